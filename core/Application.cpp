@@ -1,0 +1,6 @@
+#include "core/Application.h"
+
+extern "C" int StartGame(CHostStartupRecord*)
+{
+    return 0;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The drawing device the screen draws through. The OpenGL back end renders into the SDL window; the software back
+// end rasterises into a 32-bit back buffer in memory (headless runs, screenshots in tests).
+namespace platform {
+
+class Window;
+
+enum class DeviceState { Ok, Lost, NotReset };
+
+class GpuDevice {
+public:
+    virtual ~GpuDevice() = default;
+
+    // Creates the device for the window with a back buffer of the size, in full screen or windowed. On failure
+    // answers false and sets error to a text for the player.
+    virtual bool Create(Window& window, int width, int height, bool fullScreen, std::string& error) = 0;
+    // Recreates the back buffer with a new size or mode; textures survive.
+    virtual bool Reset(int width, int height, bool fullScreen, std::string& error) = 0;
+    virtual bool IsCreated() const = 0;
+    virtual void GetBackBufferSize(int& width, int& height) const = 0;
+
+    // Ok, Lost (cannot be reset yet) or NotReset (can be reset now).
+    virtual DeviceState TestCooperativeLevel() = 0;
+
+    virtual void BeginScene() = 0;
+    virtual void EndScene() = 0;
+    // Fills the back buffer with a colour (0xAARRGGBB).
+    virtual void Clear(uint32_t argb) = 0;
+    // Shows the back buffer; false when the device was lost.
+    virtual bool Present() = 0;
+
+    // The back buffer as 0xAARRGGBB pixels, rows top to bottom.
+    virtual bool ReadBackBuffer(std::vector<uint32_t>& pixels, int& width, int& height) = 0;
+
+    virtual std::string GetDescription() const = 0;
+};
+
+// A device of the back end the platform runs on.
+std::unique_ptr<GpuDevice> CreateGpuDevice();
+
+} // namespace platform

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Files and folders with the rules the engine was written against: "\" and "/" both separate folders, and every
+// component of a path is found on the disk without regard to case.
+namespace platform {
+
+// Turns "\" into "/" and finds each existing component of the path on the disk without case (relative paths against
+// the working folder). Components that do not exist are kept as given, so the result also names files to create.
+std::string ResolvePath(const std::string& path);
+
+bool IsAbsolutePath(const std::string& path);
+
+struct FileInfo {
+    bool exists = false;
+    bool isFolder = false;
+    bool readOnly = false;     // the owner may not write it
+    uint64_t size = 0;
+    uint64_t lastWrite = 0;    // 100 ns units since 1601-01-01 UTC
+};
+
+FileInfo GetFileInfo(const std::string& path);
+bool FileExists(const std::string& path);
+bool FolderExists(const std::string& path);
+bool SetReadOnly(const std::string& path, bool readOnly);
+bool DeleteFile(const std::string& path);
+bool RenameFile(const std::string& from, const std::string& to);   // replaces an existing target
+bool CreateFolder(const std::string& path);                        // with its missing parents
+bool RemoveFolder(const std::string& path);                        // an empty folder
+
+// Whether a new file can be created in the folder: probes with a uniquely named file that it removes at once, so no
+// existing file is touched.
+bool IsFolderWritable(const std::string& folder);
+
+// Lists a folder with Windows wildcard rules: "*" and "?" in the pattern, compared without case, "*.*" matches every
+// name and "*." only names without a dot. Names beginning with "." are left out. Answers names, not paths.
+struct FolderEntry {
+    std::string name;
+    bool isFolder = false;
+};
+std::vector<FolderEntry> ListFolder(const std::string& folder, const std::string& pattern = "*");
+bool MatchesWildcard(const std::string& name, const std::string& pattern);
+
+// An open file on the disk. Open modes follow the C library's "rb", "r+b", "wb" and "ab".
+class File {
+public:
+    enum class Mode { Read, ReadWrite, Create, Append };
+
+    File() = default;
+    ~File();
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    bool Open(const std::string& path, Mode mode);
+    void Close();
+    bool IsOpen() const { return m_Fd >= 0; }
+
+    // Bytes actually moved; a short count at the end of the file or on an error.
+    int64_t Read(void* buffer, int64_t bytes);
+    int64_t Write(const void* buffer, int64_t bytes);
+    bool Seek(int64_t position);
+    int64_t Tell() const;
+    int64_t Size() const;
+    bool Truncate(int64_t size);
+    bool Flush();
+
+private:
+    int m_Fd = -1;
+};
+
+// Writes a whole file safely: the bytes go to a temporary file in the same folder, which is checked, flushed and
+// renamed over the target. On any failure the old file is left as it was and false is answered.
+bool WriteFileAtomically(const std::string& path, const void* bytes, int64_t size);
+
+} // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The process and its surroundings: the executable, the working folder, the single-instance lock, the disk, the end.
+namespace platform {
+
+// A module handle identifies an executable: null is the running executable; otherwise it points to the executable's
+// path as a zero-terminated text (how the host and tests name the file the game belongs to).
+using ModuleHandle = const void*;
+
+// Full path, folder (without the trailing "/") and file name of the module's executable; empty on failure.
+std::string GetModulePath(ModuleHandle module);
+std::string GetModuleFolder(ModuleHandle module);
+std::string GetModuleBaseName(ModuleHandle module);
+
+bool SetWorkingFolder(const std::string& folder);
+std::string GetWorkingFolder();
+
+// Takes the process-wide lock of the given name: an advisory lock on a file of that name in $XDG_RUNTIME_DIR (else
+// the temporary folder). Answers false when another holder has it. A lock taken is held until the process ends,
+// however it ends. Each call opens its own handle, so a second call for a held name answers false.
+bool AcquireInstanceLock(const std::string& name);
+
+// Free bytes for an unprivileged user on the volume holding the path; a failed query answers `fallback`.
+uint64_t GetFreeDiskBytes(const std::string& path, uint64_t fallback);
+// Tests set what GetFreeDiskBytes answers; nullopt returns to the real query.
+void SetFreeDiskBytesOverride(std::optional<uint64_t> bytes);
+
+// Ends the process with the code; static destructors run (std::exit). A code of -1 reaches the parent as 255.
+[[noreturn]] void ExitProcess(int code);
+
+// The program's command line as one text: the arguments after the program's name, joined by blanks, those holding
+// blanks in double quotes. Tests may set what it answers.
+std::string GetCommandLine();
+void SetCommandLineOverride(std::optional<std::string> text);
+
+// The value of an environment variable, or an empty text.
+std::string GetEnvironment(const char* name);
+
+// Starts a program with an argument vector (never through a shell), optionally in a working folder. Answers the
+// process id, or -1 when the program could not be started.
+int LaunchProcess(const std::string& program, const std::vector<std::string>& arguments,
+                  const std::string& workingFolder = std::string());
+
+// Writes a line to the debugger output (standard error here).
+void DebugOutput(const std::string& text);
+
+} // namespace platform

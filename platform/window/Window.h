@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/window/Message.h"
+
+#include <memory>
+#include <string>
+
+// The one game window and its message queue. The SDL2 back end translates SDL events into Message records; the
+// headless back end has no window, and its queue is filled by tests (QueueHeadlessMessage), which is how a test
+// plays the game.
+namespace platform {
+
+class Window {
+public:
+    virtual ~Window() = default;
+
+    // Creates the window, initially at 0,0 with an empty client area, titled. The icon is the image at iconPath
+    // when it can be read. Answers false on failure.
+    virtual bool Create(const std::string& title, const std::string& iconPath) = 0;
+    virtual bool IsCreated() const = 0;
+
+    // Takes the next message (false when the queue is empty); never waits.
+    virtual bool PeekMessage(Message& out) = 0;
+    // Appends a message that the program posts to itself (the quit message).
+    virtual void PostMessage(const Message& message) = 0;
+
+    virtual bool IsMinimised() const = 0;
+
+    // Borderless and topmost over the whole display, or a captioned, minimisable window.
+    virtual void SetFullScreenStyle() = 0;
+    virtual void SetWindowedStyle() = 0;
+    virtual bool IsFullScreenStyle() const = 0;
+    virtual void SetClientSize(int width, int height) = 0;
+    virtual void GetClientSize(int& width, int& height) const = 0;
+    virtual void MoveToOrigin() = 0;
+    // Leaves any display mode the program set and returns to the desktop's.
+    virtual void RestoreDesktopMode() = 0;
+    // The size of the desktop display.
+    virtual void GetDisplaySize(int& width, int& height) const = 0;
+
+    virtual void ShowSystemCursor(bool show) = 0;
+    virtual void ClipCursor(int left, int top, int right, int bottom) = 0;
+    virtual void ReleaseCursorClip() = 0;
+    virtual void WarpCursor(int x, int y) = 0;
+
+    // The back end's own window object (an SDL_Window* for the SDL2 back end, null when headless), for the drawing
+    // device that renders into it.
+    virtual void* GetNativeHandle() const = 0;
+};
+
+// The window of the process, of the back end the platform runs on; built on first use.
+Window& GetWindow();
+
+// Headless back end: messages that PeekMessage will hand out, in order.
+void QueueHeadlessMessage(const Message& message);
+void ClearHeadlessMessages();
+
+} // namespace platform
