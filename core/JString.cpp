@@ -244,8 +244,13 @@ CJString::SBlock* CJString::NewBlock(bool wide, int capacity)
     return block;
 }
 
-void CJString::FreeBlock(SBlock* block)
+// Kept out of line: inlined into the destructors of copies, it makes the optimiser see a release of a block that
+// another copy still counts (a path the reference count rules out) and warn about it.
+[[gnu::noinline]] void CJString::FreeBlock(SBlock* block)
 {
+    // The empty block is never given back: its own first count keeps it from here.
+    if (block == EmptyBlock())
+        return;
     GetSmallBlockPool().Free(block, sizeof(SBlock) + block->m_Capacity + 1);
 }
 
