@@ -5,11 +5,15 @@
 #include <vector>
 
 // Files and folders with the rules the engine was written against: "\" and "/" both separate folders, and every
-// component of a path is found on the disk without regard to case.
+// component of a path is found on the disk without regard to case. Every function below resolves its paths so.
+// A file whose owner may not write it is read-only, as the attribute of that name was: it is not written, replaced or
+// deleted until the attribute is cleared (SetReadOnly), whoever runs the program.
 namespace platform {
 
 // Turns "\" into "/" and finds each existing component of the path on the disk without case (relative paths against
-// the working folder). Components that do not exist are kept as given, so the result also names files to create.
+// the working folder). Where several names differ only by case, the one spelled exactly as given wins. Components
+// that do not exist are kept as given, so the result also names files to create. Repeated separators collapse; a
+// relative path stays relative.
 std::string ResolvePath(const std::string& path);
 
 bool IsAbsolutePath(const std::string& path);
@@ -23,20 +27,21 @@ struct FileInfo {
 };
 
 FileInfo GetFileInfo(const std::string& path);
-bool FileExists(const std::string& path);
+bool FileExists(const std::string& path);     // a file, not a folder
 bool FolderExists(const std::string& path);
 bool SetReadOnly(const std::string& path, bool readOnly);
-bool DeleteFile(const std::string& path);
-bool RenameFile(const std::string& from, const std::string& to);   // replaces an existing target
-bool CreateFolder(const std::string& path);                        // with its missing parents
-bool RemoveFolder(const std::string& path);                        // an empty folder
+bool DeleteFile(const std::string& path);                          // a file that is not read-only
+bool RenameFile(const std::string& from, const std::string& to);   // replaces a target that is not read-only
+bool CreateFolder(const std::string& path);   // with its missing parents; true when the folder exists afterwards
+bool RemoveFolder(const std::string& path);   // an empty folder
 
-// Whether a new file can be created in the folder: probes with a uniquely named file that it removes at once, so no
-// existing file is touched.
+// Whether a new file can be created in the folder (empty: the working folder): probes with a uniquely named file that
+// it removes at once, so no existing file is touched.
 bool IsFolderWritable(const std::string& folder);
 
 // Lists a folder with Windows wildcard rules: "*" and "?" in the pattern, compared without case, "*.*" matches every
-// name and "*." only names without a dot. Names beginning with "." are left out. Answers names, not paths.
+// name and "*." only names without a dot. Names beginning with "." are left out. Answers names, not paths, in order
+// without case; a folder that cannot be read lists nothing.
 struct FolderEntry {
     std::string name;
     bool isFolder = false;
@@ -44,7 +49,8 @@ struct FolderEntry {
 std::vector<FolderEntry> ListFolder(const std::string& folder, const std::string& pattern = "*");
 bool MatchesWildcard(const std::string& name, const std::string& pattern);
 
-// An open file on the disk. Open modes follow the C library's "rb", "r+b", "wb" and "ab".
+// An open file on the disk. Open modes follow the C library's "rb", "r+b", "wb" and "ab"; the writing modes refuse
+// a read-only file, and no mode opens a folder.
 class File {
 public:
     enum class Mode { Read, ReadWrite, Create, Append };
@@ -60,21 +66,22 @@ public:
     void Close();
     bool IsOpen() const { return m_Fd >= 0; }
 
-    // Bytes actually moved; a short count at the end of the file or on an error.
+    // Bytes actually moved; a short count at the end of the file or on an error, 0 when closed.
     int64_t Read(void* buffer, int64_t bytes);
     int64_t Write(const void* buffer, int64_t bytes);
     bool Seek(int64_t position);
-    int64_t Tell() const;
-    int64_t Size() const;
+    int64_t Tell() const;       // -1 when closed
+    int64_t Size() const;       // 0 when closed
     bool Truncate(int64_t size);
-    bool Flush();
+    bool Flush();               // to the disk
 
 private:
     int m_Fd = -1;
 };
 
 // Writes a whole file safely: the bytes go to a temporary file in the same folder, which is checked, flushed and
-// renamed over the target. On any failure the old file is left as it was and false is answered.
+// renamed over the target. On any failure (a read-only target included) the old file is left as it was and false is
+// answered. A replaced file keeps its permissions.
 bool WriteFileAtomically(const std::string& path, const void* bytes, int64_t size);
 
 } // namespace platform

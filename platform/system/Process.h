@@ -12,7 +12,8 @@ namespace platform {
 // path as a zero-terminated text (how the host and tests name the file the game belongs to).
 using ModuleHandle = const void*;
 
-// Full path, folder (without the trailing "/") and file name of the module's executable; empty on failure.
+// Full path, folder (without the trailing "/"; "." for a path without one) and base name of the module's executable;
+// empty on failure. The base name is the file name cut at its first dot and then at its first blank.
 std::string GetModulePath(ModuleHandle module);
 std::string GetModuleFolder(ModuleHandle module);
 std::string GetModuleBaseName(ModuleHandle module);
@@ -22,7 +23,8 @@ std::string GetWorkingFolder();
 
 // Takes the process-wide lock of the given name: an advisory lock on a file of that name in $XDG_RUNTIME_DIR (else
 // the temporary folder). Answers false when another holder has it. A lock taken is held until the process ends,
-// however it ends. Each call opens its own handle, so a second call for a held name answers false.
+// however it ends. Each call opens its own handle, so a second call for a held name answers false. When no lock file
+// can be made at all, nobody can hold the lock either: the answer is true, so the program still starts.
 bool AcquireInstanceLock(const std::string& name);
 
 // Free bytes for an unprivileged user on the volume holding the path; a failed query answers `fallback`.
@@ -37,14 +39,21 @@ void SetFreeDiskBytesOverride(std::optional<uint64_t> bytes);
 // blanks in double quotes. Tests may set what it answers.
 std::string GetCommandLine();
 void SetCommandLineOverride(std::optional<std::string> text);
+// The arguments joined as GetCommandLine joins them: a blank between two, double quotes around an argument that holds
+// white space (blank, tab, carriage return, line feed) or is empty.
+std::string JoinCommandLine(const std::vector<std::string>& arguments);
 
 // The value of an environment variable, or an empty text.
 std::string GetEnvironment(const char* name);
 
-// Starts a program with an argument vector (never through a shell), optionally in a working folder. Answers the
+// Starts a program with an argument vector (never through a shell), optionally in a working folder; the program is a
+// path, relative ones taken from the caller's working folder. The arguments follow the program's name. Answers the
 // process id, or -1 when the program could not be started.
 int LaunchProcess(const std::string& program, const std::vector<std::string>& arguments,
                   const std::string& workingFolder = std::string());
+// Waits for a process that LaunchProcess started to end and answers its exit code (128 + the signal's number when a
+// signal ended it), or -1 when there is no such process.
+int WaitForProcess(int processId);
 
 // Writes a line to the debugger output (standard error here).
 void DebugOutput(const std::string& text);

@@ -1,0 +1,352 @@
+#include "platform/system/FileSystem.h"
+
+#include "WorkingFolderScope.h"
+#include "support/TempFolder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+// Every name in the folder, hidden ones included: what a probe or a temporary file would leave behind.
+std::set<std::string> AllNames(const std::filesystem::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+std::vector<std::string> Names(const std::vector<FolderEntry>& entries)
+{
+    std::vector<std::string> names;
+    for (const FolderEntry& entry : entries)
+        names.push_back(entry.name + (entry.isFolder ? "/" : ""));
+    return names;
+}
+
+void SetModifiedTime(const std::string& path, time_t seconds, long nanoseconds)
+{
+    const timespec times[2] = {{seconds, nanoseconds}, {seconds, nanoseconds}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+int PermissionBits(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 ? static_cast<int>(info.st_mode & 0777) : -1;
+}
+
+} // namespace
+
+TEST(ResolvePath, FindsEveryComponentWithoutCase)
+{
+    TempFolder temp;
+    temp.Write("Data/Resources/Fonts/Big.FONT.TXT", "f");
+    temp.Write("Data/Sounds/Click.wav", "s");
+    temp.Write("Mixed/readme", "lower");
+    temp.Write("Mixed/README", "upper");
+    const std::string root = temp.Path().string() + "/";
+
+    struct Case { const char* given; const char* expected; } const cases[] = {
+        {"data\\resources\\fonts\\big.font.txt", "Data/Resources/Fonts/Big.FONT.TXT"},
+        {"DATA/Sounds/click.WAV", "Data/Sounds/Click.wav"},
+        {"data//sounds\\\\click.wav", "Data/Sounds/Click.wav"},
+        {"data/sounds/", "Data/Sounds/"},
+        {"data/resources/New/Sub/file.txt", "Data/Resources/New/Sub/file.txt"},
+        {"DATA/SOUNDS/Click.wav/x", "Data/Sounds/Click.wav/x"},
+        {"mixed/README", "Mixed/README"},
+        {"mixed/readme", "Mixed/readme"},
+        {"mixed/ReadMe", "Mixed/README"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ResolvePath(root + c.given), root + c.expected) << c.given;
+
+    const WorkingFolderScope scope(temp.Path().string());
+    ASSERT_TRUE(scope.Entered());
+    EXPECT_EQ(ResolvePath("data\\SOUNDS\\click.wav"), "Data/Sounds/Click.wav");
+    EXPECT_EQ(ResolvePath(".\\\\data\\Sounds\\click.wav"), "./Data/Sounds/Click.wav");
+    EXPECT_EQ(ResolvePath("missing\\File.TXT"), "missing/File.TXT");
+    EXPECT_EQ(ResolvePath(""), "");
+}
+
+TEST(IsAbsolutePath, TakesEitherSeparatorFirst)
+{
+    struct Case { const char* path; bool absolute; } const cases[] = {
+        {"/usr", true}, {"\\Data", true}, {"Data/x", false}, {"./x", false}, {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsAbsolutePath(c.path), c.absolute) << c.path;
+}
+
+TEST(GetFileInfo, ReportsKindSizeTimeAndReadOnly)
+{
+    TempFolder temp;
+    const std::string path = temp.Write("Folder/Note.txt", "twelve bytes");
+    // 1970-01-01 plus 1.5 s, in 100 ns units since 1601.
+    SetModifiedTime(path, 1, 500000000);
+
+    const FileInfo file = GetFileInfo(temp / "FOLDER\\note.TXT");
+    EXPECT_TRUE(file.exists);
+    EXPECT_FALSE(file.isFolder);
+    EXPECT_FALSE(file.readOnly);
+    EXPECT_EQ(file.size, 12u);
+    EXPECT_EQ(file.lastWrite, 116444736000000000ull + 15000000ull);
+
+    EXPECT_TRUE(GetFileInfo(temp / "folder").isFolder);
+    EXPECT_FALSE(GetFileInfo(temp / "folder/other.txt").exists);
+    EXPECT_TRUE(FileExists(temp / "folder/note.txt"));
+    EXPECT_FALSE(FileExists(temp / "folder"));
+    EXPECT_TRUE(FolderExists(temp / "FOLDER"));
+    EXPECT_FALSE(FolderExists(temp / "folder/note.txt"));
+
+    ASSERT_TRUE(SetReadOnly(temp / "folder/NOTE.txt", true));
+    EXPECT_TRUE(GetFileInfo(path).readOnly);
+    ASSERT_TRUE(SetReadOnly(path, false));
+    EXPECT_FALSE(GetFileInfo(path).readOnly);
+    EXPECT_FALSE(SetReadOnly(temp / "folder/missing.txt", true));
+}
+
+TEST(ReadOnlyFile, IsNeitherWrittenReplacedNorDeleted)
+{
+    TempFolder temp;
+    const std::string path = temp.Write("Locked.txt", "kept");
+    const std::string other = temp.Write("Other.txt", "other");
+    ASSERT_TRUE(SetReadOnly(path, true));
+
+    File file;
+    EXPECT_FALSE(file.Open(path, File::Mode::Create));
+    EXPECT_FALSE(file.Open(path, File::Mode::Append));
+    EXPECT_FALSE(file.Open(path, File::Mode::ReadWrite));
+    EXPECT_FALSE(DeleteFile(path));
+    EXPECT_FALSE(RenameFile(other, path));
+    EXPECT_FALSE(WriteFileAtomically(path, "new", 3));
+    EXPECT_EQ(ReadWholeFile(path), "kept");
+
+    EXPECT_TRUE(file.Open(path, File::Mode::Read));
+    file.Close();
+    ASSERT_TRUE(SetReadOnly(path, false));
+    EXPECT_TRUE(DeleteFile(temp / "LOCKED.TXT"));
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(RenameFile, ReplacesTheTargetAndCanChangeTheCase)
+{
+    TempFolder temp;
+    temp.Write("a.txt", "first");
+    temp.Write("b.txt", "second");
+
+    EXPECT_TRUE(RenameFile(temp / "A.TXT", temp / "B.txt"));
+    EXPECT_EQ(AllNames(temp.Path()), (std::set<std::string>{"b.txt"}));
+    EXPECT_EQ(ReadWholeFile(temp / "b.txt"), "first");
+
+    EXPECT_TRUE(RenameFile(temp / "b.txt", temp / "B.TXT"));
+    EXPECT_EQ(AllNames(temp.Path()), (std::set<std::string>{"B.TXT"}));
+
+    EXPECT_FALSE(RenameFile(temp / "missing.txt", temp / "c.txt"));
+}
+
+TEST(CreateFolder, MakesMissingParentsAndRemoveFolderOnlyEmptyOnes)
+{
+    TempFolder temp;
+    temp.Write("Cache/old.bin", "x");
+
+    EXPECT_TRUE(CreateFolder(temp / "cache\\Frames\\Big"));
+    EXPECT_TRUE(std::filesystem::is_directory(temp / "Cache/Frames/Big"));
+    EXPECT_TRUE(CreateFolder(temp / "CACHE/frames"));
+    EXPECT_FALSE(CreateFolder(temp / "cache/old.bin/sub"));
+
+    EXPECT_FALSE(RemoveFolder(temp / "cache/frames"));
+    EXPECT_TRUE(RemoveFolder(temp / "cache/frames/big"));
+    EXPECT_FALSE(std::filesystem::exists(temp / "Cache/Frames/Big"));
+}
+
+TEST(IsFolderWritable, ProbesWithoutTouchingAnyFile)
+{
+    TempFolder temp;
+    temp.Write("TestDestinationReadibility.txt", "a player's own file");
+    const std::set<std::string> before = AllNames(temp.Path());
+
+    EXPECT_TRUE(IsFolderWritable(temp.Path().string()));
+    EXPECT_EQ(AllNames(temp.Path()), before);
+    EXPECT_EQ(ReadWholeFile(temp / "TestDestinationReadibility.txt"), "a player's own file");
+    EXPECT_FALSE(IsFolderWritable(temp / "missing"));
+
+    const WorkingFolderScope scope(temp.Path().string());
+    EXPECT_TRUE(IsFolderWritable(""));
+
+    if (geteuid() != 0) {
+        std::filesystem::permissions(temp.Path(), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+        EXPECT_FALSE(IsFolderWritable(temp.Path().string()));
+    }
+}
+
+TEST(MatchesWildcard, FollowsTheSystemFileSearch)
+{
+    struct Case { const char* name; const char* pattern; bool match; } const cases[] = {
+        {"Readme", "*", true},
+        {"a.b.c", "*.*", true},
+        {"Readme", "*.*", true},
+        {"Readme", "*.", true},
+        {"Level1.txt", "*.", false},
+        {"a.b", "*.", false},
+        {"Big.FONT.TXT", "*.font.txt", true},
+        {"Big.FONT.TXT", "*.txt", true},
+        {"Big.FONT.TXT", "*.font", false},
+        {"sound.wav", "*.WAV", true},
+        {"sound.wave", "*.wav", false},
+        {"abc", "a?c*", true},
+        {"aBcdef", "A?C*", true},
+        {"ac", "a?c*", false},
+        {"a.c", "a?c", false},
+        {"ab", "ab?", true},
+        {"ab.txt", "ab??.txt", true},
+        {"-Walk", "-*", true},
+        {"Walk", "-*", false},
+        {"Shot 01.jpg", "shot*.jpg", true},
+        {"Shot", "shot.*", true},
+        {"Shotx", "shot.*", false},
+        {"Shot", "shot.", true},
+        {"level", "Level", true},
+        {"level", "Lev", false},
+        {"level", "", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MatchesWildcard(c.name, c.pattern), c.match) << c.name << " against " << c.pattern;
+}
+
+TEST(ListFolder, ListsMatchingNamesInOrderWithoutHiddenOnes)
+{
+    TempFolder temp;
+    temp.Write("Data/b.TXT", "");
+    temp.Write("Data/A.txt", "");
+    temp.Write("Data/c.wav", "");
+    temp.Write("Data/Readme", "");
+    temp.Write("Data/.hidden.txt", "");
+    temp.Write("Data/Fonts/x.txt", "");
+    temp.Write("Data/-Walk/y.txt", "");
+    temp.Write("Data/Dotted.Folder/z.txt", "");
+    std::filesystem::create_directory_symlink(temp / "Data/Fonts", temp / "Data/Linked");
+
+    struct Case { const char* pattern; std::vector<std::string> names; } const cases[] = {
+        {"*", {"-Walk/", "A.txt", "b.TXT", "c.wav", "Dotted.Folder/", "Fonts/", "Linked/", "Readme"}},
+        {"*.txt", {"A.txt", "b.TXT"}},
+        {"*.", {"-Walk/", "Fonts/", "Linked/", "Readme"}},
+        {"-*", {"-Walk/"}},
+        {"?.*", {"A.txt", "b.TXT", "c.wav"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Names(ListFolder(temp / "DATA", c.pattern)), c.names) << c.pattern;
+
+    EXPECT_TRUE(ListFolder(temp / "missing").empty());
+    const WorkingFolderScope scope((temp / "Data/Fonts"));
+    EXPECT_EQ(Names(ListFolder("")), std::vector<std::string>{"x.txt"});
+}
+
+TEST(File, OpensInTheFourModes)
+{
+    TempFolder temp;
+    const std::string path = temp / "Stats.dat";
+    File file;
+    EXPECT_FALSE(file.Open(path, File::Mode::Read));
+    EXPECT_FALSE(file.Open(path, File::Mode::ReadWrite));
+
+    ASSERT_TRUE(file.Open(path, File::Mode::Create));
+    EXPECT_EQ(file.Write("hello world", 11), 11);
+    EXPECT_EQ(file.Size(), 11);
+    EXPECT_TRUE(file.Flush());
+    file.Close();
+
+    ASSERT_TRUE(file.Open(temp / "STATS.DAT", File::Mode::Append));
+    file.Seek(0);
+    EXPECT_EQ(file.Write("!", 1), 1);   // appends wherever the position is
+    file.Close();
+    EXPECT_EQ(ReadWholeFile(path), "hello world!");
+
+    ASSERT_TRUE(file.Open(path, File::Mode::ReadWrite));
+    ASSERT_TRUE(file.Seek(6));
+    EXPECT_EQ(file.Write("W", 1), 1);
+    EXPECT_EQ(file.Tell(), 7);
+    ASSERT_TRUE(file.Seek(0));
+    char text[32] = {};
+    EXPECT_EQ(file.Read(text, sizeof text), 12);   // a short count at the end
+    EXPECT_STREQ(text, "hello World!");
+    EXPECT_EQ(file.Read(text, 4), 0);
+    EXPECT_TRUE(file.Truncate(5));
+    EXPECT_EQ(file.Size(), 5);
+    EXPECT_FALSE(file.Seek(-1));
+    file.Close();
+
+    ASSERT_TRUE(file.Open(path, File::Mode::Create));
+    EXPECT_EQ(file.Size(), 0);
+    EXPECT_FALSE(file.Open(temp.Path().string(), File::Mode::Read));
+    EXPECT_FALSE(file.IsOpen());
+}
+
+TEST(File, AnswersQuietlyWhenClosedAndMovesItsHandle)
+{
+    TempFolder temp;
+    const std::string path = temp.Write("x.bin", "abc");
+    File closed;
+    char byte = 0;
+    EXPECT_EQ(closed.Read(&byte, 1), 0);
+    EXPECT_EQ(closed.Write(&byte, 1), 0);
+    EXPECT_FALSE(closed.Seek(0));
+    EXPECT_EQ(closed.Tell(), -1);
+    EXPECT_EQ(closed.Size(), 0);
+    EXPECT_FALSE(closed.Truncate(0));
+    EXPECT_FALSE(closed.Flush());
+
+    File first;
+    ASSERT_TRUE(first.Open(path, File::Mode::Read));
+    File second = std::move(first);
+    EXPECT_FALSE(first.IsOpen());
+    EXPECT_EQ(second.Read(&byte, 1), 1);
+    EXPECT_EQ(byte, 'a');
+    first = std::move(second);
+    EXPECT_EQ(first.Read(&byte, 1), 1);
+    EXPECT_EQ(byte, 'b');
+}
+
+TEST(WriteFileAtomically, ReplacesTheFileWholeAndKeepsItsPermissions)
+{
+    TempFolder temp;
+    const std::string path = temp.Write("Stats.dat", "old content");
+    std::filesystem::permissions(path, std::filesystem::perms(0640));
+
+    EXPECT_TRUE(WriteFileAtomically(temp / "STATS.DAT", "new", 3));
+    EXPECT_EQ(ReadWholeFile(path), "new");
+    EXPECT_EQ(PermissionBits(path), 0640);
+    EXPECT_TRUE(WriteFileAtomically(temp / "Fresh.dat", "", 0));
+    EXPECT_EQ(AllNames(temp.Path()), (std::set<std::string>{"Fresh.dat", "Stats.dat"}));
+}
+
+TEST(WriteFileAtomically, LeavesTheOldFileOnFailure)
+{
+    TempFolder temp;
+    const std::string path = temp.Write("Stats.dat", "old content");
+    temp.Write("Folder/inside.txt", "x");
+
+    EXPECT_FALSE(WriteFileAtomically(temp / "missing/Stats.dat", "new", 3));
+    EXPECT_FALSE(WriteFileAtomically(temp / "folder", "new", 3));
+    EXPECT_FALSE(WriteFileAtomically(path, nullptr, 3));
+    EXPECT_EQ(AllNames(temp.Path()), (std::set<std::string>{"Folder", "Stats.dat"}));
+
+    if (geteuid() != 0) {
+        std::filesystem::permissions(temp.Path(), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+        EXPECT_FALSE(WriteFileAtomically(path, "new", 3));
+        EXPECT_EQ(ReadWholeFile(path), "old content");
+    }
+}
