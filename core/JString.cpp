@@ -3,6 +3,7 @@
 #include "core/SmallBlockPool.h"
 #include "core/StringRoutines.h"
 
+#include <cassert>
 #include <climits>
 #include <cstring>
 #include <initializer_list>
