@@ -258,9 +258,9 @@ void CJString::Format(const char* format, ...)
 void CJString::AppendFormatV(const char* format, va_list arguments)
 {
     if (IsWide()) {
-        CJString piece;
-        piece.FormatV(format, arguments);
-        Append(piece);
+        CJString formatted;
+        formatted.FormatV(format, arguments);
+        Append(formatted);
         return;
     }
     // The old block lives until the new one is attached: an argument may be this string's text.
