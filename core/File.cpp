@@ -1,7 +1,9 @@
 #include "core/File.h"
 
+#include "core/ArchiveRegistry.h"
 #include "core/CompressedBlock.h"
 #include "core/DataPath.h"
+#include "core/FileAppendedToZipArchiveFileBuf.h"
 #include "core/FileBuf.h"
 #include "core/LittleEndian.h"
 #include "core/MemFileBuf.h"
@@ -12,6 +14,7 @@
 #include <climits>
 #include <cstring>
 #include <new>
+#include <string>
 #include <vector>
 
 namespace {
@@ -46,12 +49,29 @@ void ReportFileLoad(const char* path, uint32_t flags)
         g_FileLoadObserver(path);
 }
 
+bool SearchesArchives(uint32_t flags)
+{
+    return AreArchivesMounted() && !(flags & kOpenWorkingFolderMask);
+}
+
+// An enumeration marks the archive members it listed (a loose file listed before one leaves it unmarked). Those come
+// first, so an open finds the file the listing showed; then the disk; then any member.
 std::unique_ptr<CFileBuf> OpenFileBufForReading(const char* path, uint32_t flags)
 {
     ReportFileLoad(path, flags);
+    if (SearchesArchives(flags)) {
+        CPerformanceMonitorScope scope(g_OpenFromPreEnumeratedMonitor);
+        if (std::unique_ptr<CFileBuf> buffer = GetArchiveRegistry().Open(path, flags | kOpenPreEnumerated))
+            return buffer;
+    }
     if (!(flags & kOpenArchiveOnly)) {
         CPerformanceMonitorScope scope(g_OpenFromDiskMonitor);
         if (std::unique_ptr<CFileBuf> buffer = CFileBuf::FOpen(path, flags))
+            return buffer;
+    }
+    if (SearchesArchives(flags)) {
+        CPerformanceMonitorScope scope(g_OpenFromArchivesMonitor);
+        if (std::unique_ptr<CFileBuf> buffer = GetArchiveRegistry().Open(path, flags & ~kOpenPreEnumerated))
             return buffer;
     }
     CPerformanceMonitorScope scope(g_OpenNeverFoundMonitor);
@@ -60,6 +80,16 @@ std::unique_ptr<CFileBuf> OpenFileBufForReading(const char* path, uint32_t flags
 
 std::unique_ptr<CFileBuf> OpenFileBufForWriting(const char* path, uint32_t flags)
 {
+    if (flags & kOpenCreate) {
+        if (const char* semicolon = std::strchr(path, ';')) {
+            const std::string archive(path, semicolon);
+            return OpenAppendedMember(archive.c_str(), semicolon + 1);
+        }
+        // A member of a writable archive is rewritten in place of a loose file.
+        if (SearchesArchives(flags))
+            if (std::unique_ptr<CFileBuf> buffer = GetArchiveRegistry().Open(path, flags))
+                return buffer;
+    }
     if (flags & kOpenArchiveOnly)
         return nullptr;
     return CFileBuf::FOpen(path, flags);

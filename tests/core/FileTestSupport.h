@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ArchiveRegistry.h"
 #include "core/DataPath.h"
 
 #include "platform/system/Process.h"
@@ -21,6 +22,7 @@ protected:
     }
     ~DataFolderTest() override
     {
+        UnmountArchives();
         SetDataRoot(".");
         platform::SetWorkingFolder(m_PreviousFolder);
     }
