@@ -1,9 +1,12 @@
 #include "core/ArchiveRegistry.h"
 
+#include "core/EnumerateFilesCallback.h"
 #include "core/FileBuf.h"
+#include "core/FileEnumSpec.h"
 #include "core/StringRoutines.h"
 #include "core/ZipArchive.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -63,6 +66,41 @@ void CArchiveTreeNode::AttachArchive(std::unique_ptr<CZipArchive> archive)
 std::unique_ptr<CZipArchive> CArchiveTreeNode::DetachArchive()
 {
     return std::move(m_Archive);
+}
+
+std::string CArchiveTreeNode::GetPath() const
+{
+    if (!m_Parent)
+        return std::string();
+    const std::string above = m_Parent->GetPath();
+    return above.empty() ? std::string(m_Name.GetText()) : above + "/" + m_Name.GetText();
+}
+
+void CArchiveTreeNode::Enumerate(CEnumerateFilesCallback& callback, const CFileEnumSpec& spec)
+{
+    const std::string folder = spec.m_Folder.GetText();
+    for (const auto& child : m_Children) {
+        const std::string path = child->GetPath() + "/";
+        const size_t shorter = std::min(path.size(), folder.size());
+        if (CompareNarrowNoCaseN(path.c_str(), folder.c_str(), static_cast<int>(shorter)) != 0)
+            continue;
+        const char* name = child->m_Name.GetText();
+        // A folder on the way down to the listed one is passed through; one below it is listed and entered as
+        // deep as the flags word allows.
+        const bool below = path.size() > folder.size();
+        const bool direct = below && path.find('/', folder.size()) == path.size() - 1;
+        if (below && spec.m_ListFolders && (direct || spec.m_Flags != CFileEnumSpec::kThisFolderOnly) &&
+            CompareNarrowNoCaseN(name, spec.m_Pattern.GetText(), spec.m_Pattern.GetLength()) == 0) {
+            const std::string reported = spec.m_NamesOnly ? std::string(name) : child->GetPath();
+            callback.Add(reported.c_str(), CFileInformation());
+        }
+        const bool enter = !below || spec.m_Flags == CFileEnumSpec::kAllFolders ||
+                           (spec.m_Flags == CFileEnumSpec::kSkipDashFolders && name[0] != '-');
+        if (enter)
+            child->Enumerate(callback, spec);
+    }
+    if (m_Archive)
+        m_Archive->Enumerate(callback, spec);
 }
 
 CArchiveRegistry::CArchiveRegistry() = default;
@@ -135,6 +173,18 @@ CZipArchive* CArchiveRegistry::FindArchive(const CArchiveTreeNode& tree, const c
     if (!node || !node->GetArchive()->PrefixMatches(path))
         return nullptr;
     return node->GetArchive();
+}
+
+void CArchiveRegistry::Enumerate(CEnumerateFilesCallback& callback, const CFileEnumSpec& spec)
+{
+    const char* folder = spec.m_Folder.GetText();
+    for (auto tree = m_Trees.rbegin(); tree != m_Trees.rend(); ++tree) {
+        CArchiveTreeNode* node = FindArchiveNode(**tree, folder);
+        if (!node)
+            node = FindNode(**tree, folder);
+        if (node)
+            node->Enumerate(callback, spec);
+    }
 }
 
 std::unique_ptr<CFileBuf> CArchiveRegistry::Open(const char* path, uint32_t flags)

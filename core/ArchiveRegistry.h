@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+class CEnumerateFilesCallback;
 class CFileBuf;
+class CFileEnumSpec;
 class CZipArchive;
 
 // A folder of an archive tree. The folders of a tree follow the prefixes of its archives; an archive hangs in the
@@ -24,6 +27,12 @@ public:
     // Replaces an archive hung here before.
     void AttachArchive(std::unique_ptr<CZipArchive> archive);
     std::unique_ptr<CZipArchive> DetachArchive();
+
+    // Reports the folders below this one that the spec asks for and enters them, then lets the archive hung here
+    // report its members.
+    void Enumerate(CEnumerateFilesCallback& callback, const CFileEnumSpec& spec);
+    // The folder's path from the tree's root, "/" between names, without a final "/".
+    std::string GetPath() const;
 
     CZipArchive* GetArchive() const { return m_Archive.get(); }
     CArchiveTreeNode* GetParent() const { return m_Parent; }
@@ -55,6 +64,9 @@ public:
     void UnmountAll();
     bool IsMounted() const { return m_Mounted; }
 
+    // The archive side of EnumerateFiles: every tree, newest first, from the deepest archive along the spec's
+    // folder, or else from the folder itself.
+    void Enumerate(CEnumerateFilesCallback& callback, const CFileEnumSpec& spec);
     // The member as a buffer from the newest archive that covers the path and opens it; null when none does.
     std::unique_ptr<CFileBuf> Open(const char* path, uint32_t flags);
     // Some covering archive holds the member.

@@ -1,11 +1,14 @@
 #include "core/ZipArchive.h"
 
 #include "core/DataPath.h"
+#include "core/EnumerateFilesCallback.h"
+#include "core/FileEnumSpec.h"
 #include "core/File.h"
 #include "core/FileBuf.h"
 #include "core/FileTime.h"
 #include "core/JString.h"
 #include "core/LittleEndian.h"
+#include "core/PathRoutines.h"
 #include "core/StringRoutines.h"
 #include "core/SystemServices.h"
 #include "core/ZipFileBuf.h"
@@ -42,6 +45,17 @@ size_t FolderLength(const std::string& path)
 {
     const size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? 0 : slash + 1;
+}
+
+bool BeginsWithNoCase(const char* text, const char* prefix, size_t length)
+{
+    return CompareNarrowNoCaseN(text, prefix, static_cast<int>(length)) == 0;
+}
+
+bool EndsWithNoCase(const std::string& text, const std::string& suffix)
+{
+    return text.size() >= suffix.size() &&
+           BeginsWithNoCase(text.c_str() + text.size() - suffix.size(), suffix.c_str(), suffix.size());
 }
 
 bool ReadExactly(CFile& file, uint32_t position, void* to, uint32_t n)
@@ -229,6 +243,71 @@ bool CZipArchive::HoldsMember(const char* path)
 {
     EnsureLoaded();
     return PrefixMatches(path) && FindEntry(path);
+}
+
+void CZipArchive::Enumerate(CEnumerateFilesCallback& callback, const CFileEnumSpec& spec)
+{
+    EnsureLoaded();
+    const std::string folder = WithForwardSlashes(spec.m_Folder.GetText());
+    if (!BeginsWithNoCase(folder.c_str(), m_Prefix.c_str(), std::min(folder.size(), m_Prefix.size())))
+        return;
+    const char* pattern = spec.m_Pattern.GetText();
+    const size_t patternLength = static_cast<size_t>(spec.m_Pattern.GetLength());
+    const auto first = std::lower_bound(m_NameIndex.begin(), m_NameIndex.end(), folder, [this](int32_t index, const std::string& key) {
+        return CompareNoCaseForSort(m_Entries[index]->m_StoredName.c_str(), key.c_str()) < 0;
+    });
+
+    const int32_t passes = std::max(spec.m_ExtensionCount, 1);
+    for (int32_t pass = 0; pass < passes; ++pass) {
+        const bool anyExtension = spec.m_ExtensionCount == 0 || spec.m_Extensions[pass].IsEmpty();
+        const std::string suffix = anyExtension ? std::string() : "." + std::string(spec.m_Extensions[pass].GetText());
+        std::string lastFolder;
+        for (auto at = first; at != m_NameIndex.end(); ++at) {
+            CZipEntry& entry = *m_Entries[*at];
+            const std::string& name = entry.m_StoredName;
+            if (!BeginsWithNoCase(name.c_str(), folder.c_str(), folder.size()))
+                break;
+            const std::string rest = name.substr(folder.size());
+            const CFileInformation information =
+                CFileInformation::Make(entry.m_UncompressedSize, ZipTimeToFileTime(entry.m_Date, entry.m_Time));
+
+            if (spec.m_ListFolders) {
+                for (size_t start = 0, slash; (slash = rest.find('/', start)) != std::string::npos; start = slash + 1) {
+                    const std::string component = rest.substr(start, slash - start);
+                    if (component.empty())
+                        break;
+                    if (BeginsWithNoCase(component.c_str(), pattern, patternLength)) {
+                        const std::string reported = spec.m_NamesOnly ? component : name.substr(0, folder.size() + slash);
+                        if (reported.size() != lastFolder.size() ||
+                            !BeginsWithNoCase(reported.c_str(), lastFolder.c_str(), lastFolder.size())) {
+                            callback.Add(reported.c_str(), CFileInformation::Make(0, information.GetTime()));
+                            lastFolder = reported;
+                        }
+                    }
+                    if (spec.m_Flags == CFileEnumSpec::kThisFolderOnly ||
+                        (spec.m_Flags == CFileEnumSpec::kSkipDashFolders && component[0] == '-'))
+                        break;
+                }
+                continue;
+            }
+
+            // Directory entries are no files.
+            if (rest.empty() || rest.back() == '/' || !EndsWithNoCase(name, suffix))
+                continue;
+            const size_t lastSlash = rest.find_last_of('/');
+            if (lastSlash != std::string::npos) {
+                if (spec.m_Flags == CFileEnumSpec::kThisFolderOnly)
+                    continue;
+                if (spec.m_Flags == CFileEnumSpec::kSkipDashFolders &&
+                    (rest[0] == '-' || rest.find("/-") < lastSlash))
+                    continue;
+            }
+            const char* fileName = GetFileNamePart(name.c_str());
+            if (!BeginsWithNoCase(fileName, pattern, patternLength))
+                continue;
+            entry.m_Enumerated = callback.Add(spec.m_NamesOnly ? fileName : name.c_str(), information);
+        }
+    }
 }
 
 bool CZipArchive::FindDataOffset(CFile& file, const CZipEntry& entry, uint32_t& dataOffset) const
