@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cassert>
 #include <cstdarg>
 #include <cstdint>
 
@@ -228,10 +227,19 @@ private:
     // Answers the index of the first match at or after start, or -1.
     int FindPattern(const void* pattern, bool wide, int start, bool noCase) const;
     bool MatchesAt(const void* pattern, bool wide, int length, int at, bool noCase) const;
-    // Replaces at most `limit` occurrences (0: all) from start on, building the result in one pass.
+    bool RemovePrefixUnits(const void* prefix, bool wide, int length);
+    bool RemoveSuffixUnits(const void* suffix, bool wide, int length);
+    // Replaces at most `limit` occurrences (0: all) from start on, building the result with one allocation. Both
+    // texts may lie inside this string.
+    int ReplaceOccurrences(const void* find, bool findWide, int findLength, const void* replacement,
+                           bool replacementWide, int replacementLength, int start, bool noCase, int limit);
     int ReplaceOccurrences(const CJString& find, const CJString& replacement, int start, bool noCase, int limit);
+    // The text becomes its first i characters + the units + what follows i + count.
     void ReplaceUnits(int i, int count, const void* units, bool wide, int n);
-    bool RemoveSuffixUnits(const CJString& suffix);
+    // Where character i starts, in either width.
+    const void* UnitsAt(int i) const;
+    // A new 8-bit block holding prefix + the formatted text; the prefix may lie inside this string.
+    static SBlock* PrintBlock(const char* prefix, int prefixLength, const char* format, va_list arguments);
 
     SBlock* m_Block;
 };

@@ -10,6 +10,16 @@
 // terminator. The UTF-16 routines fold only a-z to A-Z; the 8-bit ones that follow the C library fold A-Z to a-z.
 // Both orders differ for the six characters between "Z" and "a": a sorted list keeps to one of them.
 
+// The two case foldings, on unsigned character values; nothing outside the ASCII letters is folded.
+inline unsigned FoldToLower(unsigned c)
+{
+    return c - 'A' < 26u ? c + 32 : c;
+}
+inline unsigned FoldToUpper(unsigned c)
+{
+    return c - 'a' < 26u ? c - 32 : c;
+}
+
 // UTF-16 texts.
 int WideLength(const unsigned short* text);
 void CopyWide(unsigned short* to, const unsigned short* from);
