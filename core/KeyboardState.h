@@ -30,7 +30,7 @@ public:
     void KeyDown(unsigned code);
     // Clears the down bit only.
     void KeyUp(unsigned code);
-    // True for code 0, which stands for "no key needed"; false for codes outside 0..511.
+    // Code 0 counts as held; codes outside 0..511 are not down.
     bool IsKeyDown(int32_t code) const;
 
     // Offers a typed code to the handlers in the order they were added, then keeps it in the ring. Code 0 is
