@@ -1,8 +1,7 @@
 #include "core/PerformanceMonitor.h"
 
+#include "core/JString.h"
 #include "core/Timing.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -17,9 +16,6 @@ bool g_ProfilingChangePending = false;
 CPerformanceMonitor g_EverythingMonitor("Everything", 0, 0.0f);
 CPerformanceMonitor g_NothingMonitor("Nothing", 0, 0.0f);
 
-// Room for every counter the engine defines, so registering at start-up never reallocates.
-constexpr size_t kExpectedMonitorCount = 128;
-
 void StoreInHistory(CPerformanceHistory& history, int32_t position, bool full, int64_t value)
 {
     if (full)
@@ -31,8 +27,8 @@ void StoreInHistory(CPerformanceHistory& history, int32_t position, bool full, i
 void RollAllMonitors()
 {
     const CPerformanceMonitorList& list = GetPerformanceMonitorList();
-    for (int32_t i = 0; i < list.GetCount(); ++i)
-        list.GetItem(i)->Roll();
+    for (uint32_t i = 0; i < list.GetCount(); ++i)
+        list.GetItem(static_cast<int32_t>(i))->Roll();
 }
 
 } // namespace
@@ -117,38 +113,46 @@ void CPerformanceMonitor::ClearFrame()
     m_Calls = 0;
 }
 
-CPerformanceMonitorList::CPerformanceMonitorList()
+const char* CPerformanceMonitorList::GetItemName(int32_t index) const
 {
-    m_Monitors.reserve(kExpectedMonitorCount);
+    const CPerformanceMonitor* const monitor = GetItem(index);
+    return monitor ? monitor->GetName() : nullptr;
+}
+
+CJString& CPerformanceMonitorList::GetItemNameString(CJString& name, int32_t index) const
+{
+    const char* const text = GetItemName(index);
+    name = text ? text : "";
+    return name;
 }
 
 void CPerformanceMonitorList::Add(CPerformanceMonitor* monitor)
 {
-    m_Monitors.push_back(monitor);
+    m_Monitors.Add(monitor);
 }
 
 void CPerformanceMonitorList::Remove(const CPerformanceMonitor* monitor)
 {
-    std::erase(m_Monitors, monitor);
-}
-
-int32_t CPerformanceMonitorList::GetCount() const
-{
-    return static_cast<int32_t>(m_Monitors.size());
+    for (uint32_t i = 0; i < m_Monitors.GetCount(); ++i) {
+        if (m_Monitors[i] == monitor) {
+            m_Monitors.RemoveAt(i);
+            return;
+        }
+    }
 }
 
 CPerformanceMonitor* CPerformanceMonitorList::GetItem(int32_t index) const
 {
-    if (index < 0 || index >= GetCount())
+    if (static_cast<uint32_t>(index) >= m_Monitors.GetCount())
         return nullptr;
-    return m_Monitors[static_cast<size_t>(index)];
+    return m_Monitors[static_cast<uint32_t>(index)];
 }
 
 void CPerformanceMonitorList::ResetHistories()
 {
-    for (CPerformanceMonitor* monitor : m_Monitors) {
-        monitor->Roll();
-        monitor->ClearHistory();
+    for (uint32_t i = 0; i < m_Monitors.GetCount(); ++i) {
+        m_Monitors[i]->Roll();
+        m_Monitors[i]->ClearHistory();
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/List.h"
+#include "core/VirtualArray.h"
+
 #include <atomic>
 #include <cstdint>
-#include <vector>
 
 inline constexpr int32_t kPerformanceHistoryLength = 90;
 
@@ -105,22 +107,25 @@ private:
     const bool m_Started;
 };
 
-// Every monitor of the process, in construction order, for a viewer. A plain list until the named lists exist, which
-// it then joins.
-class CPerformanceMonitorList {
+// Every monitor of the process, in construction order, named by their names, for a viewer.
+class CPerformanceMonitorList : public CSimpleVirtualArray {
 public:
-    CPerformanceMonitorList();
+    CPerformanceMonitorList() = default;
+
+    const char* GetItemName(int32_t index) const override;
+    CJString& GetItemNameString(CJString& name, int32_t index) const override;
+    uint32_t GetCount() const override { return m_Monitors.GetCount(); }
 
     void Add(CPerformanceMonitor* monitor);
+    // A monitor that dies leaves the list, so a scoped monitor leaves no dangling entry.
     void Remove(const CPerformanceMonitor* monitor);
-    int32_t GetCount() const;
     // Null outside 0 .. count - 1.
     CPerformanceMonitor* GetItem(int32_t index) const;
     // Rolls every monitor and empties its history, so measuring starts afresh.
     void ResetHistories();
 
 private:
-    std::vector<CPerformanceMonitor*> m_Monitors;
+    CList<CPerformanceMonitor*> m_Monitors;
 };
 
 // Built on first use, so monitors in any translation unit can register from their static initializers.

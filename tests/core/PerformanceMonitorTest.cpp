@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 namespace {
 
 void SwitchProfiling(bool on)
@@ -17,10 +15,7 @@ void SwitchProfiling(bool on)
 CPerformanceMonitor* FindMonitor(const char* name)
 {
     const CPerformanceMonitorList& list = GetPerformanceMonitorList();
-    for (int32_t i = 0; i < list.GetCount(); ++i)
-        if (std::strcmp(list.GetItem(i)->GetName(), name) == 0)
-            return list.GetItem(i);
-    return nullptr;
+    return list.GetItem(list.Find(name, -1));
 }
 
 // The newest stored frame of a history.
@@ -198,8 +193,9 @@ TEST(PerformanceMonitorList, HoldsEveryLiveMonitor)
     const CPerformanceMonitorList& list = GetPerformanceMonitorList();
     EXPECT_NE(FindMonitor("Everything"), nullptr);
     EXPECT_NE(FindMonitor("Nothing"), nullptr);
+    EXPECT_EQ(FindMonitor("EVERYTHING"), FindMonitor("Everything"));
 
-    const int32_t before = list.GetCount();
+    const uint32_t before = list.GetCount();
     {
         CPerformanceMonitor monitor("Listed", 3, 2.0f);
         ASSERT_EQ(list.GetCount(), before + 1);
