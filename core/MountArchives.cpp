@@ -37,7 +37,8 @@ void MountStartupArchives(const char* baseName)
     spec.SetFlags(CFileEnumSpec::kThisFolderOnly);
     spec.m_NamesOnly = true;
     std::vector<char> slots(static_cast<size_t>(kMostArchives) * kArchiveNameSlot);
-    const int count = EnumerateFilesToStaticArray(spec, slots.data(), kArchiveNameSlot, kMostArchives, kOpenWorkingFolder);
+    const int count =
+        EnumerateFilesToStaticArray(spec, slots.data(), kArchiveNameSlot, kMostArchives, kOpenWorkingFolder);
     std::vector<const char*> names;
     for (int i = 0; i < count; ++i)
         names.push_back(&slots[static_cast<size_t>(i) * kArchiveNameSlot]);

@@ -263,9 +263,10 @@ void CZipArchive::Enumerate(CEnumerateFilesCallback& callback, const CFileEnumSp
         return;
     const char* pattern = spec.m_Pattern.GetText();
     const size_t patternLength = static_cast<size_t>(spec.m_Pattern.GetLength());
-    const auto first = std::lower_bound(m_NameIndex.begin(), m_NameIndex.end(), folder, [this](int32_t index, const std::string& key) {
+    const auto nameBefore = [this](int32_t index, const std::string& key) {
         return CompareNoCaseForSort(m_Entries[index]->m_StoredName.c_str(), key.c_str()) < 0;
-    });
+    };
+    const auto first = std::lower_bound(m_NameIndex.begin(), m_NameIndex.end(), folder, nameBefore);
 
     const int32_t passes = std::max(spec.m_ExtensionCount, 1);
     for (int32_t pass = 0; pass < passes; ++pass) {
@@ -287,7 +288,8 @@ void CZipArchive::Enumerate(CEnumerateFilesCallback& callback, const CFileEnumSp
                     if (component.empty())
                         break;
                     if (BeginsWithNoCase(component.c_str(), pattern, patternLength)) {
-                        const std::string reported = spec.m_NamesOnly ? component : name.substr(0, folder.size() + slash);
+                        const std::string reported =
+                            spec.m_NamesOnly ? component : name.substr(0, folder.size() + slash);
                         if (reported.size() != lastFolder.size() ||
                             !BeginsWithNoCase(reported.c_str(), lastFolder.c_str(), lastFolder.size())) {
                             callback.Add(reported.c_str(), CFileInformation::Make(0, information.GetTime()));
@@ -327,8 +329,8 @@ bool CZipArchive::FindDataOffset(CFile& file, const CZipEntry& entry, uint32_t& 
         ReadLittleEndian32(header) != kZipLocalHeaderSignature)
         return false;
     // The local header's own lengths count: tools write other extra fields there than in the directory.
-    const uint64_t offset = uint64_t(entry.m_LocalHeaderOffset) + kZipLocalHeaderSize + ReadLittleEndian16(header + 26) +
-                            ReadLittleEndian16(header + 28);
+    const uint64_t offset = uint64_t(entry.m_LocalHeaderOffset) + kZipLocalHeaderSize +
+                            ReadLittleEndian16(header + 26) + ReadLittleEndian16(header + 28);
     if (offset + entry.m_CompressedSize > m_DirectoryOffset)
         return false;
     dataOffset = static_cast<uint32_t>(offset);

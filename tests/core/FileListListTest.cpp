@@ -115,8 +115,9 @@ TEST(FileListList, GrowsPastItsFirstCapacity)
     std::vector<std::unique_ptr<RecordingList>> lists;
     CFileListList registry;
     for (int i = 0; i < 40; ++i) {
-        lists.push_back(std::make_unique<RecordingList>("List" + std::to_string(i), std::vector<const void*>{}, journal));
-        EXPECT_EQ(registry.Register(("List" + std::to_string(i)).c_str(), "", lists.back().get(), nullptr, false), i);
+        const std::string name = "List" + std::to_string(i);
+        lists.push_back(std::make_unique<RecordingList>(name, std::vector<const void*>{}, journal));
+        EXPECT_EQ(registry.Register(name.c_str(), "", lists.back().get(), nullptr, false), i);
     }
     for (int i = 0; i < 40; ++i)
         EXPECT_EQ(registry.IndexOfObject(lists[static_cast<size_t>(i)].get()), i);
