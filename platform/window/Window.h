@@ -55,4 +55,10 @@ Window& GetWindow();
 void QueueHeadlessMessage(const Message& message);
 void ClearHeadlessMessages();
 
+// The desktop's key auto-repeat settings on the Windows scales the engine's timing is written for: delay 0..3
+// (0.25 to 1 s before the first repeat) and speed 0..31 (slowest to fastest). Linux keeps no desktop-wide setting
+// the program can read, so these are the usual defaults.
+constexpr int kKeyRepeatDelaySetting = 1;
+constexpr int kKeyRepeatSpeedSetting = 31;
+
 } // namespace platform

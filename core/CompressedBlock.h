@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CFile;
+
+// One zlib-compressed block as files store it, little-endian:
+//   byte 1 (the flag), int32 compressed size c, int32 uncompressed size, then c bytes of zlib stream.
+constexpr uint32_t kCompressedBlockHeaderSize = 9;
+
+// The whole block (header and stream) for n bytes at the zlib level (0-9); false when zlib fails.
+bool BuildCompressedBlock(const void* data, uint32_t n, int level, std::vector<uint8_t>& block);
+
+// Expands a zlib stream into a block of rawSize bytes. Null when zlib reports any error; `size` receives the bytes
+// that came out.
+std::unique_ptr<uint8_t[]> UncompressBlock(const uint8_t* stream, uint32_t streamSize, uint32_t rawSize,
+                                           uint32_t& size);
+
+// Reads the block at the file's position and expands it. Null when the data there is not such a block: the flag
+// is not 1, a size is negative or larger than the data can hold, or the stream is damaged. Nothing after the flag
+// byte is read when the flag is wrong.
+std::unique_ptr<uint8_t[]> ReadZlibBlock(CFile& file, uint32_t& size);

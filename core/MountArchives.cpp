@@ -1,0 +1,114 @@
+#include "core/MountArchives.h"
+
+#include "core/Application.h"
+#include "core/ArchiveRegistry.h"
+#include "core/DataPath.h"
+#include "core/EnumerateFiles.h"
+#include "core/EnumerateFilesCallback.h"
+#include "core/File.h"
+#include "core/FileEnumSpec.h"
+#include "core/JString.h"
+#include "core/StartupStatusText.h"
+#include "core/StringRoutines.h"
+#include "core/SystemServices.h"
+
+#include "platform/system/Process.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The working folder's archive list is a fixed table: 200 names of up to 79 characters.
+constexpr int kMostArchives = 200;
+constexpr int kArchiveNameSlot = 80;
+
+// The zip files found under the data folder, in the order found.
+class CZipFileList : public CEnumerateFilesCallback {
+public:
+    int GetResult() override { return static_cast<int>(m_Names.size()); }
+    void AddFile(const char* name, const CFileInformation&) override { m_Names.emplace_back(name); }
+    bool Contains(const char* name) override
+    {
+        return std::any_of(m_Names.begin(), m_Names.end(),
+                           [name](const std::string& held) { return CompareNoCaseForSort(held.c_str(), name) == 0; });
+    }
+
+    std::vector<std::string> m_Names;
+};
+
+void ShowStatus(const char* text)
+{
+    GetStartupStatusText().Show(text, true, 0);
+}
+
+void MountStartupArchives(const char* baseName)
+{
+    CArchiveRegistry& registry = GetArchiveRegistry();
+    CFileEnumSpec spec;
+    spec.Init("", "CVA");
+    spec.SetFlags(CFileEnumSpec::kThisFolderOnly);
+    spec.m_NamesOnly = true;
+    std::vector<char> slots(static_cast<size_t>(kMostArchives) * kArchiveNameSlot);
+    const int count = EnumerateFilesToStaticArray(spec, slots.data(), kArchiveNameSlot, kMostArchives, kOpenWorkingFolder);
+    std::vector<const char*> names;
+    for (int i = 0; i < count; ++i)
+        names.push_back(&slots[static_cast<size_t>(i) * kArchiveNameSlot]);
+    std::sort(names.begin(), names.end(), [](const char* a, const char* b) { return CompareNoCaseForSort(a, b) < 0; });
+
+    const auto mount = [&registry](const std::string& path) {
+        return !path.empty() && registry.Mount(path.c_str(), true, false, "/", false, kOpenWorkingFolder);
+    };
+    const std::string base = baseName ? baseName : "";
+    // Not every start finds an archive; the loose data folder then serves alone.
+    if (!mount(platform::GetModulePath(GetHostModule())) && !mount(base + ".ZIP"))
+        mount(base + ".DAT");
+    for (const char* name : names)
+        mount(name);
+}
+
+void MountZipFolders()
+{
+    ShowStatus("Enumerating Zip Files");
+    CFileEnumSpec spec;
+    spec.Init("", "zip");
+    spec.SetFlags(CFileEnumSpec::kAllFolders);
+    CZipFileList zipFiles;
+    EnumerateFiles(zipFiles, spec, 0);
+    if (zipFiles.m_Names.empty()) {
+        ShowStatus("No zip files found");
+        return;
+    }
+    ShowStatus("Opening Zip Files and Retrieving File Lists");
+    bool first = true;
+    for (const std::string& name : zipFiles.m_Names) {
+        const std::string prefix = name.substr(0, name.size() >= 4 ? name.size() - 4 : 0) + "/";
+        if (!GetArchiveRegistry().Mount(name.c_str(), first, true, prefix.c_str(), true, 0)) {
+            CJString text;
+            text.Format("Unable to open zip file %s %s . May be damaged file.", prefix.c_str(), name.c_str());
+            ShowFatalError("Bad Zip file", text.GetText());
+            platform::ExitProcess(-1);
+        }
+        first = false;
+    }
+    ShowStatus("Done Opening Zip Files and Retrieving File Lists");
+}
+
+} // namespace
+
+void MountArchives(const char* baseName, int quiet, bool skipArchives, bool skipZipFolders)
+{
+    if (AreArchivesMounted()) {
+        DebugOutput("MountArchives: the archives are mounted already");
+        platform::ExitProcess(-1);
+    }
+    if (quiet)
+        SetQuietLoadingForever();
+    SetDataRoot(".");
+    if (!skipArchives)
+        MountStartupArchives(baseName);
+    SetDataRoot(baseName);
+    if (!skipZipFolders)
+        MountZipFolders();
+}
