@@ -5,8 +5,10 @@
 #include "core/JString.h"
 #include "core/ListIdPool.h"
 #include "core/Message.h"
+#include "core/PathRoutines.h"
 #include "core/PerformanceMonitor.h"
 #include "core/StringRoutines.h"
+#include "core/SystemServices.h"
 
 #include "platform/system/Process.h"
 
@@ -18,18 +20,6 @@ CPerformanceMonitor g_FindFailingMonitor("VirtualArray_FindFailing", 0, 1.0f);
 CPerformanceMonitor g_FindSpecial1Monitor("VirtualArray_FindSpecial1", 0, 1.0f);
 // Kept so the viewer's table stays as it always was; nothing runs under it.
 CPerformanceMonitor g_FindSpecial2Monitor("VirtualArray_FindSpecial2", 0, 1.0f);
-
-// Where the file name starts in a path: after its last "\" or "/".
-const char* FileNamePartOf(const char* path)
-{
-    if (!path)
-        return nullptr;
-    const char* part = path;
-    for (const char* c = path; *c != 0; ++c)
-        if (*c == '\\' || *c == '/')
-            part = c + 1;
-    return part;
-}
 
 // The listing of a list's items in the report stops after this many.
 constexpr uint32_t kReportedItemLimit = 10;
@@ -96,6 +86,7 @@ constexpr uint32_t kReportedItemLimit = 10;
                         "un-delete \"%s\" or manually edit the text for \"%s\" to make it no longer reference \"%s\"",
                         name, referrer, name, referrer, name);
 
+    ShowFatalError("Fatal Not Found Error", report.GetText());
     platform::ExitProcess(-1);
 }
 
@@ -297,7 +288,7 @@ int32_t CVirtualArray::FindByFileName(const CJString& name) const
     name.SplitPath(nullptr, &fileName);
     const int32_t index = FindFirst(GetCount(), -1, [&](uint32_t i) {
         CPerformanceMonitorScope scope(g_FindSpecial1Monitor);
-        return CompareNameNoCase(fileName, FileNamePartOf(GetItemName(static_cast<int32_t>(i)))) == 0;
+        return CompareNameNoCase(fileName, GetFileNamePart(GetItemName(static_cast<int32_t>(i)))) == 0;
     });
     if (index == -1) {
         g_FindFailingMonitor.Start();

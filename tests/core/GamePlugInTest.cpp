@@ -54,7 +54,7 @@ TEST(GamePlugInList, BroadcastCallsEveryPlugInInOrderAndOrsTheAnswers)
         std::vector<std::unique_ptr<CLoggingPlugIn>> plugIns;
         std::vector<std::string> names;
         for (size_t i = 0; i < c.answers.size(); ++i) {
-            names.push_back("p" + std::to_string(i));
+            names.push_back(std::to_string(i));
             plugIns.push_back(std::make_unique<CLoggingPlugIn>(log, names.back(), c.answers[i]));
         }
         CMessage message("Test Broadcast");

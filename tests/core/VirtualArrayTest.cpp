@@ -1,16 +1,22 @@
 #include "core/VirtualArray.h"
 
+#include "core/CurrentObjectFile.h"
 #include "core/GamePlugIn.h"
 #include "core/JString.h"
 #include "core/ListIdPool.h"
 #include "core/Message.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
 
 // A list over plain names that records which items a find looked at.
 class CNameList : public CSimpleVirtualArray {
@@ -207,6 +213,103 @@ TEST(VirtualArray, FindOrReportMissingAnswersTheIndexOfAnItemThatIsThere)
     const CNameList list({"Bell", "Horn"});
     EXPECT_EQ(list.FindOrReportMissing("horn", -1), 1);
     EXPECT_EQ(list.FindOrReportMissing(CJString("BELL"), 1), 0);
+}
+
+class ScopedObjectFileName {
+public:
+    explicit ScopedObjectFileName(const char* name) : m_Saved(GetCurrentObjectFileName())
+    {
+        SetCurrentObjectFileName(CJString(name));
+    }
+    ~ScopedObjectFileName() { SetCurrentObjectFileName(m_Saved); }
+
+private:
+    CJString m_Saved;
+};
+
+const char* const kExplanationByText =
+    "\r\n\r\nThe item was referenced by \"Levels/One.txt\"\r\n\r\nThis could mean:\r\n\r\n   A) You recently got a new "
+    "file, some art or a new proram EXE, possible \"Levels/One.txt\", and the new file requires some other new file, "
+    "\"Gong\", to make them work.  You should be able to get these other files by doing a get.  It is also possable "
+    "that someone else did not check these files in yet.  If doing a get doesn't fix the problem them find out who "
+    "changed \"Levels/One.txt\" and ask them to add the new \"Gong\" files.\r\n\r\n or\r\n\r\n   B) You (or someone "
+    "else) deleted \"Gong\" but it is being used by \"Levels/One.txt\".  You need to un-delete \"Gong\" or manually "
+    "edit the text for \"Levels/One.txt\" to make it no longer reference \"Gong\"";
+
+TEST(VirtualArrayDeathTest, AMissingItemEndsTheProgramWithTheFullReport)
+{
+    const CNameList list({"Bell", "Horn"}, "Sounds", "Data/Sounds");
+    const std::string head = "The game is looking for some data or a file but can not find it.  The item we are "
+                             "looking for is \"Gong\" which should be in the \"Sounds\" list located in the "
+                             "\"Data/Sounds\" folder\r\n\r\nThat list does contain the following items but \"Gong\" "
+                             "is missing:\r\n 0) Bell\r\n 1) Horn";
+    EXPECT_EXIT(
+        {
+            ScopedObjectFileName source("Levels/One.txt");
+            list.FindOrReportMissing("Gong", -1);
+        },
+        testing::ExitedWithCode(255),
+        AllOf(HasSubstr("Fatal Not Found Error"), HasSubstr(head + kExplanationByText)));
+
+    // The string form words its first explanation a little differently.
+    EXPECT_EXIT(
+        {
+            ScopedObjectFileName source("Levels/One.txt");
+            list.FindOrReportMissing(CJString("Gong"), -1);
+        },
+        testing::ExitedWithCode(255),
+        AllOf(HasSubstr("Fatal Not Found Error"),
+              HasSubstr("some art or a new program EXE, possible \"Levels/One.txt\""),
+              HasSubstr("It is also passable that someone else"), Not(HasSubstr("proram")),
+              Not(HasSubstr("possable"))));
+}
+
+TEST(VirtualArrayDeathTest, TheReportNamesTheListAndFolderAsTheyDiffer)
+{
+    struct Case {
+        const char* listName;
+        const char* folder;
+        const char* expected;
+    } const cases[] = {
+        {"Sounds", "SOUNDS", "\"Gong\" which should be in the \"Sounds\" list\r\n"},
+        {"Sounds", "", "\"Gong\" which should be in the \"Sounds\" list\r\n"},
+        {"Sounds", nullptr, "\"Gong\" which should be in the \"Sounds\" list\r\n"},
+        {"", "Data/Sounds", "\"Gong\" which should be in the \"Data/Sounds\" folder\r\n"},
+        {"", nullptr, "\"Gong\"\r\n"},
+    };
+    for (const Case& c : cases) {
+        const CNameList list({"Bell"}, c.listName, c.folder);
+        EXPECT_EXIT(list.FindOrReportMissing("Gong", -1), testing::ExitedWithCode(255), HasSubstr(c.expected))
+            << c.listName << " / " << (c.folder ? c.folder : "null");
+    }
+}
+
+TEST(VirtualArrayDeathTest, TheReportListsTenItemsAtMostAndSaysWhenTheListIsEmpty)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < 12; ++i)
+        names.push_back("Item" + std::to_string(i));
+    const CNameList twelve(names);
+    EXPECT_EXIT(twelve.FindOrReportMissing("Gong", -1), testing::ExitedWithCode(255),
+                AllOf(HasSubstr("is missing:\r\n 0) Item0\r\n 1) Item1"),
+                      HasSubstr("\r\n 9) Item9\r\n ...\r\n\r\nThe item was referenced by"), Not(HasSubstr("Item10"))));
+
+    const CNameList empty({});
+    EXPECT_EXIT(empty.FindOrReportMissing(CJString("Gong"), -1), testing::ExitedWithCode(255),
+                HasSubstr("\"Gong\"\r\n\r\n***List contains no items*** \r\n\r\nThe item was referenced by"));
+}
+
+TEST(VirtualArrayDeathTest, TheReportNamesTheReferringFileOrAnUnknownSource)
+{
+    const CNameList list({"Bell"});
+    EXPECT_EXIT(list.FindOrReportMissing("Gong", -1), testing::ExitedWithCode(255),
+                HasSubstr("The item was referenced by \"Program.EXE\""));
+    EXPECT_EXIT(
+        {
+            ScopedObjectFileName source("");
+            list.FindOrReportMissing("Gong", -1);
+        },
+        testing::ExitedWithCode(255), HasSubstr("The item was referenced by an unknown source\r\n"));
 }
 
 } // namespace
