@@ -41,6 +41,10 @@ public:
 
     virtual std::string GetDescription() const = 0;
 
+    // Where the back buffer appears in the window, in the window's own coordinates (those of its mouse events):
+    // scaled to fit and centred, with bars where the shapes differ.
+    virtual void GetPresentRect(int& x, int& y, int& width, int& height) const = 0;
+
     // The largest back buffer side either back end accepts.
     static constexpr int kMaxBackBufferSide = 16384;
 
@@ -48,6 +52,10 @@ protected:
     // False, with a text for the player, when a back buffer of the size cannot be made.
     static bool CheckBackBufferSize(int width, int height, int largestSide, std::string& error);
 };
+
+// The largest rectangle of the back buffer's shape that fits the window, centred.
+void FitBackBuffer(int windowWidth, int windowHeight, int backWidth, int backHeight, int& x, int& y, int& width,
+                   int& height);
 
 // A device of the back end the platform runs on.
 std::unique_ptr<GpuDevice> CreateGpuDevice();

@@ -1,5 +1,6 @@
 #include "core/GameBase.h"
 
+#include "core/IniSection.h"
 #include "core/PerformanceMonitor.h"
 #include "support/TempFolder.h"
 
@@ -47,6 +48,8 @@ protected:
     void TearDown() override
     {
         DeleteGameBase();
+        // The game named the process's settings file; later tests expect the default again.
+        GetIniSection().SetFileName(GetDefaultIniFileName().GetText());
         platform::UseRealClock();
         std::filesystem::current_path(m_OldFolder);
     }

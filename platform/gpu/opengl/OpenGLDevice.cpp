@@ -173,17 +173,31 @@ bool OpenGLDevice::Present()
 {
     if (!m_Context || m_Width == 0 || !MakeCurrent())
         return false;
-    int windowWidth = 0, windowHeight = 0;
-    SDL_GL_GetDrawableSize(m_Window, &windowWidth, &windowHeight);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer);
+    // The window may have more pixels than its coordinates on a dense display: place the picture in pixels.
+    int windowWidth = 0, windowHeight = 0, drawableWidth = 0, drawableHeight = 0;
+    SDL_GetWindowSize(m_Window, &windowWidth, &windowHeight);
+    SDL_GL_GetDrawableSize(m_Window, &drawableWidth, &drawableHeight);
+    int x = 0, y = 0, width = 0, height = 0;
+    FitBackBuffer(drawableWidth, drawableHeight, m_Width, m_Height, x, y, width, height);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    const bool sameSize = windowWidth == m_Width && windowHeight == m_Height;
-    // The back buffer's top row is the window's top row; both count rows from the bottom.
-    glBlitFramebuffer(0, 0, m_Width, m_Height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer);
+    const bool sameSize = width == m_Width && height == m_Height;
+    // Both count rows from the bottom; the bars above and below are equal, so the flip needs no care.
+    glBlitFramebuffer(0, 0, m_Width, m_Height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT,
                       sameSize ? GL_NEAREST : GL_LINEAR);
     SDL_GL_SwapWindow(m_Window);
     BindBackBuffer();
     return true;
+}
+
+void OpenGLDevice::GetPresentRect(int& x, int& y, int& width, int& height) const
+{
+    int windowWidth = 0, windowHeight = 0;
+    if (m_Window)
+        SDL_GetWindowSize(m_Window, &windowWidth, &windowHeight);
+    FitBackBuffer(windowWidth, windowHeight, m_Width, m_Height, x, y, width, height);
 }
 
 bool OpenGLDevice::ReadBackBuffer(std::vector<uint32_t>& pixels, int& width, int& height)

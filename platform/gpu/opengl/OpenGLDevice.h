@@ -37,6 +37,7 @@ public:
     bool ReadBackBuffer(std::vector<uint32_t>& pixels, int& width, int& height) override;
 
     std::string GetDescription() const override;
+    void GetPresentRect(int& x, int& y, int& width, int& height) const override;
 
 private:
     void Release();

@@ -85,3 +85,15 @@ std::string SoftwareDevice::GetDescription() const
 }
 
 } // namespace platform
+
+namespace platform {
+
+void SoftwareDevice::GetPresentRect(int& x, int& y, int& width, int& height) const
+{
+    // Nothing shows the memory back buffer: its pixels are the window's.
+    x = y = 0;
+    width = m_Width;
+    height = m_Height;
+}
+
+} // namespace platform

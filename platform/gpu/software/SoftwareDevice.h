@@ -28,6 +28,7 @@ public:
     bool ReadBackBuffer(std::vector<uint32_t>& pixels, int& width, int& height) override;
 
     std::string GetDescription() const override;
+    void GetPresentRect(int& x, int& y, int& width, int& height) const override;
 
 private:
     bool MakeBackBuffer(int width, int height, std::string& error);
