@@ -30,6 +30,7 @@ std::string Describe(const platform::Message& m)
     case MessageKind::Move: text << "Move " << m.x << "," << m.y; break;
     case MessageKind::Size: text << "Size " << m.x << "x" << m.y << (m.minimised ? " minimised" : ""); break;
     case MessageKind::Close: text << "Close"; break;
+    case MessageKind::MouseLeave: text << "MouseLeave"; break;
     case MessageKind::Paint: text << "Paint"; break;
     case MessageKind::Quit: text << "Quit"; break;
     case MessageKind::Destroy: text << "Destroy"; break;

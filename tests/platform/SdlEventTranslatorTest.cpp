@@ -187,9 +187,9 @@ TEST(SdlEventTranslator, ReportsActivationMinimisingAndTheWindowsPlace)
                   WindowEvent(SDL_WINDOWEVENT_MOVED, 12, -5), WindowEvent(SDL_WINDOWEVENT_MINIMIZED),
                   WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), WindowEvent(SDL_WINDOWEVENT_RESTORED),
                   WindowEvent(SDL_WINDOWEVENT_EXPOSED), WindowEvent(SDL_WINDOWEVENT_CLOSE),
-                  WindowEvent(SDL_WINDOWEVENT_ENTER),
+                  WindowEvent(SDL_WINDOWEVENT_ENTER), WindowEvent(SDL_WINDOWEVENT_LEAVE),
               }),
               (Lines{"Activate 1", "Size 640x480", "Move 12,-5", "Size 0x0 minimised", "Activate 0 minimised",
-                     "Size 640x480", "Paint", "Close"}));
+                     "Size 640x480", "Paint", "Close", "MouseLeave"}));
     EXPECT_FALSE(translator.IsMinimised());
 }

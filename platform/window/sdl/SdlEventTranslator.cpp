@@ -210,6 +210,7 @@ void SdlEventTranslator::TranslateWindowEvent(const SDL_WindowEvent& window, std
         out.push_back(message);
         break;
     }
+    case SDL_WINDOWEVENT_LEAVE: out.push_back(MakeMessage(MessageKind::MouseLeave)); break;
     case SDL_WINDOWEVENT_CLOSE: out.push_back(MakeMessage(MessageKind::Close)); break;
     case SDL_WINDOWEVENT_EXPOSED: out.push_back(MakeMessage(MessageKind::Paint)); break;
     default: break;
