@@ -315,15 +315,22 @@ void CPropertyArrayProperty::ReadLine(void* object, const CJString* lineName, co
         SetCountFromText(object, value);
         return;
     }
-    // A line of one element written in the object's own body (found through AcceptsName).
-    if ((lineName && !HasName(*lineName)) || value.CompareNoCase("Array") != 0) {
-        const int32_t index = GetCount(object);
-        SetCount(object, index + 1);
-        if (GetCount(object) > index)
+    if ((!lineName || HasName(*lineName)) && value.CompareNoCase("Array") == 0) {
+        ReadBlock(object, *stream);
+        return;
+    }
+    // A line of one element written in the object's own body (found through AcceptsName). Named elements are
+    // exactly one per item name: such a line sets the element it names.
+    if (m_ItemNames) {
+        const int32_t index = lineName ? m_ItemNames->Find(*lineName, -1) : -1;
+        if (index >= 0 && index < GetCount(object))
             m_Element->ReadLine(GetElement(object, index), lineName, value, stream, position);
         return;
     }
-    ReadBlock(object, *stream);
+    const int32_t index = GetCount(object);
+    SetCount(object, index + 1);
+    if (GetCount(object) > index)
+        m_Element->ReadLine(GetElement(object, index), lineName, value, stream, position);
 }
 
 void CPropertyArrayProperty::ReadBlock(void* object, CObjectStream& stream) const
@@ -355,6 +362,9 @@ void CPropertyArrayProperty::ReadBlock(void* object, CObjectStream& stream) cons
         const CJString name(text, static_cast<int>(equals - text));
         const CJString value(equals + 1);
         if (name.CompareNoCase("Item Count") == 0 || name.CompareNoCase("Array Count") == 0) {
+            // Named elements are one per item name, whatever the data says.
+            if (m_ItemNames)
+                continue;
             // Only a count the rest of the data could fill is made ahead; elements beyond it grow the array.
             const int32_t declared = ParseInt32(value.GetText(), nullptr, 10);
             const int64_t possible = stream.GetBytesLeft() / kSmallestElementLine + 1;
@@ -403,8 +413,9 @@ void CPropertyArrayProperty::WriteText(const void* object, CFile& file) const
     } else {
         const CObjectStream* const stream = dynamic_cast<const CObjectStream*>(&file);
         const bool tracking = stream && stream->IsTrackingReferences();
+        const int32_t named = std::min(count, static_cast<int32_t>(m_ItemNames->GetCount()));
         CJString name;
-        for (int32_t i = 0; i < count; ++i) {
+        for (int32_t i = 0; i < named; ++i) {
             if (tracking && m_Element->IsDefault(GetElement(object, i)))
                 continue;
             file.WriteText(m_ItemNames->GetItemNameString(name, i));
@@ -418,7 +429,9 @@ void CPropertyArrayProperty::WriteText(const void* object, CFile& file) const
 
 void CPropertyArrayProperty::WriteBin(const void* object, CObjectStream& stream) const
 {
-    const int32_t count = GetCount(object);
+    int32_t count = GetCount(object);
+    if (m_ItemNames)
+        count = std::min(count, static_cast<int32_t>(m_ItemNames->GetCount()));
     stream.WriteInt(count);
     CJString name;
     for (int32_t i = 0; i < count; ++i) {

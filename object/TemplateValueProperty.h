@@ -36,6 +36,9 @@ struct CStringFloatConverter {
 // minimum equals its maximum means no limit; values read from text are clamped into the range, except named values.
 template <class T, class Converter>
 class CTemplateValueProperty : public CPlainValueProperty {
+    // Kinds without named values keep a list type that is never made.
+    using NamedList = CTypedDynamicList<std::conditional_t<Converter::kHasNamedValues, T, unsigned int>>;
+
 public:
     using ChangeCallback = void (CObject::*)(T value);
 
@@ -58,7 +61,7 @@ public:
     int32_t AddNamedValue(T value, const char* label)
         requires Converter::kHasNamedValues;
     // Null until the first named value is added.
-    const CTypedDynamicList<T>* GetNamedValues() const
+    const NamedList* GetNamedValues() const
         requires Converter::kHasNamedValues
     {
         return m_NamedValues.get();
@@ -84,9 +87,6 @@ public:
     bool ReadBin(void* object, CObjectStream& stream) const override;
 
 private:
-    // Kinds without named values keep a list type that is never made.
-    using NamedList = CTypedDynamicList<std::conditional_t<Converter::kHasNamedValues, T, unsigned int>>;
-
     // The value for a text that holds no number but names one; -1 when the text is no label.
     int32_t FindLabel(const CJString& text) const;
 

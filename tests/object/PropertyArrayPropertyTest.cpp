@@ -105,14 +105,18 @@ TEST(PropertyArrayProperty, AnEmptyLineEndsTheBlock)
 
 TEST(PropertyArrayProperty, ItemNamesNameTheElements)
 {
-    std::unique_ptr<CObject> object(
-        ReadText("CTestAllKinds\r\n{\r\nShades=Array\r\n{\r\nblue=0.75\r\nPurple=1\r\nRed=0.5\r\n}\r\n}\r\n"));
+    // One element per name whatever the data declares or appends: a count line and lines outside the block do not
+    // add elements that no name could be written under.
+    std::unique_ptr<CObject> object(ReadText("CTestAllKinds\r\n{\r\nShades=Array\r\n{\r\nItem Count=9\r\nblue=0.75\r\n"
+                                             "Purple=1\r\nRed=0.5\r\n}\r\nGreen=0.125\r\nShades=0.5\r\n}\r\n"));
     ASSERT_NE(object, nullptr);
-    const auto& read = static_cast<CTestAllKinds&>(*object);
+    auto& read = static_cast<CTestAllKinds&>(*object);
     ASSERT_EQ(read.m_Shades.GetCount(), 3);
     EXPECT_EQ(read.m_Shades[0], 0.5f);
-    EXPECT_EQ(read.m_Shades[1], 0.25f);
+    EXPECT_EQ(read.m_Shades[1], 0.125f);
     EXPECT_EQ(read.m_Shades[2], 0.75f);
+    EXPECT_NE(WriteText(read).find("\tShades=Array\r\n\t{\r\n\t\tRed=0.5\r\n\t\tGreen=0.125\r\n\t\tBlue=0.75\r\n\t}"),
+              std::string::npos);
     EXPECT_TRUE(ArrayProperty("Shades").AcceptsName(CJString("green")));
     EXPECT_FALSE(ArrayProperty("Shades").AcceptsName(CJString("Purple")));
 }
