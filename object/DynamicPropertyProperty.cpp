@@ -127,6 +127,9 @@ void CDynamicPropertyProperty::WriteText(const void* object, CFile& file) const
     CJString count;
     count.Format("%d", static_cast<int>(CountValues(values)));
     file.WriteLine(count);
+    // A count of 0 is read without a block, so none may follow it.
+    if (CountValues(values) == 0)
+        return;
     file.WriteLine("{");
     file.Indent();
     // Only object streams carry the selection rules; a plain file gets every value.

@@ -1,6 +1,9 @@
 #include "TestObjects.h"
 
+#include "core/File.h"
+#include "core/FileOpenFlags.h"
 #include "core/JString.h"
+#include "core/MemFileBuf.h"
 #include "object/ClassInfo.h"
 #include "object/DynamicPropertyRegistry.h"
 #include "object/DynamicPropertyValues.h"
@@ -11,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -109,6 +113,13 @@ TEST(Object, DynamicValuesKeepOneBlockPerPropertyAndEmptyRecordsCountAsNone)
     const CProperty* const dynamicProperties = CObject::SGetClassInfo()->GetProperty(0);
     EXPECT_FALSE(dynamicProperties->ShouldWrite(&object));
     EXPECT_TRUE(object.IsEqual(CTestBase())) << "an empty record holds no values";
+
+    // Asked directly, it writes its count alone: a reader takes no block after a count of 0.
+    CFile file;
+    file.AttachBuffer(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite);
+    dynamicProperties->WriteText(&object, file);
+    const auto& memory = static_cast<const CMemFileBuf&>(*file.GetBuffer());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(memory.GetData()), memory.GetSize()), "0\r\n");
 }
 
 TEST(Object, ConstructsAndDestroysOnlyTheMembersItsClassAdded)
