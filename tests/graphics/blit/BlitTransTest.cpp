@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -150,6 +151,50 @@ TEST_F(TransparentMask, CopiesWholeRowsBetweenFramesWithPitch)
             const uint32_t expected = inside ? 0xFF000000u | static_cast<uint32_t>((y - 1) * 4 + (x - 1)) : 0;
             EXPECT_EQ(destination.GetPixel(x, y), expected) << x << "," << y;
         }
+    }
+}
+
+TEST_F(TransparentMask, BlendsLongRowsOfThirtyTwoBitPixelsByTheSameRuleAsSinglePixels)
+{
+    // Every alpha against varied destinations, in rows long enough for the four-pixel steps and their tails.
+    constexpr int32_t width = 259;
+    CFrame source, destination;
+    source.Create(width, 2, 32);
+    destination.Create(width, 2, 32);
+    auto* s = reinterpret_cast<uint32_t*>(source.GetPixels());
+    auto* d = reinterpret_cast<uint32_t*>(destination.GetPixels());
+    for (uint32_t i = 0; i < 2 * width; ++i) {
+        s[i] = ((i % 256) << 24) | (0x00F01080u ^ (i * 0x010307u));
+        d[i] = 0x7F80FF00u ^ (i * 0x05030201u);
+    }
+    for (const float opacity : {1.0f, 0.5f, 0.8f}) {
+        GetBlitTrans().SetOpacity(opacity);
+        const int32_t level = GetBlitTrans().GetLevel();
+        std::vector<uint32_t> expected(d, d + 2 * width);
+        for (uint32_t i = 0; i < 2 * width; ++i) {
+            int32_t a = static_cast<int32_t>(s[i] >> 24);
+            if (opacity != 1.0f)
+                a = (a * level) >> 8;
+            if (a < 4)
+                continue;
+            if (a >= 251) {
+                expected[i] = s[i];
+                continue;
+            }
+            uint32_t result = 0;
+            for (int32_t shift = 0; shift < 32; shift += 8) {
+                const int32_t dc = static_cast<int32_t>((expected[i] >> shift) & 0xFF);
+                const int32_t sc = static_cast<int32_t>((s[i] >> shift) & 0xFF);
+                const int32_t difference = (sc - dc) * (a >> 1);
+                // Floor division by 128.
+                const int32_t step = difference >= 0 ? difference / 128 : -((-difference + 127) / 128);
+                result |= static_cast<uint32_t>(dc + step) << shift;
+            }
+            expected[i] = result;
+        }
+        ASSERT_TRUE(destination.BlitAt(source, 0, 0, GetBlitTrans()));
+        for (uint32_t i = 0; i < 2 * width; ++i)
+            ASSERT_EQ(d[i], expected[i]) << "pixel " << i << " at opacity " << opacity;
     }
 }
 
