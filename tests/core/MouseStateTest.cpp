@@ -1,10 +1,13 @@
 #include "core/MouseState.h"
 
+#include "core/IniSection.h"
 #include "core/SystemServices.h"
 #include "graphics/frames/ScreenFrame.h"
 
 #include "platform/window/Window.h"
 #include "platform/window/headless/HeadlessWindow.h"
+
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +70,87 @@ protected:
     }
 };
 
+// The game's screen shown on a display twice its size, so that two display pixels make one game pixel.
+class MouseMappingTest : public MouseStateTest {
+protected:
+    void SetUp() override
+    {
+        MouseStateTest::SetUp();
+        m_SavedSettingsFile = GetIniSection().GetFileName();
+        GetIniSection().SetFileName((m_Folder / "Test.CFG").c_str());
+        GetScreenFrame().SetFullScreen(false);
+        ASSERT_EQ(GetScreenFrame().GetWidth(), 1024);
+        C3DViewSettings& view = Get3DViewSettings();
+        m_SavedView = view;
+        view.m_DisplayWidth = 2 * 1024;
+        view.m_DisplayHeight = 2 * 768;
+    }
+    void TearDown() override
+    {
+        Get3DViewSettings() = m_SavedView;
+        GetIniSection().SetFileName(m_SavedSettingsFile.c_str());
+    }
+
+private:
+    TempFolder m_Folder;
+    std::string m_SavedSettingsFile;
+    C3DViewSettings m_SavedView;
+};
+
 } // namespace
+
+TEST_F(MouseMappingTest, MovesAreTakenToGamePixelsAndOnlyChangesAreSent)
+{
+    CEventRecorder recorder;
+    CMouseState& mouse = GetMouseState();
+    mouse.MoveTo(0, 0);
+    struct Case { int32_t windowX, windowY; bool sends; int32_t x, y; } const moves[] = {
+        {200, 100, true, 100, 50},
+        {201, 101, false, 100, 50},
+        {202, 101, true, 101, 50},
+        {3, 1, true, 1, 0},
+        {2, 0, false, 1, 0},
+        {2047, 1535, true, 1023, 767},
+    };
+    for (const Case& c : moves) {
+        recorder.m_Events.clear();
+        mouse.MoveTo(c.windowX, c.windowY);
+        const char* const what = c.sends ? "a new game pixel" : "the same game pixel";
+        int32_t x = -1, y = -1;
+        mouse.GetPosition(&x, &y);
+        EXPECT_EQ(x, c.x) << c.windowX << "," << c.windowY;
+        EXPECT_EQ(y, c.y) << c.windowX << "," << c.windowY;
+        ASSERT_EQ(recorder.m_Events.size(), c.sends ? 1u : 0u) << what << " at " << c.windowX << "," << c.windowY;
+        if (c.sends) {
+            EXPECT_EQ(recorder.m_Events[0].m_Kind, CMouseEvent::kMove);
+            EXPECT_EQ(recorder.m_Events[0].m_ChangedButtons, 0);
+            EXPECT_EQ(recorder.m_Events[0].m_X, c.x);
+            EXPECT_EQ(recorder.m_Events[0].m_Y, c.y);
+        }
+    }
+}
+
+TEST_F(MouseMappingTest, PlacingTheMouseMovesThePointerThereWithoutAnEvent)
+{
+    CEventRecorder recorder;
+    CMouseState& mouse = GetMouseState();
+    mouse.SetPosition(100, 50);
+    EXPECT_TRUE(recorder.m_Events.empty());
+    float x = 0.0f, y = 0.0f;
+    mouse.GetPositionF(x, y);
+    EXPECT_EQ(x, 100.0f);
+    EXPECT_EQ(y, 50.0f);
+
+    // The pointer goes to the display pixel the game point is drawn at, truncated.
+    float displayX = 100.0f, displayY = 50.0f;
+    Get3DViewSettings().ProjectPoint(displayX, displayY);
+    int pointerX = 0, pointerY = 0;
+    Headless().GetCursorPosition(pointerX, pointerY);
+    EXPECT_EQ(pointerX, static_cast<int>(displayX));
+    EXPECT_EQ(pointerY, static_cast<int>(displayY));
+    EXPECT_NEAR(pointerX, 2 * 100, 2);
+    EXPECT_NEAR(pointerY, 2 * 50, 2);
+}
 
 TEST_F(MouseStateTest, ButtonChangesSendOnePressOrReleaseListingEveryChangedBit)
 {
