@@ -28,7 +28,7 @@ public:
     void AttachArchive(std::unique_ptr<CZipArchive> archive);
     std::unique_ptr<CZipArchive> DetachArchive();
 
-    // Reports the folders below this one that the spec asks for and enters them, then lets the archive hung here
+    // Reports the folders below this one that the request asks for and enters them, then lets the archive hung here
     // report its members.
     void Enumerate(CEnumerateFilesCallback& callback, const CFileEnumSpec& spec);
     // The folder's path from the tree's root, "/" between names, without a final "/".
@@ -64,7 +64,7 @@ public:
     void UnmountAll();
     bool IsMounted() const { return m_Mounted; }
 
-    // The archive side of EnumerateFiles: every tree, newest first, from the deepest archive along the spec's
+    // The archive side of EnumerateFiles: every tree, newest first, from the deepest archive along the request's
     // folder, or else from the folder itself.
     void Enumerate(CEnumerateFilesCallback& callback, const CFileEnumSpec& spec);
     // The member as a buffer from the newest archive that covers the path and opens it; null when none does.

@@ -32,8 +32,8 @@ void EnumerateFilesOnDisk(CEnumerateFilesCallback& callback, const CFileEnumSpec
     const int32_t passes = spec.m_ExtensionCount > 0 ? spec.m_ExtensionCount : 1;
     for (int32_t i = 0; i < passes; ++i) {
         const bool anyExtension = spec.m_ExtensionCount == 0 || spec.m_Extensions[i].IsEmpty();
-        const std::string pattern = namePrefix + spec.m_Pattern.GetText() +
-                                    (anyExtension ? std::string("*") : "*." + std::string(spec.m_Extensions[i].GetText()));
+        const std::string extension = anyExtension ? std::string("*") : "*." + std::string(spec.m_Extensions[i].GetText());
+        const std::string pattern = namePrefix + spec.m_Pattern.GetText() + extension;
         for (const platform::FolderEntry& entry : platform::ListFolder(listed, pattern)) {
             if (entry.isFolder != spec.m_ListFolders)
                 continue;

@@ -5,13 +5,13 @@
 class CEnumerateFilesCallback;
 class CFileEnumSpec;
 
-// Lists the files (or subfolders) the spec asks for: on the disk first, then in the mounted archives, newest
+// Lists the files (or subfolders) the request asks for: on the disk first, then in the mounted archives, newest
 // first, each name once. Names are paths relative to the root of the open flags ("Data/"), or bare names. Folder
 // names are matched with the Windows rules: recursion enters only names without a "." ("*."), never "." names,
 // and with the flags word 1 never "-" names. Answers the callback's result.
 int EnumerateFiles(CEnumerateFilesCallback& callback, const CFileEnumSpec& spec, uint32_t openFlags);
 
-// The disk side, for a spec whose folder is resolved already; `rootLength` characters of each path are left out.
+// The disk side, for a request whose folder is resolved already; `rootLength` characters of each path are left out.
 void EnumerateFilesOnDisk(CEnumerateFilesCallback& callback, const CFileEnumSpec& spec, int rootLength);
 
 // The names into a block of capacity slots of slotWidth bytes each (names up to slotWidth - 1 characters; a longer

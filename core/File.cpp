@@ -146,7 +146,8 @@ bool CFile::WriteCompressedTarget()
         return false;
     // The target is a plain create: the old file is replaced only once the whole block is safely on the disk.
     CFile target;
-    if (!target.Open(m_CompressedTarget.GetText(), (m_Flags & ~(kOpenCompressed | kOpenRead | kOpenAppend)) | kOpenCreate))
+    const uint32_t plainWrite = (m_Flags & ~(kOpenCompressed | kOpenRead | kOpenAppend)) | kOpenCreate;
+    if (!target.Open(m_CompressedTarget.GetText(), plainWrite))
         return false;
     // A short write makes the close refuse to replace the old file.
     const bool written = target.Write(block.data(), static_cast<uint32_t>(block.size())) == block.size();

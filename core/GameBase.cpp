@@ -1,7 +1,10 @@
 #include "core/GameBase.h"
 
 #include "core/Application.h"
+#include "core/ArchiveRegistry.h"
 #include "core/File.h"
+#include "core/FileListList.h"
+#include "core/MountArchives.h"
 #include "core/IniSection.h"
 #include "core/CommandLine.h"
 #include "core/JString.h"
@@ -43,8 +46,6 @@ CPerformanceMonitor g_DrawJWindowsMonitor("DrawJWindows", 0, 0.0f);
 // Steps of the engine's start-up and shutdown that belong to subsystems still to come. Each is one call here,
 // filled in by the subsystem that owns it.
 void SortClassRegistry() {}
-void MountDataArchives() {}
-void UnmountDataArchives() {}
 void OpenEngineLibraries() {}
 void StartSound() {}
 void PlayIntroVideo() {}
@@ -54,7 +55,6 @@ void FreeShapeTables() {}
 void LoadLocalisation() {}
 void ShutdownSound() {}
 void CloseSoundDevice() {}
-void DisposeFileLists() {}
 void TickSound(float /*dt*/) {}
 void UpdateWindowTree(CScreenWindow* /*root*/, float /*dt*/) {}
 void DrawWindowTree(CScreenWindow* /*root*/) {}
@@ -120,8 +120,8 @@ CGameBase::CGameBase(float leastStep, float largestStep, float catchUpCap, void*
     title.KeepOnlyChars("abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
     GetIniSection().SetFileName(BuildSettingsFileName(title.GetText(), writable).GetText());
 
-    MountDataArchives();
-    if (platform::FileExists("Artist.txt") || HasCommandLineSwitch("/NoJPEG"))
+    MountArchives("Data", 0, false, false);
+    if (CanOpenFile("Artist.txt", kOpenWorkingFolder) || HasCommandLineSwitch("/NoJPEG"))
         SetNoJpegCache(true);
     if (HasCommandLineSwitch("/NoCompression"))
         SetFrameCompression(false);
@@ -149,10 +149,10 @@ CGameBase::~CGameBase()
     DeleteAllDeferred();
     SetQuitFlag();
     ShutdownSound();
-    UnmountDataArchives();
+    UnmountArchives();
     DeleteRootWindow(m_RootWindow);
     FreeShapeTables();
-    DisposeFileLists();
+    GetFileListList().DisposeAll();
     CloseSoundDevice();
     if (g_GameBase == this)
         g_GameBase = nullptr;

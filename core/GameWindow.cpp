@@ -80,7 +80,7 @@ void CreateGameWindow(const void* module)
     const char* title = (record && record->title) ? record->title : "";
     platform::Window& window = platform::GetWindow();
     // The window's icon lies beside the executable, under its name (made by tools/make_icon.py).
-    if (!window.Create(title, platform::GetModulePath(module) + ".png")) {
+    if (!window.Create(title, platform::GetModulePath(module) + ".bmp")) {
         ShowFatalError("FATAL ERROR", "Can't allocate my window");
         platform::ExitProcess(-1);
     }
@@ -226,6 +226,9 @@ long GameWindowProc(const platform::Message& message)
         // The pointer inside the client area: the game's own cursor decides whether the system one shows.
         GetMouseState().UpdateCursorVisibility();
         return 1;
+    case MessageKind::MouseLeave:
+        GetMouseState().OnCursorOutside();
+        return 0;
     default:
         return 0;
     }

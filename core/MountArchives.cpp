@@ -4,9 +4,9 @@
 #include "core/ArchiveRegistry.h"
 #include "core/DataPath.h"
 #include "core/EnumerateFiles.h"
-#include "core/EnumerateFilesCallback.h"
 #include "core/File.h"
 #include "core/FileEnumSpec.h"
+#include "core/FileNameArray.h"
 #include "core/JString.h"
 #include "core/StartupStatusText.h"
 #include "core/StringRoutines.h"
@@ -24,20 +24,6 @@ namespace {
 constexpr int kMostArchives = 200;
 constexpr int kArchiveNameSlot = 80;
 
-// The zip files found under the data folder, in the order found.
-class CZipFileList : public CEnumerateFilesCallback {
-public:
-    int GetResult() override { return static_cast<int>(m_Names.size()); }
-    void AddFile(const char* name, const CFileInformation&) override { m_Names.emplace_back(name); }
-    bool Contains(const char* name) override
-    {
-        return std::any_of(m_Names.begin(), m_Names.end(),
-                           [name](const std::string& held) { return CompareNoCaseForSort(held.c_str(), name) == 0; });
-    }
-
-    std::vector<std::string> m_Names;
-};
-
 void ShowStatus(const char* text)
 {
     GetStartupStatusText().Show(text, true, 0);
@@ -51,7 +37,8 @@ void MountStartupArchives(const char* baseName)
     spec.SetFlags(CFileEnumSpec::kThisFolderOnly);
     spec.m_NamesOnly = true;
     std::vector<char> slots(static_cast<size_t>(kMostArchives) * kArchiveNameSlot);
-    const int count = EnumerateFilesToStaticArray(spec, slots.data(), kArchiveNameSlot, kMostArchives, kOpenWorkingFolder);
+    const int count =
+        EnumerateFilesToStaticArray(spec, slots.data(), kArchiveNameSlot, kMostArchives, kOpenWorkingFolder);
     std::vector<const char*> names;
     for (int i = 0; i < count; ++i)
         names.push_back(&slots[static_cast<size_t>(i) * kArchiveNameSlot]);
@@ -74,15 +61,16 @@ void MountZipFolders()
     CFileEnumSpec spec;
     spec.Init("", "zip");
     spec.SetFlags(CFileEnumSpec::kAllFolders);
-    CZipFileList zipFiles;
-    EnumerateFiles(zipFiles, spec, 0);
-    if (zipFiles.m_Names.empty()) {
+    CFileNameArray zipFiles;
+    zipFiles.Enumerate(spec, 0);
+    if (zipFiles.GetCount() == 0) {
         ShowStatus("No zip files found");
         return;
     }
     ShowStatus("Opening Zip Files and Retrieving File Lists");
     bool first = true;
-    for (const std::string& name : zipFiles.m_Names) {
+    for (uint32_t i = 0; i < zipFiles.GetCount(); ++i) {
+        const std::string name = zipFiles.GetItemName(static_cast<int32_t>(i));
         const std::string prefix = name.substr(0, name.size() >= 4 ? name.size() - 4 : 0) + "/";
         if (!GetArchiveRegistry().Mount(name.c_str(), first, true, prefix.c_str(), true, 0)) {
             CJString text;

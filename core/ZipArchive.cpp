@@ -102,26 +102,17 @@ bool CZipArchive::ReadDirectory()
     return read;
 }
 
-bool CZipArchive::ReadDirectoryFile()
+EZipDirectoryRead ReadZipDirectory(CFile& file, const std::string& prefix, CZipDirectory& directory)
 {
-    FreeDirectory();
-    m_File = std::make_unique<CFile>();
-    CFile& file = *m_File;
-    const auto fail = [this]() {
-        FreeDirectory();
-        return false;
-    };
-    if (!OpenArchiveFile(file))
-        return fail();
-
+    directory = CZipDirectory();
     // The end record must be the file's last 22 bytes: an archive with a comment is not taken.
     const uint32_t fileSize = file.GetSize();
     uint8_t end[kZipEndRecordSize];
     if (fileSize < kZipEndRecordSize || !ReadExactly(file, fileSize - kZipEndRecordSize, end, kZipEndRecordSize))
-        return fail();
+        return EZipDirectoryRead::kNotAnArchive;
     const uint32_t signature = ReadLittleEndian32(end);
     if (!IsZipEndRecordSignature(signature))
-        return fail();
+        return EZipDirectoryRead::kNotAnArchive;
     const uint32_t totalEntries = ReadLittleEndian16(end + 10);
     const uint32_t directorySize = ReadLittleEndian32(end + 12);
     const uint32_t directoryOffset = ReadLittleEndian32(end + 16);
@@ -129,50 +120,69 @@ bool CZipArchive::ReadDirectoryFile()
     if (directoryOffset == 0xFFFFFFFF || directoryOffset > directoryLimit ||
         directorySize > directoryLimit - directoryOffset ||
         uint64_t(totalEntries) * kZipCentralRecordSize > directorySize)
-        return fail();
+        return EZipDirectoryRead::kNotAnArchive;
 
     // The directory is read in one piece, so every record is checked against what is there.
-    std::vector<uint8_t> directory(directorySize);
-    if (directorySize && !ReadExactly(file, directoryOffset, directory.data(), directorySize))
-        return fail();
-    m_Entries.reserve(totalEntries);
+    std::vector<uint8_t> records(directorySize);
+    if (directorySize && !ReadExactly(file, directoryOffset, records.data(), directorySize))
+        return EZipDirectoryRead::kNotAnArchive;
+    std::vector<std::unique_ptr<CZipEntry>> entries;
+    entries.reserve(totalEntries);
     size_t at = 0;
-    while (m_Entries.size() < totalEntries) {
-        if (directory.size() - at < 4)
-            return fail();
-        const uint32_t recordSignature = ReadLittleEndian32(&directory[at]);
+    while (entries.size() < totalEntries) {
+        if (records.size() - at < 4)
+            return EZipDirectoryRead::kNotAnArchive;
+        const uint32_t recordSignature = ReadLittleEndian32(&records[at]);
         if (IsZipEndRecordSignature(recordSignature))
             break;
-        if (recordSignature != kZipCentralRecordSignature || directory.size() - at < kZipCentralRecordSize)
-            return fail();
+        if (recordSignature != kZipCentralRecordSignature || records.size() - at < kZipCentralRecordSize)
+            return EZipDirectoryRead::kNotAnArchive;
         auto entry = std::make_unique<CZipEntry>();
-        entry->DecodeCentralFields(&directory[at + 4]);
+        entry->DecodeCentralFields(&records[at + 4]);
         const size_t recordSize =
             kZipCentralRecordSize + size_t(entry->m_NameLength) + entry->m_ExtraLength + entry->m_CommentLength;
-        if (directory.size() - at < recordSize)
-            return fail();
-        if (entry->m_Method != 0) {
-            CJString text;
-            text.Format("%s has been created using an unsupported type of compression.  All zip archives must be "
-                        "created with compression set to none or a type of compression supported by the game "
-                        "engine.",
-                        m_Path.c_str());
-            FailFatally("Compressed Zip File Found", text);
-        }
+        if (records.size() - at < recordSize)
+            return EZipDirectoryRead::kNotAnArchive;
+        if (entry->m_Method != 0)
+            return EZipDirectoryRead::kCompressedMember;
         // A stored member's data is as long as it says and lies before the directory.
         if (entry->m_CompressedSize != entry->m_UncompressedSize ||
             uint64_t(entry->m_LocalHeaderOffset) + kZipLocalHeaderSize + entry->m_NameLength +
                     entry->m_CompressedSize > directoryOffset)
-            return fail();
-        const char* name = reinterpret_cast<const char*>(&directory[at + kZipCentralRecordSize]);
-        entry->m_StoredName = m_Prefix + WithForwardSlashes(std::string(name, entry->m_NameLength).c_str());
-        entry->m_StoredName.resize(m_Prefix.size() + entry->m_NameLength);
-        m_Entries.push_back(std::move(entry));
+            return EZipDirectoryRead::kNotAnArchive;
+        std::string name(reinterpret_cast<const char*>(&records[at + kZipCentralRecordSize]), entry->m_NameLength);
+        std::replace(name.begin(), name.end(), '\\', '/');
+        entry->m_StoredName = prefix + name;
+        entries.push_back(std::move(entry));
         at += recordSize;
     }
+    directory.m_Entries = std::move(entries);
+    directory.m_EndSignature = signature;
+    directory.m_DirectoryOffset = directoryOffset;
+    return EZipDirectoryRead::kRead;
+}
 
-    m_EndSignature = signature;
-    m_DirectoryOffset = directoryOffset;
+bool CZipArchive::ReadDirectoryFile()
+{
+    FreeDirectory();
+    m_File = std::make_unique<CFile>();
+    CZipDirectory directory;
+    const EZipDirectoryRead read =
+        OpenArchiveFile(*m_File) ? ReadZipDirectory(*m_File, m_Prefix, directory) : EZipDirectoryRead::kNotAnArchive;
+    if (read == EZipDirectoryRead::kCompressedMember) {
+        CJString text;
+        text.Format("%s has been created using an unsupported type of compression.  All zip archives must be "
+                    "created with compression set to none or a type of compression supported by the game engine.",
+                    m_Path.c_str());
+        FailFatally("Compressed Zip File Found", text);
+    }
+    if (read != EZipDirectoryRead::kRead) {
+        FreeDirectory();
+        return false;
+    }
+    m_Entries = std::move(directory.m_Entries);
+    m_EndSignature = directory.m_EndSignature;
+    m_DirectoryOffset = directory.m_DirectoryOffset;
     m_Loaded = true;
     SortEntries();
     if (!m_KeepOpen && m_SharedFileUsers == 0)
@@ -253,9 +263,10 @@ void CZipArchive::Enumerate(CEnumerateFilesCallback& callback, const CFileEnumSp
         return;
     const char* pattern = spec.m_Pattern.GetText();
     const size_t patternLength = static_cast<size_t>(spec.m_Pattern.GetLength());
-    const auto first = std::lower_bound(m_NameIndex.begin(), m_NameIndex.end(), folder, [this](int32_t index, const std::string& key) {
+    const auto nameBefore = [this](int32_t index, const std::string& key) {
         return CompareNoCaseForSort(m_Entries[index]->m_StoredName.c_str(), key.c_str()) < 0;
-    });
+    };
+    const auto first = std::lower_bound(m_NameIndex.begin(), m_NameIndex.end(), folder, nameBefore);
 
     const int32_t passes = std::max(spec.m_ExtensionCount, 1);
     for (int32_t pass = 0; pass < passes; ++pass) {
@@ -277,7 +288,8 @@ void CZipArchive::Enumerate(CEnumerateFilesCallback& callback, const CFileEnumSp
                     if (component.empty())
                         break;
                     if (BeginsWithNoCase(component.c_str(), pattern, patternLength)) {
-                        const std::string reported = spec.m_NamesOnly ? component : name.substr(0, folder.size() + slash);
+                        const std::string reported =
+                            spec.m_NamesOnly ? component : name.substr(0, folder.size() + slash);
                         if (reported.size() != lastFolder.size() ||
                             !BeginsWithNoCase(reported.c_str(), lastFolder.c_str(), lastFolder.size())) {
                             callback.Add(reported.c_str(), CFileInformation::Make(0, information.GetTime()));
@@ -317,8 +329,8 @@ bool CZipArchive::FindDataOffset(CFile& file, const CZipEntry& entry, uint32_t& 
         ReadLittleEndian32(header) != kZipLocalHeaderSignature)
         return false;
     // The local header's own lengths count: tools write other extra fields there than in the directory.
-    const uint64_t offset = uint64_t(entry.m_LocalHeaderOffset) + kZipLocalHeaderSize + ReadLittleEndian16(header + 26) +
-                            ReadLittleEndian16(header + 28);
+    const uint64_t offset = uint64_t(entry.m_LocalHeaderOffset) + kZipLocalHeaderSize +
+                            ReadLittleEndian16(header + 26) + ReadLittleEndian16(header + 28);
     if (offset + entry.m_CompressedSize > m_DirectoryOffset)
         return false;
     dataOffset = static_cast<uint32_t>(offset);

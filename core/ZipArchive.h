@@ -13,6 +13,20 @@ class CFileBuf;
 class CFileEnumSpec;
 class CZipFileBuf;
 
+// An archive's directory as the file holds it, entries in directory order.
+struct CZipDirectory {
+    std::vector<std::unique_ptr<CZipEntry>> m_Entries;
+    uint32_t m_EndSignature = kZipEndRecordSignature;
+    uint32_t m_DirectoryOffset = 0;
+};
+
+enum class EZipDirectoryRead { kRead, kNotAnArchive, kCompressedMember };
+
+// Reads the end record and the central directory of the archive in the file, every size and offset checked
+// against the file: the end record must be the file's last 22 bytes, the directory must lie before it, and each
+// member's data before the directory. Stored names get the prefix. Stops at the first compressed member.
+EZipDirectoryRead ReadZipDirectory(CFile& file, const std::string& prefix, CZipDirectory& directory);
+
 // One mounted zip archive: its directory, and the member buffers open on it. Members must be stored (not
 // compressed). Members of a writable archive can be rewritten: the new archive is written beside the old one and
 // renamed over it when the member closes, so the archive is never left half written.

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the game window's icon: a needle and thread on a violet tile, 32 x 32 RGBA, written as a PNG."""
+"""Draws the game window's icon: a needle and thread on a violet tile, 32 x 32 RGBA, written as a 32-bit BMP
+with an alpha mask, which the window loads without an image library."""
 import math
 import struct
 import sys
-import zlib
 
 SIZE = 32
 
@@ -39,14 +39,20 @@ def pixel(x, y):
     return r, g, b, int(255 * tile)
 
 
-def png(width, height, rows):
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    raw = b"".join(b"\x00" + bytes(row) for row in rows)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+def bmp(width, height, rows):
+    """A bottom-up BITMAPV4 file: BGRA pixels with explicit channel masks, so the alpha is kept."""
+    pixels = b""
+    for row in reversed(rows):
+        for i in range(0, len(row), 4):
+            r, g, b, a = row[i:i + 4]
+            pixels += bytes((b, g, r, a))
+    header_size = 108
+    offset = 14 + header_size
+    file_header = b"BM" + struct.pack("<IHHI", offset + len(pixels), 0, 0, offset)
+    info = struct.pack("<IiiHHIIiiII", header_size, width, height, 1, 32, 3, len(pixels), 2835, 2835, 0, 0)
+    masks = struct.pack("<IIII", 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000)
+    colour_space = b"sRGB"[::-1] + bytes(36) + struct.pack("<III", 0, 0, 0)
+    return file_header + info + masks + colour_space + pixels
 
 
 def main():
@@ -57,7 +63,7 @@ def main():
             row.extend(pixel(x, y))
         rows.append(row)
     with open(sys.argv[1], "wb") as out:
-        out.write(png(SIZE, SIZE, rows))
+        out.write(bmp(SIZE, SIZE, rows))
 
 
 if __name__ == "__main__":

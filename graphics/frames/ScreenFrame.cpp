@@ -81,11 +81,36 @@ void C3DViewSettings::ChooseDisplaySize(bool fullScreen, int32_t gameWidth, int3
     m_DisplayHeight = static_cast<uint32_t>(std::lrintf(static_cast<float>(gameHeight) * scale));
 }
 
+namespace {
+
+// Where the back buffer shows in the window: the whole window unless the device shows it with bars.
+void GetPresentRect(const C3DViewSettings& view, float& x, float& y, float& width, float& height)
+{
+    x = y = 0.0f;
+    width = static_cast<float>(view.m_DisplayWidth);
+    height = static_cast<float>(view.m_DisplayHeight);
+    if (const platform::GpuDevice* device = GetScreenFrame().GetDevice()) {
+        int left = 0, top = 0, w = 0, h = 0;
+        device->GetPresentRect(left, top, w, h);
+        if (w > 0 && h > 0) {
+            x = static_cast<float>(left);
+            y = static_cast<float>(top);
+            width = static_cast<float>(w);
+            height = static_cast<float>(h);
+        }
+    }
+}
+
+} // namespace
+
 void C3DViewSettings::MapDisplayToGame(float& x, float& y) const
 {
+    // Window coordinates to the back buffer's, past the letterbox bars, then proportionally to the game area.
+    float left = 0.0f, top = 0.0f, width = 0.0f, height = 0.0f;
+    GetPresentRect(*this, left, top, width, height);
     const CScreenFrame& screen = GetScreenFrame();
-    x = x / static_cast<float>(m_DisplayWidth) * static_cast<float>(screen.GetWidth());
-    y = y / static_cast<float>(m_DisplayHeight) * static_cast<float>(screen.GetHeight());
+    x = (x - left) / width * static_cast<float>(screen.GetWidth());
+    y = (y - top) / height * static_cast<float>(screen.GetHeight());
 }
 
 void C3DViewSettings::ProjectPoint(float& x, float& y) const
@@ -108,6 +133,12 @@ void C3DViewSettings::ProjectPoint(float& x, float& y) const
     const float ndcY = 2.0f * (-y + gameHeight * 0.5f + 0.5f) / viewHeight;
     x = (ndcX * 0.5f + 0.5f) * displayWidth;
     y = (0.5f - ndcY * 0.5f) * displayHeight;
+
+    // The back buffer's pixel to the window's coordinates, past the letterbox bars.
+    float left = 0.0f, top = 0.0f, width = 0.0f, height = 0.0f;
+    GetPresentRect(*this, left, top, width, height);
+    x = left + x * width / displayWidth;
+    y = top + y * height / displayHeight;
 }
 
 CScreenFrame::CScreenFrame() = default;

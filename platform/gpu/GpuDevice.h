@@ -30,7 +30,8 @@ public:
 
     virtual void BeginScene() = 0;
     virtual void EndScene() = 0;
-    // Fills the back buffer with a colour (0xAARRGGBB).
+    // Fills the back buffer with a colour (0xAARRGGBB). The back buffer is opaque, as the screen's 32-bit mode has
+    // no alpha channel: the alpha is not stored and pixels read back with alpha 0xFF.
     virtual void Clear(uint32_t argb) = 0;
     // Shows the back buffer; false when the device was lost.
     virtual bool Present() = 0;
@@ -39,7 +40,22 @@ public:
     virtual bool ReadBackBuffer(std::vector<uint32_t>& pixels, int& width, int& height) = 0;
 
     virtual std::string GetDescription() const = 0;
+
+    // Where the back buffer appears in the window, in the window's own coordinates (those of its mouse events):
+    // scaled to fit and centred, with bars where the shapes differ.
+    virtual void GetPresentRect(int& x, int& y, int& width, int& height) const = 0;
+
+    // The largest back buffer side either back end accepts.
+    static constexpr int kMaxBackBufferSide = 16384;
+
+protected:
+    // False, with a text for the player, when a back buffer of the size cannot be made.
+    static bool CheckBackBufferSize(int width, int height, int largestSide, std::string& error);
 };
+
+// The largest rectangle of the back buffer's shape that fits the window, centred.
+void FitBackBuffer(int windowWidth, int windowHeight, int backWidth, int backHeight, int& x, int& y, int& width,
+                   int& height);
 
 // A device of the back end the platform runs on.
 std::unique_ptr<GpuDevice> CreateGpuDevice();

@@ -19,9 +19,10 @@ enum class MessageKind : uint8_t {
     ButtonUp,
     ButtonDoubleClick,  // replaces the second press of a double click
     Wheel,          // wheelDelta in 120ths of a notch, positive away from the user; x, y
+    MouseLeave,     // the pointer left the client area
     Activate,       // activeState 0 inactive, 1 active, 2 activated by a click; minimised
-    Move,           // minimised
-    Size,           // minimised
+    Move,           // x, y the client area's new position on the desktop; minimised
+    Size,           // x, y the client area's size (0, 0 while minimised); minimised
     Close,          // the user asks to close the window
     Paint,
     Quit,           // posted by the program

@@ -39,8 +39,10 @@ public:
     virtual void GetDisplaySize(int& width, int& height) const = 0;
 
     virtual void ShowSystemCursor(bool show) = 0;
+    // Confines the pointer to a rectangle of client pixels (right and bottom excluded); an empty one releases it.
     virtual void ClipCursor(int left, int top, int right, int bottom) = 0;
     virtual void ReleaseCursorClip() = 0;
+    // Moves the pointer to a point of the client area.
     virtual void WarpCursor(int x, int y) = 0;
 
     // The back end's own window object (an SDL_Window* for the SDL2 back end, null when headless), for the drawing
@@ -48,10 +50,14 @@ public:
     virtual void* GetNativeHandle() const = 0;
 };
 
-// The window of the process, of the back end the platform runs on; built on first use.
+// The window of the process, of the back end the platform runs on; built on first use and kept to the end of the
+// process.
 Window& GetWindow();
+// The same window when it has been built, else null (message boxes look for an owner without building one).
+Window* GetWindowIfBuilt();
 
-// Headless back end: messages that PeekMessage will hand out, in order.
+// Headless back end: messages that PeekMessage will hand out, in order, after those queued before them. They do
+// nothing while the process runs the real back end.
 void QueueHeadlessMessage(const Message& message);
 void ClearHeadlessMessages();
 

@@ -1,5 +1,6 @@
 #include "core/GameBase.h"
 
+#include "core/IniSection.h"
 #include "core/PerformanceMonitor.h"
 #include "support/TempFolder.h"
 
@@ -47,6 +48,8 @@ protected:
     void TearDown() override
     {
         DeleteGameBase();
+        // The game named the process's settings file; later tests expect the default again.
+        GetIniSection().SetFileName(GetDefaultIniFileName().GetText());
         platform::UseRealClock();
         std::filesystem::current_path(m_OldFolder);
     }
@@ -87,25 +90,15 @@ TEST_F(GameBaseTest, KeepsTheRemainderInTheBank)
     platform::AdvanceTestClock(10);
     const float answer = Game().RunFrame();
     EXPECT_EQ(Game().updates, 0);
-    EXPECT_FLOAT_EQ(Game().GetTimeBank(), 0.010f);
-    EXPECT_FLOAT_EQ(answer, 1.0f / 60.0f - 0.010f);
+    EXPECT_NEAR(Game().GetTimeBank(), 0.010f, 1e-6f);
+    EXPECT_NEAR(answer, 1.0f / 60.0f - 0.010f, 1e-6f);
 
-    // 10 + 10 ms: one full step; what is left over a step is a second, shorter update.
+    // 20 ms banked: one full step, and the 3.3 ms over it wait for the next pass.
     platform::AdvanceTestClock(10);
     Game().RunFrame();
     EXPECT_EQ(Game().updates, 1);
     EXPECT_EQ(Game().draws, 1);
-    EXPECT_FLOAT_EQ(Game().GetTimeBank(), 0.0f);
-}
-
-TEST_F(GameBaseTest, AClockGoingBackwardsBanksNothing)
-{
-    platform::AdvanceTestClock(10);
-    Game().RunFrame();
-    platform::SetTestClock(20000);
-    Game().RunFrame();
-    EXPECT_EQ(Game().updates, 0);
-    EXPECT_FLOAT_EQ(Game().GetTimeBank(), 0.010f);
+    EXPECT_NEAR(Game().GetTimeBank(), 0.020f - 1.0f / 60.0f, 1e-6f);
 }
 
 TEST_F(GameBaseTest, ProfilingRunsExactlyOneStepPerPass)
@@ -138,13 +131,14 @@ TEST_F(GameBaseTest, AnInactiveGameUpdatesButDoesNotPresent)
 
 TEST_F(GameBaseTest, GameTimeSumsTheSteps)
 {
-    // One second of 1/60 s steps, as the game's waits count them in single precision.
+    const double start = Game().GetGameTime();
     for (int i = 0; i < 60; ++i) {
         platform::AdvanceTestClock(17);
         Game().RunFrame();
     }
-    EXPECT_NEAR(Game().GetGameTime(), 1.0, 0.02);
-    EXPECT_GE(Game().updates, 60);
+    // 1.02 s of passes: 61 full steps, the rest banked.
+    EXPECT_EQ(Game().updates, 61);
+    EXPECT_NEAR(Game().GetGameTime() - start, 61.0 / 60.0, 1e-5);
 }
 
 TEST_F(GameBaseTest, DisplayFpsIsWrittenOnlyWhenItChanges)

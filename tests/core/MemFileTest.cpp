@@ -179,7 +179,8 @@ TEST(MemoryFileNames, OpenTheirBufferOnceAndNeverDecodeAPointer)
     ReleaseMemoryFileBuf(name.GetText());
     file.Close();
 
-    const char* forged[] = {"~CFileBuf 0xDEADBEEF/x", "~CFileBuf 0x12", "~CFileBuf 0xZZZZZZZZ/x", "~cfilebuf 0x00000001/x"};
+    const char* forged[] = {"~CFileBuf 0xDEADBEEF/x", "~CFileBuf 0x12", "~CFileBuf 0xZZZZZZZZ/x",
+                            "~cfilebuf 0x00000001/x"};
     for (const char* path : forged) {
         EXPECT_EQ(FindMemoryFileBuf(path), nullptr) << path;
         EXPECT_FALSE(second.Open(path, kOpenRead)) << path;

@@ -62,7 +62,8 @@ TEST(PathRoutines, EditPaths)
         const char* path;
         const char* extension;
         const char* replaced;
-    } const replacements[] = {{"a/b.txt", ".png", "a/b.png"}, {"a.b/c", ".x", "a.b/c.x"}, {"c.tar.gz", ".bz2", "c.tar.bz2"}};
+    } const replacements[] = {
+        {"a/b.txt", ".png", "a/b.png"}, {"a.b/c", ".x", "a.b/c.x"}, {"c.tar.gz", ".bz2", "c.tar.bz2"}};
     for (const Case& c : replacements) {
         CJString text(c.path);
         ReplaceFileExtension(text, c.extension);

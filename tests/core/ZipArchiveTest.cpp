@@ -266,7 +266,8 @@ TEST_F(ZipArchiveTest, AppendsAMemberThatOtherToolsRead)
     std::vector<uint32_t> offsets;
     const auto members = ReadZip(Get("Archive.zip"), &offsets, &signature);
     ASSERT_TRUE(members.has_value());
-    EXPECT_EQ(Names(*members), (std::vector<std::string>{"first.txt", "Sub/Second.TXT", "third.bin", "New/Member.txt"}));
+    EXPECT_EQ(Names(*members),
+              (std::vector<std::string>{"first.txt", "Sub/Second.TXT", "third.bin", "New/Member.txt"}));
     EXPECT_EQ(members->back().data, "tIny");
     EXPECT_EQ(signature, 0x06054B50u);
     EXPECT_EQ(members->front().data, "1111111111");

@@ -92,6 +92,8 @@ TEST(StartGame, ReturnsZeroWhenTheFolderIsNotWritable)
 
 TEST(StartGame, RunsUntilTheWindowClosesAndExitsWithZero)
 {
+    // The child must write into this process's folder: fork it as it is rather than run the test again.
+    GTEST_FLAG_SET(death_test_style, "fast");
     TempFolder folder;
     FakeHost host(folder.Path().string());
     EXPECT_EXIT(

@@ -6,12 +6,31 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+
+namespace {
+
+// A death test's child runs the program again for one test; it keeps the folders its parent made (their names come
+// with the environment) and leaves their removal to the parent.
+bool IsDeathTestChild(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--gtest_internal_run_death_test", 31) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    const bool deathTestChild = IsDeathTestChild(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    if (deathTestChild)
+        return RUN_ALL_TESTS();
 
     TempFolder runFolder;
     const std::filesystem::path runtime = runFolder.Path() / "runtime";

@@ -51,7 +51,8 @@ std::string MakeZip(const std::vector<ZipMember>& members, const ZipLayout& layo
         archive += member.name + member.localExtra + member.data;
 
         Put32(directory, 0x02014B50);
-        for (const uint32_t value : {20u, 10u, 0u, uint32_t(member.method), uint32_t(member.time), uint32_t(member.date)})
+        const uint32_t fields[] = {20u, 10u, 0u, uint32_t(member.method), uint32_t(member.time), uint32_t(member.date)};
+        for (const uint32_t value : fields)
             Put16(directory, value);
         Put32(directory, crc);
         Put32(directory, static_cast<uint32_t>(member.data.size()));

@@ -1,0 +1,52 @@
+#include "platform/gpu/GpuDevice.h"
+
+#include "platform/Platform.h"
+#include "platform/gpu/opengl/OpenGLDevice.h"
+#include "platform/gpu/software/SoftwareDevice.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace platform {
+
+std::unique_ptr<GpuDevice> CreateGpuDevice()
+{
+    if (IsHeadless())
+        return std::make_unique<SoftwareDevice>();
+    return std::make_unique<OpenGLDevice>();
+}
+
+void FitBackBuffer(int windowWidth, int windowHeight, int backWidth, int backHeight, int& x, int& y, int& width,
+                   int& height)
+{
+    if (windowWidth <= 0 || windowHeight <= 0 || backWidth <= 0 || backHeight <= 0) {
+        x = y = 0;
+        width = std::max(windowWidth, 0);
+        height = std::max(windowHeight, 0);
+        return;
+    }
+    // Compare the shapes in 64 bits: window width / window height against back width / back height.
+    const int64_t windowByBack = int64_t{windowWidth} * backHeight;
+    const int64_t backByWindow = int64_t{backWidth} * windowHeight;
+    if (windowByBack > backByWindow) {
+        height = windowHeight;
+        width = static_cast<int>(backByWindow / backHeight);
+    } else {
+        width = windowWidth;
+        height = static_cast<int>(windowByBack / backWidth);
+    }
+    x = (windowWidth - width) / 2;
+    y = (windowHeight - height) / 2;
+}
+
+bool GpuDevice::CheckBackBufferSize(int width, int height, int largestSide, std::string& error)
+{
+    const int limit = std::min(largestSide, kMaxBackBufferSide);
+    if (width > 0 && height > 0 && width <= limit && height <= limit)
+        return true;
+    error = "The screen size " + std::to_string(width) + " x " + std::to_string(height) +
+            " is not supported (each side must be from 1 to " + std::to_string(limit) + " pixels).";
+    return false;
+}
+
+} // namespace platform

@@ -1,0 +1,236 @@
+#include "platform/gpu/opengl/OpenGLDevice.h"
+
+#include "platform/window/Window.h"
+
+#include <epoxy/gl.h>
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr int kRequiredGlVersion = 33;   // as epoxy numbers versions: major * 10 + minor
+
+// Errors of earlier calls stay queued; they are dropped before a call whose own error matters.
+void DropGlErrors()
+{
+    while (glGetError() != GL_NO_ERROR) {
+    }
+}
+
+std::string GlText(GLenum name)
+{
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text ? text : "";
+}
+
+} // namespace
+
+OpenGLDevice::~OpenGLDevice()
+{
+    Release();
+}
+
+void OpenGLDevice::Release()
+{
+    if (m_Context) {
+        if (MakeCurrent()) {
+            glDeleteFramebuffers(1, &m_Framebuffer);
+            glDeleteRenderbuffers(1, &m_ColourBuffer);
+        }
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_Context));
+    }
+    m_Context = nullptr;
+    m_Window = nullptr;
+    m_Framebuffer = 0;
+    m_ColourBuffer = 0;
+    m_Width = m_Height = 0;
+}
+
+bool OpenGLDevice::MakeCurrent()
+{
+    if (SDL_GL_GetCurrentContext() == m_Context)
+        return true;
+    return SDL_GL_MakeCurrent(m_Window, static_cast<SDL_GLContext>(m_Context)) == 0;
+}
+
+bool OpenGLDevice::Create(Window& window, int width, int height, bool fullScreen, std::string& error)
+{
+    Release();
+    m_Window = static_cast<SDL_Window*>(window.GetNativeHandle());
+    if (!m_Window) {
+        error = "There is no window to draw into.";
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    m_Context = SDL_GL_CreateContext(m_Window);
+    if (!m_Context) {
+        error = std::string("OpenGL 3.3 is not available: ") + SDL_GetError();
+        m_Window = nullptr;
+        return false;
+    }
+    if (!MakeCurrent() || epoxy_gl_version() < kRequiredGlVersion) {
+        error = "OpenGL 3.3 is not available: the driver offers only " + GlText(GL_VERSION) + ".";
+        Release();
+        return false;
+    }
+    // Swaps wait for the display's refresh where the driver allows it; where it does not, the game's own frame
+    // timing paces it.
+    SDL_GL_SetSwapInterval(1);
+
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
+    m_LargestSide = static_cast<int>(largest);
+    m_Renderer = GlText(GL_RENDERER) + " (OpenGL " + GlText(GL_VERSION) + ")";
+
+    glGenFramebuffers(1, &m_Framebuffer);
+    glGenRenderbuffers(1, &m_ColourBuffer);
+    if (!MakeBackBuffer(width, height, error)) {
+        Release();
+        return false;
+    }
+    m_FullScreen = fullScreen;
+    return true;
+}
+
+bool OpenGLDevice::Reset(int width, int height, bool fullScreen, std::string& error)
+{
+    if (!m_Context || !MakeCurrent()) {
+        error = "The drawing device was not created.";
+        return false;
+    }
+    if (!MakeBackBuffer(width, height, error))
+        return false;
+    m_FullScreen = fullScreen;
+    return true;
+}
+
+bool OpenGLDevice::MakeBackBuffer(int width, int height, std::string& error)
+{
+    if (!CheckBackBufferSize(width, height, m_LargestSide, error))
+        return false;
+    DropGlErrors();
+    glBindRenderbuffer(GL_RENDERBUFFER, m_ColourBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_ColourBuffer);
+    if (glGetError() != GL_NO_ERROR || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        error = "The graphics driver cannot make a screen of " + std::to_string(width) + " x " +
+                std::to_string(height) + " pixels.";
+        // The old size may be gone with the failed storage; the device then reads as not drawable.
+        m_Width = m_Height = 0;
+        return false;
+    }
+    m_Width = width;
+    m_Height = height;
+    BindBackBuffer();
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return true;
+}
+
+void OpenGLDevice::BindBackBuffer()
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
+    glViewport(0, 0, m_Width, m_Height);
+}
+
+void OpenGLDevice::GetBackBufferSize(int& width, int& height) const
+{
+    width = m_Width;
+    height = m_Height;
+}
+
+DeviceState OpenGLDevice::TestCooperativeLevel()
+{
+    return m_Context ? DeviceState::Ok : DeviceState::Lost;
+}
+
+void OpenGLDevice::BeginScene()
+{
+    if (m_Context && MakeCurrent())
+        BindBackBuffer();
+}
+
+void OpenGLDevice::EndScene()
+{
+}
+
+void OpenGLDevice::Clear(uint32_t argb)
+{
+    if (!m_Context || m_Width == 0 || !MakeCurrent())
+        return;
+    BindBackBuffer();
+    const auto channel = [argb](int shift) { return static_cast<float>((argb >> shift) & 0xFFu) / 255.0f; };
+    glClearColor(channel(16), channel(8), channel(0), 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+bool OpenGLDevice::Present()
+{
+    if (!m_Context || m_Width == 0 || !MakeCurrent())
+        return false;
+    // The window may have more pixels than its coordinates on a dense display: place the picture in pixels.
+    int windowWidth = 0, windowHeight = 0, drawableWidth = 0, drawableHeight = 0;
+    SDL_GetWindowSize(m_Window, &windowWidth, &windowHeight);
+    SDL_GL_GetDrawableSize(m_Window, &drawableWidth, &drawableHeight);
+    int x = 0, y = 0, width = 0, height = 0;
+    FitBackBuffer(drawableWidth, drawableHeight, m_Width, m_Height, x, y, width, height);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer);
+    const bool sameSize = width == m_Width && height == m_Height;
+    // Both count rows from the bottom; the bars above and below are equal, so the flip needs no care.
+    glBlitFramebuffer(0, 0, m_Width, m_Height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT,
+                      sameSize ? GL_NEAREST : GL_LINEAR);
+    SDL_GL_SwapWindow(m_Window);
+    BindBackBuffer();
+    return true;
+}
+
+void OpenGLDevice::GetPresentRect(int& x, int& y, int& width, int& height) const
+{
+    int windowWidth = 0, windowHeight = 0;
+    if (m_Window)
+        SDL_GetWindowSize(m_Window, &windowWidth, &windowHeight);
+    FitBackBuffer(windowWidth, windowHeight, m_Width, m_Height, x, y, width, height);
+}
+
+bool OpenGLDevice::ReadBackBuffer(std::vector<uint32_t>& pixels, int& width, int& height)
+{
+    if (!m_Context || m_Width == 0 || !MakeCurrent())
+        return false;
+    const size_t rowLength = static_cast<size_t>(m_Width);
+    std::vector<uint32_t> bottomUp(rowLength * static_cast<size_t>(m_Height));
+    DropGlErrors();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    // BGRA with the reversed packed type puts alpha, red, green, blue in a 32-bit word from the high byte down.
+    glReadPixels(0, 0, m_Width, m_Height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, bottomUp.data());
+    if (glGetError() != GL_NO_ERROR)
+        return false;
+    pixels.resize(bottomUp.size());
+    for (int row = 0; row < m_Height; ++row) {
+        const auto source = bottomUp.begin() + static_cast<std::ptrdiff_t>(rowLength * static_cast<size_t>(m_Height - 1 - row));
+        std::copy(source, source + static_cast<std::ptrdiff_t>(rowLength),
+                  pixels.begin() + static_cast<std::ptrdiff_t>(rowLength * static_cast<size_t>(row)));
+    }
+    width = m_Width;
+    height = m_Height;
+    BindBackBuffer();
+    return true;
+}
+
+std::string OpenGLDevice::GetDescription() const
+{
+    if (!m_Context)
+        return "OpenGL (not created)";
+    return m_Renderer + ", " + std::to_string(m_Width) + " x " + std::to_string(m_Height) +
+           (m_FullScreen ? ", full screen" : ", windowed");
+}
+
+} // namespace platform

@@ -1,0 +1,99 @@
+#include "platform/gpu/software/SoftwareDevice.h"
+
+#include <algorithm>
+#include <new>
+
+namespace platform {
+namespace {
+
+constexpr uint32_t kOpaque = 0xFF000000u;
+
+} // namespace
+
+bool SoftwareDevice::Create(Window& /*window*/, int width, int height, bool fullScreen, std::string& error)
+{
+    m_Created = false;
+    if (!MakeBackBuffer(width, height, error))
+        return false;
+    m_FullScreen = fullScreen;
+    m_Created = true;
+    return true;
+}
+
+bool SoftwareDevice::Reset(int width, int height, bool fullScreen, std::string& error)
+{
+    if (!m_Created) {
+        error = "The drawing device was not created.";
+        return false;
+    }
+    if (!MakeBackBuffer(width, height, error))
+        return false;
+    m_FullScreen = fullScreen;
+    return true;
+}
+
+bool SoftwareDevice::MakeBackBuffer(int width, int height, std::string& error)
+{
+    if (!CheckBackBufferSize(width, height, kMaxBackBufferSide, error))
+        return false;
+    try {
+        m_BackBuffer.assign(static_cast<size_t>(width) * static_cast<size_t>(height), kOpaque);
+    } catch (const std::bad_alloc&) {
+        error = "There is not enough memory for a screen of that size.";
+        return false;
+    }
+    m_Width = width;
+    m_Height = height;
+    return true;
+}
+
+void SoftwareDevice::GetBackBufferSize(int& width, int& height) const
+{
+    width = m_Width;
+    height = m_Height;
+}
+
+DeviceState SoftwareDevice::TestCooperativeLevel()
+{
+    return m_Created ? DeviceState::Ok : DeviceState::Lost;
+}
+
+void SoftwareDevice::Clear(uint32_t argb)
+{
+    std::fill(m_BackBuffer.begin(), m_BackBuffer.end(), argb | kOpaque);
+}
+
+bool SoftwareDevice::Present()
+{
+    return m_Created;
+}
+
+bool SoftwareDevice::ReadBackBuffer(std::vector<uint32_t>& pixels, int& width, int& height)
+{
+    if (!m_Created)
+        return false;
+    pixels = m_BackBuffer;
+    width = m_Width;
+    height = m_Height;
+    return true;
+}
+
+std::string SoftwareDevice::GetDescription() const
+{
+    return "Software rasteriser, " + std::to_string(m_Width) + " x " + std::to_string(m_Height) +
+           (m_FullScreen ? ", full screen" : ", windowed");
+}
+
+} // namespace platform
+
+namespace platform {
+
+void SoftwareDevice::GetPresentRect(int& x, int& y, int& width, int& height) const
+{
+    // Nothing shows the memory back buffer: its pixels are the window's.
+    x = y = 0;
+    width = m_Width;
+    height = m_Height;
+}
+
+} // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/gpu/GpuDevice.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The drawing device of headless runs: the back buffer is a block of 0xAARRGGBB pixels in memory, so what the
+// screen drew can be read back exactly.
+namespace platform {
+
+class SoftwareDevice final : public GpuDevice {
+public:
+    // The window is not used: the back buffer lives in memory.
+    bool Create(Window& window, int width, int height, bool fullScreen, std::string& error) override;
+    bool Reset(int width, int height, bool fullScreen, std::string& error) override;
+    bool IsCreated() const override { return m_Created; }
+    void GetBackBufferSize(int& width, int& height) const override;
+
+    DeviceState TestCooperativeLevel() override;
+
+    void BeginScene() override {}
+    void EndScene() override {}
+    void Clear(uint32_t argb) override;
+    bool Present() override;
+
+    bool ReadBackBuffer(std::vector<uint32_t>& pixels, int& width, int& height) override;
+
+    std::string GetDescription() const override;
+    void GetPresentRect(int& x, int& y, int& width, int& height) const override;
+
+private:
+    bool MakeBackBuffer(int width, int height, std::string& error);
+
+    std::vector<uint32_t> m_BackBuffer;   // rows top to bottom
+    int m_Width = 0, m_Height = 0;
+    bool m_FullScreen = false;
+    bool m_Created = false;
+};
+
+} // namespace platform

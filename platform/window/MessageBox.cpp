@@ -1,0 +1,54 @@
+#include "platform/window/MessageBox.h"
+
+#include "platform/Platform.h"
+#include "platform/window/Window.h"
+#include "platform/window/sdl/SdlMessageBox.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace platform {
+namespace {
+
+MessageBoxAnswerer& InstalledAnswerer()
+{
+    static MessageBoxAnswerer answerer;
+    return answerer;
+}
+
+// The first button, as a dialog's Return key would answer.
+MessageBoxAnswer DefaultAnswerOf(MessageBoxButtons buttons)
+{
+    switch (buttons) {
+    case MessageBoxButtons::YesNo:
+    case MessageBoxButtons::YesNoCancel: return MessageBoxAnswer::Yes;
+    case MessageBoxButtons::Ok:
+    case MessageBoxButtons::OkCancel: break;
+    }
+    return MessageBoxAnswer::Ok;
+}
+
+} // namespace
+
+MessageBoxAnswer ShowMessageBox(const std::string& caption, const std::string& text, MessageBoxButtons buttons)
+{
+    if (!IsHeadless()) {
+        const Window* owner = GetWindowIfBuilt();
+        MessageBoxAnswer answer = MessageBoxAnswer::Ok;
+        if (ShowSdlMessageBox(caption, text, buttons, owner ? owner->GetNativeHandle() : nullptr, answer))
+            return answer;
+    }
+    // Headless, or no display to show a dialog on: the text still reaches whoever reads standard error.
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    std::fflush(stderr);
+    if (const MessageBoxAnswerer& answerer = InstalledAnswerer())
+        return answerer(caption, text, buttons);
+    return DefaultAnswerOf(buttons);
+}
+
+void SetMessageBoxAnswerer(MessageBoxAnswerer answerer)
+{
+    InstalledAnswerer() = std::move(answerer);
+}
+
+} // namespace platform

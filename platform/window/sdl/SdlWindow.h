@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/window/Window.h"
+#include "platform/window/sdl/SdlEventTranslator.h"
+
+#include <deque>
+#include <string>
+
+struct SDL_Window;
+
+// The game window on SDL2. It is made with OpenGL support so the drawing device can render into it, and stays
+// hidden until a style is chosen, so the player never sees it at its first, empty size.
+namespace platform {
+
+class SdlWindow final : public Window {
+public:
+    SdlWindow() = default;
+    ~SdlWindow() override;
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    bool Create(const std::string& title, const std::string& iconPath) override;
+    bool IsCreated() const override { return m_Window != nullptr; }
+
+    bool PeekMessage(Message& out) override;
+    void PostMessage(const Message& message) override;
+
+    bool IsMinimised() const override;
+
+    void SetFullScreenStyle() override;
+    void SetWindowedStyle() override;
+    bool IsFullScreenStyle() const override { return m_FullScreen; }
+    void SetClientSize(int width, int height) override;
+    void GetClientSize(int& width, int& height) const override;
+    void MoveToOrigin() override;
+    void RestoreDesktopMode() override;
+    void GetDisplaySize(int& width, int& height) const override;
+
+    void ShowSystemCursor(bool show) override;
+    void ClipCursor(int left, int top, int right, int bottom) override;
+    void ReleaseCursorClip() override;
+    void WarpCursor(int x, int y) override;
+
+    void* GetNativeHandle() const override { return m_Window; }
+
+private:
+    // SDL's video is started on first need (the display size may be asked before the window exists) and stopped
+    // with the window object.
+    bool StartVideo() const;
+    int DisplayIndex() const;
+
+    SDL_Window* m_Window = nullptr;
+    mutable bool m_VideoStarted = false;
+    bool m_FullScreen = false;
+    SdlEventTranslator m_Translator;
+    std::deque<Message> m_Pending;
+};
+
+} // namespace platform

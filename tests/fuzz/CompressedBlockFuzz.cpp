@@ -1,0 +1,29 @@
+#include "FuzzTargets.h"
+
+#include "core/CompressedBlock.h"
+#include "core/File.h"
+#include "core/MemFileBuf.h"
+
+#include <memory>
+
+int FuzzCompressedBlock(const uint8_t* data, size_t size)
+{
+    if (size > UINT32_MAX)
+        return 0;
+    CFile file;
+    file.AttachBuffer(std::make_unique<CMemFileBuf>(data, static_cast<uint32_t>(size)), kOpenRead);
+    uint32_t expanded = 0;
+    std::unique_ptr<uint8_t[]> block = ReadZlibBlock(file, expanded);
+    if (!block)
+        return 0;
+    // The expanded bytes as the statistics file is read: text lines, 8-bit or UTF-16.
+    CFile text;
+    text.AttachBuffer(std::make_unique<CMemFileBuf>(std::move(block), expanded), kOpenRead);
+    CJString line;
+    while (text.ReadLine(line)) {
+    }
+    text.Seek(0);
+    while (text.GetBuffer()->ReadLineWide(line)) {
+    }
+    return 0;
+}

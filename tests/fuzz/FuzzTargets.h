@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Readers of outside bytes, driven with any input: built as libFuzzer targets (TATTERLY_FUZZ=ON), and replayed over
+// their seed corpus by the core tests. Each answers 0; a fault shows as a sanitizer report or a crash.
+
+// The zip directory reader, then a mounted archive over the same bytes: every member opened and read, and listed.
+int FuzzZipDirectory(const uint8_t* data, size_t size);
+// The compressed-block reader, then the expanded bytes read as text lines.
+int FuzzCompressedBlock(const uint8_t* data, size_t size);

@@ -1,0 +1,73 @@
+#include "FuzzTargets.h"
+
+#include "core/EnumerateFilesCallback.h"
+#include "core/File.h"
+#include "core/FileBuf.h"
+#include "core/FileEnumSpec.h"
+#include "core/MemFileBuf.h"
+#include "core/ZipArchive.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Larger inputs find nothing new and only slow the search down.
+constexpr size_t kLargestInput = 1 << 20;
+
+void ReadMember(CZipArchive& archive, const char* path, uint32_t flags)
+{
+    std::unique_ptr<CFileBuf> member = archive.OpenMember(path, flags);
+    if (!member)
+        return;
+    char bytes[256];
+    while (member->Read(bytes, sizeof bytes) > 0) {
+    }
+    member->Seek(0);
+    CJString line;
+    for (int i = 0; i < 4 && member->ReadLine(line); ++i) {
+    }
+    member->SeekRelative(-1);
+}
+
+} // namespace
+
+int FuzzZipDirectory(const uint8_t* data, size_t size)
+{
+    if (size > kLargestInput)
+        return 0;
+    {
+        CFile file;
+        file.AttachBuffer(std::make_unique<CMemFileBuf>(data, static_cast<uint32_t>(size)), kOpenRead);
+        CZipDirectory directory;
+        if (ReadZipDirectory(file, "Fuzz/", directory) != EZipDirectoryRead::kRead)
+            return 0;
+    }
+
+    std::unique_ptr<uint8_t[]> copy(new uint8_t[size ? size : 1]);
+    if (size)
+        std::memcpy(copy.get(), data, size);
+    const CJString name =
+        GetMemoryFileBufName(std::make_unique<CMemFileBuf>(std::move(copy), static_cast<uint32_t>(size)), "Fuzz.zip");
+    {
+        CZipArchive archive;
+        if (archive.Init(name.GetText(), "Fuzz/", false, false, 0)) {
+            for (int32_t i = 0; i < archive.GetEntryCount(); ++i) {
+                const std::string path = archive.GetEntry(i).m_StoredName;
+                ReadMember(archive, path.c_str(), 0);
+                ReadMember(archive, path.c_str(), kOpenPreEnumerated);
+            }
+            for (const bool folders : {false, true}) {
+                CRoughFileCounter counter;
+                CFileEnumSpec spec;
+                spec.Init("Fuzz/", "");
+                spec.m_ListFolders = folders;
+                spec.SetFlags(CFileEnumSpec::kAllFolders);
+                archive.Enumerate(counter, spec);
+            }
+        }
+    }
+    ReleaseMemoryFileBuf(name.GetText());
+    return 0;
+}

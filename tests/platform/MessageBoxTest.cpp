@@ -1,0 +1,49 @@
+#include "platform/window/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace platform;
+
+TEST(ShowMessageBox, PrintsCaptionAndTextToStandardError)
+{
+    testing::internal::CaptureStderr();
+    ShowMessageBox("Insufficient Space", "tatterly requires at least 200 MB\nYou only have 3 MB Available.");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Insufficient Space: tatterly requires at least 200 MB\nYou only have 3 MB Available.\n");
+}
+
+TEST(ShowMessageBox, AnswersTheFirstButtonByDefault)
+{
+    struct Case { MessageBoxButtons buttons; MessageBoxAnswer answer; } const cases[] = {
+        {MessageBoxButtons::Ok, MessageBoxAnswer::Ok},
+        {MessageBoxButtons::OkCancel, MessageBoxAnswer::Ok},
+        {MessageBoxButtons::YesNo, MessageBoxAnswer::Yes},
+        {MessageBoxButtons::YesNoCancel, MessageBoxAnswer::Yes},
+    };
+    testing::internal::CaptureStderr();
+    for (const Case& c : cases)
+        EXPECT_EQ(ShowMessageBox("Question", "Really?", c.buttons), c.answer) << static_cast<int>(c.buttons);
+    testing::internal::GetCapturedStderr();
+}
+
+TEST(ShowMessageBox, AsksAnInstalledAnswererUntilItIsRemoved)
+{
+    std::string seen;
+    SetMessageBoxAnswerer([&seen](const std::string& caption, const std::string& text, MessageBoxButtons buttons) {
+        seen = caption + "|" + text + "|" + std::to_string(static_cast<int>(buttons));
+        return MessageBoxAnswer::No;
+    });
+    testing::internal::CaptureStderr();
+    const MessageBoxAnswer answer = ShowMessageBox("Quit", "Really quit?", MessageBoxButtons::YesNo);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(answer, MessageBoxAnswer::No);
+    EXPECT_EQ(seen, "Quit|Really quit?|2");
+    EXPECT_EQ(printed, "Quit: Really quit?\n") << "an answered box is still reported";
+
+    SetMessageBoxAnswerer({});
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ShowMessageBox("Quit", "Really quit?", MessageBoxButtons::YesNo), MessageBoxAnswer::Yes);
+    testing::internal::GetCapturedStderr();
+}
