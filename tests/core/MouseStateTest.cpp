@@ -185,7 +185,9 @@ TEST_F(MouseStateTest, DoubleClicksAreKeptUntilTaken)
     EXPECT_EQ(recorder.m_Events[0].m_Kind, CMouseEvent::kDoubleClick);
     EXPECT_EQ(recorder.m_Events[0].m_ChangedButtons, 4);
 
-    struct Case { int32_t bits; bool taken; } const takes[] = {{1, false}, {4 | 1, true}, {4, false}, {2, true}, {2, false}};
+    struct Case { int32_t bits; bool taken; } const takes[] = {
+        {1, false}, {4 | 1, true}, {4, false}, {2, true}, {2, false},
+    };
     for (const Case& c : takes)
         EXPECT_EQ(mouse.TakeDoubleClick(c.bits), c.taken) << "bits " << c.bits;
 }
