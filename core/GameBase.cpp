@@ -17,6 +17,7 @@
 #include "core/Timing.h"
 #include "graphics/frames/FrameSettings.h"
 #include "graphics/frames/ScreenFrame.h"
+#include "graphics/frames/ScreenStatusSurface.h"
 #include "object/Object.h"
 
 #include "platform/system/FileSystem.h"
@@ -129,6 +130,7 @@ CGameBase::CGameBase(float leastStep, float largestStep, float catchUpCap, void*
     ApplyVideoSettings(false);
     GetMouseState().DisableCursorImage();
     GetStartupStatusText().SetArea(GetScreenFrame().GetWidth(), GetScreenFrame().GetHeight());
+    GetStartupStatusText().SetSurface(&GetScreenStatusSurface());
 
     OpenEngineLibraries();
     StartSound();

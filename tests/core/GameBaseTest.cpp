@@ -1,10 +1,13 @@
 #include "core/GameBase.h"
 
+#include "core/GameWindow.h"
 #include "core/IniSection.h"
 #include "core/PerformanceMonitor.h"
+#include "graphics/frames/ScreenFrame.h"
 #include "support/TempFolder.h"
 
 #include "platform/system/Clock.h"
+#include "platform/window/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -158,4 +161,35 @@ TEST(GameBase, FpsBoxTurnsRedBelowFortyFramesPerSecond)
     };
     for (const Case& c : cases)
         EXPECT_EQ(GetFpsBoxColor(c.rate), c.argb) << c.rate;
+}
+
+TEST_F(GameBaseTest, AltEnterTogglesTheDisplayModeOnItsRelease)
+{
+    // The settings' default is full screen.
+    ASSERT_TRUE(GetScreenFrame().IsFullScreen());
+    platform::Message message;
+    message.kind = platform::MessageKind::SysKeyDown;
+    message.virtualKey = platform::vk::Return;
+    GameWindowProc(message);
+    EXPECT_TRUE(GetScreenFrame().IsFullScreen());
+
+    message.kind = platform::MessageKind::SysKeyUp;
+    GameWindowProc(message);
+    EXPECT_FALSE(GetScreenFrame().IsFullScreen());
+    EXPECT_FALSE(platform::GetWindow().IsFullScreenStyle());
+    GameWindowProc(message);
+    EXPECT_TRUE(GetScreenFrame().IsFullScreen());
+    EXPECT_TRUE(platform::GetWindow().IsFullScreenStyle());
+}
+
+TEST_F(GameBaseTest, ClosingTheWindowAsksTheGameToQuit)
+{
+    platform::ClearHeadlessMessages();
+    platform::Message close;
+    close.kind = platform::MessageKind::Close;
+    EXPECT_EQ(GameWindowProc(close), 1);
+    // The base game quits at once: the quit message waits in the queue for the next pass of the pump.
+    platform::Message posted;
+    ASSERT_TRUE(platform::GetWindow().PeekMessage(posted));
+    EXPECT_EQ(posted.kind, platform::MessageKind::Quit);
 }
