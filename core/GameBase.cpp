@@ -18,6 +18,7 @@
 #include "graphics/frames/FrameSettings.h"
 #include "graphics/frames/ScreenFrame.h"
 #include "graphics/frames/ScreenStatusSurface.h"
+#include "graphics/blit/BlitTables.h"
 #include "object/Object.h"
 
 #include "platform/system/FileSystem.h"
@@ -133,6 +134,8 @@ CGameBase::CGameBase(float leastStep, float largestStep, float catchUpCap, void*
     GetStartupStatusText().SetSurface(&GetScreenStatusSurface());
 
     OpenEngineLibraries();
+    // The blitter's lookup tables, before anything draws at an opacity or packs a 16-bit colour.
+    InitBlitTables();
     StartSound();
     PlayIntroVideo();
     StartMusic(startTrack, writable);
