@@ -1,6 +1,5 @@
 #include "graphics/frames/Frame.h"
 
-#include "core/GameBase.h"
 #include "core/PerformanceMonitor.h"
 #include "core/SystemServices.h"
 #include "graphics/blit/BlitTables.h"

@@ -135,6 +135,21 @@ TEST_F(TransparentMask, EightBitSourcesUseTheGamePaletteWithoutOwnColoursAndNoth
     game.SetType(0);
 }
 
+TEST_F(TransparentMask, EightBitSourcesIntoSixteenBitsTakeTheGamePalettesColours)
+{
+    const PixelCase c{8, 5, 16, 0x1234, 0};
+    EXPECT_EQ(BlitOnePixel(c, GetBlitTrans()), 0u);
+    CPalette& game = GetGamePalette();
+    game.SetType(1);
+    std::memset(game.GetData(), 0, 768);
+    game.GetData()[17] = 255; // entry 5: red
+    BuildPaletteTable16();
+    EXPECT_EQ(BlitOnePixel(c, GetBlitTrans()), 0xF800u);
+    EXPECT_EQ(BlitOnePixel(PixelCase{8, 0, 16, 0x1234, 0}, GetBlitTrans()), 0x1234u);
+    game.SetType(0);
+    BuildPaletteTable16();
+}
+
 TEST_F(TransparentMask, CopiesWholeRowsBetweenFramesWithPitch)
 {
     CFrame source, destination;
