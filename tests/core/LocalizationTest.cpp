@@ -2,6 +2,8 @@
 
 #include "core/CompressCreditsText.h"
 #include "core/File.h"
+#include "core/GameBase.h"
+#include "core/IniSection.h"
 #include "core/JString.h"
 #include "core/LocalizableText.h"
 #include "core/LocalizedString.h"
@@ -420,6 +422,21 @@ TEST_F(LocalizationTest, ACreditsCacheThatCannotBeWrittenIsReported)
     CLocalizationTable table;
     EXPECT_FALSE(table.Load());
     EXPECT_EQ(Get("Data/Cache"), "not a folder");
+}
+
+TEST_F(LocalizationTest, TheGamesStartUpTranslatesAndCachesTheCredits)
+{
+    Put("Data/Local.txt", "ENGLISH: Hello[END]\r\nLOCALIZED: Hallo[END]\r\n");
+    Put("Data/-Credits.txt", "Thanks\r\n");
+    new CGameBase(1.0f / 60.0f, 1.0f / 60.0f, 1.0f / 12.0f);
+    EXPECT_STREQ(g_Greeting.GetString().GetText(), "Hallo");
+    EXPECT_FALSE(Get("Data/Cache/Credits.bin").empty());
+    DeleteGameBase();
+    GetIniSection().SetFileName(GetDefaultIniFileName().GetText());
+
+    // The process-wide table goes back to having no file.
+    std::remove(FullPath("Data/Local.txt").c_str());
+    EXPECT_FALSE(GetLocalizationTable().Load());
 }
 
 TEST_F(LocalizationDeathTest, MissingCreditsTextEndsTheProgram)
