@@ -11,6 +11,7 @@
 #include "core/Message.h"
 #include "core/MouseState.h"
 #include "core/KeyboardState.h"
+#include "core/LocalizationTable.h"
 #include "core/PerformanceMonitor.h"
 #include "core/StartupStatusText.h"
 #include "core/SystemServices.h"
@@ -54,7 +55,12 @@ void PlayIntroVideo() {}
 void StartMusic(const char* /*startTrack*/, bool /*serviceNow*/) {}
 void InitShapeTables() {}
 void FreeShapeTables() {}
-void LoadLocalisation() {}
+// Translates every registered text from "Local.txt" and caches a loose "-Credits.txt"; a missing translation file
+// leaves the game in English.
+void LoadLocalisation()
+{
+    GetLocalizationTable().Load();
+}
 void ShutdownSound() {}
 void CloseSoundDevice() {}
 void TickSound(float /*dt*/) {}
