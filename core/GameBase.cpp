@@ -11,12 +11,15 @@
 #include "core/Message.h"
 #include "core/MouseState.h"
 #include "core/KeyboardState.h"
+#include "core/LocalizationTable.h"
 #include "core/PerformanceMonitor.h"
 #include "core/StartupStatusText.h"
 #include "core/SystemServices.h"
 #include "core/Timing.h"
 #include "graphics/frames/FrameSettings.h"
 #include "graphics/frames/ScreenFrame.h"
+#include "graphics/frames/ScreenStatusSurface.h"
+#include "graphics/blit/BlitTables.h"
 #include "object/Object.h"
 
 #include "platform/system/FileSystem.h"
@@ -52,7 +55,12 @@ void PlayIntroVideo() {}
 void StartMusic(const char* /*startTrack*/, bool /*serviceNow*/) {}
 void InitShapeTables() {}
 void FreeShapeTables() {}
-void LoadLocalisation() {}
+// Translates every registered text from "Local.txt" and caches a loose "-Credits.txt"; a missing translation file
+// leaves the game in English.
+void LoadLocalisation()
+{
+    GetLocalizationTable().Load();
+}
 void ShutdownSound() {}
 void CloseSoundDevice() {}
 void TickSound(float /*dt*/) {}
@@ -129,8 +137,11 @@ CGameBase::CGameBase(float leastStep, float largestStep, float catchUpCap, void*
     ApplyVideoSettings(false);
     GetMouseState().DisableCursorImage();
     GetStartupStatusText().SetArea(GetScreenFrame().GetWidth(), GetScreenFrame().GetHeight());
+    GetStartupStatusText().SetSurface(&GetScreenStatusSurface());
 
     OpenEngineLibraries();
+    // The blitter's lookup tables, before anything draws at an opacity or packs a 16-bit colour.
+    InitBlitTables();
     StartSound();
     PlayIntroVideo();
     StartMusic(startTrack, writable);

@@ -2,6 +2,8 @@
 // fill "%d" and "%f" places in texts.
 #include "core/JString.h"
 
+#include "core/LocalizableText.h"
+
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
@@ -20,6 +22,8 @@ constexpr int kPointerEstimate = 2 + 2 * static_cast<int>(sizeof(void*));
 constexpr int kNullTextEstimate = 6;
 // Bytes one wide character may take in a multibyte encoding.
 constexpr int kBytesPerWideChar = 4;
+
+CLocalizableText g_ThousandsSeparator(",", "Thousands Separator");
 
 int ReadNumber(const char*& p)
 {
@@ -213,8 +217,9 @@ int EstimateFormatLength(const char* format, ...)
 
 const char* GetThousandsSeparator()
 {
-    // The localisation table replaces this text (its name is "Thousands Separator").
-    return ",";
+    // The digits around it are 8-bit text, so a translation that needs UTF-16 cannot stand between them.
+    const CJString& separator = g_ThousandsSeparator.GetString();
+    return separator.IsWide() ? g_ThousandsSeparator.GetSource() : separator.GetText();
 }
 
 CJString::SBlock* CJString::PrintBlock(const char* prefix, int prefixLength, const char* format, va_list arguments)

@@ -1,6 +1,7 @@
 #include "core/KeyboardState.h"
 
 #include "core/Application.h"
+#include "core/LocalizableText.h"
 
 #include "platform/window/Window.h"
 
@@ -8,9 +9,8 @@
 
 namespace {
 
-// A translatable text of the key-binding screens. Nothing shows it, but it belongs in the translation file; until
-// the localisation table exists it is held as a plain text.
-[[maybe_unused]] const char* const g_NoKeyMappingText = "No Key Mapping";
+// A translatable text of the key-binding screens. Nothing shows it, but it belongs in the translation file.
+CLocalizableText g_NoKeyMappingText("No Key Mapping");
 
 bool IsKeyCode(int32_t code)
 {

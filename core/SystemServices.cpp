@@ -2,6 +2,7 @@
 
 #include "core/Application.h"
 #include "core/JString.h"
+#include "core/LocalizableText.h"
 #include "core/StringRoutines.h"
 
 #include "platform/system/Clipboard.h"
@@ -20,9 +21,12 @@
 
 namespace {
 
-// The word of the version line that a translation replaces. The localisation table is not built yet, so the word
-// stays as written.
-const char* const kBuildWord = "Build";
+// The words of a version line. The version text uses only "Build"; the others are there for translators, so the
+// translation file offers every word a version line may need.
+const char* const kVersionWordNote = "Word in the version line";
+CLocalizableText g_BuildWord("Build", kVersionWordNote);
+CLocalizableText g_DemoWord("Demo", kVersionWordNote);
+CLocalizableText g_VersionWord("Version", kVersionWordNote);
 const char* const kVersion = "1.0";
 constexpr int kBuildNumber = 24;
 constexpr unsigned kTickMask = 0xFFFFFF;
@@ -264,7 +268,7 @@ void GetVersionText(CJString& out)
 {
     out = kVersion;
     out.AppendChar(' ');
-    out.Append(kBuildWord);
+    out.Append(g_BuildWord.GetString());
     out.AppendChar(' ');
     out.AppendInt(GetBuildNumber());
 }

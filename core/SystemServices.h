@@ -56,7 +56,7 @@ void CopyToClipboard(const char* formatName, const void* data, int bytes);
 std::unique_ptr<char[]> PasteFromClipboard(const char* formatName, int* size);
 
 int GetBuildNumber();
-// "1.0 Build 24".
+// "1.0 Build 24", with the word "Build" as the translation gives it.
 void GetVersionText(CJString& out);
 
 // number × 2^(shift & 31) / denominator, rounded to the nearest (halves away from 0); -1 when the denominator is 0 or

@@ -1,13 +1,7 @@
 // The game's executable: hands the library its start-up record and lets it own the process from there.
+#include "core/Application.h"
+
 #include <cstdio>
-
-struct CHostStartupRecord {
-    const char* title;
-    void* reserved;
-    void* module;   // null: this executable
-};
-
-extern "C" int StartGame(CHostStartupRecord* record);
 
 int main()
 {

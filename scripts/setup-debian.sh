@@ -6,7 +6,7 @@ packages=(
     build-essential cmake ninja-build ccache pkg-config git
     libsdl2-dev libepoxy-dev zlib1g-dev libpng-dev libjpeg62-turbo-dev libfreetype-dev
     libogg-dev libvorbis-dev libtheora-dev libagg-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
     xvfb xauth mesa-utils libgl1-mesa-dri fonts-dejavu-core
 )
 

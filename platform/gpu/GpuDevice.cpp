@@ -49,4 +49,35 @@ bool GpuDevice::CheckBackBufferSize(int width, int height, int largestSide, std:
     return false;
 }
 
+bool GpuDevice::ClipToBackBuffer(int backWidth, int backHeight, int x, int y, int width, int height,
+                                 ClippedBlock& clipped)
+{
+    // In 64 bits, so that no position or size can wrap past the edges.
+    const int64_t left = std::max<int64_t>(x, 0);
+    const int64_t top = std::max<int64_t>(y, 0);
+    const int64_t right = std::min<int64_t>(int64_t{x} + width, backWidth);
+    const int64_t bottom = std::min<int64_t>(int64_t{y} + height, backHeight);
+    if (width <= 0 || height <= 0 || left >= right || top >= bottom)
+        return false;
+    clipped.x = static_cast<int>(left);
+    clipped.y = static_cast<int>(top);
+    clipped.width = static_cast<int>(right - left);
+    clipped.height = static_cast<int>(bottom - top);
+    clipped.sourceX = static_cast<int>(left - x);
+    clipped.sourceY = static_cast<int>(top - y);
+    return true;
+}
+
+void GpuDevice::CopyOpaqueRows(const uint32_t* pixels, int pixelsWidth, const ClippedBlock& block, uint32_t* firstRow,
+                               std::ptrdiff_t targetStride)
+{
+    const std::ptrdiff_t sourceStride = pixelsWidth;
+    const uint32_t* source = pixels + block.sourceY * sourceStride + block.sourceX;
+    uint32_t* target = firstRow;
+    for (int row = 0; row < block.height; ++row, source += sourceStride, target += targetStride) {
+        for (int column = 0; column < block.width; ++column)
+            target[column] = source[column] | 0xFF000000u;
+    }
+}
+
 } // namespace platform

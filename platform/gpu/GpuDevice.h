@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,6 +39,10 @@ public:
 
     // The back buffer as 0xAARRGGBB pixels, rows top to bottom.
     virtual bool ReadBackBuffer(std::vector<uint32_t>& pixels, int& width, int& height) = 0;
+    // Puts a width x height block of 0xAARRGGBB pixels (rows top to bottom) into the back buffer with its top left
+    // at (x, y), straight, outside any scene: what lies off the back buffer is left out, and the alpha is not
+    // stored, as with Clear. False when there is no back buffer to write, or no pixels.
+    virtual bool WriteBackBuffer(int x, int y, int width, int height, const uint32_t* pixels) = 0;
 
     virtual std::string GetDescription() const = 0;
 
@@ -51,6 +56,19 @@ public:
 protected:
     // False, with a text for the player, when a back buffer of the size cannot be made.
     static bool CheckBackBufferSize(int width, int height, int largestSide, std::string& error);
+
+    // The part of a block of pixels that lands on the back buffer, and where it starts in the block.
+    struct ClippedBlock {
+        int x = 0, y = 0, width = 0, height = 0;
+        int sourceX = 0, sourceY = 0;
+    };
+    // False when no pixel of a width x height block at (x, y) lands on a back buffer of the size.
+    static bool ClipToBackBuffer(int backWidth, int backHeight, int x, int y, int width, int height,
+                                 ClippedBlock& clipped);
+    // Copies the clipped part of a block `pixelsWidth` wide, made opaque, to rows `targetStride` pixels apart from
+    // the first; a negative stride writes the rows upwards.
+    static void CopyOpaqueRows(const uint32_t* pixels, int pixelsWidth, const ClippedBlock& block, uint32_t* firstRow,
+                               std::ptrdiff_t targetStride);
 };
 
 // The largest rectangle of the back buffer's shape that fits the window, centred.

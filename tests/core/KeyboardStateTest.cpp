@@ -1,5 +1,10 @@
 #include "core/KeyboardState.h"
 
+#include "core/Application.h"
+
+#include "platform/system/Clock.h"
+#include "platform/window/Window.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -187,6 +192,38 @@ TEST(KeyboardState, EachClearTakesOneKindOfState)
     EXPECT_FALSE(IsKeyDown(60));
     EXPECT_EQ(process.TakeAnyKey(), 0);
     EXPECT_EQ(process.GetTypedCode(), 0);
+}
+
+TEST(KeyboardState, ClearingPumpsTheQueuedInputFirstUnlessToldNotTo)
+{
+    platform::UseTestClock(1000);
+    GetApplication().m_Active = true;
+    GetApplication().m_Minimised = false;
+    platform::ClearHeadlessMessages();
+    ClearKeyboardState(true);
+
+    platform::Message press;
+    press.kind = platform::MessageKind::KeyDown;
+    press.virtualKey = 'A';
+    press.scanCode = 30;
+    platform::Message typed;
+    typed.kind = platform::MessageKind::Char;
+    typed.character = 'a';
+
+    for (const bool noPump : {false, true}) {
+        platform::QueueHeadlessMessage(press);
+        platform::QueueHeadlessMessage(typed);
+        ClearKeyboardState(noPump);
+        EXPECT_FALSE(IsKeyDown(30)) << "noPump " << noPump;
+        EXPECT_EQ(GetKeyboardInput().GetTypedCode(), 0) << "noPump " << noPump;
+
+        // Whatever the clear left in the queue arrives now.
+        ProcessSystemEvents();
+        EXPECT_EQ(IsKeyDown(30), noPump) << "noPump " << noPump;
+        EXPECT_EQ(GetKeyboardInput().GetTypedCode(), noPump ? 'a' : 0) << "noPump " << noPump;
+        ClearKeyboardState(true);
+    }
+    platform::UseRealClock();
 }
 
 TEST(KeyboardState, RepeatTimingFollowsTheDesktopSettings)

@@ -1,10 +1,13 @@
 #include "core/MouseState.h"
 
+#include "core/IniSection.h"
 #include "core/SystemServices.h"
 #include "graphics/frames/ScreenFrame.h"
 
 #include "platform/window/Window.h"
 #include "platform/window/headless/HeadlessWindow.h"
+
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +70,80 @@ protected:
     }
 };
 
+// A game screen with its drawing device, so that window points map to game pixels as they do in the game.
+class MouseMappingTest : public MouseStateTest {
+protected:
+    void SetUp() override
+    {
+        MouseStateTest::SetUp();
+        m_SavedSettingsFile = GetIniSection().GetFileName();
+        GetIniSection().SetFileName((m_Folder / "Test.CFG").c_str());
+        ASSERT_TRUE(GetScreenFrame().SetFullScreen(false)) << GetScreenFrame().GetLastErrorText();
+    }
+    void TearDown() override { GetIniSection().SetFileName(m_SavedSettingsFile.c_str()); }
+
+private:
+    TempFolder m_Folder;
+    std::string m_SavedSettingsFile;
+};
+
 } // namespace
+
+TEST_F(MouseMappingTest, MovesAreTakenToGamePixelsAndOnlyChangesAreSent)
+{
+    CEventRecorder recorder;
+    CMouseState& mouse = GetMouseState();
+    // No window point maps here, so the first move is a change.
+    mouse.SetPosition(-1, -1);
+    int32_t lastX = -1, lastY = -1;
+    struct Case { int32_t windowX, windowY; } const moves[] = {
+        {200, 100}, {200, 100}, {201, 100}, {7, 3}, {0, 0}, {0, 0}, {905, 679},
+    };
+    for (const Case& c : moves) {
+        float mappedX = static_cast<float>(c.windowX);
+        float mappedY = static_cast<float>(c.windowY);
+        Get3DViewSettings().MapDisplayToGame(mappedX, mappedY);
+        const int32_t gameX = static_cast<int32_t>(mappedX);
+        const int32_t gameY = static_cast<int32_t>(mappedY);
+        const bool changed = gameX != lastX || gameY != lastY;
+
+        recorder.m_Events.clear();
+        mouse.MoveTo(c.windowX, c.windowY);
+        int32_t x = -1, y = -1;
+        mouse.GetPosition(&x, &y);
+        EXPECT_EQ(x, gameX) << c.windowX << "," << c.windowY;
+        EXPECT_EQ(y, gameY) << c.windowX << "," << c.windowY;
+        ASSERT_EQ(recorder.m_Events.size(), changed ? 1u : 0u) << c.windowX << "," << c.windowY;
+        if (changed) {
+            EXPECT_EQ(recorder.m_Events[0].m_Kind, CMouseEvent::kMove);
+            EXPECT_EQ(recorder.m_Events[0].m_ChangedButtons, 0);
+            EXPECT_EQ(recorder.m_Events[0].m_X, gameX);
+            EXPECT_EQ(recorder.m_Events[0].m_Y, gameY);
+        }
+        lastX = gameX;
+        lastY = gameY;
+    }
+}
+
+TEST_F(MouseMappingTest, PlacingTheMouseMovesThePointerThereWithoutAnEvent)
+{
+    CEventRecorder recorder;
+    CMouseState& mouse = GetMouseState();
+    mouse.SetPosition(100, 50);
+    EXPECT_TRUE(recorder.m_Events.empty());
+    float x = 0.0f, y = 0.0f;
+    mouse.GetPositionF(x, y);
+    EXPECT_EQ(x, 100.0f);
+    EXPECT_EQ(y, 50.0f);
+
+    // The pointer goes to the display pixel the game point is drawn at, truncated.
+    float displayX = 100.0f, displayY = 50.0f;
+    Get3DViewSettings().ProjectPoint(displayX, displayY);
+    int pointerX = 0, pointerY = 0;
+    Headless().GetCursorPosition(pointerX, pointerY);
+    EXPECT_EQ(pointerX, static_cast<int>(displayX));
+    EXPECT_EQ(pointerY, static_cast<int>(displayY));
+}
 
 TEST_F(MouseStateTest, ButtonChangesSendOnePressOrReleaseListingEveryChangedBit)
 {
@@ -109,7 +185,9 @@ TEST_F(MouseStateTest, DoubleClicksAreKeptUntilTaken)
     EXPECT_EQ(recorder.m_Events[0].m_Kind, CMouseEvent::kDoubleClick);
     EXPECT_EQ(recorder.m_Events[0].m_ChangedButtons, 4);
 
-    struct Case { int32_t bits; bool taken; } const takes[] = {{1, false}, {4 | 1, true}, {4, false}, {2, true}, {2, false}};
+    struct Case { int32_t bits; bool taken; } const takes[] = {
+        {1, false}, {4 | 1, true}, {4, false}, {2, true}, {2, false},
+    };
     for (const Case& c : takes)
         EXPECT_EQ(mouse.TakeDoubleClick(c.bits), c.taken) << "bits " << c.bits;
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,6 +36,53 @@ void ExpectFilled(const std::vector<uint32_t>& pixels, int width, int height, ui
     for (const uint32_t pixel : pixels)
         wrong += pixel != colour ? 1 : 0;
     EXPECT_EQ(wrong, 0u) << std::hex << "expected 0x" << colour << ", first pixel 0x" << pixels.front();
+}
+
+// A 3 x 2 block written over a grey 6 x 4 back buffer, at places on it, across each edge and off it. The block's
+// alphas differ, and none is stored.
+constexpr int kBackWidth = 6, kBackHeight = 4, kBlockWidth = 3, kBlockHeight = 2;
+constexpr uint32_t kBackground = 0xFF808080u;
+constexpr uint32_t kBlock[kBlockWidth * kBlockHeight] = {0xFF112233u, 0x00445566u, 0x80778899u,
+                                                         0x12AABBCCu, 0xFFDDEEFFu, 0x00000000u};
+struct Placement { int x, y; } const kPlacements[] = {
+    {0, 0}, {3, 2}, {1, 1}, {-1, 0}, {-2, -1}, {5, 3}, {4, -1}, {-3, 0}, {6, 0}, {0, 4}, {INT_MIN, INT_MIN},
+    {INT_MAX, 0}, {INT_MAX - 1, INT_MAX - 1},
+};
+
+// What the back buffer holds after the block is written at (x, y), worked out pixel by pixel.
+std::vector<uint32_t> ExpectedAfterBlock(int x, int y)
+{
+    std::vector<uint32_t> pixels(kBackWidth * kBackHeight, kBackground);
+    for (int row = 0; row < kBackHeight; ++row) {
+        for (int column = 0; column < kBackWidth; ++column) {
+            const int64_t blockColumn = int64_t{column} - x, blockRow = int64_t{row} - y;
+            if (blockColumn >= 0 && blockColumn < kBlockWidth && blockRow >= 0 && blockRow < kBlockHeight)
+                pixels[row * kBackWidth + column] = kBlock[blockRow * kBlockWidth + blockColumn] | 0xFF000000u;
+        }
+    }
+    return pixels;
+}
+
+// Writes the block at every placement over a fresh background and checks what each leaves.
+void ExpectBlocksWritten(GpuDevice& device)
+{
+    for (const Placement& at : kPlacements) {
+        device.Clear(kBackground);
+        EXPECT_TRUE(device.WriteBackBuffer(at.x, at.y, kBlockWidth, kBlockHeight, kBlock)) << at.x << "," << at.y;
+        std::vector<uint32_t> pixels;
+        int width = 0, height = 0;
+        ASSERT_TRUE(device.ReadBackBuffer(pixels, width, height));
+        EXPECT_EQ(pixels, ExpectedAfterBlock(at.x, at.y)) << "block at " << at.x << "," << at.y;
+    }
+    // Empty blocks and blocks of no pixels change nothing.
+    device.Clear(kBackground);
+    EXPECT_TRUE(device.WriteBackBuffer(0, 0, 0, 2, kBlock));
+    EXPECT_TRUE(device.WriteBackBuffer(0, 0, 3, -1, kBlock));
+    EXPECT_FALSE(device.WriteBackBuffer(0, 0, 3, 2, nullptr));
+    std::vector<uint32_t> pixels;
+    int width = 0, height = 0;
+    ASSERT_TRUE(device.ReadBackBuffer(pixels, width, height));
+    ExpectFilled(pixels, width, height, kBackground);
 }
 
 } // namespace
@@ -85,6 +133,15 @@ TEST(SoftwareDevice, ResizesOnResetAndRefusesSizesItCannotMake)
     EXPECT_EQ(height, 2);
 }
 
+TEST(SoftwareDevice, WritesBlocksOfPixelsClippedToTheBackBuffer)
+{
+    SoftwareDevice device;
+    EXPECT_FALSE(device.WriteBackBuffer(0, 0, kBlockWidth, kBlockHeight, kBlock)) << "no back buffer yet";
+    std::string error;
+    ASSERT_TRUE(device.Create(GetWindow(), kBackWidth, kBackHeight, false, error)) << error;
+    ExpectBlocksWritten(device);
+}
+
 TEST(CreateGpuDevice, DrawsInSoftwareOnHeadlessRuns)
 {
     const std::unique_ptr<GpuDevice> device = CreateGpuDevice();
@@ -130,6 +187,24 @@ TEST_F(OpenGLDeviceTest, ClearsToTheSamePixelsAsTheSoftwareDevice)
         EXPECT_EQ(pixels, ClearAndRead(software, colour, softwareWidth, softwareHeight));
         EXPECT_TRUE(device.Present());
     }
+}
+
+TEST_F(OpenGLDeviceTest, WritesBlocksOfPixelsClippedToTheBackBuffer)
+{
+    OpenGLDevice& device = m_Screen->device;
+    std::string error;
+    ASSERT_TRUE(device.Reset(kBackWidth, kBackHeight, false, error)) << error;
+    device.BeginScene();
+    ExpectBlocksWritten(device);
+
+    // The pixels stay through a present, which shows them.
+    device.Clear(kBackground);
+    ASSERT_TRUE(device.WriteBackBuffer(3, 2, kBlockWidth, kBlockHeight, kBlock));
+    EXPECT_TRUE(device.Present());
+    std::vector<uint32_t> pixels;
+    int width = 0, height = 0;
+    ASSERT_TRUE(device.ReadBackBuffer(pixels, width, height));
+    EXPECT_EQ(pixels, ExpectedAfterBlock(3, 2));
 }
 
 TEST_F(OpenGLDeviceTest, KeepsItsBackBufferSizeWhateverTheWindowsSize)

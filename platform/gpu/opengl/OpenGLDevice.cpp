@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <new>
 
 namespace platform {
 namespace {
@@ -37,14 +38,14 @@ void OpenGLDevice::Release()
     if (m_Context) {
         if (MakeCurrent()) {
             glDeleteFramebuffers(1, &m_Framebuffer);
-            glDeleteRenderbuffers(1, &m_ColourBuffer);
+            glDeleteTextures(1, &m_ColourTexture);
         }
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_Context));
     }
     m_Context = nullptr;
     m_Window = nullptr;
     m_Framebuffer = 0;
-    m_ColourBuffer = 0;
+    m_ColourTexture = 0;
     m_Width = m_Height = 0;
 }
 
@@ -82,12 +83,12 @@ bool OpenGLDevice::Create(Window& window, int width, int height, bool fullScreen
     SDL_GL_SetSwapInterval(1);
 
     GLint largest = 0;
-    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     m_LargestSide = static_cast<int>(largest);
     m_Renderer = GlText(GL_RENDERER) + " (OpenGL " + GlText(GL_VERSION) + ")";
 
     glGenFramebuffers(1, &m_Framebuffer);
-    glGenRenderbuffers(1, &m_ColourBuffer);
+    glGenTextures(1, &m_ColourTexture);
     if (!MakeBackBuffer(width, height, error)) {
         Release();
         return false;
@@ -113,10 +114,14 @@ bool OpenGLDevice::MakeBackBuffer(int width, int height, std::string& error)
     if (!CheckBackBufferSize(width, height, m_LargestSide, error))
         return false;
     DropGlErrors();
-    glBindRenderbuffer(GL_RENDERBUFFER, m_ColourBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    // A texture rather than a renderbuffer, so that blocks of pixels can be written into it directly.
+    glBindTexture(GL_TEXTURE_2D, m_ColourTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_ColourBuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_ColourTexture, 0);
     if (glGetError() != GL_NO_ERROR || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         error = "The graphics driver cannot make a screen of " + std::to_string(width) + " x " +
                 std::to_string(height) + " pixels.";
@@ -223,6 +228,32 @@ bool OpenGLDevice::ReadBackBuffer(std::vector<uint32_t>& pixels, int& width, int
     height = m_Height;
     BindBackBuffer();
     return true;
+}
+
+bool OpenGLDevice::WriteBackBuffer(int x, int y, int width, int height, const uint32_t* pixels)
+{
+    if (!m_Context || m_Width == 0 || !pixels || !MakeCurrent())
+        return false;
+    ClippedBlock block;
+    if (!ClipToBackBuffer(m_Width, m_Height, x, y, width, height, block))
+        return true;
+    // OpenGL counts rows from the bottom: the rows go in reversed, made opaque on the way.
+    std::vector<uint32_t> bottomUp;
+    try {
+        bottomUp.resize(static_cast<size_t>(block.width) * static_cast<size_t>(block.height));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    const std::ptrdiff_t rowLength = block.width;
+    CopyOpaqueRows(pixels, width, block, bottomUp.data() + (block.height - 1) * rowLength, -rowLength);
+    DropGlErrors();
+    glBindTexture(GL_TEXTURE_2D, m_ColourTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, block.x, m_Height - block.y - block.height, block.width, block.height, GL_BGRA,
+                    GL_UNSIGNED_INT_8_8_8_8_REV, bottomUp.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return glGetError() == GL_NO_ERROR;
 }
 
 std::string OpenGLDevice::GetDescription() const

@@ -35,6 +35,7 @@ public:
     bool Present() override;
 
     bool ReadBackBuffer(std::vector<uint32_t>& pixels, int& width, int& height) override;
+    bool WriteBackBuffer(int x, int y, int width, int height, const uint32_t* pixels) override;
 
     std::string GetDescription() const override;
     void GetPresentRect(int& x, int& y, int& width, int& height) const override;
@@ -48,7 +49,7 @@ private:
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;          // SDL_GLContext
     uint32_t m_Framebuffer = 0;         // GL names
-    uint32_t m_ColourBuffer = 0;
+    uint32_t m_ColourTexture = 0;       // the back buffer's pixels
     int m_Width = 0, m_Height = 0;
     int m_LargestSide = 0;
     bool m_FullScreen = false;

@@ -78,6 +78,18 @@ bool SoftwareDevice::ReadBackBuffer(std::vector<uint32_t>& pixels, int& width, i
     return true;
 }
 
+bool SoftwareDevice::WriteBackBuffer(int x, int y, int width, int height, const uint32_t* pixels)
+{
+    if (!m_Created || !pixels)
+        return false;
+    ClippedBlock block;
+    if (!ClipToBackBuffer(m_Width, m_Height, x, y, width, height, block))
+        return true;
+    const std::ptrdiff_t backRow = m_Width;
+    CopyOpaqueRows(pixels, width, block, m_BackBuffer.data() + block.y * backRow + block.x, backRow);
+    return true;
+}
+
 std::string SoftwareDevice::GetDescription() const
 {
     return "Software rasteriser, " + std::to_string(m_Width) + " x " + std::to_string(m_Height) +

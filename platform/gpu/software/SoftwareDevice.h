@@ -26,6 +26,7 @@ public:
     bool Present() override;
 
     bool ReadBackBuffer(std::vector<uint32_t>& pixels, int& width, int& height) override;
+    bool WriteBackBuffer(int x, int y, int width, int height, const uint32_t* pixels) override;
 
     std::string GetDescription() const override;
     void GetPresentRect(int& x, int& y, int& width, int& height) const override;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "graphics/frames/FrameInterface.h"
+#include "graphics/frames/Rect.h"
+
+#include <cstdint>
+
+class CBlitType;
+
+// The walk every plain-frame kernel shares: the current opacity row set for a blit type below full opacity, then
+// one call per row with the row addresses of source and destination and the width.
+struct CPlainBlitRows {
+    CPlainBlitRows(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
+                   const CRect& destinationRect, const CBlitType& blitType);
+
+    template <class RowFunction>
+    void ForEachRow(RowFunction row) const
+    {
+        const uint8_t* s = m_Source;
+        uint8_t* d = m_Destination;
+        for (int32_t y = 0; y < m_Rows; ++y, s += m_SourceStride, d += m_DestinationStride)
+            row(d, s, m_Width);
+    }
+
+    const uint8_t* m_Source;
+    uint8_t* m_Destination;
+    // Bytes from one row to the next.
+    intptr_t m_SourceStride;
+    intptr_t m_DestinationStride;
+    int32_t m_Width;
+    int32_t m_Rows;
+};

@@ -1,0 +1,38 @@
+#include "graphics/blit/GamePalette.h"
+
+#include "graphics/frames/Palette.h"
+
+#include <cstring>
+
+namespace {
+
+CPalette& MakeInverse()
+{
+    static CPalette inverse;
+    return inverse;
+}
+
+} // namespace
+
+CPalette& GetGamePalette()
+{
+    static CPalette palette;
+    return palette;
+}
+
+CPalette& GetGamePaletteInverse()
+{
+    CPalette& inverse = MakeInverse();
+    if (inverse.GetType() != 6)
+        ResetGamePaletteInverse();
+    return inverse;
+}
+
+void ResetGamePaletteInverse()
+{
+    CPalette& inverse = MakeInverse();
+    inverse.SetType(6);
+    inverse.SetLinkedPalette(&GetGamePalette());
+    // A lazily filled table starts with every key unknown (0), not with the identity bytes a new table gets.
+    std::memset(inverse.GetData(), 0, static_cast<size_t>(inverse.GetDataSize()));
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "graphics/frames/FrameInterface.h"
+
+#include <cstdint>
+
+// The bitmap: a rectangle of pixels in 8, 16, 24 or 32 bits, as a plain pixel block or as run-length planes, placed
+// relative to its hot spot. The frame owns every block it points to, unless its storage is borrowed.
+class CFrame : public CFrameInterface {
+public:
+    CFrame();
+    ~CFrame() override;
+    CFrame(const CFrame&) = delete;
+    CFrame& operator=(const CFrame&) = delete;
+
+    // Storage.
+    // Keeps plain pixels of exactly that size and depth untouched and answers the pitch; otherwise new zeroed
+    // pixels, answering the width. 0, without storage, for a depth other than 8, 16, 24 or 32 or a size beyond
+    // 65535.
+    int32_t Allocate(int32_t width, int32_t height, int32_t depth);
+    int32_t Create(int32_t width, int32_t height, int32_t depth);
+    // The hot spot moves to the corner; with `rebuild` the row table becomes max(height, 2) entries of i * pitch.
+    void SetupRows(int32_t pitch, bool rebuild);
+    void SetDepthFlags(int32_t depth);
+    void FreeStorage();
+    // Shrinks each block to the size it uses.
+    void CompactStorage();
+    // Hands a run-length plane (1 to 4; 0 is the pixel block) and its row table, both from malloc, to the frame.
+    void SetPlane(int32_t plane, uint8_t* data, int32_t* rows);
+    void SetSize(int32_t width, int32_t height);
+    void SetFlags(uint32_t flags) { m_Flags = flags; }
+
+    // Geometry.
+    void SetCornerOffset(int32_t left, int32_t top);
+    void MoveCorner(int32_t dx, int32_t dy);
+    // Pixel coordinates of the smallest rectangle holding every pixel that counts (32-bit: alpha of at least 8;
+    // other depths: a value other than 0); all zero when none does.
+    void GetContentBounds(CRect& bounds) const;
+    bool HasVisiblePixels() const;
+
+    // Both rectangles already clipped and in pixel coordinates. False when the blit type has no kernel for the two
+    // formats (nothing is drawn); a run-length destination without a kernel is a fatal error.
+    bool BlitRaw(const CFrameInterface& source, const CRect& sourceRect, const CRect& destinationRect,
+                 CBlitType& blitType);
+
+    // This frame becomes a copy of the source's rectangle (hot-spot coordinates of the source), drawn with "Normal".
+    void CopyFrom(const CFrameInterface& source, const CRect& rect);
+    // The whole source, hot spot included.
+    void CopyFrame(const CFrameInterface& source);
+
+    bool HasPixels() const { return m_Planes[0] != nullptr; }
+    bool IsRunLength() const { return (m_Flags & FrameRunLength) != 0; }
+
+    // CFrameInterface
+    bool Blit(const CFrameInterface& source, const CRect& sourceRect, const CRect& destinationRect,
+              CBlitType& blitType) override;
+    bool Render(CRenderableObject& renderable) override;
+    void ClearRect(const CRect& rect) override;
+    void Clear() override;
+    void Fill(const CColor& color) override;
+    void FillBytes(uint8_t value) override;
+    void FillRect(const CRect& rect, const CColor& color) override;
+    int32_t GetBitDepth() const override;
+    int32_t GetBytesPerPixel() const override;
+    uint8_t* GetPixels() const override { return m_Planes[0]; }
+    uint8_t* GetWritablePixels(int32_t) const override { return GetPixels(); }
+    uint8_t* GetPlane1() const override { return m_Planes[1]; }
+    uint8_t* GetPlane2() const override { return m_Planes[2]; }
+    uint8_t* GetPlane3() const override { return m_Planes[3]; }
+    uint8_t* GetPlane4() const override { return m_Planes[4]; }
+    void GetRect(CRect& rect) const override;
+    uint32_t GetFlags() const override { return m_Flags; }
+    int32_t GetHeight() const override { return m_Height; }
+    int32_t GetPitch() const override { return m_Rows[0] ? m_Rows[0][1] : 0; }
+    int32_t GetLog2Width() const override { return m_Log2Width; }
+    int32_t GetLog2Height() const override { return m_Log2Height; }
+    int32_t GetLeft() const override { return m_Left; }
+    int32_t GetTop() const override { return m_Top; }
+    int32_t GetWidth() const override { return m_Width; }
+    const int32_t* GetRowOffsets() const override { return m_Rows[0]; }
+    const int32_t* GetPlane1Rows() const override { return m_Rows[1]; }
+    const int32_t* GetPlane2Rows() const override { return m_Rows[2]; }
+    const int32_t* GetPlane3Rows() const override { return m_Rows[3]; }
+    const int32_t* GetPlane4Rows() const override { return m_Rows[4]; }
+    void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const CColor& color) override;
+    void DrawLineFloat(float x1, float y1, float x2, float y2, const uint32_t* colorWord, float width) override;
+    bool GetPixelColor(int32_t x, int32_t y, CColor& color) const override;
+    uint32_t GetPixel(int32_t x, int32_t y) const override;
+    void SetPixel(int32_t x, int32_t y, const CColor& color) override;
+    bool IsOpaqueAt(int32_t x, int32_t y) const override;
+    void RemapRect(const CRect& rect, const CPaletteRemap& remap) override;
+    uint8_t GetOption() const override { return m_Option; }
+    void SetOption(uint8_t option) override { m_Option = option; }
+
+private:
+    // Plain pixels that drawing may write; run-length frames are drawn through blits only.
+    bool HasPlainPixels() const { return HasPixels() && !IsRunLength(); }
+    uint8_t* GetPixelAddress(int32_t px, int32_t py) const;
+    // The rectangle (hot-spot coordinates) cut to the frame and moved to pixel coordinates; false when empty.
+    bool ToPixelRect(const CRect& rect, CRect& pixelRect) const;
+    // The value a pixel of this depth takes for the colour: palette index, 5-6-5 word, blue-green-red, or word.
+    uint32_t GetPixelValue(const CColor& color) const;
+    void StorePixel(uint8_t* address, uint32_t value) const;
+    // Whether any run-length plane covers pixel (px, py), in the order the kind reads them.
+    bool IsCoveredByRuns(int32_t px, int32_t py) const;
+    int32_t GetRunValueBytes() const;
+    bool FindRunValue(int32_t plane, int32_t px, int32_t py, uint32_t* value, int32_t* ordinal) const;
+
+    int16_t m_Left = 0;
+    int16_t m_Top = 0;
+    // Plane 0 is the plain pixel block or the code stream of run plane 0; a plain 16-bit frame may hold an alpha
+    // plane in plane 4 (one byte per pixel, addressed through plane 0's row table).
+    uint8_t* m_Planes[5] = {};
+    int32_t* m_Rows[5] = {};
+    uint8_t m_Log2Width = 0;
+    uint8_t m_Log2Height = 0;
+    uint16_t m_Width = 0;
+    uint16_t m_Height = 0;
+    uint32_t m_Flags = 0;
+    uint8_t m_Option = 1;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+// A typed colour table: none (0), 256 colours stored blue, green, red (1), a 256-entry index remap (2), 256 entries
+// of 4 bytes (3), a table by 16-bit 5-6-5 key (4 and 7), a table by 15-bit 5-5-5 key (5), or the same filled on first
+// use of each key from the linked palette (6, where 0 means not yet known).
+class CPalette {
+public:
+    CPalette() = default;
+    CPalette(const CPalette&) = delete;
+    CPalette& operator=(const CPalette&) = delete;
+
+    void FreeData();
+    // A change of type (or type 0) frees the old table; a missing table is allocated at the type's size and filled
+    // with byte i = i mod 256.
+    void SetType(int32_t type);
+    // Same type and bytes; nothing when the other is empty or this palette itself.
+    void CopyFrom(const CPalette& other);
+
+    // Entry `index` of a 256-colour table; black for any other table or index.
+    void GetColor(int32_t index, uint8_t& red, uint8_t& green, uint8_t& blue) const;
+    // Colour tables: the entry in [first, end) nearest by 59 dG^2 + 30 dR^2 + 11 dB^2, the first of equals winning.
+    // Keyed tables: the entry of the colour's key. Other types answer 0.
+    uint8_t FindNearest(int32_t red, int32_t green, int32_t blue, int32_t first, int32_t end);
+
+    uint8_t* GetData() const { return m_Data.get(); }
+    int32_t GetType() const { return m_Type; }
+    int32_t GetDataSize() const;
+    CPalette* GetLinkedPalette() const { return m_Linked; }
+    void SetLinkedPalette(CPalette* linked) { m_Linked = linked; }
+
+private:
+    std::unique_ptr<uint8_t[]> m_Data;
+    int32_t m_Type = 0;
+    CPalette* m_Linked = nullptr;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+
+// Rectangles hold the points with left <= x < right and top <= y < bottom; one with left >= right or top >= bottom
+// is empty.
+struct CRect {
+    int32_t m_Left = 0;
+    int32_t m_Top = 0;
+    int32_t m_Right = 0;
+    int32_t m_Bottom = 0;
+
+    struct CPoint {
+        int32_t m_X = 0;
+        int32_t m_Y = 0;
+    };
+    struct CSize {
+        int32_t m_Width = 0;
+        int32_t m_Height = 0;
+    };
+
+    int32_t GetWidth() const { return m_Right - m_Left; }
+    int32_t GetHeight() const { return m_Bottom - m_Top; }
+    bool IsEmpty() const { return m_Left >= m_Right || m_Top >= m_Bottom; }
+    void Offset(int32_t dx, int32_t dy);
+    void Inflate(int32_t dx, int32_t dy);
+    bool Contains(int32_t x, int32_t y) const;
+    bool Contains(const CPoint& point) const { return Contains(point.m_X, point.m_Y); }
+    // This rectangle becomes the overlap of the two; true when that is not empty.
+    bool Intersect(const CRect& a, const CRect& b);
+    // (0, 0, width, height). Answered by value, so no call overwrites another's answer.
+    static CRect FromSize(const CSize& size);
+};
+
+struct CFRect {
+    float m_Left = 0.0f;
+    float m_Top = 0.0f;
+    float m_Right = 0.0f;
+    float m_Bottom = 0.0f;
+
+    bool Intersect(const CFRect& a, const CFRect& b);
+};
+
+// Clips the rectangle to the bounds in place, edge by edge: top, bottom, left, right. Stops with false at the first
+// edge that leaves it empty; the edges after it stay as they were.
+bool ClipRect(const CRect& bounds, CRect& rect);
+
+// Clips the destination to the bounds and moves the same edge of the source by the same amount, in the order top,
+// bottom, left, right. False only when a clipped edge leaves the destination empty; a destination that needs no
+// clipping answers true even when it was empty to begin with.
+bool ClipRectWithOffset(const CRect& bounds, CRect& source, CRect& destination);
+
+// Cohen-Sutherland: true with the end points moved into the rectangle (an end clamped to the right or bottom edge
+// lands on right - 1 or bottom - 1), or false with the points untouched. Slopes are single precision and integer
+// results are truncated toward zero, which fixes which pixel a clipped end lands on.
+bool ClipLine(const CRect& rect, int32_t* x1, int32_t* y1, int32_t* x2, int32_t* y2);
+bool ClipLineFloat(const CRect& rect, float* x1, float* y1, float* x2, float* y2);

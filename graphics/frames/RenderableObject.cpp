@@ -1,0 +1,29 @@
+#include "graphics/frames/RenderableObject.h"
+
+#include "graphics/frames/Frame.h"
+
+CRenderableObject::CRenderableObject()
+{
+    m_Color.Set(255, 255, 255, 255);
+}
+
+bool CRenderableObject::GetColorAt(int32_t x, int32_t y, CColor* color)
+{
+    // A colour no renderer is likely to draw, fully transparent, tells whether anything landed on the probe.
+    constexpr uint8_t probeRed = 250, probeGreen = 0, probeBlue = 250, probeAlpha = 0;
+    CFrame probe;
+    probe.Create(1, 1, 32);
+    probe.SetCornerOffset(x, y);
+    CColor fill;
+    fill.Set(probeRed, probeGreen, probeBlue, probeAlpha);
+    probe.Fill(fill);
+    RenderTo(probe);
+    CColor drawn;
+    probe.GetPixelColor(x, y, drawn);
+    if (drawn.m_Red == probeRed && drawn.m_Green == probeGreen && drawn.m_Blue == probeBlue &&
+        drawn.m_Alpha == probeAlpha)
+        return false;
+    if (color)
+        color->SetRGBACurrentPalette(drawn.m_Red, drawn.m_Green, drawn.m_Blue, drawn.m_Alpha);
+    return true;
+}

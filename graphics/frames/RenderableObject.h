@@ -1,0 +1,38 @@
+#pragma once
+
+#include "graphics/frames/Color.h"
+#include "graphics/frames/Rect.h"
+#include "object/Object.h"
+
+#include <cstdint>
+
+class CFrameInterface;
+
+// The base of everything that draws itself onto a frame: shape renderers, the transformed blit, circles, blurs.
+class CRenderableObject : public CObject {
+public:
+    // Drawing options the renderers read.
+    enum : uint32_t {
+        Additive = 1,              // add the colour rather than blend it
+        RespectDestinationAlpha = 2,
+        FlipHorizontal = 4,
+        FlipVertical = 8
+    };
+
+    CRenderableObject();
+    ~CRenderableObject() override = default;
+
+    virtual void RenderTo(CFrameInterface& destination) = 0;
+    // Whether the object draws at the point: it is drawn onto a one-pixel probe there. The colour (when asked for)
+    // is what it drew; false, with the colour untouched, where it draws nothing.
+    virtual bool GetColorAt(int32_t x, int32_t y, CColor* color);
+
+    uint32_t m_Flags = 0;
+    CColor m_Color;
+    float m_X = 0.0f;
+    float m_Y = 0.0f;
+    uint8_t m_Visible = 1;
+    uint8_t m_Clipped = 0;
+    CRect m_Clip;
+    CRect m_DrawnBounds;
+};
