@@ -1,5 +1,6 @@
 #include "object/JStringProperty.h"
 
+#include "core/LocalizedString.h"
 #include "core/StringRoutines.h"
 #include "object/DynamicPropertyRegistry.h"
 #include "object/Object.h"
@@ -89,24 +90,48 @@ bool IsBlockEnd(const CJString& line)
 } // namespace
 
 CJStringProperty::CJStringProperty(const char* displayName, int32_t memberOffset, int32_t valueSize, int32_t kind,
-                                   const char* defaultText, ChangeCallback callback, int32_t maximumLines)
-    : CPlainValueProperty(displayName, nullptr, memberOffset, valueSize, kind), m_Default(defaultText ? defaultText : ""),
-      m_MaximumLines(maximumLines), m_MultiLine(maximumLines > 1), m_Callback(callback)
+                                   const char* defaultText, ChangeCallback callback, int32_t maximumLines,
+                                   bool localized)
+    : CPlainValueProperty(displayName, nullptr, memberOffset, valueSize, kind), m_Localized(localized),
+      m_Default(defaultText ? defaultText : ""), m_MaximumLines(maximumLines), m_MultiLine(maximumLines > 1),
+      m_Callback(callback)
 {
+}
+
+const CJString& CJStringProperty::GetText(const void* object) const
+{
+    return m_Localized ? MemberAs<CLocalizedString>(object).GetSource() : MemberAs<CJString>(object);
+}
+
+void CJStringProperty::Translate(void* object) const
+{
+    if (m_Localized)
+        MemberAs<CLocalizedString>(object).Register();
+}
+
+void CJStringProperty::Store(void* object, const CJString& text) const
+{
+    if (m_Localized)
+        MemberAs<CLocalizedString>(object).SetSource(text);
+    else
+        MemberAs<CJString>(object) = text;
+    Translate(object);
 }
 
 void CJStringProperty::SetValue(void* object, const CJString& text) const
 {
-    if (m_Callback)
-        (AsObject(object)->*m_Callback)(text);
-    else
-        Text(object) = text;
+    if (!m_Callback) {
+        Store(object, text);
+        return;
+    }
+    (AsObject(object)->*m_Callback)(text);
+    Translate(object);
 }
 
 CJString CJStringProperty::GetStringValue(const CObject* object) const
 {
     if (const void* const block = object->GetDynamicValueOffset(this))
-        return Text(block);
+        return GetText(block);
     return m_Default;
 }
 
@@ -117,70 +142,76 @@ CProperty* CJStringProperty::Clone() const
 
 void CJStringProperty::Copy(void* destination, const void* source, const CProperty& sourceProperty) const
 {
-    SetValue(destination, sourceProperty.MemberAs<CJString>(source));
+    SetValue(destination, static_cast<const CJStringProperty&>(sourceProperty).GetText(source));
 }
 
 bool CJStringProperty::Compare(const void* a, const void* b, const CProperty& propertyOfB) const
 {
-    return Text(a).Compare(propertyOfB.MemberAs<CJString>(b)) == 0;
+    return GetText(a).Compare(static_cast<const CJStringProperty&>(propertyOfB).GetText(b)) == 0;
 }
 
 void CJStringProperty::Construct(void* object) const
 {
-    ::new (MemberOf(object)) CJString();
+    if (m_Localized)
+        ::new (MemberOf(object)) CLocalizedString();
+    else
+        ::new (MemberOf(object)) CJString();
 }
 
 void CJStringProperty::Destroy(void* object) const
 {
-    Text(object).~CJString();
+    if (m_Localized)
+        MemberAs<CLocalizedString>(object).~CLocalizedString();
+    else
+        MemberAs<CJString>(object).~CJString();
 }
 
 void CJStringProperty::Reset(void* object) const
 {
-    Text(object) = m_Default;
+    Store(object, m_Default);
 }
 
 void CJStringProperty::ToText(const void* object, CJString& out) const
 {
-    out = Text(object);
+    out = GetText(object);
 }
 
 void CJStringProperty::FromText(void* object, const CJString& text, CObjectStream* stream) const
 {
-    CJString& member = Text(object);
+    CJString value;
     if (!stream || text.CompareNoCase(kMultiLineMarker) != 0) {
-        member = text;
+        value = text;
     } else {
-        member.Empty();
         CJString line;
         // The "{" line.
         stream->ReadLine(line);
         bool first = true;
         while (stream->ReadLine(line) && !IsBlockEnd(line)) {
             if (!first)
-                member.AppendChar('\n');
-            member.Append(line);
+                value.AppendChar('\n');
+            value.Append(line);
             first = false;
         }
     }
-    member.DecodeUnicodeHex();
-    if (member.IsWide() && member.IsEightBit())
-        member.MakeNarrow();
+    value.DecodeUnicodeHex();
+    if (value.IsWide() && value.IsEightBit())
+        value.MakeNarrow();
+    Store(object, value);
 }
 
 bool CJStringProperty::ShouldWrite(const void* object) const
 {
-    return GetWriteWhenEmpty() || Text(object).IsNotEmpty();
+    return GetWriteWhenEmpty() || GetText(object).IsNotEmpty();
 }
 
 bool CJStringProperty::IsDefault(const void* object) const
 {
-    return Text(object).Compare(m_Default) == 0;
+    return GetText(object).Compare(m_Default) == 0;
 }
 
 void CJStringProperty::WriteText(const void* object, CFile& file) const
 {
-    const CJString& text = Text(object);
+    const CJString& text = GetText(object);
     if (text.Find('\n') < 0) {
         file.WriteLine(IsAmbiguousOneLineValue(text) ? EncodeAsUnicodeHex(text) : text);
         return;
@@ -198,10 +229,14 @@ void CJStringProperty::WriteText(const void* object, CFile& file) const
 
 void CJStringProperty::WriteBin(const void* object, CObjectStream& stream) const
 {
-    stream.WriteString(Text(object).GetEightBitForm().GetText());
+    stream.WriteString(GetText(object).GetEightBitForm().GetText());
 }
 
 bool CJStringProperty::ReadBin(void* object, CObjectStream& stream) const
 {
-    return ReadLengthPrefixedString(stream, Text(object));
+    CJString text = GetText(object);
+    if (!ReadLengthPrefixedString(stream, text))
+        return false;
+    Store(object, text);
+    return true;
 }

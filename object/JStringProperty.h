@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-// A text member (a CJString): names, captions, file names, comments. A text with line breaks is written as a block:
+// A text member: a CJString (names, file names, comments), or a CLocalizedString for texts that reach the screen,
+// whose source text is saved and translated each time it is set. A text with line breaks is written as a block:
 // "Name=multi-line", then "{", the text at the left margin and "}". Lines that the reader would take for something
 // else (a brace line, an encoded section, a carriage return, a leading empty line) and a one-line value that reads
 // as the block marker are written in the "UNICODE-HEX<" form, so every text reads back as it was.
@@ -13,17 +14,22 @@ class CJStringProperty : public CPlainValueProperty {
 public:
     using ChangeCallback = void (CObject::*)(CJString text);
 
-    // `defaultText` and `callback` may be null; `maximumLines` above 1 makes the editor's field multi-line.
+    // `defaultText` and `callback` may be null; `maximumLines` above 1 makes the editor's field multi-line. A
+    // localized property's member is a CLocalizedString.
     CJStringProperty(const char* displayName, int32_t memberOffset, int32_t valueSize, int32_t kind,
-                     const char* defaultText, ChangeCallback callback, int32_t maximumLines);
+                     const char* defaultText, ChangeCallback callback, int32_t maximumLines, bool localized = false);
 
     void SetDefault(const char* text) { m_Default = text ? text : ""; }
     void SetDefault(const CJString& text) { m_Default = text; }
     const CJString& GetDefault() const { return m_Default; }
     int32_t GetMaximumLines() const { return m_MaximumLines; }
     bool IsMultiLine() const { return m_MultiLine; }
-    // Through the change callback (with a copy of the text) when there is one.
+    bool IsLocalized() const { return m_Localized; }
+    // Through the change callback (with a copy of the text) when there is one; a localized member is translated
+    // afterwards.
     void SetValue(void* object, const CJString& text) const;
+    // The member's text (a localized member's source text).
+    const CJString& GetText(const void* object) const;
     // The object's dynamic value of this property, or the default text when it holds none.
     CJString GetStringValue(const CObject* object) const;
 
@@ -42,9 +48,11 @@ public:
     bool ReadBin(void* object, CObjectStream& stream) const override;
 
 private:
-    const CJString& Text(const void* object) const { return MemberAs<CJString>(object); }
-    CJString& Text(void* object) const { return MemberAs<CJString>(object); }
+    // Stores the text without the change callback; a localized member is translated.
+    void Store(void* object, const CJString& text) const;
+    void Translate(void* object) const;
 
+    bool m_Localized;
     CJString m_Default;
     int32_t m_MaximumLines;
     bool m_MultiLine;

@@ -63,7 +63,7 @@ def main():
     write("object_text", "record.txt", crlf(
         "CFuzzRecord", "{",
         "\tInt=-7", "\tUint=None", "\tFloat=0.25", "\tFlag=1", "\tBit=1", "\tPoint=3,-4", "\tFPoint=0.5,1e3",
-        "\tText=trailing  ",
+        "\tText=trailing  ", "\tTitle=The Hat Stand",
         "\tNotes=multi-line", "{", "first", "\tsecond", "UNICODE-HEX<7D00>", "\t}",
         "\tNumbers=Array", "\t{", "\t\tItem Count=2", "\t\tNumber=1", "\t\tNumber=2", "\t}",
         "\tWords=Array", "\t{", "\t\tWord=one", "\t\tWord=multi-line", "{", "two", "lines", "\t\t}", "\t}",

@@ -2,6 +2,7 @@
 
 #include "core/DynamicList.h"
 #include "core/JString.h"
+#include "core/LocalizedString.h"
 #include "object/BitProperty.h"
 #include "object/BoolProperty.h"
 #include "object/ClassInfo.h"
@@ -42,6 +43,7 @@ public:
     float m_FPoint[2] = {0.0f, 0.0f};
     CJString m_Text;
     CJString m_Notes;
+    CLocalizedString m_Title;
     CPropertyArray<int32_t> m_Numbers;
     CPropertyArray<CJString> m_Words;
     CPropertyArray<uint32_t> m_Slots;
@@ -91,6 +93,8 @@ void RegisterFuzzRecord(CClassInfo* classInfo)
         new CJStringProperty("Text", TATTERLY_MEMBER(CFuzzRecord, m_Text), kPropertyListed, "", nullptr, 1));
     classInfo->AddProperty(
         new CJStringProperty("Notes", TATTERLY_MEMBER(CFuzzRecord, m_Notes), kPropertyListed, "", nullptr, 4));
+    classInfo->AddProperty(
+        new CJStringProperty("Title", TATTERLY_MEMBER(CFuzzRecord, m_Title), kPropertyListed, "", nullptr, 1, true));
     classInfo->AddProperty(new CPropertyArrayProperty(
         "Numbers", TATTERLY_MEMBER(CFuzzRecord, m_Numbers), "m_Numbers", true,
         new CIntProperty("Number", 0, sizeof(int32_t), kPropertyListed, 0, nullptr, 0, 0), kPropertyListed));

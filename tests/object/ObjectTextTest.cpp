@@ -3,6 +3,7 @@
 
 #include "core/CurrentObjectFile.h"
 #include "core/JString.h"
+#include "core/LocalizationTable.h"
 #include "object/ClassInfo.h"
 #include "object/DynamicPropertyRegistry.h"
 #include "object/JStringProperty.h"
@@ -90,6 +91,7 @@ TEST(TextForm, EveryPropertyKindReadsBackAsItWasWritten)
          "\tNotes=multi-line\r\n{\r\nUNICODE-HEX<>\nlast\r\n\t}\r\n"},
         {"wide multi-line text", [](CTestAllKinds& o) { o.m_Notes = Wide({'a', '\n', 0x263A, 0}); },
          "\tNotes=multi-line\r\n{\r\na\nUNICODE-HEX<3A26>\r\n\t}\r\n"},
+        {"localized text", [](CTestAllKinds& o) { o.m_Title.SetSource("Hat\nStand"); }, "\tTitle=multi-line\r\n"},
         {"empty array",
          [](CTestAllKinds& o) { CTestAllKinds::SGetClassInfo()->FindProperty("Numbers")->Reset(&o); },
          "\tNumbers=Array\r\n\t{\r\n\t}\r\n"},
@@ -120,6 +122,19 @@ TEST(TextForm, EveryPropertyKindReadsBackAsItWasWritten)
         EXPECT_TRUE(content->IsEqual(written)) << c.what;
         EXPECT_EQ(WriteText(*content), text) << c.what;
     }
+}
+
+TEST(TextForm, LocalizedTextsAreTranslatedEachTimeTheyAreSet)
+{
+    GetLocalizationTable().SetStringHook([](CJString& text) { text.Append(" (translated)"); });
+    std::unique_ptr<CTestAllKinds> object = ReadAllKinds("Title=Hat Stand\r\n");
+    GetLocalizationTable().SetStringHook(nullptr);
+    ASSERT_NE(object, nullptr);
+    EXPECT_STREQ(object->m_Title.GetSource().GetText(), "Hat Stand");
+    EXPECT_STREQ(object->m_Title.GetTranslated().GetText(), "Hat Stand (translated)");
+    EXPECT_NE(WriteText(*object).find("\tTitle=Hat Stand\r\n"), std::string::npos) << "the source is saved";
+    CTestAllKinds reset;
+    EXPECT_STREQ(reset.m_Title.GetTranslated().GetText(), "Untitled");
 }
 
 TEST(TextForm, WritesTheClassNameTheBlockAndEveryPropertyAtItsDefault)

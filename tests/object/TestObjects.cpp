@@ -83,6 +83,8 @@ void RegisterTestAllKinds(CClassInfo* classInfo)
                                                 "none", nullptr, 1));
     classInfo->AddProperty(new CJStringProperty("Text/Notes", TATTERLY_MEMBER(CTestAllKinds, m_Notes),
                                                 kPropertyListed, nullptr, nullptr, 5));
+    classInfo->AddProperty(new CJStringProperty("Text/Title", TATTERLY_MEMBER(CTestAllKinds, m_Title),
+                                                kPropertyListed, "Untitled", nullptr, 1, true));
     classInfo->AddProperty(new CPropertyArrayProperty(
         "Lists/Numbers", TATTERLY_MEMBER(CTestAllKinds, m_Numbers), "m_Numbers", true,
         new CIntProperty("Number", 0, sizeof(int32_t), kPropertyListed, 7, nullptr, 0, 0), kPropertyListed));

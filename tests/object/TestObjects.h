@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/JString.h"
+#include "core/LocalizedString.h"
 #include "object/NormalClassInfo.h"
 #include "object/Object.h"
 #include "object/PropertyArrayProperty.h"
@@ -82,6 +83,7 @@ public:
     float m_FPoint[2] = {0.0f, 0.0f};
     CJString m_Text;
     CJString m_Notes;
+    CLocalizedString m_Title;
     CPropertyArray<int32_t> m_Numbers;
     CPropertyArray<CJString> m_Words;
     CPropertyArray<float> m_Shades;
