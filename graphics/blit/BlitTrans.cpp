@@ -3,6 +3,8 @@
 #include "graphics/blit/BlitKernel.h"
 #include "graphics/blit/BlitTables.h"
 #include "graphics/blit/GamePalette.h"
+#include "graphics/blit/ProcessorInfo.h"
+#include "graphics/blit/RunLengthKernels.h"
 #include "graphics/blit/spans/Span24.h"
 #include "graphics/blit/spans/Span8.h"
 #include "graphics/frames/Palette.h"
@@ -253,6 +255,12 @@ CBlitTrans::CBlitTrans()
     AddBlitFunction(32, 0, 24, 0, Blit32To24);
     AddBlitFunction(32, 0, 32, 0, Blit32To32);
     AddBlitFunction(32, 0, 16, 0, Blit32To16);
+    AddBlitFunction(8, FrameRunBanded, 8, 0, BlitRunBanded8To8);
+    AddBlitFunction(8, FrameRunBanded, 16, 0, BlitRunBanded8To16);
+    AddBlitFunction(16, FrameRunTranslucent, 16, 0, GetProcessorInfo().m_Mmx ? BlitRun16To16Quad : BlitRun16To16);
+    AddBlitFunction(16, FrameRunTranslucent, 32, 0, BlitRun16To32);
+    AddBlitFunction(24, FrameRunTranslucent, 24, 0, BlitRun24To24);
+    AddBlitFunction(24, FrameRunTranslucent, 32, 0, BlitRun24To32);
 }
 
 CBlitTrans::~CBlitTrans() = default;
