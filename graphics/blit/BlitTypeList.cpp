@@ -1,5 +1,6 @@
 #include "graphics/blit/BlitTypeList.h"
 
+#include "graphics/blit/BlitNormal.h"
 #include "graphics/blit/BlitTrans.h"
 
 namespace {
@@ -9,8 +10,15 @@ namespace {
 struct CBlitTypeRegistry {
     CBlitTypeList m_List;
     CBlitTrans m_Trans;
+    CBlitNormal m_Normal{m_Trans};
+    CBlitNormalScale m_NormalScale;
 
-    CBlitTypeRegistry() { m_List.Add("Transparent Mask", m_Trans); }
+    CBlitTypeRegistry()
+    {
+        m_List.Add("Transparent Mask", m_Trans);
+        m_List.Add("Normal", m_Normal);
+        m_List.Add("Normal Scale", m_NormalScale);
+    }
 };
 
 CBlitTypeRegistry& GetRegistry()
