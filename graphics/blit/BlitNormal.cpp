@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -143,7 +144,8 @@ void Blit32To24(const CFrameInterface& source, const CRect& sourceRect, CFrameIn
 }
 
 // Nearest sampling: destination column i reads source column left + (i * step >> 16), and likewise for rows. The
-// rectangle's origin is added once, so every sample lies inside the source rectangle.
+// rectangle's origin is added once, so every sample lies inside the source rectangle. The columns' byte offsets are
+// worked out once per blit, not per row.
 template <class PixelRule>
 void ScaleRows(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
                const CRect& destinationRect, const CBlitType& blitType, PixelRule rule)
@@ -160,16 +162,20 @@ void ScaleRows(const CFrameInterface& source, const CRect& sourceRect, CFrameInt
     const int32_t destinationBytes = destination.GetBytesPerPixel();
     const int32_t lastColumn = sourceRect.m_Right - 1;
     const int32_t lastRow = sourceRect.m_Bottom - 1;
+    std::vector<intptr_t> columns(static_cast<size_t>(dw));
+    for (int32_t i = 0; i < dw; ++i) {
+        const int32_t sx = std::min(sourceRect.m_Left + static_cast<int32_t>((uint64_t{stepX} * i) >> 16), lastColumn);
+        columns[static_cast<size_t>(i)] = static_cast<intptr_t>(sx) * sourceBytes;
+    }
     for (int32_t j = 0; j < dh; ++j) {
         const int32_t sy = std::min(sourceRect.m_Top + static_cast<int32_t>((uint64_t{stepY} * j) >> 16), lastRow);
         const uint8_t* s = source.GetPixels() + static_cast<intptr_t>(source.GetRowOffsets()[sy]) * sourceBytes;
         uint8_t* d = destination.GetPixels() +
                      (static_cast<intptr_t>(destination.GetRowOffsets()[destinationRect.m_Top + j]) +
                       destinationRect.m_Left) * destinationBytes;
-        for (int32_t i = 0; i < dw; ++i) {
-            const int32_t sx =
-                std::min(sourceRect.m_Left + static_cast<int32_t>((uint64_t{stepX} * i) >> 16), lastColumn);
-            rule(d + static_cast<intptr_t>(i) * destinationBytes, s + static_cast<intptr_t>(sx) * sourceBytes);
+        for (const intptr_t column : columns) {
+            rule(d, s + column);
+            d += destinationBytes;
         }
     }
 }
