@@ -146,13 +146,18 @@ TEST_F(NormalBlits, WritesRunLengthSourcesOpaqueIntoTwentyFourBits)
     CRunFrameBuilder picture(4, 1, 16);
     picture.Set(0, 0, 0xF800, 0);
     picture.Set(2, 0, 0x001F, 4, 10);
-    CFrame runs, destination;
+    CFrame runs;
     picture.Build(runs, true);
-    destination.Create(4, 1, 24);
-    ASSERT_TRUE(destination.BlitAt(runs, 0, 0, Listed("Normal")));
-    EXPECT_EQ(destination.GetPixel(0, 0), 0xFF0000u);
-    EXPECT_EQ(destination.GetPixel(1, 0), 0u);
-    EXPECT_EQ(destination.GetPixel(2, 0), 0x0000FFu);
+    // The alpha bytes and the opacity are not read.
+    for (const float opacity : {1.0f, 0.5f}) {
+        Listed("Normal").SetOpacity(opacity);
+        CFrame destination;
+        destination.Create(4, 1, 24);
+        ASSERT_TRUE(destination.BlitAt(runs, 0, 0, Listed("Normal")));
+        EXPECT_EQ(destination.GetPixel(0, 0), 0xFF0000u) << opacity;
+        EXPECT_EQ(destination.GetPixel(1, 0), 0u) << opacity;
+        EXPECT_EQ(destination.GetPixel(2, 0), 0x0000FFu) << opacity;
+    }
 }
 
 TEST_F(NormalBlits, FramesCopyThroughNormal)
