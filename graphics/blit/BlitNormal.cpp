@@ -185,9 +185,19 @@ void ScaleCopy(const CFrameInterface& source, const CRect& sourceRect, CFrameInt
                const CRect& destinationRect, const CBlitType& blitType)
 {
     // Into 32 bits only blue, green and red are written: the destination keeps its alpha.
-    constexpr size_t bytes = DestinationBytes == 4 ? 3 : DestinationBytes;
-    ScaleRows(source, sourceRect, destination, destinationRect, blitType,
-              [](uint8_t* d, const uint8_t* s) { std::memcpy(d, s, bytes); });
+    if constexpr (SourceBytes == 4 && DestinationBytes == 4) {
+        ScaleRows(source, sourceRect, destination, destinationRect, blitType, [](uint8_t* d, const uint8_t* s) {
+            uint32_t pixel = 0, kept = 0;
+            std::memcpy(&pixel, s, 4);
+            std::memcpy(&kept, d, 4);
+            pixel = (pixel & 0x00FFFFFFu) | (kept & 0xFF000000u);
+            std::memcpy(d, &pixel, 4);
+        });
+    } else {
+        constexpr size_t bytes = DestinationBytes == 4 ? 3 : DestinationBytes;
+        ScaleRows(source, sourceRect, destination, destinationRect, blitType,
+                  [](uint8_t* d, const uint8_t* s) { std::memcpy(d, s, bytes); });
+    }
 }
 
 void Scale8To16(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
