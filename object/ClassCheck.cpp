@@ -8,7 +8,7 @@
 #include "object/Property.h"
 
 bool CheckClassForProperty(const CJString& name, const CClassInfo* found, const CClassInfo& required,
-                           const CProperty& property, bool mustCreate, CObjectStream* stream)
+                           const CProperty& property, bool mustCreate, bool exactClass, CObjectStream* stream)
 {
     const CJString eightBitName = name.GetEightBitForm();
     const CJString fileNameText = GetCurrentObjectFileName().GetEightBitForm();
@@ -21,7 +21,7 @@ bool CheckClassForProperty(const CJString& name, const CClassInfo* found, const 
         }
         report.Format("Tried to use an unknown class \"%s\" for a \"%s\" (%s). Last file opened = \"%s\"",
                       eightBitName.GetText(), property.GetName(), required.GetName(), fileName);
-    } else if (!found->IsDerivedFrom(&required)) {
+    } else if (exactClass ? found != &required : !found->IsDerivedFrom(&required)) {
         report.Format("Tried to use a %s for a %s when a %s is expected. Last file opened = \"%s\"",
                       found->GetName(), property.GetName(), required.GetName(), fileName);
     } else if (mustCreate && found->IsAbstract()) {

@@ -1,8 +1,6 @@
 #include "object/PObjectProperty.h"
 
 #include "core/CurrentObjectFile.h"
-#include "core/FileBuf.h"
-#include "core/FileOpenFlags.h"
 #include "core/MemFileBuf.h"
 #include "object/ClassCheck.h"
 #include "object/ClassInfo.h"
@@ -10,13 +8,12 @@
 #include "object/CurrentObjectFileNameScope.h"
 #include "object/DynamicPropertyValues.h"
 #include "object/GenericTypedCObjectPointer.h"
+#include "object/NestedObjectText.h"
 #include "object/Object.h"
 #include "object/ObjectFile.h"
 #include "object/ObjectPropertiesBinary.h"
 #include "object/ObjectStream.h"
 
-#include <cstring>
-#include <utility>
 
 namespace {
 
@@ -43,18 +40,6 @@ void SkipObjectBlock(CObjectStream& stream)
         else if (first == '}')
             --depth;
     }
-}
-
-// The object's text form with its header, as a memory file of its own.
-std::unique_ptr<CMemFileBuf> WriteObjectToMemoryFile(CObject& object)
-{
-    CObjectStream stream;
-    stream.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite | kOpenRead, true);
-    object.WriteAscii(stream, true);
-    uint32_t size = 0;
-    std::unique_ptr<CFileBuf> buffer = stream.DetachBuffer();
-    std::unique_ptr<uint8_t[]> bytes = buffer ? buffer->DetachData(&size) : nullptr;
-    return bytes ? std::make_unique<CMemFileBuf>(std::move(bytes), size) : nullptr;
 }
 
 } // namespace
@@ -237,7 +222,7 @@ void CPObjectProperty::FromText(void* object, const CJString& text, CObjectStrea
 CObject* CPObjectProperty::CreateNamed(const CJString& className, CObjectStream* stream) const
 {
     const CClassInfo* const found = GetClassInfoList().Find(className);
-    if (!CheckClassForProperty(className, found, *m_RequiredClass, *this, true, stream))
+    if (!CheckClassForProperty(className, found, *m_RequiredClass, *this, true, false, stream))
         return nullptr;
     return GetClassInfoList().CreateObject(found->GetName(), GetCreationArgumentA(), GetCreationArgumentB(), false);
 }
@@ -312,14 +297,7 @@ void CPObjectProperty::WriteText(const void* object, CFile& file) const
         file.WriteLine("");
         return;
     }
-    if (CObjectStream* const stream = dynamic_cast<CObjectStream*>(&file)) {
-        held->WriteAscii(*stream, true);
-        return;
-    }
-    // A plain file gets the untracked text form.
-    const std::unique_ptr<CMemFileBuf> text = WriteObjectToMemoryFile(*held);
-    if (text)
-        file.WriteTextRaw(CJString(reinterpret_cast<const char*>(text->GetData()), static_cast<int>(text->GetSize())));
+    WriteNestedObjectText(*held, file);
 }
 
 void CPObjectProperty::WriteBin(const void* object, CObjectStream& stream) const
