@@ -28,7 +28,10 @@ public:
     CTestStats() { ConstructMembers(); }
     ~CTestStats() override { DestroyMembers(); }
 
+    bool UsesReferenceTable() override { return m_Tracked; }
+
     int32_t m_Level = 0;
+    bool m_Tracked = false;
 };
 
 void RegisterTestStats(CClassInfo* classInfo)
@@ -106,6 +109,19 @@ TEST(DynamicProperties, ValuesAddedToAnObjectAreSavedAndReadBack)
     ASSERT_NE(plain, nullptr);
     EXPECT_STREQ(Comment().GetStringValue(plain.get()).GetText(), "loose");
     EXPECT_FALSE(plain->HasDynamicValue(&LateCounter()));
+}
+
+TEST(DynamicProperties, TrackedStreamsLeaveOutValuesAtTheirDefaultsButKeepTheCount)
+{
+    CTestStats stats;
+    stats.m_Tracked = true;
+    SetComment(stats, "");
+    const std::string text = WriteText(stats);
+    EXPECT_NE(text.find("Dynamic Properties=1\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Comment="), std::string::npos) << text;
+    const std::unique_ptr<CObject> read(ReadText(text));
+    ASSERT_NE(read, nullptr) << text;
+    EXPECT_FALSE(read->HasDynamicValue(&Comment()));
 }
 
 TEST(DynamicProperties, CopiesHoldEqualButIndependentValues)

@@ -6,9 +6,11 @@
 #include "core/MemFileBuf.h"
 #include "object/ClassInfo.h"
 #include "object/DynamicPropertyRegistry.h"
+#include "object/GenericTypedCObjectPointer.h"
 #include "object/JStringProperty.h"
 #include "object/NormalClassInfo.h"
 #include "object/Object.h"
+#include "object/ObjectFile.h"
 #include "object/ObjectStream.h"
 #include "object/PObjectProperty.h"
 
@@ -38,6 +40,30 @@ public:
     CObject* m_Anything = nullptr;
     CJString m_Label;
 };
+
+// Learns after a read which slot holds it, and may put a plain CTestBase there in its place.
+class CTestSlotAware : public CTestBase {
+    TATTERLY_DECLARE_CLASS(CTestSlotAware)
+
+public:
+    CTestSlotAware() { ConstructMembers(); }
+    ~CTestSlotAware() override { DestroyMembers(); }
+
+    void AfterRead(CGenericTypedCObjectPointer* handle) override
+    {
+        s_RequiredClass = handle ? handle->GetRequiredClassInfo() : nullptr;
+        if (handle && m_Count < 0) {
+            auto* const replacement = new CTestBase;
+            replacement->ResetToDefaults();
+            handle->Set(replacement);
+            delete this;
+        }
+    }
+
+    static inline CClassInfo* s_RequiredClass = nullptr;
+};
+
+TATTERLY_IMPLEMENT_CLASS(CTestSlotAware, CTestBase, 1.0f, nullptr)
 
 CPObjectProperty* g_Attached = nullptr;
 
@@ -187,6 +213,28 @@ TEST(PObjectPropertyDeathTest, ContentNamingAClassThatIsNotAllowedIsTheInvalidCl
                 "Invalid class type(.|\n)*abstract class \"CTestAbstract\"");
     EXPECT_EXIT(ReadContent("CTestHolder\r\n{\r\nChild=CNoSuchClass\r\n}\r\n"), testing::ExitedWithCode(255),
                 "Invalid class type(.|\n)*unknown class \"CNoSuchClass\" for a \"Child\" \\(CTestBase\\)");
+}
+
+// Reads that track references give no handles, so these come from a file-like, untracked read.
+std::unique_ptr<CTestHolder> ReadUntracked(const std::string& body)
+{
+    const std::string text = "CTestHolder\r\n{\r\n" + body + "}\r\n";
+    const CMemFileBuf memory(text.data(), static_cast<uint32_t>(text.size()));
+    return std::unique_ptr<CTestHolder>(
+        static_cast<CTestHolder*>(LoadObjectFromMemoryFile(memory, 0, nullptr, false, false, nullptr)));
+}
+
+TEST(PObjectProperty, AReadObjectLearnsItsSlotAndMayReplaceItself)
+{
+    std::unique_ptr<CTestHolder> read = ReadUntracked("Child=CTestSlotAware\r\n{\r\nCount=2\r\n}\r\n");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->m_Child->GetClassInfo(), CTestSlotAware::SGetClassInfo());
+    EXPECT_EQ(CTestSlotAware::s_RequiredClass, CTestBase::SGetClassInfo());
+
+    read = ReadUntracked("Child=CTestSlotAware\r\n{\r\nCount=-1\r\n}\r\n");
+    ASSERT_NE(read, nullptr);
+    ASSERT_NE(read->m_Child, nullptr);
+    EXPECT_EQ(read->m_Child->GetClassInfo(), CTestBase::SGetClassInfo());
 }
 
 TEST(PObjectProperty, CopiesCopyIntoTheSameClassAndCloneAnotherOne)
