@@ -2,6 +2,7 @@
 
 #include "graphics/blit/shapes/Shape2D.h"
 #include "graphics/frames/Frame.h"
+#include "ShapeTestPixels.h"
 
 #include <agg_path_storage.h>
 
@@ -17,20 +18,6 @@ using Corvane::CShape2D;
 namespace {
 
 constexpr uint32_t kBackground = 0xFF404040u;
-
-void FillFrame(CFrame& frame, uint32_t value)
-{
-    for (int32_t y = 0; y < frame.GetHeight(); ++y)
-        for (int32_t x = 0; x < frame.GetWidth(); ++x)
-            std::memcpy(frame.GetPixels() + 4 * (y * frame.GetPitch() + x), &value, 4);
-}
-
-uint32_t PixelAt(const CFrame& frame, int32_t px, int32_t py)
-{
-    uint32_t value = 0;
-    std::memcpy(&value, frame.GetPixels() + 4 * (py * frame.GetPitch() + px), 4);
-    return value;
-}
 
 // The shape as the polygons of its flattened path, mapped to pixel coordinates.
 std::vector<std::vector<CShape2DPoint>> Outline(const CShape2D& shape, float scale, float x, float y)
@@ -107,17 +94,6 @@ void ExpectNear(const CFrame& frame, const std::vector<uint32_t>& reference, int
             }
         }
     }
-}
-
-CShape2D MakeRectangle(float left, float top, float right, float bottom)
-{
-    CShape2D shape(1, 10);
-    shape.MoveTo(left, top);
-    shape.LineTo(right, top);
-    shape.LineTo(right, bottom);
-    shape.LineTo(left, bottom);
-    shape.ClosePath();
-    return shape;
 }
 
 } // namespace
