@@ -52,13 +52,18 @@ public:
             BlendOne(Address(x, y), c, cover);
     }
 
+    // Without a coverage array the run is fully covered.
     void blend_solid_hspan(int x, int y, unsigned len, const color_type& c, const agg::int8u* covers)
     {
+        if (!covers)
+            return blend_hline(x, y, len, c, agg::cover_full);
         for (agg::int8u* d = Address(x, y); len != 0; --len, d += 4, ++covers)
             m_Rule.Cover(d, c, *covers);
     }
     void blend_solid_vspan(int x, int y, unsigned len, const color_type& c, const agg::int8u* covers)
     {
+        if (!covers)
+            return blend_vline(x, y, len, c, agg::cover_full);
         for (; len != 0; --len, ++y, ++covers)
             m_Rule.Cover(Address(x, y), c, *covers);
     }

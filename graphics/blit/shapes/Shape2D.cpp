@@ -152,6 +152,7 @@ uint32_t CShape2D::GetPointsOwned(int32_t command)
 
 void CShape2D::Clear()
 {
+    // Assigning empty arrays keeps the blocks, so a shape that is rebuilt often allocates once.
     m_Points.Assign(CArrayPOD<CShape2DPoint>());
     m_Commands.Assign(CArrayPOD<int32_t>());
 }
@@ -387,23 +388,24 @@ int32_t CShape2D::FindNearestSegment(const CShape2DPoint& point, float* t, const
 bool CShape2D::RemovePoint(int32_t pointIndex)
 {
     int32_t k = 0;
-    const int32_t s = FindSegmentOfPoint(pointIndex, &k);
+    int32_t s = FindSegmentOfPoint(pointIndex, &k);
     if (s < 0)
         return false;
-    const uint32_t pi = static_cast<uint32_t>(pointIndex);
-    const bool isLastPoint = pi + 1 == m_Points.GetCount();
+    // A move that is not the last point takes over the next point's position, and that point's own segment loses
+    // it; a run of moves passes positions down the run. Walked as a loop, so no run of moves can exhaust the stack.
+    uint32_t pi = static_cast<uint32_t>(pointIndex);
+    while (m_Commands[s] == Move && pi + 1 < m_Points.GetCount()) {
+        m_Points[pi] = m_Points[pi + 1];
+        ++pi;
+        // The next point is the first of the next command that owns points.
+        do
+            ++s;
+        while (static_cast<uint32_t>(s) + 1 < m_Commands.GetCount() && GetPointsOwned(m_Commands[s]) == 0);
+        k = 0;
+    }
     const bool followedByLine = static_cast<uint32_t>(s) + 1 < m_Commands.GetCount() && m_Commands[s + 1] == Line;
     switch (m_Commands[s]) {
-    case Move:
-        if (!isLastPoint) {
-            // The move takes over the next point's position; that point's own segment loses it.
-            const CShape2DPoint next = m_Points[pi + 1];
-            if (!RemovePoint(pointIndex + 1))
-                return false;
-            m_Points[pi] = next;
-            return true;
-        }
-        [[fallthrough]];
+    case Move: // the last point: removed as a line would be
     case Line:
         m_Points.RemoveAt(pi);
         m_Commands.RemoveAt(static_cast<uint32_t>(s));
@@ -416,7 +418,7 @@ bool CShape2D::RemovePoint(int32_t pointIndex)
         m_Commands[s] = Quadratic;
         m_Points.RemoveAt(pi);
         return true;
-    case Quadratic:
+    default: // Quadratic: the only other kind that owns points
         if (k == 1 && followedByLine) {
             m_Commands.RemoveAt(static_cast<uint32_t>(s) + 1);
             m_Points.RemoveAt(pi);
@@ -424,8 +426,6 @@ bool CShape2D::RemovePoint(int32_t pointIndex)
         m_Commands[s] = Line;
         m_Points.RemoveAt(pi);
         return true;
-    default:
-        return false;
     }
 }
 

@@ -263,6 +263,10 @@ TEST(Shape2D, RemovesPointsByTheKindOfTheirSegment)
     const Case cases[] = {
         {"line", {0, 1, 1}, {{0, 0}, {1, 0}, {2, 0}}, 1, true, {0, 1}, {{0, 0}, {2, 0}}},
         {"move takes the next point", {0, 1, 1}, {{0, 0}, {1, 0}, {2, 0}}, 0, true, {0, 1}, {{1, 0}, {2, 0}}},
+        {"run of moves", {0, 0, 0, 2}, {{1, 0}, {2, 0}, {3, 0}, {4, 4}, {5, 5}, {6, 6}}, 0, true, {0, 0, 0, 3},
+         {{2, 0}, {3, 0}, {4, 4}, {5, 5}, {6, 6}}},
+        {"moves around an unknown command", {0, 9, 0, 1}, {{1, 1}, {2, 2}, {3, 3}}, 0, true, {0, 9, 0},
+         {{2, 2}, {3, 3}}},
         {"last move", {0, 1, 0}, {{0, 0}, {1, 0}, {5, 5}}, 2, true, {0, 1}, {{0, 0}, {1, 0}}},
         {"cubic control", {0, 2}, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, 2, true, {0, 3}, {{0, 0}, {1, 1}, {3, 3}}},
         {"cubic end before a line", {0, 2, 1}, {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}}, 3, true, {0, 3},
@@ -405,4 +409,17 @@ TEST(Shape2D, FlattensCurvesFromTheCurrentPointAndSkipsUnknownCommands)
         EXPECT_LE(vertices[i].y, 50.0);
     }
     EXPECT_TRUE(passedQuadraticEnd);
+}
+
+TEST(Shape2D, RemovesThePointOfALongRunOfMovesWithoutRecursion)
+{
+    CShape2D shape(1, 10);
+    constexpr int32_t moves = 200000;
+    for (int32_t i = 0; i < moves; ++i)
+        shape.MoveTo(static_cast<float>(i), 0);
+    shape.LineTo(-1, -1);
+    ASSERT_TRUE(shape.RemovePoint(0));
+    EXPECT_EQ(shape.GetCommandCount(), uint32_t(moves));
+    EXPECT_EQ(shape.GetPoint(0), (CShape2DPoint{1, 0}));
+    EXPECT_EQ(shape.GetPoint(moves - 1), (CShape2DPoint{-1, -1}));
 }
