@@ -4,6 +4,11 @@
 #include "object/ObjectFileArrayItem.h"
 #include "object/ObjectFileHooks.h"
 
+CObjectFileArray::CObjectFileArray()
+{
+    GetFileListList();
+}
+
 CObjectFileArray::~CObjectFileArray() = default;
 
 int32_t CObjectFileArray::Find(const char* name, int32_t hint) const

@@ -15,7 +15,8 @@ struct CObjectFileArrayItem;
 // which the save hooks find an object's file and shutdown unloads everything.
 class CObjectFileArray : public CFileBackedList {
 public:
-    CObjectFileArray() = default;
+    // Builds the registry of file lists first, so that it outlives every library that may register with it.
+    CObjectFileArray();
     ~CObjectFileArray() override;
 
     bool IsObjectFileList() const override { return true; }
