@@ -6,6 +6,7 @@
 #include "core/JString.h"
 #include "object/ClassInfo.h"
 #include "object/ObjectArrayTemplate.h"
+#include "object/ObjectFileArrayProxy.h"
 #include "object/ObjectFileHooks.h"
 #include "support/TempFolder.h"
 
@@ -310,6 +311,34 @@ TEST_F(ObjectFileLibraryTest, TheFilePathOfAnEntry)
     EXPECT_STREQ(shelf.GetFilePath(path, index).GetText(), "Resources/Sub/Hat.Shelf.txt");
     EXPECT_TRUE(GetObjectFileName(object, path)) << "the registry's resolver answers for libraries";
     EXPECT_STREQ(path.GetText(), "Resources/Sub/Hat.Shelf.txt");
+}
+
+class CShelfProxy : public CObjectFileArrayProxy {
+public:
+    explicit CShelfProxy(CShelf& target) : m_Target(target) {}
+    CObjectFileArray& GetTarget() const override { return m_Target; }
+
+private:
+    CShelf& m_Target;
+};
+
+TEST_F(ObjectFileLibraryTest, AProxyAnswersForItsTarget)
+{
+    Write("Resources/Rules.Shelf.txt", ItemText(1, "rules"));
+    Write("Resources/Hat.Shelf.txt", ItemText(2, "hat"));
+    CShelf shelf("Test Shelf", "Resources");
+    CShelfProxy proxy(shelf);
+    EXPECT_FALSE(proxy.IsEnumerated());
+    EXPECT_EQ(Names(proxy), "Hat,Rules");
+    const int32_t rules = proxy.Find(CJString("rules"), -1);
+    EXPECT_EQ(rules, 1);
+    CObject* const object = proxy.GetObjectAt(rules);
+    EXPECT_EQ(object, shelf.GetAt(rules));
+    EXPECT_EQ(proxy.IndexOf(object), rules);
+    proxy.Open("Ignored", "Elsewhere", 0);
+    EXPECT_STREQ(proxy.GetFolder(), "Resources");
+    proxy.UnloadItem(rules);
+    EXPECT_FALSE(shelf.IsItemLoaded(rules));
 }
 
 TEST(ObjectFileLibrary, LeavesTheRegistryWhenItDies)
