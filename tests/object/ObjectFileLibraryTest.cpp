@@ -38,6 +38,11 @@ struct CObjectFileTraits<CTestShelfItem> {
 };
 
 template <>
+struct CObjectFileTraits<CTestDerived> {
+    static constexpr CObjectFileKind kKind{"", true, "sequence"};
+};
+
+template <>
 struct CObjectFileTraits<CTestBase> {
     static constexpr CObjectFileKind kKind{""};
 };
@@ -339,6 +344,17 @@ TEST_F(ObjectFileLibraryTest, AProxyAnswersForItsTarget)
     EXPECT_STREQ(proxy.GetFolder(), "Resources");
     proxy.UnloadItem(rules);
     EXPECT_FALSE(shelf.IsItemLoaded(rules));
+}
+
+TEST_F(ObjectFileLibraryTest, InFolderModeListsDashFoldersWhosePropertiesFileIsInside)
+{
+    Write("Resources/-Walk/Properties.txt", ItemText(1, "walk"));
+    Write("Resources/People/-Run/Properties.txt", ItemText(1, "run"));
+    Write("Resources/People/Plain/Properties.txt", ItemText(1, "not a dash folder"));
+    CObjectArrayTemplate<CTestDerived> sequences("Test Sequences", "Resources");
+    EXPECT_EQ(Names(sequences), "People/Run,Walk");
+    CJString path;
+    EXPECT_STREQ(sequences.GetFilePath(path, 0).GetText(), "Resources/People/-Run/Properties.txt");
 }
 
 TEST(ObjectFileLibrary, LeavesTheRegistryWhenItDies)
