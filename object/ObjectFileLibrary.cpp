@@ -244,10 +244,10 @@ void CObjectFileLibrary::PreloadItem(int32_t index)
     EnumerateIfPending();
     if (m_Entries.IsEmpty() || index == -1)
         return;
-    GetEntry(std::clamp<int32_t>(index, 0, static_cast<int32_t>(m_Entries.GetCount()) - 1))
-        ->m_Usage.m_PreloadRequested = 1;
-    CObject* const object = GetObjectAt(index);
+    // The entry that GetObjectAt reads: an index outside the list stands for the first.
     CObjectFileArrayItem& usage = GetEntry(static_cast<uint32_t>(index) < m_Entries.GetCount() ? index : 0)->m_Usage;
+    usage.m_PreloadRequested = 1;
+    CObject* const object = GetObjectAt(index);
     if (usage.m_Preloaded)
         return;
     usage.m_Preloaded = 1;
@@ -495,9 +495,9 @@ int32_t CObjectFileLibrary::CreateItemFromName(const CJString& requested)
 
     // An object file that is there already keeps what it holds: the entry reads it rather than a default object
     // being saved over it.
-    const int32_t existing = Find(name, -1);
-    if (existing != -1 && GetEntry(existing)->m_Name.CompareNoCase(name) == 0)
-        return existing;
+    for (uint32_t i = 0; i < m_Entries.GetCount(); ++i)
+        if (m_Entries[i]->m_Name.CompareNoCase(name) == 0)
+            return static_cast<int32_t>(i);
     CJString path;
     if (StartsWithPathRoot(name))
         path = CJString(name.GetText(), suffix.GetText());
