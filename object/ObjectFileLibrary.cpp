@@ -73,13 +73,15 @@ void CObjectFileLibrary::EnumerateIfPending() const
 const char* CObjectFileLibrary::GetItemName(int32_t index) const
 {
     EnumerateIfPending();
-    return GetEntry(index)->m_Name.GetText();
+    const CEntry* const entry = GetEntry(index);
+    return entry ? entry->m_Name.GetText() : "";
 }
 
 CJString& CObjectFileLibrary::GetItemNameString(CJString& name, int32_t index) const
 {
     EnumerateIfPending();
-    name = GetEntry(index)->m_Name;
+    const CEntry* const entry = GetEntry(index);
+    name = entry ? entry->m_Name : CJString();
     return name;
 }
 
@@ -91,12 +93,14 @@ CJString& CObjectFileLibrary::GetListName(CJString& name) const
 
 bool CObjectFileLibrary::IsItemLoaded(int32_t index) const
 {
-    return GetEntry(index)->m_Object != nullptr;
+    const CEntry* const entry = GetEntry(index);
+    return entry && entry->m_Object;
 }
 
 bool CObjectFileLibrary::IsItemLoading(int32_t index) const
 {
-    return GetEntry(index)->m_Loading;
+    const CEntry* const entry = GetEntry(index);
+    return entry && entry->m_Loading;
 }
 
 CDirectoryTree* CObjectFileLibrary::GetDirectoryTree()
@@ -113,7 +117,8 @@ uint32_t CObjectFileLibrary::GetCount() const
 
 CObjectFileArrayItem* CObjectFileLibrary::GetItemUsage(int32_t index)
 {
-    return &GetEntry(index)->m_Usage;
+    CEntry* const entry = GetEntry(index);
+    return entry ? &entry->m_Usage : nullptr;
 }
 
 void CObjectFileLibrary::ReportFailedEntry(const CEntry& entry)
@@ -157,10 +162,8 @@ CObject* CObjectFileLibrary::GetObjectAt(int32_t index)
 
 void CObjectFileLibrary::LoadEntry(int32_t index)
 {
-    if (m_Entries.IsEmpty())
-        return;
     CEntry* const entry = GetEntry(index);
-    if (entry->m_Object || entry->m_Loading)
+    if (!entry || entry->m_Object || entry->m_Loading)
         return;
     entry->m_Loading = true;
     // Paths are as long as their names: no fixed buffer stands between a deep folder and its file.
@@ -227,10 +230,8 @@ void CObjectFileLibrary::FindEntryFile(CJString& path, const char* folder, const
 
 void CObjectFileLibrary::UnloadItem(int32_t index)
 {
-    if (m_Entries.IsEmpty())
-        return;
     CEntry* const entry = GetEntry(index);
-    if (!entry->m_Object)
+    if (!entry || !entry->m_Object)
         return;
     CObject* const object = entry->m_Object;
     entry->m_Object = nullptr;
@@ -304,7 +305,10 @@ void CObjectFileLibrary::Register(const char* displayName, const char* parentPat
 void CObjectFileLibrary::RenameItem(int32_t index, const char* name)
 {
     EnumerateIfPending();
-    GetEntry(index)->m_Name = name ? name : "";
+    CEntry* const entry = GetEntry(index);
+    if (!entry)
+        return;
+    entry->m_Name = name ? name : "";
     SetSorted(false);
 }
 
@@ -319,7 +323,11 @@ CJString& CObjectFileLibrary::GetFirstSuffix(CJString& suffix) const
 CJString& CObjectFileLibrary::GetFilePath(CJString& path, int32_t index)
 {
     EnumerateIfPending();
-    const CEntry& entry = *GetEntry(index);
+    path.Empty();
+    const CEntry* const found = GetEntry(index);
+    if (!found)
+        return path;
+    const CEntry& entry = *found;
     CJString name = entry.m_Name;
     CJString suffix;
     if (entry.m_SingleFile) {

@@ -122,7 +122,11 @@ private:
     // Lists the folder when an open or the construction asked for it. The const operations of the named list
     // need the entries too, and the listing is not part of what they change.
     void EnumerateIfPending() const;
-    CEntry* GetEntry(int32_t index) const { return m_Entries[static_cast<uint32_t>(index)]; }
+    // Null for an index outside the list: a caller's stale index reads as no entry rather than past the array.
+    CEntry* GetEntry(int32_t index) const
+    {
+        return static_cast<uint32_t>(index) < m_Entries.GetCount() ? m_Entries[static_cast<uint32_t>(index)] : nullptr;
+    }
     void DeleteEntry(CEntry* entry);
     // The file of an entry: the first kind's, else whichever kind, with or without a leading "-", is there.
     void FindEntryFile(CJString& path, const char* folder, const char* fileName) const;

@@ -216,6 +216,28 @@ TEST_F(ObjectFileLibraryTest, AnEmptyOrUnopenedLibraryAnswersNull)
     EXPECT_EQ(empty.GetAt(0), nullptr);
 }
 
+TEST_F(ObjectFileLibraryTest, IndicesOutsideTheListReadAsNoEntry)
+{
+    Write("Resources/Rules.Shelf.txt", ItemText(1, "rules"));
+    CShelf shelf("Test Shelf", "Resources");
+    for (const int32_t index : {1, 7, -2}) {
+        EXPECT_STREQ(shelf.GetItemName(index), "");
+        EXPECT_FALSE(shelf.IsItemLoaded(index));
+        EXPECT_FALSE(shelf.IsItemLoading(index));
+        EXPECT_EQ(shelf.GetItemUsage(index), nullptr);
+        EXPECT_FALSE(shelf.IsItemUsed(index));
+        shelf.SetItemUsed(index, true);
+        shelf.LoadEntry(index);
+        shelf.UnloadItem(index);
+        shelf.RenameItem(index, "Other");
+        shelf.RemoveEntry(index);
+        CJString path("stale");
+        EXPECT_TRUE(shelf.GetFilePath(path, index).IsEmpty());
+    }
+    EXPECT_EQ(Names(shelf), "Rules");
+    EXPECT_FALSE(shelf.IsItemLoaded(0));
+}
+
 TEST_F(ObjectFileLibraryTest, FallsBackToTheCacheWhenTheFolderHoldsNothing)
 {
     Write("Cache/Resources/Rules.property", "anything");
