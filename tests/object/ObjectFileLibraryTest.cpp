@@ -379,6 +379,22 @@ TEST_F(ObjectFileLibraryTest, InFolderModeListsDashFoldersWhosePropertiesFileIsI
     EXPECT_STREQ(sequences.GetFilePath(path, 0).GetText(), "Resources/People/-Run/Properties.txt");
 }
 
+TEST_F(ObjectFileLibraryTest, ALibraryRegisteredUnderAFolderIsListedWhenTheRegistryOpensIt)
+{
+    Write("Resources/Skins/Blue.Shelf.txt", ItemText(1, "blue"));
+    CShelf skins;
+    skins.Register("Test Skins", "Resources/Skins");
+    EXPECT_EQ(skins.GetCount(), 0u);
+    const int32_t registered = GetFileListList().IndexOfObject(&skins);
+    ASSERT_NE(registered, -1);
+    EXPECT_STREQ(GetFileListList().GetItem(registered).m_Folder.GetText(), "Resources/Skins");
+    GetFileListList().RefreshAll();
+    EXPECT_FALSE(skins.IsEnumerated());
+    EXPECT_EQ(Names(skins), "Blue");
+    CJString list;
+    EXPECT_STREQ(skins.GetListName(list).GetText(), "Test Skins");
+}
+
 TEST(ObjectFileLibrary, LeavesTheRegistryWhenItDies)
 {
     const uint32_t before = GetFileListList().GetCount();
