@@ -39,12 +39,14 @@ CJString WithTrailingSlash(const CJString& text)
 CObjectFileLibrary::CObjectFileLibrary(ClassInfoGetter elementClass, const CObjectFileKind& kind)
     : m_ElementClass(elementClass), m_Kind(kind)
 {
+    SplitSuffixList(m_Kind.m_KindList, m_Suffixes);
 }
 
 CObjectFileLibrary::CObjectFileLibrary(ClassInfoGetter elementClass, const CObjectFileKind& kind,
                                        const char* displayName, const char* folder)
     : m_ElementClass(elementClass), m_Kind(kind), m_EnumerationPending(true), m_PendingFolder(folder ? folder : "")
 {
+    SplitSuffixList(m_Kind.m_KindList, m_Suffixes);
     if (displayName) {
         m_DisplayName = displayName;
         RegisterWithFileLists(displayName, nullptr, GetBrowserItemFactory());
@@ -213,8 +215,7 @@ void CObjectFileLibrary::FindEntryFile(CJString& path, const char* folder, const
         return;
     // Listing takes every kind and a leading "-" off file names, so "-Cape.Crate" is listed as "Cape": the file is
     // the one that is there.
-    CList<CJString> suffixes;
-    SplitSuffixList(m_Kind.m_KindList, suffixes);
+    const CList<CJString>& suffixes = m_Suffixes;
     const CJString dashed("-", fileName);
     for (uint32_t i = 0; i < suffixes.GetCount(); ++i) {
         for (const CJString* name : {&dashed, static_cast<const CJString*>(nullptr)}) {
@@ -314,9 +315,7 @@ void CObjectFileLibrary::RenameItem(int32_t index, const char* name)
 
 CJString& CObjectFileLibrary::GetFirstSuffix(CJString& suffix) const
 {
-    CList<CJString> suffixes;
-    SplitSuffixList(m_Kind.m_KindList, suffixes);
-    suffix = suffixes.GetCount() ? suffixes[0] : CJString(".");
+    suffix = m_Suffixes.GetCount() ? m_Suffixes[0] : CJString(".");
     return suffix;
 }
 
@@ -425,8 +424,6 @@ void CObjectFileLibrary::Enumerate(const char* folder, int32_t flags)
     status += "...";
     GetStartupStatusText().Show(status.GetText(), true, 0);
 
-    CList<CJString> suffixes;
-    SplitSuffixList(m_Kind.m_KindList, suffixes);
     ClearEntries();
 
     m_Folder = folder ? folder : "";
@@ -444,27 +441,30 @@ void CObjectFileLibrary::Enumerate(const char* folder, int32_t flags)
         spec.SetFlags(CFileEnumSpec::kSkipDashFolders);
         EnumerateFiles(callback, spec, static_cast<uint32_t>(flags));
     } else {
-        for (uint32_t i = 0; i < suffixes.GetCount(); ++i) {
+        for (uint32_t i = 0; i < m_Suffixes.GetCount(); ++i) {
             CFileEnumSpec spec;
-            spec.Init(listed.GetText(), suffixes[i].GetText() + 1);
+            spec.Init(listed.GetText(), m_Suffixes[i].GetText() + 1);
             spec.SetFlags(CFileEnumSpec::kSkipDashFolders);
             EnumerateFiles(callback, spec, static_cast<uint32_t>(flags));
         }
     }
 
+    // The cache lists one kind of its own.
+    CList<CJString> cacheSuffixes;
+    const CList<CJString>* suffixes = &m_Suffixes;
     if (m_Entries.IsEmpty()) {
         const CJString cache = WithTrailingSlash(CJString(GetCacheFolderName()));
         listed = WithTrailingSlash(CJString(cache.GetText(), m_SearchFolder.GetText()));
         prefix = WithTrailingSlash(CJString(cache.GetText(), m_Folder.GetText()));
-        suffixes.RemoveAll();
-        suffixes.Add(CJString(".", m_Kind.m_CacheKind));
+        cacheSuffixes.Add(CJString(".", m_Kind.m_CacheKind));
+        suffixes = &cacheSuffixes;
         CFileEnumSpec spec;
         spec.Init(listed.GetText(), m_Kind.m_CacheKind);
         spec.SetFlags(CFileEnumSpec::kSkipDashFolders);
         EnumerateFiles(callback, spec, static_cast<uint32_t>(flags));
     }
 
-    NameEntries(prefix, suffixes);
+    NameEntries(prefix, *suffixes);
     SortAndRemoveDuplicates();
     RebuildDirectoryTree();
 }

@@ -137,6 +137,8 @@ private:
 
     ClassInfoGetter m_ElementClass;
     CObjectFileKind m_Kind;
+    // The kinds as file-name suffixes, each with its ".".
+    CList<CJString> m_Suffixes;
     CArrayPOD<CEntry*> m_Entries;
     CJString m_Folder;
     CJString m_SearchFolder;
