@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -87,15 +88,19 @@ void SetFromRunValue(CColor& color, uint32_t value, int32_t depth, uint8_t alpha
 
 } // namespace
 
+TATTERLY_IMPLEMENT_CLASS(CFrame, CFrameInterface, 2.0f, nullptr)
+
 CFrame::CFrame()
 {
     CPerformanceMonitorScope scope(GetConstructionMonitor());
+    ConstructMembers();
     SetupRows(0, true);
 }
 
 CFrame::~CFrame()
 {
     FreeStorage();
+    DestroyMembers();
 }
 
 int32_t CFrame::Allocate(int32_t width, int32_t height, int32_t depth)
@@ -228,6 +233,22 @@ void CFrame::SetCornerOffset(int32_t left, int32_t top)
 void CFrame::MoveCorner(int32_t dx, int32_t dy)
 {
     SetCornerOffset(m_Left + dx, m_Top + dy);
+    FreeDynamicValues();
+}
+
+int32_t CFrame::GetObjectSize()
+{
+    int64_t size = CFrameInterface::GetObjectSize();
+    if (IsRunLength()) {
+        for (const uint8_t* plane : m_Planes)
+            if (plane)
+                size += std::max(GetStoredBlockSize(plane), 0);
+        size += static_cast<int64_t>(m_Height) * 4;
+    } else if (HasPixels()) {
+        size += static_cast<int64_t>(m_Width) * m_Height * GetBytesPerPixel();
+    }
+    // The largest frames hold more than 2 GB; the report saturates rather than wraps.
+    return static_cast<int32_t>(std::min<int64_t>(size, INT32_MAX));
 }
 
 int32_t CFrame::GetBitDepth() const

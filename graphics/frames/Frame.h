@@ -7,6 +7,8 @@
 // The bitmap: a rectangle of pixels in 8, 16, 24 or 32 bits, as a plain pixel block or as run-length planes, placed
 // relative to its hot spot. The frame owns every block it points to, unless its storage is borrowed.
 class CFrame : public CFrameInterface {
+    TATTERLY_DECLARE_CLASS(CFrame)
+
 public:
     CFrame();
     ~CFrame() override;
@@ -30,8 +32,14 @@ public:
     void SetSize(int32_t width, int32_t height);
     void SetFlags(uint32_t flags) { m_Flags = flags; }
 
+    // The record's object size plus the pixels: width x height x bytes per pixel for a plain frame, the planes'
+    // stored sizes and four bytes a row for a run-length one.
+    int32_t GetObjectSize() override;
+
     // Geometry.
     void SetCornerOffset(int32_t left, int32_t top);
+    // Also drops every dynamic value: what is attached to a frame (its palette, textures, derived copies) was made
+    // for the old placement.
     void MoveCorner(int32_t dx, int32_t dy);
     // Pixel coordinates of the smallest rectangle holding every pixel that counts (32-bit: alpha of at least 8;
     // other depths: a value other than 0); all zero when none does.

@@ -1,6 +1,22 @@
 #include "graphics/frames/FrameInterface.h"
 
 #include "graphics/frames/Rect.h"
+#include "object/ClassInfoList.h"
+
+// The frame family has no registry parent: the record inherits no property from the root, so a frame carries no
+// member that object forms write, and its dynamic values are its own (the palette, caches attached by drawing code).
+CClassInfo* CFrameInterface::SGetClassInfo()
+{
+    static CClassInfo* s_ClassInfo = nullptr;
+    return s_ClassInfo ? s_ClassInfo
+                       : MakeClassInfo<CFrameInterface, true>(&s_ClassInfo, "CFrameInterface", 2.0f, nullptr, nullptr);
+}
+
+namespace {
+
+const bool g_FrameInterfaceRegistered = RegisterClass(&CFrameInterface::SGetClassInfo);
+
+} // namespace
 
 bool CFrameInterface::BlitAt(const CFrameInterface& source, int32_t x, int32_t y, CBlitType& blitType)
 {

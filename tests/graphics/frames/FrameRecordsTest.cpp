@@ -1,0 +1,63 @@
+#include "graphics/frames/Frame.h"
+#include "graphics/frames/FrameInterface.h"
+#include "graphics/frames/PaletteHolder.h"
+#include "graphics/frames/RenderableObject.h"
+#include "object/ClassInfo.h"
+#include "object/ClassInfoList.h"
+#include "object/Object.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+TEST(FrameRecords, NameVersionParentAndFactoryOfEachClass)
+{
+    // Signatures: version + 7 x own properties + 3 x the parent's; the root's is 7.
+    const struct {
+        const char* name;
+        CClassInfo* record;
+        const char* parent;
+        float signature;
+        bool isAbstract;
+    } cases[] = {
+        {"CFrameInterface", CFrameInterface::SGetClassInfo(), nullptr, 2.0f, true},
+        {"CFrame", CFrame::SGetClassInfo(), "CFrameInterface", 8.0f, false},
+        {"CRenderableObject", CRenderableObject::SGetClassInfo(), "CObject", 22.0f, true},
+        {"CPaletteHolder", CPaletteHolder::SGetClassInfo(), "CObject", 22.0f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_STREQ(c.record->GetName(), c.name);
+        EXPECT_EQ(GetClassInfoList().Find(c.name), c.record);
+        if (c.parent) {
+            EXPECT_STREQ(c.record->GetParent()->GetName(), c.parent);
+        } else {
+            EXPECT_EQ(c.record->GetParent(), nullptr);
+        }
+        EXPECT_EQ(c.record->GetVersionSignature(), c.signature);
+        EXPECT_EQ(c.record->IsAbstract(), c.isAbstract);
+        EXPECT_EQ(c.record->GetPropertyCount() - c.record->GetInheritedCount(), 0) << "no properties of its own";
+
+        const std::unique_ptr<CObject> made(GetClassInfoList().CreateObject(c.name, 0, -1, false));
+        EXPECT_EQ(made != nullptr, !c.isAbstract);
+        if (made) {
+            EXPECT_EQ(made->GetClassInfo(), c.record);
+        }
+    }
+}
+
+TEST(FrameRecords, FramesFormAFamilyOfTheirOwn)
+{
+    // The frame family hangs under no registry parent, so a frame inherits none of the root's members.
+    CFrame frame;
+    EXPECT_TRUE(frame.IsKindOf(CFrameInterface::SGetClassInfo()));
+    EXPECT_FALSE(frame.IsKindOf(CObject::SGetClassInfo()));
+    EXPECT_EQ(CFrame::SGetClassInfo()->GetPropertyCount(), 0);
+    EXPECT_EQ(CFrameInterface::SGetClassInfo()->GetPropertyCount(), 0);
+    EXPECT_EQ(CFrame::SGetClassInfo()->FindProperty("Dynamic Properties"), nullptr);
+}
+
+} // namespace
