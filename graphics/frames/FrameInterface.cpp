@@ -3,8 +3,8 @@
 #include "graphics/frames/Rect.h"
 #include "object/ClassInfoList.h"
 
-// The frame family has no registry parent: the record inherits no property from the root, so a frame carries no
-// member that object forms write, and its dynamic values are its own (the palette, caches attached by drawing code).
+// Registered without a parent record, so the signatures of the frame classes carry no share of the root's.
+// Written out because the class is abstract and has no registry parent, which the class macros do not combine.
 CClassInfo* CFrameInterface::SGetClassInfo()
 {
     static CClassInfo* s_ClassInfo = nullptr;

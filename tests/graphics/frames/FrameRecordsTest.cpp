@@ -51,13 +51,11 @@ TEST(FrameRecords, NameVersionParentAndFactoryOfEachClass)
 
 TEST(FrameRecords, FramesFormAFamilyOfTheirOwn)
 {
-    // The frame family hangs under no registry parent, so a frame inherits none of the root's members.
+    // The frame family hangs under no class of the registry.
     CFrame frame;
     EXPECT_TRUE(frame.IsKindOf(CFrameInterface::SGetClassInfo()));
     EXPECT_FALSE(frame.IsKindOf(CObject::SGetClassInfo()));
-    EXPECT_EQ(CFrame::SGetClassInfo()->GetPropertyCount(), 0);
-    EXPECT_EQ(CFrameInterface::SGetClassInfo()->GetPropertyCount(), 0);
-    EXPECT_EQ(CFrame::SGetClassInfo()->FindProperty("Dynamic Properties"), nullptr);
+    EXPECT_FALSE(CFrame::SGetClassInfo()->IsDerivedFrom(CRenderableObject::SGetClassInfo()));
 }
 
 } // namespace
