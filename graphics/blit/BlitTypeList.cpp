@@ -1,5 +1,7 @@
 #include "graphics/blit/BlitTypeList.h"
 
+#include "graphics/blit/BlitBlackBias.h"
+#include "graphics/blit/BlitNormal.h"
 #include "graphics/blit/BlitTrans.h"
 
 namespace {
@@ -9,8 +11,19 @@ namespace {
 struct CBlitTypeRegistry {
     CBlitTypeList m_List;
     CBlitTrans m_Trans;
+    CBlitBlackBias m_BlackBias{m_Trans};
+    CBlitBlackBias m_TestLight{m_Trans};
+    CBlitNormal m_Normal{m_Trans};
+    CBlitNormalScale m_NormalScale;
 
-    CBlitTypeRegistry() { m_List.Add("Transparent Mask", m_Trans); }
+    CBlitTypeRegistry()
+    {
+        m_List.Add("Transparent Mask", m_Trans);
+        m_List.Add("Blend Black Bias", m_BlackBias);
+        m_List.Add("Blend Test Light", m_TestLight);
+        m_List.Add("Normal", m_Normal);
+        m_List.Add("Normal Scale", m_NormalScale);
+    }
 };
 
 CBlitTypeRegistry& GetRegistry()
