@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+class CPaletteHolder;
+
 // The bitmap: a rectangle of pixels in 8, 16, 24 or 32 bits, as a plain pixel block or as run-length planes, placed
 // relative to its hot spot. The frame owns every block it points to, unless its storage is borrowed.
 class CFrame : public CFrameInterface {
@@ -56,6 +58,9 @@ public:
     // The whole source, hot spot included.
     void CopyFrame(const CFrameInterface& source);
 
+    // The frame's own palette, attached as its dynamic "Palette" value; made empty when the frame has none.
+    CPalette& EnsurePalette();
+
     bool HasPixels() const { return m_Planes[0] != nullptr; }
     bool IsRunLength() const { return (m_Flags & FrameRunLength) != 0; }
 
@@ -99,8 +104,10 @@ public:
     void RemapRect(const CRect& rect, const CPaletteRemap& remap) override;
     uint8_t GetOption() const override { return m_Option; }
     void SetOption(uint8_t option) override { m_Option = option; }
+    CPalette* GetPalette() const override;
 
 private:
+    CPaletteHolder* GetPaletteHolder() const;
     // Plain pixels that drawing may write; run-length frames are drawn through blits only.
     bool HasPlainPixels() const { return HasPixels() && !IsRunLength(); }
     uint8_t* GetPixelAddress(int32_t px, int32_t py) const;

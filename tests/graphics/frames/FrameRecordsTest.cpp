@@ -1,10 +1,15 @@
 #include "graphics/frames/Frame.h"
+
+#include "core/JString.h"
+#include "object/ClassInfo.h"
+#include "object/ClassInfoList.h"
+#include "object/DynamicPropertyRegistry.h"
+#include "object/Object.h"
+#include "object/PObjectProperty.h"
+#include "object/Property.h"
 #include "graphics/frames/FrameInterface.h"
 #include "graphics/frames/PaletteHolder.h"
 #include "graphics/frames/RenderableObject.h"
-#include "object/ClassInfo.h"
-#include "object/ClassInfoList.h"
-#include "object/Object.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +61,28 @@ TEST(FrameRecords, FramesFormAFamilyOfTheirOwn)
     EXPECT_TRUE(frame.IsKindOf(CFrameInterface::SGetClassInfo()));
     EXPECT_FALSE(frame.IsKindOf(CObject::SGetClassInfo()));
     EXPECT_FALSE(CFrame::SGetClassInfo()->IsDerivedFrom(CRenderableObject::SGetClassInfo()));
+}
+
+TEST(FrameRecords, PaletteIsASetByCodeDynamicPropertyOfEveryFrame)
+{
+    // Registered on the frame and so on every class derived from it, and on nothing beside the frame family.
+    const CDynamicPropertyRegistry* const registry = CFrame::SGetClassInfo()->GetDynamicPropertyRegistry();
+    int32_t index = -1;
+    for (uint32_t i = 0; i < registry->GetCount(); ++i)
+        if (CJString(registry->GetItemName(static_cast<int32_t>(i))).CompareNoCase("Palette") == 0)
+            index = static_cast<int32_t>(i);
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(registry->GetRegistryKind(index), kDynamicPropertySetByCode);
+    const auto* const property = dynamic_cast<const CPObjectProperty*>(registry->GetProperty(index));
+    ASSERT_NE(property, nullptr);
+    EXPECT_EQ(property->GetVisibility(), kPropertyReadOnly);
+    EXPECT_EQ(property->GetRequiredClass(), CPaletteHolder::SGetClassInfo());
+    EXPECT_EQ(property->GetDefaultClass(), nullptr);
+    EXPECT_EQ(property->GetValueSize(), static_cast<int32_t>(sizeof(CPaletteHolder*)));
+    EXPECT_EQ(property->GetMemberOffset(), 0);
+
+    EXPECT_EQ(CFrameInterface::SGetClassInfo()->GetDynamicPropertyRegistry()->Find("Palette"), nullptr);
+    EXPECT_EQ(CObject::SGetClassInfo()->GetDynamicPropertyRegistry()->Find("Palette"), nullptr);
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "graphics/frames/Frame.h"
 
+#include "object/DynamicPropertyRegistry.h"
+#include "object/IntProperty.h"
+#include "object/ObjectFile.h"
+#include "object/Property.h"
 #include "graphics/blit/BlitTables.h"
 #include "graphics/blit/BlitTrans.h"
 #include "graphics/blit/BlitTypeList.h"
@@ -8,14 +12,14 @@
 #include "graphics/frames/Color.h"
 #include "graphics/frames/Palette.h"
 #include "graphics/frames/Rect.h"
-#include "object/IntProperty.h"
-#include "object/Property.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -470,4 +474,54 @@ TEST_F(Frame, MovingTheCornerDropsEveryDynamicValue)
     EXPECT_EQ(frame.GetTop(), 7);
     EXPECT_FALSE(attached.HasDynamicValue(&frame));
     EXPECT_EQ(frame.GetDynamicValues(), nullptr);
+}
+
+TEST_F(Frame, PaletteIsADynamicValueOfTheFrame)
+{
+    CFrame frame;
+    frame.Create(2, 1, 8);
+    EXPECT_EQ(frame.GetPalette(), nullptr);
+    EXPECT_FALSE(frame.HasPalette()) << "no frame kind answers true";
+
+    CPalette& palette = frame.EnsurePalette();
+    EXPECT_EQ(palette.GetType(), 0) << "a new holder's palette is empty";
+    EXPECT_EQ(frame.GetPalette(), &palette);
+    EXPECT_EQ(&frame.EnsurePalette(), &palette) << "a second call keeps the holder";
+    palette.SetType(1);
+    palette.GetData()[3 * 7 + 2] = 200;
+
+    const CProperty* const property = CFrame::SGetClassInfo()->GetDynamicPropertyRegistry()->Find("Palette");
+    ASSERT_NE(property, nullptr);
+    EXPECT_TRUE(property->HasDynamicValue(&frame));
+
+    // A copy takes its own palette with the same colours.
+    CFrame copy;
+    copy.CopyFrame(frame);
+    ASSERT_NE(copy.GetPalette(), nullptr);
+    EXPECT_NE(copy.GetPalette(), &palette);
+    EXPECT_EQ(copy.GetPalette()->GetData()[3 * 7 + 2], 200);
+
+    // Attached data belongs to the old placement.
+    frame.MoveCorner(1, 0);
+    EXPECT_EQ(frame.GetPalette(), nullptr);
+}
+
+TEST_F(Frame, PaletteHolderTravelsThroughTheTextForm)
+{
+    CFrame frame;
+    frame.EnsurePalette();
+    uint32_t size = 0;
+    const std::unique_ptr<uint8_t[]> bytes = frame.WriteToMemory(size);
+    const std::string text(reinterpret_cast<const char*>(bytes.get()), size);
+    EXPECT_NE(text.find("Palette"), std::string::npos) << text;
+    EXPECT_NE(text.find("CPaletteHolder"), std::string::npos) << text;
+
+    const std::unique_ptr<CObject> read(ReadObjectFromMemory(text.data(), size));
+    ASSERT_NE(read, nullptr) << text;
+    ASSERT_EQ(read->GetClassInfo(), CFrame::SGetClassInfo());
+    EXPECT_NE(static_cast<CFrame&>(*read).GetPalette(), nullptr) << text;
+
+    CFrame plain;
+    const std::unique_ptr<uint8_t[]> plainBytes = plain.WriteToMemory(size);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(plainBytes.get()), size).find("Palette"), std::string::npos);
 }
