@@ -1,7 +1,7 @@
 #include "graphics/frames/FrameInterface.h"
 
-#include "graphics/frames/Rect.h"
 #include "object/ClassInfoList.h"
+#include "graphics/frames/Rect.h"
 
 // Registered without a parent record, so the signatures of the frame classes carry no share of the root's.
 // Written out because the class is abstract and has no registry parent, which the class macros do not combine.
