@@ -2,6 +2,9 @@
 
 #include "core/PerformanceMonitor.h"
 #include "core/SystemServices.h"
+#include "object/DynamicPropertyRegistry.h"
+#include "object/DynamicPropertyValues.h"
+#include "object/PObjectProperty.h"
 #include "graphics/blit/BlitTables.h"
 #include "graphics/blit/BlitType.h"
 #include "graphics/blit/BlitTypeList.h"
@@ -9,6 +12,7 @@
 #include "graphics/blit/ProcessorInfo.h"
 #include "graphics/frames/Color.h"
 #include "graphics/frames/Palette.h"
+#include "graphics/frames/PaletteHolder.h"
 #include "graphics/frames/PixelBlend.h"
 #include "graphics/frames/Rect.h"
 #include "graphics/frames/RenderableObject.h"
@@ -17,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -85,17 +90,38 @@ void SetFromRunValue(CColor& color, uint32_t value, int32_t depth, uint8_t alpha
     color.m_Alpha = alpha;
 }
 
+// The value block of "Palette" is the holder pointer itself. Shown read-only and offered disabled in the insert
+// menu: palettes come from image data and filters, never from a person.
+const CPObjectProperty& GetPaletteProperty()
+{
+    static const CPObjectProperty* const property = [] {
+        auto* const made = new CPObjectProperty("Palette", 0, static_cast<int32_t>(sizeof(CPaletteHolder*)),
+                                                CPaletteHolder::SGetClassInfo(), kPropertyReadOnly, nullptr, nullptr);
+        RegisterDynamicProperty(made, CFrame::SGetClassInfo(), kDynamicPropertySetByCode, nullptr);
+        return made;
+    }();
+    return *property;
+}
+
+const bool g_PalettePropertyRegistered = (GetPaletteProperty(), true);
+
 } // namespace
+
+TATTERLY_IMPLEMENT_CLASS(CFrame, CFrameInterface, 2.0f, nullptr)
 
 CFrame::CFrame()
 {
     CPerformanceMonitorScope scope(GetConstructionMonitor());
+    ConstructMembers();
     SetupRows(0, true);
 }
 
 CFrame::~CFrame()
 {
+    if (CDynamicPropertyValues* const values = GetDynamicValues())
+        values->Remove(&GetPaletteProperty());
     FreeStorage();
+    DestroyMembers();
 }
 
 int32_t CFrame::Allocate(int32_t width, int32_t height, int32_t depth)
@@ -228,6 +254,43 @@ void CFrame::SetCornerOffset(int32_t left, int32_t top)
 void CFrame::MoveCorner(int32_t dx, int32_t dy)
 {
     SetCornerOffset(m_Left + dx, m_Top + dy);
+    FreeDynamicValues();
+}
+
+CPaletteHolder* CFrame::GetPaletteHolder() const
+{
+    return static_cast<CPaletteHolder*>(GetPaletteProperty().GetDynamicValue(this));
+}
+
+CPalette* CFrame::GetPalette() const
+{
+    CPaletteHolder* const holder = GetPaletteHolder();
+    return holder ? &holder->GetPalette() : nullptr;
+}
+
+CPalette& CFrame::EnsurePalette()
+{
+    CPaletteHolder* holder = GetPaletteHolder();
+    if (!holder) {
+        holder = new CPaletteHolder;
+        GetPaletteProperty().SetDynamicObject(this, holder);
+    }
+    return holder->GetPalette();
+}
+
+int32_t CFrame::GetObjectSize()
+{
+    int64_t size = CFrameInterface::GetObjectSize();
+    if (IsRunLength()) {
+        for (const uint8_t* plane : m_Planes)
+            if (plane)
+                size += std::max(GetStoredBlockSize(plane), 0);
+        size += static_cast<int64_t>(m_Height) * 4;
+    } else if (HasPixels()) {
+        size += static_cast<int64_t>(m_Width) * m_Height * GetBytesPerPixel();
+    }
+    // The largest frames hold more than 2 GB; the report saturates rather than wraps.
+    return static_cast<int32_t>(std::min<int64_t>(size, INT32_MAX));
 }
 
 int32_t CFrame::GetBitDepth() const
@@ -698,6 +761,8 @@ void CFrame::CopyFrom(const CFrameInterface& source, const CRect& rect)
 {
     Create(rect.GetWidth(), rect.GetHeight(), source.GetBitDepth());
     Clear();
+    if (const CPalette* const palette = source.GetPalette())
+        EnsurePalette().CopyFrom(*palette);
     CRect sourceBounds;
     source.GetRect(sourceBounds);
     CRect from = rect;

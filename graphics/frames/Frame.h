@@ -4,9 +4,13 @@
 
 #include <cstdint>
 
+class CPaletteHolder;
+
 // The bitmap: a rectangle of pixels in 8, 16, 24 or 32 bits, as a plain pixel block or as run-length planes, placed
 // relative to its hot spot. The frame owns every block it points to, unless its storage is borrowed.
 class CFrame : public CFrameInterface {
+    TATTERLY_DECLARE_CLASS(CFrame)
+
 public:
     CFrame();
     ~CFrame() override;
@@ -30,8 +34,14 @@ public:
     void SetSize(int32_t width, int32_t height);
     void SetFlags(uint32_t flags) { m_Flags = flags; }
 
+    // The record's object size plus the pixels: width x height x bytes per pixel for a plain frame, the planes'
+    // stored sizes and four bytes a row for a run-length one.
+    int32_t GetObjectSize() override;
+
     // Geometry.
     void SetCornerOffset(int32_t left, int32_t top);
+    // Also drops every dynamic value: what is attached to a frame (its palette, textures, derived copies) was made
+    // for the old placement.
     void MoveCorner(int32_t dx, int32_t dy);
     // Pixel coordinates of the smallest rectangle holding every pixel that counts (32-bit: alpha of at least 8;
     // other depths: a value other than 0); all zero when none does.
@@ -47,6 +57,9 @@ public:
     void CopyFrom(const CFrameInterface& source, const CRect& rect);
     // The whole source, hot spot included.
     void CopyFrame(const CFrameInterface& source);
+
+    // The frame's own palette, attached as its dynamic "Palette" value; made empty when the frame has none.
+    CPalette& EnsurePalette();
 
     bool HasPixels() const { return m_Planes[0] != nullptr; }
     bool IsRunLength() const { return (m_Flags & FrameRunLength) != 0; }
@@ -91,8 +104,10 @@ public:
     void RemapRect(const CRect& rect, const CPaletteRemap& remap) override;
     uint8_t GetOption() const override { return m_Option; }
     void SetOption(uint8_t option) override { m_Option = option; }
+    CPalette* GetPalette() const override;
 
 private:
+    CPaletteHolder* GetPaletteHolder() const;
     // Plain pixels that drawing may write; run-length frames are drawn through blits only.
     bool HasPlainPixels() const { return HasPixels() && !IsRunLength(); }
     uint8_t* GetPixelAddress(int32_t px, int32_t py) const;

@@ -1,6 +1,22 @@
 #include "graphics/frames/FrameInterface.h"
 
+#include "object/ClassInfoList.h"
 #include "graphics/frames/Rect.h"
+
+// Registered without a parent record, so the signatures of the frame classes carry no share of the root's.
+// Written out because the class is abstract and has no registry parent, which the class macros do not combine.
+CClassInfo* CFrameInterface::SGetClassInfo()
+{
+    static CClassInfo* s_ClassInfo = nullptr;
+    return s_ClassInfo ? s_ClassInfo
+                       : MakeClassInfo<CFrameInterface, true>(&s_ClassInfo, "CFrameInterface", 2.0f, nullptr, nullptr);
+}
+
+namespace {
+
+const bool g_FrameInterfaceRegistered = RegisterClass(&CFrameInterface::SGetClassInfo);
+
+} // namespace
 
 bool CFrameInterface::BlitAt(const CFrameInterface& source, int32_t x, int32_t y, CBlitType& blitType)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "object/NormalClassInfo.h"
 #include "object/Object.h"
 
 #include <cstdint>
@@ -31,9 +32,13 @@ enum : uint32_t {
 // The drawing surface all drawing code talks to. Coordinates that callers pass are hot-spot coordinates: (0, 0) is
 // the hot spot, and pixel column 0 and row 0 sit at (GetLeft(), GetTop()).
 class CFrameInterface : public CObject {
+    TATTERLY_DECLARE_CLASS(CFrameInterface)
+
 public:
-    CFrameInterface() = default;
-    ~CFrameInterface() override = default;
+    CFrameInterface() { ConstructMembers(); }
+    ~CFrameInterface() override { DestroyMembers(); }
+    CFrameInterface(const CFrameInterface&) = delete;
+    CFrameInterface& operator=(const CFrameInterface&) = delete;
 
     // False when nothing could be drawn.
     virtual bool Blit(const CFrameInterface& source, const CRect& sourceRect, const CRect& destinationRect,

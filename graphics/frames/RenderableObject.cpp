@@ -2,8 +2,11 @@
 
 #include "graphics/frames/Frame.h"
 
+TATTERLY_IMPLEMENT_ABSTRACT_CLASS(CRenderableObject, CObject, 1.0f, nullptr)
+
 CRenderableObject::CRenderableObject()
 {
+    ConstructMembers();
     m_Color.Set(255, 255, 255, 255);
 }
 

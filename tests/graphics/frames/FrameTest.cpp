@@ -1,5 +1,9 @@
 #include "graphics/frames/Frame.h"
 
+#include "object/DynamicPropertyRegistry.h"
+#include "object/IntProperty.h"
+#include "object/ObjectFile.h"
+#include "object/Property.h"
 #include "graphics/blit/BlitTables.h"
 #include "graphics/blit/BlitTrans.h"
 #include "graphics/blit/BlitTypeList.h"
@@ -11,8 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -415,4 +422,106 @@ TEST_F(Frame, CopyFrameTakesTheRectangleAndTheHotSpot)
     EXPECT_EQ(copy.GetTop(), -2);
     ASSERT_NE(copy.GetPlane4(), nullptr);
     EXPECT_EQ(copy.GetPlane4()[5], 77);
+}
+
+TEST_F(Frame, ObjectSizeAddsThePixelMemory)
+{
+    CFrame empty;
+    const int32_t base = empty.GetObjectSize();
+    EXPECT_EQ(base, CFrame::SGetClassInfo()->GetObjectSize());
+
+    const struct {
+        int32_t width, height, depth, pixelBytes;
+    } plain[] = {{10, 3, 8, 30}, {10, 3, 16, 60}, {10, 3, 24, 90}, {10, 3, 32, 120}, {0, 5, 32, 0}};
+    for (const auto& c : plain) {
+        CFrame frame;
+        frame.Create(c.width, c.height, c.depth);
+        EXPECT_EQ(frame.GetObjectSize(), base + c.pixelBytes) << c.depth;
+    }
+
+    // Run-length frames count each present plane's stored size and a row-table entry per row.
+    CFrame runs;
+    runs.SetSize(8, 2);
+    runs.SetFlags(FrameDepth16 | FrameRunTranslucent);
+    const RunPlane plane0 = MakeRunPlane({{0x88}, {0x88}});
+    const RunPlane plane4 = MakeRunPlane({{0x88}, {0x41, 0x1F, 0x00, 0x87}});
+    runs.SetPlane(0, plane0.data, plane0.rows);
+    runs.SetPlane(4, plane4.data, plane4.rows);
+    EXPECT_EQ(runs.GetObjectSize(), base + 6 + 9 + 2 * 4);
+
+    // The largest frame there can be reports a saturated size rather than a wrapped one.
+    CFrame huge;
+    huge.SetSize(0xFFFF, 0xFFFF);
+    huge.SetFlags(FrameDepth32);
+    auto* pixel = static_cast<uint8_t*>(std::calloc(4, 1));
+    huge.SetPlane(0, pixel, nullptr);
+    EXPECT_EQ(huge.GetObjectSize(), INT32_MAX);
+}
+
+TEST_F(Frame, MovingTheCornerDropsEveryDynamicValue)
+{
+    CIntProperty attached("Attached", 0, sizeof(int32_t), kPropertyHidden, 0, nullptr, 0, 0);
+    CFrame frame;
+    frame.Create(2, 2, 32);
+    frame.SetCornerOffset(3, 4);
+    *static_cast<int32_t*>(attached.AddDynamicValue(&frame)) = 9;
+
+    frame.SetCornerOffset(5, 6);
+    EXPECT_TRUE(attached.HasDynamicValue(&frame)) << "placing the corner keeps what is attached";
+
+    frame.MoveCorner(-2, 1);
+    EXPECT_EQ(frame.GetLeft(), 3);
+    EXPECT_EQ(frame.GetTop(), 7);
+    EXPECT_FALSE(attached.HasDynamicValue(&frame));
+    EXPECT_EQ(frame.GetDynamicValues(), nullptr);
+}
+
+TEST_F(Frame, PaletteIsADynamicValueOfTheFrame)
+{
+    CFrame frame;
+    frame.Create(2, 1, 8);
+    EXPECT_EQ(frame.GetPalette(), nullptr);
+    EXPECT_FALSE(frame.HasPalette()) << "no frame kind answers true";
+
+    CPalette& palette = frame.EnsurePalette();
+    EXPECT_EQ(palette.GetType(), 0) << "a new holder's palette is empty";
+    EXPECT_EQ(frame.GetPalette(), &palette);
+    EXPECT_EQ(&frame.EnsurePalette(), &palette) << "a second call keeps the holder";
+    palette.SetType(1);
+    palette.GetData()[3 * 7 + 2] = 200;
+
+    const CProperty* const property = CFrame::SGetClassInfo()->GetDynamicPropertyRegistry()->Find("Palette");
+    ASSERT_NE(property, nullptr);
+    EXPECT_TRUE(property->HasDynamicValue(&frame));
+
+    // A copy takes its own palette with the same colours.
+    CFrame copy;
+    copy.CopyFrame(frame);
+    ASSERT_NE(copy.GetPalette(), nullptr);
+    EXPECT_NE(copy.GetPalette(), &palette);
+    EXPECT_EQ(copy.GetPalette()->GetData()[3 * 7 + 2], 200);
+
+    // Attached data belongs to the old placement.
+    frame.MoveCorner(1, 0);
+    EXPECT_EQ(frame.GetPalette(), nullptr);
+}
+
+TEST_F(Frame, PaletteHolderTravelsThroughTheTextForm)
+{
+    CFrame frame;
+    frame.EnsurePalette();
+    uint32_t size = 0;
+    const std::unique_ptr<uint8_t[]> bytes = frame.WriteToMemory(size);
+    const std::string text(reinterpret_cast<const char*>(bytes.get()), size);
+    EXPECT_NE(text.find("Palette"), std::string::npos) << text;
+    EXPECT_NE(text.find("CPaletteHolder"), std::string::npos) << text;
+
+    const std::unique_ptr<CObject> read(ReadObjectFromMemory(text.data(), size));
+    ASSERT_NE(read, nullptr) << text;
+    ASSERT_EQ(read->GetClassInfo(), CFrame::SGetClassInfo());
+    EXPECT_NE(static_cast<CFrame&>(*read).GetPalette(), nullptr) << text;
+
+    CFrame plain;
+    const std::unique_ptr<uint8_t[]> plainBytes = plain.WriteToMemory(size);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(plainBytes.get()), size).find("Palette"), std::string::npos);
 }
