@@ -7,29 +7,35 @@
 // The power-of-two types wrap a coordinate by masking it with 2^(stored base-2 logarithm of the size) - 1, so
 // negative and large positions wrap too; a source of another size repeats its first power-of-two columns or rows.
 
+// What the four types share: the destination rectangle is the area to tile, not a copy of the source's size.
+class CBlitWrapping : public CBlitType {
+public:
+    bool KeepsSourceSize() const override { return false; }
+};
+
 // Tiles in both directions; also re-colours a 16-bit run-length frame with the tiled source, keeping its shape.
-class CBlitNormalWrapPow2 : public CBlitType {
+class CBlitNormalWrapPow2 : public CBlitWrapping {
 public:
     CBlitNormalWrapPow2();
     ~CBlitNormalWrapPow2() override;
 };
 
 // Tiles across only; rows outside the source are not drawn.
-class CBlitNormalWrapXPow2 : public CBlitType {
+class CBlitNormalWrapXPow2 : public CBlitWrapping {
 public:
     CBlitNormalWrapXPow2();
     ~CBlitNormalWrapXPow2() override;
 };
 
 // Tiles down only; columns outside the source are not drawn.
-class CBlitNormalWrapYPow2 : public CBlitType {
+class CBlitNormalWrapYPow2 : public CBlitWrapping {
 public:
     CBlitNormalWrapYPow2();
     ~CBlitNormalWrapYPow2() override;
 };
 
 // Tiles a source of any size by drawing whole tiles with "Transparent Mask" at this type's opacity.
-class CBlitNormalWrapAny : public CBlitType {
+class CBlitNormalWrapAny : public CBlitWrapping {
 public:
     CBlitNormalWrapAny();
     ~CBlitNormalWrapAny() override;

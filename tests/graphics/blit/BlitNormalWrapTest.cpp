@@ -163,6 +163,24 @@ TEST_F(WrappingBlits, AnySizeTilesStartLeftOfTheAreaWhateverThePosition)
     }
 }
 
+TEST_F(WrappingBlits, AFrameBlitTilesTheWholeDestinationRectangle)
+{
+    // Through the frame's clipping blit, not only the raw one: the area to tile is larger than the source.
+    CFrame source;
+    MakeSource(source, 4, 4, 32);
+    for (CBlitType* type : {static_cast<CBlitType*>(&GetBlitNormalWrapPow2()),
+                            static_cast<CBlitType*>(&GetBlitNormalWrapAny())}) {
+        CFrame destination;
+        destination.Create(10, 6, 32);
+        ASSERT_TRUE(destination.Blit(source, CRect{0, 0, 4, 4}, CRect{-3, 1, 12, 6}, *type));
+        for (int32_t y = 1; y < 6; ++y) {
+            for (int32_t x = 0; x < 10; ++x)
+                EXPECT_EQ(destination.GetPixel(x, y) & 0xFFFFFF, At((x + 3) % 4, (y - 1) % 4)) << x << "," << y;
+        }
+        EXPECT_EQ(destination.GetPixel(5, 0), 0u);
+    }
+}
+
 TEST_F(WrappingBlits, AnySizeTilesDrawAtTheirOwnOpacityAndLeaveTransparentMasksAlone)
 {
     CFrame source;
