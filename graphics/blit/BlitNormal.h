@@ -16,6 +16,7 @@ public:
     CBlitNormalScale();
     ~CBlitNormalScale() override;
     bool KeepsSourceSize() const override { return false; }
+    bool ScalesSource() const override { return true; }
 };
 
 // The 16.16 step that walks `sourceSize` source pixels over `destinationSize` destination pixels, kept small enough

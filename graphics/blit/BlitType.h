@@ -41,8 +41,10 @@ public:
     virtual bool WriteOpacity(CFile& file) const;
     // False, with the opacity unchanged, when 4 bytes cannot be read.
     virtual bool ReadOpacity(CFile& file);
-    // False for the scaling blit type, whose source rectangle may differ in size from the destination's.
+    // False for the scaling and tiling blit types, whose source rectangle may differ in size from the destination's.
     virtual bool KeepsSourceSize() const { return true; }
+    // True for the scaling blit type: a clipped destination cuts the source in proportion.
+    virtual bool ScalesSource() const { return false; }
 
     // The first registration whose four keys all match, or null.
     BlitFunction FindBlitFunctionByKey(int32_t sourceDepth, uint32_t sourceFlags, int32_t destinationDepth,

@@ -1,10 +1,14 @@
 #include "graphics/frames/Frame.h"
 
+#include "core/GameBase.h"
+#include "core/JString.h"
 #include "core/PerformanceMonitor.h"
 #include "core/SystemServices.h"
 #include "object/DynamicPropertyRegistry.h"
+#include "object/ObjectFileHooks.h"
 #include "object/DynamicPropertyValues.h"
 #include "object/PObjectProperty.h"
+#include "graphics/blit/BlitNormalWrap.h"
 #include "graphics/blit/BlitTables.h"
 #include "graphics/blit/BlitType.h"
 #include "graphics/blit/BlitTypeList.h"
@@ -355,6 +359,28 @@ void CFrame::StorePixel(uint8_t* address, uint32_t value) const
     std::memcpy(address, &value, static_cast<size_t>(GetBytesPerPixel()));
 }
 
+namespace {
+
+// Clips a stretched blit: the destination to the bounds, and the source by the same fractions, so the part that
+// shows keeps the scale of the whole (shifting the source by the destination's pixels would squeeze it).
+bool ClipScaledBlit(const CRect& bounds, CRect& from, CRect& to)
+{
+    const CRect wholeTo = to;
+    const CRect wholeFrom = from;
+    if (wholeTo.GetWidth() <= 0 || wholeTo.GetHeight() <= 0 || !to.Intersect(wholeTo, bounds) || to.IsEmpty())
+        return false;
+    const auto along = [](int32_t start, int32_t size, int32_t offset, int32_t fullSize) {
+        return start + static_cast<int32_t>(int64_t{offset} * size / fullSize);
+    };
+    from.m_Left = along(wholeFrom.m_Left, wholeFrom.GetWidth(), to.m_Left - wholeTo.m_Left, wholeTo.GetWidth());
+    from.m_Right = along(wholeFrom.m_Left, wholeFrom.GetWidth(), to.m_Right - wholeTo.m_Left, wholeTo.GetWidth());
+    from.m_Top = along(wholeFrom.m_Top, wholeFrom.GetHeight(), to.m_Top - wholeTo.m_Top, wholeTo.GetHeight());
+    from.m_Bottom = along(wholeFrom.m_Top, wholeFrom.GetHeight(), to.m_Bottom - wholeTo.m_Top, wholeTo.GetHeight());
+    return !from.IsEmpty();
+}
+
+} // namespace
+
 bool CFrame::Blit(const CFrameInterface& source, const CRect& sourceRect, const CRect& destinationRect,
                   CBlitType& blitType)
 {
@@ -365,8 +391,12 @@ bool CFrame::Blit(const CFrameInterface& source, const CRect& sourceRect, const 
     CRect to = destinationRect;
     CRect bounds;
     GetRect(bounds);
-    if (!ClipRectWithOffset(bounds, from, to) || to.IsEmpty())
+    if (blitType.ScalesSource()) {
+        if (!ClipScaledBlit(bounds, from, to))
+            return false;
+    } else if (!ClipRectWithOffset(bounds, from, to) || to.IsEmpty()) {
         return false;
+    }
     to.Offset(-m_Left, -m_Top);
     if (blitType.KeepsSourceSize()) {
         // Kernels read as many source pixels as they write: the source rectangle is kept inside the source frame
@@ -396,6 +426,17 @@ bool CFrame::BlitRaw(const CFrameInterface& source, const CRect& sourceRect, con
                        "The game is trying to Blit to a compressed frame.\nThis is possiblly a programming issue, "
                        "but just as likely a problem in the settings of a CFrames' property file.");
         platform::ExitProcess(-1);
+    }
+    if ((source.GetFlags() & FrameRunLength) != 0 && &blitType == &GetBlitNormalWrapPow2()) {
+        CJString text("The game is trying to Blit Wrapped (tile) a compressed frame.  This is possiblly a programming "
+                      "issue, but just as likely a problem in the settings of a CFrames' property file.");
+        CJString fileName;
+        if (GetObjectFileName(const_cast<CFrameInterface*>(&source), fileName)) {
+            text.Append("  The frame with the problem is ");
+            text.Append(fileName);
+        }
+        if (CGameBase* game = GetGameBase())
+            game->ReportDataProblem(text);
     }
     return false;
 }

@@ -204,6 +204,22 @@ TEST_F(NormalBlits, ScaleSamplesTheNearestSourcePixels)
     EXPECT_EQ(destination.GetPixel(0, 0), 0u);
 }
 
+TEST_F(NormalBlits, AClippedStretchKeepsItsScale)
+{
+    // Four source columns stretched over eight destination columns, half of them left of the frame: the columns
+    // that show are those of the whole stretch's right half.
+    CBlitType& scale = Listed("Normal Scale");
+    CFrame source;
+    MakeRow32(source, 4);
+    CFrame destination;
+    destination.Create(6, 1, 32);
+    ASSERT_TRUE(destination.Blit(source, CRect{0, 0, 4, 1}, CRect{-4, 0, 4, 1}, scale));
+    const uint32_t expected[] = {2, 2, 3, 3};
+    for (int32_t x = 0; x < 4; ++x)
+        EXPECT_EQ(destination.GetPixel(x, 0) & 0xFFFFFF, expected[x] + 1) << x;
+    EXPECT_EQ(destination.GetPixel(4, 0), 0u);
+}
+
 TEST_F(NormalBlits, ScaleConvertsEightBitIndicesIntoSixteenBits)
 {
     CFrame source, destination;
