@@ -2,6 +2,7 @@
 
 #include "core/PerformanceMonitor.h"
 #include "core/SystemServices.h"
+#include "graphics/blit/AntiAliasedLine.h"
 #include "graphics/blit/BlitTables.h"
 #include "graphics/blit/BlitType.h"
 #include "graphics/blit/BlitTypeList.h"
@@ -468,10 +469,16 @@ void CFrame::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const CCol
     }
 }
 
-void CFrame::DrawLineFloat(float, float, float, float, const uint32_t*, float)
+void CFrame::DrawLineFloat(float x1, float y1, float x2, float y2, const uint32_t* colorWord, float)
 {
-    // The anti-aliased float line and the shape outline renderer are drawn by the shape library, which this frame
-    // does not reach yet: nothing is drawn.
+    if (!colorWord)
+        return;
+    // The anti-aliased line is one pixel wide whatever the width; 32-bit frames take it too until the shape outline
+    // renderer, which honours the width, draws their lines.
+    CColor color;
+    color.Set(static_cast<int32_t>((*colorWord >> 16) & 0xFF), static_cast<int32_t>((*colorWord >> 8) & 0xFF),
+              static_cast<int32_t>(*colorWord & 0xFF), static_cast<int32_t>(*colorWord >> 24));
+    DrawAntiAliasedLine(*this, x1, y1, x2, y2, color);
 }
 
 int32_t CFrame::GetRunValueBytes() const
