@@ -1,5 +1,6 @@
 #include "graphics/blit/BlitTypeList.h"
 
+#include "graphics/blit/BlitAsShadow.h"
 #include "graphics/blit/BlitTrans.h"
 
 namespace {
@@ -9,8 +10,13 @@ namespace {
 struct CBlitTypeRegistry {
     CBlitTypeList m_List;
     CBlitTrans m_Trans;
+    CBlitAsShadow m_Shadow;
 
-    CBlitTypeRegistry() { m_List.Add("Transparent Mask", m_Trans); }
+    CBlitTypeRegistry()
+    {
+        m_List.Add("Transparent Mask", m_Trans);
+        m_List.Add("Blit As Shadow", m_Shadow);
+    }
 };
 
 CBlitTypeRegistry& GetRegistry()
@@ -55,4 +61,9 @@ CBlitTypeList& GetBlitTypeList()
 CBlitTrans& GetBlitTrans()
 {
     return GetRegistry().m_Trans;
+}
+
+CBlitAsShadow& GetBlitAsShadow()
+{
+    return GetRegistry().m_Shadow;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+class CBlitAsShadow;
 class CBlitTrans;
 class CBlitType;
 
@@ -32,3 +33,5 @@ private:
 CBlitTypeList& GetBlitTypeList();
 // "Transparent Mask", the default blit type.
 CBlitTrans& GetBlitTrans();
+// "Blit As Shadow".
+CBlitAsShadow& GetBlitAsShadow();
