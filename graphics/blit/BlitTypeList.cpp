@@ -1,5 +1,6 @@
 #include "graphics/blit/BlitTypeList.h"
 
+#include "graphics/blit/BlitAmplifyLight.h"
 #include "graphics/blit/BlitAsShadow.h"
 #include "graphics/blit/BlitTrans.h"
 
@@ -11,11 +12,13 @@ struct CBlitTypeRegistry {
     CBlitTypeList m_List;
     CBlitTrans m_Trans;
     CBlitAsShadow m_Shadow;
+    CBlitAmplifyLight m_AmplifyLight{m_Trans};
 
     CBlitTypeRegistry()
     {
         m_List.Add("Transparent Mask", m_Trans);
         m_List.Add("Blit As Shadow", m_Shadow);
+        m_List.Add("Blend Amplify Light", m_AmplifyLight);
     }
 };
 
@@ -66,4 +69,9 @@ CBlitTrans& GetBlitTrans()
 CBlitAsShadow& GetBlitAsShadow()
 {
     return GetRegistry().m_Shadow;
+}
+
+CBlitAmplifyLight& GetBlitAmplifyLight()
+{
+    return GetRegistry().m_AmplifyLight;
 }

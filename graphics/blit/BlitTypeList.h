@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+class CBlitAmplifyLight;
 class CBlitAsShadow;
 class CBlitTrans;
 class CBlitType;
@@ -35,3 +36,5 @@ CBlitTypeList& GetBlitTypeList();
 CBlitTrans& GetBlitTrans();
 // "Blit As Shadow".
 CBlitAsShadow& GetBlitAsShadow();
+// "Blend Amplify Light".
+CBlitAmplifyLight& GetBlitAmplifyLight();

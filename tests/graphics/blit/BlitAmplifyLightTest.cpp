@@ -1,0 +1,90 @@
+#include "graphics/blit/BlitAmplifyLight.h"
+
+#include "graphics/blit/BlitTables.h"
+#include "graphics/blit/BlitTrans.h"
+#include "graphics/blit/BlitTypeList.h"
+#include "graphics/frames/Frame.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+uint16_t Pack(int32_t red5, int32_t green6, int32_t blue5)
+{
+    return static_cast<uint16_t>((red5 << 11) | (green6 << 5) | blue5);
+}
+
+} // namespace
+
+TEST(BlitAmplifyLight, MultipliesEachChannelByOnePlusTheLight)
+{
+    struct Case { uint16_t destination, source, expected; } const cases[] = {
+        {0x0000, 0xFFFF, 0x0000},                         // black stays black
+        {0xFFFF, 0x0000, 0xFFDF},                         // no light: only the lowest green bit is lost
+        {0x07E0, 0x0000, 0x07C0},
+        {Pack(16, 0, 0), Pack(31, 0, 0), Pack(31, 0, 0)}, // 16 + 16 saturates at 31
+        {Pack(10, 20, 10), Pack(15, 30, 15), Pack(15, 30, 15)}, // 10 + 150 / 31 + 0.5 = 15.34; green by its top bits
+        {Pack(0, 0, 30), Pack(0, 0, 1), Pack(0, 0, 31)},  // 30 + 30 / 31 + 0.5 rounds up
+        {Pack(1, 2, 1), Pack(31, 62, 31), Pack(2, 4, 2)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AmplifyRGB565(c.destination, c.source), c.expected)
+            << std::hex << c.destination << " by " << c.source;
+}
+
+TEST(BlitAmplifyLight, SpanRoutinesAmplifyOrTurnWhite)
+{
+    const uint16_t destination[3] = {Pack(10, 20, 10), 0x0000, 0xFFFF};
+    const uint16_t light[3] = {Pack(15, 30, 15), 0xFFFF, 0x0000};
+    uint16_t pixels[4];
+
+    std::memcpy(pixels, destination, 6);
+    pixels[3] = 0x1234;
+    SpanAmplify16(reinterpret_cast<uint8_t*>(pixels), reinterpret_cast<const uint8_t*>(light), 3);
+    EXPECT_EQ(pixels[0], Pack(15, 30, 15));
+    EXPECT_EQ(pixels[1], 0x0000);
+    EXPECT_EQ(pixels[2], 0xFFDF);
+    EXPECT_EQ(pixels[3], 0x1234);
+
+    std::memcpy(pixels, destination, 6);
+    SpanAmplifyFill16(reinterpret_cast<uint8_t*>(pixels), Pack(15, 30, 15), 2);
+    EXPECT_EQ(pixels[0], Pack(15, 30, 15));
+    EXPECT_EQ(pixels[2], 0xFFFF);
+
+    std::memcpy(pixels, destination, 6);
+    const uint8_t alpha[3] = {1, 2, 3};
+    SpanWhite16(reinterpret_cast<uint8_t*>(pixels), reinterpret_cast<const uint8_t*>(light), alpha, 2);
+    EXPECT_EQ(pixels[0], 0xFFFF);
+    EXPECT_EQ(pixels[1], 0xFFFF);
+    EXPECT_EQ(pixels[2], 0xFFFF);
+    pixels[0] = pixels[1] = 0;
+    SpanWhiteFill16(reinterpret_cast<uint8_t*>(pixels), 0, 0, 1);
+    EXPECT_EQ(pixels[0], 0xFFFF);
+    EXPECT_EQ(pixels[1], 0x0000);
+}
+
+TEST(BlitAmplifyLight, DrawsDeeperFormatsAsTransparentMaskAndIsListed)
+{
+    InitBlitTables();
+    CBlitAmplifyLight& amplify = GetBlitAmplifyLight();
+    for (const auto& [sourceDepth, destinationDepth] : {std::pair{24, 24}, {32, 24}})
+        EXPECT_EQ(amplify.FindBlitFunctionByKey(sourceDepth, 0, destinationDepth, 0),
+                  GetBlitTrans().FindBlitFunctionByKey(sourceDepth, 0, destinationDepth, 0))
+            << sourceDepth << " -> " << destinationDepth;
+    // A light of no format of its own draws nothing into 16 bits from 32.
+    EXPECT_EQ(amplify.FindBlitFunctionByKey(32, 0, 16, 0), nullptr);
+
+    CFrame source, destination;
+    source.Create(1, 1, 32);
+    destination.Create(1, 1, 24);
+    const uint32_t opaqueRed = 0xFFFF0000;
+    std::memcpy(source.GetPixels(), &opaqueRed, 4);
+    EXPECT_TRUE(destination.BlitAt(source, 0, 0, amplify));
+    EXPECT_EQ(destination.GetPixel(0, 0), 0xFF0000u);
+
+    const int32_t index = GetBlitTypeList().Find("Blend Amplify Light", -1);
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(GetBlitTypeList().GetBlitType(index), &amplify);
+}
