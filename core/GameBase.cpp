@@ -20,7 +20,9 @@
 #include "graphics/frames/ScreenFrame.h"
 #include "graphics/frames/ScreenStatusSurface.h"
 #include "graphics/blit/BlitTables.h"
+#include "object/ClassInfoList.h"
 #include "object/Object.h"
+#include "object/Property.h"
 
 #include "platform/system/FileSystem.h"
 
@@ -48,7 +50,6 @@ CPerformanceMonitor g_DrawJWindowsMonitor("DrawJWindows", 0, 0.0f);
 
 // Steps of the engine's start-up and shutdown that belong to subsystems still to come. Each is one call here,
 // filled in by the subsystem that owns it.
-void SortClassRegistry() {}
 void OpenEngineLibraries() {}
 void StartSound() {}
 void PlayIntroVideo() {}
@@ -74,6 +75,12 @@ bool HasChildWindow(const CScreenWindow* /*root*/) { return false; }
 
 // The FPS line: its text and box need the debug font, which the window set-up gives.
 void DrawFpsText(CFont* /*font*/, const CJString& /*text*/, int /*line*/, uint32_t /*boxArgb*/) {}
+
+// Properties shown only to the maker's own tools ask the game whether they may show.
+bool AnswerPropertyOptionQuery(const char* option)
+{
+    return g_GameBase && g_GameBase->IsOptionEnabled(option);
+}
 
 } // namespace
 
@@ -116,7 +123,8 @@ CGameBase::CGameBase(float leastStep, float largestStep, float catchUpCap, void*
       m_CharacterTypedPlugIn(this, &CGameBase::OnCharacterTypedMessage, RegisterMessageType("CCharacterTypedMessage")),
       m_PlaySoundPlugIn(this, &CGameBase::OnPlaySoundMessage, RegisterMessageType("CPlaySoundMessage"))
 {
-    SortClassRegistry();
+    GetClassInfoList().Sort();
+    SetPropertyOptionQuery(AnswerPropertyOptionQuery);
     g_GameBase = this;
     BeginQuietLoading("Game Startup");
     GetMouseState().DisableCursorImage();

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the seed corpus of the fuzz targets in tests/fuzz/corpus/: small zip archives and compressed blocks,
-well formed and not, each showing one thing the readers must handle."""
+"""Writes the seed corpus of the fuzz targets in tests/fuzz/corpus/: small zip archives, compressed blocks and object
+texts, well formed and not, each showing one thing the readers must handle."""
 
 import io
 import os
@@ -38,7 +38,7 @@ def write(folder, name, data):
     path = os.path.join(CORPUS, folder)
     os.makedirs(path, exist_ok=True)
     with open(os.path.join(path, name), "wb") as out:
-        out.write(data)
+        out.write(data.encode("latin-1") if isinstance(data, str) else data)
 
 
 def main():
@@ -58,6 +58,36 @@ def main():
     damaged = bytearray(block(b"damaged data " * 4))
     damaged[12] ^= 0xFF
     write("compressed_block", "damaged.bin", bytes(damaged))
+
+
+    write("object_text", "record.txt", crlf(
+        "CFuzzRecord", "{",
+        "\tInt=-7", "\tUint=None", "\tFloat=0.25", "\tFlag=1", "\tBit=1", "\tPoint=3,-4", "\tFPoint=0.5,1e3",
+        "\tText=trailing  ", "\tTitle=The Hat Stand",
+        "\tNotes=multi-line", "{", "first", "\tsecond", "UNICODE-HEX<7D00>", "\t}",
+        "\tNumbers=Array", "\t{", "\t\tItem Count=2", "\t\tNumber=1", "\t\tNumber=2", "\t}",
+        "\tWords=Array", "\t{", "\t\tWord=one", "\t\tWord=multi-line", "{", "two", "lines", "\t\t}", "\t}",
+        "\tSlots=Array", "\t{", "\t\tSecond=5", "\t}",
+        "}"))
+    write("object_text", "skipped.txt", crlf(
+        "CFuzzOldRecord", "{", "----------", "Mystery=1", "{", "Inner=2", "{", "}", "}",
+        "Other=", "CFuzzChild", "{", "Int=3", "}", "CFuzzRecord::Int=4", "Title =5", "no equals here",
+        "Number=8", "Number=9", "Comment=0", "comment=hello", "}"))
+    write("object_text", "named.txt", crlf(
+        "CFuzzRecord", "{", "\tSlots=Array", "\t{", "\t\tItem Count=9", "\t\tFirst=1", "\t\tThird=3", "\t}",
+        "\tSecond=4", "\tSlots=7", "}"))
+    write("object_text", "child.txt", "CFuzzChild\n{\n  Extra=12\n  Uint=4294967295\n  Int=99999999999\n}\n")
+    write("object_text", "dynamic.txt", crlf(
+        "CFuzzRecord", "{", "\tDynamic Properties=2", "\t{", "\t\tComment=UNICODE-HEX<48003A26>",
+        "\t\tUnknown=1", "\t}", "\tText=UNICODE-HEX<6D0075006C00740069002D006C0069006E006500>", "}"))
+    tracked = crlf(
+        "CFuzzRecord", "{", "\tReferenced Object List Location=0x%08X", "\tObject ID=0x00000001", "\tInt=2", "}")
+    table = crlf("Referenced Objects", "{", "\t3", "\t0x00000001", "\t0x00000002", "}")
+    write("object_text", "tracked.txt", tracked % len(tracked % 0) + table)
+
+
+def crlf(*lines):
+    return "".join(line + "\r\n" for line in lines)
 
 
 if __name__ == "__main__":

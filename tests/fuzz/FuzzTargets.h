@@ -4,9 +4,12 @@
 #include <cstdint>
 
 // Readers of outside bytes, driven with any input: built as libFuzzer targets (TATTERLY_FUZZ=ON), and replayed over
-// their seed corpus by the core tests. Each answers 0; a fault shows as a sanitizer report or a crash.
+// their seed corpus by the tests of their folder. Each answers 0; a fault shows as a sanitizer report or a crash.
 
 // The zip directory reader, then a mounted archive over the same bytes: every member opened and read, and listed.
 int FuzzZipDirectory(const uint8_t* data, size_t size);
 // The compressed-block reader, then the expanded bytes read as text lines.
 int FuzzCompressedBlock(const uint8_t* data, size_t size);
+// The text object form's quiet reader over reflected records of every property kind; whatever it reads must be
+// written in a form that reads back as itself.
+int FuzzObjectText(const uint8_t* data, size_t size);

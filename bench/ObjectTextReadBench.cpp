@@ -1,0 +1,122 @@
+// Reading a large object file of mixed property kinds: numbers, flags, points, one-line and multi-line texts and
+// arrays of each, as content files hold them. Reported in bytes per second.
+#include "core/JString.h"
+#include "core/MemFileBuf.h"
+#include "object/BoolProperty.h"
+#include "object/ClassInfo.h"
+#include "object/FPointProperty.h"
+#include "object/IntProperty.h"
+#include "object/JStringProperty.h"
+#include "object/NormalClassInfo.h"
+#include "object/Object.h"
+#include "object/ObjectFile.h"
+#include "object/PointProperty.h"
+#include "object/PropertyArrayProperty.h"
+#include "object/TemplateValueProperty.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace {
+
+// One record of the file: a station of the shop as a level would describe it.
+class CBenchStation : public CObject {
+    TATTERLY_DECLARE_CLASS(CBenchStation)
+
+public:
+    CBenchStation() { ConstructMembers(); }
+    ~CBenchStation() override { DestroyMembers(); }
+
+    int32_t m_Level = 0;
+    float m_Speed = 0.0f;
+    bool m_Locked = false;
+    int32_t m_Position[2] = {0, 0};
+    float m_Offset[2] = {0.0f, 0.0f};
+    CJString m_Caption;
+    CJString m_Notes;
+    CPropertyArray<int32_t> m_Costs;
+    CPropertyArray<float> m_Times;
+    CPropertyArray<CJString> m_Lines;
+    CPropertyArray<int32_t> m_Spots;
+};
+
+void RegisterBenchStation(CClassInfo* classInfo)
+{
+    classInfo->AddProperty(new CIntProperty("Station/Level", TATTERLY_MEMBER(CBenchStation, m_Level),
+                                            kPropertyListed, 1, nullptr, 0, 100));
+    classInfo->AddProperty(new CFloatProperty("Station/Speed", "seconds", TATTERLY_MEMBER(CBenchStation, m_Speed),
+                                              kPropertyListed, 1.0f, nullptr, 0.0f, 60.0f, 0.1f));
+    classInfo->AddProperty(
+        new CBoolProperty("Station/Locked", TATTERLY_MEMBER(CBenchStation, m_Locked), kPropertyListed, false, nullptr));
+    classInfo->AddProperty(new CPointProperty("Place/Position", TATTERLY_MEMBER(CBenchStation, m_Position),
+                                              kPropertyListed, 0, 0, nullptr));
+    classInfo->AddProperty(new CFPointProperty("Place/Offset", TATTERLY_MEMBER(CBenchStation, m_Offset),
+                                               kPropertyListed, 0.0f, 0.0f, nullptr));
+    classInfo->AddProperty(new CJStringProperty("Text/Caption", TATTERLY_MEMBER(CBenchStation, m_Caption),
+                                                kPropertyListed, "", nullptr, 1));
+    classInfo->AddProperty(new CJStringProperty("Text/Notes", TATTERLY_MEMBER(CBenchStation, m_Notes),
+                                                kPropertyListed, "", nullptr, 6));
+    classInfo->AddProperty(new CPropertyArrayProperty(
+        "Lists/Costs", TATTERLY_MEMBER(CBenchStation, m_Costs), "m_Costs", true,
+        new CIntProperty("Cost", 0, sizeof(int32_t), kPropertyListed, 0, nullptr, 0, 0), kPropertyListed));
+    classInfo->AddProperty(new CPropertyArrayProperty(
+        "Lists/Times", TATTERLY_MEMBER(CBenchStation, m_Times), "m_Times", true,
+        new CFloatProperty("Time", 0, sizeof(float), kPropertyListed, 0.0f, nullptr, 0.0f, 0.0f, 1.0f),
+        kPropertyListed));
+    classInfo->AddProperty(new CPropertyArrayProperty(
+        "Lists/Lines", TATTERLY_MEMBER(CBenchStation, m_Lines), "m_Lines", false,
+        new CJStringProperty("Line", 0, sizeof(CJString), kPropertyListed, "", nullptr, 3), kPropertyListed));
+    // Elements one per line in the object's own body, the way older files list them.
+    classInfo->AddProperty(new CPropertyArrayProperty(
+        "Lists/Spots", TATTERLY_MEMBER(CBenchStation, m_Spots), "m_Spots", true,
+        new CIntProperty("Spot", 0, sizeof(int32_t), kPropertyListed, 0, nullptr, 0, 0), kPropertyListed));
+}
+
+} // namespace
+
+TATTERLY_IMPLEMENT_CLASS(CBenchStation, CObject, 1.0f, &RegisterBenchStation)
+
+namespace {
+
+constexpr size_t kFileBytes = 10 * 1024 * 1024;
+
+// A root station whose arrays hold most of the file, and the same scalar kinds again between them.
+std::string MakeFile()
+{
+    std::string text = "CBenchStation\r\n{\r\n\tLevel=12\r\n\tSpeed=2.75\r\n\tLocked=1\r\n\tPosition=320,-48\r\n"
+                       "\tOffset=0.5,-12.25\r\n\tCaption=The Hat Stand  \r\n\tNotes=multi-line\r\n{\r\n"
+                       "Customers wait here.\n\tIndented line\nLast line\r\n\t}\r\n";
+    std::string costs = "\tCosts=Array\r\n\t{\r\n";
+    std::string times = "\tTimes=Array\r\n\t{\r\n";
+    std::string lines = "\tLines=Array\r\n\t{\r\n";
+    std::string spots;
+    for (int32_t i = 0; text.size() + costs.size() + times.size() + lines.size() + spots.size() < kFileBytes; ++i) {
+        costs += "\t\tCost=" + std::to_string(i * 37 - 5000) + "\r\n";
+        times += "\t\tTime=" + std::to_string(i % 1000) + ".125\r\n";
+        if (i % 8 == 0)
+            lines += "\t\tLine=multi-line\r\n{\r\nFirst part " + std::to_string(i) + "\nSecond part\r\n\t\t}\r\n";
+        else
+            lines += "\t\tLine=Customer number " + std::to_string(i) + " asks for a costume\r\n";
+        spots += "\tSpot=" + std::to_string(i % 640) + "\r\n";
+    }
+    return text + costs + "\t}\r\n" + times + "\t}\r\n" + lines + "\t}\r\n" + spots + "}\r\n";
+}
+
+void ReadTenMegabyteObjectFile(benchmark::State& state)
+{
+    const std::string file = MakeFile();
+    const CMemFileBuf memory(file.data(), static_cast<uint32_t>(file.size()));
+    for (auto _ : state) {
+        std::unique_ptr<CObject> object(LoadObjectFromMemoryFile(memory, 0, nullptr, false, true, nullptr));
+        if (!object)
+            state.SkipWithError("the file did not read");
+        benchmark::DoNotOptimize(object.get());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(file.size()));
+}
+BENCHMARK(ReadTenMegabyteObjectFile)->Unit(benchmark::kMillisecond);
+
+} // namespace
