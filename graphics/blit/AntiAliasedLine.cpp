@@ -47,7 +47,7 @@ public:
     CLinePixelWriter(CFrameInterface& frame, const CColor& color)
         : m_Depth(frame.GetFlags() & FrameDepthBits), m_Bytes(frame.GetBytesPerPixel()), m_Pixels(frame.GetPixels()),
           m_Rows(frame.GetRowOffsets()), m_Width(frame.GetWidth()), m_Height(frame.GetHeight()), m_Color(color),
-          m_Index(color.GetPaletteIndexCached())
+          m_Index(m_Depth == FrameDepth8 ? color.GetPaletteIndexCached() : 0)
     {
     }
 

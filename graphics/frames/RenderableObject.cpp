@@ -2,6 +2,8 @@
 
 #include "graphics/frames/Frame.h"
 
+TATTERLY_IMPLEMENT_ABSTRACT_CLASS(CRenderableObject, CObject, 1.0f, nullptr)
+
 CRenderableObject::CRenderableObject()
 {
     m_Color.Set(255, 255, 255, 255);

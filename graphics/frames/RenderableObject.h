@@ -2,6 +2,7 @@
 
 #include "graphics/frames/Color.h"
 #include "graphics/frames/Rect.h"
+#include "object/NormalClassInfo.h"
 #include "object/Object.h"
 
 #include <cstdint>
@@ -10,6 +11,8 @@ class CFrameInterface;
 
 // The base of everything that draws itself onto a frame: shape renderers, the transformed blit, circles, blurs.
 class CRenderableObject : public CObject {
+    TATTERLY_DECLARE_CLASS(CRenderableObject)
+
 public:
     // Drawing options the renderers read.
     enum : uint32_t {

@@ -196,6 +196,8 @@ CPerformanceMonitor& GetRenderMonitor()
 
 } // namespace
 
+TATTERLY_IMPLEMENT_CLASS(CBlurRenderer, CRenderableObject, 1.0f, nullptr)
+
 void StackBlurHorizontal(const CBlurImage& image, int32_t radius, intptr_t step)
 {
     StackBlurLines(image, radius, step, true);

@@ -17,6 +17,8 @@ struct CBlurImage {
 // flag a recursive Gaussian of any radius. Colours are weighted by their alpha, so transparent pixels do not darken
 // their neighbours. Only plain 32-bit frames are blurred.
 class CBlurRenderer : public CRenderableObject {
+    TATTERLY_DECLARE_CLASS(CBlurRenderer)
+
 public:
     enum : uint32_t { RecursiveBlur = 4 };
 

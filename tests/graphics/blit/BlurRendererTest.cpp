@@ -1,6 +1,8 @@
 #include "graphics/blit/shapes/BlurRenderer.h"
 
 #include "graphics/frames/Frame.h"
+#include "object/ClassInfo.h"
+#include "object/ClassInfoList.h"
 
 #include <gtest/gtest.h>
 
@@ -144,4 +146,17 @@ TEST(BlurRenderer, RecursiveBlurLeavesLinesShorterThanThreePixels)
     small.Blur(0.6f, CBlurRenderer::RecursiveBlur); // below the least radius
     EXPECT_EQ(small.Get(1), 0u);
     EXPECT_EQ(small.Get(2), white);
+}
+
+TEST(BlurRenderer, IsARenderableClassThatCanBeCreatedByName)
+{
+    CClassInfo* const record = GetClassInfoList().Find("CBlurRenderer");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->GetParent(), CRenderableObject::SGetClassInfo());
+    EXPECT_TRUE(CRenderableObject::SGetClassInfo()->IsAbstract());
+    CObject* const created = GetClassInfoList().CreateObject("CBlurRenderer", 0, 0, false);
+    ASSERT_NE(created, nullptr);
+    EXPECT_TRUE(created->IsKindOf(CRenderableObject::SGetClassInfo()));
+    EXPECT_EQ(static_cast<CBlurRenderer*>(created)->m_Radius, 0.0f);
+    delete created;
 }
