@@ -1,9 +1,12 @@
 // "Transparent Mask" blits of 32-bit frames into a 1024 x 768 frame, beside pixman's OVER composite of the same
 // pixels and beside memcpy of the same bytes. Each blit reports its rate in Mpix/s and its ratio to the two others.
+// "Normal" copies and "Normal Scale" stretches of the same frames stand beside pixman's SRC composite (unscaled, and
+// scaled by nearest sampling onto the whole destination).
 #include "graphics/blit/BlitTables.h"
 #include "graphics/blit/BlitTrans.h"
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/frames/Frame.h"
+#include "graphics/frames/Rect.h"
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>
@@ -137,6 +140,123 @@ void BM_Memcpy(benchmark::State& state)
                            benchmark::Counter::kIsRate);
 }
 
+CBlitType& GetListed(const char* name)
+{
+    CBlitTypeList& list = GetBlitTypeList();
+    return *list.GetBlitType(list.Find(name, -1));
+}
+
+void DrawNormal(CFrames& frames)
+{
+    frames.destination.BlitAt(frames.source, 0, 0, GetListed("Normal"));
+}
+
+void DrawPixmanSource(CFrames& frames, pixman_image_t* source, pixman_image_t* destination)
+{
+    pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, destination, 0, 0, 0, 0, 0, 0,
+                             frames.source.GetWidth(), frames.source.GetHeight());
+}
+
+// The whole source onto the whole destination.
+void DrawNormalScale(CFrames& frames)
+{
+    const CRect from{0, 0, frames.source.GetWidth(), frames.source.GetHeight()};
+    const CRect to{0, 0, kDestinationWidth, kDestinationHeight};
+    frames.destination.BlitRaw(frames.source, from, to, GetListed("Normal Scale"));
+}
+
+// pixman's SRC with a nearest filter and the scale that maps the destination onto the source.
+void SetPixmanScale(const CFrames& frames, pixman_image_t* source)
+{
+    pixman_transform_t transform;
+    pixman_transform_init_scale(&transform,
+                                pixman_int_to_fixed(frames.source.GetWidth()) / kDestinationWidth,
+                                pixman_int_to_fixed(frames.source.GetHeight()) / kDestinationHeight);
+    pixman_image_set_transform(source, &transform);
+    pixman_image_set_filter(source, PIXMAN_FILTER_NEAREST, nullptr, 0);
+}
+
+void DrawPixmanScaled(pixman_image_t* source, pixman_image_t* destination)
+{
+    pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, destination, 0, 0, 0, 0, 0, 0, kDestinationWidth,
+                             kDestinationHeight);
+}
+
+void BM_NormalCopy(benchmark::State& state)
+{
+    CFrames frames(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
+    pixman_image_t* source = MakeImage(frames.source);
+    pixman_image_t* destination = MakeImage(frames.destination);
+    for (auto _ : state) {
+        DrawNormal(frames);
+        benchmark::ClobberMemory();
+    }
+    const int32_t pixels = frames.source.GetWidth() * frames.source.GetHeight();
+    const double normal = MeasureRate(pixels, [&] { DrawNormal(frames); });
+    const double pixman = MeasureRate(pixels, [&] { DrawPixmanSource(frames, source, destination); });
+    const double copy = MeasureRate(pixels, [&] { DrawMemcpy(frames); });
+    state.counters["Mpix/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * pixels / 1e6,
+                                                  benchmark::Counter::kIsRate);
+    state.counters["normal/pixman"] = normal / pixman;
+    state.counters["normal/memcpy"] = normal / copy;
+    pixman_image_unref(source);
+    pixman_image_unref(destination);
+}
+
+void BM_PixmanSrc(benchmark::State& state)
+{
+    CFrames frames(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
+    pixman_image_t* source = MakeImage(frames.source);
+    pixman_image_t* destination = MakeImage(frames.destination);
+    for (auto _ : state) {
+        DrawPixmanSource(frames, source, destination);
+        benchmark::ClobberMemory();
+    }
+    state.counters["Mpix/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * state.range(0) * state.range(1) / 1e6,
+                           benchmark::Counter::kIsRate);
+    pixman_image_unref(source);
+    pixman_image_unref(destination);
+}
+
+// Rates count destination pixels.
+void BM_NormalScale(benchmark::State& state)
+{
+    CFrames frames(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
+    pixman_image_t* source = MakeImage(frames.source);
+    pixman_image_t* destination = MakeImage(frames.destination);
+    SetPixmanScale(frames, source);
+    for (auto _ : state) {
+        DrawNormalScale(frames);
+        benchmark::ClobberMemory();
+    }
+    constexpr int32_t pixels = kDestinationWidth * kDestinationHeight;
+    const double scale = MeasureRate(pixels, [&] { DrawNormalScale(frames); });
+    const double pixman = MeasureRate(pixels, [&] { DrawPixmanScaled(source, destination); });
+    state.counters["Mpix/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * pixels / 1e6,
+                                                  benchmark::Counter::kIsRate);
+    state.counters["scale/pixman"] = scale / pixman;
+    pixman_image_unref(source);
+    pixman_image_unref(destination);
+}
+
+void BM_PixmanSrcScaled(benchmark::State& state)
+{
+    CFrames frames(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
+    pixman_image_t* source = MakeImage(frames.source);
+    pixman_image_t* destination = MakeImage(frames.destination);
+    SetPixmanScale(frames, source);
+    for (auto _ : state) {
+        DrawPixmanScaled(source, destination);
+        benchmark::ClobberMemory();
+    }
+    state.counters["Mpix/s"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * kDestinationWidth * kDestinationHeight / 1e6,
+        benchmark::Counter::kIsRate);
+    pixman_image_unref(source);
+    pixman_image_unref(destination);
+}
+
 void Sizes(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->Args({64, 64})->Args({256, 256})->Args({1024, 768});
@@ -147,3 +267,7 @@ void Sizes(benchmark::internal::Benchmark* benchmark)
 BENCHMARK(BM_TransparentMask)->Apply(Sizes);
 BENCHMARK(BM_PixmanOver)->Apply(Sizes);
 BENCHMARK(BM_Memcpy)->Apply(Sizes);
+BENCHMARK(BM_NormalCopy)->Apply(Sizes);
+BENCHMARK(BM_PixmanSrc)->Apply(Sizes);
+BENCHMARK(BM_NormalScale)->Apply(Sizes);
+BENCHMARK(BM_PixmanSrcScaled)->Apply(Sizes);

@@ -2,6 +2,8 @@
 
 #include "graphics/blit/BlitTables.h"
 #include "graphics/blit/BlitType.h"
+#include "graphics/blit/GamePalette.h"
+#include "graphics/frames/Palette.h"
 
 CPlainBlitRows::CPlainBlitRows(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
                                const CRect& destinationRect, const CBlitType& blitType)
@@ -19,4 +21,15 @@ CPlainBlitRows::CPlainBlitRows(const CFrameInterface& source, const CRect& sourc
     m_DestinationStride = static_cast<intptr_t>(destination.GetPitch()) * destinationBytes;
     m_Width = destinationRect.GetWidth();
     m_Rows = destinationRect.GetHeight();
+}
+
+const uint8_t* GetSourcePaletteColors(const CBlitType& blitType)
+{
+    const CPalette& own = blitType.GetPaletteRecord();
+    if (own.GetType() == 1 && own.GetData())
+        return own.GetData();
+    const CPalette& game = GetGamePalette();
+    if (game.GetType() == 1 && game.GetData())
+        return game.GetData();
+    return nullptr;
 }

@@ -30,3 +30,7 @@ struct CPlainBlitRows {
     int32_t m_Width;
     int32_t m_Rows;
 };
+
+// The colours of 8-bit sources into 24- and 32-bit frames: the blit type's own palette when a caller gave it colours,
+// else the game palette; null while neither has any, and nothing is drawn then.
+const uint8_t* GetSourcePaletteColors(const CBlitType& blitType);

@@ -2,10 +2,10 @@
 
 #include "graphics/blit/BlitKernel.h"
 #include "graphics/blit/BlitTables.h"
-#include "graphics/blit/GamePalette.h"
+#include "graphics/blit/ProcessorInfo.h"
+#include "graphics/blit/RunLengthKernels.h"
 #include "graphics/blit/spans/Span24.h"
 #include "graphics/blit/spans/Span8.h"
-#include "graphics/frames/Palette.h"
 
 #include <emmintrin.h>
 
@@ -23,19 +23,6 @@ uint16_t ReadWord(const uint8_t* address)
 void WriteWord(uint8_t* address, uint16_t value)
 {
     std::memcpy(address, &value, 2);
-}
-
-// The colours of 8-bit sources: the blit type's own palette when a caller gave it colours, else the game palette;
-// null while neither has any, and nothing is drawn then.
-const uint8_t* GetSourceColors(const CBlitType& blitType)
-{
-    const CPalette& own = blitType.GetPaletteRecord();
-    if (own.GetType() == 1 && own.GetData())
-        return own.GetData();
-    const CPalette& game = GetGamePalette();
-    if (game.GetType() == 1 && game.GetData())
-        return game.GetData();
-    return nullptr;
 }
 
 void Blit8To8(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
@@ -66,7 +53,7 @@ void Blit8To16(const CFrameInterface& source, const CRect& sourceRect, CFrameInt
 void Blit8To24(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
                const CRect& destinationRect, const CBlitType& blitType)
 {
-    const uint8_t* colors = GetSourceColors(blitType);
+    const uint8_t* colors = GetSourcePaletteColors(blitType);
     if (!colors)
         return;
     CPlainBlitRows(source, sourceRect, destination, destinationRect, blitType)
@@ -76,7 +63,7 @@ void Blit8To24(const CFrameInterface& source, const CRect& sourceRect, CFrameInt
 void Blit8To32(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
                const CRect& destinationRect, const CBlitType& blitType)
 {
-    const uint8_t* colors = GetSourceColors(blitType);
+    const uint8_t* colors = GetSourcePaletteColors(blitType);
     if (!colors)
         return;
     CPlainBlitRows(source, sourceRect, destination, destinationRect, blitType)
@@ -253,6 +240,12 @@ CBlitTrans::CBlitTrans()
     AddBlitFunction(32, 0, 24, 0, Blit32To24);
     AddBlitFunction(32, 0, 32, 0, Blit32To32);
     AddBlitFunction(32, 0, 16, 0, Blit32To16);
+    AddBlitFunction(8, FrameRunBanded, 8, 0, BlitRunBanded8To8);
+    AddBlitFunction(8, FrameRunBanded, 16, 0, BlitRunBanded8To16);
+    AddBlitFunction(16, FrameRunTranslucent, 16, 0, GetProcessorInfo().m_Mmx ? BlitRun16To16Quad : BlitRun16To16);
+    AddBlitFunction(16, FrameRunTranslucent, 32, 0, BlitRun16To32);
+    AddBlitFunction(24, FrameRunTranslucent, 24, 0, BlitRun24To24);
+    AddBlitFunction(24, FrameRunTranslucent, 32, 0, BlitRun24To32);
 }
 
 CBlitTrans::~CBlitTrans() = default;

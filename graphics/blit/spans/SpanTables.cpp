@@ -1,5 +1,6 @@
 #include "graphics/blit/spans/SpanTables.h"
 
+#include "graphics/blit/spans/Span16.h"
 #include "graphics/blit/spans/Span24.h"
 #include "graphics/blit/spans/Span8.h"
 
@@ -110,6 +111,12 @@ const SpanLiteral* GetLiteralSpanTable(int32_t k)
         return kLiteral<SpanLookupBSrcFirst8>.data();
     case SpanTableLookupASrcFirst8:
         return kLiteral<SpanLookupASrcFirst8>.data();
+    case SpanTableCopy16:
+        return kLiteral<SpanCopy16>.data();
+    case SpanTableLevel16:
+        return kLiteral<SpanLevel16>.data();
+    case SpanTableLevel16Mmx:
+        return kLiteral<SpanLevel16Mmx>.data();
     case SpanTableCopy24:
         return kLiteral<SpanCopy24>.data();
     case SpanTableLevel24:
@@ -132,6 +139,12 @@ const SpanFill* GetFillSpanTable(int32_t k)
         return kFill<SpanLookupFillBSrcFirst8>.data();
     case SpanTableLookupFillASrcFirst8:
         return kFill<SpanLookupFillASrcFirst8>.data();
+    case SpanTableFill16:
+        return kFill<SpanFill16>.data();
+    case SpanTableLevelFill16:
+        return kFill<SpanLevelFill16>.data();
+    case SpanTableLevelFill16Mmx:
+        return kFill<SpanLevelFill16Mmx>.data();
     case SpanTableFill24:
         return kFill<SpanFill24>.data();
     case SpanTableLevelFill24:
@@ -144,6 +157,14 @@ const SpanFill* GetFillSpanTable(int32_t k)
 const SpanLiteralAlpha* GetLiteralAlphaSpanTable(int32_t k)
 {
     switch (k) {
+    case SpanTableAlpha16:
+        return kLiteralAlpha<SpanAlpha16>.data();
+    case SpanTableAlphaLevel16:
+        return kLiteralAlpha<SpanAlphaLevel16>.data();
+    case SpanTableAlpha16Mmx:
+        return kLiteralAlpha<SpanAlpha16Mmx>.data();
+    case SpanTableAlphaLevel16Mmx:
+        return kLiteralAlpha<SpanAlphaLevel16Mmx>.data();
     case SpanTableAlpha24:
         return kLiteralAlpha<SpanAlpha24>.data();
     case SpanTableAlphaLevel24:
@@ -156,6 +177,14 @@ const SpanLiteralAlpha* GetLiteralAlphaSpanTable(int32_t k)
 const SpanFillAlpha* GetFillAlphaSpanTable(int32_t k)
 {
     switch (k) {
+    case SpanTableAlphaFill16:
+        return kFillAlpha<SpanAlphaFill16>.data();
+    case SpanTableAlphaLevelFill16:
+        return kFillAlpha<SpanAlphaLevelFill16>.data();
+    case SpanTableAlphaFill16Mmx:
+        return kFillAlpha<SpanAlphaFill16Mmx>.data();
+    case SpanTableAlphaLevelFill16Mmx:
+        return kFillAlpha<SpanAlphaLevelFill16Mmx>.data();
     case SpanTableAlphaFill24:
         return kFillAlpha<SpanAlphaFill24>.data();
     case SpanTableAlphaLevelFill24:

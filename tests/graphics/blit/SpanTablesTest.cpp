@@ -105,8 +105,8 @@ TEST_F(SpanTables, EveryEntryWritesWhatTheRoutineWritesForItsCount)
                                 std::function<void(uint8_t*)>([&](uint8_t* d) { t[63](d, value, 0x1234567F, n); }));
         }
     }
-    // The 8-bit and 24-bit families; the 16-bit family joins with its own routines.
-    EXPECT_EQ(tablesSeen, 18);
+    // Every standard table is filled.
+    EXPECT_EQ(tablesSeen, SpanTableCount);
 }
 
 TEST_F(SpanTables, EntryZeroLeavesTheDestinationAlone)
@@ -121,10 +121,12 @@ TEST_F(SpanTables, EntryZeroLeavesTheDestinationAlone)
 
 TEST_F(SpanTables, FillValuesUseOnlyThePixelsOwnBytes)
 {
-    for (const int32_t k : {SpanTableFill8, SpanTableLookupFillA8, SpanTableFill24, SpanTableLevelFill24}) {
+    for (const int32_t k : {SpanTableFill8, SpanTableLookupFillA8, SpanTableFill16, SpanTableLevelFill16,
+                            SpanTableLevelFill16Mmx, SpanTableFill24, SpanTableLevelFill24}) {
         std::vector<uint8_t> a = MakeBytes(5), b = a;
+        const uint32_t ownBytes[] = {0, 0xCD, 0x12CD, 0xAB12CD};
         GetFillSpanTable(k)[9](a.data(), 0xFFAB12CD, 9);
-        GetFillSpanTable(k)[9](b.data(), k < SpanTableCopy16 ? 0xCD : 0xAB12CD, 9);
+        GetFillSpanTable(k)[9](b.data(), ownBytes[GetPixelBytes(k)], 9);
         EXPECT_EQ(a, b) << "table " << k;
     }
 }

@@ -1,0 +1,296 @@
+#include "graphics/blit/BlitNormal.h"
+
+#include "graphics/blit/BlitKernel.h"
+#include "graphics/blit/BlitTables.h"
+#include "graphics/blit/GamePalette.h"
+#include "graphics/blit/ProcessorInfo.h"
+#include "graphics/blit/RunLengthKernels.h"
+#include "graphics/blit/spans/Span16.h"
+#include "graphics/blit/spans/Span24.h"
+#include "graphics/blit/spans/Span8.h"
+#include "graphics/frames/Palette.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+uint16_t Read565(const uint8_t* address)
+{
+    uint16_t value = 0;
+    std::memcpy(&value, address, 2);
+    return value;
+}
+
+void Write565(uint8_t* address, uint16_t value)
+{
+    std::memcpy(address, &value, 2);
+}
+
+void CopyRows(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
+              const CRect& destinationRect, const CBlitType& blitType, uint32_t pixelBytes)
+{
+    CPlainBlitRows(source, sourceRect, destination, destinationRect, blitType)
+        .ForEachRow([pixelBytes](uint8_t* d, const uint8_t* s, int32_t width) {
+            CopyBytes(d, s, pixelBytes * static_cast<uint32_t>(width));
+        });
+}
+
+void Blit8To8(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
+              const CRect& destinationRect, const CBlitType& blitType)
+{
+    if (blitType.IsFullyOpaque()) {
+        CopyRows(source, sourceRect, destination, destinationRect, blitType, 1);
+        return;
+    }
+    CPlainBlitRows(source, sourceRect, destination, destinationRect, blitType).ForEachRow(SpanLookupA8);
+}
+
+void Blit8To16(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
+               const CRect& destinationRect, const CBlitType& blitType)
+{
+    CPlainBlitRows(source, sourceRect, destination, destinationRect, blitType).ForEachRow(SpanPal8To16);
+}
+
+template <int32_t PixelBytes>
+void BlitPal8(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
+              const CRect& destinationRect, const CBlitType& blitType)
+{
+    const uint8_t* colors = GetSourcePaletteColors(blitType);
+    if (!colors)
+        return;
+    CPlainBlitRows(source, sourceRect, destination, destinationRect, blitType)
+        .ForEachRow([colors](uint8_t* d, const uint8_t* s, int32_t width) {
+            for (int32_t x = 0; x < width; ++x) {
+                std::memcpy(d + PixelBytes * x, colors + 3 * s[x], 3);
+                if constexpr (PixelBytes == 4)
+                    d[4 * x + 3] = 255;
+            }
+        });
+}
+
+// Indices for colours come from the game palette's inverse table (by the colour's 15-bit key), the one colour cube
+// the engine keeps.
+void Blit16To8(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
+               const CRect& destinationRect, const CBlitType& blitType)
+{
+    CPalette& inverse = GetGamePaletteInverse();
+    CPlainBlitRows(source, sourceRect, destination, destinationRect, blitType)
+        .ForEachRow([&inverse](uint8_t* d, const uint8_t* s, int32_t width) {
+            for (int32_t x = 0; x < width; ++x) {
+                const uint16_t pixel = Read565(s + 2 * x);
+                d[x] = inverse.FindNearest(g_Expand5[pixel >> 11], g_Expand6[(pixel >> 5) & 63], g_Expand5[pixel & 31],
+                                           0, 256);
+            }
+        });
+}
+
+void Blit16To24(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
+                const CRect& destinationRect, const CBlitType& blitType)
+{
+    CPlainBlitRows(source, sourceRect, destination, destinationRect, blitType).ForEachRow(Span565To24);
+}
+
+void Blit24To8(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
+               const CRect& destinationRect, const CBlitType& blitType)
+{
+    CPalette& inverse = GetGamePaletteInverse();
+    CPlainBlitRows(source, sourceRect, destination, destinationRect, blitType)
+        .ForEachRow([&inverse](uint8_t* d, const uint8_t* s, int32_t width) {
+            for (int32_t x = 0; x < width; ++x)
+                d[x] = inverse.FindNearest(s[3 * x + 2], s[3 * x + 1], s[3 * x], 0, 256);
+        });
+}
+
+void Blit24To16(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
+                const CRect& destinationRect, const CBlitType& blitType)
+{
+    const CBlitTables& tables = GetBlitTables();
+    CPlainBlitRows(source, sourceRect, destination, destinationRect, blitType)
+        .ForEachRow([&tables](uint8_t* d, const uint8_t* s, int32_t width) {
+            for (int32_t x = 0; x < width; ++x) {
+                const int32_t pixel =
+                    tables.m_Red565[s[3 * x + 2]] + tables.m_Green565[s[3 * x + 1]] + tables.m_Blue5[s[3 * x]];
+                Write565(d + 2 * x, static_cast<uint16_t>(pixel));
+            }
+        });
+}
+
+void Blit32To16(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
+                const CRect& destinationRect, const CBlitType& blitType)
+{
+    CPlainBlitRows(source, sourceRect, destination, destinationRect, blitType)
+        .ForEachRow([](uint8_t* d, const uint8_t* s, int32_t width) {
+            for (int32_t x = 0; x < width; ++x) {
+                const uint8_t* p = s + 4 * x;
+                Write565(d + 2 * x, static_cast<uint16_t>((p[0] >> 3) | ((p[1] >> 2) << 5) | ((p[2] >> 3) << 11)));
+            }
+        });
+}
+
+void Blit32To24(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
+                const CRect& destinationRect, const CBlitType& blitType)
+{
+    if (!blitType.IsFullyOpaque()) {
+        CPlainBlitRows(source, sourceRect, destination, destinationRect, blitType).ForEachRow(BlendArgbRowLevelTo24);
+        return;
+    }
+    CPlainBlitRows(source, sourceRect, destination, destinationRect, blitType)
+        .ForEachRow([](uint8_t* d, const uint8_t* s, int32_t width) {
+            for (int32_t x = 0; x < width; ++x)
+                std::memcpy(d + 3 * x, s + 4 * x, 3);
+        });
+}
+
+// Nearest sampling: destination column i reads source column left + (i * step >> 16), and likewise for rows. The
+// rectangle's origin is added once, so every sample lies inside the source rectangle. The columns' byte offsets are
+// worked out once per blit, not per row.
+template <class PixelRule>
+void ScaleRows(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
+               const CRect& destinationRect, const CBlitType& blitType, PixelRule rule)
+{
+    const int32_t dw = destinationRect.GetWidth();
+    const int32_t dh = destinationRect.GetHeight();
+    const uint32_t stepX = GetScaleStep(sourceRect.GetWidth(), dw);
+    const uint32_t stepY = GetScaleStep(sourceRect.GetHeight(), dh);
+    if (stepX == 0 || stepY == 0)
+        return;
+    if (!blitType.IsFullyOpaque())
+        SetCurrentOpacityLevel(blitType.GetLevel());
+    const int32_t sourceBytes = source.GetBytesPerPixel();
+    const int32_t destinationBytes = destination.GetBytesPerPixel();
+    const int32_t lastColumn = sourceRect.m_Right - 1;
+    const int32_t lastRow = sourceRect.m_Bottom - 1;
+    std::vector<intptr_t> columns(static_cast<size_t>(dw));
+    for (int32_t i = 0; i < dw; ++i) {
+        const int32_t sx = std::min(sourceRect.m_Left + static_cast<int32_t>((uint64_t{stepX} * i) >> 16), lastColumn);
+        columns[static_cast<size_t>(i)] = static_cast<intptr_t>(sx) * sourceBytes;
+    }
+    for (int32_t j = 0; j < dh; ++j) {
+        const int32_t sy = std::min(sourceRect.m_Top + static_cast<int32_t>((uint64_t{stepY} * j) >> 16), lastRow);
+        const uint8_t* s = source.GetPixels() + static_cast<intptr_t>(source.GetRowOffsets()[sy]) * sourceBytes;
+        uint8_t* d = destination.GetPixels() +
+                     (static_cast<intptr_t>(destination.GetRowOffsets()[destinationRect.m_Top + j]) +
+                      destinationRect.m_Left) * destinationBytes;
+        for (const intptr_t column : columns) {
+            rule(d, s + column);
+            d += destinationBytes;
+        }
+    }
+}
+
+template <int32_t SourceBytes, int32_t DestinationBytes>
+void ScaleCopy(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
+               const CRect& destinationRect, const CBlitType& blitType)
+{
+    // Into 32 bits only blue, green and red are written: the destination keeps its alpha.
+    if constexpr (SourceBytes == 4 && DestinationBytes == 4) {
+        ScaleRows(source, sourceRect, destination, destinationRect, blitType, [](uint8_t* d, const uint8_t* s) {
+            uint32_t pixel = 0, kept = 0;
+            std::memcpy(&pixel, s, 4);
+            std::memcpy(&kept, d, 4);
+            pixel = (pixel & 0x00FFFFFFu) | (kept & 0xFF000000u);
+            std::memcpy(d, &pixel, 4);
+        });
+    } else {
+        constexpr size_t bytes = DestinationBytes == 4 ? 3 : DestinationBytes;
+        ScaleRows(source, sourceRect, destination, destinationRect, blitType,
+                  [](uint8_t* d, const uint8_t* s) { std::memcpy(d, s, bytes); });
+    }
+}
+
+void Scale8To16(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
+                const CRect& destinationRect, const CBlitType& blitType)
+{
+    const int32_t* table = GetBlitTables().m_Palette16;
+    ScaleRows(source, sourceRect, destination, destinationRect, blitType,
+              [table](uint8_t* d, const uint8_t* s) { Write565(d, static_cast<uint16_t>(table[*s])); });
+}
+
+} // namespace
+
+uint32_t GetScaleStep(int32_t sourceSize, int32_t destinationSize)
+{
+    if (sourceSize <= 0 || destinationSize <= 0)
+        return 0;
+    uint32_t step = (static_cast<uint32_t>(sourceSize) << 16) / static_cast<uint32_t>(destinationSize);
+    while (step > 1 && ((uint64_t{step} * static_cast<uint32_t>(destinationSize)) >> 16) >
+                           static_cast<uint32_t>(sourceSize))
+        step -= 2;
+    return step;
+}
+
+void BlitLevel16To16(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
+                     const CRect& destinationRect, const CBlitType& blitType)
+{
+    if (blitType.IsFullyOpaque()) {
+        CopyRows(source, sourceRect, destination, destinationRect, blitType, 2);
+        return;
+    }
+    const int32_t level = blitType.GetLevel();
+    CPlainBlitRows(source, sourceRect, destination, destinationRect, blitType)
+        .ForEachRow([level](uint8_t* d, const uint8_t* s, int32_t width) { BlendRowLevel565(d, s, width, level); });
+}
+
+void BlitLevel16To16Quad(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
+                         const CRect& destinationRect, const CBlitType& blitType)
+{
+    if (blitType.IsFullyOpaque()) {
+        CopyRows(source, sourceRect, destination, destinationRect, blitType, 2);
+        return;
+    }
+    const int32_t level = blitType.GetLevel();
+    CPlainBlitRows(source, sourceRect, destination, destinationRect, blitType)
+        .ForEachRow([level](uint8_t* d, const uint8_t* s, int32_t width) {
+            BlendRowLevel565Quad(d, s, width, level);
+        });
+}
+
+void BlitCopy32To32(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
+                    const CRect& destinationRect, const CBlitType& blitType)
+{
+    CopyRows(source, sourceRect, destination, destinationRect, blitType, 4);
+}
+
+CBlitNormal::CBlitNormal(const CBlitType& transparentMask)
+{
+    // Pairs whose copy is the same as "Transparent Mask"'s draw with its kernels.
+    const auto trans = [&transparentMask](int32_t sourceDepth, int32_t destinationDepth) {
+        return transparentMask.FindBlitFunctionByKey(sourceDepth, 0, destinationDepth, 0);
+    };
+    AddBlitFunction(8, 0, 8, 0, Blit8To8);
+    AddBlitFunction(8, 0, 16, 0, Blit8To16);
+    AddBlitFunction(8, 0, 24, 0, BlitPal8<3>);
+    AddBlitFunction(8, 0, 32, 0, BlitPal8<4>);
+    AddBlitFunction(16, 0, 8, 0, Blit16To8);
+    AddBlitFunction(16, 0, 16, 0, BlitLevel16To16);
+    AddBlitFunction(16, 0, 24, 0, Blit16To24);
+    AddBlitFunction(16, 0, 32, 0, trans(16, 32));
+    AddBlitFunction(24, 0, 8, 0, Blit24To8);
+    AddBlitFunction(24, 0, 16, 0, Blit24To16);
+    AddBlitFunction(24, 0, 24, 0, trans(24, 24));
+    AddBlitFunction(24, 0, 32, 0, trans(24, 32));
+    AddBlitFunction(32, 0, 16, 0, Blit32To16);
+    AddBlitFunction(32, 0, 24, 0, Blit32To24);
+    AddBlitFunction(32, 0, 32, 0, BlitCopy32To32);
+    AddBlitFunction(8, FrameRunBanded, 8, 0, BlitRunBanded8To8);
+    AddBlitFunction(8, FrameRunBanded, 16, 0, BlitRunBanded8To16);
+    AddBlitFunction(16, FrameRunTranslucent, 16, 0, GetProcessorInfo().m_Mmx ? BlitRun16To16Quad : BlitRun16To16);
+    AddBlitFunction(16, FrameRunTranslucent, 24, 0, BlitRun16To24Opaque);
+    AddBlitFunction(16, FrameRunTranslucent, 32, 0, BlitRun16To32);
+}
+
+CBlitNormal::~CBlitNormal() = default;
+
+CBlitNormalScale::CBlitNormalScale()
+{
+    AddBlitFunction(8, 0, 8, 0, ScaleCopy<1, 1>);
+    AddBlitFunction(8, 0, 16, 0, Scale8To16);
+    AddBlitFunction(16, 0, 16, 0, ScaleCopy<2, 2>);
+    AddBlitFunction(24, 0, 24, 0, ScaleCopy<3, 3>);
+    AddBlitFunction(24, 0, 32, 0, ScaleCopy<3, 4>);
+    AddBlitFunction(32, 0, 32, 0, ScaleCopy<4, 4>);
+}
+
+CBlitNormalScale::~CBlitNormalScale() = default;

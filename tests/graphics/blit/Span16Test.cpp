@@ -1,0 +1,160 @@
+#include "graphics/blit/spans/Span16.h"
+
+#include "graphics/blit/BlitTables.h"
+#include "graphics/frames/PixelBlend.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using Pixels = std::vector<uint16_t>;
+
+uint8_t* Bytes(Pixels& pixels)
+{
+    return reinterpret_cast<uint8_t*>(pixels.data());
+}
+
+const uint8_t* Bytes(const Pixels& pixels)
+{
+    return reinterpret_cast<const uint8_t*>(pixels.data());
+}
+
+class Span16 : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        InitBlitTables();
+        SetCurrentOpacityLevel(255);
+    }
+};
+
+} // namespace
+
+TEST_F(Span16, PlainAndFourPixelBlendsDifferAsStoredArtExpects)
+{
+    struct Case { uint16_t d; uint16_t s; uint8_t a; uint16_t quad; uint16_t plain; } const cases[] = {
+        {0x0000, 0xFFFF, 128, 0x8410, 0x7BEF},
+        {0xFFFF, 0x0000, 128, 0x7BEF, 0x7BEF},
+        {0x0000, 0xFFFF, 255, 0xFFFF, 0xF7DE},
+        {0xFFFF, 0x0000, 255, 0x0000, 0x0000},
+        {0x1234, 0xBEEF, 3, 0x1234, 0x1234},
+        {0x1234, 0xBEEF, 252, 0xBEEF, 0xB6CF},
+    };
+    for (const Case& c : cases) {
+        Pixels quad(4, c.d), plain(4, c.d);
+        const Pixels source(4, c.s);
+        const uint8_t alpha[4] = {c.a, c.a, c.a, c.a};
+        SpanAlpha16Mmx(Bytes(quad), Bytes(source), alpha, 4);
+        SpanAlpha16(Bytes(plain), Bytes(source), alpha, 4);
+        EXPECT_EQ(quad, Pixels(4, c.quad)) << std::hex << c.d << " " << c.s << " " << int(c.a);
+        EXPECT_EQ(plain, Pixels(4, c.plain)) << std::hex << c.d << " " << c.s << " " << int(c.a);
+        EXPECT_EQ(plain[0], BlendRGB565(c.d, c.s, c.a));
+    }
+}
+
+TEST_F(Span16, FourPixelBlendIsTheRoundedMeanForEveryInput)
+{
+    // The vector lanes against the scalar mean, over pseudo-random pixels and every alpha.
+    uint32_t seed = 99;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<uint16_t>(seed >> 12);
+    };
+    for (int32_t a = 0; a < 256; ++a) {
+        Pixels d(8), s(8);
+        for (int32_t i = 0; i < 8; ++i) {
+            d[i] = next();
+            s[i] = next();
+        }
+        s[5] = d[5];
+        const Pixels before = d;
+        const uint8_t alpha[8] = {uint8_t(a), uint8_t(a), uint8_t(a), uint8_t(a),
+                                  uint8_t(a), uint8_t(a), uint8_t(a), uint8_t(a)};
+        BlendRGB565QuadAlpha(Bytes(d), Bytes(s), alpha, 2);
+        for (int32_t i = 0; i < 8; ++i) {
+            ASSERT_EQ(d[i], TintRGB565Pixel(before[i], s[i], static_cast<uint8_t>(a))) << a << " " << i;
+            if (a < 4 || s[i] == before[i]) {
+                ASSERT_EQ(d[i], before[i]);
+            }
+            if (a >= 252) {
+                ASSERT_EQ(d[i], s[i]);
+            }
+        }
+    }
+}
+
+TEST_F(Span16, FourPixelTablesBlendGroupsAndLeaveTheTailToThePlainBlend)
+{
+    // Alphas 0, 3, 252, 255 in one group: the first two stay, the last two reach the source.
+    {
+        Pixels quad(4, 0), plain(4, 0);
+        const Pixels source(4, 0xFFFF);
+        const uint8_t alpha[4] = {0, 3, 252, 255};
+        SpanAlpha16Mmx(Bytes(quad), Bytes(source), alpha, 4);
+        SpanAlpha16(Bytes(plain), Bytes(source), alpha, 4);
+        EXPECT_EQ(quad, (Pixels{0, 0, 0xFFFF, 0xFFFF}));
+        EXPECT_EQ(plain, (Pixels{0, 0, 0xF7DE, 0xF7DE}));
+    }
+    // Seven pixels: one group of four, a plain tail of three; the pixel after the run is left alone.
+    {
+        Pixels d(8, 0);
+        const Pixels source(8, 0xFFFF);
+        const uint8_t alpha[8] = {128, 128, 128, 128, 128, 128, 128, 128};
+        SpanAlpha16Mmx(Bytes(d), Bytes(source), alpha, 7);
+        EXPECT_EQ(d, (Pixels{0x8410, 0x8410, 0x8410, 0x8410, 0x7BEF, 0x7BEF, 0x7BEF, 0}));
+        Pixels fill(8, 0);
+        SpanAlphaFill16Mmx(Bytes(fill), 0xFFFF, 128, 7);
+        EXPECT_EQ(fill, d);
+    }
+    // At level 255 a fill reaches white in its groups and stops short in its tail; the plain fill everywhere.
+    {
+        SetCurrentOpacityLevel(255);
+        Pixels quad(6, 0), plain(6, 0);
+        SpanLevelFill16Mmx(Bytes(quad), 0xFFFF, 6);
+        SpanLevelFill16(Bytes(plain), 0xFFFF, 6);
+        EXPECT_EQ(quad, (Pixels{0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xF7DE, 0xF7DE}));
+        EXPECT_EQ(plain, Pixels(6, 0xF7DE));
+    }
+}
+
+TEST_F(Span16, AlphaAtLevelWeighsGroupsByTheProductAndTheTailByTheOpacityRow)
+{
+    SetCurrentOpacityLevel(128);
+    const Pixels source(5, 0xFFFF);
+    const uint8_t alpha[5] = {255, 255, 255, 255, 255};
+    Pixels quad(5, 0), plain(5, 0);
+    SpanAlphaLevel16Mmx(Bytes(quad), Bytes(source), alpha, 5);
+    SpanAlphaLevel16(Bytes(plain), Bytes(source), alpha, 5);
+    const uint16_t group = TintRGB565Pixel(0, 0xFFFF, 127);
+    const uint16_t tail = BlendRGB565(0, 0xFFFF, 128);
+    EXPECT_EQ(quad, (Pixels{group, group, group, group, tail}));
+    EXPECT_EQ(plain, Pixels(5, tail));
+
+    // The fills weigh every pixel by the row's entry for the alpha, and by the level.
+    Pixels alphaFill(5, 0), levelFill(5, 0);
+    SpanAlphaLevelFill16Mmx(Bytes(alphaFill), 0xFFFF, 255, 5);
+    SpanLevelFill16Mmx(Bytes(levelFill), 0xFFFF, 5);
+    const uint16_t rowGroup = TintRGB565Pixel(0, 0xFFFF, 128);
+    EXPECT_EQ(alphaFill, (Pixels{rowGroup, rowGroup, rowGroup, rowGroup, tail}));
+    EXPECT_EQ(levelFill, alphaFill);
+    Pixels level(5, 0);
+    SpanLevel16(Bytes(level), Bytes(source), 5);
+    EXPECT_EQ(level, Pixels(5, tail));
+}
+
+TEST_F(Span16, CopyAndFillWriteExactlyTheRunWithTheLowHalfOfTheValue)
+{
+    for (int32_t count = 0; count <= 5; ++count) {
+        Pixels fill(6, 0xEEEE), copy(6, 0xEEEE);
+        const Pixels source{1, 2, 3, 4, 5, 6};
+        SpanFill16(Bytes(fill), 0xABCD1234, count);
+        SpanCopy16(Bytes(copy), Bytes(source), count);
+        for (int32_t i = 0; i < 6; ++i) {
+            EXPECT_EQ(fill[i], i < count ? 0x1234 : 0xEEEE) << count;
+            EXPECT_EQ(copy[i], i < count ? source[i] : 0xEEEE) << count;
+        }
+    }
+}
