@@ -1,5 +1,11 @@
 #include "graphics/blit/BlitAmplifyLight.h"
 
+#include "graphics/blit/BlitTables.h"
+#include "graphics/blit/ProcessorInfo.h"
+#include "graphics/blit/RunSink16.h"
+#include "graphics/blit/spans/Span16.h"
+#include "graphics/blit/spans/SpanShapes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -79,19 +85,52 @@ void SpanWhiteFill16(uint8_t* destination, uint32_t, uint32_t, int32_t count)
     SpanWhite16(destination, nullptr, nullptr, count);
 }
 
-CBlitAmplifyLight::CBlitAmplifyLight(const CBlitType& transparentMask)
+namespace {
+
+// Plane 0 amplifies at full opacity and blends by the level below it; the alpha planes turn white at any opacity.
+template <bool Quad>
+void AmplifyRun16To16(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
+                      const CRect& destinationRect, const CBlitType& blitType)
+{
+    const bool atLevel = !blitType.IsFullyOpaque();
+    if (atLevel)
+        SetCurrentOpacityLevel(blitType.GetLevel());
+    const SpanLiteral literal = !atLevel ? SpanAmplify16 : Quad ? SpanLevel16Mmx : SpanLevel16;
+    const SpanFill fill = !atLevel ? SpanAmplifyFill16 : Quad ? SpanLevelFill16Mmx : SpanLevelFill16;
+    DrawTranslucentRuns16(
+        source, sourceRect, destination, destinationRect,
+        [literal](uint8_t* at, const uint8_t* values, const uint8_t*, int32_t count) { literal(at, values, count); },
+        [fill](uint8_t* at, uint32_t value, uint32_t, int32_t count) { fill(at, value, count); }, SpanWhite16,
+        SpanWhiteFill16);
+}
+
+} // namespace
+
+CBlitAmplifyLight::CBlitAmplifyLight(const CBlitType& transparentMask, const CBlitType& blackBias)
 {
     // The tables exist before the first blit can need them.
     GetAmplifyTables();
-    // Formats without a light of their own draw as the default blit type does, through its very kernels.
-    struct Pair { int32_t sourceDepth; uint32_t sourceFlags; int32_t destinationDepth; } const shared[] = {
-        {24, 0, 24}, {32, 0, 24}, {24, 4, 24},
+    // The formats that have no light of their own draw as "Blend Black Bias" or "Transparent Mask" do, through
+    // their very kernels.
+    struct Pair {
+        const CBlitType& owner;
+        int32_t sourceDepth;
+        uint32_t sourceFlags;
+        int32_t destinationDepth;
+    } const shared[] = {
+        {blackBias, 8, 0, 8},        {blackBias, 16, 0, 16},
+        {transparentMask, 24, 0, 24}, {transparentMask, 32, 0, 24},
+        {blackBias, 32, 0, 32},      {blackBias, 8, FrameRunBanded, 8},
     };
     for (const Pair& pair : shared) {
         if (const BlitFunction kernel =
-                transparentMask.FindBlitFunctionByKey(pair.sourceDepth, pair.sourceFlags, pair.destinationDepth, 0))
+                pair.owner.FindBlitFunctionByKey(pair.sourceDepth, pair.sourceFlags, pair.destinationDepth, 0))
             AddBlitFunction(pair.sourceDepth, pair.sourceFlags, pair.destinationDepth, 0, kernel);
     }
+    AddBlitFunction(16, FrameRunTranslucent, 16, 0,
+                    GetProcessorInfo().m_Mmx ? AmplifyRun16To16<true> : AmplifyRun16To16<false>);
+    if (const BlitFunction kernel = transparentMask.FindBlitFunctionByKey(24, FrameRunTranslucent, 24, 0))
+        AddBlitFunction(24, FrameRunTranslucent, 24, 0, kernel);
 }
 
 CBlitAmplifyLight::~CBlitAmplifyLight() = default;

@@ -5,11 +5,12 @@
 #include <cstdint>
 
 // "Blend Amplify Light": lights up what lies under a light image. On 16-bit frames each channel of the destination is
-// multiplied by (1 + source channel / 31), and the light's soft edge turns the destination white; other pairs of
-// formats draw as "Transparent Mask" does, whose kernels it shares.
+// multiplied by (1 + source channel / 31) where a translucent run-length light lies, and the light's soft edge turns
+// the destination white; other pairs of formats draw as "Blend Black Bias" or "Transparent Mask" do, whose kernels
+// it shares.
 class CBlitAmplifyLight : public CBlitType {
 public:
-    explicit CBlitAmplifyLight(const CBlitType& transparentMask);
+    CBlitAmplifyLight(const CBlitType& transparentMask, const CBlitType& blackBias);
     ~CBlitAmplifyLight() override;
 };
 

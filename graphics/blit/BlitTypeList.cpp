@@ -18,7 +18,7 @@ struct CBlitTypeRegistry {
     CBlitAsShadow m_Shadow;
     CBlitNormal m_Normal{m_Trans};
     CBlitNormalScale m_NormalScale;
-    CBlitAmplifyLight m_AmplifyLight{m_Trans};
+    CBlitAmplifyLight m_AmplifyLight{m_Trans, m_BlackBias};
 
     CBlitTypeRegistry()
     {

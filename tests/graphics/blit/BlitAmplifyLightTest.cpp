@@ -3,7 +3,11 @@
 #include "graphics/blit/BlitTables.h"
 #include "graphics/blit/BlitTrans.h"
 #include "graphics/blit/BlitTypeList.h"
+#include "graphics/blit/ProcessorInfo.h"
+#include "graphics/blit/spans/Span16.h"
 #include "graphics/frames/Frame.h"
+#include "graphics/frames/PixelBlend.h"
+#include "RunFrameBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +69,7 @@ TEST(BlitAmplifyLight, SpanRoutinesAmplifyOrTurnWhite)
     EXPECT_EQ(pixels[1], 0x0000);
 }
 
-TEST(BlitAmplifyLight, DrawsDeeperFormatsAsTransparentMaskAndIsListed)
+TEST(BlitAmplifyLight, SharesTheKernelsOfOtherBlitTypesAndIsListed)
 {
     InitBlitTables();
     CBlitAmplifyLight& amplify = GetBlitAmplifyLight();
@@ -87,4 +91,59 @@ TEST(BlitAmplifyLight, DrawsDeeperFormatsAsTransparentMaskAndIsListed)
     const int32_t index = GetBlitTypeList().Find("Blend Amplify Light", -1);
     ASSERT_GE(index, 0);
     EXPECT_EQ(GetBlitTypeList().GetBlitType(index), &amplify);
+}
+
+TEST(BlitAmplifyLight, AmplifiesUnderRunLengthLightsAndTurnsTheirSoftEdgeWhite)
+{
+    InitBlitTables();
+    // Plane 0: a fill of 3 and a literal of 2; plane 4 (the soft edge): a literal of 2 and a fill of 3.
+    CRunFrameBuilder picture(11, 1, 16);
+    for (int32_t x = 0; x < 3; ++x)
+        picture.Set(x, 0, Pack(31, 62, 31), 0);
+    picture.Set(3, 0, Pack(15, 30, 15), 0);
+    picture.Set(4, 0, 0x0000, 0);
+    picture.Set(5, 0, 0x1234, 4, 100);
+    picture.Set(6, 0, 0x4321, 4, 10);
+    for (int32_t x = 7; x < 10; ++x)
+        picture.Set(x, 0, 0x0000, 4, 50);
+    CFrame runs;
+    picture.Build(runs, true);
+
+    const uint16_t under = Pack(10, 20, 10);
+    const uint16_t lit[11] = {Pack(20, 40, 20), Pack(20, 40, 20), Pack(20, 40, 20), Pack(15, 30, 15), under,
+                              0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, under};
+    const uint16_t literalColors[2] = {Pack(15, 30, 15), 0x0000};
+    CBlitType& blackBias = *GetBlitTypeList().GetBlitType(GetBlitTypeList().Find("Blend Black Bias", -1));
+    for (const uint8_t mmx : {uint8_t{0}, uint8_t{1}}) {
+        CProcessorInfo processor{};
+        processor.m_Mmx = mmx;
+        SetProcessorInfoOverride(&processor);
+        CBlitAmplifyLight amplify(GetBlitTrans(), blackBias);
+        SetProcessorInfoOverride(nullptr);
+        for (const float opacity : {1.0f, 0.5f}) {
+            CFrame destination;
+            destination.Create(11, 1, 16);
+            for (int32_t x = 0; x < 11; ++x)
+                std::memcpy(destination.GetPixels() + 2 * x, &under, 2);
+            amplify.SetOpacity(opacity);
+            ASSERT_TRUE(destination.BlitAt(runs, 0, 0, amplify));
+            // Below full opacity plane 0 blends by the level (128) through the level span routines of its form
+            // instead of amplifying; the edge stays white.
+            uint16_t expected[11];
+            std::memcpy(expected, lit, sizeof(expected));
+            if (opacity != 1.0f) {
+                const uint16_t unlit[2] = {under, under};
+                std::memcpy(expected, unlit, 4);
+                std::memcpy(expected + 2, unlit, 4);
+                expected[4] = under;
+                SetCurrentOpacityLevel(128);
+                auto* bytes = reinterpret_cast<uint8_t*>(expected);
+                (mmx ? SpanLevelFill16Mmx : SpanLevelFill16)(bytes, Pack(31, 62, 31), 3);
+                (mmx ? SpanLevel16Mmx : SpanLevel16)(bytes + 6, reinterpret_cast<const uint8_t*>(literalColors), 2);
+            }
+            for (int32_t x = 0; x < 11; ++x)
+                EXPECT_EQ(destination.GetPixel(x, 0), expected[x])
+                    << "mmx " << int{mmx} << " opacity " << opacity << " x " << x;
+        }
+    }
 }

@@ -2,7 +2,10 @@
 
 #include "graphics/blit/BlitTables.h"
 #include "graphics/blit/BlitTypeList.h"
+#include "graphics/blit/ProcessorInfo.h"
 #include "graphics/frames/Frame.h"
+#include "graphics/frames/PixelBlend.h"
+#include "RunFrameBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -71,4 +74,59 @@ TEST_F(BlitAsShadow, DrawsNothingForOtherPlainPairs)
     for (const auto& c : cases)
         EXPECT_EQ(Shadow(c.sourceDepth, c.source, c.destinationDepth, c.destination), c.destination)
             << c.sourceDepth << " -> " << c.destinationDepth;
+}
+
+TEST_F(BlitAsShadow, DarkensUnderTranslucentRunLengthSourcesInBothFormsAndAtALevel)
+{
+    // Plane 0: a fill of 4 and a literal of 2; plane 4: a literal of alphas 200 and 60, then a fill of 3 at 128.
+    CRunFrameBuilder picture(12, 1, 16);
+    for (int32_t x = 0; x < 4; ++x)
+        picture.Set(x, 0, 0xF800, 0);
+    picture.Set(4, 0, 0x1234, 0);
+    picture.Set(5, 0, 0x4321, 0);
+    picture.Set(6, 0, 0x07E0, 4, 200);
+    picture.Set(7, 0, 0x001F, 4, 60);
+    for (int32_t x = 8; x < 11; ++x)
+        picture.Set(x, 0, 0xFFFF, 4, 128);
+    CFrame runs;
+    picture.Build(runs, true);
+
+    const uint16_t grey = 0x8C51; // a mid grey, where the two forms' roundings differ
+    auto shadowWith = [&](CBlitAsShadow& shadow, float opacity, int32_t x) {
+        CFrame destination;
+        destination.Create(12, 1, 16);
+        for (int32_t i = 0; i < 12; ++i)
+            std::memcpy(destination.GetPixels() + 2 * i, &grey, 2);
+        shadow.SetOpacity(opacity);
+        EXPECT_TRUE(destination.BlitAt(runs, 0, 0, shadow));
+        EXPECT_EQ(shadow.GetOpacity(), opacity);
+        shadow.SetOpacity(1.0f);
+        return static_cast<uint16_t>(destination.GetPixel(x, 0));
+    };
+
+    const CProcessorInfo plainProcessor{};
+    SetProcessorInfoOverride(&plainProcessor);
+    CBlitAsShadow plain;
+    SetProcessorInfoOverride(nullptr);
+    CProcessorInfo quadProcessor{};
+    quadProcessor.m_Mmx = 1;
+    SetProcessorInfoOverride(&quadProcessor);
+    CBlitAsShadow quad;
+    SetProcessorInfoOverride(nullptr);
+
+    // Weights toward black: 100 under plane 0; floor(a * 100 / 255) under alpha literals; (a * 100) >> 8 under alpha
+    // fills. At level 128 each is scaled by 128 / 255.
+    const int32_t full[12] = {100, 100, 100, 100, 100, 100, 78, 23, 50, 50, 50, 0};
+    const int32_t half[12] = {50, 50, 50, 50, 50, 50, 39, 11, 25, 25, 25, 0};
+    for (int32_t x = 0; x < 12; ++x) {
+        EXPECT_EQ(shadowWith(plain, 1.0f, x), BlendRGB565(grey, 0, static_cast<uint8_t>(full[x]))) << x;
+        EXPECT_EQ(shadowWith(plain, 0.5f, x), BlendRGB565(grey, 0, static_cast<uint8_t>(half[x]))) << x;
+        EXPECT_EQ(shadowWith(quad, 0.5f, x), BlendRGB565(grey, 0, static_cast<uint8_t>(half[x]))) << x;
+    }
+    // The four-pixel form darkens the fill of 4 as one group by the rounded mean, the literal of 2 pixel by pixel.
+    ASSERT_NE(TintRGB565Pixel(grey, 0, 100), BlendRGB565(grey, 0, 100));
+    for (int32_t x = 0; x < 4; ++x)
+        EXPECT_EQ(shadowWith(quad, 1.0f, x), TintRGB565Pixel(grey, 0, 100)) << x;
+    EXPECT_EQ(shadowWith(quad, 1.0f, 4), BlendRGB565(grey, 0, 100));
+    EXPECT_EQ(shadowWith(quad, 1.0f, 11), grey);
 }
