@@ -77,8 +77,20 @@ TEST(BlitAmplifyLight, SharesTheKernelsOfOtherBlitTypesAndIsListed)
         EXPECT_EQ(amplify.FindBlitFunctionByKey(sourceDepth, 0, destinationDepth, 0),
                   GetBlitTrans().FindBlitFunctionByKey(sourceDepth, 0, destinationDepth, 0))
             << sourceDepth << " -> " << destinationDepth;
-    // A light of no format of its own draws nothing into 16 bits from 32.
+    const CBlitType& blackBias = *GetBlitTypeList().GetBlitType(1);
+    struct Key { int32_t sourceDepth; uint32_t sourceFlags; int32_t destinationDepth; } const blackBiasPairs[] = {
+        {8, 0, 8}, {16, 0, 16}, {32, 0, 32}, {8, FrameRunBanded, 8},
+    };
+    for (const Key& key : blackBiasPairs) {
+        EXPECT_NE(amplify.FindBlitFunctionByKey(key.sourceDepth, key.sourceFlags, key.destinationDepth, 0), nullptr);
+        EXPECT_EQ(amplify.FindBlitFunctionByKey(key.sourceDepth, key.sourceFlags, key.destinationDepth, 0),
+                  blackBias.FindBlitFunctionByKey(key.sourceDepth, key.sourceFlags, key.destinationDepth, 0))
+            << key.sourceDepth << " -> " << key.destinationDepth;
+    }
+    // Pairs it has no kernel for draw nothing: 32 into 16 bits, and run-length 16 into 32 bits.
     EXPECT_EQ(amplify.FindBlitFunctionByKey(32, 0, 16, 0), nullptr);
+    EXPECT_EQ(amplify.FindBlitFunctionByKey(16, FrameRunTranslucent, 32, 0), nullptr);
+    EXPECT_NE(amplify.FindBlitFunctionByKey(24, FrameRunTranslucent, 24, 0), nullptr);
 
     CFrame source, destination;
     source.Create(1, 1, 32);
@@ -88,9 +100,8 @@ TEST(BlitAmplifyLight, SharesTheKernelsOfOtherBlitTypesAndIsListed)
     EXPECT_TRUE(destination.BlitAt(source, 0, 0, amplify));
     EXPECT_EQ(destination.GetPixel(0, 0), 0xFF0000u);
 
-    const int32_t index = GetBlitTypeList().Find("Blend Amplify Light", -1);
-    ASSERT_GE(index, 0);
-    EXPECT_EQ(GetBlitTypeList().GetBlitType(index), &amplify);
+    EXPECT_EQ(GetBlitTypeList().Find("Blend Amplify Light", -1), 6);
+    EXPECT_EQ(GetBlitTypeList().GetBlitType(6), &amplify);
 }
 
 TEST(BlitAmplifyLight, AmplifiesUnderRunLengthLightsAndTurnsTheirSoftEdgeWhite)

@@ -38,11 +38,10 @@ uint32_t Shadow(int32_t sourceDepth, uint32_t source, int32_t destinationDepth, 
 
 } // namespace
 
-TEST_F(BlitAsShadow, IsListedUnderItsName)
+TEST_F(BlitAsShadow, IsListedUnderItsStoredIndex)
 {
-    const int32_t index = GetBlitTypeList().Find("Blit As Shadow", -1);
-    ASSERT_GE(index, 0);
-    EXPECT_EQ(GetBlitTypeList().GetBlitType(index), &GetBlitAsShadow());
+    EXPECT_EQ(GetBlitTypeList().Find("Blit As Shadow", -1), 3);
+    EXPECT_EQ(GetBlitTypeList().GetBlitType(3), &GetBlitAsShadow());
 }
 
 TEST_F(BlitAsShadow, DarkensBy32BitCoverageAndIgnoresTheSourceColour)
