@@ -19,4 +19,6 @@ public:
     explicit CCodeTableList(const CCodeTableRow* table);
 
     const CCodeTableRow* GetTable() const { return static_cast<const CCodeTableRow*>(GetTableBase()); }
+    // The row's code, which list properties that store codes keep in place of the index; 0 outside the table.
+    uint32_t GetItemData(int32_t index) const override;
 };

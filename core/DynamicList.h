@@ -69,4 +69,10 @@ class CDynamicList : public CTypedDynamicList<unsigned int> {
 public:
     CDynamicList() = default;
     CDynamicList(const CDynamicList& other) = default;
+
+    // The entry's value, which list properties that store values keep in place of the index; 0 outside the list.
+    uint32_t GetItemData(int32_t index) const override
+    {
+        return index >= 0 && static_cast<uint32_t>(index) < GetCount() ? GetValue(index) : 0;
+    }
 };

@@ -31,6 +31,13 @@ int32_t CFileListList::Register(const char* name, const char* folder, CFileBacke
     return static_cast<int32_t>(m_Items.Add(item));
 }
 
+void CFileListList::Unregister(const CFileBackedList* list)
+{
+    for (uint32_t i = m_Items.GetCount(); i-- > 0;)
+        if (m_Items[i].m_List == list)
+            m_Items.RemoveAt(i);
+}
+
 const CFileListListItem* CFileListList::FindEntryByObject(const CFileBackedList* list) const
 {
     const int32_t index = IndexOfObject(list);

@@ -50,6 +50,8 @@ public:
     // The list stays registered for the life of the registry. Answers the item's index.
     int32_t Register(const char* name, const char* folder, CFileBackedList* list, CBrowserItemFactory factory,
                      bool flag);
+    // Takes every item of the list out, for a list that dies before the registry does.
+    void Unregister(const CFileBackedList* list);
     const CFileListListItem& GetItem(int32_t index) const { return m_Items[static_cast<uint32_t>(index)]; }
     // The first item of the list, or null.
     const CFileListListItem* FindEntryByObject(const CFileBackedList* list) const;

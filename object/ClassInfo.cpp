@@ -27,18 +27,35 @@ CClassInfo::CClassInfo(const char* name, float version, CClassInfo* parent, int3
     if (!parent)
         return;
     parent->AddChild(this);
-    const CDynamicPropertyRegistry& inherited = *parent->m_DynamicProperties;
+    InheritFrom(*parent);
+}
+
+void CClassInfo::InheritFrom(const CClassInfo& ancestor)
+{
+    const CDynamicPropertyRegistry& inherited = *ancestor.m_DynamicProperties;
     for (uint32_t i = 0; i < inherited.GetCount(); ++i)
         m_DynamicProperties->Add(inherited.GetProperty(static_cast<int32_t>(i)),
                                  inherited.GetRegistryKind(static_cast<int32_t>(i)));
-    m_Properties.Reserve(parent->m_Properties.GetCount());
-    for (const CProperty* property : parent->m_Properties)
+    m_Properties.Reserve(ancestor.m_Properties.GetCount());
+    for (const CProperty* property : ancestor.m_Properties)
         m_Properties.Add(property->Clone());
     m_InheritedCount = static_cast<int32_t>(m_Properties.GetCount());
 }
 
+void CClassInfo::AdoptRoot(CClassInfo* root)
+{
+    assert(!m_Parent && m_Properties.IsEmpty() && "only a new class without a parent adopts the root");
+    root->m_Adopted.Add(this);
+    m_AdoptingRoot = root;
+    InheritFrom(*root);
+}
+
 CClassInfo::~CClassInfo()
 {
+    if (m_AdoptingRoot)
+        m_AdoptingRoot->m_Adopted.RemoveValue(this);
+    for (CClassInfo* adopted : m_Adopted)
+        adopted->m_AdoptingRoot = nullptr;
     m_Properties.DeleteAll();
 }
 
@@ -190,6 +207,8 @@ void CClassInfo::AddDynamicProperty(CProperty* property, int32_t registryKind)
     m_DynamicProperties->Add(property, registryKind);
     for (CClassInfo* child : m_Children)
         child->AddDynamicProperty(property, registryKind);
+    for (CClassInfo* adopted : m_Adopted)
+        adopted->AddDynamicProperty(property, registryKind);
 }
 
 const char* CClassInfo::GetItemName(int32_t index) const

@@ -86,6 +86,10 @@ public:
     bool IsIgnoredPropertyName(const CJString& name) const;
 
     void AddChild(CClassInfo* child);
+    // A class registered without a parent is still an object: it takes the root's properties (its dynamic values)
+    // as inherited ones and the root's dynamic properties, now and whenever one is added to the root later. The
+    // class keeps no parent, so its signature and its place in the class tree stay its own.
+    void AdoptRoot(CClassInfo* root);
     // Adds the dynamic property to this class and every class derived from it.
     void AddDynamicProperty(CProperty* property, int32_t registryKind);
 
@@ -100,6 +104,9 @@ protected:
     void SetAbstract(bool abstract) { m_Abstract = abstract; }
 
 private:
+    // Clones of the ancestor's properties become this record's inherited ones; its dynamic properties are copied.
+    void InheritFrom(const CClassInfo& ancestor);
+
     CArrayPOD<CProperty*> m_Properties;
     const char* m_Name;
     CJString m_DisplayName;
@@ -110,6 +117,11 @@ private:
     bool m_Strict = false;
     CClassInfo* m_Parent;
     CArrayPOD<CClassInfo*> m_Children;
+    // Classes without a parent that carry this root's dynamic properties, and the root of such a class. Either
+    // side may die first (records made by hand die early; at exit the registry deletes in its own order), so each
+    // unlinks itself from the other.
+    CArrayPOD<CClassInfo*> m_Adopted;
+    CClassInfo* m_AdoptingRoot = nullptr;
     std::unique_ptr<CDynamicPropertyRegistry> m_DynamicProperties;
     int32_t m_InheritedCount = 0;
     bool m_Abstract = false;

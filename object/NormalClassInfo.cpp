@@ -1,5 +1,7 @@
 #include "object/NormalClassInfo.h"
 
+#include "object/Object.h"
+
 CNormalClassInfo::CNormalClassInfo(CClassInfo** slot, const char* name, float version, CClassInfo* parent,
                                    int32_t objectSize, bool abstract, Factory factory, ArrayFactory arrayFactory,
                                    ArrayDeleter arrayDeleter, Registrar registrar)
@@ -7,6 +9,10 @@ CNormalClassInfo::CNormalClassInfo(CClassInfo** slot, const char* name, float ve
       m_ArrayDeleter(arrayDeleter)
 {
     *slot = this;
+    // The root itself is the one record without a parent that adopts nothing: while it is built, its getter
+    // already answers it.
+    if (!parent && CObject::SGetClassInfo() != this)
+        AdoptRoot(CObject::SGetClassInfo());
     SetAbstract(abstract);
     if (registrar)
         registrar(this);

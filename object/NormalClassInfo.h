@@ -90,3 +90,14 @@ public:                                                                         
     TATTERLY_IMPLEMENT_CLASS_WITH(Class, Parent, version, registrar, false)
 #define TATTERLY_IMPLEMENT_ABSTRACT_CLASS(Class, Parent, version, registrar)                                     \
     TATTERLY_IMPLEMENT_CLASS_WITH(Class, Parent, version, registrar, true)
+
+// A class registered without a parent record: it derives from CObject in C++ and carries the root's dynamic
+// values, but no class is its parent in the registry.
+#define TATTERLY_IMPLEMENT_CLASS_WITHOUT_PARENT(Class, version, registrar)                                       \
+    CClassInfo* Class::SGetClassInfo()                                                                           \
+    {                                                                                                            \
+        static CClassInfo* s_ClassInfo = nullptr;                                                                \
+        return s_ClassInfo ? s_ClassInfo : MakeClassInfo<Class, false>(&s_ClassInfo, #Class, version, nullptr,  \
+                                                                       registrar);                              \
+    }                                                                                                            \
+    static const bool TATTERLY_CONCAT(g_ClassRegistered, __COUNTER__) = RegisterClass(&Class::SGetClassInfo);

@@ -29,6 +29,8 @@ bool CObjectVisitor::Leave(CObject*)
     return true;
 }
 
+void CObjectVisitor::VisitListValue(int32_t, const CProperty&, void*) {}
+
 CObject::CObject()
 {
     ConstructMembers();

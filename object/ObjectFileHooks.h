@@ -1,0 +1,23 @@
+#pragma once
+
+class CJString;
+class CObject;
+
+// Where an object's file is and who may save it. Editors save an object without knowing where it came from: the
+// registered resolvers map it to its file, and the hooks may take a save, or the question whether the file may be
+// changed, over. Each list is asked in order of registration and the first that answers decides.
+
+// True when the function knows the object and has set the name.
+using ObjectFileNameResolver = bool (*)(CObject* object, CJString& name);
+// True when the hook handled the object and has set the result.
+using ObjectFileHook = bool (*)(CObject* object, bool& result);
+
+void AddObjectFileNameResolver(ObjectFileNameResolver resolver);
+void AddSaveObjectFileHook(ObjectFileHook hook);
+void AddCheckOutObjectFileHook(ObjectFileHook hook);
+
+bool GetObjectFileName(CObject* object, CJString& name);
+// False when no resolver knows the object or the write fails.
+bool SaveObjectFile(CObject* object);
+// Whether the object's file may be changed; true for an object that no resolver knows.
+bool CheckOutObjectFile(CObject* object);

@@ -1,0 +1,118 @@
+#include "object/ObjectProperty.h"
+
+#include "core/JString.h"
+#include "object/ClassCheck.h"
+#include "object/ClassInfo.h"
+#include "object/ClassInfoList.h"
+#include "object/ClassThatCanNotBeConstructedOrDerivedFrom.h"
+#include "object/GenericTypedCObjectPointer.h"
+#include "object/NestedObjectText.h"
+#include "object/Object.h"
+#include "object/ObjectPropertiesBinary.h"
+#include "object/ObjectStream.h"
+
+CObjectProperty::CObjectProperty(const char* displayName, int32_t memberOffset, int32_t objectSize, int32_t kind)
+    : CProperty(displayName, nullptr, memberOffset, objectSize, kind)
+{
+}
+
+CObject& CObjectProperty::GetEmbedded(void* object) const
+{
+    // CObject is every reflected class's first base, so the member's address is its CObject's.
+    return *static_cast<CObject*>(MemberOf(object));
+}
+
+const CObject& CObjectProperty::GetEmbedded(const void* object) const
+{
+    return *static_cast<const CObject*>(MemberOf(object));
+}
+
+CProperty* CObjectProperty::Clone() const
+{
+    return new CObjectProperty(*this);
+}
+
+bool CObjectProperty::IsPlainValue() const
+{
+    return false;
+}
+
+void CObjectProperty::Copy(void* destination, const void* source, const CProperty& sourceProperty) const
+{
+    GetEmbedded(destination).CopyFrom(*static_cast<const CObject*>(sourceProperty.MemberOf(source)));
+}
+
+bool CObjectProperty::Compare(const void* a, const void* b, const CProperty& propertyOfB) const
+{
+    return GetEmbedded(a).IsEqual(*static_cast<const CObject*>(propertyOfB.MemberOf(b)));
+}
+
+void CObjectProperty::Reset(void* object) const
+{
+    GetEmbedded(object).ResetToDefaults();
+}
+
+void CObjectProperty::AfterRead(void* object, bool withHandle) const
+{
+    // No slot holds an embedded object, so its handle accepts no replacement.
+    CClassThatCanNotBeConstructedOrDerivedFrom* slot = nullptr;
+    CTypedCObjectPointer<CClassThatCanNotBeConstructedOrDerivedFrom> handle(&slot);
+    GetEmbedded(object).AfterRead(withHandle ? &handle : nullptr);
+}
+
+void CObjectProperty::ToText(const void*, CJString& out) const
+{
+    out.Empty();
+}
+
+void CObjectProperty::FromText(void* object, const CJString& text, CObjectStream* stream) const
+{
+    if (!stream)
+        return;
+    CObject& embedded = GetEmbedded(object);
+    const CClassInfo& embeddedClass = *embedded.GetClassInfo();
+    // The block is read into the object that is there; a block written for another class would be read as if it
+    // were this one's.
+    if (text.IsNotEmpty() && !CheckClassForProperty(text, GetClassInfoList().Find(text), embeddedClass, *this, false,
+                                                    true, stream))
+        return;
+    embedded.ReadAscii(*stream);
+}
+
+bool CObjectProperty::IsDefault(const void* object) const
+{
+    return GetEmbedded(object).AreAllPropertiesDefault();
+}
+
+void CObjectProperty::WriteText(const void* object, CFile& file) const
+{
+    // Writing does not change the object; the text form's operations are simply not const.
+    WriteNestedObjectText(const_cast<CObject&>(GetEmbedded(object)), file);
+}
+
+void CObjectProperty::WriteBin(const void* object, CObjectStream& stream) const
+{
+    WriteObjectPropertiesBin(GetEmbedded(object), stream);
+}
+
+bool CObjectProperty::ReadBin(void* object, CObjectStream& stream) const
+{
+    return ReadObjectPropertiesBin(GetEmbedded(object), stream);
+}
+
+void CObjectProperty::Preload(void* object) const
+{
+    GetEmbedded(object).Preload();
+}
+
+void CObjectProperty::Visit(void* object, CObjectVisitor& visitor) const
+{
+    GetEmbedded(object).Visit(visitor);
+}
+
+void* CObjectProperty::AllocArray(int32_t) const
+{
+    return nullptr;
+}
+
+void CObjectProperty::FreeArray(void*, int32_t) const {}
