@@ -61,8 +61,7 @@ TEST_F(AntiAliasedLine, SplitsEachStepBetweenTheTwoStraddledPixelsIn32Bits)
     for (const Case& c : cases) {
         CFrame frame;
         frame.Create(16, 16, 32);
-        const uint32_t white = 0xFFFFFFFF;
-        frame.DrawLineFloat(2.0f, c.y, 12.0f, c.y, &white, 1.0f);
+        DrawAntiAliasedLine(frame, 2.0f, c.y, 12.0f, c.y, MakeColor(255, 255, 255, 255));
         for (int32_t x = 0; x < 16; ++x) {
             const bool drawn = x >= 2 && x <= 12;
             EXPECT_EQ(frame.GetPixel(x, 10), drawn ? c.upper : 0u) << "y " << c.y << " x " << x;
@@ -81,12 +80,12 @@ TEST_F(AntiAliasedLine, DrawsADiagonalLikeItsReferenceImageInEveryDirection)
         {0, 128, 255, 127, 0},
         {0, 0, 0, 128, 255},
     };
-    const uint32_t white = 0xFFFFFFFF;
+    const CColor white = MakeColor(255, 255, 255, 255);
     struct Case { float x1, y1, x2, y2; } const cases[] = {{0, 0, 4, 2}, {4, 2, 0, 0}};
     for (const Case& c : cases) {
         CFrame frame;
         frame.Create(5, 3, 32);
-        frame.DrawLineFloat(c.x1, c.y1, c.x2, c.y2, &white, 1.0f);
+        DrawAntiAliasedLine(frame, c.x1, c.y1, c.x2, c.y2, white);
         for (int32_t y = 0; y < 3; ++y)
             for (int32_t x = 0; x < 5; ++x)
                 EXPECT_EQ(frame.GetPixel(x, y) & 0xFF, reference[y][x]) << x << "," << y << " from " << c.x1;
@@ -109,8 +108,7 @@ TEST_F(AntiAliasedLine, DrawsAOnePointLineAsOnePoint)
 {
     CFrame frame;
     frame.Create(10, 10, 32);
-    const uint32_t red = 0xFFFF0000;
-    frame.DrawLineFloat(5.0f, 5.0f, 5.0f, 5.0f, &red, 1.0f);
+    DrawAntiAliasedLine(frame, 5.0f, 5.0f, 5.0f, 5.0f, MakeColor(255, 0, 0, 255));
     std::vector<uint32_t> expected(100, 0);
     expected[5 * 10 + 5] = 0xFFFF0000;
     expected[6 * 10 + 5] = 0xFF000000; // weight 0: only the alpha byte changes
@@ -119,11 +117,11 @@ TEST_F(AntiAliasedLine, DrawsAOnePointLineAsOnePoint)
 
 TEST_F(AntiAliasedLine, ClipsToTheFrameAndDrawsNothingOutsideIt)
 {
-    const uint32_t white = 0xFFFFFFFF;
+    const CColor white = MakeColor(255, 255, 255, 255);
     CFrame frame;
     frame.Create(8, 8, 32);
     frame.SetCornerOffset(-4, -4); // pixel (0, 0) sits at hot-spot (-4, -4)
-    frame.DrawLineFloat(-100.0f, -2.0f, 100.0f, -2.0f, &white, 1.0f);
+    DrawAntiAliasedLine(frame, -100.0f, -2.0f, 100.0f, -2.0f, white);
     for (int32_t x = -4; x < 4; ++x) {
         EXPECT_EQ(frame.GetPixel(x, -2), 0xFFFFFFFFu) << x;
         EXPECT_EQ(frame.GetPixel(x, -1), 0xFF000000u) << x;
@@ -137,7 +135,7 @@ TEST_F(AntiAliasedLine, ClipsToTheFrameAndDrawsNothingOutsideIt)
         {-10, -10, -1, -5}, {8.5f, 0, 20, 7}, {0, 9, 7, 9}, {1e30f, 1e30f, 2e30f, 2e30f}, {nan, 1, 2, 2},
     };
     for (const Case& c : outside)
-        untouched.DrawLineFloat(c.x1, c.y1, c.x2, c.y2, &white, 1.0f);
+        DrawAntiAliasedLine(untouched, c.x1, c.y1, c.x2, c.y2, white);
     EXPECT_EQ(Pixels(untouched), std::vector<uint32_t>(64, 0));
 }
 
@@ -182,4 +180,27 @@ TEST_F(AntiAliasedLine, DrawsNothingIntoAFrameWithoutPixels)
     CFrame empty;
     DrawAntiAliasedLine(empty, 0, 0, 5, 5, MakeColor(255, 255, 255, 255)); // no pixels: no crash
     EXPECT_EQ(empty.GetPixels(), nullptr);
+}
+
+TEST_F(AntiAliasedLine, FrameFloatLinesTakeItBelow32BitsAndTheShapeOutlineAt32Bits)
+{
+    const uint32_t white = 0xFFFFFFFF;
+    CFrame frame16, expected16;
+    frame16.Create(16, 16, 16);
+    expected16.Create(16, 16, 16);
+    frame16.DrawLineFloat(1.0f, 2.5f, 14.0f, 9.25f, &white, 3.0f);
+    DrawAntiAliasedLine(expected16, 1.0f, 2.5f, 14.0f, 9.25f, MakeColor(255, 255, 255, 255));
+    EXPECT_EQ(Pixels(frame16), Pixels(expected16));
+
+    // Three pixels wide at 32 bits: the rows above and below the line are covered too, where the one-pixel
+    // anti-aliased line would leave them.
+    CFrame frame32;
+    frame32.Create(16, 16, 32);
+    frame32.DrawLineFloat(2.0f, 8.5f, 14.0f, 8.5f, &white, 3.0f);
+    EXPECT_EQ(frame32.GetPixel(8, 8), 0xFFFFFFFFu);
+    EXPECT_NE(frame32.GetPixel(8, 7), 0u);
+    EXPECT_NE(frame32.GetPixel(8, 9), 0u);
+    EXPECT_EQ(frame32.GetPixel(8, 4), 0u);
+    frame32.DrawLineFloat(2.0f, 2.0f, 14.0f, 2.0f, nullptr, 1.0f); // no colour: nothing
+    EXPECT_EQ(frame32.GetPixel(8, 2), 0u);
 }
