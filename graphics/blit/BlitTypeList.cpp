@@ -1,5 +1,7 @@
 #include "graphics/blit/BlitTypeList.h"
 
+#include "graphics/blit/BlitAmplifyLight.h"
+#include "graphics/blit/BlitAsShadow.h"
 #include "graphics/blit/BlitBlackBias.h"
 #include "graphics/blit/BlitNormal.h"
 #include "graphics/blit/BlitTrans.h"
@@ -13,16 +15,20 @@ struct CBlitTypeRegistry {
     CBlitTrans m_Trans;
     CBlitBlackBias m_BlackBias{m_Trans};
     CBlitBlackBias m_TestLight{m_Trans};
+    CBlitAsShadow m_Shadow;
     CBlitNormal m_Normal{m_Trans};
     CBlitNormalScale m_NormalScale;
+    CBlitAmplifyLight m_AmplifyLight{m_Trans, m_BlackBias};
 
     CBlitTypeRegistry()
     {
         m_List.Add("Transparent Mask", m_Trans);
         m_List.Add("Blend Black Bias", m_BlackBias);
         m_List.Add("Blend Test Light", m_TestLight);
+        m_List.Add("Blit As Shadow", m_Shadow);
         m_List.Add("Normal", m_Normal);
         m_List.Add("Normal Scale", m_NormalScale);
+        m_List.Add("Blend Amplify Light", m_AmplifyLight);
     }
 };
 
@@ -68,4 +74,14 @@ CBlitTypeList& GetBlitTypeList()
 CBlitTrans& GetBlitTrans()
 {
     return GetRegistry().m_Trans;
+}
+
+CBlitAsShadow& GetBlitAsShadow()
+{
+    return GetRegistry().m_Shadow;
+}
+
+CBlitAmplifyLight& GetBlitAmplifyLight()
+{
+    return GetRegistry().m_AmplifyLight;
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+class CBlitAmplifyLight;
+class CBlitAsShadow;
 class CBlitTrans;
 class CBlitType;
 
@@ -32,3 +34,7 @@ private:
 CBlitTypeList& GetBlitTypeList();
 // "Transparent Mask", the default blit type.
 CBlitTrans& GetBlitTrans();
+// "Blit As Shadow".
+CBlitAsShadow& GetBlitAsShadow();
+// "Blend Amplify Light".
+CBlitAmplifyLight& GetBlitAmplifyLight();

@@ -9,11 +9,14 @@
 #include "object/DynamicPropertyValues.h"
 #include "object/PObjectProperty.h"
 #include "graphics/blit/BlitNormalWrap.h"
+#include "graphics/blit/AntiAliasedLine.h"
 #include "graphics/blit/BlitTables.h"
 #include "graphics/blit/BlitType.h"
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/blit/GamePalette.h"
 #include "graphics/blit/ProcessorInfo.h"
+#include "graphics/blit/shapes/Shape2D.h"
+#include "graphics/blit/shapes/Shape2DOutlineRenderer.h"
 #include "graphics/frames/Color.h"
 #include "graphics/frames/Palette.h"
 #include "graphics/frames/PaletteHolder.h"
@@ -572,10 +575,27 @@ void CFrame::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const CCol
     }
 }
 
-void CFrame::DrawLineFloat(float, float, float, float, const uint32_t*, float)
+void CFrame::DrawLineFloat(float x1, float y1, float x2, float y2, const uint32_t* colorWord, float width)
 {
-    // The anti-aliased float line and the shape outline renderer are drawn by the shape library, which this frame
-    // does not reach yet: nothing is drawn.
+    if (!colorWord)
+        return;
+    CColor color;
+    color.Set(static_cast<int32_t>((*colorWord >> 16) & 0xFF), static_cast<int32_t>((*colorWord >> 8) & 0xFF),
+              static_cast<int32_t>(*colorWord & 0xFF), static_cast<int32_t>(*colorWord >> 24));
+    if ((m_Flags & FrameDepthBits) == FrameDepth32) {
+        // 32-bit frames stroke the segment with the shape outline, which honours the width.
+        Corvane::CShape2D path(1, 2);
+        path.MoveTo(x1, y1);
+        path.LineTo(x2, y2);
+        CShape2DOutlineRenderer outline;
+        outline.m_Shape = &path;
+        outline.m_Width = width;
+        outline.m_Color = color;
+        Render(outline);
+        return;
+    }
+    // The one-pixel anti-aliased line, whatever the width.
+    DrawAntiAliasedLine(*this, x1, y1, x2, y2, color);
 }
 
 int32_t CFrame::GetRunValueBytes() const
