@@ -13,6 +13,8 @@
 #include <agg_renderer_scanline.h>
 #include <agg_scanline_u.h>
 
+TATTERLY_IMPLEMENT_CLASS(CShape2DFillRenderer, CRenderableObject, 1.0f, nullptr)
+
 namespace {
 
 CPerformanceMonitor g_FillMonitor("CShape2DFill_Render", 0, 0.0f);

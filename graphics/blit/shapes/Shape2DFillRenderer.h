@@ -10,6 +10,8 @@ class CShape2D;
 // Shape points land at p * scale + position in the target's hot-spot coordinates. Renders share static working
 // objects, so one must finish before the next begins (main thread only).
 class CShape2DFillRenderer : public CRenderableObject {
+    TATTERLY_DECLARE_CLASS(CShape2DFillRenderer)
+
 public:
     CShape2DFillRenderer() = default;
 

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <memory>
 
+TATTERLY_IMPLEMENT_CLASS(CShape2DOutlineRenderer, CRenderableObject, 1.0f, nullptr)
+
 namespace {
 
 CPerformanceMonitor g_OutlineMonitor("CShape2DOutline_Render", 0, 0.0f);

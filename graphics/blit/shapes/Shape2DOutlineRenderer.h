@@ -13,6 +13,8 @@ class CShape2D;
 // target's hot-spot coordinates. Renders share static working objects, so one must finish before the next begins
 // (main thread only).
 class CShape2DOutlineRenderer : public CRenderableObject {
+    TATTERLY_DECLARE_CLASS(CShape2DOutlineRenderer)
+
 public:
     CShape2DOutlineRenderer() = default;
 

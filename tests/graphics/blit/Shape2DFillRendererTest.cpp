@@ -2,6 +2,8 @@
 
 #include "graphics/blit/shapes/Shape2D.h"
 #include "graphics/frames/Frame.h"
+#include "object/ClassInfo.h"
+#include "object/ClassInfoList.h"
 #include "ShapeTestPixels.h"
 
 #include <agg_path_storage.h>
@@ -250,4 +252,17 @@ TEST(Shape2DFillRenderer, RefusesMissingShapesAndTargetsItCannotDrawInto)
     CFrame noPixels;
     EXPECT_FALSE(fill.Render(noPixels));
     EXPECT_EQ(fill.m_DrawnBounds.m_Right, 3);
+}
+
+TEST(ShapeRenderers, AreRenderableClassesThatCanBeCreatedByName)
+{
+    for (const char* name : {"CShape2DFillRenderer", "CShape2DOutlineRenderer"}) {
+        CClassInfo* const record = GetClassInfoList().Find(name);
+        ASSERT_NE(record, nullptr) << name;
+        EXPECT_EQ(record->GetParent(), CRenderableObject::SGetClassInfo()) << name;
+        CObject* const created = GetClassInfoList().CreateObject(name, 0, 0, false);
+        ASSERT_NE(created, nullptr) << name;
+        EXPECT_TRUE(created->IsKindOf(CRenderableObject::SGetClassInfo())) << name;
+        delete created;
+    }
 }
