@@ -10,6 +10,13 @@ CRenderableObject::CRenderableObject()
     m_Color.Set(255, 255, 255, 255);
 }
 
+CRenderableObject::CRenderableObject(const CRenderableObject& other)
+    : CObject(), m_Flags(other.m_Flags), m_Color(other.m_Color), m_X(other.m_X), m_Y(other.m_Y),
+      m_Visible(other.m_Visible), m_Clipped(other.m_Clipped), m_Clip(other.m_Clip), m_DrawnBounds(other.m_DrawnBounds)
+{
+    ConstructMembers();
+}
+
 bool CRenderableObject::GetColorAt(int32_t x, int32_t y, CColor* color)
 {
     // A colour no renderer is likely to draw, fully transparent, tells whether anything landed on the probe.

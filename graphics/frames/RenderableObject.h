@@ -38,4 +38,9 @@ public:
     uint8_t m_Clipped = 0;
     CRect m_Clip;
     CRect m_DrawnBounds;
+
+protected:
+    // Renderers are copied to be drawn later (a batch records them): the copy takes every drawing field and starts
+    // as a new object, with no dynamic values of its own.
+    CRenderableObject(const CRenderableObject& other);
 };

@@ -15,6 +15,7 @@ class CCircleRenderer : public CRenderableObject {
 
 public:
     CCircleRenderer() = default;
+    CCircleRenderer(const CCircleRenderer& other) = default;
     CCircleRenderer(float centreX, float centreY, float radius, const CColor& color, float width);
 
     // What the target's render of the outline answers.

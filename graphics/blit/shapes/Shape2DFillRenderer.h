@@ -14,6 +14,7 @@ class CShape2DFillRenderer : public CRenderableObject {
 
 public:
     CShape2DFillRenderer() = default;
+    CShape2DFillRenderer(const CShape2DFillRenderer& other) = default;
 
     // False, drawing nothing and leaving the bounds alone, without a shape with commands or when the target is not
     // a plain 32-bit frame; otherwise true with the drawn bounds updated, also when nothing was visible.

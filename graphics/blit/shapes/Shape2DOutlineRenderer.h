@@ -17,6 +17,7 @@ class CShape2DOutlineRenderer : public CRenderableObject {
 
 public:
     CShape2DOutlineRenderer() = default;
+    CShape2DOutlineRenderer(const CShape2DOutlineRenderer& other) = default;
 
     // False, drawing nothing and leaving the bounds alone, for a width of 0 or less, without a shape with points, or
     // when the target is not a plain 32-bit frame; otherwise true with the drawn bounds updated (grown by the width),

@@ -1,6 +1,7 @@
 #include "graphics/blit/shapes/Shape2DFillRenderer.h"
 
 #include "graphics/blit/shapes/Shape2D.h"
+#include "graphics/blit/shapes/Shape2DOutlineRenderer.h"
 #include "graphics/frames/Frame.h"
 #include "object/ClassInfo.h"
 #include "object/ClassInfoList.h"
@@ -265,4 +266,38 @@ TEST(ShapeRenderers, AreRenderableClassesThatCanBeCreatedByName)
         EXPECT_TRUE(created->IsKindOf(CRenderableObject::SGetClassInfo())) << name;
         delete created;
     }
+}
+
+TEST(ShapeRenderers, CopiesTakeEveryField)
+{
+    Corvane::CShape2D shape(1, 10);
+    shape.MoveTo(0.0f, 0.0f);
+    shape.LineTo(4.0f, 0.0f);
+    shape.LineTo(4.0f, 4.0f);
+    shape.ClosePath();
+
+    CShape2DFillRenderer fill;
+    fill.m_Shape = &shape;
+    fill.m_Scale = 2.0f;
+    fill.m_X = 3.0f;
+    fill.m_Y = -1.5f;
+    fill.m_Flags = CRenderableObject::Additive;
+    fill.m_Color.Set(10, 20, 30, 40);
+    const CShape2DFillRenderer fillCopy(fill);
+    EXPECT_EQ(fillCopy.m_Shape, &shape);
+    EXPECT_EQ(fillCopy.m_Scale, 2.0f);
+    EXPECT_EQ(fillCopy.m_X, 3.0f);
+    EXPECT_EQ(fillCopy.m_Y, -1.5f);
+    EXPECT_EQ(fillCopy.m_Flags, fill.m_Flags);
+    EXPECT_EQ(fillCopy.m_Color.GetWord(), fill.m_Color.GetWord());
+    EXPECT_EQ(fillCopy.GetClassInfo(), CShape2DFillRenderer::SGetClassInfo());
+
+    CShape2DOutlineRenderer outline;
+    outline.m_Shape = &shape;
+    outline.m_Width = 3.5f;
+    outline.m_Scale = 0.5f;
+    const CShape2DOutlineRenderer outlineCopy(outline);
+    EXPECT_EQ(outlineCopy.m_Shape, &shape);
+    EXPECT_EQ(outlineCopy.m_Width, 3.5f);
+    EXPECT_EQ(outlineCopy.m_Scale, 0.5f);
 }
