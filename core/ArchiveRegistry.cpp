@@ -76,9 +76,9 @@ std::string CArchiveTreeNode::GetPath() const
     return above.empty() ? std::string(m_Name.GetText()) : above + "/" + m_Name.GetText();
 }
 
-void CArchiveTreeNode::Enumerate(CEnumerateFilesCallback& callback, const CFileEnumSpec& spec)
+void CArchiveTreeNode::Enumerate(CEnumerateFilesCallback& callback, const CFileEnumSpec& request)
 {
-    const std::string folder = spec.m_Folder.GetText();
+    const std::string folder = request.m_Folder.GetText();
     for (const auto& child : m_Children) {
         const std::string path = child->GetPath() + "/";
         const size_t shorter = std::min(path.size(), folder.size());
@@ -89,18 +89,18 @@ void CArchiveTreeNode::Enumerate(CEnumerateFilesCallback& callback, const CFileE
         // deep as the flags word allows.
         const bool below = path.size() > folder.size();
         const bool direct = below && path.find('/', folder.size()) == path.size() - 1;
-        if (below && spec.m_ListFolders && (direct || spec.m_Flags != CFileEnumSpec::kThisFolderOnly) &&
-            CompareNarrowNoCaseN(name, spec.m_Pattern.GetText(), spec.m_Pattern.GetLength()) == 0) {
-            const std::string reported = spec.m_NamesOnly ? std::string(name) : child->GetPath();
+        if (below && request.m_ListFolders && (direct || request.m_Flags != CFileEnumSpec::kThisFolderOnly) &&
+            CompareNarrowNoCaseN(name, request.m_Pattern.GetText(), request.m_Pattern.GetLength()) == 0) {
+            const std::string reported = request.m_NamesOnly ? std::string(name) : child->GetPath();
             callback.Add(reported.c_str(), CFileInformation());
         }
-        const bool enter = !below || spec.m_Flags == CFileEnumSpec::kAllFolders ||
-                           (spec.m_Flags == CFileEnumSpec::kSkipDashFolders && name[0] != '-');
+        const bool enter = !below || request.m_Flags == CFileEnumSpec::kAllFolders ||
+                           (request.m_Flags == CFileEnumSpec::kSkipDashFolders && name[0] != '-');
         if (enter)
-            child->Enumerate(callback, spec);
+            child->Enumerate(callback, request);
     }
     if (m_Archive)
-        m_Archive->Enumerate(callback, spec);
+        m_Archive->Enumerate(callback, request);
 }
 
 CArchiveRegistry::CArchiveRegistry() = default;
@@ -175,15 +175,15 @@ CZipArchive* CArchiveRegistry::FindArchive(const CArchiveTreeNode& tree, const c
     return node->GetArchive();
 }
 
-void CArchiveRegistry::Enumerate(CEnumerateFilesCallback& callback, const CFileEnumSpec& spec)
+void CArchiveRegistry::Enumerate(CEnumerateFilesCallback& callback, const CFileEnumSpec& request)
 {
-    const char* folder = spec.m_Folder.GetText();
+    const char* folder = request.m_Folder.GetText();
     for (auto tree = m_Trees.rbegin(); tree != m_Trees.rend(); ++tree) {
         CArchiveTreeNode* node = FindArchiveNode(**tree, folder);
         if (!node)
             node = FindNode(**tree, folder);
         if (node)
-            node->Enumerate(callback, spec);
+            node->Enumerate(callback, request);
     }
 }
 

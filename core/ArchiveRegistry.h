@@ -30,7 +30,7 @@ public:
 
     // Reports the folders below this one that the request asks for and enters them, then lets the archive hung here
     // report its members.
-    void Enumerate(CEnumerateFilesCallback& callback, const CFileEnumSpec& spec);
+    void Enumerate(CEnumerateFilesCallback& callback, const CFileEnumSpec& request);
     // The folder's path from the tree's root, "/" between names, without a final "/".
     std::string GetPath() const;
 
@@ -66,7 +66,7 @@ public:
 
     // The archive side of EnumerateFiles: every tree, newest first, from the deepest archive along the request's
     // folder, or else from the folder itself.
-    void Enumerate(CEnumerateFilesCallback& callback, const CFileEnumSpec& spec);
+    void Enumerate(CEnumerateFilesCallback& callback, const CFileEnumSpec& request);
     // The member as a buffer from the newest archive that covers the path and opens it; null when none does.
     std::unique_ptr<CFileBuf> Open(const char* path, uint32_t flags);
     // Some covering archive holds the member.

@@ -36,11 +36,11 @@ void CFileNameArray::Clear()
     SetSorted(false);
 }
 
-int CFileNameArray::Enumerate(const CFileEnumSpec& spec, uint32_t openFlags)
+int CFileNameArray::Enumerate(const CFileEnumSpec& request, uint32_t openFlags)
 {
     Clear();
     CEnumerateFilesCallbackTemplate<CFileNameArray> callback(*this);
-    return EnumerateFiles(callback, spec, openFlags);
+    return EnumerateFiles(callback, request, openFlags);
 }
 
 void CFileNameArray::AddEnumeratedFile(const char* name, const CFileInformation& information)

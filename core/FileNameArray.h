@@ -33,7 +33,7 @@ public:
     const CFileNameRecord& GetRecord(int32_t index) const { return m_Records[static_cast<size_t>(index)]; }
 
     // Empties the list and fills it with what the enumeration finds; answers the count.
-    int Enumerate(const CFileEnumSpec& spec, uint32_t openFlags);
+    int Enumerate(const CFileEnumSpec& request, uint32_t openFlags);
 
     // The enumeration's callback operations (CEnumerateFilesCallbackTemplate).
     int GetEnumerationResult() const { return static_cast<int>(m_Records.size()); }

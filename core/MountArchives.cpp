@@ -32,13 +32,13 @@ void ShowStatus(const char* text)
 void MountStartupArchives(const char* baseName)
 {
     CArchiveRegistry& registry = GetArchiveRegistry();
-    CFileEnumSpec spec;
-    spec.Init("", "CVA");
-    spec.SetFlags(CFileEnumSpec::kThisFolderOnly);
-    spec.m_NamesOnly = true;
+    CFileEnumSpec request;
+    request.Init("", "CVA");
+    request.SetFlags(CFileEnumSpec::kThisFolderOnly);
+    request.m_NamesOnly = true;
     std::vector<char> slots(static_cast<size_t>(kMostArchives) * kArchiveNameSlot);
     const int count =
-        EnumerateFilesToStaticArray(spec, slots.data(), kArchiveNameSlot, kMostArchives, kOpenWorkingFolder);
+        EnumerateFilesToStaticArray(request, slots.data(), kArchiveNameSlot, kMostArchives, kOpenWorkingFolder);
     std::vector<const char*> names;
     for (int i = 0; i < count; ++i)
         names.push_back(&slots[static_cast<size_t>(i) * kArchiveNameSlot]);
@@ -58,11 +58,11 @@ void MountStartupArchives(const char* baseName)
 void MountZipFolders()
 {
     ShowStatus("Enumerating Zip Files");
-    CFileEnumSpec spec;
-    spec.Init("", "zip");
-    spec.SetFlags(CFileEnumSpec::kAllFolders);
+    CFileEnumSpec request;
+    request.Init("", "zip");
+    request.SetFlags(CFileEnumSpec::kAllFolders);
     CFileNameArray zipFiles;
-    zipFiles.Enumerate(spec, 0);
+    zipFiles.Enumerate(request, 0);
     if (zipFiles.GetCount() == 0) {
         ShowStatus("No zip files found");
         return;

@@ -255,23 +255,23 @@ bool CZipArchive::HoldsMember(const char* path)
     return PrefixMatches(path) && FindEntry(path);
 }
 
-void CZipArchive::Enumerate(CEnumerateFilesCallback& callback, const CFileEnumSpec& spec)
+void CZipArchive::Enumerate(CEnumerateFilesCallback& callback, const CFileEnumSpec& request)
 {
     EnsureLoaded();
-    const std::string folder = WithForwardSlashes(spec.m_Folder.GetText());
+    const std::string folder = WithForwardSlashes(request.m_Folder.GetText());
     if (!BeginsWithNoCase(folder.c_str(), m_Prefix.c_str(), std::min(folder.size(), m_Prefix.size())))
         return;
-    const char* pattern = spec.m_Pattern.GetText();
-    const size_t patternLength = static_cast<size_t>(spec.m_Pattern.GetLength());
+    const char* pattern = request.m_Pattern.GetText();
+    const size_t patternLength = static_cast<size_t>(request.m_Pattern.GetLength());
     const auto nameBefore = [this](int32_t index, const std::string& key) {
         return CompareNoCaseForSort(m_Entries[index]->m_StoredName.c_str(), key.c_str()) < 0;
     };
     const auto first = std::lower_bound(m_NameIndex.begin(), m_NameIndex.end(), folder, nameBefore);
 
-    const int32_t passes = std::max(spec.m_ExtensionCount, 1);
+    const int32_t passes = std::max(request.m_ExtensionCount, 1);
     for (int32_t pass = 0; pass < passes; ++pass) {
-        const bool anyExtension = spec.m_ExtensionCount == 0 || spec.m_Extensions[pass].IsEmpty();
-        const std::string suffix = anyExtension ? std::string() : "." + std::string(spec.m_Extensions[pass].GetText());
+        const bool anyExtension = request.m_ExtensionCount == 0 || request.m_Extensions[pass].IsEmpty();
+        const std::string suffix = anyExtension ? std::string() : "." + std::string(request.m_Extensions[pass].GetText());
         std::string lastFolder;
         for (auto at = first; at != m_NameIndex.end(); ++at) {
             CZipEntry& entry = *m_Entries[*at];
@@ -282,22 +282,22 @@ void CZipArchive::Enumerate(CEnumerateFilesCallback& callback, const CFileEnumSp
             const CFileInformation information =
                 CFileInformation::Make(entry.m_UncompressedSize, ZipTimeToFileTime(entry.m_Date, entry.m_Time));
 
-            if (spec.m_ListFolders) {
+            if (request.m_ListFolders) {
                 for (size_t start = 0, slash; (slash = rest.find('/', start)) != std::string::npos; start = slash + 1) {
                     const std::string component = rest.substr(start, slash - start);
                     if (component.empty())
                         break;
                     if (BeginsWithNoCase(component.c_str(), pattern, patternLength)) {
                         const std::string reported =
-                            spec.m_NamesOnly ? component : name.substr(0, folder.size() + slash);
+                            request.m_NamesOnly ? component : name.substr(0, folder.size() + slash);
                         if (reported.size() != lastFolder.size() ||
                             !BeginsWithNoCase(reported.c_str(), lastFolder.c_str(), lastFolder.size())) {
                             callback.Add(reported.c_str(), CFileInformation::Make(0, information.GetTime()));
                             lastFolder = reported;
                         }
                     }
-                    if (spec.m_Flags == CFileEnumSpec::kThisFolderOnly ||
-                        (spec.m_Flags == CFileEnumSpec::kSkipDashFolders && component[0] == '-'))
+                    if (request.m_Flags == CFileEnumSpec::kThisFolderOnly ||
+                        (request.m_Flags == CFileEnumSpec::kSkipDashFolders && component[0] == '-'))
                         break;
                 }
                 continue;
@@ -308,16 +308,16 @@ void CZipArchive::Enumerate(CEnumerateFilesCallback& callback, const CFileEnumSp
                 continue;
             const size_t lastSlash = rest.find_last_of('/');
             if (lastSlash != std::string::npos) {
-                if (spec.m_Flags == CFileEnumSpec::kThisFolderOnly)
+                if (request.m_Flags == CFileEnumSpec::kThisFolderOnly)
                     continue;
-                if (spec.m_Flags == CFileEnumSpec::kSkipDashFolders &&
+                if (request.m_Flags == CFileEnumSpec::kSkipDashFolders &&
                     (rest[0] == '-' || rest.find("/-") < lastSlash))
                     continue;
             }
             const char* fileName = GetFileNamePart(name.c_str());
             if (!BeginsWithNoCase(fileName, pattern, patternLength))
                 continue;
-            entry.m_Enumerated = callback.Add(spec.m_NamesOnly ? fileName : name.c_str(), information);
+            entry.m_Enumerated = callback.Add(request.m_NamesOnly ? fileName : name.c_str(), information);
         }
     }
 }

@@ -55,9 +55,9 @@ public:
     // A buffer on the member, or null. With kOpenPreEnumerated only members an enumeration reported count; with
     // kOpenCreate the member is opened empty for rewriting, which needs a writable archive with no member open.
     std::unique_ptr<CFileBuf> OpenMember(const char* path, uint32_t flags);
-    // Reports the members, or their folders, under the spec's folder: a walk of the name index from the folder's
+    // Reports the members, or their folders, under the request's folder: a walk of the name index from the folder's
     // place. Each member reported as a file is marked with the callback's answer (see kOpenPreEnumerated).
-    void Enumerate(CEnumerateFilesCallback& callback, const CFileEnumSpec& spec);
+    void Enumerate(CEnumerateFilesCallback& callback, const CFileEnumSpec& request);
 
     const char* GetPath() const { return m_Path.c_str(); }
     const char* GetPrefix() const { return m_Prefix.c_str(); }

@@ -436,16 +436,16 @@ void CObjectFileLibrary::Enumerate(const char* folder, int32_t flags)
     CJString prefix = WithTrailingSlash(m_Folder);
     CEnumerateFilesCallbackTemplate<CObjectFileLibrary> callback(*this);
     if (m_Kind.m_FolderMode) {
-        CFileEnumSpec spec;
-        spec.InitAllFiles(listed.GetText(), true);
-        spec.SetFlags(CFileEnumSpec::kSkipDashFolders);
-        EnumerateFiles(callback, spec, static_cast<uint32_t>(flags));
+        CFileEnumSpec request;
+        request.InitAllFiles(listed.GetText(), true);
+        request.SetFlags(CFileEnumSpec::kSkipDashFolders);
+        EnumerateFiles(callback, request, static_cast<uint32_t>(flags));
     } else {
         for (uint32_t i = 0; i < m_Suffixes.GetCount(); ++i) {
-            CFileEnumSpec spec;
-            spec.Init(listed.GetText(), m_Suffixes[i].GetText() + 1);
-            spec.SetFlags(CFileEnumSpec::kSkipDashFolders);
-            EnumerateFiles(callback, spec, static_cast<uint32_t>(flags));
+            CFileEnumSpec request;
+            request.Init(listed.GetText(), m_Suffixes[i].GetText() + 1);
+            request.SetFlags(CFileEnumSpec::kSkipDashFolders);
+            EnumerateFiles(callback, request, static_cast<uint32_t>(flags));
         }
     }
 
@@ -458,10 +458,10 @@ void CObjectFileLibrary::Enumerate(const char* folder, int32_t flags)
         prefix = WithTrailingSlash(CJString(cache.GetText(), m_Folder.GetText()));
         cacheSuffixes.Add(CJString(".", m_Kind.m_CacheKind));
         suffixes = &cacheSuffixes;
-        CFileEnumSpec spec;
-        spec.Init(listed.GetText(), m_Kind.m_CacheKind);
-        spec.SetFlags(CFileEnumSpec::kSkipDashFolders);
-        EnumerateFiles(callback, spec, static_cast<uint32_t>(flags));
+        CFileEnumSpec request;
+        request.Init(listed.GetText(), m_Kind.m_CacheKind);
+        request.SetFlags(CFileEnumSpec::kSkipDashFolders);
+        EnumerateFiles(callback, request, static_cast<uint32_t>(flags));
     }
 
     NameEntries(prefix, *suffixes);

@@ -33,9 +33,9 @@ std::string ReadPath(const char* path, uint32_t flags = kOpenRead)
 void ListFolder(const char* folder)
 {
     char names[16][64];
-    CFileEnumSpec spec;
-    spec.Init(folder, "");
-    EnumerateFilesToStaticArray(spec, names[0], 64, 16, 0);
+    CFileEnumSpec request;
+    request.Init(folder, "");
+    EnumerateFilesToStaticArray(request, names[0], 64, 16, 0);
 }
 
 // Mounting starts from the host's record; the tests name a host program of their own.

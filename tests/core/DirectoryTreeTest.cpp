@@ -100,9 +100,9 @@ TEST_F(FileNameArrayTest, IsFilledByAnEnumerationEachNameOnce)
     Put("Data/Resources/Other.TTF", "y");
     CFileNameArray list;
     list.AddEnumeratedFile("stale.ttf", CFileInformation());
-    CFileEnumSpec spec;
-    spec.Init("Resources/", "ttf");
-    EXPECT_EQ(list.Enumerate(spec, 0), 2);
+    CFileEnumSpec request;
+    request.Init("Resources/", "ttf");
+    EXPECT_EQ(list.Enumerate(request, 0), 2);
     ASSERT_EQ(list.GetCount(), 2u);
     const int32_t font = list.Find("resources/fonts/dejavu.TTF", -1);
     ASSERT_GE(font, 0);

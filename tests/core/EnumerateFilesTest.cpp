@@ -41,27 +41,27 @@ std::vector<std::string> Sorted(std::vector<std::string> names)
     return names;
 }
 
-std::vector<std::string> List(const CFileEnumSpec& spec, uint32_t flags = 0)
+std::vector<std::string> List(const CFileEnumSpec& request, uint32_t flags = 0)
 {
     NameList list;
-    EnumerateFiles(list, spec, flags);
+    EnumerateFiles(list, request, flags);
     return Sorted(list.names);
 }
 
 CFileEnumSpec Files(const char* folder, const char* extension, int32_t depth = CFileEnumSpec::kSkipDashFolders)
 {
-    CFileEnumSpec spec;
-    spec.Init(folder, extension);
-    spec.SetFlags(depth);
-    return spec;
+    CFileEnumSpec request;
+    request.Init(folder, extension);
+    request.SetFlags(depth);
+    return request;
 }
 
 CFileEnumSpec Folders(const char* folder, bool dash, int32_t depth = CFileEnumSpec::kSkipDashFolders)
 {
-    CFileEnumSpec spec;
-    spec.InitAllFiles(folder, dash);
-    spec.SetFlags(depth);
-    return spec;
+    CFileEnumSpec request;
+    request.InitAllFiles(folder, dash);
+    request.SetFlags(depth);
+    return request;
 }
 
 class EnumerateFilesTest : public DataFolderTest {
@@ -81,19 +81,19 @@ protected:
 
 TEST(FileEnumSpec, KeepsUpToFiveExtensionsWithoutTheirDot)
 {
-    CFileEnumSpec spec;
-    EXPECT_EQ(spec.m_Flags, 1);
-    EXPECT_FALSE(spec.m_ListFolders);
+    CFileEnumSpec request;
+    EXPECT_EQ(request.m_Flags, 1);
+    EXPECT_FALSE(request.m_ListFolders);
     for (const char* extension : {".txt", "png", ".a", "b", "c", "sixth"})
-        spec.AddExtension(extension);
-    ASSERT_EQ(spec.m_ExtensionCount, 5);
-    EXPECT_STREQ(spec.m_Extensions[0].GetText(), "txt");
-    EXPECT_STREQ(spec.m_Extensions[4].GetText(), "c");
+        request.AddExtension(extension);
+    ASSERT_EQ(request.m_ExtensionCount, 5);
+    EXPECT_STREQ(request.m_Extensions[0].GetText(), "txt");
+    EXPECT_STREQ(request.m_Extensions[4].GetText(), "c");
 
-    spec.InitAllFiles("Sequences/", true);
-    EXPECT_TRUE(spec.m_ListFolders);
-    EXPECT_EQ(spec.m_ExtensionCount, 1);
-    EXPECT_STREQ(spec.m_Pattern.GetText(), "-");
+    request.InitAllFiles("Sequences/", true);
+    EXPECT_TRUE(request.m_ListFolders);
+    EXPECT_EQ(request.m_ExtensionCount, 1);
+    EXPECT_STREQ(request.m_Pattern.GetText(), "-");
 }
 
 TEST_F(EnumerateFilesTest, ListsFilesOnDiskAsDeepAsTheFlagsWordSays)

@@ -60,11 +60,11 @@ int FuzzZipDirectory(const uint8_t* data, size_t size)
             }
             for (const bool folders : {false, true}) {
                 CRoughFileCounter counter;
-                CFileEnumSpec spec;
-                spec.Init("Fuzz/", "");
-                spec.m_ListFolders = folders;
-                spec.SetFlags(CFileEnumSpec::kAllFolders);
-                archive.Enumerate(counter, spec);
+                CFileEnumSpec request;
+                request.Init("Fuzz/", "");
+                request.m_ListFolders = folders;
+                request.SetFlags(CFileEnumSpec::kAllFolders);
+                archive.Enumerate(counter, request);
             }
         }
     }
