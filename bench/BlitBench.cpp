@@ -35,22 +35,49 @@ void FillSource(CFrame& frame, int32_t width, int32_t height)
     }
 }
 
-struct CFrames {
-    CFrame source;
-    CFrame destination;
-    CFrames(int32_t width, int32_t height)
-    {
-        InitBlitTables();
-        FillSource(source, width, height);
-        destination.Create(kDestinationWidth, kDestinationHeight, 32);
-        std::memset(destination.GetPixels(), 0x80, static_cast<size_t>(kDestinationWidth) * kDestinationHeight * 4);
-    }
-};
-
 pixman_image_t* MakeImage(const CFrame& frame)
 {
     return pixman_image_create_bits(PIXMAN_a8r8g8b8, frame.GetWidth(), frame.GetHeight(),
                                     reinterpret_cast<uint32_t*>(frame.GetPixels()), frame.GetPitch() * 4);
+}
+
+// The frames of one benchmark, sized by its arguments, with pixman's views of the same pixels.
+struct CFrames {
+    CFrame source;
+    CFrame destination;
+    pixman_image_t* sourceImage = nullptr;
+    pixman_image_t* destinationImage = nullptr;
+
+    explicit CFrames(const benchmark::State& state)
+    {
+        InitBlitTables();
+        FillSource(source, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
+        destination.Create(kDestinationWidth, kDestinationHeight, 32);
+        std::memset(destination.GetPixels(), 0x80, static_cast<size_t>(kDestinationWidth) * kDestinationHeight * 4);
+        sourceImage = MakeImage(source);
+        destinationImage = MakeImage(destination);
+    }
+    ~CFrames()
+    {
+        pixman_image_unref(sourceImage);
+        pixman_image_unref(destinationImage);
+    }
+    CFrames(const CFrames&) = delete;
+    CFrames& operator=(const CFrames&) = delete;
+
+    int32_t SourcePixels() const { return source.GetWidth() * source.GetHeight(); }
+};
+
+// Runs the benchmark's loop over one drawing and reports its rate in Mpix/s of `pixels` a drawing.
+template <class Draw>
+void RunDrawing(benchmark::State& state, int32_t pixels, Draw draw)
+{
+    for (auto _ : state) {
+        draw();
+        benchmark::ClobberMemory();
+    }
+    state.counters["Mpix/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * pixels / 1e6,
+                                                  benchmark::Counter::kIsRate);
 }
 
 // Mpix/s of one drawing of the source, timed by itself for the ratios.
@@ -71,9 +98,9 @@ void DrawTransparentMask(CFrames& frames)
     frames.destination.BlitAt(frames.source, 0, 0, GetBlitTrans());
 }
 
-void DrawPixman(CFrames& frames, pixman_image_t* source, pixman_image_t* destination)
+void DrawPixman(CFrames& frames)
 {
-    pixman_image_composite32(PIXMAN_OP_OVER, source, nullptr, destination, 0, 0, 0, 0, 0, 0,
+    pixman_image_composite32(PIXMAN_OP_OVER, frames.sourceImage, nullptr, frames.destinationImage, 0, 0, 0, 0, 0, 0,
                              frames.source.GetWidth(), frames.source.GetHeight());
 }
 
@@ -86,58 +113,26 @@ void DrawMemcpy(CFrames& frames)
                     frames.source.GetPixels() + static_cast<size_t>(y) * width * 4, static_cast<size_t>(width) * 4);
 }
 
-void ReportRates(benchmark::State& state, CFrames& frames, pixman_image_t* source, pixman_image_t* destination)
-{
-    const int32_t pixels = frames.source.GetWidth() * frames.source.GetHeight();
-    const double blit = MeasureRate(pixels, [&] { DrawTransparentMask(frames); });
-    const double pixman = MeasureRate(pixels, [&] { DrawPixman(frames, source, destination); });
-    const double copy = MeasureRate(pixels, [&] { DrawMemcpy(frames); });
-    state.counters["Mpix/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * pixels / 1e6,
-                                                  benchmark::Counter::kIsRate);
-    state.counters["blit/pixman"] = blit / pixman;
-    state.counters["blit/memcpy"] = blit / copy;
-}
-
 void BM_TransparentMask(benchmark::State& state)
 {
-    CFrames frames(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
-    pixman_image_t* source = MakeImage(frames.source);
-    pixman_image_t* destination = MakeImage(frames.destination);
-    for (auto _ : state) {
-        DrawTransparentMask(frames);
-        benchmark::ClobberMemory();
-    }
-    ReportRates(state, frames, source, destination);
-    pixman_image_unref(source);
-    pixman_image_unref(destination);
+    CFrames frames(state);
+    const int32_t pixels = frames.SourcePixels();
+    RunDrawing(state, pixels, [&] { DrawTransparentMask(frames); });
+    const double blit = MeasureRate(pixels, [&] { DrawTransparentMask(frames); });
+    state.counters["blit/pixman"] = blit / MeasureRate(pixels, [&] { DrawPixman(frames); });
+    state.counters["blit/memcpy"] = blit / MeasureRate(pixels, [&] { DrawMemcpy(frames); });
 }
 
 void BM_PixmanOver(benchmark::State& state)
 {
-    CFrames frames(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
-    pixman_image_t* source = MakeImage(frames.source);
-    pixman_image_t* destination = MakeImage(frames.destination);
-    for (auto _ : state) {
-        DrawPixman(frames, source, destination);
-        benchmark::ClobberMemory();
-    }
-    state.counters["Mpix/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * state.range(0) * state.range(1) / 1e6,
-                           benchmark::Counter::kIsRate);
-    pixman_image_unref(source);
-    pixman_image_unref(destination);
+    CFrames frames(state);
+    RunDrawing(state, frames.SourcePixels(), [&] { DrawPixman(frames); });
 }
 
 void BM_Memcpy(benchmark::State& state)
 {
-    CFrames frames(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
-    for (auto _ : state) {
-        DrawMemcpy(frames);
-        benchmark::ClobberMemory();
-    }
-    state.counters["Mpix/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * state.range(0) * state.range(1) / 1e6,
-                           benchmark::Counter::kIsRate);
+    CFrames frames(state);
+    RunDrawing(state, frames.SourcePixels(), [&] { DrawMemcpy(frames); });
 }
 
 CBlitType& GetListed(const char* name)
@@ -151,9 +146,9 @@ void DrawNormal(CFrames& frames)
     frames.destination.BlitAt(frames.source, 0, 0, GetListed("Normal"));
 }
 
-void DrawPixmanSource(CFrames& frames, pixman_image_t* source, pixman_image_t* destination)
+void DrawPixmanSource(CFrames& frames)
 {
-    pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, destination, 0, 0, 0, 0, 0, 0,
+    pixman_image_composite32(PIXMAN_OP_SRC, frames.sourceImage, nullptr, frames.destinationImage, 0, 0, 0, 0, 0, 0,
                              frames.source.GetWidth(), frames.source.GetHeight());
 }
 
@@ -166,95 +161,54 @@ void DrawNormalScale(CFrames& frames)
 }
 
 // pixman's SRC with a nearest filter and the scale that maps the destination onto the source.
-void SetPixmanScale(const CFrames& frames, pixman_image_t* source)
+void SetPixmanScale(const CFrames& frames)
 {
     pixman_transform_t transform;
     pixman_transform_init_scale(&transform,
                                 pixman_int_to_fixed(frames.source.GetWidth()) / kDestinationWidth,
                                 pixman_int_to_fixed(frames.source.GetHeight()) / kDestinationHeight);
-    pixman_image_set_transform(source, &transform);
-    pixman_image_set_filter(source, PIXMAN_FILTER_NEAREST, nullptr, 0);
+    pixman_image_set_transform(frames.sourceImage, &transform);
+    pixman_image_set_filter(frames.sourceImage, PIXMAN_FILTER_NEAREST, nullptr, 0);
 }
 
-void DrawPixmanScaled(pixman_image_t* source, pixman_image_t* destination)
+void DrawPixmanScaled(CFrames& frames)
 {
-    pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, destination, 0, 0, 0, 0, 0, 0, kDestinationWidth,
-                             kDestinationHeight);
+    pixman_image_composite32(PIXMAN_OP_SRC, frames.sourceImage, nullptr, frames.destinationImage, 0, 0, 0, 0, 0, 0,
+                             kDestinationWidth, kDestinationHeight);
 }
 
 void BM_NormalCopy(benchmark::State& state)
 {
-    CFrames frames(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
-    pixman_image_t* source = MakeImage(frames.source);
-    pixman_image_t* destination = MakeImage(frames.destination);
-    for (auto _ : state) {
-        DrawNormal(frames);
-        benchmark::ClobberMemory();
-    }
-    const int32_t pixels = frames.source.GetWidth() * frames.source.GetHeight();
+    CFrames frames(state);
+    const int32_t pixels = frames.SourcePixels();
+    RunDrawing(state, pixels, [&] { DrawNormal(frames); });
     const double normal = MeasureRate(pixels, [&] { DrawNormal(frames); });
-    const double pixman = MeasureRate(pixels, [&] { DrawPixmanSource(frames, source, destination); });
-    const double copy = MeasureRate(pixels, [&] { DrawMemcpy(frames); });
-    state.counters["Mpix/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * pixels / 1e6,
-                                                  benchmark::Counter::kIsRate);
-    state.counters["normal/pixman"] = normal / pixman;
-    state.counters["normal/memcpy"] = normal / copy;
-    pixman_image_unref(source);
-    pixman_image_unref(destination);
+    state.counters["normal/pixman"] = normal / MeasureRate(pixels, [&] { DrawPixmanSource(frames); });
+    state.counters["normal/memcpy"] = normal / MeasureRate(pixels, [&] { DrawMemcpy(frames); });
 }
 
 void BM_PixmanSrc(benchmark::State& state)
 {
-    CFrames frames(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
-    pixman_image_t* source = MakeImage(frames.source);
-    pixman_image_t* destination = MakeImage(frames.destination);
-    for (auto _ : state) {
-        DrawPixmanSource(frames, source, destination);
-        benchmark::ClobberMemory();
-    }
-    state.counters["Mpix/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * state.range(0) * state.range(1) / 1e6,
-                           benchmark::Counter::kIsRate);
-    pixman_image_unref(source);
-    pixman_image_unref(destination);
+    CFrames frames(state);
+    RunDrawing(state, frames.SourcePixels(), [&] { DrawPixmanSource(frames); });
 }
 
 // Rates count destination pixels.
 void BM_NormalScale(benchmark::State& state)
 {
-    CFrames frames(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
-    pixman_image_t* source = MakeImage(frames.source);
-    pixman_image_t* destination = MakeImage(frames.destination);
-    SetPixmanScale(frames, source);
-    for (auto _ : state) {
-        DrawNormalScale(frames);
-        benchmark::ClobberMemory();
-    }
+    CFrames frames(state);
+    SetPixmanScale(frames);
     constexpr int32_t pixels = kDestinationWidth * kDestinationHeight;
-    const double scale = MeasureRate(pixels, [&] { DrawNormalScale(frames); });
-    const double pixman = MeasureRate(pixels, [&] { DrawPixmanScaled(source, destination); });
-    state.counters["Mpix/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * pixels / 1e6,
-                                                  benchmark::Counter::kIsRate);
-    state.counters["scale/pixman"] = scale / pixman;
-    pixman_image_unref(source);
-    pixman_image_unref(destination);
+    RunDrawing(state, pixels, [&] { DrawNormalScale(frames); });
+    state.counters["scale/pixman"] = MeasureRate(pixels, [&] { DrawNormalScale(frames); }) /
+                                     MeasureRate(pixels, [&] { DrawPixmanScaled(frames); });
 }
 
 void BM_PixmanSrcScaled(benchmark::State& state)
 {
-    CFrames frames(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
-    pixman_image_t* source = MakeImage(frames.source);
-    pixman_image_t* destination = MakeImage(frames.destination);
-    SetPixmanScale(frames, source);
-    for (auto _ : state) {
-        DrawPixmanScaled(source, destination);
-        benchmark::ClobberMemory();
-    }
-    state.counters["Mpix/s"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * kDestinationWidth * kDestinationHeight / 1e6,
-        benchmark::Counter::kIsRate);
-    pixman_image_unref(source);
-    pixman_image_unref(destination);
+    CFrames frames(state);
+    SetPixmanScale(frames);
+    RunDrawing(state, kDestinationWidth * kDestinationHeight, [&] { DrawPixmanScaled(frames); });
 }
 
 void Sizes(benchmark::internal::Benchmark* benchmark)
