@@ -5,6 +5,7 @@
 #include "core/FileListList.h"
 #include "core/JString.h"
 #include "object/ClassInfo.h"
+#include "object/ListProperty.h"
 #include "object/ObjectArrayTemplate.h"
 #include "object/ObjectFileArrayProxy.h"
 #include "object/ObjectFileHooks.h"
@@ -199,6 +200,27 @@ TEST_F(ObjectFileLibraryTest, PreloadsOnceUntilTheFlagsAreReset)
     shelf.ResetPreloadFlags();
     shelf.PreloadItem(0);
     EXPECT_EQ(shelf.GetAt(0)->m_Preloads, 2);
+}
+
+TEST_F(ObjectFileLibraryTest, AListPropertyChoosesAnEntryOfTheLibraryByName)
+{
+    Write("Resources/Rules.Shelf.txt", ItemText(1, "rules"));
+    Write("Resources/Apron.Shelf.txt", ItemText(2, "apron"));
+    CShelf shelf("Test Shelf", "Resources");
+    const CListProperty choice("Item", 0, sizeof(int32_t), &shelf, kPropertyListed, nullptr, nullptr);
+    struct {
+        int32_t m_Item = -1;
+    } holder;
+
+    choice.FromText(&holder, CJString("RULES"), nullptr);
+    EXPECT_TRUE(shelf.IsEnumerated()) << "the name is looked up in the listed library";
+    ASSERT_EQ(holder.m_Item, shelf.Find("Rules", -1));
+    EXPECT_FALSE(shelf.IsItemLoaded(holder.m_Item)) << "choosing an entry does not read it";
+    CJString text;
+    choice.ToText(&holder, text);
+    EXPECT_STREQ(text.GetText(), "Rules");
+    choice.Preload(&holder);
+    EXPECT_EQ(shelf.GetAt(holder.m_Item)->m_Preloads, 1) << "preloading the member preloads the entry";
 }
 
 TEST_F(ObjectFileLibraryTest, AnEmptyOrUnopenedLibraryAnswersNull)

@@ -1,5 +1,6 @@
 #include "graphics/blit/shapes/Shape2DTexturedShapeRenderer.h"
 
+#include "graphics/blit/BlitTypeList.h"
 #include "graphics/blit/shapes/PixelFormat.h"
 #include "graphics/blit/shapes/Shape2D.h"
 #include "graphics/blit/shapes/ShapeRendering.h"
@@ -26,6 +27,9 @@ struct CTexturedWorkspace {
     agg::rasterizer_scanline_aa<> m_Rasterizer;
     agg::scanline_p8 m_Scanline;
     agg::span_allocator<agg::rgba8> m_Allocator;
+    // A 32-bit copy of a texture of another depth or form. Textures are shared (style sheets, frame lists), so
+    // they are never converted in place: a copy is made for the render instead.
+    CFrame m_ConvertedTexture;
 };
 
 CTexturedWorkspace& GetTexturedWorkspace()
@@ -87,6 +91,26 @@ void RenderWithRule(const CTexturedDraw& draw)
         RenderTexturedShape<CTinted, WrapMode>(draw, CTinted{tint});
 }
 
+// The texture's pixels as a plain 32-bit frame: the texture itself when it is one, else the workspace's copy of it,
+// drawn with "Normal" so that its corner lands on pixel (0, 0). Null when neither can be had.
+const CFrame* GetPlainTexture(const CFrame& texture, CTexturedWorkspace& workspace)
+{
+    if (texture.GetBitDepth() == 32 && !texture.IsRunLength())
+        return &texture;
+    if (!texture.HasPixels() || texture.GetWidth() <= 0 || texture.GetHeight() <= 0)
+        return nullptr;
+    CFrame& copy = workspace.m_ConvertedTexture;
+    if (copy.Create(texture.GetWidth(), texture.GetHeight(), 32) == 0)
+        return nullptr;
+    copy.Clear();
+    CBlitTypeList& list = GetBlitTypeList();
+    const int32_t normal = list.Find("Normal", -1);
+    const CRect whole{0, 0, texture.GetWidth(), texture.GetHeight()};
+    if (normal < 0 || !copy.BlitRaw(texture, whole, whole, *list.GetBlitType(normal)))
+        return nullptr;
+    return &copy;
+}
+
 } // namespace
 
 bool CShape2DTexturedShapeRenderer::Render(CFrameInterface& target)
@@ -94,11 +118,14 @@ bool CShape2DTexturedShapeRenderer::Render(CFrameInterface& target)
     if (!m_Texture || !m_Shape || m_Shape->GetCommandCount() == 0)
         return false;
     agg::rendering_buffer targetBuffer;
+    if (!AttachRenderingBuffer(targetBuffer, target))
+        return false;
+    CTexturedWorkspace& workspace = GetTexturedWorkspace();
+    const CFrame* const texture = GetPlainTexture(*m_Texture, workspace);
     agg::rendering_buffer textureBuffer;
-    if (!AttachRenderingBuffer(targetBuffer, target) || !AttachRenderingBuffer(textureBuffer, *m_Texture))
+    if (!texture || !AttachRenderingBuffer(textureBuffer, *texture))
         return false;
 
-    CTexturedWorkspace& workspace = GetTexturedWorkspace();
     workspace.m_Path.remove_all();
     m_Shape->AddToPath(workspace.m_Path);
 

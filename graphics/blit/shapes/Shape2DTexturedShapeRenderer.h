@@ -24,9 +24,10 @@ public:
 
     CShape2DTexturedShapeRenderer() = default;
 
-    // False, drawing nothing and leaving the bounds alone, without a texture, without a shape with commands, or when
-    // the target or the texture is not a plain 32-bit frame; otherwise true with the drawn bounds updated, also when
-    // nothing was visible.
+    // False, drawing nothing and leaving the bounds alone, without a texture, without a shape with commands, when
+    // the target is not a plain 32-bit frame, or when the texture has no pixels "Normal" can copy to 32 bits (other
+    // depths and forms draw from such a copy; the texture itself is left as it was); otherwise true with the drawn
+    // bounds updated, also when nothing was visible.
     bool Render(CFrameInterface& target);
 
     // CRenderableObject

@@ -148,13 +148,55 @@ TEST(Shape2DTexturedShapeRenderer, RefusesMissingPartsAndFramesItCannotReadOrDra
         EXPECT_FALSE(renderer.Render(other)) << "target depth " << depth;
         for (int32_t i = 0; i < 4 * other.GetBytesPerPixel(); ++i)
             EXPECT_EQ(other.GetPixels()[i], 0) << "target depth " << depth;
-        renderer.m_Texture = &other;
-        EXPECT_FALSE(renderer.Render(target)) << "texture depth " << depth;
-        EXPECT_EQ(other.GetBitDepth(), depth);
-        renderer.m_Texture = &texture;
     }
+    CFrame blank;
+    renderer.m_Texture = &blank;
+    EXPECT_FALSE(renderer.Render(target)) << "a texture without pixels";
+    renderer.m_Texture = &texture;
     EXPECT_EQ(renderer.m_DrawnBounds.m_Right, 3);
     EXPECT_EQ(PixelAt(target, 0, 0), kBackground);
+}
+
+TEST(Shape2DTexturedShapeRenderer, DrawsTexturesOfOtherDepthsThroughACopyAndLeavesThemAsTheyWere)
+{
+    CFrame texture;
+    MakeTexture(texture);
+    CFrame deep;
+    deep.Create(kTextureWidth, kTextureHeight, 24);
+    for (int32_t v = 0; v < kTextureHeight; ++v)
+        for (int32_t u = 0; u < kTextureWidth; ++u)
+            for (int32_t c = 0; c < 3; ++c)
+                deep.GetPixels()[3 * (v * deep.GetPitch() + u) + c] = static_cast<uint8_t>(Texel(u, v) >> (8 * c));
+    deep.SetCornerOffset(1, 1);
+
+    const CShape2D square = MakeRectangle(0, 0, 6, 4);
+    CShape2DTexturedShapeRenderer renderer;
+    renderer.m_Shape = &square;
+    CFrame expected;
+    expected.Create(6, 4, 32);
+    FillFrame(expected, kBackground);
+    renderer.m_Texture = &texture;
+    ASSERT_TRUE(renderer.Render(expected));
+
+    CFrame drawn;
+    drawn.Create(6, 4, 32);
+    FillFrame(drawn, kBackground);
+    renderer.m_Texture = &deep;
+    ASSERT_TRUE(renderer.Render(drawn));
+    for (int32_t y = 0; y < 4; ++y)
+        for (int32_t x = 0; x < 6; ++x)
+            EXPECT_EQ(PixelAt(drawn, x, y), PixelAt(expected, x, y)) << x << ", " << y;
+    EXPECT_EQ(deep.GetBitDepth(), 24);
+    EXPECT_EQ(deep.GetLeft(), 1);
+    EXPECT_EQ(deep.GetTop(), 1);
+
+    CFrame shallow;
+    shallow.Create(kTextureWidth, kTextureHeight, 16);
+    shallow.FillBytes(0xFF);
+    renderer.m_Texture = &shallow;
+    ASSERT_TRUE(renderer.Render(drawn));
+    EXPECT_EQ(PixelAt(drawn, 2, 2) & 0x00FFFFFFu, 0x00FFFFFFu);
+    EXPECT_EQ(shallow.GetBitDepth(), 16);
 }
 
 TEST(Shape2DTexturedShapeRenderer, IsARenderableClassThatCanBeCreatedByName)
