@@ -14,6 +14,8 @@
 #include "object/ObjectFile.h"
 #include "object/ObjectFileHooks.h"
 
+#include "ui/NewFileOptions.h"
+
 #include "platform/system/Clock.h"
 
 #include <algorithm>
@@ -524,6 +526,60 @@ int32_t CObjectFileLibrary::CreateItemFromName(const CJString& requested)
     object->ResetToDefaults();
     const int32_t index = AddEntry(object, name.GetText());
     SaveObjectFile(object);
+    return index;
+}
+
+CNewFileOptions* CObjectFileLibrary::MakeNewItemOptions()
+{
+    EnumerateIfPending();
+    CJString suffix;
+    GetFirstSuffix(suffix);
+    if (suffix.GetLength() <= 1)
+        return nullptr;
+    auto* const options = new CNewFileOptionsCObject;
+    options->m_RootFolder = m_Folder;
+    options->m_Extension = suffix;
+    options->m_BaseClass = GetElementClassInfo();
+    options->m_ChosenClass = GetElementClassInfo();
+    options->m_DefaultClassName = GetElementClassInfo()->GetNameWithoutC();
+    return options;
+}
+
+int32_t CObjectFileLibrary::AddItemFromNewFileOptions(CNewFileOptions* options)
+{
+    if (!options)
+        return -1;
+    EnumerateIfPending();
+    CJString suffix;
+    GetFirstSuffix(suffix);
+    CJString name = options->m_ResultPath;
+    name.RemoveSuffix(suffix);
+    if (name.IsEmpty())
+        return -1;
+    // The dialog refuses a name whose file exists; the file may have appeared since, and it is never replaced.
+    CJString path;
+    path.JoinPathWithSuffix(m_Folder.GetText(), name.GetText(), suffix.GetText());
+    if (CanOpenFile(path.GetText(), 0))
+        return -1;
+
+    CClassInfo* const element = GetElementClassInfo();
+    CObject* object = nullptr;
+    if (const CObject* const original = options->GetObject()) {
+        if (original->GetClassInfo()->IsDerivedFrom(element))
+            object = original->Clone(0, -1);
+    } else {
+        const auto* const chosen = dynamic_cast<const CNewFileOptionsCObject*>(options);
+        CClassInfo* const classInfo = chosen && chosen->m_ChosenClass ? chosen->m_ChosenClass : element;
+        if (classInfo->IsDerivedFrom(element) && !classInfo->IsAbstract())
+            object = classInfo->Create(0, -1);
+        if (object)
+            object->ResetToDefaults();
+    }
+    if (!object)
+        return -1;
+    const int32_t index = AddEntry(object, name.GetText());
+    SaveObjectFile(object);
+    NotifyItemAdded(index);
     return index;
 }
 

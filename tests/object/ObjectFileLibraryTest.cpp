@@ -9,11 +9,13 @@
 #include "object/ObjectArrayTemplate.h"
 #include "object/ObjectFileArrayProxy.h"
 #include "object/ObjectFileHooks.h"
+#include "ui/NewFileOptions.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 // A library element that counts its preloads and, when its name says so, asks its library for an entry while it
@@ -432,6 +434,56 @@ TEST(ObjectFileLibrary, CannotCreateFilesWithoutAKind)
     CObjectArrayTemplate<CTestBase> kindless;
     CJString suffix;
     EXPECT_STREQ(kindless.GetFirstSuffix(suffix).GetText(), ".");
+    EXPECT_EQ(kindless.CreateNewItemOptions(), nullptr);
+}
+
+TEST_F(ObjectFileLibraryTest, OffersNewFileOptionsAndAddsTheFileTheDialogAskedFor)
+{
+    Write("Resources/Kept.Shelf.txt", ItemText(5, "kept"));
+    CShelf shelf("Test Shelf", "Resources");
+    const std::unique_ptr<CNewFileOptions> offered(shelf.CreateNewItemOptions());
+    auto* const options = dynamic_cast<CNewFileOptionsCObject*>(offered.get());
+    ASSERT_NE(options, nullptr);
+    EXPECT_STREQ(options->m_RootFolder.GetText(), "Resources");
+    EXPECT_STREQ(options->m_Extension.GetText(), ".Shelf.txt");
+    EXPECT_STREQ(options->m_DefaultClassName.GetText(), "TestShelfItem");
+    EXPECT_EQ(options->m_BaseClass, CTestShelfItem::SGetClassInfo());
+    EXPECT_EQ(options->m_ChosenClass, CTestShelfItem::SGetClassInfo());
+
+    // A default object of the chosen class, in the folder of the location (the dialog makes sure it exists).
+    std::filesystem::create_directories(m_Folder.Path() / "Resources/Sub");
+    options->m_Location = "Sub";
+    options->m_Name = "Hat";
+    options->BuildResultPath();
+    EXPECT_STREQ(options->m_ResultPath.GetText(), "Sub/Hat.Shelf.txt");
+    const int32_t hat = shelf.AddItemFromOptions(options);
+    ASSERT_GE(hat, 0);
+    EXPECT_STREQ(shelf.GetItemName(hat), "Sub/Hat");
+    EXPECT_EQ(ReadWholeFile(m_Folder / "Resources/Sub/Hat.Shelf.txt"), WriteText(*shelf.GetAt(hat)));
+
+    // A copy of the object the record holds.
+    CTestShelfItem* const original = new CTestShelfItem;
+    original->m_Count = 9;
+    options->SetObject(original);
+    options->m_Location = "";
+    options->m_Name = "Copy";
+    options->BuildResultPath();
+    const int32_t copy = shelf.AddItemFromOptions(options);
+    ASSERT_GE(copy, 0);
+    EXPECT_NE(shelf.GetAt(copy), original);
+    EXPECT_EQ(shelf.GetAt(copy)->m_Count, 9);
+
+    // An existing file is never replaced, and a class the library cannot hold is refused.
+    options->m_Name = "Kept";
+    options->BuildResultPath();
+    EXPECT_EQ(shelf.AddItemFromOptions(options), -1);
+    EXPECT_EQ(ReadWholeFile(m_Folder / "Resources/Kept.Shelf.txt"), ItemText(5, "kept"));
+    options->SetObject(nullptr);
+    options->m_ChosenClass = CTestOther::SGetClassInfo();
+    options->m_Name = "Stranger";
+    options->BuildResultPath();
+    EXPECT_EQ(shelf.AddItemFromOptions(options), -1);
+    EXPECT_FALSE(std::filesystem::exists(m_Folder.Path() / "Resources/Stranger.Shelf.txt"));
 }
 
 } // namespace
