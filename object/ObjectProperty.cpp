@@ -8,7 +8,6 @@
 #include "object/GenericTypedCObjectPointer.h"
 #include "object/NestedObjectText.h"
 #include "object/Object.h"
-#include "object/ObjectPropertiesBinary.h"
 #include "object/ObjectStream.h"
 
 CObjectProperty::CObjectProperty(const char* displayName, int32_t memberOffset, int32_t objectSize, int32_t kind)
@@ -92,12 +91,13 @@ void CObjectProperty::WriteText(const void* object, CFile& file) const
 
 void CObjectProperty::WriteBin(const void* object, CObjectStream& stream) const
 {
-    WriteObjectPropertiesBin(GetEmbedded(object), stream);
+    // Writing does not change the object; the object forms' operations are simply not const.
+    const_cast<CObject&>(GetEmbedded(object)).WriteBin(stream);
 }
 
 bool CObjectProperty::ReadBin(void* object, CObjectStream& stream) const
 {
-    return ReadObjectPropertiesBin(GetEmbedded(object), stream);
+    return GetEmbedded(object).ReadBin(stream);
 }
 
 void CObjectProperty::Preload(void* object) const

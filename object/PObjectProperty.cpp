@@ -11,7 +11,6 @@
 #include "object/NestedObjectText.h"
 #include "object/Object.h"
 #include "object/ObjectFile.h"
-#include "object/ObjectPropertiesBinary.h"
 #include "object/ObjectStream.h"
 
 
@@ -302,10 +301,10 @@ void CPObjectProperty::WriteText(const void* object, CFile& file) const
 
 void CPObjectProperty::WriteBin(const void* object, CObjectStream& stream) const
 {
-    const CObject* const held = GetObject(object);
+    CObject* const held = GetObject(object);
     stream.WriteString(held ? held->GetClassInfo()->GetName() : "");
     if (held)
-        WriteObjectPropertiesBin(*held, stream);
+        held->WriteBin(stream);
 }
 
 bool CPObjectProperty::ReadBin(void* object, CObjectStream& stream) const
@@ -325,7 +324,13 @@ bool CPObjectProperty::ReadBin(void* object, CObjectStream& stream) const
         return false;
     MemberAs<CObject*>(object) = created;
     created->ResetToDefaults();
-    return ReadObjectPropertiesBin(*created, stream);
+    return created->ReadBin(stream);
+}
+
+void CPObjectProperty::WriteXmlValue(const void* object, CFile& file) const
+{
+    if (CObject* const held = GetObject(object))
+        held->WriteXml(file);
 }
 
 bool CPObjectProperty::AcceptsName(const CJString& name) const

@@ -68,6 +68,8 @@ public:
     bool ShouldWrite(const void* object) const override;
     bool IsDefault(const void* object) const override;
     void WriteText(const void* object, CFile& file) const override;
+    // The held object's tagged form, which starts on the property's line.
+    void WriteXmlValue(const void* object, CFile& file) const override;
     void WriteBin(const void* object, CObjectStream& stream) const override;
     bool ReadBin(void* object, CObjectStream& stream) const override;
     bool AcceptsName(const CJString& name) const override;

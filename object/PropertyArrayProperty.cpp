@@ -427,6 +427,14 @@ void CPropertyArrayProperty::WriteText(const void* object, CFile& file) const
     file.WriteLine("}");
 }
 
+void CPropertyArrayProperty::WriteXml(const void* object, CFile& file) const
+{
+    // The elements stand in the owner's element one after another, without a wrapper of their own.
+    const int32_t count = GetCount(object);
+    for (int32_t i = 0; i < count; ++i)
+        m_Element->WriteXml(GetElement(object, i), file);
+}
+
 void CPropertyArrayProperty::WriteBin(const void* object, CObjectStream& stream) const
 {
     int32_t count = GetCount(object);

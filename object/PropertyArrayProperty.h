@@ -71,6 +71,7 @@ public:
     bool ShouldWrite(const void* object) const override;
     bool IsDefault(const void* object) const override;
     void WriteText(const void* object, CFile& file) const override;
+    void WriteXml(const void* object, CFile& file) const override;
     void WriteBin(const void* object, CObjectStream& stream) const override;
     bool ReadBin(void* object, CObjectStream& stream) const override;
     bool CheckRegistration(CClassInfo* classInfo) override;
