@@ -66,6 +66,11 @@ public:
     virtual void WriteCustomBinary(CObjectStream& stream);
     // True when the custom data was read; the base reads nothing.
     virtual bool ReadCustomBinary(CObjectStream& stream);
+    // The delta form (object/ObjectDelta.cpp): per property one bit telling that it equals the reference's, and
+    // the value where it does not. Without a reference every value is sent.
+    virtual void WriteDelta(CMessageBuffer& buffer, const CObject* reference);
+    // False when the buffer ran out or held what this object cannot take; the object may then be half read.
+    virtual bool ReadDelta(CMessageBuffer& buffer);
     virtual void BeforeRead();
     // Called after a successful read. `handle` names the slot that holds the object, or is null when the reader
     // has none to offer; an object may replace itself through it.

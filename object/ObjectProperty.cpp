@@ -6,6 +6,7 @@
 #include "object/ClassInfoList.h"
 #include "object/ClassThatCanNotBeConstructedOrDerivedFrom.h"
 #include "object/GenericTypedCObjectPointer.h"
+#include "object/MessageBuffer.h"
 #include "object/NestedObjectText.h"
 #include "object/Object.h"
 #include "object/ObjectStream.h"
@@ -98,6 +99,17 @@ void CObjectProperty::WriteBin(const void* object, CObjectStream& stream) const
 bool CObjectProperty::ReadBin(void* object, CObjectStream& stream) const
 {
     return GetEmbedded(object).ReadBin(stream);
+}
+
+void CObjectProperty::WriteDelta(const void* object, CMessageBuffer& buffer, const void* reference) const
+{
+    // Writing does not change the object; the object forms' operations are simply not const.
+    const_cast<CObject&>(GetEmbedded(object)).WriteDelta(buffer, reference ? &GetEmbedded(reference) : nullptr);
+}
+
+void CObjectProperty::ReadDelta(void* object, CMessageBuffer& buffer) const
+{
+    GetEmbedded(object).ReadDelta(buffer);
 }
 
 void CObjectProperty::Preload(void* object) const

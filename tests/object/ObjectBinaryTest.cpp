@@ -1,3 +1,4 @@
+#include "FormFixtures.h"
 #include "TestObjects.h"
 #include "TextSupport.h"
 
@@ -6,7 +7,6 @@
 #include "core/JString.h"
 #include "core/MemFileBuf.h"
 #include "object/ClassInfo.h"
-#include "object/ClassInfoList.h"
 #include "object/Object.h"
 #include "object/ObjectStream.h"
 #include "object/PObjectProperty.h"
@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,18 +54,6 @@ bool ReadBinary(CObject& object, const Bytes& bytes, bool tracked, int32_t* cons
     return read;
 }
 
-std::unique_ptr<CObject> ReadObject(const char* className, const std::string& body)
-{
-    std::unique_ptr<CObject> object(ReadText(std::string(className) + "\r\n{\r\n" + body + "}\r\n"));
-    EXPECT_NE(object, nullptr) << className << "\n" << body;
-    return object;
-}
-
-std::unique_ptr<CObject> Create(const CObject& like)
-{
-    return std::unique_ptr<CObject>(GetClassInfoList().CreateObject(like.GetClassInfo()->GetName(), 0, -1, false));
-}
-
 int32_t WordAt(const Bytes& bytes, size_t offset)
 {
     int32_t word = 0;
@@ -84,36 +73,14 @@ void PutFloat(Bytes& bytes, size_t offset, float value)
     std::memcpy(bytes.data() + offset, &value, sizeof value);
 }
 
-// Objects of the text-form tests, with every kind of property holding something other than its default.
-struct RoundTripCase {
-    const char* className;
-    const char* body;
-} const kRoundTrips[] = {
-    {"CTestAllKinds",
-     "Int=-17\r\nLong=-2147483648\r\nUint=Unlimited\r\nUint With Units=4000000000\r\nFraction=0.1\r\n"
-     "Free=-1234.5\r\nFlag=1\r\nBit One=1\r\nBit Three=0\r\nPoint=-3,12\r\nFPoint=0.25,1000000000\r\n"
-     "Text=  padded  \r\nNotes=multi-line\r\n{\r\nfirst\n\tsecond\r\n}\r\nTitle=Hat Stand\r\n"
-     "Numbers=Array\r\n{\r\nItem Count=2\r\nNumber=4\r\nNumber=-9\r\n}\r\n"
-     "Words=Array\r\n{\r\nWord=one\r\nWord=\r\nWord=three\r\n}\r\n"
-     "Shades=Array\r\n{\r\nGreen=0.125\r\nBlue=1\r\n}\r\nComment=made by hand\r\n"},
-    {"CTestAllKinds", ""},
-    {"CTestHolder",
-     "Child=CTestDerived\r\n{\r\nCount=3\r\nName=kid\r\nSpeed=0.75\r\n}\r\nOptions=\r\n"
-     "Inner=CTestHolder\r\n{\r\nAnything=CTestOther\r\n{\r\nOpen=0\r\nComment=deep\r\n}\r\nLabel=inner\r\n}\r\n"
-     "Label=top\r\n"},
-    {"CTestOwner", "Part=CTestBase\r\n{\r\nCount=4\r\nName=part\r\n}\r\nKind=CTestOther\r\nMaybe=\r\n"},
-    {"CTestChooser", "Font=Bold 14\r\nSound=Plain White 12\r\nState=Moving Back\r\nMood Font=Plain Black 10\r\n"},
-    {"CTestEmpty", ""},
-};
-
 TEST(BinaryForm, ObjectsOfEveryPropertyKindReadBackEqual)
 {
     for (const bool tracked : {false, true}) {
-        for (const RoundTripCase& c : kRoundTrips) {
+        for (const FormCase& c : std::span(kFormCases, kFormCaseCount)) {
             const std::unique_ptr<CObject> original = ReadObject(c.className, c.body);
             ASSERT_NE(original, nullptr);
             const Bytes bytes = WriteBinary(*original, tracked);
-            const std::unique_ptr<CObject> copy = Create(*original);
+            const std::unique_ptr<CObject> copy = CreateLike(*original);
             int32_t consumed = 0;
             EXPECT_TRUE(ReadBinary(*copy, bytes, tracked, &consumed)) << c.className << " tracked " << tracked;
             EXPECT_TRUE(copy->IsEqual(*original)) << c.className << " tracked " << tracked;
@@ -126,12 +93,12 @@ TEST(BinaryForm, ObjectsOfEveryPropertyKindReadBackEqual)
 
 TEST(BinaryForm, EveryTruncationOfTheDataFailsTheRead)
 {
-    for (const RoundTripCase& c : kRoundTrips) {
+    for (const FormCase& c : std::span(kFormCases, kFormCaseCount)) {
         const std::unique_ptr<CObject> original = ReadObject(c.className, c.body);
         ASSERT_NE(original, nullptr);
         const Bytes bytes = WriteBinary(*original, false);
         for (size_t length = 0; length < bytes.size(); ++length) {
-            const std::unique_ptr<CObject> copy = Create(*original);
+            const std::unique_ptr<CObject> copy = CreateLike(*original);
             EXPECT_FALSE(ReadBinary(*copy, Bytes(bytes.begin(), bytes.begin() + length), false))
                 << c.className << " cut at " << length;
         }
@@ -211,7 +178,7 @@ TEST(BinaryForm, APointerWritesAnEmptyClassNameForNoObjectAndRefusesAClassItMayN
     wrong[at - 4] = 10;
     wrong.erase(wrong.begin() + static_cast<std::ptrdiff_t>(at), wrong.begin() + static_cast<std::ptrdiff_t>(at) + 9);
     wrong.insert(wrong.begin() + static_cast<std::ptrdiff_t>(at), {'C', 'T', 'e', 's', 't', 'E', 'm', 'p', 't', 'y'});
-    const std::unique_ptr<CObject> refused = Create(*child);
+    const std::unique_ptr<CObject> refused = CreateLike(*child);
     EXPECT_FALSE(ReadBinary(*refused, wrong, false));
     const auto& property = static_cast<const CPObjectProperty&>(*child->GetClassInfo()->FindProperty("Child"));
     EXPECT_EQ(property.GetObject(refused.get()), nullptr);
