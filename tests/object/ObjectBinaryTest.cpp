@@ -206,6 +206,29 @@ TEST(TaggedForm, WritesOneElementPerPropertyAndNestsHeldObjects)
               "</CTestHolder>\r\n");
 }
 
+TEST(TaggedForm, ArraysWriteTheirElementsBareAndEmbeddedObjectsAnEmptyElement)
+{
+    struct Case {
+        const char* className;
+        const char* body;
+        const char* lines;
+    } const cases[] = {
+        {"CTestAllKinds", "Numbers=Array\r\n{\r\nNumber=4\r\nNumber=-9\r\n}\r\n",
+         "\t<Number>4</Number>\r\n\t<Number>-9</Number>\r\n\t<Shade>"},
+        {"CTestAllKinds", "Comment=note\r\n", "<CTestAllKinds>\r\n\t<Dynamic_Properties>1</Dynamic_Properties>\r\n"},
+        {"CTestOwner", "Part=CTestBase\r\n{\r\nCount=4\r\n}\r\n", "\t<Part></Part>\r\n\t<Kind>CTestDerived</Kind>"},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<CObject> object = ReadObject(c.className, c.body);
+        CObjectStream stream;
+        stream.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true);
+        object->WriteXml(stream);
+        const Bytes bytes = DetachBytes(stream);
+        EXPECT_NE(std::string(bytes.begin(), bytes.end()).find(c.lines), std::string::npos)
+            << c.className << "\n" << std::string(bytes.begin(), bytes.end());
+    }
+}
+
 TEST(TaggedForm, TagNamesReplaceBlanksAndMarkupCharacters)
 {
     struct Case {
