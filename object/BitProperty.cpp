@@ -1,5 +1,6 @@
 #include "object/BitProperty.h"
 
+#include "object/MessageBuffer.h"
 #include "object/NumberText.h"
 #include "object/Object.h"
 #include "object/ObjectStream.h"
@@ -63,6 +64,16 @@ bool CBitProperty::IsDefault(const void* object) const
 void CBitProperty::WriteBin(const void* object, CObjectStream& stream) const
 {
     stream.WriteByte(GetValue(object) ? 1 : 0);
+}
+
+void CBitProperty::WriteDelta(const void* object, CMessageBuffer& buffer, const void*) const
+{
+    buffer.WriteBit(GetValue(object));
+}
+
+void CBitProperty::ReadDelta(void* object, CMessageBuffer& buffer) const
+{
+    Store(object, buffer.ReadBit());
 }
 
 bool CBitProperty::ReadBin(void* object, CObjectStream& stream) const

@@ -1,5 +1,6 @@
 #include "object/BoolProperty.h"
 
+#include "object/MessageBuffer.h"
 #include "object/NumberText.h"
 #include "object/Object.h"
 #include "object/ObjectStream.h"
@@ -68,6 +69,16 @@ bool CBoolProperty::IsDefault(const void* object) const
 void CBoolProperty::WriteBin(const void* object, CObjectStream& stream) const
 {
     stream.WriteByte(GetValue(object) ? 1 : 0);
+}
+
+void CBoolProperty::WriteDelta(const void* object, CMessageBuffer& buffer, const void*) const
+{
+    buffer.WriteBit(GetValue(object));
+}
+
+void CBoolProperty::ReadDelta(void* object, CMessageBuffer& buffer) const
+{
+    MemberAs<bool>(object) = buffer.ReadBit();
 }
 
 bool CBoolProperty::ReadBin(void* object, CObjectStream& stream) const

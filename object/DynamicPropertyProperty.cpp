@@ -3,6 +3,7 @@
 #include "core/StringRoutines.h"
 #include "object/DynamicPropertyRegistry.h"
 #include "object/DynamicPropertyValues.h"
+#include "object/MessageBuffer.h"
 #include "object/Object.h"
 #include "object/ObjectStream.h"
 
@@ -177,6 +178,33 @@ bool CDynamicPropertyProperty::ReadBin(void* object, CObjectStream& stream) cons
             return false;
     }
     return true;
+}
+
+void CDynamicPropertyProperty::WriteDelta(const void* object, CMessageBuffer& buffer, const void* reference) const
+{
+    const CDynamicPropertyValues* const values = GetValues(object);
+    buffer.WriteBit(values != nullptr);
+    if (values)
+        values->WriteDelta(buffer, reference ? GetValues(reference) : nullptr);
+}
+
+void CDynamicPropertyProperty::ReadDelta(void* object, CMessageBuffer& buffer) const
+{
+    if (!buffer.ReadBit()) {
+        Destroy(object);
+        return;
+    }
+    const CDynamicPropertyRegistry* const registry = AsObject(object)->GetDynamicPropertyRegistry();
+    if (!registry) {
+        buffer.SetFailed();
+        return;
+    }
+    CDynamicPropertyValues* values = GetValues(object);
+    if (!values) {
+        values = new CDynamicPropertyValues;
+        SetValues(object, values);
+    }
+    values->ReadDelta(buffer, *registry);
 }
 
 void CDynamicPropertyProperty::Preload(void* object) const

@@ -1,5 +1,7 @@
 #include "object/DynamicPropertyValues.h"
 
+#include "object/DynamicPropertyRegistry.h"
+#include "object/MessageBuffer.h"
 #include "object/Property.h"
 
 CDynamicPropertyValues::~CDynamicPropertyValues()
@@ -46,15 +48,96 @@ void CDynamicPropertyValues::Release(const SPair& pair)
     pair.m_Property->FreeValue(pair.m_Block);
 }
 
+void* CDynamicPropertyValues::Put(int32_t index, const CProperty* property)
+{
+    void* const block = property->AllocValue(property->GetCreationArgumentA(), property->GetCreationArgumentB());
+    property->Construct(block);
+    if (index >= GetCount()) {
+        m_Pairs.Add(SPair{property, block});
+        return block;
+    }
+    const SPair old = m_Pairs[static_cast<uint32_t>(index)];
+    m_Pairs[static_cast<uint32_t>(index)] = SPair{property, block};
+    Release(old);
+    return block;
+}
+
+void CDynamicPropertyValues::WriteDelta(CMessageBuffer& buffer, const CDynamicPropertyValues* reference) const
+{
+    buffer.WriteInt(GetCount());
+    for (int32_t i = 0; i < GetCount(); ++i) {
+        const CProperty* const property = GetProperty(i);
+        void* const block = GetBlockAt(i);
+        const bool sameProperty = reference && i < reference->GetCount() && reference->GetProperty(i) == property;
+        void* const referenceBlock = sameProperty ? reference->GetBlockAt(i) : nullptr;
+        const bool same = sameProperty && property->Compare(block, referenceBlock, *property);
+        buffer.WriteBit(same);
+        if (same)
+            continue;
+        buffer.WriteBit(sameProperty);
+        if (!sameProperty)
+            buffer.WriteCString(property->GetName());
+        property->WriteDelta(block, buffer, referenceBlock);
+    }
+}
+
+void CDynamicPropertyValues::ReadDelta(CMessageBuffer& buffer, const CDynamicPropertyRegistry& registry)
+{
+    int32_t count = 0;
+    // Each value costs the sender a bit at least.
+    if (!buffer.ReadInt(count) || count < 0 || count > buffer.GetBitsLeft()) {
+        buffer.SetFailed();
+        return;
+    }
+    for (int32_t i = 0; i < count && !buffer.HasFailed(); ++i) {
+        const bool same = buffer.ReadBit();
+        const bool sameProperty = same || buffer.ReadBit();
+        // The sender compared against a value this side does not hold.
+        if (sameProperty && i >= GetCount()) {
+            buffer.SetFailed();
+            return;
+        }
+        if (same)
+            continue;
+        const CProperty* property = sameProperty ? GetProperty(i) : nullptr;
+        void* block = sameProperty ? GetBlockAt(i) : nullptr;
+        if (!sameProperty) {
+            property = registry.Find(buffer.ReadCString());
+            if (!property) {
+                buffer.SetFailed();
+                return;
+            }
+            // Read against no reference, as the sender wrote it, so into a fresh block.
+            block = Put(i, property);
+        }
+        property->ReadDelta(block, buffer);
+    }
+    while (GetCount() > count)
+        RemoveAt(GetCount() - 1);
+    // A property may sit at two indices while values move, never once the sender's are all read: a second pair
+    // would hide behind the first.
+    for (int32_t i = GetCount() - 1; i > 0; --i) {
+        if (GetBlock(GetProperty(i)) != GetBlockAt(i)) {
+            RemoveAt(i);
+            buffer.SetFailed();
+        }
+    }
+}
+
+void CDynamicPropertyValues::RemoveAt(int32_t index)
+{
+    // The pair leaves the record first, so a value whose release reaches this record finds it consistent.
+    const SPair pair = m_Pairs[static_cast<uint32_t>(index)];
+    m_Pairs.RemoveAt(static_cast<uint32_t>(index));
+    Release(pair);
+}
+
 void CDynamicPropertyValues::Remove(const CProperty* property)
 {
     for (uint32_t i = 0; i < m_Pairs.GetCount(); ++i) {
         if (m_Pairs[i].m_Property != property)
             continue;
-        // The pair leaves the record first, so a value whose release reaches this record finds it consistent.
-        const SPair pair = m_Pairs[i];
-        m_Pairs.RemoveAt(i);
-        Release(pair);
+        RemoveAt(static_cast<int32_t>(i));
         return;
     }
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class CDynamicPropertyRegistry;
+class CMessageBuffer;
 class CObjectVisitor;
 class CProperty;
 
@@ -37,6 +39,12 @@ public:
     // The same properties in the same order with equal values.
     bool IsEqual(const CDynamicPropertyValues& other) const;
 
+    // The count, then per value whether it equals the reference's value at its index and, where not, whether the
+    // property is the same (else its name) and the value against the reference's block.
+    void WriteDelta(CMessageBuffer& buffer, const CDynamicPropertyValues* reference) const;
+    // Reuses the pairs whose property is the same, replaces the others and drops those the sender no longer has.
+    // New properties are found by name in the registry; a name it lacks marks the buffer failed.
+    void ReadDelta(CMessageBuffer& buffer, const CDynamicPropertyRegistry& registry);
     void AfterRead(bool withHandle) const;
     void Preload() const;
     void Visit(CObjectVisitor& visitor) const;
@@ -48,6 +56,9 @@ private:
     };
 
     static void Release(const SPair& pair);
+    // A constructed block of the property in place of the pair at the index, or appended at the end.
+    void* Put(int32_t index, const CProperty* property);
+    void RemoveAt(int32_t index);
 
     CArrayPOD<SPair> m_Pairs;
 };

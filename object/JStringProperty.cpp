@@ -3,6 +3,7 @@
 #include "core/LocalizedString.h"
 #include "core/StringRoutines.h"
 #include "object/DynamicPropertyRegistry.h"
+#include "object/MessageBuffer.h"
 #include "object/Object.h"
 #include "object/ObjectStream.h"
 
@@ -230,6 +231,18 @@ void CJStringProperty::WriteText(const void* object, CFile& file) const
 void CJStringProperty::WriteBin(const void* object, CObjectStream& stream) const
 {
     stream.WriteString(GetText(object).GetEightBitForm().GetText());
+}
+
+void CJStringProperty::WriteDelta(const void* object, CMessageBuffer& buffer, const void*) const
+{
+    buffer.WriteString(GetText(object));
+}
+
+void CJStringProperty::ReadDelta(void* object, CMessageBuffer& buffer) const
+{
+    CJString text;
+    if (buffer.ReadString(text))
+        Store(object, text);
 }
 
 bool CJStringProperty::ReadBin(void* object, CObjectStream& stream) const

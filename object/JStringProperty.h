@@ -46,6 +46,8 @@ public:
     void WriteText(const void* object, CFile& file) const override;
     void WriteBin(const void* object, CObjectStream& stream) const override;
     bool ReadBin(void* object, CObjectStream& stream) const override;
+    void WriteDelta(const void* object, CMessageBuffer& buffer, const void* reference) const override;
+    void ReadDelta(void* object, CMessageBuffer& buffer) const override;
 
 private:
     // Stores the text without the change callback; a localized member is translated.

@@ -3,6 +3,7 @@
 #include "core/CurrentObjectFile.h"
 #include "core/VirtualArray.h"
 #include "object/CurrentObjectFileNameScope.h"
+#include "object/MessageBuffer.h"
 #include "object/Object.h"
 #include "object/ObjectStream.h"
 #include "object/ObjectVisitor.h"
@@ -211,6 +212,18 @@ bool CListPropertyABC::ReadBin(void* object, CObjectStream& stream) const
     }
     Store(object, index);
     return true;
+}
+
+void CListPropertyABC::WriteDelta(const void* object, CMessageBuffer& buffer, const void*) const
+{
+    if (CVirtualArray* const list = GetList(object))
+        buffer.WriteListIndex(GetIndex(object), *list);
+}
+
+void CListPropertyABC::ReadDelta(void* object, CMessageBuffer& buffer) const
+{
+    if (CVirtualArray* const list = GetList(object))
+        Store(object, buffer.ReadListIndex(*list));
 }
 
 void CListPropertyABC::Preload(void* object) const

@@ -11,6 +11,7 @@ class CDynamicPropertyValues;
 class CFile;
 class CGenericTypedCObjectPointer;
 class CJString;
+class CMessageBuffer;
 class CObjectEditor;
 class CObjectStream;
 class CObjectVisitor;
@@ -60,9 +61,16 @@ public:
     // Receives each property line of the text form that no property of the class claims. An override passes the
     // names it does not handle to the base, which sets dynamic properties and skips unknown names with their blocks.
     virtual void ReadCustomProperties(const CJString& name, const CJString& value, CObjectStream& stream);
+    // Written inside the object's element of the tagged form, after its properties.
+    virtual void WriteCustomXml(CFile& file);
     virtual void WriteCustomBinary(CObjectStream& stream);
     // True when the custom data was read; the base reads nothing.
     virtual bool ReadCustomBinary(CObjectStream& stream);
+    // The delta form (object/ObjectDelta.cpp): per property one bit telling that it equals the reference's, and
+    // the value where it does not. Without a reference every value is sent.
+    virtual void WriteDelta(CMessageBuffer& buffer, const CObject* reference);
+    // False when the buffer ran out or held what this object cannot take; the object may then be half read.
+    virtual bool ReadDelta(CMessageBuffer& buffer);
     virtual void BeforeRead();
     // Called after a successful read. `handle` names the slot that holds the object, or is null when the reader
     // has none to offer; an object may replace itself through it.
@@ -115,6 +123,14 @@ public:
     bool SaveToFile(const char* path, uint32_t flags);
     // The text form with its header in a new buffer of `size` bytes.
     std::unique_ptr<uint8_t[]> WriteToMemory(uint32_t& size);
+
+    // The binary form (object/ObjectBinary.cpp): a version, the class's version signature and each property's
+    // binary value. The reader refuses, without a message, data of another version or of another layout of the
+    // class (a different signature), and data that ends early.
+    void WriteBin(CObjectStream& stream);
+    bool ReadBin(CObjectStream& stream);
+    // The tagged form (object/ObjectXml.cpp), which looks like XML and has no reader.
+    void WriteXml(CFile& file);
 
 private:
     static void RegisterProperties(CClassInfo* classInfo);

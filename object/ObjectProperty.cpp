@@ -6,9 +6,9 @@
 #include "object/ClassInfoList.h"
 #include "object/ClassThatCanNotBeConstructedOrDerivedFrom.h"
 #include "object/GenericTypedCObjectPointer.h"
+#include "object/MessageBuffer.h"
 #include "object/NestedObjectText.h"
 #include "object/Object.h"
-#include "object/ObjectPropertiesBinary.h"
 #include "object/ObjectStream.h"
 
 CObjectProperty::CObjectProperty(const char* displayName, int32_t memberOffset, int32_t objectSize, int32_t kind)
@@ -92,12 +92,24 @@ void CObjectProperty::WriteText(const void* object, CFile& file) const
 
 void CObjectProperty::WriteBin(const void* object, CObjectStream& stream) const
 {
-    WriteObjectPropertiesBin(GetEmbedded(object), stream);
+    // Writing does not change the object; the object forms' operations are simply not const.
+    const_cast<CObject&>(GetEmbedded(object)).WriteBin(stream);
 }
 
 bool CObjectProperty::ReadBin(void* object, CObjectStream& stream) const
 {
-    return ReadObjectPropertiesBin(GetEmbedded(object), stream);
+    return GetEmbedded(object).ReadBin(stream);
+}
+
+void CObjectProperty::WriteDelta(const void* object, CMessageBuffer& buffer, const void* reference) const
+{
+    // Writing does not change the object; the object forms' operations are simply not const.
+    const_cast<CObject&>(GetEmbedded(object)).WriteDelta(buffer, reference ? &GetEmbedded(reference) : nullptr);
+}
+
+void CObjectProperty::ReadDelta(void* object, CMessageBuffer& buffer) const
+{
+    GetEmbedded(object).ReadDelta(buffer);
 }
 
 void CObjectProperty::Preload(void* object) const

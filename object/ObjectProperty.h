@@ -30,6 +30,9 @@ public:
     void WriteText(const void* object, CFile& file) const override;
     void WriteBin(const void* object, CObjectStream& stream) const override;
     bool ReadBin(void* object, CObjectStream& stream) const override;
+    // The embedded object's delta form against the reference owner's embedded object.
+    void WriteDelta(const void* object, CMessageBuffer& buffer, const void* reference) const override;
+    void ReadDelta(void* object, CMessageBuffer& buffer) const override;
     void Preload(void* object) const override;
     void Visit(void* object, CObjectVisitor& visitor) const override;
     void* AllocArray(int32_t count) const override;

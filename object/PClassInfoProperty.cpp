@@ -4,6 +4,7 @@
 #include "object/ClassCheck.h"
 #include "object/ClassInfo.h"
 #include "object/ClassInfoList.h"
+#include "object/MessageBuffer.h"
 #include "object/ObjectStream.h"
 
 namespace {
@@ -60,6 +61,23 @@ void CPClassInfoProperty::WriteBin(const void* object, CObjectStream& stream) co
 {
     const CClassInfo* const classInfo = GetClass(object);
     stream.WriteString(classInfo ? classInfo->GetName() : "");
+}
+
+void CPClassInfoProperty::WriteDelta(const void* object, CMessageBuffer& buffer, const void*) const
+{
+    const CClassInfo* const classInfo = GetClass(object);
+    buffer.WriteCString(classInfo ? classInfo->GetName() : "");
+}
+
+void CPClassInfoProperty::ReadDelta(void* object, CMessageBuffer& buffer) const
+{
+    const CJString name = buffer.ReadCString();
+    CClassInfo* const found = name.IsEmpty() ? nullptr : GetClassInfoList().Find(name);
+    if (buffer.HasFailed() || (found && !found->IsDerivedFrom(m_RequiredBase))) {
+        buffer.SetFailed();
+        return;
+    }
+    MemberAs<CClassInfo*>(object) = found;
 }
 
 bool CPClassInfoProperty::ReadBin(void* object, CObjectStream& stream) const

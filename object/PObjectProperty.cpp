@@ -8,10 +8,10 @@
 #include "object/CurrentObjectFileNameScope.h"
 #include "object/DynamicPropertyValues.h"
 #include "object/GenericTypedCObjectPointer.h"
+#include "object/MessageBuffer.h"
 #include "object/NestedObjectText.h"
 #include "object/Object.h"
 #include "object/ObjectFile.h"
-#include "object/ObjectPropertiesBinary.h"
 #include "object/ObjectStream.h"
 
 
@@ -302,10 +302,10 @@ void CPObjectProperty::WriteText(const void* object, CFile& file) const
 
 void CPObjectProperty::WriteBin(const void* object, CObjectStream& stream) const
 {
-    const CObject* const held = GetObject(object);
+    CObject* const held = GetObject(object);
     stream.WriteString(held ? held->GetClassInfo()->GetName() : "");
     if (held)
-        WriteObjectPropertiesBin(*held, stream);
+        held->WriteBin(stream);
 }
 
 bool CPObjectProperty::ReadBin(void* object, CObjectStream& stream) const
@@ -325,7 +325,66 @@ bool CPObjectProperty::ReadBin(void* object, CObjectStream& stream) const
         return false;
     MemberAs<CObject*>(object) = created;
     created->ResetToDefaults();
-    return ReadObjectPropertiesBin(*created, stream);
+    return created->ReadBin(stream);
+}
+
+void CPObjectProperty::WriteDelta(const void* object, CMessageBuffer& buffer, const void* reference) const
+{
+    CObject* const held = GetObject(object);
+    buffer.WriteBit(held != nullptr);
+    if (!held)
+        return;
+    const CObject* referenceObject = reference ? GetObject(reference) : nullptr;
+    const bool sameClass = referenceObject && referenceObject->GetClassInfo() == held->GetClassInfo();
+    buffer.WriteBit(sameClass);
+    if (!sameClass) {
+        const bool requiredClass = held->GetClassInfo() == m_RequiredClass;
+        buffer.WriteBit(requiredClass);
+        if (!requiredClass)
+            buffer.WriteListIndex(GetClassInfoList().IndexOf(held->GetClassInfo()), GetClassInfoList());
+        referenceObject = nullptr;
+    }
+    held->WriteDelta(buffer, referenceObject);
+}
+
+void CPObjectProperty::ReadDelta(void* object, CMessageBuffer& buffer) const
+{
+    if (!buffer.ReadBit()) {
+        Release(object);
+        return;
+    }
+    CObject* held = GetObject(object);
+    if (buffer.ReadBit()) {
+        // The sender compared against an object this side does not hold.
+        if (!held) {
+            buffer.SetFailed();
+            return;
+        }
+    } else {
+        CClassInfo* classInfo = m_RequiredClass;
+        if (!buffer.ReadBit())
+            classInfo = GetClassInfoList().GetAt(buffer.ReadListIndex(GetClassInfoList()));
+        // The sender names the class: only one that the member may hold is made.
+        if (buffer.HasFailed() || !classInfo || !classInfo->IsDerivedFrom(m_RequiredClass) || classInfo->IsAbstract()) {
+            buffer.SetFailed();
+            return;
+        }
+        Release(object);
+        held = classInfo->Create(GetCreationArgumentA(), GetCreationArgumentB());
+        if (!held) {
+            buffer.SetFailed();
+            return;
+        }
+        held->ResetToDefaults();
+        MemberAs<CObject*>(object) = held;
+    }
+    held->ReadDelta(buffer);
+}
+
+void CPObjectProperty::WriteXmlValue(const void* object, CFile& file) const
+{
+    if (CObject* const held = GetObject(object))
+        held->WriteXml(file);
 }
 
 bool CPObjectProperty::AcceptsName(const CJString& name) const

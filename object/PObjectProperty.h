@@ -68,8 +68,14 @@ public:
     bool ShouldWrite(const void* object) const override;
     bool IsDefault(const void* object) const override;
     void WriteText(const void* object, CFile& file) const override;
+    // The held object's tagged form, which starts on the property's line.
+    void WriteXmlValue(const void* object, CFile& file) const override;
     void WriteBin(const void* object, CObjectStream& stream) const override;
     bool ReadBin(void* object, CObjectStream& stream) const override;
+    // Whether an object is held, whether the reference holds one of its class, else its class, then the object's
+    // own delta form. The receiver makes only concrete classes derived from the required class.
+    void WriteDelta(const void* object, CMessageBuffer& buffer, const void* reference) const override;
+    void ReadDelta(void* object, CMessageBuffer& buffer) const override;
     bool AcceptsName(const CJString& name) const override;
     void Preload(void* object) const override;
     void Visit(void* object, CObjectVisitor& visitor) const override;

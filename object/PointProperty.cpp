@@ -1,9 +1,11 @@
 #include "object/PointProperty.h"
 
+#include "object/MessageBuffer.h"
 #include "object/NumberText.h"
 #include "object/Object.h"
 #include "object/ObjectStream.h"
 
+#include <cstring>
 
 namespace {
 
@@ -106,6 +108,24 @@ template <class T>
 void CTemplatePointProperty<T>::WriteBin(const void* object, CObjectStream& stream) const
 {
     stream.Write(MemberOf(object), 2 * sizeof(T));
+}
+
+template <class T>
+void CTemplatePointProperty<T>::WriteDelta(const void* object, CMessageBuffer& buffer, const void*) const
+{
+    uint32_t bits[2] = {};
+    std::memcpy(bits, MemberOf(object), sizeof bits);
+    buffer.WriteBits(bits[0], 32);
+    buffer.WriteBits(bits[1], 32);
+}
+
+template <class T>
+void CTemplatePointProperty<T>::ReadDelta(void* object, CMessageBuffer& buffer) const
+{
+    const uint32_t bits[2] = {buffer.ReadBits(32), buffer.ReadBits(32)};
+    T pair[2] = {};
+    std::memcpy(pair, bits, sizeof pair);
+    Store(object, pair);
 }
 
 template <class T>

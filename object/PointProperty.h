@@ -28,6 +28,9 @@ public:
     bool IsDefault(const void* object) const override;
     void WriteBin(const void* object, CObjectStream& stream) const override;
     bool ReadBin(void* object, CObjectStream& stream) const override;
+    // Both coordinates as their raw 32 bits.
+    void WriteDelta(const void* object, CMessageBuffer& buffer, const void* reference) const override;
+    void ReadDelta(void* object, CMessageBuffer& buffer) const override;
 
 private:
     void Store(void* object, const T* pair) const;

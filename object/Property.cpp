@@ -5,6 +5,7 @@
 #include "object/DynamicPropertyValues.h"
 #include "object/Object.h"
 #include "object/ObjectStream.h"
+#include "object/XmlTag.h"
 
 #include <cstring>
 
@@ -65,13 +66,23 @@ int32_t CProperty::GetVisibility() const
     }
 }
 
+bool CProperty::IsWrittenToStreamKind(const CObjectStream& stream) const
+{
+    return stream.IsTrackingReferences() ? m_WrittenToTracked : m_WrittenToUntracked;
+}
+
+bool CProperty::IsWrittenToBinary(const CObjectStream& stream) const
+{
+    return m_SavedInBinary && IsWrittenToStreamKind(stream);
+}
+
 bool CProperty::IsWrittenToText(const void* object, const CObjectStream& stream) const
 {
     if (!m_SavedInText && !stream.GetWriteEveryProperty())
         return false;
-    const bool tracking = stream.IsTrackingReferences();
-    if (tracking ? !m_WrittenToTracked : !m_WrittenToUntracked)
+    if (!IsWrittenToStreamKind(stream))
         return false;
+    const bool tracking = stream.IsTrackingReferences();
     if (m_Name.IsEmpty() || !ShouldWrite(object))
         return false;
     // Tracked streams carry only what differs from a fresh object.
@@ -146,6 +157,24 @@ void CProperty::WriteText(const void* object, CFile& file) const
     ToText(object, text);
     file.WriteLine(text);
 }
+
+void CProperty::WriteXml(const void* object, CFile& file) const
+{
+    file.WriteText(MakeOpenTag(m_Name));
+    WriteXmlValue(object, file);
+    file.WriteLine(MakeCloseTag(m_Name));
+}
+
+void CProperty::WriteXmlValue(const void* object, CFile& file) const
+{
+    CJString text;
+    ToText(object, text);
+    file.WriteText(text);
+}
+
+void CProperty::WriteDelta(const void*, CMessageBuffer&, const void*) const {}
+
+void CProperty::ReadDelta(void*, CMessageBuffer&) const {}
 
 uint32_t CProperty::GetBitMask() const
 {

@@ -8,6 +8,7 @@
 
 class CClassInfo;
 class CFile;
+class CMessageBuffer;
 class CObject;
 class CObjectStream;
 class CObjectVisitor;
@@ -106,6 +107,9 @@ public:
     // Whether the text form writes this property of the object to the stream now (saved in text, flags for the
     // stream's tracking, a name, ShouldWrite and the default rules).
     bool IsWrittenToText(const void* object, const CObjectStream& stream) const;
+    // Whether the binary form writes and reads this property in the stream: saved in binary and the flag for the
+    // stream's tracking; names and defaults play no part.
+    bool IsWrittenToBinary(const CObjectStream& stream) const;
 
     // Dynamic properties: registered with a class, carried by any object of it in a value block of its own.
     void AddToClass(CClassInfo* classInfo, int32_t registryKind);
@@ -146,9 +150,18 @@ public:
     virtual void WriteName(const void* object, CFile& file) const;
     // The rest of the line and its end; kinds whose values span lines write those lines too.
     virtual void WriteText(const void* object, CFile& file) const;
+    // The element of the tagged form: the open tag of the name, WriteXmlValue and the close tag, then a line end.
+    virtual void WriteXml(const void* object, CFile& file) const;
+    // The value inside the element, without a line end; the base writes ToText unescaped.
+    virtual void WriteXmlValue(const void* object, CFile& file) const;
     virtual void WriteBin(const void* object, CObjectStream& stream) const = 0;
     // False when the stream holds no valid value.
     virtual bool ReadBin(void* object, CObjectStream& stream) const = 0;
+    // The value as the delta form sends it, against the reference's member (`reference` may be null: no
+    // reference). The base sends nothing.
+    virtual void WriteDelta(const void* object, CMessageBuffer& buffer, const void* reference) const;
+    // Data this property cannot take marks the buffer failed. The base reads nothing.
+    virtual void ReadDelta(void* object, CMessageBuffer& buffer) const;
     // The mask of a bit property; 0 for other kinds.
     virtual uint32_t GetBitMask() const;
     // False when the property cannot be registered with the class as it stands.
@@ -187,6 +200,9 @@ protected:
     static CObject* AsObject(void* object) { return static_cast<CObject*>(object); }
 
 private:
+    // The flag for the stream's tracking: written to tracked streams, or to untracked ones.
+    bool IsWrittenToStreamKind(const CObjectStream& stream) const;
+
     bool m_WriteWhenEmpty = true;
     bool m_SkipDefault = false;
     CJString m_Name;

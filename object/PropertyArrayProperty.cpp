@@ -5,6 +5,7 @@
 #include "core/StringRoutines.h"
 #include "core/VirtualArray.h"
 #include "object/ClassInfo.h"
+#include "object/MessageBuffer.h"
 #include "object/NumberText.h"
 #include "object/ObjectStream.h"
 
@@ -427,6 +428,14 @@ void CPropertyArrayProperty::WriteText(const void* object, CFile& file) const
     file.WriteLine("}");
 }
 
+void CPropertyArrayProperty::WriteXml(const void* object, CFile& file) const
+{
+    // The elements stand in the owner's element one after another, without a wrapper of their own.
+    const int32_t count = GetCount(object);
+    for (int32_t i = 0; i < count; ++i)
+        m_Element->WriteXml(GetElement(object, i), file);
+}
+
 void CPropertyArrayProperty::WriteBin(const void* object, CObjectStream& stream) const
 {
     int32_t count = GetCount(object);
@@ -469,6 +478,55 @@ bool CPropertyArrayProperty::ReadBin(void* object, CObjectStream& stream) const
         if (!m_Element->ReadBin(GetElement(object, i), stream))
             return false;
     return true;
+}
+
+void CPropertyArrayProperty::WriteDelta(const void* object, CMessageBuffer& buffer, const void* reference) const
+{
+    const int32_t count = GetCount(object);
+    const int32_t referenceCount = reference ? GetCount(reference) : 0;
+    const bool sameCount = reference && count == referenceCount;
+    buffer.WriteBit(sameCount);
+    if (!sameCount) {
+        buffer.WriteBits(static_cast<uint32_t>(count), 32);
+        // Whether elements were compared at all: a receiver cannot tell an object sent without a reference from
+        // one sent against a reference of another count, and reads the elements' bits only in the second case.
+        buffer.WriteBit(reference != nullptr);
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        const void* const element = GetElement(object, i);
+        if (i >= referenceCount) {
+            m_Element->WriteDelta(element, buffer, nullptr);
+            continue;
+        }
+        const void* const referenceElement = GetElement(reference, i);
+        const bool same = m_Element->Compare(element, referenceElement, *m_Element);
+        buffer.WriteBit(same);
+        if (!same)
+            m_Element->WriteDelta(element, buffer, referenceElement);
+    }
+}
+
+void CPropertyArrayProperty::ReadDelta(void* object, CMessageBuffer& buffer) const
+{
+    // The receiver's own elements are the reference the sender compared against, when it had one.
+    int32_t referenceCount = GetCount(object);
+    int32_t count = referenceCount;
+    if (!buffer.ReadBit()) {
+        count = static_cast<int32_t>(buffer.ReadBits(32));
+        if (!buffer.ReadBit())
+            referenceCount = 0;
+        // Each element costs the sender a bit at least (but indices into lists of one item, which are never sent
+        // in such numbers), so a count beyond the bits left is damage.
+        if (buffer.HasFailed() || count < 0 || count > GetElementLimit() || count > buffer.GetBitsLeft()) {
+            buffer.SetFailed();
+            return;
+        }
+        SetCount(object, count);
+    }
+    for (int32_t i = 0; i < count && !buffer.HasFailed(); ++i) {
+        if (i >= referenceCount || !buffer.ReadBit())
+            m_Element->ReadDelta(GetElement(object, i), buffer);
+    }
 }
 
 bool CPropertyArrayProperty::CheckRegistration(CClassInfo* classInfo)

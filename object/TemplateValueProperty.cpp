@@ -1,6 +1,7 @@
 #include "object/TemplateValueProperty.h"
 
 #include "core/StringRoutines.h"
+#include "object/MessageBuffer.h"
 #include "object/NumberText.h"
 #include "object/Object.h"
 #include "object/ObjectStream.h"
@@ -205,6 +206,48 @@ bool CTemplateValueProperty<T, Converter>::ReadBin(void* object, CObjectStream& 
         return false;
     MemberAs<T>(object) = value;
     return true;
+}
+
+template <class T, class Converter>
+bool CTemplateValueProperty<T, Converter>::SendsRanged() const
+{
+    if constexpr (std::is_same_v<T, float>) {
+        return false;
+    } else if constexpr (std::is_same_v<T, uint32_t>) {
+        // The ranged code works in signed 32 bits, and named values lie outside the range.
+        const bool hasNamedValues = m_NamedValues && m_NamedValues->GetCount() != 0;
+        return HasRange() && m_Maximum <= static_cast<uint32_t>(INT32_MAX - 1) && !hasNamedValues;
+    } else {
+        return HasRange();
+    }
+}
+
+template <class T, class Converter>
+void CTemplateValueProperty<T, Converter>::WriteDelta(const void* object, CMessageBuffer& buffer, const void*) const
+{
+    const T value = GetValue(object);
+    if (SendsRanged()) {
+        buffer.WriteRanged(static_cast<int32_t>(value), static_cast<int32_t>(m_Minimum),
+                           static_cast<int32_t>(m_Maximum));
+        return;
+    }
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    buffer.WriteBits(bits, 32);
+}
+
+template <class T, class Converter>
+void CTemplateValueProperty<T, Converter>::ReadDelta(void* object, CMessageBuffer& buffer) const
+{
+    T value{};
+    if (SendsRanged()) {
+        value = static_cast<T>(
+            buffer.ReadRanged(static_cast<int32_t>(m_Minimum), static_cast<int32_t>(m_Maximum)));
+    } else {
+        const uint32_t bits = buffer.ReadBits(32);
+        std::memcpy(&value, &bits, sizeof value);
+    }
+    MemberAs<T>(object) = value;
 }
 
 template class CTemplateValueProperty<int32_t, CStringIntConverter>;

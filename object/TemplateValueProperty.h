@@ -85,8 +85,13 @@ public:
     bool IsDefault(const void* object) const override;
     void WriteBin(const void* object, CObjectStream& stream) const override;
     bool ReadBin(void* object, CObjectStream& stream) const override;
+    // Floats travel as their 32 bits; integers in the ranged code when they have a range the code can carry.
+    void WriteDelta(const void* object, CMessageBuffer& buffer, const void* reference) const override;
+    void ReadDelta(void* object, CMessageBuffer& buffer) const override;
 
 private:
+    bool SendsRanged() const;
+
     // The value for a text that holds no number but names one; -1 when the text is no label.
     int32_t FindLabel(const CJString& text) const;
 

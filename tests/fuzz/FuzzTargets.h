@@ -13,3 +13,6 @@ int FuzzCompressedBlock(const uint8_t* data, size_t size);
 // The text object form's quiet reader over reflected records of every property kind; whatever it reads must be
 // written in a form that reads back as itself.
 int FuzzObjectText(const uint8_t* data, size_t size);
+// The binary object form's reader (the first byte chooses a tracked stream) over a record that owns objects of
+// its own class; whatever it reads must write a binary form that reads back equal.
+int FuzzObjectBinary(const uint8_t* data, size_t size);

@@ -1,0 +1,98 @@
+#include "FuzzTargets.h"
+
+#include "core/FileBuf.h"
+#include "core/FileOpenFlags.h"
+#include "core/JString.h"
+#include "core/MemFileBuf.h"
+#include "object/ClassInfo.h"
+#include "object/IntProperty.h"
+#include "object/JStringProperty.h"
+#include "object/NormalClassInfo.h"
+#include "object/Object.h"
+#include "object/ObjectStream.h"
+#include "object/PClassInfoProperty.h"
+#include "object/PObjectProperty.h"
+#include "object/PropertyArrayProperty.h"
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// Every nested object costs the data a dozen bytes; larger inputs only nest deeper and find nothing new.
+constexpr size_t kLargestInput = 1 << 16;
+
+// Numbers, text, an array, an owned object of its own class and a class choice, with the dynamic values every
+// object carries.
+class CFuzzBinaryRecord : public CObject {
+    TATTERLY_DECLARE_CLASS(CFuzzBinaryRecord)
+
+public:
+    CFuzzBinaryRecord() { ConstructMembers(); }
+    ~CFuzzBinaryRecord() override { DestroyMembers(); }
+
+    int32_t m_Int = 0;
+    CJString m_Text;
+    CPropertyArray<int32_t> m_Numbers;
+    CObject* m_Child = nullptr;
+    CClassInfo* m_Kind = nullptr;
+};
+
+void RegisterFuzzBinaryRecord(CClassInfo* classInfo)
+{
+    classInfo->AddProperty(
+        new CIntProperty("Int", TATTERLY_MEMBER(CFuzzBinaryRecord, m_Int), kPropertyListed, 1, nullptr, -50, 50));
+    classInfo->AddProperty(
+        new CJStringProperty("Text", TATTERLY_MEMBER(CFuzzBinaryRecord, m_Text), kPropertyListed, "", nullptr, 1));
+    classInfo->AddProperty(new CPropertyArrayProperty(
+        "Numbers", TATTERLY_MEMBER(CFuzzBinaryRecord, m_Numbers), "m_Numbers", true,
+        new CIntProperty("Number", 0, sizeof(int32_t), kPropertyListed, 0, nullptr, 0, 0), kPropertyListed));
+    classInfo->AddProperty(new CPObjectProperty("Child", TATTERLY_MEMBER(CFuzzBinaryRecord, m_Child),
+                                                CFuzzBinaryRecord::SGetClassInfo(), kPropertyListed, nullptr,
+                                                nullptr));
+    classInfo->AddProperty(new CPClassInfoProperty("Kind", TATTERLY_MEMBER(CFuzzBinaryRecord, m_Kind),
+                                                   CObject::SGetClassInfo(), kPropertyListed, nullptr));
+}
+
+// The binary form of the object in a memory stream of the given tracking.
+std::unique_ptr<CMemFileBuf> WriteBinary(CObject& object, bool tracked)
+{
+    CObjectStream stream;
+    stream.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, !tracked);
+    object.WriteBin(stream);
+    stream.FinishReferences();
+    uint32_t size = 0;
+    const std::unique_ptr<CFileBuf> buffer = stream.DetachBuffer();
+    std::unique_ptr<uint8_t[]> bytes = buffer ? buffer->DetachData(&size) : nullptr;
+    return bytes ? std::make_unique<CMemFileBuf>(std::move(bytes), size) : nullptr;
+}
+
+bool ReadBinary(CObject& object, const uint8_t* data, size_t size, bool tracked)
+{
+    CObjectStream stream;
+    stream.OpenMemory(std::make_unique<CMemFileBuf>(data, static_cast<uint32_t>(size)), kOpenRead, !tracked);
+    return object.ReadBin(stream);
+}
+
+} // namespace
+
+TATTERLY_IMPLEMENT_CLASS(CFuzzBinaryRecord, CObject, 1.0f, &RegisterFuzzBinaryRecord)
+
+int FuzzObjectBinary(const uint8_t* data, size_t size)
+{
+    // The first byte chooses an untracked or a tracked stream.
+    if (size == 0 || size > kLargestInput)
+        return 0;
+    const bool tracked = (data[0] & 1) != 0;
+    CFuzzBinaryRecord record;
+    record.ResetToDefaults();
+    if (!ReadBinary(record, data + 1, size - 1, tracked))
+        return 0;
+    // Whatever was read writes a binary form that reads back equal.
+    const std::unique_ptr<CMemFileBuf> written = WriteBinary(record, tracked);
+    CFuzzBinaryRecord again;
+    again.ResetToDefaults();
+    if (!written || !ReadBinary(again, written->GetData(), written->GetSize(), tracked) || !again.IsEqual(record))
+        std::abort();
+    return 0;
+}
