@@ -99,6 +99,7 @@ bool CFrameFilter::Insert(std::unique_ptr<CFrameFilter> node)
     CFrameFilter* before = this;
     while (before->m_Next && before->m_Next->m_Kind <= node->m_Kind)
         before = before->m_Next.get();
+    node->m_TargetBitDepth = m_TargetBitDepth;
     node->m_Next = std::move(before->m_Next);
     before->m_Next = std::move(node);
     return true;
@@ -131,6 +132,12 @@ CFrameFilter* CFrameFilter::Find(int32_t kind) const
 int32_t CFrameFilter::GetTargetBitDepth() const
 {
     return m_TargetBitDepth > 0 ? m_TargetBitDepth : GetDefaultBitDepth();
+}
+
+void CFrameFilter::SetTargetBitDepth(int32_t depth)
+{
+    for (CFrameFilter* node = this; node; node = node->m_Next.get())
+        node->m_TargetBitDepth = depth;
 }
 
 int32_t CFrameFilter::GetOutputBitDepth() const

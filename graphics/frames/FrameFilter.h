@@ -48,7 +48,9 @@ public:
 
     // The node's own target depth when positive, else the depth new frames get.
     int32_t GetTargetBitDepth() const;
-    void SetTargetBitDepth(int32_t depth) { m_TargetBitDepth = depth; }
+    // Sets the target depth of this node and every node after it; nodes inserted later take the head's. Filters
+    // ask their own node, so the whole chain works to one depth.
+    void SetTargetBitDepth(int32_t depth);
     // The depth the chain leaves a frame at: that of its first bit-depth conversion after this node, else the
     // target depth.
     int32_t GetOutputBitDepth() const;
