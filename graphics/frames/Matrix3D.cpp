@@ -3,7 +3,11 @@
 #include "core/MathTables.h"
 #include "core/PerformanceMonitor.h"
 
+#include "platform/gpu/GpuMatrix.h"
+
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -62,22 +66,28 @@ float Minor(const C3DMatrix& a, int32_t row, int32_t column)
 
 } // namespace
 
+C3DMatrix C3DMatrix::FromDevice(const platform::GpuMatrix& matrix)
+{
+    C3DMatrix out;
+    std::copy(std::begin(matrix.m), std::end(matrix.m), out.m);
+    return out;
+}
+
+platform::GpuMatrix C3DMatrix::ToDevice() const
+{
+    platform::GpuMatrix out;
+    std::copy(std::begin(m), std::end(m), out.m);
+    return out;
+}
+
 C3DMatrix C3DMatrix::Translation(float x, float y, float z)
 {
-    C3DMatrix matrix;
-    matrix.m[12] = x;
-    matrix.m[13] = y;
-    matrix.m[14] = z;
-    return matrix;
+    return FromDevice(platform::TranslationMatrix(x, y, z));
 }
 
 C3DMatrix C3DMatrix::Scaling(float x, float y, float z)
 {
-    C3DMatrix matrix;
-    matrix.m[0] = x;
-    matrix.m[5] = y;
-    matrix.m[10] = z;
-    return matrix;
+    return FromDevice(platform::ScalingMatrix(x, y, z));
 }
 
 C3DMatrix C3DMatrix::RotationZ(float radians)
@@ -87,27 +97,12 @@ C3DMatrix C3DMatrix::RotationZ(float radians)
 
 C3DMatrix C3DMatrix::PerspectiveLH(float width, float height, float nearPlane, float farPlane)
 {
-    C3DMatrix matrix;
-    matrix.m[0] = 2.0f * nearPlane / width;
-    matrix.m[5] = 2.0f * nearPlane / height;
-    matrix.m[10] = farPlane / (farPlane - nearPlane);
-    matrix.m[11] = 1.0f;
-    matrix.m[14] = nearPlane * farPlane / (nearPlane - farPlane);
-    matrix.m[15] = 0.0f;
-    return matrix;
+    return FromDevice(platform::PerspectiveMatrixLH(width, height, nearPlane, farPlane));
 }
 
 C3DMatrix C3DMatrix::operator*(const C3DMatrix& other) const
 {
-    C3DMatrix out;
-    for (int32_t row = 0; row < 4; ++row)
-        for (int32_t column = 0; column < 4; ++column) {
-            float sum = 0.0f;
-            for (int32_t k = 0; k < 4; ++k)
-                sum += m[row * 4 + k] * other.m[k * 4 + column];
-            out.m[row * 4 + column] = sum;
-        }
-    return out;
+    return FromDevice(platform::MultiplyMatrices(ToDevice(), other.ToDevice()));
 }
 
 void C3DVector::Normalize()

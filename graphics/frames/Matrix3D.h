@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+namespace platform {
+struct GpuMatrix;
+}
+
 // A 4 x 4 float matrix in row-vector order: a point is the row (x, y, z, 1) multiplied on the left, element
 // [row * 4 + column], translation in elements 12 to 14. The screen's camera and every transformed quad are built
 // from these; the same sixteen floats read column-major are the column-vector form.
@@ -18,6 +22,10 @@ struct C3DMatrix {
 
     // this x other: this transform first, then the other.
     C3DMatrix operator*(const C3DMatrix& other) const;
+
+    // The same sixteen floats as the drawing device takes them.
+    static C3DMatrix FromDevice(const platform::GpuMatrix& matrix);
+    platform::GpuMatrix ToDevice() const;
 };
 
 struct C3DVector {
