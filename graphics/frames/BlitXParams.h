@@ -52,6 +52,7 @@ void RotateVector(CFrameInterface::CFloatPoint& vector, float radians);
 
 // The degrees-to-radians factor of every rotation, in single precision.
 constexpr float kRadiansPerDegree = 0.017453292f;
+constexpr float kDegreesPerRadian = 57.295776f;
 
 // Rounded to the nearest, ties to even, after clamping into the 32-bit range; NaN gives 0.
 int32_t RoundFloatToInt(float value);
