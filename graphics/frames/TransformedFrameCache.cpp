@@ -8,8 +8,25 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+const CPropertyArrayProperty* g_ChannelsProperty = nullptr;
+
+void RegisterTransformedFrameCache(CClassInfo* classInfo)
+{
+    auto* const channels = new CPropertyArrayProperty(
+        "Channels/Channels", TATTERLY_MEMBER(CTransformedFrameCache, m_Cache), "m_Cache", true,
+        new CPObjectProperty("Channels/Channel", 0, sizeof(CTransformedFrame*), CTransformedFrame::SGetClassInfo(),
+                             kPropertyListed, nullptr, nullptr),
+        kPropertyListed);
+    classInfo->AddProperty(channels);
+    g_ChannelsProperty = channels;
+}
+
+} // namespace
+
 TATTERLY_IMPLEMENT_CLASS(CTransformedFrame, CObject, 1.0f, nullptr)
-TATTERLY_IMPLEMENT_CLASS(CTransformedFrameCache, CObject, 1.0f, nullptr)
+TATTERLY_IMPLEMENT_CLASS(CTransformedFrameCache, CObject, 1.0f, &RegisterTransformedFrameCache)
 
 namespace {
 
@@ -95,23 +112,24 @@ CFrame* CTransformedFrameCache::Get(CFrame& source, const CBlitXParams& params)
 
 const CTransformedFrame* CTransformedFrameCache::Find(const CBlitXParams& params) const
 {
-    for (const std::unique_ptr<CTransformedFrame>& entry : m_Cache)
-        if (entry->Matches(params))
-            return entry.get();
+    for (int32_t i = 0; i < m_Cache.GetCount(); ++i)
+        if (m_Cache[i]->Matches(params))
+            return m_Cache[i];
     return nullptr;
 }
 
 CFrame* CTransformedFrameCache::GetOrBuild(CFrame& source, const CBlitXParams& params)
 {
+    CTransformedFrame** const begin = m_Cache.m_Items;
+    CTransformedFrame** const end = begin + m_Cache.GetCount();
     const CTransformedFrame* const match = Find(params);
-    const auto found =
-        std::find_if(m_Cache.begin(), m_Cache.end(),
-                     [match](const std::unique_ptr<CTransformedFrame>& entry) { return entry.get() == match; });
-    if (found != m_Cache.end()) {
+    CTransformedFrame** const found = std::find(begin, end, match);
+    if (match && found != end) {
         CPerformanceMonitorScope scope(GetMonitor(kMonitorHit));
-        // The copy just used moves to the back, so the front holds the least recently used.
-        std::rotate(found, found + 1, m_Cache.end());
-        return m_Cache.back()->GetFrame();
+        // The copy just used moves to the back, so the front holds the least recently used. The elements are plain
+        // pointers, so they move without the property.
+        std::rotate(found, found + 1, end);
+        return end[-1]->GetFrame();
     }
     CPerformanceMonitorScope scope(GetMonitor(kMonitorMiss));
     std::unique_ptr<CFrame> frame = BuildTransformedFrame(source, params, m_MemoryBudget);
@@ -121,10 +139,14 @@ CFrame* CTransformedFrameCache::GetOrBuild(CFrame& source, const CBlitXParams& p
 CFrame* CTransformedFrameCache::Add(std::unique_ptr<CFrame> frame, const CBlitXParams& params)
 {
     CPerformanceMonitorScope scope(GetMonitor(kMonitorAdd));
-    m_Cache.push_back(std::make_unique<CTransformedFrame>(params, std::move(frame)));
-    m_MemoryUsed += m_Cache.back()->GetMemorySize();
+    const int32_t index = m_Cache.GetCount();
+    g_ChannelsProperty->SetCount(this, index + 1);
+    if (m_Cache.GetCount() != index + 1)
+        return nullptr;
+    m_Cache[index] = new CTransformedFrame(params, std::move(frame));
+    m_MemoryUsed += m_Cache[index]->GetMemorySize();
     Purge();
-    return m_Cache.back()->GetFrame();
+    return m_Cache[m_Cache.GetCount() - 1]->GetFrame();
 }
 
 void CTransformedFrameCache::SetMemoryBudget(int64_t bytes)
@@ -135,15 +157,16 @@ void CTransformedFrameCache::SetMemoryBudget(int64_t bytes)
 
 void CTransformedFrameCache::Purge()
 {
-    size_t dropped = 0;
-    while (m_MemoryUsed > m_MemoryBudget && m_Cache.size() - dropped > 1) {
+    int32_t dropped = 0;
+    while (m_MemoryUsed > m_MemoryBudget && m_Cache.GetCount() - dropped > 1) {
         m_MemoryUsed -= m_Cache[dropped]->GetMemorySize();
         ++dropped;
     }
     if (dropped == 0)
         return;
     CPerformanceMonitorScope scope(GetMonitor(kMonitorPurge));
-    m_Cache.erase(m_Cache.begin(), m_Cache.begin() + static_cast<std::ptrdiff_t>(dropped));
+    // Removing elements at the front deletes their copies.
+    g_ChannelsProperty->SetCount(this, m_Cache.GetCount() - dropped, 0);
 }
 
 std::unique_ptr<CFrame> BuildTransformedFrame(CFrame& source, const CBlitXParams& params, int64_t largestBytes)

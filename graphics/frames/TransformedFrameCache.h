@@ -3,10 +3,10 @@
 #include "graphics/frames/BlitXParams.h"
 #include "object/NormalClassInfo.h"
 #include "object/Object.h"
+#include "object/PropertyArrayProperty.h"
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 class CFrame;
 
@@ -63,13 +63,14 @@ public:
     void SetMemoryBudget(int64_t bytes);
     int64_t GetMemoryBudget() const { return m_MemoryBudget; }
     int64_t GetMemoryUsed() const { return m_MemoryUsed; }
-    int32_t GetCount() const { return static_cast<int32_t>(m_Cache.size()); }
+    int32_t GetCount() const { return m_Cache.GetCount(); }
+
+    // The copies, least recently used first, owned through the "Channels" property.
+    CPropertyArray<CTransformedFrame*> m_Cache;
 
 private:
     void Purge();
 
-    // Least recently used first.
-    std::vector<std::unique_ptr<CTransformedFrame>> m_Cache;
     int64_t m_MemoryBudget = kDefaultMemoryBudget;
     int64_t m_MemoryUsed = 0;
 };

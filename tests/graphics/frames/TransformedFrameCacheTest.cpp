@@ -3,6 +3,8 @@
 #include "graphics/frames/BlitXParams.h"
 #include "graphics/frames/Frame.h"
 #include "graphics/frames/TransformedFrameCacheProxyFrame.h"
+#include "object/ClassInfo.h"
+#include "object/PropertyArrayProperty.h"
 #include "tests/graphics/frames/SpyFrame.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +78,13 @@ TEST_F(TransformedFrameCache, ReusesACopyForTheSameTransformAnywhere)
         EXPECT_NE(CTransformedFrameCache::Get(m_Source, c.params), first) << c.name;
         EXPECT_EQ(cache->GetCount(), ++count) << c.name;
     }
+
+    // The copies are the cache's "Channels", so the object editor shows them.
+    const auto* const channels =
+        dynamic_cast<const CPropertyArrayProperty*>(cache->GetClassInfo()->FindProperty("Channels"));
+    ASSERT_NE(channels, nullptr);
+    EXPECT_STREQ(channels->GetCategory(), "Channels");
+    EXPECT_EQ(channels->GetCount(cache), count);
 }
 
 TEST_F(TransformedFrameCache, BuildsTheCopyAroundThePivotAndAOnePixelFrameForNothing)
