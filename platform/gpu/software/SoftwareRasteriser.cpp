@@ -1,5 +1,6 @@
 #include "platform/gpu/software/SoftwareRasteriser.h"
 
+#include "platform/gpu/software/PixelLanes.h"
 #include "platform/gpu/software/SoftwareTexture.h"
 
 #include <algorithm>
@@ -28,13 +29,6 @@ int64_t FloorDivide(int64_t numerator, int64_t denominator)
 int64_t CeilDivide(int64_t numerator, int64_t denominator)
 {
     return -FloorDivide(-numerator, denominator);
-}
-
-// a x b / 255, rounded to nearest, exact for every pair of bytes.
-uint32_t MultiplyBytes(uint32_t a, uint32_t b)
-{
-    const uint32_t product = a * b + 128;
-    return (product + (product >> 8)) >> 8;
 }
 
 uint32_t ToByte(double value)
@@ -71,21 +65,30 @@ RasterVertex PlaceVertex(const GpuVertex& vertex, const GpuMatrix& projection, i
 
 void SoftwareRasteriser::Shade(int x, int y, const uint32_t colour[4], float u, float v) const
 {
-    uint32_t source[4] = {colour[0], colour[1], colour[2], colour[3]};
-    if (m_Sampling.texture) {
-        const uint32_t texel = m_Sampling.texture->Sample(u, v, m_Sampling.address, m_Sampling.filter);
-        for (int channel = 0; channel < 4; ++channel)
-            source[channel] = MultiplyBytes((texel >> (channel * 8)) & 0xFFu, colour[channel]);
+    uint64_t source = 0;
+    const bool grey = colour[0] == colour[3] && colour[1] == colour[3] && colour[2] == colour[3];
+    if (!m_Sampling.texture) {
+        source = uint64_t{colour[0]} | uint64_t{colour[1]} << 16 | uint64_t{colour[2]} << 32 |
+                 uint64_t{colour[3]} << 48;
+    } else {
+        const uint64_t texel = ExpandLanes(m_Sampling.texture->Sample(u, v, m_Sampling.address, m_Sampling.filter));
+        if (grey) {
+            // White at an opacity, the common case, scales all four channels at once.
+            source = colour[3] == 255 ? texel : ScaleLanes(texel, colour[3]);
+        } else {
+            for (int channel = 0; channel < 4; ++channel) {
+                const uint64_t lane = (texel >> (channel * 16)) & 0xFFu;
+                source |= ScaleLanes(lane, colour[channel]) << (channel * 16);
+            }
+        }
     }
     uint32_t& pixel = m_Target.pixels[static_cast<size_t>(y) * static_cast<size_t>(m_Target.width) +
                                       static_cast<size_t>(x)];
-    const uint32_t keep = m_Sampling.blend == BlendMode::Over ? 255 - source[3] : 255;
-    uint32_t result = 0xFF000000u;   // the back buffer has no alpha of its own
-    for (int channel = 0; channel < 3; ++channel) {
-        const uint32_t target = (pixel >> (channel * 8)) & 0xFFu;
-        result |= std::min<uint32_t>(source[channel] + MultiplyBytes(target, keep), 255) << (channel * 8);
-    }
-    pixel = result;
+    uint64_t target = ExpandLanes(pixel);
+    if (m_Sampling.blend == BlendMode::Over)
+        target = ScaleLanes(target, 255 - static_cast<uint32_t>(source >> 48));
+    // The back buffer has no alpha of its own: what is stored there is opaque.
+    pixel = PackLanes(AddLanesSaturated(source, target)) | 0xFF000000u;
 }
 
 void SoftwareRasteriser::FillTriangle(const RasterVertex& a, const RasterVertex& first, const RasterVertex& second) const
@@ -148,24 +151,32 @@ void SoftwareRasteriser::FillTriangle(const RasterVertex& a, const RasterVertex&
     for (int channel = 0; channel < 4; ++channel)
         colour[channel] = ToByte(channels[channel].at);
 
+    const int64_t lastColumn = right - left;
     for (int64_t y = top; y <= bottom; ++y) {
-        int64_t inside[3] = {edges[0].rowStart, edges[1].rowStart, edges[2].rowStart};
-        for (int64_t x = left; x <= right; ++x) {
-            if ((inside[0] | inside[1] | inside[2]) >= 0) {
-                const double px = static_cast<double>(x), py = static_cast<double>(y);
-                if (!flatColour) {
-                    for (int channel = 0; channel < 4; ++channel)
-                        colour[channel] = ToByte(channels[channel].Value(px, py));
-                }
-                const float texelU = m_Sampling.texture ? static_cast<float>(u.Value(px, py)) : 0.0f;
-                const float texelV = m_Sampling.texture ? static_cast<float>(v.Value(px, py)) : 0.0f;
-                Shade(static_cast<int>(x), static_cast<int>(y), colour, texelU, texelV);
-            }
-            for (int edge = 0; edge < 3; ++edge)
-                inside[edge] += edges[edge].stepX;
-        }
-        for (Edge& edge : edges)
+        // The run of pixels in this row where every edge function is at least 0.
+        int64_t first = 0, last = lastColumn;
+        for (Edge& edge : edges) {
+            const int64_t at = edge.rowStart;
             edge.rowStart += edge.stepY;
+            if (edge.stepX > 0)
+                first = std::max(first, at >= 0 ? 0 : CeilDivide(-at, edge.stepX));
+            else if (edge.stepX < 0)
+                last = std::min(last, at < 0 ? -1 : FloorDivide(at, -edge.stepX));
+            else if (at < 0)
+                last = -1;
+        }
+        const double py = static_cast<double>(y);
+        for (int64_t column = first; column <= last; ++column) {
+            const int64_t x = left + column;
+            const double px = static_cast<double>(x);
+            if (!flatColour) {
+                for (int channel = 0; channel < 4; ++channel)
+                    colour[channel] = ToByte(channels[channel].Value(px, py));
+            }
+            const float texelU = m_Sampling.texture ? static_cast<float>(u.Value(px, py)) : 0.0f;
+            const float texelV = m_Sampling.texture ? static_cast<float>(v.Value(px, py)) : 0.0f;
+            Shade(static_cast<int>(x), static_cast<int>(y), colour, texelU, texelV);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/gpu/software/SoftwareTexture.h"
 
+#include "platform/gpu/software/PixelLanes.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -58,16 +60,11 @@ uint32_t SoftwareTexture::Sample(float u, float v, TextureAddress address, Textu
     const int fixedY = static_cast<int>(std::lrint((y - 0.5f) * 256.0f));
     const int column = fixedX >> 8, row = fixedY >> 8;
     const uint32_t weightX = static_cast<uint32_t>(fixedX & 255), weightY = static_cast<uint32_t>(fixedY & 255);
-    const uint32_t topLeft = Texel(column, row, address), topRight = Texel(column + 1, row, address);
-    const uint32_t bottomLeft = Texel(column, row + 1, address), bottomRight = Texel(column + 1, row + 1, address);
-    uint32_t result = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const auto channel = [shift](uint32_t texel) { return (texel >> shift) & 0xFFu; };
-        const uint32_t top = channel(topLeft) * (256 - weightX) + channel(topRight) * weightX;
-        const uint32_t bottom = channel(bottomLeft) * (256 - weightX) + channel(bottomRight) * weightX;
-        result |= ((top * (256 - weightY) + bottom * weightY + 32768) >> 16) << shift;
-    }
-    return result;
+    const uint64_t top = LerpLanes(ExpandLanes(Texel(column, row, address)),
+                                   ExpandLanes(Texel(column + 1, row, address)), weightX);
+    const uint64_t bottom = LerpLanes(ExpandLanes(Texel(column, row + 1, address)),
+                                      ExpandLanes(Texel(column + 1, row + 1, address)), weightX);
+    return PackLanes(LerpLanes(top, bottom, weightY));
 }
 
 } // namespace platform
