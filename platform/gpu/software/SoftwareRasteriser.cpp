@@ -1,40 +1,14 @@
 #include "platform/gpu/software/SoftwareRasteriser.h"
 
+#include "platform/gpu/PixelPlacement.h"
 #include "platform/gpu/software/PixelLanes.h"
 #include "platform/gpu/software/SoftwareTexture.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace platform {
 namespace {
-
-constexpr int kSubpixelShift = 8;
-constexpr int64_t kSubpixels = int64_t{1} << kSubpixelShift;
-// Vertices are held within this many pixels of the back buffer's origin, so edge arithmetic stays inside 64 bits;
-// the game's widest shapes (bars 10000 pixels deep) lie far inside it.
-constexpr double kPositionLimit = 1 << 21;
-
-int64_t FloorDivide(int64_t numerator, int64_t denominator)
-{
-    if (denominator < 0) {
-        numerator = -numerator;
-        denominator = -denominator;
-    }
-    const int64_t quotient = numerator / denominator;
-    return quotient * denominator > numerator ? quotient - 1 : quotient;
-}
-
-int64_t CeilDivide(int64_t numerator, int64_t denominator)
-{
-    return -FloorDivide(-numerator, denominator);
-}
-
-uint32_t ToByte(double value)
-{
-    return static_cast<uint32_t>(std::clamp(std::lrint(value), 0L, 255L));
-}
 
 // A quantity that varies linearly over a triangle: its value at the pixel centre (x, y) is at + dx x + dy y.
 struct Plane {
@@ -43,25 +17,6 @@ struct Plane {
 };
 
 } // namespace
-
-RasterVertex PlaceVertex(const GpuVertex& vertex, const GpuMatrix& projection, int width, int height)
-{
-    RasterVertex placed;
-    float clip[4];
-    TransformPoint(projection, vertex.x, vertex.y, vertex.z, clip);
-    if (!(clip[3] > 0.0f) || !std::isfinite(clip[0]) || !std::isfinite(clip[1]))
-        return placed;
-    const double screenX = (static_cast<double>(clip[0]) / clip[3] + 1.0) * 0.5 * width;
-    const double screenY = (1.0 - static_cast<double>(clip[1]) / clip[3]) * 0.5 * height;
-    placed.x = std::llrint(std::clamp(screenX, -kPositionLimit, kPositionLimit) * kSubpixels);
-    placed.y = std::llrint(std::clamp(screenY, -kPositionLimit, kPositionLimit) * kSubpixels);
-    for (int channel = 0; channel < 4; ++channel)
-        placed.channels[channel] = static_cast<float>((vertex.colour >> (channel * 8)) & 0xFFu);
-    placed.u = vertex.u;
-    placed.v = vertex.v;
-    placed.visible = true;
-    return placed;
-}
 
 void SoftwareRasteriser::Shade(int x, int y, const uint32_t colour[4], float u, float v) const
 {
@@ -182,34 +137,8 @@ void SoftwareRasteriser::FillTriangle(const RasterVertex& a, const RasterVertex&
 
 void SoftwareRasteriser::DrawLine(const RasterVertex& a, const RasterVertex& b) const
 {
-    if (!a.visible || !b.visible)
-        return;
-    const int64_t dx = b.x - a.x, dy = b.y - a.y;
-    if (dx == 0 && dy == 0)
-        return;
-    // Walk the pixel centres along the major axis from a (included) towards b (left out), and light the pixel
-    // whose centre is nearest the line on the other axis (halfway rounds towards right and down).
-    const bool alongX = std::abs(dx) >= std::abs(dy);
-    const int64_t start = alongX ? a.x : a.y, major = alongX ? dx : dy;
-    const int64_t minorStart = alongX ? a.y : a.x, minor = alongX ? dy : dx;
-    const int64_t limit = alongX ? m_Target.width - 1 : m_Target.height - 1;
-    int64_t first = major > 0 ? CeilDivide(start, kSubpixels) : FloorDivide(start + major, kSubpixels) + 1;
-    int64_t last = major > 0 ? CeilDivide(start + major, kSubpixels) - 1 : FloorDivide(start, kSubpixels);
-    first = std::max<int64_t>(first, 0);
-    last = std::min(last, limit);
-    for (int64_t step = first; step <= last; ++step) {
-        const int64_t along = step * kSubpixels - start;
-        const int64_t across = FloorDivide((minorStart + kSubpixels / 2) * major + along * minor, major * kSubpixels);
-        const int64_t x = alongX ? step : across, y = alongX ? across : step;
-        if (x < 0 || y < 0 || x >= m_Target.width || y >= m_Target.height)
-            continue;
-        const double t = static_cast<double>(along) / static_cast<double>(major);
-        uint32_t colour[4];
-        for (int channel = 0; channel < 4; ++channel)
-            colour[channel] = ToByte(a.channels[channel] + (b.channels[channel] - a.channels[channel]) * t);
-        const float u = static_cast<float>(a.u + (b.u - a.u) * t), v = static_cast<float>(a.v + (b.v - a.v) * t);
-        Shade(static_cast<int>(x), static_cast<int>(y), colour, u, v);
-    }
+    WalkLine(a, b, m_Target.width, m_Target.height,
+             [this](int x, int y, const uint32_t colour[4], float u, float v) { Shade(x, y, colour, u, v); });
 }
 
 } // namespace platform

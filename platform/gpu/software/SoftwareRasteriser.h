@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gpu/GpuDevice.h"
+#include "platform/gpu/PixelPlacement.h"
 
 #include <cstdint>
 
@@ -10,18 +11,6 @@
 namespace platform {
 
 class SoftwareTexture;
-
-// A vertex placed on the back buffer: its position in 1/256 pixels, its colour channels (blue, green, red, alpha,
-// 0..255) and texture coordinates to interpolate.
-struct RasterVertex {
-    int64_t x = 0, y = 0;
-    float channels[4] = {};
-    float u = 0.0f, v = 0.0f;
-    bool visible = false;   // false behind the eye (w <= 0), where nothing of it is drawn
-};
-
-// Places a vertex through the projection onto a back buffer of the size.
-RasterVertex PlaceVertex(const GpuVertex& vertex, const GpuMatrix& projection, int width, int height);
 
 class SoftwareRasteriser {
 public:
@@ -39,7 +28,7 @@ public:
     SoftwareRasteriser(const Target& target, const Sampling& sampling) : m_Target(target), m_Sampling(sampling) {}
 
     void FillTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c) const;
-    // One pixel per column (or row, for steep lines) from a up to but not including b.
+    // The pixels WalkLine finds.
     void DrawLine(const RasterVertex& a, const RasterVertex& b) const;
 
 private:
