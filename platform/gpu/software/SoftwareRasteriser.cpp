@@ -5,7 +5,6 @@
 #include "platform/gpu/software/SoftwareTexture.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace platform {
@@ -16,15 +15,6 @@ struct Plane {
     double at = 0.0, dx = 0.0, dy = 0.0;
     double Value(double x, double y) const { return at + dx * x + dy * y; }
 };
-
-// A texture coordinate (0..1 across) in 1/65536 texels of a texture of the size, held within 2^22 texels of the
-// origin so that stepping it along any row stays inside 64 bits (NaN reads as 0).
-int64_t ToTexelSteps(double coordinate, double texels)
-{
-    constexpr double kLimit = 1 << 22;
-    const double position = coordinate * texels;
-    return std::isnan(position) ? 0 : std::llrint(std::clamp(position, -kLimit, kLimit) * 65536.0);
-}
 
 uint64_t ColourLanes(const uint32_t colour[4])
 {
@@ -58,16 +48,16 @@ void SoftwareRasteriser::Shade(int x, int y, const uint32_t colour[4], float u, 
     uint64_t source = ColourLanes(colour);
     if (m_Sampling.texture) {
         const SoftwareTexture& texture = *m_Sampling.texture;
-        source = Modulate(texture.SampleLanes(ToTexelSteps(u, texture.GetWidth()),
-                                              ToTexelSteps(v, texture.GetHeight()), m_Sampling.address,
-                                              m_Sampling.filter),
-                          colour);
+        const int64_t texelU = SoftwareTexture::ToTexelSteps(u, texture.GetWidth());
+        const int64_t texelV = SoftwareTexture::ToTexelSteps(v, texture.GetHeight());
+        source = Modulate(texture.SampleLanes(texelU, texelV, m_Sampling.address, m_Sampling.filter), colour);
     }
     Blend(m_Target.pixels[static_cast<size_t>(y) * static_cast<size_t>(m_Target.width) + static_cast<size_t>(x)],
           source);
 }
 
-void SoftwareRasteriser::FillTriangle(const RasterVertex& a, const RasterVertex& first, const RasterVertex& second) const
+void SoftwareRasteriser::FillTriangle(const RasterVertex& a, const RasterVertex& first,
+                                      const RasterVertex& second) const
 {
     if (!a.visible || !first.visible || !second.visible)
         return;
@@ -131,7 +121,8 @@ void SoftwareRasteriser::FillTriangle(const RasterVertex& a, const RasterVertex&
     const SoftwareTexture* const texture = m_Sampling.texture;
     const double texelsU = texture ? texture->GetWidth() : 0, texelsV = texture ? texture->GetHeight() : 0;
     // Texel positions step along a row in 1/65536 texels.
-    const int64_t stepU = ToTexelSteps(u.dx, texelsU), stepV = ToTexelSteps(v.dx, texelsV);
+    const int64_t stepU = SoftwareTexture::ToTexelSteps(u.dx, texelsU);
+    const int64_t stepV = SoftwareTexture::ToTexelSteps(v.dx, texelsV);
     for (int64_t y = top; y <= bottom; ++y) {
         // The run of pixels in this row where every edge function is at least 0.
         int64_t first = 0, last = lastColumn;
@@ -148,8 +139,8 @@ void SoftwareRasteriser::FillTriangle(const RasterVertex& a, const RasterVertex&
         if (first > last)
             continue;
         const double py = static_cast<double>(y), firstX = static_cast<double>(left + first);
-        int64_t texelU = texture ? ToTexelSteps(u.Value(firstX, py), texelsU) : 0;
-        int64_t texelV = texture ? ToTexelSteps(v.Value(firstX, py), texelsV) : 0;
+        int64_t texelU = texture ? SoftwareTexture::ToTexelSteps(u.Value(firstX, py), texelsU) : 0;
+        int64_t texelV = texture ? SoftwareTexture::ToTexelSteps(v.Value(firstX, py), texelsV) : 0;
         uint32_t* pixel = m_Target.pixels + y * m_Target.width + left + first;
         for (int64_t x = left + first; x <= left + last; ++x, ++pixel, texelU += stepU, texelV += stepV) {
             if (!flatColour) {

@@ -1,6 +1,7 @@
 #include "platform/gpu/software/SoftwareTexture.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -19,6 +20,13 @@ bool SoftwareTexture::Upload(int x, int y, int width, int height, const uint32_t
         std::copy(source, source + width, m_Texels.begin() + static_cast<std::ptrdiff_t>((y + row) * stride + x));
     }
     return true;
+}
+
+int64_t SoftwareTexture::ToTexelSteps(double coordinate, double texels)
+{
+    constexpr double kLimit = 1 << 22;
+    const double position = coordinate * texels;
+    return std::isnan(position) ? 0 : std::llrint(std::clamp(position, -kLimit, kLimit) * 65536.0);
 }
 
 } // namespace platform

@@ -18,6 +18,16 @@ public:
 
     bool Upload(int x, int y, int width, int height, const uint32_t* pixels, int pitch) override;
 
+    // The texel at the texture coordinates (0..1 across the texture), read with the addressing and filter given.
+    uint32_t Sample(float u, float v, TextureAddress address, TextureFilter filter) const
+    {
+        return PackLanes(SampleLanes(ToTexelSteps(u, GetWidth()), ToTexelSteps(v, GetHeight()), address, filter));
+    }
+
+    // A texture coordinate (0..1 across) in 1/65536 texels of a texture `texels` wide or high, held within 2^22
+    // texels of the origin so that stepping it along any row stays inside 64 bits (NaN reads as 0).
+    static int64_t ToTexelSteps(double coordinate, double texels);
+
     // The texel at (x, y), in 1/65536 texels from the top left corner (texel centres at half steps), read with
     // the addressing and filter given, as four lanes (PixelLanes.h).
     uint64_t SampleLanes(int64_t x, int64_t y, TextureAddress address, TextureFilter filter) const;
