@@ -369,3 +369,23 @@ TEST_F(OpenGLDeviceTest, MakesTexturesOfThePolicysSizesAndDrawsOnlyItsOwn)
     EXPECT_FALSE(software.DrawPrimitives(PrimitiveType::TriangleFan, texture.get(), triangle, 3));
     EXPECT_FALSE(device.DrawPrimitives(PrimitiveType::LineStrip, nullptr, triangle, 1));
 }
+
+TEST_F(OpenGLDeviceTest, LetsTexturesOutliveTheirDevice)
+{
+    std::unique_ptr<GpuTexture> texture;
+    {
+        OpenGLDevice second;
+        std::string error;
+        ASSERT_TRUE(second.Create(m_Screen->window, 4, 4, false, error)) << error;
+        texture = second.CreateTexture(2, 2);
+        ASSERT_NE(texture, nullptr);
+    }
+    const uint32_t texels[4] = {};
+    EXPECT_FALSE(texture->Upload(0, 0, 2, 2, texels, 2)) << "its context is gone";
+    texture.reset();
+
+    // The process's own device carries on in its own context.
+    int width = 0, height = 0;
+    const std::vector<uint32_t> pixels = ClearAndRead(m_Screen->device, 0xFF123456u, width, height);
+    ExpectFilled(pixels, width, height, 0xFF123456u);
+}
