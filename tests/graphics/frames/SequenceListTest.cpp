@@ -4,6 +4,8 @@
 #include "core/JString.h"
 #include "graphics/frames/Frame.h"
 #include "graphics/frames/Sequence.h"
+#include "object/ClassInfo.h"
+#include "object/Property.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -236,4 +238,48 @@ TEST_F(SequenceFilesTest, TheListReadsAnEntryWithItsFramesAndKnowsItsFile)
     list.LoadAllSequences();
     for (uint32_t i = 0; i < list.GetCount(); ++i)
         EXPECT_TRUE(list.IsItemLoaded(static_cast<int32_t>(i))) << i;
+}
+
+TEST_F(SequenceFilesTest, ChangingABuildOptionSavesThePropertiesAndRebuildsTheSequence)
+{
+    WriteWalk();
+    CSequenceList list;
+    list.Open("Test Sequences", "Resources", 0);
+    CSequence* const walk = list.GetAt(list.Find("Walk", -1));
+    ASSERT_NE(walk, nullptr);
+    ASSERT_EQ(walk->GetCount(), 3);
+    MakeOlder("Cache/Resources/Walk.Sequence");
+    CSequence::SGetClassInfo()->FindProperty("Use Every")->FromText(walk, CJString("2"), nullptr);
+    EXPECT_EQ(walk->GetCount(), 2);
+    EXPECT_EQ(FirstPixel(*walk, 1), 0xFF0000C0u);
+    EXPECT_NE(ReadWholeFile(m_Folder / "Resources/-Walk/Properties.txt").find("Use Every=2"), std::string::npos);
+
+    // Setting the value it has already rebuilds nothing.
+    MakeOlder("Cache/Resources/Walk.Sequence");
+    Write("Resources/-Walk/Walk03.TGA", MakeTga(2, 3, 0xFF123456));
+    CSequence::SGetClassInfo()->FindProperty("Use Every")->FromText(walk, CJString("2"), nullptr);
+    EXPECT_EQ(walk->GetCount(), 2);
+}
+
+TEST_F(SequenceFilesTest, ExportsEveryFrameAsANumberedPictureOverBlack)
+{
+    WriteWalk();
+    CSequenceList list;
+    list.Open("Test Sequences", "Resources", 0);
+    CSequence* const walk = list.GetAt(list.Find("Walk", -1));
+    ASSERT_NE(walk, nullptr);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(m_Folder.Path());
+    walk->SaveAsAVI();
+    std::filesystem::current_path(previous);
+
+    const std::vector<std::string> colours = {std::string("\x00\xC0\x00", 3), std::string("\x00\x00\xC0", 3),
+                                              std::string("\xC0\x00\x00", 3)};
+    for (size_t i = 0; i < colours.size(); ++i) {
+        const std::string picture = ReadWholeFile(m_Folder / ("AVIs/Resources/-Walk/000" + std::to_string(i) + ".BMP"));
+        ASSERT_EQ(picture.size(), 54u + 3 * 8) << i;
+        EXPECT_EQ(picture.substr(0, 2), "BM");
+        EXPECT_EQ(picture.substr(54, 3), colours[i]) << i;
+    }
+    EXPECT_FALSE(Exists("AVIs/Resources/-Walk/MakeAVI.bat"));
 }
