@@ -283,3 +283,25 @@ TEST_F(SequenceFilesTest, ExportsEveryFrameAsANumberedPictureOverBlack)
     }
     EXPECT_FALSE(Exists("AVIs/Resources/-Walk/MakeAVI.bat"));
 }
+
+TEST_F(SequenceFilesTest, TheSampleSequencesLoadFromTheirFolders)
+{
+    std::filesystem::copy(std::filesystem::path(TATTERLY_SOURCE_DIR) / "data/Resources", m_Folder / "Resources",
+                          std::filesystem::copy_options::recursive);
+    CSequenceList list;
+    list.Open(nullptr, "Resources", 0);
+    struct Case {
+        const char* name;
+        int32_t frames;
+        float fps;
+    } const cases[] = {{"Twinkle", 8, 12.0f}, {"Thimble", 1, 15.0f}};
+    for (const Case& c : cases) {
+        const int32_t index = list.Find(c.name, -1);
+        ASSERT_GE(index, 0) << c.name;
+        CSequence* const sequence = list.GetAt(index);
+        EXPECT_EQ(sequence->GetCount(), c.frames) << c.name;
+        EXPECT_FLOAT_EQ(sequence->GetFramesPerSecond(), c.fps) << c.name;
+        for (int32_t i = 0; i < c.frames; ++i)
+            EXPECT_EQ(sequence->GetFrame(i)->GetWidth(), 16) << c.name << " " << i;
+    }
+}
