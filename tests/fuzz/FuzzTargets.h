@@ -13,3 +13,6 @@ int FuzzCompressedBlock(const uint8_t* data, size_t size);
 // The text object form's quiet reader over reflected records of every property kind; whatever it reads must be
 // written in a form that reads back as itself.
 int FuzzObjectText(const uint8_t* data, size_t size);
+// The frame cache's data reader, whose pictures must write and read back as themselves; then the same bytes as a
+// raw frame record, drawn when it reads.
+int FuzzFrameCache(const uint8_t* data, size_t size);
