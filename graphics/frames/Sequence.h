@@ -82,6 +82,9 @@ public:
     void Clear();
     // Appends a slot (the frame may be null), which the sequence then owns, and computes the bounds.
     void AddFrame(CFrame* frame);
+    // The load filter for building from images: the given chain (or the shared default one when null) changed in
+    // place by the sequence's options and blit type.
+    CFrameFilter& MakeLoadFilter(CFrameFilter* filter);
     // Reads the properties file, or writes one from the defaults when there is none.
     void ReadProperties(const char* folder, const char* name, bool singleFile);
     void WriteSequenceCache(CObjectStream& stream, uint32_t jpegQuality, bool lossless, bool wasRunLength);
@@ -149,6 +152,10 @@ void ReloadSequence(CSequence& sequence);
 CBlitType& GetBlitTypeFromIndex(const CSequence& sequence);
 // The sequence's point list, made on first use.
 CSequenceOfCoordinates* GetCoordinates(CSequence& sequence);
+
+// The one default load chain of sequences, refilled on every call: dead alpha, crop, black blending, bit depth and
+// run-length encoding.
+CFrameFilter& GetDefaultSequenceFilter();
 
 // "TGA,RLA,PNG": the images that are sequences of one frame.
 const char* GetSequenceSingleFileKinds();

@@ -3,17 +3,15 @@
 #include "core/File.h"
 #include "core/JString.h"
 #include "graphics/frames/Frame.h"
+#include "graphics/frames/FrameFilter.h"
 
 #include <cstring>
 #include <memory>
 
-// Until the image readers and the frame cache's strip format are part of the engine, sequences read plain
-// uncompressed true-colour TGA images and keep their strip as raw 32-bit pixels. Everything that changes when those
-// arrive is in this file.
+// Until the image readers are part of the engine, sequences read plain uncompressed true-colour TGA images here;
+// this file is all that changes when they arrive.
 
 namespace {
-
-constexpr int32_t kLargestSide = 65535;
 
 int32_t ReadLittle16(const uint8_t* bytes)
 {
@@ -70,7 +68,7 @@ const std::vector<const char*>& GetSequenceImageExtensions()
     return extensions;
 }
 
-bool LoadSequenceImage(const char* path, CFrame& frame, CFrameFilter*)
+bool LoadSequenceImage(const char* path, CFrame& frame, CFrameFilter* filter)
 {
     CFile file;
     if (!file.Open(path, kOpenRead)) {
@@ -81,41 +79,9 @@ bool LoadSequenceImage(const char* path, CFrame& frame, CFrameFilter*)
         if (!opened)
             return false;
     }
-    return ReadPlainTga(file, frame);
-}
-
-bool WriteSequenceStrip(CFile& file, const CFrame& strip, uint32_t, bool)
-{
-    const int32_t width = strip.GetWidth();
-    const int32_t height = strip.GetHeight();
-    if (strip.GetBitDepth() != 32 || !strip.HasPixels() || !file.WriteInt(width) || !file.WriteInt(height))
+    if (!ReadPlainTga(file, frame))
         return false;
-    for (int32_t y = 0; y < height; ++y) {
-        const uint8_t* const row = strip.GetPixels() + 4 * strip.GetRowOffsets()[y];
-        const uint32_t bytes = 4 * static_cast<uint32_t>(width);
-        if (file.Write(row, bytes) != bytes)
-            return false;
-    }
-    return true;
-}
-
-bool ReadSequenceStrip(CFile& file, CFrame& strip)
-{
-    int32_t width = 0;
-    int32_t height = 0;
-    if (!file.ReadInt(width) || !file.ReadInt(height))
-        return false;
-    if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide)
-        return false;
-    const uint32_t rowBytes = 4 * static_cast<uint32_t>(width);
-    const int32_t position = file.GetPosition();
-    if (position < 0 || uint64_t(rowBytes) * static_cast<uint32_t>(height) >
-                            file.GetSize() - static_cast<uint32_t>(position))
-        return false;
-    if (strip.Create(width, height, 32) == 0)
-        return false;
-    for (int32_t y = 0; y < height; ++y)
-        if (file.Read(strip.GetPixels() + 4 * strip.GetRowOffsets()[y], rowBytes) != rowBytes)
-            return false;
+    if (filter)
+        filter->ApplyAll(frame);
     return true;
 }

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-class CFile;
 class CFrame;
 class CFrameFilter;
 
@@ -16,8 +15,3 @@ const std::vector<const char*>& GetSequenceImageExtensions();
 // Loads the image at the path (given with its extension, or without: then every image extension is tried) into
 // the frame and passes it through the filter (may be null). False when no image could be read.
 bool LoadSequenceImage(const char* path, CFrame& frame, CFrameFilter* filter);
-
-// The cache strip of a sequence: all frames side by side in one 32-bit frame. Reading checks every size against
-// the data present; false when the strip is not there or does not read.
-bool WriteSequenceStrip(CFile& file, const CFrame& strip, uint32_t jpegQuality, bool lossless);
-bool ReadSequenceStrip(CFile& file, CFrame& strip);

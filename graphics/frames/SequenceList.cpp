@@ -1,11 +1,14 @@
 #include "graphics/frames/SequenceList.h"
 
 #include "core/JString.h"
+#include "graphics/frames/FrameFilter.h"
 #include "graphics/frames/SequenceBrowserItem.h"
 #include "object/ClassInfo.h"
 #include "object/ObjectFile.h"
 
 #include <memory>
+
+CSequenceList::CSequenceList() : m_LoadFilter(std::make_unique<CFrameFilter>()) {}
 
 CSequenceList::~CSequenceList() = default;
 
@@ -29,7 +32,13 @@ CObject* CSequenceList::ReadObject(const char* folder, const char* fileName, COb
         sequence = new CSequence;
     if (slot)
         *slot = sequence;
-    sequence->Load(folder, fileName, singleFile, nullptr);
+    if (!m_FilterPrepared) {
+        GetDefaultSequenceFilter().CopyInto(*m_LoadFilter);
+        m_FilterPrepared = true;
+    }
+    CFrameFilter chain;
+    m_LoadFilter->CopyInto(chain);
+    sequence->Load(folder, fileName, singleFile, &chain);
     return sequence;
 }
 

@@ -4,6 +4,9 @@
 #include "object/ObjectArrayTemplate.h"
 
 #include <cstdint>
+#include <memory>
+
+class CFrameFilter;
 
 // Sequences are "-" folders (Resources/-Walk holds Walk's properties file and images) and single images
 // (Resources/-Spark.TGA is the one-frame sequence Spark); a game shipped with only its caches lists those.
@@ -15,7 +18,7 @@ struct CObjectFileTraits<CSequence> {
 // The library every sequence of the game is found and loaded through.
 class CSequenceList : public CObjectArrayTemplate<CSequence> {
 public:
-    CSequenceList() = default;
+    CSequenceList();
     ~CSequenceList() override;
 
     // Reads the properties file of the entry (an empty sequence when there is none, as for every single-image
@@ -28,6 +31,11 @@ public:
     void LoadAllSequences();
     // Every entry preloaded.
     void PreloadAllSequences();
+
+private:
+    // Taken from the default sequence filter at the first read and kept; each read works on a copy of it.
+    std::unique_ptr<CFrameFilter> m_LoadFilter;
+    bool m_FilterPrepared = false;
 };
 
 CSequenceList& GetSequenceList();

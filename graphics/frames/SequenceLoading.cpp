@@ -15,7 +15,9 @@
 #include "core/MemFileBuf.h"
 #include "core/StartupStatusText.h"
 #include "graphics/blit/BlitTypeList.h"
+#include "graphics/frames/FilterRemoveDeadAlpha.h"
 #include "graphics/frames/Frame.h"
+#include "graphics/frames/FrameFilter.h"
 #include "graphics/frames/FrameSettings.h"
 #include "graphics/frames/SequenceFrameInfoList.h"
 #include "graphics/frames/SequenceFrameSource.h"
@@ -114,6 +116,52 @@ CBlitType& GetNormalBlitType()
 
 } // namespace
 
+CFrameFilter& GetDefaultSequenceFilter()
+{
+    static CFrameFilter chain;
+    while (CFrameFilter* const node = chain.GetNext())
+        chain.Remove(node->GetKind());
+    for (int32_t request : {3, 6, 7, 11, 8})
+        chain.Add(request);
+    return chain;
+}
+
+CFrameFilter& CSequence::MakeLoadFilter(CFrameFilter* filter)
+{
+    CFrameFilter& chain = filter ? *filter : GetDefaultSequenceFilter();
+    if (m_Flags & SequenceDoDither) {
+        chain.Remove(kFilterChangeBitDepth);
+        chain.Add(12);
+    }
+    if (m_Flags & SequenceUse8BitAlpha) {
+        chain.Remove(kFilterRLEColor0);
+        chain.Add(9);
+        // Eight-bit alpha keeps fainter pixels: only alpha below 3 counts as none.
+        if (chain.Has(kFilterRemoveDeadAlpha)) {
+            chain.Remove(kFilterRemoveDeadAlpha);
+            chain.Insert(std::make_unique<CFilterRemoveDeadAlpha>(3));
+        }
+    }
+    if (!(m_Flags & SequenceRunLengthEncode))
+        chain.Remove(kFilterRLEColor0);
+    if (m_Flags & SequenceCenterHotSpot)
+        chain.Add(2);
+    if (!(m_Flags & SequenceBlendedWithBlack))
+        chain.Remove(kFilterRemoveBlackBlending);
+    const CBlitTypeList& blitTypes = GetBlitTypeList();
+    if (m_BlitTypeIndex >= 0 && m_BlitTypeIndex == blitTypes.Find("Blend Black Bias", -1)) {
+        chain.Remove(kFilterRemoveBlackBlending);
+        chain.Add(4);
+    }
+    if (m_BlitTypeIndex >= 0 && m_BlitTypeIndex == blitTypes.Find("Blend Amplify Light", -1)) {
+        chain.Remove(kFilterRemoveBlackBlending);
+        chain.Add(5);
+    }
+    if (!(m_Flags & SequenceCropColor0))
+        chain.Remove(kFilterCropColor0);
+    return chain;
+}
+
 CJString GetSequenceCachePath(const char* folder, const char* name)
 {
     CJString path(GetCacheFolderName());
@@ -176,6 +224,7 @@ bool CSequence::BuildFromImages(const char* folder, const char* name, CFrameFilt
     if (names.empty())
         return false;
     ReadProperties(folder, name, singleFile);
+    CFrameFilter& chain = MakeLoadFilter(filter);
     if (CanOpenFile(cachePath.GetText(), 0))
         DeleteDataFile(cachePath.GetText(), 0);
 
@@ -184,13 +233,19 @@ bool CSequence::BuildFromImages(const char* folder, const char* name, CFrameFilt
     Clear();
     m_Frames.reserve(kept.size());
     GetStartupStatusText().Show(" : Seq Frm(?]: ", false, 0);
-    const bool wasRunLength = false;
+    const bool wasRunLength = chain.Has(kFilterRLEColor0);
+    // With frame compression the depth change and the encoding happen when the cache is read back, so the cache
+    // keeps the full picture.
+    if (GetFrameCompression()) {
+        chain.Remove(kFilterChangeBitDepth);
+        chain.Remove(kFilterRLEColor0);
+    }
     for (size_t i = 0; i < kept.size(); ++i) {
         CJString number;
         number.Format("%04d", static_cast<int>(i + 1));
         GetStartupStatusText().Show(number.GetText(), false, 0);
         auto frame = std::make_unique<CFrame>();
-        if (!LoadSequenceImage(names[static_cast<size_t>(kept[i])].GetText(), *frame, filter))
+        if (!LoadSequenceImage(names[static_cast<size_t>(kept[i])].GetText(), *frame, &chain))
             frame.reset();
         m_Frames.push_back(std::move(frame));
         m_Count = static_cast<uint32_t>(m_Frames.size());
@@ -322,7 +377,7 @@ void CSequence::WriteSequenceCache(CObjectStream& stream, uint32_t jpegQuality, 
         if (info && m_Frames[i])
             strip.BlitAt(*m_Frames[i], info->m_Left - info->m_UpperLeftXOffset, -info->m_UpperLeftYOffset, normal);
     }
-    if (!WriteSequenceStrip(stream, strip, jpegQuality, lossless))
+    if (!strip.WriteCacheData(stream, static_cast<int32_t>(jpegQuality), lossless))
         stream.SetErrorText(CJString("The sequence cache strip could not be written"));
 }
 
@@ -346,7 +401,7 @@ bool CSequence::ReadSequenceCache(CObjectStream& stream)
     const int32_t infoCount = list.GetInfoCount();
 
     CFrame strip;
-    if (infoCount > 0 && ReadSequenceStrip(stream, strip)) {
+    if (infoCount > 0 && strip.ReadCacheData(stream)) {
         for (int32_t i = 0; i < infoCount; ++i) {
             const CFrameInfo* const info = list.GetInfo(i);
             if (!info) {
@@ -358,6 +413,11 @@ bool CSequence::ReadSequenceCache(CObjectStream& stream)
             // A rectangle outside the strip (a damaged file) copies only the part that lies inside.
             if (!rect.IsEmpty())
                 frame->CopyFrom(strip, rect);
+            CFrameFilter chain;
+            chain.Add((m_Flags & SequenceDoDither) ? 12 : 11);
+            if (list.m_WasRLE)
+                chain.Add(8);
+            chain.ApplyAll(*frame);
             frame->SetCornerOffset(info->m_UpperLeftXOffset, info->m_UpperLeftYOffset);
             AddFrame(frame);
         }

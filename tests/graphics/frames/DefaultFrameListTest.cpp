@@ -3,6 +3,7 @@
 #include "core/DataPath.h"
 #include "core/JString.h"
 #include "graphics/frames/Frame.h"
+#include "graphics/frames/FrameSettings.h"
 #include "graphics/frames/Sequence.h"
 #include "graphics/frames/SequenceList.h"
 #include "support/TempFolder.h"
@@ -31,9 +32,10 @@ std::string MakeTga(int width, int height, uint32_t bgra)
 // The sequence list of the game, opened on a data root of the test's own and emptied when the test ends.
 class DefaultFrameListTest : public testing::Test {
 protected:
-    DefaultFrameListTest()
+    DefaultFrameListTest() : m_Depth(GetDefaultBitDepth())
     {
         SetDataRoot(m_Folder.Path().string().c_str());
+        SetDefaultBitDepth(32);
         m_Folder.Write("Resources/-Bow/A.TGA", MakeTga(1, 1, 0xFF0000FF));
         m_Folder.Write("Resources/-Bow/B.TGA", MakeTga(1, 1, 0xFF00FF00));
         m_Folder.Write("Resources/-Ribbon.TGA", MakeTga(2, 2, 0xFFFF0000));
@@ -42,10 +44,12 @@ protected:
     ~DefaultFrameListTest() override
     {
         GetSequenceList().ClearEntries();
+        SetDefaultBitDepth(m_Depth);
         SetDataRoot(".");
     }
 
     TempFolder m_Folder;
+    int32_t m_Depth;
 };
 
 } // namespace
@@ -60,7 +64,7 @@ TEST_F(DefaultFrameListTest, AnswersTheFirstFrameOfEachSequenceByTheSequencesNam
     const int32_t bow = frames.Find("Bow", -1);
     auto* const first = static_cast<CFrame*>(frames.GetItemObject(bow));
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->GetPixel(0, 0), 0xFF0000FFu);
+    EXPECT_EQ(first->GetPixel(first->GetLeft(), first->GetTop()), 0xFF0000FFu);
     EXPECT_EQ(GetSequenceList().GetAt(bow)->GetCount(), 2);
     EXPECT_EQ(first, GetFirstFrameOfSequence(bow));
     EXPECT_EQ(static_cast<CFrame*>(frames.GetObjectAt(frames.Find("Ribbon", -1)))->GetWidth(), 2);

@@ -3,6 +3,7 @@
 #include "core/DataPath.h"
 #include "core/JString.h"
 #include "graphics/frames/Frame.h"
+#include "graphics/frames/FrameSettings.h"
 #include "graphics/frames/Sequence.h"
 #include "object/ClassInfo.h"
 #include "object/Property.h"
@@ -43,8 +44,17 @@ std::string Names(CVirtualArray& list)
 // A data root of its own for each test; the root goes back when the test ends.
 class SequenceFilesTest : public testing::Test {
 protected:
-    SequenceFilesTest() { SetDataRoot(m_Folder.Path().string().c_str()); }
-    ~SequenceFilesTest() override { SetDataRoot("."); }
+    // Frames keep 32 bits, as in the game, whose screen depth is 32.
+    SequenceFilesTest() : m_Depth(GetDefaultBitDepth())
+    {
+        SetDataRoot(m_Folder.Path().string().c_str());
+        SetDefaultBitDepth(32);
+    }
+    ~SequenceFilesTest() override
+    {
+        SetDefaultBitDepth(m_Depth);
+        SetDataRoot(".");
+    }
 
     void Write(const std::string& name, const std::string& bytes) { m_Folder.Write(name, bytes); }
     bool Exists(const std::string& name) const { return std::filesystem::exists(m_Folder / name); }
@@ -64,12 +74,13 @@ protected:
     }
 
     TempFolder m_Folder;
+    int32_t m_Depth;
 };
 
 uint32_t FirstPixel(CSequence& sequence, int32_t index)
 {
     CFrame* const frame = sequence.GetFrame(index);
-    return frame ? frame->GetPixel(0, 0) : 0;
+    return frame ? frame->GetPixel(frame->GetLeft(), frame->GetTop()) : 0;
 }
 
 } // namespace
@@ -301,7 +312,11 @@ TEST_F(SequenceFilesTest, TheSampleSequencesLoadFromTheirFolders)
         CSequence* const sequence = list.GetAt(index);
         EXPECT_EQ(sequence->GetCount(), c.frames) << c.name;
         EXPECT_FLOAT_EQ(sequence->GetFramesPerSecond(), c.fps) << c.name;
-        for (int32_t i = 0; i < c.frames; ++i)
-            EXPECT_EQ(sequence->GetFrame(i)->GetWidth(), 16) << c.name << " " << i;
+        // Cropped to what they show, with the hot spot in the middle of the picture.
+        for (int32_t i = 0; i < c.frames; ++i) {
+            CRect rect;
+            sequence->GetFrame(i)->GetRect(rect);
+            EXPECT_TRUE(rect.Contains(0, 0) && rect.GetWidth() <= 16 && rect.GetWidth() > 4) << c.name << " " << i;
+        }
     }
 }

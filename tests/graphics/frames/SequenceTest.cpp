@@ -4,7 +4,11 @@
 #include "core/JString.h"
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/frames/Color.h"
+#include "graphics/frames/FilterChangeBitDepth.h"
+#include "graphics/frames/FilterRemoveDeadAlpha.h"
 #include "graphics/frames/Frame.h"
+#include "graphics/frames/FrameFilter.h"
+#include "graphics/frames/FrameSettings.h"
 #include "graphics/frames/SequenceOfCoordinates.h"
 #include "object/ObjectFile.h"
 #include "support/TempFolder.h"
@@ -247,4 +251,55 @@ TEST(Sequence, NamesItsCacheFileUnderTheCacheFolder)
     };
     for (const Case& c : cases)
         EXPECT_STREQ(GetSequenceCachePath(c.folder, c.name).GetText(), c.path);
+}
+
+TEST(Sequence, MakesItsLoadFilterFromItsOptionsAndBlitType)
+{
+    const uint32_t defaults = SequenceCenterHotSpot | SequenceBlendedWithBlack | SequenceCropColor0 |
+                              SequenceRunLengthEncode | SequenceDoDither;
+    struct Case {
+        uint32_t flags;
+        const char* blitType;
+        int32_t depth;
+        const char* kinds;
+    } const cases[] = {
+        {defaults, "Transparent Mask", 32, "2,3,6,7,11"},
+        {SequenceRunLengthEncode, "Transparent Mask", 32, "3,11"},
+        {defaults & ~SequenceBlendedWithBlack, "Blend Black Bias", 32, "2,3,4,6,7,11"},
+        {defaults, "Blend Black Bias", 8, "2,3,4,6,11"},
+        {defaults, "Blend Amplify Light", 32, "2,3,5,6,11"},
+        {defaults & ~SequenceCropColor0, "Normal", 16, "2,3,7,11"},
+    };
+    const int32_t depth = GetDefaultBitDepth();
+    for (const Case& c : cases) {
+        SetDefaultBitDepth(c.depth);
+        CSequence sequence;
+        sequence.ResetToDefaults();
+        sequence.SetFlags(c.flags);
+        sequence.SetBlitTypeIndex(GetBlitTypeList().Find(c.blitType, -1));
+        CFrameFilter chain;
+        GetDefaultSequenceFilter().CopyInto(chain);
+        sequence.MakeLoadFilter(&chain);
+        // The run-length kinds depend on the encoder, checked on their own below.
+        std::string kinds;
+        for (const CFrameFilter* node = chain.GetNext(); node; node = node->GetNext())
+            if (node->GetKind() != kFilterRLEColor0)
+                kinds += (kinds.empty() ? "" : ",") + std::to_string(node->GetKind());
+        EXPECT_EQ(kinds, c.kinds) << c.flags << " " << c.blitType << " at " << c.depth;
+        const auto* const depthChange = static_cast<const CFilterChangeBitDepth*>(chain.Find(kFilterChangeBitDepth));
+        ASSERT_NE(depthChange, nullptr);
+        EXPECT_EQ(depthChange->GetDither(), (c.flags & SequenceDoDither) != 0) << c.flags;
+    }
+    SetDefaultBitDepth(depth);
+
+    CSequence plain;
+    plain.ResetToDefaults();
+    plain.SetFlags(SequenceUse8BitAlpha);
+    CFrameFilter chain;
+    GetDefaultSequenceFilter().CopyInto(chain);
+    plain.MakeLoadFilter(&chain);
+    EXPECT_FALSE(chain.Has(kFilterRLEColor0));
+    const auto* const deadAlpha = static_cast<const CFilterRemoveDeadAlpha*>(chain.Find(kFilterRemoveDeadAlpha));
+    ASSERT_NE(deadAlpha, nullptr);
+    EXPECT_EQ(deadAlpha->GetThreshold(), 3);
 }
