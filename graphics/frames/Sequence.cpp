@@ -1,6 +1,7 @@
 #include "graphics/frames/Sequence.h"
 
 #include "core/JString.h"
+#include "core/PerformanceMonitor.h"
 #include "core/SystemServices.h"
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/frames/Frame.h"
@@ -14,6 +15,7 @@
 #include "object/ListProperty.h"
 #include "object/NumberText.h"
 #include "object/ObjectFileHooks.h"
+#include "object/ObjectStream.h"
 #include "object/PObjectProperty.h"
 #include "object/TemplateValueProperty.h"
 #include "object/UintProperty.h"
@@ -43,6 +45,8 @@ const CPObjectProperty& GetCoordinatesProperty()
 }
 
 const bool g_CoordinatesPropertyRegistered = (GetCoordinatesProperty(), true);
+
+CPerformanceMonitor g_ReadCustomBinaryMonitor("CSequence_ReadCustomPropBin", 0, 1.0f);
 
 // Float to a frame number: clamped into the 32-bit range first, NaN as 0.
 int32_t ClampToInt32(float value)
@@ -169,6 +173,52 @@ void CSequence::ReadCustomProperties(const CJString& name, const CJString& value
         return;
     }
     CObject::ReadCustomProperties(name, value, stream);
+}
+
+void CSequence::WriteCustomBinary(CObjectStream& stream)
+{
+    for (int32_t edge : {m_Bounds.m_Left, m_Bounds.m_Top, m_Bounds.m_Right, m_Bounds.m_Bottom})
+        stream.WriteInt(edge);
+    for (const std::unique_ptr<CFrame>& frame : m_Frames) {
+        const bool present = frame && frame->GetWidth() != 0 && frame->GetHeight() != 0;
+        stream.WriteByte(present ? 1 : 0);
+        if (present)
+            frame->WriteFrm(stream);
+    }
+}
+
+bool CSequence::ReadCustomBinary(CObjectStream& stream)
+{
+    CPerformanceMonitorScope scope(g_ReadCustomBinaryMonitor);
+    // Every slot takes at least its presence byte, so a count beyond the bytes left is damage, not an allocation.
+    const uint32_t count = m_Count;
+    Clear();
+    int32_t edges[4] = {};
+    for (int32_t& edge : edges)
+        if (!stream.ReadInt(edge))
+            return false;
+    if (count > stream.GetBytesLeft())
+        return false;
+    m_Frames.reserve(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        uint8_t present = 0;
+        if (!stream.ReadByte(present)) {
+            Clear();
+            return false;
+        }
+        std::unique_ptr<CFrame> frame;
+        if (present == 1) {
+            frame = std::make_unique<CFrame>();
+            if (!frame->ReadFrm(stream)) {
+                Clear();
+                return false;
+            }
+        }
+        m_Frames.push_back(std::move(frame));
+    }
+    m_Count = static_cast<uint32_t>(m_Frames.size());
+    m_Bounds = CRect{edges[0], edges[1], edges[2], edges[3]};
+    return true;
 }
 
 void CSequence::ResetToDefaults()

@@ -41,6 +41,10 @@ public:
 
     // CObject
     void ReadCustomProperties(const CJString& name, const CJString& value, CObjectStream& stream) override;
+    // The binary form's custom part: the bounds, then a presence byte per slot, each 1 followed by the frame's raw
+    // record. The slot count arrives before it as the unnamed count property.
+    void WriteCustomBinary(CObjectStream& stream) override;
+    bool ReadCustomBinary(CObjectStream& stream) override;
     void ResetToDefaults() override;
     void CopyFrom(const CObject& source) override;
     int32_t GetObjectSize() override;

@@ -10,7 +10,10 @@
 #include "graphics/frames/FrameFilter.h"
 #include "graphics/frames/FrameSettings.h"
 #include "graphics/frames/SequenceOfCoordinates.h"
+#include "core/MemFileBuf.h"
 #include "object/ObjectFile.h"
+#include "object/ObjectPropertiesBinary.h"
+#include "object/ObjectStream.h"
 #include "support/TempFolder.h"
 
 #include "platform/system/Clock.h"
@@ -302,4 +305,46 @@ TEST(Sequence, MakesItsLoadFilterFromItsOptionsAndBlitType)
     const auto* const deadAlpha = static_cast<const CFilterRemoveDeadAlpha*>(chain.Find(kFilterRemoveDeadAlpha));
     ASSERT_NE(deadAlpha, nullptr);
     EXPECT_EQ(deadAlpha->GetThreshold(), 3);
+}
+
+TEST(Sequence, CarriesItsFramesInTheBinaryFormAndRefusesADamagedRecord)
+{
+    auto sequence = MakeSequence(0);
+    sequence->AddFrame(MakeFrame(3, 2, -1, -1, 40));
+    sequence->AddFrame(nullptr);
+    sequence->AddFrame(MakeFrame(2, 4, 0, -2, 90));
+    sequence->AddFrame(new CFrame);
+    CObjectStream written;
+    written.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true);
+    WriteObjectPropertiesBin(*sequence, written);
+    sequence->WriteCustomBinary(written);
+    uint32_t size = 0;
+    std::unique_ptr<uint8_t[]> bytes = written.DetachBuffer()->DetachData(&size);
+
+    const auto read = [&](uint32_t length) {
+        auto copy = std::make_unique<CSequence>();
+        CObjectStream stream;
+        stream.OpenMemory(std::make_unique<CMemFileBuf>(bytes.get(), length), kOpenRead, true);
+        const bool ok = ReadObjectPropertiesBin(*copy, stream) && copy->ReadCustomBinary(stream);
+        return std::make_pair(ok, std::move(copy));
+    };
+    auto [ok, copy] = read(size);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(copy->GetCount(), 4);
+    EXPECT_EQ(copy->GetFrame(1), nullptr);
+    EXPECT_EQ(copy->GetFrame(3), nullptr);
+    EXPECT_EQ(copy->GetFrame(0)->GetPixel(-1, -1), sequence->GetFrame(0)->GetPixel(-1, -1));
+    EXPECT_EQ(copy->GetFrame(2)->GetHeight(), 4);
+    EXPECT_EQ(copy->GetFrame(2)->GetTop(), -2);
+    CRect original;
+    CRect restored;
+    sequence->GetBounds(original);
+    copy->GetBounds(restored);
+    EXPECT_EQ(Rect(restored), Rect(original));
+
+    for (uint32_t cut : {size - 1, size / 2, 20u}) {
+        auto [cutOk, cutCopy] = read(cut);
+        EXPECT_FALSE(cutOk) << cut;
+        EXPECT_EQ(cutCopy->GetCount(), 0) << cut;
+    }
 }
