@@ -1,6 +1,7 @@
 #include "graphics/frames/RunLengthEncoder.h"
 
 #include "graphics/blit/GamePalette.h"
+#include "graphics/frames/Color.h"
 #include "graphics/frames/FilterChangeBitDepth.h"
 #include "graphics/frames/FilterRLEColor0.h"
 #include "graphics/frames/Frame.h"
@@ -323,6 +324,32 @@ TEST_F(RunLengthEncoderTest, DithersOpaqueColoursToTheFinalDepth)
     }
     palette.SetType(0);
     ResetGamePaletteInverse();
+}
+
+} // namespace
+
+namespace {
+
+// The encoder's planes hold 32-bit values until the conversion after it narrows them: the chain as frames load
+// through it ends with a frame the blitter reads at the final depth.
+TEST_F(RunLengthEncoderTest, ChainEndsWithPlanesAtTheFinalDepth)
+{
+    CFrame frame;
+    MakeFrame32(frame, {0xFFF80000, 0x80F80000, 0, 0xFF0000F8}, 4);
+    CFrameFilter chain;
+    ASSERT_TRUE(chain.Insert(std::make_unique<CFilterChangeBitDepth>(false, 16)));
+    ASSERT_TRUE(chain.Add(8));
+    ASSERT_TRUE(chain.ApplyAll(frame));
+    EXPECT_EQ(frame.GetFlags(), FrameDepth16 | FrameRunTranslucent);
+    ASSERT_NE(frame.GetPlane3(), nullptr);
+    ASSERT_NE(frame.GetPlane4(), nullptr);
+    CColor color;
+    ASSERT_TRUE(frame.GetPixelColor(0, 0, color));
+    EXPECT_EQ(color.m_Red, 255);
+    ASSERT_TRUE(frame.GetPixelColor(1, 0, color));
+    EXPECT_EQ(color.m_Alpha, 0x80);
+    frame.GetPixelColor(2, 0, color);
+    EXPECT_EQ(color.m_Alpha, 0);
 }
 
 } // namespace
