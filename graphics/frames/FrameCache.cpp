@@ -119,7 +119,17 @@ bool GetFrameCachePath(const char* folder, const char* name, CJString& path)
     path.Empty();
     if (!IsContainedPath(folder, true) || !IsContainedPath(name, false))
         return false;
-    path.Format("%s/%s/%s.Frame", GetCacheFolderName(), folder, name);
+    // Folders come with or without their closing separator; the cache path has one between each part, so archive
+    // members, which are found by exact name, match.
+    CJString trimmed(folder);
+    int length = trimmed.GetLength();
+    while (length > 0 && (trimmed.GetAt(length - 1) == '/' || trimmed.GetAt(length - 1) == '\\'))
+        --length;
+    trimmed = trimmed.Left(length);
+    if (trimmed.IsEmpty())
+        path.Format("%s/%s.Frame", GetCacheFolderName(), name);
+    else
+        path.Format("%s/%s/%s.Frame", GetCacheFolderName(), trimmed.GetText(), name);
     return true;
 }
 

@@ -2,11 +2,13 @@
 
 #include "graphics/blit/BlitTables.h"
 #include "graphics/blit/GamePalette.h"
+#include "graphics/frames/Ditherer.h"
 #include "graphics/frames/Frame.h"
 #include "graphics/frames/Frame32Copy.h"
 #include "graphics/frames/Palette.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -216,6 +218,51 @@ bool EncodeRowsOfValues(CFrame& frame, int32_t depth, uint32_t kindFlag)
     return true;
 }
 
+uint8_t* PixelAddress(CFrame& frame, int32_t x, int32_t y)
+{
+    return frame.GetPixels() + (static_cast<size_t>(frame.GetRowOffsets()[y]) + x) * 4;
+}
+
+// Each pixel's colour becomes that of the game-palette entry the error diffusion chooses; alpha stays.
+void DitherToGamePalette(CFrame& frame)
+{
+    CDitherer ditherer(frame.GetWidth(), 0.5f, &GetGamePalette(), &GetGamePaletteInverse());
+    for (int32_t y = 0; y < frame.GetHeight(); ++y) {
+        for (int32_t x = 0; x < frame.GetWidth(); ++x) {
+            uint8_t* pixel = PixelAddress(frame, x, y);
+            const uint8_t index = ditherer.DitherPixel(pixel[2] / 255.0f, pixel[1] / 255.0f, pixel[0] / 255.0f);
+            GetGamePalette().GetColor(index, pixel[2], pixel[1], pixel[0]);
+        }
+    }
+}
+
+// Each pixel's colour moves to the 5-6-5 levels the error diffusion chooses, kept as 8-bit channels; alpha stays.
+void DitherTo565(CFrame& frame)
+{
+    CDitherer ditherer(frame.GetWidth(), 100.8f, nullptr, nullptr);
+    const auto level = [](float channel, float steps) { return std::trunc(channel * steps) / steps; };
+    for (int32_t y = 0; y < frame.GetHeight(); ++y) {
+        for (int32_t x = 0; x < frame.GetWidth(); ++x) {
+            uint8_t* pixel = PixelAddress(frame, x, y);
+            ditherer.BeginPixel(pixel[2] / 255.0f, pixel[1] / 255.0f, pixel[0] / 255.0f);
+            float red = 0.0f;
+            float green = 0.0f;
+            float blue = 0.0f;
+            do {
+                red = level(ditherer.GetAdjustedRed(), 31.0f);
+                green = level(ditherer.GetAdjustedGreen(), 63.0f);
+                blue = level(ditherer.GetAdjustedBlue(), 31.0f);
+            } while (ditherer.EndPixel(red, green, blue));
+            const auto toByte = [](float channel) {
+                return static_cast<uint8_t>(std::clamp(std::lrintf(channel * 255.0f), 0L, 255L));
+            };
+            pixel[2] = toByte(red);
+            pixel[1] = toByte(green);
+            pixel[0] = toByte(blue);
+        }
+    }
+}
+
 } // namespace
 
 void SetRunLengthEncoding(bool on)
@@ -286,7 +333,7 @@ bool EncodeRows16(CFrame& frame)
     return EncodeRowsOfValues(frame, 16, FrameRunTranslucent);
 }
 
-bool EncodeBanded(CFrame& frame)
+bool EncodeBanded(CFrame& frame, bool dither)
 {
     if (!IsPlainFrameOfDepth(frame, 32))
         return false;
@@ -304,7 +351,10 @@ bool EncodeBanded(CFrame& frame)
         if (split.HasVisiblePixels())
             ok = ok && EncodePlane32(split, ERunKey::Palette, true, planes[band.plane]);
     }
-    ok = ok && SplitBand(frame, frame, 229, 255) && EncodeRows32(frame, ERunKey::Palette, FrameRunBanded);
+    ok = ok && SplitBand(frame, frame, 229, 255);
+    if (ok && dither)
+        DitherToGamePalette(frame);
+    ok = ok && EncodeRows32(frame, ERunKey::Palette, FrameRunBanded);
     for (int32_t i = 1; i < 5; ++i) {
         if (ok)
             frame.SetPlane(i, planes[i].data, planes[i].rows);
@@ -316,7 +366,7 @@ bool EncodeBanded(CFrame& frame)
     return ok;
 }
 
-bool EncodeOpaqueTranslucent(CFrame& frame, int32_t outputDepth)
+bool EncodeOpaqueTranslucent(CFrame& frame, int32_t outputDepth, bool dither)
 {
     if (!IsPlainFrameOfDepth(frame, 32) || (outputDepth != 8 && outputDepth != 16))
         return false;
@@ -328,7 +378,14 @@ bool EncodeOpaqueTranslucent(CFrame& frame, int32_t outputDepth)
         !EncodePlane32(translucent, ERunKey::Rgb565Alpha, outputDepth == 16, colours))
         return false;
     const ERunKey key = outputDepth == 8 ? ERunKey::Palette : ERunKey::Rgb565;
-    if (!SplitBand(frame, frame, 250, 255) || !EncodeRows32(frame, key, FrameRunTranslucent)) {
+    const bool split = SplitBand(frame, frame, 250, 255);
+    if (split && dither) {
+        if (outputDepth == 8)
+            DitherToGamePalette(frame);
+        else
+            DitherTo565(frame);
+    }
+    if (!split || !EncodeRows32(frame, key, FrameRunTranslucent)) {
         std::free(colours.data);
         std::free(colours.rows);
         return false;
@@ -346,7 +403,7 @@ bool EncodeOpaqueTranslucent(CFrame& frame, int32_t outputDepth)
     return true;
 }
 
-bool EncodeRunLengthPlanes(CFrame& frame, int32_t mode, int32_t outputDepth)
+bool EncodeRunLengthPlanes(CFrame& frame, int32_t mode, int32_t outputDepth, bool dither)
 {
     if (!g_RunLengthEncoding || !frame.HasPixels())
         return true;
@@ -371,14 +428,14 @@ bool EncodeRunLengthPlanes(CFrame& frame, int32_t mode, int32_t outputDepth)
         if (!MakeFrame32Copy(frame, wide))
             return false;
         frame.CopyFrame(wide);
-        ok = banded ? EncodeBanded(frame) : EncodeOpaqueTranslucent(frame, outputDepth);
+        ok = banded ? EncodeBanded(frame, dither) : EncodeOpaqueTranslucent(frame, outputDepth, dither);
         break;
     }
     case 32:
         if (mode == 0)
-            ok = EncodeBanded(frame);
+            ok = EncodeBanded(frame, dither);
         else if (outputDepth == 8 || outputDepth == 16)
-            ok = EncodeOpaqueTranslucent(frame, outputDepth);
+            ok = EncodeOpaqueTranslucent(frame, outputDepth, dither);
         else
             ok = true; // no narrower form to aim at: the frame stays plain
         break;

@@ -106,8 +106,17 @@ TEST_F(FrameCacheTest, RefusesNamesThatLeaveTheCacheFolder)
         EXPECT_FALSE(frame.LoadCache(c.folder, c.name));
     }
     CJString path;
-    ASSERT_TRUE(GetFrameCachePath("Art/Big", "Hero..2", path));
-    EXPECT_STREQ(path.GetText(), "Cache/Art/Big/Hero..2.Frame");
+    const struct {
+        const char* folder;
+        const char* path;
+    } accepted[] = {{"Art/Big", "Cache/Art/Big/Hero..2.Frame"},
+                    {"Art/Big/", "Cache/Art/Big/Hero..2.Frame"},
+                    {"Art\\", "Cache/Art/Hero..2.Frame"},
+                    {"", "Cache/Hero..2.Frame"}};
+    for (const auto& c : accepted) {
+        ASSERT_TRUE(GetFrameCachePath(c.folder, "Hero..2", path));
+        EXPECT_STREQ(path.GetText(), c.path);
+    }
 }
 
 TEST_F(FrameCacheTest, FailedSaveKeepsTheOldCache)

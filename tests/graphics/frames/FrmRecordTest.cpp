@@ -53,7 +53,7 @@ void MakeBandedFrame(CFrame& frame)
     std::memcpy(frame.GetPixels(), pixels, sizeof(pixels));
     frame.SetCornerOffset(-4, 9);
     SetRunLengthEncoding(true);
-    EXPECT_TRUE(EncodeRunLengthPlanes(frame, 0, 8));
+    EXPECT_TRUE(EncodeRunLengthPlanes(frame, 0, 8, false));
     SetRunLengthEncoding(false);
 }
 

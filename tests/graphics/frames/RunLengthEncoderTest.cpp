@@ -1,13 +1,22 @@
 #include "graphics/frames/RunLengthEncoder.h"
 
+#include "graphics/blit/GamePalette.h"
+#include "graphics/frames/Color.h"
+#include "graphics/frames/FilterChangeBitDepth.h"
+#include "graphics/frames/FilterRLEColor0.h"
 #include "graphics/frames/Frame.h"
+#include "graphics/frames/FrameFilter.h"
+#include "graphics/frames/Palette.h"
+#include "graphics/frames/Rect.h"
 #include "graphics/frames/RunPlane.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -145,7 +154,7 @@ TEST_F(RunLengthEncoderTest, SortsPixelsIntoPlanesByOpacity)
         // The pixel in the middle of a row of opaque pixels, so plane 0 always exists.
         MakeFrame32(frame, {kRed, (uint32_t{c.alpha} << 24) | 0x304050, kRed}, 3);
         frame.SetCornerOffset(-7, 4);
-        ASSERT_TRUE(EncodeRunLengthPlanes(frame, c.mode, 16));
+        ASSERT_TRUE(EncodeRunLengthPlanes(frame, c.mode, 16, false));
         EXPECT_EQ(frame.GetFlags(), FrameDepth32 | (c.mode == 0 ? FrameRunBanded : FrameRunTranslucent));
         EXPECT_EQ(frame.GetLeft(), -7);
         EXPECT_EQ(frame.GetTop(), 4);
@@ -188,7 +197,7 @@ TEST_F(RunLengthEncoderTest, PlainValuesComeBackFromTheirRuns)
         }
         for (size_t i = 0; i < values.size(); ++i)
             std::memcpy(frame.GetPixels() + i * (depth / 8), &values[i], static_cast<size_t>(depth / 8));
-        ASSERT_TRUE(EncodeRunLengthPlanes(frame, 0, depth));
+        ASSERT_TRUE(EncodeRunLengthPlanes(frame, 0, depth, false));
         EXPECT_EQ(frame.GetFlags(), depth == 8 ? (FrameDepth8 | FrameRunBanded) : (FrameDepth16 | FrameRunTranslucent));
         const CRunPlane plane(frame.GetPixels(), frame.GetRowOffsets(), height, depth / 8);
         for (int32_t y = 0; y < height; ++y) {
@@ -209,27 +218,27 @@ TEST_F(RunLengthEncoderTest, LeavesFramesItCannotEncode)
     CFrame frame;
     MakeFrame32(frame, {kRed, 0x80FFFFFF}, 2);
     SetRunLengthEncoding(false);
-    EXPECT_TRUE(EncodeRunLengthPlanes(frame, 0, 8));
+    EXPECT_TRUE(EncodeRunLengthPlanes(frame, 0, 8, false));
     EXPECT_FALSE(frame.IsRunLength());
 
     SetRunLengthEncoding(true);
     // Mode 1 has no narrower form to aim at for 32-bit output: the frame stays plain.
-    EXPECT_TRUE(EncodeRunLengthPlanes(frame, 1, 32));
+    EXPECT_TRUE(EncodeRunLengthPlanes(frame, 1, 32, false));
     EXPECT_FALSE(frame.IsRunLength());
-    EXPECT_FALSE(EncodeOpaqueTranslucent(frame, 32));
+    EXPECT_FALSE(EncodeOpaqueTranslucent(frame, 32, false));
     EXPECT_FALSE(frame.IsRunLength());
 
-    ASSERT_TRUE(EncodeRunLengthPlanes(frame, 0, 8));
-    EXPECT_FALSE(EncodeRunLengthPlanes(frame, 0, 8)) << "already run-length";
+    ASSERT_TRUE(EncodeRunLengthPlanes(frame, 0, 8, false));
+    EXPECT_FALSE(EncodeRunLengthPlanes(frame, 0, 8, false)) << "already run-length";
 
     CFrame empty;
-    EXPECT_TRUE(EncodeRunLengthPlanes(empty, 0, 8));
+    EXPECT_TRUE(EncodeRunLengthPlanes(empty, 0, 8, false));
 
     // A 24-bit frame aimed at 32 bits answers false and keeps its pixels as they were.
     CFrame wide;
     wide.Create(2, 1, 24);
     wide.GetPixels()[0] = 9;
-    EXPECT_FALSE(EncodeRunLengthPlanes(wide, 1, 32));
+    EXPECT_FALSE(EncodeRunLengthPlanes(wide, 1, 32, false));
     EXPECT_EQ(wide.GetBitDepth(), 24);
     EXPECT_EQ(wide.GetPixels()[0], 9);
 }
@@ -241,13 +250,106 @@ TEST_F(RunLengthEncoderTest, EncodesTwentyFourBitFramesAsThirtyTwo)
     const uint8_t pixels[] = {10, 20, 30, 10, 20, 30, 40, 50, 60};
     std::memcpy(frame.GetPixels(), pixels, sizeof(pixels));
     frame.SetCornerOffset(2, 3);
-    ASSERT_TRUE(EncodeRunLengthPlanes(frame, 1, 16));
+    ASSERT_TRUE(EncodeRunLengthPlanes(frame, 1, 16, false));
     EXPECT_EQ(frame.GetFlags(), FrameDepth32 | FrameRunTranslucent);
     EXPECT_EQ(frame.GetLeft(), 2);
     EXPECT_EQ(frame.GetTop(), 3);
     uint32_t value = 0;
     ASSERT_TRUE(CRunPlane(frame.GetPixels(), frame.GetRowOffsets(), 1, 4).Find(2, 0, 3, &value, nullptr));
     EXPECT_EQ(value & 0xFFFFFF, 0x3C3228u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RunLengthEncoderTest, FilterChoosesItsModeByTheChainsOutputDepth)
+{
+    const struct {
+        int32_t depth;
+        int32_t request;
+        int32_t mode;
+    } cases[] = {{8, 8, 0}, {16, 8, 1}, {32, 8, 1}, {8, 9, 1}, {16, 9, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "depth " << c.depth << " request " << c.request);
+        CFrameFilter chain;
+        ASSERT_TRUE(chain.Insert(std::make_unique<CFilterChangeBitDepth>(false, c.depth)));
+        ASSERT_TRUE(chain.Add(c.request));
+        const auto* node = static_cast<const CFilterRLEColor0*>(chain.Find(kFilterRLEColor0));
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->GetMode(), c.mode);
+        EXPECT_EQ(static_cast<const CFilterRLEColor0*>(node->CreateNew().get())->GetMode(), c.mode);
+    }
+}
+
+// With dithering asked by the conversion after it, the opaque colours land on the levels of the final depth: the
+// 5-6-5 levels, or the game palette's colours.
+TEST_F(RunLengthEncoderTest, DithersOpaqueColoursToTheFinalDepth)
+{
+    CPalette& palette = GetGamePalette();
+    palette.SetType(1);
+    for (int32_t i = 0; i < 256; ++i) {
+        palette.GetData()[3 * i] = static_cast<uint8_t>(i & 0xE0);
+        palette.GetData()[3 * i + 1] = static_cast<uint8_t>((i << 3) & 0xE0);
+        palette.GetData()[3 * i + 2] = static_cast<uint8_t>((i << 6) & 0xC0);
+    }
+    ResetGamePaletteInverse();
+    for (const int32_t depth : {8, 16}) {
+        SCOPED_TRACE(depth);
+        CFrame frame;
+        MakeFrame32(frame, Join({Repeat(0xFF646464, 12), Repeat(0xFF30A0D0, 12)}), 6);
+        CFrameFilter chain;
+        ASSERT_TRUE(chain.Insert(std::make_unique<CFilterChangeBitDepth>(true, depth)));
+        ASSERT_TRUE(chain.Add(9));
+        ASSERT_TRUE(chain.Find(kFilterRLEColor0)->Apply(frame, CRect{0, 0, 6, 4}));
+        const CRunPlane plane(frame.GetPixels(), frame.GetRowOffsets(), 4, 4);
+        for (int32_t y = 0; y < 4; ++y) {
+            for (int32_t x = 0; x < 6; ++x) {
+                uint32_t value = 0;
+                ASSERT_TRUE(plane.Find(x, y, 6, &value, nullptr));
+                const int32_t red = (value >> 16) & 0xFF, green = (value >> 8) & 0xFF, blue = value & 0xFF;
+                if (depth == 16) {
+                    const auto onLevel = [](int32_t channel, int32_t steps) {
+                        const long level = std::lrint(channel * steps / 255.0);
+                        return std::lrint(level * 255.0 / steps) == channel;
+                    };
+                    EXPECT_TRUE(onLevel(red, 31) && onLevel(green, 63) && onLevel(blue, 31)) << std::hex << value;
+                } else {
+                    uint8_t r = 0, g = 0, b = 0;
+                    GetGamePalette().GetColor(GetGamePaletteInverse().FindNearest(red, green, blue, 1, 255), r, g, b);
+                    EXPECT_EQ((uint32_t{r} << 16) | (uint32_t{g} << 8) | b, value & 0xFFFFFF) << std::hex << value;
+                }
+            }
+        }
+    }
+    palette.SetType(0);
+    ResetGamePaletteInverse();
+}
+
+} // namespace
+
+namespace {
+
+// The encoder's planes hold 32-bit values until the conversion after it narrows them: the chain as frames load
+// through it ends with a frame the blitter reads at the final depth.
+TEST_F(RunLengthEncoderTest, ChainEndsWithPlanesAtTheFinalDepth)
+{
+    CFrame frame;
+    MakeFrame32(frame, {0xFFF80000, 0x80F80000, 0, 0xFF0000F8}, 4);
+    CFrameFilter chain;
+    ASSERT_TRUE(chain.Insert(std::make_unique<CFilterChangeBitDepth>(false, 16)));
+    ASSERT_TRUE(chain.Add(8));
+    ASSERT_TRUE(chain.ApplyAll(frame));
+    EXPECT_EQ(frame.GetFlags(), FrameDepth16 | FrameRunTranslucent);
+    ASSERT_NE(frame.GetPlane3(), nullptr);
+    ASSERT_NE(frame.GetPlane4(), nullptr);
+    CColor color;
+    ASSERT_TRUE(frame.GetPixelColor(0, 0, color));
+    EXPECT_EQ(color.m_Red, 255);
+    ASSERT_TRUE(frame.GetPixelColor(1, 0, color));
+    EXPECT_EQ(color.m_Alpha, 0x80);
+    frame.GetPixelColor(2, 0, color);
+    EXPECT_EQ(color.m_Alpha, 0);
 }
 
 } // namespace
