@@ -348,3 +348,23 @@ TEST(Sequence, CarriesItsFramesInTheBinaryFormAndRefusesADamagedRecord)
         EXPECT_EQ(cutCopy->GetCount(), 0) << cut;
     }
 }
+
+TEST(Sequence, NamesCacheFilesByCompressionAndBitDepth)
+{
+    struct Case {
+        bool compressed;
+        int32_t depth;
+        const char* extension;
+    } const cases[] = {
+        {true, 8, "SEQUENCE"}, {false, 8, "seq"}, {false, 16, "seq16"}, {false, 24, "seq24"}, {false, 32, "seq32"},
+    };
+    const bool compressed = GetFrameCompression();
+    const int32_t depth = GetDefaultBitDepth();
+    for (const Case& c : cases) {
+        SetFrameCompression(c.compressed);
+        SetDefaultBitDepth(c.depth);
+        EXPECT_STREQ(GetSequenceCacheExtension(), c.extension) << c.compressed << " " << c.depth;
+    }
+    SetFrameCompression(compressed);
+    SetDefaultBitDepth(depth);
+}
