@@ -1,5 +1,6 @@
 #include "graphics/frames/Sequence.h"
 
+#include "core/FileOpenFlags.h"
 #include "core/JString.h"
 #include "core/PerformanceMonitor.h"
 #include "core/SystemServices.h"
@@ -228,6 +229,11 @@ void CSequence::ResetToDefaults()
     CObject::ResetToDefaults();
     // The count is the number of slots the sequence holds, whatever a reset or a copy of properties says.
     m_Count = static_cast<uint32_t>(m_Frames.size());
+}
+
+uint32_t CSequence::GetSaveFlags()
+{
+    return CObject::GetSaveFlags() | kOpenMakeFolders;
 }
 
 void CSequence::CopyFrom(const CObject& source)

@@ -338,3 +338,15 @@ TEST_F(SequenceFilesTest, ASingleImageSequenceWithNoImageOrTwoIsFatal)
                     c.report);
     }
 }
+
+TEST_F(SequenceFilesTest, ANewSequenceIsSavedAsThePropertiesFileOfItsFolder)
+{
+    WriteWalk();
+    CSequenceList list;
+    list.Open("Test Sequences", "Resources", 0);
+    const int32_t index = list.CreateItem(CJString("Bow"));
+    ASSERT_GE(index, 0);
+    EXPECT_STREQ(list.GetItemName(index), "Bow");
+    const std::string saved = ReadWholeFile(m_Folder / "Resources/-Bow/Properties.txt");
+    EXPECT_EQ(saved.rfind("CSequence", 0), 0u) << saved;
+}
