@@ -440,10 +440,14 @@ bool CSequence::ReadSequenceCache(CObjectStream& stream)
                 continue;
             }
             auto* const frame = new CFrame;
+            // A rectangle reaching outside the strip (a damaged file) copies only the part that lies inside, so
+            // no record can make a frame larger than the strip the file holds.
             const CRect rect{info->m_Left, info->m_Top, info->m_Right, info->m_Bottom};
-            // A rectangle outside the strip (a damaged file) copies only the part that lies inside.
-            if (!rect.IsEmpty())
-                frame->CopyFrom(strip, rect);
+            CRect stripRect;
+            strip.GetRect(stripRect);
+            CRect inside;
+            if (inside.Intersect(rect, stripRect))
+                frame->CopyFrom(strip, inside);
             CFrameFilter chain;
             chain.Add((m_Flags & SequenceDoDither) ? 12 : 11);
             if (list.m_WasRLE)
