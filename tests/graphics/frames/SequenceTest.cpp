@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -367,4 +368,19 @@ TEST(Sequence, NamesCacheFilesByCompressionAndBitDepth)
     }
     SetFrameCompression(compressed);
     SetDefaultBitDepth(depth);
+}
+
+TEST(Sequence, WritesNoCacheWhenItsFramesDoNotFitOneStrip)
+{
+    TempFolder folder;
+    SetDataRoot(folder.Path().string().c_str());
+    auto sequence = MakeSequence(0);
+    for (int32_t i = 0; i < 3; ++i)
+        sequence->AddFrame(MakeFrame(30000, 1, 0, 0));
+    EXPECT_FALSE(sequence->SaveToCache("Resources", "Wide", 80, true, false));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Cache/Resources/Wide.Sequence"));
+    auto narrow = MakeSequence(3);
+    EXPECT_TRUE(narrow->SaveToCache("Resources", "Narrow", 80, true, false));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Cache/Resources/Narrow.Sequence"));
+    SetDataRoot(".");
 }
