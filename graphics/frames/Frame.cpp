@@ -125,8 +125,7 @@ CFrame::CFrame()
 
 CFrame::~CFrame()
 {
-    if (CDynamicPropertyValues* const values = GetDynamicValues())
-        values->Remove(&GetPaletteProperty());
+    RemovePalette();
     FreeStorage();
     DestroyMembers();
 }
@@ -299,6 +298,12 @@ CPalette& CFrame::EnsurePalette()
         GetPaletteProperty().SetDynamicObject(this, holder);
     }
     return holder->GetPalette();
+}
+
+void CFrame::RemovePalette()
+{
+    if (CDynamicPropertyValues* const values = GetDynamicValues())
+        values->Remove(&GetPaletteProperty());
 }
 
 int32_t CFrame::GetObjectSize()

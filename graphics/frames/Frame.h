@@ -5,6 +5,8 @@
 #include <cstdint>
 
 class CBlitXParams;
+class CFile;
+class CFrameFilter;
 class CPaletteHolder;
 
 // The bitmap: a rectangle of pixels in 8, 16, 24 or 32 bits, as a plain pixel block or as run-length planes, placed
@@ -77,6 +79,32 @@ public:
 
     // The frame's own palette, attached as its dynamic "Palette" value; made empty when the frame has none.
     CPalette& EnsurePalette();
+    void RemovePalette();
+
+    // The frame named by a folder and a name: read from its cache file, or built from its source image (a "-name"
+    // image before "name") when the source or the property file beside it is newer than the cache, or when the
+    // cache does not read; the chain (the default load chain when null) decides the filters. False when neither
+    // gives a picture.
+    virtual bool Load(const char* folder, const char* name, CFrameFilter* chain, int32_t reserved, uint32_t flags);
+
+    // The frame cache file ("Cache/<folder>/<name>.Frame"): the corner offset, then the cache data. SaveCache writes
+    // the frame's pixels as 32 bits through a temporary file, so a failed save leaves the old cache as it was; both
+    // answer false on any failure, LoadCache then leaving the frame empty.
+    bool SaveCache(const char* folder, const char* name, int32_t jpegQuality, bool lossless);
+    bool LoadCache(const char* folder, const char* name);
+    // The cache data without the corner offset, as sequence caches embed it. The writer takes a plain 32-bit frame
+    // and keeps the lossless form unless the lossy one is smaller by the margin; the reader checks every size
+    // against the data before it writes a pixel.
+    bool WriteCacheData(CFile& file, int32_t jpegQuality, bool lossless) const;
+    bool ReadCacheData(CFile& file);
+
+    // The raw record of a frame: a 36-byte header, then each present plane and its row table.
+    static constexpr int32_t kFrmHeaderSize = 36;
+    void MakeFrmHeader(uint8_t header[kFrmHeaderSize]) const;
+    bool WriteFrm(CFile& file) const;
+    // False for a wrong version byte and for planes or row tables that do not fit the header (nothing of the
+    // record is kept then); a plane size above 16000000 is fatal.
+    bool ReadFrm(CFile& file);
 
     bool HasPixels() const { return m_Planes[0] != nullptr; }
     bool IsRunLength() const { return (m_Flags & FrameRunLength) != 0; }
@@ -149,5 +177,8 @@ private:
     uint16_t m_Width = 0;
     uint16_t m_Height = 0;
     uint32_t m_Flags = 0;
+
+protected:
+    // Stand-alone frames keep it in their property files.
     uint8_t m_Option = 1;
 };

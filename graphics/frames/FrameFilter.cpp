@@ -5,6 +5,7 @@
 #include "graphics/frames/FilterChangeBitDepth.h"
 #include "graphics/frames/FilterCreateBestPalette.h"
 #include "graphics/frames/FilterCropColor0.h"
+#include "graphics/frames/FilterRLEColor0.h"
 #include "graphics/frames/FilterRemoveBlackBlending.h"
 #include "graphics/frames/FilterRemoveDeadAlpha.h"
 #include "graphics/frames/FilterZeroAlphaOnBlack.h"
@@ -20,11 +21,9 @@ namespace {
 constexpr float kDeadAlphaFraction = 0.019607844f;
 constexpr int32_t kBlackThreshold = 15;
 
-// The run-length encoder's node comes with the run-length encoders; until they are part of the engine a request
-// for it is refused, as for an unknown code.
-std::unique_ptr<CFrameFilter> MakeRunLengthNode(int32_t /*mode*/)
+std::unique_ptr<CFrameFilter> MakeRunLengthNode(int32_t mode)
 {
-    return nullptr;
+    return std::make_unique<CFilterRLEColor0>(mode);
 }
 
 } // namespace
