@@ -232,6 +232,8 @@ TgaDecodeStatus DecodeTga(CFrame& frame, const uint8_t* data, size_t size, int32
     const int32_t depthMade = PrepareFrame(frame, width, height, depth);
     if (depthMade == 0)
         return TgaDecodeStatus::Refused;
+    // Rows first, so that a frame left by a decode that fails part way is still whole, only its pixels unfinished.
+    frame.SetupRows(width, true);
 
     const int32_t fileBytes = header.m_PixelDepth / 8;
     const size_t rowBytes = static_cast<size_t>(width) * fileBytes;
@@ -252,7 +254,6 @@ TgaDecodeStatus DecodeTga(CFrame& frame, const uint8_t* data, size_t size, int32
         }
         ConvertRow(stored, width, fileBytes, frame.GetPixels() + static_cast<size_t>(row) * frameRowBytes, depthMade);
     }
-    frame.SetupRows(width, true);
     return TgaDecodeStatus::Decoded;
 }
 

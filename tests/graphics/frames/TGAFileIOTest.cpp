@@ -124,6 +124,14 @@ TEST(TGAReader, RefillsAFrameOfAsManyPixelsAtItsOwnDepth)
     EXPECT_EQ(frame.GetHeight(), kFixtureHeight);
     EXPECT_EQ(frame.GetPitch(), kFixtureWidth);
     EXPECT_EQ(PixelAt(frame, 0, 0)[2], 255);
+
+    // A file that ends part way still leaves a frame whose rows fit its block.
+    CFrame cut;
+    ASSERT_NE(cut.Create(8, 1, 32), 0);
+    EXPECT_EQ(Read(cut, ReadImageFixture("rle24_top_down.tga").substr(0, 30), 24), 0);
+    ASSERT_EQ(cut.GetHeight(), kFixtureHeight);
+    EXPECT_EQ(cut.GetPitch(), kFixtureWidth);
+    EXPECT_EQ(PixelAt(cut, kFixtureWidth - 1, kFixtureHeight - 1)[3], 0) << "a pixel the file did not reach";
 }
 
 TEST(TGAReader, RefusesFilesItDoesNotTakeAndEveryTruncatedFile)
