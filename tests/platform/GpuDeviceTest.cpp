@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -222,4 +224,119 @@ TEST_F(OpenGLDeviceTest, KeepsItsBackBufferSizeWhateverTheWindowsSize)
     EXPECT_FALSE(device.Reset(0, 16, false, error));
     EXPECT_FALSE(error.empty());
     EXPECT_NE(device.GetDescription().find("24 x 16"), std::string::npos) << device.GetDescription();
+}
+
+namespace {
+
+constexpr int kSceneWidth = 48, kSceneHeight = 32;
+
+// Game pixels on back-buffer pixels, half a pixel off the pixel centres, as the screen's camera places them.
+GpuMatrix ScenePixels()
+{
+    return MultiplyMatrices(TranslationMatrix(-0.5f, -0.5f, 0.0f),
+                            OrthographicMatrixLH(0.0f, kSceneWidth, kSceneHeight, 0.0f, 0.0f, 1.0f));
+}
+
+// A bit of everything the screen draws: a texture made before a reset, stretched and bilinear at an opacity,
+// tiled with point sampling, an additive quad of shaded corners, a rotated strip, a fan and line strips.
+bool DrawScene(GpuDevice& device, std::string& error)
+{
+    const std::unique_ptr<GpuTexture> texture = device.CreateTexture(4, 4);
+    if (!texture)
+        return false;
+    // Premultiplied texels of assorted colours and alphas.
+    uint32_t texels[16];
+    for (uint32_t i = 0; i < 16; ++i) {
+        const uint32_t alpha = 0xFF - i * 13;
+        const uint32_t red = (i * 53) % alpha, green = (i * 97 + 40) % alpha, blue = (i * 31 + 7) % alpha;
+        texels[i] = alpha << 24 | red << 16 | green << 8 | blue;
+    }
+    if (!texture->Upload(0, 0, 4, 4, texels, 4) || !device.Reset(kSceneWidth, kSceneHeight, false, error))
+        return false;
+
+    device.BeginScene();
+    device.Clear(0xFF306090u);
+    device.SetProjection(ScenePixels());
+    const auto quad = [&](float left, float top, float right, float bottom, uint32_t colour, float span,
+                          const GpuTexture* picture) {
+        const GpuVertex corners[] = {{left, top, 0, colour, 0, 0},
+                                     {right, top, 0, colour, span, 0},
+                                     {right, bottom, 0, colour, span, span},
+                                     {left, bottom, 0, colour, 0, span}};
+        return device.DrawPrimitives(PrimitiveType::TriangleFan, picture, corners, 4);
+    };
+    bool drawn = true;
+    device.SetTextureAddress(TextureAddress::Clamp);
+    device.SetTextureFilter(TextureFilter::Linear);
+    drawn &= quad(2, 2, 22, 22, 0xC8C8C8C8u, 1.0f, texture.get());
+    device.SetTextureAddress(TextureAddress::Repeat);
+    device.SetTextureFilter(TextureFilter::Point);
+    drawn &= quad(24, 2, 44, 14, 0xFFFFFFFFu, 2.5f, texture.get());
+
+    device.SetBlendMode(BlendMode::Additive);
+    const GpuVertex shaded[] = {{14, 10, 0, 0x40400000u, 0, 0},
+                                {34, 10, 0, 0x80008000u, 0, 0},
+                                {14, 30, 0, 0x20000020u, 0, 0},
+                                {34, 30, 0, 0xFF202020u, 0, 0}};
+    drawn &= device.DrawPrimitives(PrimitiveType::TriangleStrip, nullptr, shaded, 4);
+
+    device.SetBlendMode(BlendMode::Over);
+    const GpuMatrix turned = MultiplyMatrices(
+        MultiplyMatrices(TranslationMatrix(-5.125f, -3.25f, 0), RotationZMatrix(0.5f)),
+        MultiplyMatrices(TranslationMatrix(38.25f, 24.125f, 0), ScenePixels()));
+    device.SetProjection(turned);
+    device.SetTextureAddress(TextureAddress::Clamp);
+    device.SetTextureFilter(TextureFilter::Linear);
+    drawn &= quad(0, 0, 10.25f, 6.5f, 0xFFFFFFFFu, 1.0f, texture.get());
+
+    device.SetProjection(ScenePixels());
+    const GpuVertex fan[] = {{8.3f, 27.6f, 0, 0xFF00FF00u, 0, 0},
+                             {2.1f, 24.2f, 0, 0xFF00FF00u, 0, 0},
+                             {12.7f, 23.4f, 0, 0x80008000u, 0, 0},
+                             {14.6f, 30.9f, 0, 0x80008000u, 0, 0},
+                             {3.2f, 31.3f, 0, 0xFF00FF00u, 0, 0}};
+    drawn &= device.DrawPrimitives(PrimitiveType::TriangleFan, nullptr, fan, 5);
+    const GpuVertex lines[] = {{24.5f, 18.5f, 0, 0xFFFFFF00u, 0, 0},
+                               {44.5f, 18.5f, 0, 0xFFFFFF00u, 0, 0},
+                               {44.5f, 28.5f, 0, 0xFFFFFF00u, 0, 0},
+                               {38.5f, 30.5f, 0, 0x80800000u, 0, 0}};
+    drawn &= device.DrawPrimitives(PrimitiveType::LineStrip, nullptr, lines, 4);
+    device.EndScene();
+    return drawn;
+}
+
+} // namespace
+
+TEST_F(OpenGLDeviceTest, DrawsTheSceneTheSoftwareDeviceDraws)
+{
+    OpenGLDevice& device = m_Screen->device;
+    std::string error;
+    ASSERT_TRUE(DrawScene(device, error)) << error;
+    SoftwareDevice software;
+    ASSERT_TRUE(software.Create(m_Screen->window, 8, 8, false, error)) << error;
+    ASSERT_TRUE(DrawScene(software, error)) << error;
+
+    std::vector<uint32_t> pixels, expected;
+    int width = 0, height = 0;
+    ASSERT_TRUE(device.ReadBackBuffer(pixels, width, height));
+    ASSERT_TRUE(software.ReadBackBuffer(expected, width, height));
+    ASSERT_EQ(pixels.size(), expected.size());
+    // Rounding differs by a step or two between the two; a misplaced pixel or a wrong blend differs by far more.
+    constexpr int kTolerance = 3;
+    std::string differences;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            const int channel = static_cast<int>((pixels[i] >> shift) & 0xFF);
+            const int wanted = static_cast<int>((expected[i] >> shift) & 0xFF);
+            if (std::abs(channel - wanted) > kTolerance) {
+                char text[80];
+                std::snprintf(text, sizeof text, "\n  at %zu,%zu: 0x%08X, software 0x%08X", i % kSceneWidth,
+                              i / kSceneWidth, pixels[i], expected[i]);
+                differences += text;
+                break;
+            }
+        }
+    }
+    EXPECT_TRUE(differences.empty()) << "OpenGL differs from the software device:" << differences;
+    EXPECT_TRUE(device.Present());
 }

@@ -1,5 +1,8 @@
 #include "platform/gpu/opengl/OpenGLDevice.h"
 
+#include "platform/gpu/opengl/GlErrors.h"
+#include "platform/gpu/opengl/OpenGLTexture.h"
+
 #include "platform/window/Window.h"
 
 #include <epoxy/gl.h>
@@ -12,13 +15,6 @@ namespace platform {
 namespace {
 
 constexpr int kRequiredGlVersion = 33;   // as epoxy numbers versions: major * 10 + minor
-
-// Errors of earlier calls stay queued; they are dropped before a call whose own error matters.
-void DropGlErrors()
-{
-    while (glGetError() != GL_NO_ERROR) {
-    }
-}
 
 std::string GlText(GLenum name)
 {
@@ -36,12 +32,18 @@ OpenGLDevice::~OpenGLDevice()
 void OpenGLDevice::Release()
 {
     if (m_Context) {
-        if (MakeCurrent()) {
+        const bool current = MakeCurrent();
+        if (current) {
             glDeleteFramebuffers(1, &m_Framebuffer);
             glDeleteTextures(1, &m_ColourTexture);
         }
+        m_Primitives.Free(current);
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_Context));
     }
+    // The textures still out there lost their names with the context.
+    if (m_Link)
+        m_Link->alive = false;
+    m_Link.reset();
     m_Context = nullptr;
     m_Window = nullptr;
     m_Framebuffer = 0;
@@ -87,9 +89,12 @@ bool OpenGLDevice::Create(Window& window, int width, int height, bool fullScreen
     m_LargestSide = static_cast<int>(largest);
     m_Renderer = GlText(GL_RENDERER) + " (OpenGL " + GlText(GL_VERSION) + ")";
 
+    m_Link = std::make_shared<GlContextLink>();
+    m_Link->window = m_Window;
+    m_Link->context = m_Context;
     glGenFramebuffers(1, &m_Framebuffer);
     glGenTextures(1, &m_ColourTexture);
-    if (!MakeBackBuffer(width, height, error)) {
+    if (!m_Primitives.Make(error) || !MakeBackBuffer(width, height, error)) {
         Release();
         return false;
     }
@@ -264,15 +269,60 @@ std::string OpenGLDevice::GetDescription() const
            (m_FullScreen ? ", full screen" : ", windowed");
 }
 
-std::unique_ptr<GpuTexture> OpenGLDevice::CreateTexture(int /*width*/, int /*height*/)
+std::unique_ptr<GpuTexture> OpenGLDevice::CreateTexture(int width, int height)
 {
-    return nullptr;
+    int acceptedWidth = width, acceptedHeight = height;
+    if (!m_Link || width <= 0 || height <= 0 || !AdjustTextureSize(acceptedWidth, acceptedHeight) ||
+        acceptedWidth != width || acceptedHeight != height || width > m_LargestSide || height > m_LargestSide)
+        return nullptr;
+    return OpenGLTexture::Create(m_Link, width, height);
 }
 
-bool OpenGLDevice::DrawPrimitives(PrimitiveType /*type*/, const GpuTexture* /*texture*/, const GpuVertex* /*vertices*/,
-                        int /*vertexCount*/)
+bool OpenGLDevice::DrawPrimitives(PrimitiveType type, const GpuTexture* texture, const GpuVertex* vertices,
+                                  int vertexCount)
 {
-    return false;
+    const int fewest = type == PrimitiveType::LineStrip ? 2 : 3;
+    if (!m_Context || m_Width == 0 || !vertices || vertexCount < fewest || !MakeCurrent())
+        return false;
+    const auto* glTexture = dynamic_cast<const OpenGLTexture*>(texture);
+    if (texture && !(glTexture && glTexture->BelongsTo(m_Link)))
+        return false;
+    BindBackBuffer();
+    const OpenGLPrimitives::State state{glTexture ? glTexture->GetName() : 0u, m_Address, m_Filter, m_Blend,
+                                        &m_Projection, m_Width, m_Height};
+    if (type == PrimitiveType::LineStrip)
+        return DrawLineStrip(state, vertices, vertexCount);
+    return m_Primitives.Draw(type, state, vertices, vertexCount);
+}
+
+bool OpenGLDevice::DrawLineStrip(const OpenGLPrimitives::State& state, const GpuVertex* vertices, int vertexCount)
+{
+    // OpenGL's own lines light different end pixels from the ones the screen was made for; points at the pixels
+    // the software device finds keep outlines where they belong.
+    try {
+        m_Placed.resize(static_cast<size_t>(vertexCount));
+        m_LinePixels.clear();
+        for (int i = 0; i < vertexCount; ++i)
+            m_Placed[static_cast<size_t>(i)] = PlaceVertex(vertices[i], m_Projection, m_Width, m_Height);
+        for (size_t i = 0; i + 1 < m_Placed.size(); ++i) {
+            WalkLine(m_Placed[i], m_Placed[i + 1], m_Width, m_Height,
+                     [this](int x, int y, const uint32_t colour[4], float u, float v) {
+                         const uint32_t packed = colour[0] | colour[1] << 8 | colour[2] << 16 | colour[3] << 24;
+                         m_LinePixels.push_back(
+                             {static_cast<float>(x), static_cast<float>(y), 0.0f, packed, u, v});
+                     });
+        }
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    if (m_LinePixels.empty())
+        return true;
+    // The points sit on pixel centres in back-buffer pixels.
+    const GpuMatrix pixels = OrthographicMatrixLH(0.0f, static_cast<float>(m_Width), static_cast<float>(m_Height),
+                                                  0.0f, 0.0f, 1.0f);
+    OpenGLPrimitives::State pointState = state;
+    pointState.projection = &pixels;
+    return m_Primitives.DrawPoints(pointState, m_LinePixels.data(), static_cast<int>(m_LinePixels.size()));
 }
 
 } // namespace platform

@@ -1,12 +1,19 @@
 #pragma once
 
 #include "platform/gpu/GpuDevice.h"
+#include "platform/gpu/PixelPlacement.h"
+#include "platform/gpu/opengl/OpenGLPrimitives.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 struct SDL_Window;
+
+namespace platform {
+struct GlContextLink;
+}
 
 // The drawing device on OpenGL 3.3 core, in a context that SDL makes for the game window. The screen draws into a
 // back buffer of its own size (a framebuffer object); Present scales it to the window and swaps, so the back
@@ -53,6 +60,7 @@ private:
     bool MakeCurrent();
     bool MakeBackBuffer(int width, int height, std::string& error);
     void BindBackBuffer();
+    bool DrawLineStrip(const OpenGLPrimitives::State& state, const GpuVertex* vertices, int vertexCount);
 
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;          // SDL_GLContext
@@ -66,6 +74,10 @@ private:
     BlendMode m_Blend = BlendMode::Over;
     GpuMatrix m_Projection;
     std::string m_Renderer;
+    std::vector<RasterVertex> m_Placed;     // line strips, placed and walked to pixels as the software device
+    std::vector<GpuVertex> m_LinePixels;    // does, so that lines light the same pixels on both
+    std::shared_ptr<GlContextLink> m_Link;   // shared with the textures made in the context
+    OpenGLPrimitives m_Primitives;
 };
 
 } // namespace platform

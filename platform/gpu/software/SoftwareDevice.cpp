@@ -1,5 +1,8 @@
 #include "platform/gpu/software/SoftwareDevice.h"
 
+#include "platform/gpu/software/SoftwareRasteriser.h"
+#include "platform/gpu/software/SoftwareTexture.h"
+
 #include <algorithm>
 #include <new>
 
@@ -114,15 +117,53 @@ void SoftwareDevice::GetPresentRect(int& x, int& y, int& width, int& height) con
     height = m_Height;
 }
 
-std::unique_ptr<GpuTexture> SoftwareDevice::CreateTexture(int /*width*/, int /*height*/)
+std::unique_ptr<GpuTexture> SoftwareDevice::CreateTexture(int width, int height)
 {
-    return nullptr;
+    int acceptedWidth = width, acceptedHeight = height;
+    if (width <= 0 || height <= 0 || !AdjustTextureSize(acceptedWidth, acceptedHeight) || acceptedWidth != width ||
+        acceptedHeight != height)
+        return nullptr;
+    try {
+        return std::make_unique<SoftwareTexture>(width, height);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 
-bool SoftwareDevice::DrawPrimitives(PrimitiveType /*type*/, const GpuTexture* /*texture*/, const GpuVertex* /*vertices*/,
-                        int /*vertexCount*/)
+bool SoftwareDevice::DrawPrimitives(PrimitiveType type, const GpuTexture* texture, const GpuVertex* vertices,
+                                    int vertexCount)
 {
-    return false;
+    const int fewest = type == PrimitiveType::LineStrip ? 2 : 3;
+    if (!m_Created || m_Loss != DeviceState::Ok || !vertices || vertexCount < fewest)
+        return false;
+    const auto* softwareTexture = dynamic_cast<const SoftwareTexture*>(texture);
+    if (texture && !softwareTexture)
+        return false;
+    try {
+        m_Placed.resize(static_cast<size_t>(vertexCount));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    for (int i = 0; i < vertexCount; ++i)
+        m_Placed[static_cast<size_t>(i)] = PlaceVertex(vertices[i], m_Projection, m_Width, m_Height);
+
+    const SoftwareRasteriser rasteriser({m_BackBuffer.data(), m_Width, m_Height},
+                                        {softwareTexture, m_Address, m_Filter, m_Blend});
+    const auto placed = [this](int i) -> const RasterVertex& { return m_Placed[static_cast<size_t>(i)]; };
+    for (int i = 0; i + fewest <= vertexCount; ++i) {
+        switch (type) {
+        case PrimitiveType::TriangleStrip:
+            rasteriser.FillTriangle(placed(i), placed(i + 1), placed(i + 2));
+            break;
+        case PrimitiveType::TriangleFan:
+            rasteriser.FillTriangle(placed(0), placed(i + 1), placed(i + 2));
+            break;
+        case PrimitiveType::LineStrip:
+            rasteriser.DrawLine(placed(i), placed(i + 1));
+            break;
+        }
+    }
+    return true;
 }
 
 } // namespace platform

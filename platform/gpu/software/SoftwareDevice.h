@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gpu/GpuDevice.h"
+#include "platform/gpu/software/SoftwareRasteriser.h"
 
 #include <cstdint>
 #include <string>
@@ -55,6 +56,7 @@ private:
     GpuMatrix m_Projection;
     bool m_Created = false;
     DeviceState m_Loss = DeviceState::Ok;
+    std::vector<RasterVertex> m_Placed;   // kept between draws, so drawing does not allocate
 };
 
 } // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/gpu/GpuDevice.h"
+#include "platform/gpu/PixelPlacement.h"
+
+#include <cstdint>
+
+// Draws triangles and lines into a block of 0xAARRGGBB pixels the way a Direct3D-era card does: pixel centres at
+// whole screen coordinates, positions snapped to 1/256 pixel, the top-left fill rule, texture times vertex colour,
+// and the two premultiplied blends in exact 8-bit arithmetic.
+namespace platform {
+
+class SoftwareTexture;
+
+class SoftwareRasteriser {
+public:
+    struct Target {
+        uint32_t* pixels;   // rows top to bottom, `width` pixels apart
+        int width, height;
+    };
+    struct Sampling {
+        const SoftwareTexture* texture;   // null: the vertex colour alone
+        TextureAddress address;
+        TextureFilter filter;
+        BlendMode blend;
+    };
+
+    SoftwareRasteriser(const Target& target, const Sampling& sampling) : m_Target(target), m_Sampling(sampling) {}
+
+    void FillTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c) const;
+    // The pixels WalkLine finds.
+    void DrawLine(const RasterVertex& a, const RasterVertex& b) const;
+
+private:
+    // Colours the pixel with the vertex colour (times the texel at u, v) blended into what is there.
+    void Shade(int x, int y, const uint32_t colour[4], float u, float v) const;
+
+    Target m_Target;
+    Sampling m_Sampling;
+};
+
+} // namespace platform
