@@ -225,6 +225,19 @@ bool CScreenFrame::Present()
 {
     if (!m_Device)
         return true;
+    DrawVeilAndBars();
+    m_Device->EndScene();
+    if (!m_Device->Present() && m_Device->TestCooperativeLevel() == platform::DeviceState::NotReset) {
+        SetFullScreen(m_FullScreen);
+        m_Device->EndScene();
+    }
+    m_Device->Clear(kOpaqueBlack);
+    m_Device->BeginScene();
+    return true;
+}
+
+void CScreenFrame::DrawVeilAndBars()
+{
     CRect area;
     GetRect(area);
     const float level = m_FadeLevel * m_Brightness;
@@ -245,15 +258,6 @@ bool CScreenFrame::Present()
     FillRect(CRect{area.m_Left - kBarDepth, area.m_Top, area.m_Left, area.m_Bottom}, black);
     FillRect(CRect{area.m_Left, area.m_Top - kBarDepth, area.m_Right, area.m_Top}, black);
     FillRect(CRect{area.m_Left, area.m_Bottom, area.m_Right, area.m_Bottom + kBarDepth}, black);
-
-    m_Device->EndScene();
-    if (!m_Device->Present() && m_Device->TestCooperativeLevel() == platform::DeviceState::NotReset) {
-        SetFullScreen(m_FullScreen);
-        m_Device->EndScene();
-    }
-    m_Device->Clear(kOpaqueBlack);
-    m_Device->BeginScene();
-    return true;
 }
 
 void CScreenFrame::FadeOut(float seconds, float holdSeconds, int block)

@@ -44,6 +44,9 @@ public:
     // Ends the pass: brightness and fade, the bars round the game area, then shows the back buffer, resets a lost
     // device when it can be, clears and begins the next scene. Always true.
     bool Present();
+    // The last drawing of every pass, which Present makes first: the brightness and fade veil over the game area
+    // and the opaque bars round it.
+    void DrawVeilAndBars();
 
     // Fades run on UpdateFade's time; `block` 1 runs them to their end at once, presenting each pass.
     void FadeOut(float seconds, float holdSeconds, int block);
