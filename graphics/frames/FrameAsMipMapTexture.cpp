@@ -4,6 +4,7 @@
 #include "object/PObjectProperty.h"
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/frames/3DViewSettings.h"
+#include "graphics/frames/BlitXParams.h"
 #include "graphics/frames/Frame.h"
 #include "graphics/frames/FrameCacheProperty.h"
 #include "graphics/frames/Rect.h"
@@ -181,6 +182,50 @@ bool CFrameAsMipMapTexture::Draw(int32_t x, int32_t y, int32_t opacity, const CR
     device->SetBlendMode(platform::BlendMode::Over);
     device->SetTextureAddress(platform::TextureAddress::Clamp);
     device->SetTextureFilter(platform::TextureFilter::Linear);
+    device->DrawPrimitives(platform::PrimitiveType::TriangleFan, m_Texture.get(), quad, 4);
+    return true;
+}
+
+bool CFrameAsMipMapTexture::DrawTransformed(const CBlitXParams& params) const
+{
+    platform::GpuDevice* const device = GetScreenFrame().GetDevice();
+    if (!device || !m_Texture)
+        return false;
+    const float scaleX = (params.m_Flags & CRenderableObject::FlipHorizontal) ? -params.m_ScaleX : params.m_ScaleX;
+    const float scaleY = (params.m_Flags & CRenderableObject::FlipVertical) ? -params.m_ScaleY : params.m_ScaleY;
+    const C3DMatrix transform = C3DMatrix::Translation(-params.m_PivotX, -params.m_PivotY, 0.0f) *
+                                C3DMatrix::Scaling(scaleX, scaleY, 1.0f) *
+                                C3DMatrix::RotationZ(params.m_Angle * kRadiansPerDegree) *
+                                C3DMatrix::Translation(params.m_X, params.m_Y, 0.0f);
+    device->SetProjection((transform * Get3DViewSettings().m_Combined).ToDevice());
+    device->SetBlendMode((params.m_Flags & CRenderableObject::Additive) ? platform::BlendMode::Additive
+                                                                        : platform::BlendMode::Over);
+    device->SetTextureAddress(platform::TextureAddress::Clamp);
+    device->SetTextureFilter(platform::TextureFilter::Linear);
+
+    const uint32_t colour = PremultiplyColor(params.m_Color.GetWord());
+    float x0 = m_X0, y0 = m_Y0, x1 = m_X1, y1 = m_Y1;
+    float u0 = m_LeftU, v0 = m_TopV, u1 = m_RightU, v1 = m_BottomV;
+    const bool subRect = params.HasSubRect() || params.m_Reserved[0] != 0.0f || params.m_Reserved[1] != 0.0f;
+    if (subRect) {
+        const CFRect& part = params.m_SubRect;
+        const float offsetX = params.m_Reserved[0];
+        const float offsetY = params.m_Reserved[1];
+        x0 = part.m_Left;
+        y0 = part.m_Top;
+        x1 = part.m_Right;
+        y1 = part.m_Bottom;
+        u0 = (part.m_Left - m_X0 + offsetX) * m_RightU / (m_X1 - m_X0);
+        u1 = (part.m_Right - m_X0 + offsetX) * m_RightU / (m_X1 - m_X0);
+        v0 = (part.m_Top - m_Y0 + offsetY) * m_BottomV / (m_Y1 - m_Y0);
+        v1 = (part.m_Bottom - m_Y0 + offsetY) * m_BottomV / (m_Y1 - m_Y0);
+    }
+    const platform::GpuVertex quad[4] = {
+        {x0, y0, 0.0f, colour, u0, v0},
+        {x1, y0, 0.0f, colour, u1, v0},
+        {x1, y1, 0.0f, colour, u1, v1},
+        {x0, y1, 0.0f, colour, u0, v1},
+    };
     device->DrawPrimitives(platform::PrimitiveType::TriangleFan, m_Texture.get(), quad, 4);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+class CBlitXParams;
 class CFrameInterface;
 struct CRect;
 
@@ -38,6 +39,9 @@ public:
     // The frame with its hot spot at (x, y), at an opacity of 0 to 255, cut to the clip rectangle (screen
     // coordinates) when one is given. False when nothing could be drawn: no texture, or a clip beside the frame.
     bool Draw(int32_t x, int32_t y, int32_t opacity, const CRect* clip) const;
+    // The frame moved, scaled, flipped, rotated about its pivot and tinted by the parameters, additively when they
+    // say so; their sub-rectangle, when they have one, alone. False only without a texture.
+    bool DrawTransformed(const CBlitXParams& params) const;
 
     const CFrameInterface* GetFrame() const { return m_Frame; }
     const platform::GpuTexture* GetTexture() const { return m_Texture.get(); }

@@ -10,8 +10,10 @@
 #include "graphics/blit/shapes/Shape2D.h"
 #include "graphics/blit/shapes/Shape2DFillRenderer.h"
 #include "graphics/blit/shapes/Shape2DOutlineRenderer.h"
+#include "graphics/frames/BlitXParams.h"
 #include "graphics/frames/Color.h"
 #include "graphics/frames/FrameAsMipMapTexture.h"
+#include "graphics/frames/MipMapFrameProperty.h"
 #include "graphics/frames/Rect.h"
 #include "graphics/frames/RenderableObject.h"
 
@@ -419,6 +421,8 @@ bool CScreenFrame::Render(CRenderableObject& renderable)
     if (m_Device)
         m_Device->SetBlendMode((renderable.m_Flags & CRenderableObject::Additive) ? platform::BlendMode::Additive
                                                                                  : platform::BlendMode::Over);
+    if (renderable.IsKindOf(CBlitXParams::SGetClassInfo()))
+        return RenderTransformed(static_cast<const CBlitXParams&>(renderable));
     if (renderable.IsKindOf(CShape2DFillRenderer::SGetClassInfo())) {
         RenderFill(static_cast<const CShape2DFillRenderer&>(renderable));
         return false;
@@ -427,6 +431,41 @@ bool CScreenFrame::Render(CRenderableObject& renderable)
         return RenderOutline(static_cast<const CShape2DOutlineRenderer&>(renderable));
     renderable.RenderTo(*this);
     return true;
+}
+
+bool CScreenFrame::RenderTransformed(const CBlitXParams& params)
+{
+    static CPerformanceMonitor monitor("ScreenDX8_BlitX", 0, 0.0f);
+    CPerformanceMonitorScope scope(monitor);
+    if (!params.m_Frame)
+        return false;
+    if (params.m_ScaleX <= 0.75f && params.m_ScaleY <= 0.75f) {
+        if (const CMipMapFrameProperty* const chain = GetMipMapProperty(*params.m_Frame)) {
+            float scaleX = params.m_ScaleX, scaleY = params.m_ScaleY;
+            auto* const level = dynamic_cast<CFrame*>(chain->SelectLevel(scaleX, scaleY));
+            if (level && level != params.m_Frame) {
+                // The smaller copy's pixels are the source's divided by the ratio, so the pivot and the part drawn
+                // are too; the picture lands where the full-size one would.
+                const float ratioX = params.m_ScaleX / scaleX;
+                const float ratioY = params.m_ScaleY / scaleY;
+                CBlitXParams smaller(params);
+                smaller.m_Frame = level;
+                smaller.m_ScaleX = scaleX;
+                smaller.m_ScaleY = scaleY;
+                smaller.m_PivotX *= ratioX;
+                smaller.m_PivotY *= ratioY;
+                smaller.m_SubRect = CFRect{params.m_SubRect.m_Left * ratioX, params.m_SubRect.m_Top * ratioY,
+                                           params.m_SubRect.m_Right * ratioX, params.m_SubRect.m_Bottom * ratioY};
+                smaller.m_Reserved[0] *= ratioX;
+                smaller.m_Reserved[1] *= ratioY;
+                const CFrameAsMipMapTexture* const texture = GetFrameTexture(*level);
+                return texture && texture->DrawTransformed(smaller);
+            }
+        }
+    }
+    if (const CFrameAsMipMapTexture* const texture = GetFrameTexture(*params.m_Frame))
+        texture->DrawTransformed(params);
+    return false;
 }
 
 bool CScreenFrame::RenderFill(const CShape2DFillRenderer& renderer)

@@ -92,6 +92,8 @@ private:
     // Whole tiles of the source over the destination rectangle, cut to it, at the opacity.
     bool DrawTiles(const CFrameInterface& source, const CRect& sourceRect, const CRect& destinationRect,
                    int32_t opacity);
+    // A transformed blit, from a smaller copy of the frame when it is drawn at half size or less.
+    bool RenderTransformed(const class CBlitXParams& params);
     bool RenderFill(const class CShape2DFillRenderer& renderer);
     bool RenderOutline(const class CShape2DOutlineRenderer& renderer);
 

@@ -6,6 +6,7 @@
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/blit/shapes/Shape2D.h"
 #include "graphics/blit/shapes/Shape2DFillRenderer.h"
+#include "graphics/frames/BlitXParams.h"
 #include "graphics/frames/Color.h"
 #include "graphics/frames/FrameAsMipMapTexture.h"
 #include "graphics/frames/Rect.h"
@@ -373,6 +374,39 @@ TEST_F(ScreenFrameTest, TexturesArePowersOfTwoThatRepeatTheFramesEdgeInTheirPadd
     EXPECT_EQ(sample(0.78125f, 0.5f / 64.0f), 0xFFFFFFFFu);
     EXPECT_EQ(sample(0.5f / 128.0f, 0.9375f), PremultiplyColor(0x80800000u));
     EXPECT_EQ(sample(0.5f, 0.9375f), 0xFF102030u);
+}
+
+TEST_F(ScreenFrameTest, DrawsTransformedFramesAboutTheirPivot)
+{
+    const uint32_t red = 0xFFFF0000u, blue = 0xFF0000FFu;
+    CFrame pair;
+    MakeFrame(pair, 2, 1, {red, blue});
+    CColor white;
+    white.Set(255, 255, 255, 255);
+    // Mirrored about its hot spot: the pixels swap sides of it.
+    CBlitXParams flipped(&pair, 100.0f, 50.0f, 0.0f, 1.0f, 1.0f, white, CRenderableObject::FlipHorizontal, 0.0f, 0.0f,
+                         true);
+    EXPECT_FALSE(Screen().Render(flipped));
+    EXPECT_EQ(Pixel(98, 50), blue);
+    EXPECT_EQ(Pixel(99, 50), red);
+    EXPECT_EQ(Pixel(100, 50), kBackground);
+
+    // A quarter of its size is drawn from a smaller copy, still centred on the pivot.
+    std::vector<uint32_t> halves(64 * 64);
+    for (size_t i = 0; i < halves.size(); ++i)
+        halves[i] = (i % 64) < 32 ? red : blue;
+    CFrame big;
+    MakeFrame(big, 64, 64, halves);
+    CBlitXParams small(&big, 200.0f, 300.0f, 0.0f, 0.25f, 0.25f, white, 0, 32.0f, 32.0f, true);
+    EXPECT_TRUE(Screen().Render(small));
+    struct Case {
+        int x, y;
+        uint32_t expected;
+    } const cases[] = {{192, 292, red}, {199, 307, red}, {200, 292, blue}, {207, 307, blue},
+                       {191, 300, kBackground}, {208, 300, kBackground}, {200, 291, kBackground},
+                       {200, 308, kBackground}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Pixel(c.x, c.y), c.expected) << c.x << "," << c.y;
 }
 
 } // namespace
