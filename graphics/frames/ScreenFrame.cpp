@@ -3,7 +3,6 @@
 #include "core/Application.h"
 #include "core/IniSection.h"
 #include "core/PerformanceMonitor.h"
-#include "core/Timing.h"
 #include "graphics/blit/BlitNormal.h"
 #include "graphics/blit/BlitNormalWrap.h"
 #include "graphics/blit/BlitTrans.h"
@@ -18,6 +17,7 @@
 #include "graphics/frames/RenderableObject.h"
 
 #include "platform/gpu/GpuDevice.h"
+#include "platform/system/Clock.h"
 #include "platform/window/Window.h"
 
 #include <agg_path_storage.h>
@@ -35,6 +35,8 @@ bool g_D3DActive = false;
 bool g_DesktopSizeRead = false;
 
 constexpr uint32_t kOpaqueBlack = 0xFF000000;
+// What a waiting pass that took no time at all waits instead: well within one frame at 60 Hz.
+constexpr uint32_t kIdleWaitMs = 10;
 // Deep enough to cover whatever a display shows beside the game area.
 constexpr int32_t kBarDepth = 10000;
 
@@ -309,13 +311,23 @@ void CScreenFrame::UpdateFade(float dt)
     }
 }
 
+float TakeWaitStepSeconds(uint32_t& previous)
+{
+    uint32_t now = platform::GetTicks32();
+    if (now == previous) {
+        platform::SleepMs(kIdleWaitMs);
+        now = platform::GetTicks32();
+    }
+    const float seconds = static_cast<float>(now - previous) / 1000.0f;
+    previous = now;
+    return seconds;
+}
+
 void CScreenFrame::RunFadeLoop()
 {
-    int64_t previous = GetTimeMs64();
+    uint32_t previous = platform::GetTicks32();
     while (m_FadeState != 2) {
-        const int64_t now = GetTimeMs64();
-        UpdateFade(static_cast<float>(now - previous) / 1000.0f);
-        previous = now;
+        UpdateFade(TakeWaitStepSeconds(previous));
         Present();
     }
 }

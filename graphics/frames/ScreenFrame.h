@@ -112,6 +112,11 @@ private:
 
 CScreenFrame& GetScreenFrame();
 
+// Seconds on the tick clock since `previous`, which becomes now: the step of a loop that waits for a fade or a
+// time. A pass that took no measurable time waits 10 ms first, so that such loops neither spin the
+// processor nor stall a test clock that only moves when asked.
+float TakeWaitStepSeconds(uint32_t& previous);
+
 // The setting "Full screen uses Desktop Resolution".
 bool GetDesktopResolutionSetting();
 void SetDesktopResolutionSetting(bool on);
