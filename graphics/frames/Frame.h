@@ -34,6 +34,11 @@ public:
     void SetPlane(int32_t plane, uint8_t* data, int32_t* rows);
     void SetSize(int32_t width, int32_t height);
     void SetFlags(uint32_t flags) { m_Flags = flags; }
+    // This frame takes over the other's pixels or planes, size and depth, and the other is left empty. This frame
+    // keeps its hot spot and dynamic values.
+    void TakeStorage(CFrame& other);
+    // A plane's row table (0 is the pixel block's), for conversions that rewrite a plane in place.
+    int32_t* GetPlaneRowsForWriting(int32_t plane) const { return plane >= 0 && plane < 5 ? m_Rows[plane] : nullptr; }
 
     // The record's object size plus the pixels: width x height x bytes per pixel for a plain frame, the planes'
     // stored sizes and four bytes a row for a run-length one.

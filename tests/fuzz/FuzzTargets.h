@@ -13,3 +13,10 @@ int FuzzCompressedBlock(const uint8_t* data, size_t size);
 // The text object form's quiet reader over reflected records of every property kind; whatever it reads must be
 // written in a form that reads back as itself.
 int FuzzObjectText(const uint8_t* data, size_t size);
+// The TGA reader into frames of each depth, a second read refilling the frame it made; a decoded image must have the
+// file's size.
+int FuzzTgaReader(const uint8_t* data, size_t size);
+// The PNG reader and its depth query, which must agree on every image read.
+int FuzzPngLoader(const uint8_t* data, size_t size);
+// The JPEG reader; a decoded image must have the size its header gives.
+int FuzzJpegLoader(const uint8_t* data, size_t size);
