@@ -3,6 +3,7 @@
 #include "core/Application.h"
 #include "core/IniSection.h"
 #include "graphics/frames/Frame.h"
+#include "graphics/frames/JPEGFileIO.h"
 #include "graphics/frames/ScreenFrame.h"
 #include "support/TempFolder.h"
 
@@ -102,6 +103,14 @@ TEST_F(SplashScreenTest, IgnoresAPictureWithoutPixels)
     splash.Show(nullptr);
     splash.Show(new CSplashScreen::CImage{new CFrame, true});
     EXPECT_EQ(splash.GetImage(), nullptr);
+}
+
+TEST(StartupPicture, IsAJpegTheScreenCanShowWhole)
+{
+    CFrame picture;
+    ASSERT_TRUE(ReadJpegFile(picture, TATTERLY_SOURCE_DIR "/data/Channel.jpg", 0));
+    EXPECT_EQ(picture.GetWidth(), 512);
+    EXPECT_EQ(picture.GetHeight(), 384);
 }
 
 } // namespace
