@@ -409,4 +409,19 @@ TEST_F(ScreenFrameTest, DrawsTransformedFramesAboutTheirPivot)
         EXPECT_EQ(Pixel(c.x, c.y), c.expected) << c.x << "," << c.y;
 }
 
+TEST_F(ScreenFrameTest, TilesSourcesOfAnySizeWithWholeTiles)
+{
+    const std::vector<uint32_t> pixels = {0xFF100000u, 0xFF200000u, 0xFF300000u,
+                                          0xFF001000u, 0xFF002000u, 0xFF003000u};
+    CFrame tile;
+    MakeFrame(tile, 3, 2, pixels);
+    EXPECT_TRUE(Screen().Blit(tile, CRect{1, 0, 4, 2}, CRect{50, 60, 57, 65}, GetBlitNormalWrapAny()));
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            EXPECT_EQ(Pixel(50 + x, 60 + y), pixels[static_cast<size_t>((y % 2) * 3 + (1 + x) % 3)]) << x << "," << y;
+    EXPECT_EQ(Pixel(57, 60), kBackground);
+    EXPECT_EQ(Pixel(49, 60), kBackground);
+    EXPECT_EQ(Pixel(50, 65), kBackground);
+}
+
 } // namespace
