@@ -391,6 +391,17 @@ TEST_F(ScreenFrameTest, DrawsTransformedFramesAboutTheirPivot)
     EXPECT_EQ(Pixel(99, 50), red);
     EXPECT_EQ(Pixel(100, 50), kBackground);
 
+    // Part of a frame: only its own pixels, where they lie in the whole frame.
+    CFrame row;
+    MakeFrame(row, 4, 1, {red, 0xFF00FF00u, blue, 0xFFFFFFFFu});
+    CBlitXParams part(&row, 600.0f, 10.0f, 0.0f, 1.0f, 1.0f, white, 0, 0.0f, 0.0f, true);
+    part.m_SubRect = CFRect{1.0f, 0.0f, 3.0f, 1.0f};
+    Screen().Render(part);
+    EXPECT_EQ(Pixel(600, 10), kBackground);
+    EXPECT_EQ(Pixel(601, 10), 0xFF00FF00u);
+    EXPECT_EQ(Pixel(602, 10), blue);
+    EXPECT_EQ(Pixel(603, 10), kBackground);
+
     // A quarter of its size is drawn from a smaller copy, still centred on the pivot.
     std::vector<uint32_t> halves(64 * 64);
     for (size_t i = 0; i < halves.size(); ++i)
