@@ -88,9 +88,10 @@ public:
 
     // Draws the vertices as the primitive, each pixel's colour the texture's texel times the vertex colour, or the
     // vertex colour alone without a texture, blended into the back buffer. Triangles are filled at the pixels whose
-    // centres lie inside them, edges shared by two triangles drawn once (the top-left rule). False when nothing
-    // could be drawn: no back buffer, a lost device, too few vertices (3 for triangles, 2 for lines) or a texture
-    // of another device.
+    // centres lie inside them, edges shared by two triangles drawn once (the top-left rule). Colours and texture
+    // coordinates change linearly across the back buffer (exact for the 2D camera, whose w is the same at every
+    // vertex); depth is neither tested nor clipped. False when nothing could be drawn: no back buffer, a lost
+    // device, too few vertices (3 for triangles, 2 for lines) or a texture of another device.
     virtual bool DrawPrimitives(PrimitiveType type, const GpuTexture* texture, const GpuVertex* vertices,
                                 int vertexCount) = 0;
 

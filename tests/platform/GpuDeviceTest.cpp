@@ -251,7 +251,10 @@ bool DrawScene(GpuDevice& device, std::string& error)
         const uint32_t red = (i * 53) % alpha, green = (i * 97 + 40) % alpha, blue = (i * 31 + 7) % alpha;
         texels[i] = alpha << 24 | red << 16 | green << 8 | blue;
     }
-    if (!texture->Upload(0, 0, 4, 4, texels, 4) || !device.Reset(kSceneWidth, kSceneHeight, false, error))
+    // A block of rows three texels apart over the middle, the third texel of each row not part of it.
+    const uint32_t block[] = {0xFF00FF00u, 0x80008000u, 0xDEADBEEFu, 0x40400000u, 0xFF0000FFu};
+    if (!texture->Upload(0, 0, 4, 4, texels, 4) || !texture->Upload(1, 1, 2, 2, block, 3) ||
+        !device.Reset(kSceneWidth, kSceneHeight, false, error))
         return false;
 
     device.BeginScene();
@@ -339,4 +342,50 @@ TEST_F(OpenGLDeviceTest, DrawsTheSceneTheSoftwareDeviceDraws)
     }
     EXPECT_TRUE(differences.empty()) << "OpenGL differs from the software device:" << differences;
     EXPECT_TRUE(device.Present());
+}
+
+TEST_F(OpenGLDeviceTest, MakesTexturesOfThePolicysSizesAndDrawsOnlyItsOwn)
+{
+    OpenGLDevice& device = m_Screen->device;
+    struct Case { int width, height; bool made; } const cases[] = {
+        {1, 1, true}, {128, 64, true}, {100, 60, false}, {0, 4, false}, {8192, 8, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(device.CreateTexture(c.width, c.height) != nullptr, c.made) << c.width << " x " << c.height;
+
+    const std::unique_ptr<GpuTexture> texture = device.CreateTexture(2, 2);
+    ASSERT_NE(texture, nullptr);
+    const uint32_t pixels[4] = {};
+    EXPECT_TRUE(texture->Upload(0, 0, 2, 2, pixels, 2));
+    EXPECT_FALSE(texture->Upload(1, 1, 2, 2, pixels, 2)) << "past the texture's edge";
+
+    SoftwareDevice software;
+    std::string error;
+    ASSERT_TRUE(software.Create(m_Screen->window, 4, 4, false, error)) << error;
+    const std::unique_ptr<GpuTexture> softwareTexture = software.CreateTexture(2, 2);
+    const GpuVertex triangle[3] = {{0, 0, 0, ~0u, 0, 0}, {1, 0, 0, ~0u, 1, 0}, {0, 1, 0, ~0u, 0, 1}};
+    EXPECT_TRUE(device.DrawPrimitives(PrimitiveType::TriangleFan, texture.get(), triangle, 3));
+    EXPECT_FALSE(device.DrawPrimitives(PrimitiveType::TriangleFan, softwareTexture.get(), triangle, 3));
+    EXPECT_FALSE(software.DrawPrimitives(PrimitiveType::TriangleFan, texture.get(), triangle, 3));
+    EXPECT_FALSE(device.DrawPrimitives(PrimitiveType::LineStrip, nullptr, triangle, 1));
+}
+
+TEST_F(OpenGLDeviceTest, LetsTexturesOutliveTheirDevice)
+{
+    std::unique_ptr<GpuTexture> texture;
+    {
+        OpenGLDevice second;
+        std::string error;
+        ASSERT_TRUE(second.Create(m_Screen->window, 4, 4, false, error)) << error;
+        texture = second.CreateTexture(2, 2);
+        ASSERT_NE(texture, nullptr);
+    }
+    const uint32_t texels[4] = {};
+    EXPECT_FALSE(texture->Upload(0, 0, 2, 2, texels, 2)) << "its context is gone";
+    texture.reset();
+
+    // The process's own device carries on in its own context.
+    int width = 0, height = 0;
+    const std::vector<uint32_t> pixels = ClearAndRead(m_Screen->device, 0xFF123456u, width, height);
+    ExpectFilled(pixels, width, height, 0xFF123456u);
 }

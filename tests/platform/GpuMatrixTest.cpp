@@ -1,5 +1,7 @@
 #include "platform/gpu/GpuMatrix.h"
 
+#include "ScreenCamera.h"
+
 #include <gtest/gtest.h>
 
 #include <numbers>
@@ -47,16 +49,12 @@ TEST(GpuMatrix, TransformsPointsInRowVectorOrder)
         ExpectNear(Project(c.matrix, c.in), c.out, c.what);
 }
 
-// The screen's camera: the game area flipped to y down, its centre moved onto the axis and half a pixel off it,
-// pushed to the camera distance and seen in perspective, puts each game pixel's top left half a pixel before the
-// back buffer's pixel centre of the same place.
+// The screen's camera puts each game pixel's top left half a pixel before the back buffer's pixel centre of the
+// same place.
 TEST(GpuMatrix, BuildsTheScreenCameraThatPutsGamePixelsOnBackBufferPixels)
 {
-    constexpr float kGameWidth = 1024, kGameHeight = 768, kNear = 1, kFar = 100000, kDistance = 500;
-    const GpuMatrix camera = MultiplyMatrices(
-        MultiplyMatrices(ScalingMatrix(1, -1, 1),
-                         TranslationMatrix(-(kGameWidth * 0.5f + 0.5f), kGameHeight * 0.5f + 0.5f, kDistance)),
-        PerspectiveMatrixLH(kGameWidth * kNear / kDistance, kGameHeight * kNear / kDistance, kNear, kFar));
+    constexpr float kGameWidth = 1024, kGameHeight = 768;
+    const GpuMatrix camera = ScreenCamera(kGameWidth, kGameHeight);
     struct Case { float x, y, pixelX, pixelY; } const cases[] = {
         {0, 0, -0.5f, -0.5f}, {1024, 768, 1023.5f, 767.5f}, {512, 384, 511.5f, 383.5f}, {100.5f, 0.5f, 100, 0},
     };

@@ -3,8 +3,11 @@
 #include "platform/gpu/software/SoftwareDevice.h"
 #include "platform/window/Window.h"
 
+#include "ScreenCamera.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -322,6 +325,23 @@ TEST_F(SoftwareDrawing, KeepsTexturesAndStateThroughALostDeviceAndItsReset)
     EXPECT_EQ(pixels[1], expected[1]);
     EXPECT_EQ(pixels[kWidth], expected[2]);
     EXPECT_EQ(pixels[kWidth + 1], expected[3]);
+}
+
+// Through the screen's perspective camera, a sprite's texels land one to one on the game pixels it covers.
+TEST_F(SoftwareDrawing, DrawsTexelsOnTheGamePixelsTheScreenCameraMapsThemTo)
+{
+    m_Device.SetProjection(ScreenCamera(kWidth, kHeight));
+    m_Device.SetTextureFilter(TextureFilter::Linear);
+    m_Device.SetTextureAddress(TextureAddress::Clamp);
+    const std::vector<uint32_t> texels = {0xFF000001u, 0xFF000002u, 0xFF000003u, 0xFF000004u,
+                                          0xFF000005u, 0xFF000006u, 0xFF000007u, 0xFF000008u};
+    const std::unique_ptr<GpuTexture> texture = MakeTexture(4, 2, texels);
+    m_Device.Clear(0xFF000000u);
+    ASSERT_TRUE(DrawQuad(3, 2, 7, 4, 0xFFFFFFFFu, texture.get()));
+    std::vector<uint32_t> expected(kWidth * kHeight, 0xFF000000u);
+    for (int row = 0; row < 2; ++row)
+        std::copy_n(texels.begin() + row * 4, 4, expected.begin() + (2 + row) * kWidth + 3);
+    EXPECT_EQ(Read(), expected);
 }
 
 } // namespace

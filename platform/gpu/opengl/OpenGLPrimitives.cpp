@@ -11,15 +11,16 @@ namespace {
 
 // The matrix arrives in row-vector order, which OpenGL reads as the transposed, column-vector matrix: it goes in
 // as it is. The matrices place pixel centres at whole coordinates; OpenGL has them half a pixel further on, so
-// every vertex moves by that half pixel (pixelShift, in clip units before the division by w).
+// every vertex moves by that half pixel (pixelShift, in clip units before the division by w). Colour and texture
+// position change linearly across the screen, as on the software device.
 const char* const kVertexShader = R"(#version 330 core
 uniform mat4 projection;
 uniform vec2 pixelShift;
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 colour;
 layout(location = 2) in vec2 texturePosition;
-out vec4 vertexColour;
-out vec2 texelPosition;
+noperspective out vec4 vertexColour;
+noperspective out vec2 texelPosition;
 void main()
 {
     vec4 clip = projection * vec4(position, 1.0);
@@ -32,8 +33,8 @@ void main()
 
 const char* const kFragmentShader = R"(#version 330 core
 uniform sampler2D picture;
-in vec4 vertexColour;
-in vec2 texelPosition;
+noperspective in vec4 vertexColour;
+noperspective in vec2 texelPosition;
 out vec4 fragmentColour;
 void main()
 {

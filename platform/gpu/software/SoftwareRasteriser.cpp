@@ -16,29 +16,26 @@ struct Plane {
     double Value(double x, double y) const { return at + dx * x + dy * y; }
 };
 
+uint64_t ColourLanes(const uint32_t colour[4])
+{
+    return uint64_t{colour[0]} | uint64_t{colour[1]} << 16 | uint64_t{colour[2]} << 32 | uint64_t{colour[3]} << 48;
+}
+
 } // namespace
 
-void SoftwareRasteriser::Shade(int x, int y, const uint32_t colour[4], float u, float v) const
+uint64_t SoftwareRasteriser::Modulate(uint64_t texel, const uint32_t colour[4])
 {
+    // White at an opacity, the common case, scales all four channels at once.
+    if (colour[0] == colour[3] && colour[1] == colour[3] && colour[2] == colour[3])
+        return colour[3] == 255 ? texel : ScaleLanes(texel, colour[3]);
     uint64_t source = 0;
-    const bool grey = colour[0] == colour[3] && colour[1] == colour[3] && colour[2] == colour[3];
-    if (!m_Sampling.texture) {
-        source = uint64_t{colour[0]} | uint64_t{colour[1]} << 16 | uint64_t{colour[2]} << 32 |
-                 uint64_t{colour[3]} << 48;
-    } else {
-        const uint64_t texel = ExpandLanes(m_Sampling.texture->Sample(u, v, m_Sampling.address, m_Sampling.filter));
-        if (grey) {
-            // White at an opacity, the common case, scales all four channels at once.
-            source = colour[3] == 255 ? texel : ScaleLanes(texel, colour[3]);
-        } else {
-            for (int channel = 0; channel < 4; ++channel) {
-                const uint64_t lane = (texel >> (channel * 16)) & 0xFFu;
-                source |= ScaleLanes(lane, colour[channel]) << (channel * 16);
-            }
-        }
-    }
-    uint32_t& pixel = m_Target.pixels[static_cast<size_t>(y) * static_cast<size_t>(m_Target.width) +
-                                      static_cast<size_t>(x)];
+    for (int channel = 0; channel < 4; ++channel)
+        source |= ScaleLanes((texel >> (channel * 16)) & 0xFFu, colour[channel]) << (channel * 16);
+    return source;
+}
+
+void SoftwareRasteriser::Blend(uint32_t& pixel, uint64_t source) const
+{
     uint64_t target = ExpandLanes(pixel);
     if (m_Sampling.blend == BlendMode::Over)
         target = ScaleLanes(target, 255 - static_cast<uint32_t>(source >> 48));
@@ -46,7 +43,21 @@ void SoftwareRasteriser::Shade(int x, int y, const uint32_t colour[4], float u, 
     pixel = PackLanes(AddLanesSaturated(source, target)) | 0xFF000000u;
 }
 
-void SoftwareRasteriser::FillTriangle(const RasterVertex& a, const RasterVertex& first, const RasterVertex& second) const
+void SoftwareRasteriser::Shade(int x, int y, const uint32_t colour[4], float u, float v) const
+{
+    uint64_t source = ColourLanes(colour);
+    if (m_Sampling.texture) {
+        const SoftwareTexture& texture = *m_Sampling.texture;
+        const int64_t texelU = SoftwareTexture::ToTexelSteps(u, texture.GetWidth());
+        const int64_t texelV = SoftwareTexture::ToTexelSteps(v, texture.GetHeight());
+        source = Modulate(texture.SampleLanes(texelU, texelV, m_Sampling.address, m_Sampling.filter), colour);
+    }
+    Blend(m_Target.pixels[static_cast<size_t>(y) * static_cast<size_t>(m_Target.width) + static_cast<size_t>(x)],
+          source);
+}
+
+void SoftwareRasteriser::FillTriangle(const RasterVertex& a, const RasterVertex& first,
+                                      const RasterVertex& second) const
 {
     if (!a.visible || !first.visible || !second.visible)
         return;
@@ -107,6 +118,11 @@ void SoftwareRasteriser::FillTriangle(const RasterVertex& a, const RasterVertex&
         colour[channel] = ToByte(channels[channel].at);
 
     const int64_t lastColumn = right - left;
+    const SoftwareTexture* const texture = m_Sampling.texture;
+    const double texelsU = texture ? texture->GetWidth() : 0, texelsV = texture ? texture->GetHeight() : 0;
+    // Texel positions step along a row in 1/65536 texels.
+    const int64_t stepU = SoftwareTexture::ToTexelSteps(u.dx, texelsU);
+    const int64_t stepV = SoftwareTexture::ToTexelSteps(v.dx, texelsV);
     for (int64_t y = top; y <= bottom; ++y) {
         // The run of pixels in this row where every edge function is at least 0.
         int64_t first = 0, last = lastColumn;
@@ -120,17 +136,21 @@ void SoftwareRasteriser::FillTriangle(const RasterVertex& a, const RasterVertex&
             else if (at < 0)
                 last = -1;
         }
-        const double py = static_cast<double>(y);
-        for (int64_t column = first; column <= last; ++column) {
-            const int64_t x = left + column;
-            const double px = static_cast<double>(x);
+        if (first > last)
+            continue;
+        const double py = static_cast<double>(y), firstX = static_cast<double>(left + first);
+        int64_t texelU = texture ? SoftwareTexture::ToTexelSteps(u.Value(firstX, py), texelsU) : 0;
+        int64_t texelV = texture ? SoftwareTexture::ToTexelSteps(v.Value(firstX, py), texelsV) : 0;
+        uint32_t* pixel = m_Target.pixels + y * m_Target.width + left + first;
+        for (int64_t x = left + first; x <= left + last; ++x, ++pixel, texelU += stepU, texelV += stepV) {
             if (!flatColour) {
                 for (int channel = 0; channel < 4; ++channel)
-                    colour[channel] = ToByte(channels[channel].Value(px, py));
+                    colour[channel] = ToByte(channels[channel].Value(static_cast<double>(x), py));
             }
-            const float texelU = m_Sampling.texture ? static_cast<float>(u.Value(px, py)) : 0.0f;
-            const float texelV = m_Sampling.texture ? static_cast<float>(v.Value(px, py)) : 0.0f;
-            Shade(static_cast<int>(x), static_cast<int>(y), colour, texelU, texelV);
+            uint64_t source = ColourLanes(colour);
+            if (texture)
+                source = Modulate(texture->SampleLanes(texelU, texelV, m_Sampling.address, m_Sampling.filter), colour);
+            Blend(*pixel, source);
         }
     }
 }

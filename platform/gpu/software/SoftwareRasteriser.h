@@ -34,6 +34,9 @@ public:
 private:
     // Colours the pixel with the vertex colour (times the texel at u, v) blended into what is there.
     void Shade(int x, int y, const uint32_t colour[4], float u, float v) const;
+    // The texel (four lanes) times the colour's four channel bytes.
+    static uint64_t Modulate(uint64_t texel, const uint32_t colour[4]);
+    void Blend(uint32_t& pixel, uint64_t source) const;
 
     Target m_Target;
     Sampling m_Sampling;

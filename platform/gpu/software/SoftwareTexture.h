@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/gpu/GpuDevice.h"
+#include "platform/gpu/software/PixelLanes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -16,14 +18,58 @@ public:
 
     bool Upload(int x, int y, int width, int height, const uint32_t* pixels, int pitch) override;
 
-    // The texel at the texture coordinates (0..1 across the texture, texel centres at half steps), read with the
-    // addressing and filter given.
-    uint32_t Sample(float u, float v, TextureAddress address, TextureFilter filter) const;
+    // The texel at the texture coordinates (0..1 across the texture), read with the addressing and filter given.
+    uint32_t Sample(float u, float v, TextureAddress address, TextureFilter filter) const
+    {
+        return PackLanes(SampleLanes(ToTexelSteps(u, GetWidth()), ToTexelSteps(v, GetHeight()), address, filter));
+    }
+
+    // A texture coordinate (0..1 across) in 1/65536 texels of a texture `texels` wide or high, held within 2^22
+    // texels of the origin so that stepping it along any row stays inside 64 bits (NaN reads as 0).
+    static int64_t ToTexelSteps(double coordinate, double texels);
+
+    // The texel at (x, y), in 1/65536 texels from the top left corner (texel centres at half steps), read with
+    // the addressing and filter given, as four lanes (PixelLanes.h).
+    uint64_t SampleLanes(int64_t x, int64_t y, TextureAddress address, TextureFilter filter) const;
 
 private:
-    uint32_t Texel(int column, int row, TextureAddress address) const;
+    uint64_t Texel(int64_t column, int64_t row, TextureAddress address) const;
 
     std::vector<uint32_t> m_Texels;
 };
+
+// Sampling is inline: the rasteriser reads a texel for every pixel it draws.
+inline uint64_t SoftwareTexture::Texel(int64_t column, int64_t row, TextureAddress address) const
+{
+    const int64_t width = GetWidth(), height = GetHeight();
+    if (address == TextureAddress::Repeat) {
+        column &= width - 1;
+        row &= height - 1;
+    } else {
+        column = std::clamp<int64_t>(column, 0, width - 1);
+        row = std::clamp<int64_t>(row, 0, height - 1);
+    }
+    return ExpandLanes(m_Texels[static_cast<size_t>(row * width + column)]);
+}
+
+inline uint64_t SoftwareTexture::SampleLanes(int64_t x, int64_t y, TextureAddress address, TextureFilter filter) const
+{
+    if (filter == TextureFilter::Point)
+        return Texel(x >> 16, y >> 16, address);
+    // Bilinear weights in 1/256 steps between the centres of the four nearest texels, the position rounded to the
+    // nearest step so that a pixel centred on a texel reads that texel alone.
+    const int64_t stepX = (x - 32768 + 128) >> 8, stepY = (y - 32768 + 128) >> 8;
+    const int64_t column = stepX >> 8, row = stepY >> 8;
+    const uint32_t weightX = static_cast<uint32_t>(stepX & 255), weightY = static_cast<uint32_t>(stepY & 255);
+    uint64_t top = Texel(column, row, address);
+    if (weightX != 0)
+        top = LerpLanes(top, Texel(column + 1, row, address), weightX);
+    if (weightY == 0)
+        return top;
+    uint64_t bottom = Texel(column, row + 1, address);
+    if (weightX != 0)
+        bottom = LerpLanes(bottom, Texel(column + 1, row + 1, address), weightX);
+    return LerpLanes(top, bottom, weightY);
+}
 
 } // namespace platform
