@@ -1,6 +1,12 @@
 #include "game/framework/Game.h"
 
 #include "game/framework/StartTheGame.h"
+#include "graphics/frames/Frame.h"
+#include "graphics/frames/JPEGFileIO.h"
+#include "graphics/frames/ScreenFrame.h"
+#include "graphics/frames/SplashScreen.h"
+
+#include <memory>
 
 namespace {
 
@@ -8,9 +14,27 @@ namespace {
 constexpr float kGameStep = 1.0f / 60.0f;
 constexpr float kCatchUpCap = 1.0f / 12.0f;
 
+// The start-up picture from the data folder; null when it cannot be read, and the game starts without it.
+CFrame* LoadStartupPicture()
+{
+    auto picture = std::make_unique<CFrame>();
+    if (!ReadJpegFile(*picture, "Channel.jpg", 0))
+        return nullptr;
+    return picture.release();
+}
+
 } // namespace
 
-CGame::CGame() : CGameBase(kGameStep, kGameStep, kCatchUpCap) {}
+CGame::CGame() : CGameBase(kGameStep, kGameStep, kCatchUpCap)
+{
+    // The start-up picture shows while the game loads and for at least its minimum time; then the game's own
+    // screens fade in.
+    CSplashScreen splash;
+    if (CFrame* const picture = LoadStartupPicture())
+        splash.Show(new CSplashScreen::CImage{picture, true});
+    splash.Close();
+    GetScreenFrame().FadeIn(0.25f, 0);
+}
 
 CGame::~CGame() = default;
 

@@ -57,9 +57,10 @@ public:
     bool HasVisiblePixels() const;
 
     // Both rectangles already clipped and in pixel coordinates. False when the blit type has no kernel for the two
-    // formats (nothing is drawn); a run-length destination without a kernel is a fatal error.
-    bool BlitRaw(const CFrameInterface& source, const CRect& sourceRect, const CRect& destinationRect,
-                 CBlitType& blitType);
+    // formats (nothing is drawn); a run-length destination without a kernel is a fatal error. Virtual for the
+    // screen, which draws what the clipping leaves with the device instead of a kernel.
+    virtual bool BlitRaw(const CFrameInterface& source, const CRect& sourceRect, const CRect& destinationRect,
+                         CBlitType& blitType);
 
     // This frame becomes a copy of the source's rectangle (hot-spot coordinates of the source), drawn with "Normal".
     void CopyFrom(const CFrameInterface& source, const CRect& rect);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "graphics/frames/Rect.h"
+
+#include <cstdint>
+
+class CFrame;
+
+// A still picture shown straight on the screen while the game starts: faded in from black, kept for at least the
+// minimum time (unless the player types a key or presses a new mouse button), and faded out when the next one
+// replaces it.
+class CSplashScreen {
+public:
+    // The picture and whether the splash deletes it when done.
+    struct CImage {
+        CFrame* m_Frame = nullptr;
+        bool m_Owned = false;
+    };
+
+    CSplashScreen();
+    ~CSplashScreen();
+    CSplashScreen(const CSplashScreen&) = delete;
+    CSplashScreen& operator=(const CSplashScreen&) = delete;
+
+    // A frame the splash does not own.
+    void ShowFrame(CFrame* frame);
+    // Takes the holder: ends the previous picture, fades this one in (a palettized picture shows at once). A null
+    // holder, or one whose frame has no pixels, is deleted and nothing changes.
+    void Show(CImage* image);
+    // Waits out the minimum time, fades the picture out (a palettized one stays) and frees it.
+    void Close();
+    void FreeImage();
+
+    void DrawCentered();
+    void DrawAndPresent();
+    void WaitMinimumTime();
+
+    const CImage* GetImage() const { return m_Image; }
+    float GetMinimumTime() const { return m_MinimumTime; }
+
+private:
+    bool IsPalettized() const;
+
+    uint32_t m_StartTick = 0;
+    float m_MinimumTime = 3.0f;
+    CRect m_SourceRect;
+    CRect m_DestinationRect;
+    CImage* m_Image = nullptr;
+};
