@@ -96,9 +96,11 @@ bool RunPlanesFit(const FrmPlane* planes, const uint32_t* sizes, uint32_t flags,
     for (int32_t i = 0; i < 5; ++i) {
         if (sizes[i] == 0)
             continue;
+        if (sizes[i] < 4)
+            return false;
         int32_t stored = 0;
         std::memcpy(&stored, planes[i].data, 4);
-        if (sizes[i] < 4 || static_cast<uint32_t>(stored) != sizes[i])
+        if (static_cast<uint32_t>(stored) != sizes[i])
             return false;
         for (int32_t y = 0; y < height; ++y) {
             const int32_t start = planes[i].rows[y];
