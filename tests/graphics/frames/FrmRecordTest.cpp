@@ -137,6 +137,8 @@ TEST(FrmRecord, RefusesRecordsWhoseTablesDoNotFit)
         {"no depth", WithField<uint32_t>(plainBytes, 12, 0)},
         {"row past the pixels", WithField<int32_t>(plainBytes, 64, 4)},
         {"negative row", WithField<int32_t>(plainBytes, 60, -1)},
+        {"first row not at the start", WithField<int32_t>(plainBytes, 60, 1)},
+        {"pitch narrower than the frame", WithField<int32_t>(plainBytes, 64, 2)},
         {"wider than its pixels", WithField<uint16_t>(plainBytes, 6, 4)},
         {"plain frame with a second plane", WithField<uint32_t>(plainBytes, 20, 4)},
         {"run plane size word differs", WithField<int32_t>(runBytes, 36, static_cast<int32_t>(plane0 + 1))},
