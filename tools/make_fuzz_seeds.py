@@ -166,6 +166,10 @@ def frame_cache_seeds():
     colours = run_plane([run_row([("skip", 1), ("literal", [b"\x1f\x00", b"\xe0\x07"]), ("skip", 1)])])
     alpha = (struct.pack("<i", 6) + b"\x40\x80", struct.pack("<i", 4))
     opaque = run_plane([run_row([("fill", (1, b"\x00\xf8")), ("skip", 3)])])
+    # A run-length plane too short to hold its own size word.
+    write("frame_cache", "short_plane.frm", frm(8, 0, 0, 1, 3, 0x20 | 0x2, [(b"\x01", struct.pack("<3i", 4, 4, 4))]))
+    # Plain rows that do not start at the plane's start.
+    write("frame_cache", "shifted_rows.frm", frm(32, 1, 2, 2, 2, 0x100, [(bytes(16), struct.pack("<2i", 1, 2))]))
     write("frame_cache", "translucent16.frm", frm(16, 0, 0, 4, 1, 0x40 | 0x4, [opaque, None, None, alpha, colours]))
 
 

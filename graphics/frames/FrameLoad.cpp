@@ -15,6 +15,7 @@
 #include "graphics/frames/FrameFilter.h"
 #include "graphics/frames/FrameImageIO.h"
 #include "graphics/frames/FrameSettings.h"
+#include "graphics/frames/ImageLoadFilters.h"
 
 #include <memory>
 
@@ -102,11 +103,7 @@ CFrameFilter* GetDefaultFrameFilter()
     chain.SetLocked(false);
     while (CFrameFilter* const node = chain.GetNext())
         chain.Remove(node->GetKind());
-    chain.Add(3);
-    chain.Add(6);
-    chain.Add(7);
-    chain.Add(GetDefaultBitDepth() == 8 ? 11 : 12);
-    chain.Add(8);
+    BuildDefaultLoadChain(chain);
     return &chain;
 }
 

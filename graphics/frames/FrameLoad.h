@@ -6,8 +6,7 @@ class CClassInfo;
 class CFrame;
 class CFrameFilter;
 
-// The shared default load chain, emptied and built again on every call: remove dead alpha, crop colour 0, remove
-// black blending, the bit-depth change (without dithering for 8-bit frames, with it otherwise), run-length.
+// The shared default load chain (see BuildDefaultLoadChain), emptied and built again on every call.
 CFrameFilter* GetDefaultFrameFilter();
 
 // What a frame read from its cache still needs: the bit-depth change to `depth` (the default depth for -1), then

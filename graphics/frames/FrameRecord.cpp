@@ -96,9 +96,11 @@ bool RunPlanesFit(const FrmPlane* planes, const uint32_t* sizes, uint32_t flags,
     for (int32_t i = 0; i < 5; ++i) {
         if (sizes[i] == 0)
             continue;
+        if (sizes[i] < 4)
+            return false;
         int32_t stored = 0;
         std::memcpy(&stored, planes[i].data, 4);
-        if (sizes[i] < 4 || static_cast<uint32_t>(stored) != sizes[i])
+        if (static_cast<uint32_t>(stored) != sizes[i])
             return false;
         for (int32_t y = 0; y < height; ++y) {
             const int32_t start = planes[i].rows[y];
@@ -121,13 +123,16 @@ bool RunPlanesFit(const FrmPlane* planes, const uint32_t* sizes, uint32_t flags,
     return true;
 }
 
+// Plain pixels are drawn row by row at one pitch from the first row, so the table must be that of a pitch (at least
+// the width) whose rows all lie inside the plane.
 bool PlainRowsFit(const FrmPlane& plane, uint32_t size, int32_t height, int32_t width, int32_t bytesPerPixel)
 {
-    for (int32_t y = 0; y < height; ++y) {
-        const int64_t end = (static_cast<int64_t>(plane.rows[y]) + width) * bytesPerPixel;
-        if (plane.rows[y] < 0 || end > size)
+    const int64_t pitch = height > 1 ? plane.rows[1] : width;
+    if (pitch < width || pitch * height * bytesPerPixel > size)
+        return false;
+    for (int32_t y = 0; y < height; ++y)
+        if (plane.rows[y] != pitch * y)
             return false;
-    }
     return true;
 }
 

@@ -104,6 +104,21 @@ TEST_F(FrameLoadTest, BuildsFromTheSourceOnceAndThenReadsTheCache)
     EXPECT_EQ(LoadPixel(rebuilt), 0xFF405060u);
 }
 
+// The default chain crops the picture before it is cached; the crop's offsets come back from the cache.
+TEST_F(FrameLoadTest, FiltersRunBeforeTheCacheAndTheirOffsetsAreKept)
+{
+    m_Folder.Write("Art/Hero.TGA", MakeTga(4, 1, {0, 0xFF102030, 0xFF405060, 0}));
+    SetAge("Art/Hero.TGA", -100);
+    for (const char* pass : {"built", "cached"}) {
+        SCOPED_TRACE(pass);
+        CFrame frame;
+        ASSERT_TRUE(frame.Load("Art/", "Hero", nullptr, 1, 0));
+        EXPECT_EQ(frame.GetWidth(), 2);
+        EXPECT_EQ(frame.GetLeft(), 1);
+        EXPECT_EQ(frame.GetPixel(1, 0), 0xFF102030u);
+    }
+}
+
 TEST_F(FrameLoadTest, NewerPropertyFileRebuildsAndDashedSourceWins)
 {
     WriteImage("Art/Hero.TGA", 0xFF102030, -100);

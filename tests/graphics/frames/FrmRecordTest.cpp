@@ -45,6 +45,20 @@ std::vector<uint8_t> WithField(std::vector<uint8_t> bytes, size_t offset, T valu
     return bytes;
 }
 
+// A run-length record whose only plane is one byte long, with a row table of three rows.
+std::vector<uint8_t> ShortRunPlane()
+{
+    std::vector<uint8_t> bytes(36 + 1 + 12, 0);
+    bytes[0] = '5';
+    bytes = WithField<uint16_t>(bytes, 6, 1);
+    bytes = WithField<uint16_t>(bytes, 8, 3);
+    bytes = WithField<uint32_t>(bytes, 12, static_cast<uint32_t>(FrameDepth8 | FrameRunBanded));
+    bytes = WithField<uint32_t>(bytes, 16, 1);
+    for (size_t row = 0; row < 3; ++row)
+        bytes = WithField<int32_t>(bytes, 37 + 4 * row, 4);
+    return bytes;
+}
+
 void MakeBandedFrame(CFrame& frame)
 {
     frame.Create(5, 3, 32);
@@ -123,6 +137,8 @@ TEST(FrmRecord, RefusesRecordsWhoseTablesDoNotFit)
         {"no depth", WithField<uint32_t>(plainBytes, 12, 0)},
         {"row past the pixels", WithField<int32_t>(plainBytes, 64, 4)},
         {"negative row", WithField<int32_t>(plainBytes, 60, -1)},
+        {"first row not at the start", WithField<int32_t>(plainBytes, 60, 1)},
+        {"pitch narrower than the frame", WithField<int32_t>(plainBytes, 64, 2)},
         {"wider than its pixels", WithField<uint16_t>(plainBytes, 6, 4)},
         {"plain frame with a second plane", WithField<uint32_t>(plainBytes, 20, 4)},
         {"run plane size word differs", WithField<int32_t>(runBytes, 36, static_cast<int32_t>(plane0 + 1))},
@@ -131,6 +147,7 @@ TEST(FrmRecord, RefusesRecordsWhoseTablesDoNotFit)
         {"run codes wider than the frame", WithField<uint16_t>(runBytes, 6, 4)},
         {"run codes narrower than the frame", WithField<uint16_t>(runBytes, 6, 6)},
         {"empty code", WithField<uint8_t>(runBytes, 40, 0x80)},
+        {"run plane shorter than its size word", ShortRunPlane()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
