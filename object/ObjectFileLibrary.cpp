@@ -561,11 +561,14 @@ int32_t CObjectFileLibrary::CreateItemFromName(const CJString& requested)
     return index;
 }
 
-CNewFileOptions* CObjectFileLibrary::MakeNewItemOptions()
+CNewFileOptions* CObjectFileLibrary::MakeNewItemOptions(const char* extension)
 {
     EnumerateIfPending();
     CJString suffix;
-    GetFirstSuffix(suffix);
+    if (extension)
+        suffix = extension;
+    else
+        GetFirstSuffix(suffix);
     if (suffix.GetLength() <= 1)
         return nullptr;
     auto* const options = new CNewFileOptionsCObject;
@@ -577,13 +580,16 @@ CNewFileOptions* CObjectFileLibrary::MakeNewItemOptions()
     return options;
 }
 
-int32_t CObjectFileLibrary::AddItemFromNewFileOptions(CNewFileOptions* options)
+int32_t CObjectFileLibrary::AddItemFromNewFileOptions(CNewFileOptions* options, const char* extension)
 {
     if (!options)
         return -1;
     EnumerateIfPending();
     CJString suffix;
-    GetFirstSuffix(suffix);
+    if (extension)
+        suffix = extension;
+    else
+        GetFirstSuffix(suffix);
     CJString name = options->m_ResultPath;
     name.RemoveSuffix(suffix);
     if (name.IsEmpty())

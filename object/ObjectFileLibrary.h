@@ -112,12 +112,13 @@ public:
 protected:
     // The editing operations that the editable libraries offer.
     int32_t CreateItemFromName(const CJString& name);
-    // Options for the new-file dialog: the library's folder, its first kind as the extension and the element class
-    // to choose from; null for a library without a kind, which cannot create files.
-    CNewFileOptions* MakeNewItemOptions();
-    // Adds and saves the object the dialog asked for: a copy of the options' object, or a default object of the
-    // chosen class. -1, nothing written, when the class is not one of the library's or the file exists already.
-    int32_t AddItemFromNewFileOptions(CNewFileOptions* options);
+    // Options for the new-file dialog: the library's folder, the extension (its first kind when null) and the
+    // element class to choose from; null for a library without a kind, which cannot create files.
+    CNewFileOptions* MakeNewItemOptions(const char* extension = nullptr);
+    // Adds and saves the object the dialog asked for, named by its path without the extension (the first kind when
+    // null): a copy of the options' object, or a default object of the chosen class. -1, nothing written, when the
+    // class is not one of the library's or the file exists already.
+    int32_t AddItemFromNewFileOptions(CNewFileOptions* options, const char* extension = nullptr);
     CClassInfo* GetClassInfoOfItem(int32_t index);
     // Entries made while it is on take their files as single ".txt" files.
     void SetSingleFileMode(bool on) { m_SingleFileMode = on; }

@@ -3,8 +3,6 @@
 #include "core/DataPath.h"
 #include "core/File.h"
 #include "object/ClassInfo.h"
-#include "object/DynamicPropertyRegistry.h"
-#include "object/DynamicPropertyValues.h"
 #include "object/FatalReport.h"
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/frames/Frame.h"
@@ -57,16 +55,6 @@ bool ReadWholeFileIntoBuffer(CFile& file, std::vector<uint8_t>& buffer, size_t& 
 CJString JoinImagePath(const char* folder, const char* name, const char* extension)
 {
     return folder ? CJString(folder, name, extension) : CJString(name, extension);
-}
-
-void RemovePaletteHolder(CFrame& frame)
-{
-    CDynamicPropertyValues* const values = frame.GetDynamicValues();
-    CDynamicPropertyRegistry* const registry = CFrame::SGetClassInfo()->GetDynamicPropertyRegistry();
-    if (!values || !registry)
-        return;
-    if (const CProperty* const palette = registry->Find("Palette"))
-        values->Remove(palette);
 }
 
 // An uncompressed image is rewritten compressed where that can be done in place. A file that is itself
@@ -123,7 +111,7 @@ bool CFrameImageIO::Load(CFrame& frame, CFrameFilter* chain, uint32_t flags)
         if (!ReadWholeFileIntoBuffer(file, buffer, size))
             return false;
     }
-    RemovePaletteHolder(frame);
+    frame.RemovePalette();
     const int32_t depth = GetBitDepthOf(buffer.data(), size);
     if (depth != 0 && IsUncompressedFile(m_Path.GetText()))
         RewriteCompressed(*this, buffer.data(), size, depth, flags);

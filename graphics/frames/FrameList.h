@@ -37,6 +37,9 @@ public:
     // A new frame saved under the name (without a trailing ".txt").
     int32_t AddItem(const CJString& name) override;
     using CObjectArrayTemplate<CFrame>::AddItem;
+    // Frames are created as their ".txt" property files, of the frame class.
+    CNewFileOptions* CreateNewItemOptions() override { return MakeNewItemOptions(".txt"); }
+    int32_t AddItemFromOptions(CNewFileOptions* options) override { return AddItemFromNewFileOptions(options, ".txt"); }
     CJString& GetFilePath(CJString& path, int32_t index) override;
     const char* GetCacheKind() const override { return GetFrameCacheExtension(); }
     CBrowserItemFactory GetBrowserItemFactory() const override;

@@ -7,11 +7,13 @@
 #include "graphics/frames/FrameSettings.h"
 #include "graphics/frames/StandAloneFrame.h"
 #include "support/TempFolder.h"
+#include "ui/NewFileOptions.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
@@ -99,6 +101,27 @@ TEST_F(FrameListTest, KeepsTheChainItIsGiven)
     ASSERT_NE(list.GetAt(0), nullptr);
     EXPECT_TRUE(list.GetLoadFilter().Has(kFilterChangeBitDepth));
     EXPECT_FALSE(list.GetLoadFilter().Has(kFilterRemoveDeadAlpha));
+}
+
+TEST_F(FrameListTest, CreatesNewFramesAsTheirPropertyFiles)
+{
+    Write("Resources/UI/Button.TGA", MakeTga(2, 2, 0xFF2040FF));
+    CFrameList list(CStandAloneFrame::SGetClassInfo());
+    // Saves find their files through the registered libraries.
+    list.Open("Test Textures", "Resources/UI", 0);
+    const std::unique_ptr<CNewFileOptions> offered(list.CreateNewItemOptions());
+    auto* const options = dynamic_cast<CNewFileOptionsCObject*>(offered.get());
+    ASSERT_NE(options, nullptr);
+    EXPECT_STREQ(options->m_RootFolder.GetText(), "Resources/UI");
+    EXPECT_STREQ(options->m_Extension.GetText(), ".txt");
+    EXPECT_EQ(options->m_ChosenClass, CFrame::SGetClassInfo());
+
+    options->m_Name = "Knob";
+    options->BuildResultPath();
+    const int32_t knob = list.AddItemFromOptions(options);
+    ASSERT_GE(knob, 0);
+    EXPECT_STREQ(list.GetItemName(knob), "Knob");
+    EXPECT_TRUE(std::filesystem::exists(m_Folder.Path() / "Resources/UI/Knob.txt"));
 }
 
 TEST_F(FrameListTest, ListsTheFrameCacheWhenTheFolderHoldsNoImage)
