@@ -43,6 +43,12 @@ void CColor::SetFromPaletteIndex(int32_t index)
     m_Flags |= IndexValid | UseInverseTable;
 }
 
+void CColor::Modulate(const CColor& other)
+{
+    SetRGBA(m_Red * other.m_Red / 255, m_Green * other.m_Green / 255, m_Blue * other.m_Blue / 255,
+            m_Alpha * other.m_Alpha / 255);
+}
+
 uint8_t CColor::GetPaletteIndex()
 {
     CPalette& palette = GetGamePalette();

@@ -25,6 +25,9 @@ public:
     // The cached index when there is one, else the answer of GetPaletteIndex on a copy.
     uint8_t GetPaletteIndexCached() const;
 
+    // Each of red, green, blue and alpha becomes own x other / 255, rounded down.
+    void Modulate(const CColor& other);
+
     // 0xAARRGGBB.
     uint32_t GetWord() const;
     uint16_t GetPacked() const { return m_Packed; }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class CBlitXParams;
 class CPaletteHolder;
 
 // The bitmap: a rectangle of pixels in 8, 16, 24 or 32 bits, as a plain pixel block or as run-length planes, placed
@@ -57,6 +58,17 @@ public:
     void CopyFrom(const CFrameInterface& source, const CRect& rect);
     // The whole source, hot spot included.
     void CopyFrame(const CFrameInterface& source);
+
+    // The parameters' frame drawn moved, rotated, scaled, flipped and tinted into the destination: through an ordinary
+    // blit type when it is only moved by whole pixels, else anti-aliased. False when nothing could be drawn (no
+    // source, the source is the destination, a scale not above 0, or invisible or clipped away on the plain path);
+    // too faint or wholly outside, it is skipped with true. The parameters' drawn bounds receive what it covers.
+    static bool BlitX(CFrameInterface& destination, CBlitXParams& params);
+    // The anti-aliased drawing: source pixel q lands at rotate(scale * (q - origin)) + (x, y), the angle in radians
+    // and the tint 0xAARRGGBB.
+    static void BlitX_AGG_Setup(CFrameInterface& destination, CFrame& source, float x, float y, float originX,
+                                float originY, float scaleX, float scaleY, float radians, uint32_t tint,
+                                CBlitXParams& params);
 
     // The frame's own palette, attached as its dynamic "Palette" value; made empty when the frame has none.
     CPalette& EnsurePalette();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/gpu/GpuMatrix.h"
+#include "platform/gpu/GpuTexture.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -13,6 +16,29 @@ namespace platform {
 class Window;
 
 enum class DeviceState { Ok, Lost, NotReset };
+
+// One vertex of a drawn primitive, 24 bytes: a position that the projection maps onto the back buffer, a
+// premultiplied 0xAARRGGBB colour, and texture coordinates (0..1 across the texture, texel centres at half steps).
+struct GpuVertex {
+    float x, y, z;
+    uint32_t colour;
+    float u, v;
+};
+static_assert(sizeof(GpuVertex) == 24);
+
+enum class PrimitiveType {
+    TriangleStrip,   // n vertices, n - 2 triangles
+    TriangleFan,     // n vertices, n - 2 triangles around the first
+    LineStrip,       // n vertices, n - 1 lines one pixel wide; the last pixel of the strip is not drawn
+};
+
+// How texture coordinates outside 0..1 read: the edge texels, or the texture tiled.
+enum class TextureAddress { Clamp, Repeat };
+// The nearest texel, or the four nearest blended by distance.
+enum class TextureFilter { Point, Linear };
+// Both take colour and alpha alike; all colour is premultiplied, so Over is ordinary alpha blending:
+// Over: result = source + target x (1 - source alpha); Additive: result = source + target (saturated).
+enum class BlendMode { Over, Additive };
 
 class GpuDevice {
 public:
@@ -45,6 +71,28 @@ public:
     virtual bool WriteBackBuffer(int x, int y, int width, int height, const uint32_t* pixels) = 0;
 
     virtual std::string GetDescription() const = 0;
+
+    // A texture of the size, its texels transparent black until uploaded; null when the size is not one that
+    // AdjustTextureSize leaves as it is, or when the device has no room for it.
+    virtual std::unique_ptr<GpuTexture> CreateTexture(int width, int height) = 0;
+
+    // Drawing state. What the caller sets stays until the caller changes it, through scenes and resets alike; a new
+    // device starts with Repeat addressing, Point filtering, Over blending and the identity projection.
+    virtual void SetTextureAddress(TextureAddress address) = 0;
+    virtual void SetTextureFilter(TextureFilter filter) = 0;
+    virtual void SetBlendMode(BlendMode mode) = 0;
+    // Maps vertex positions to clip space; x and y of -1..1 after the division by w span the back buffer, y up. As
+    // Direct3D-style matrices do, it places pixel centres at whole coordinates: the pixel (i, j) from the top left
+    // is at x = -1 + 2i / width, y = 1 - 2j / height.
+    virtual void SetProjection(const GpuMatrix& projection) = 0;
+
+    // Draws the vertices as the primitive, each pixel's colour the texture's texel times the vertex colour, or the
+    // vertex colour alone without a texture, blended into the back buffer. Triangles are filled at the pixels whose
+    // centres lie inside them, edges shared by two triangles drawn once (the top-left rule). False when nothing
+    // could be drawn: no back buffer, a lost device, too few vertices (3 for triangles, 2 for lines) or a texture
+    // of another device.
+    virtual bool DrawPrimitives(PrimitiveType type, const GpuTexture* texture, const GpuVertex* vertices,
+                                int vertexCount) = 0;
 
     // Where the back buffer appears in the window, in the window's own coordinates (those of its mouse events):
     // scaled to fit and centred, with bars where the shapes differ.

@@ -264,4 +264,15 @@ std::string OpenGLDevice::GetDescription() const
            (m_FullScreen ? ", full screen" : ", windowed");
 }
 
+std::unique_ptr<GpuTexture> OpenGLDevice::CreateTexture(int /*width*/, int /*height*/)
+{
+    return nullptr;
+}
+
+bool OpenGLDevice::DrawPrimitives(PrimitiveType /*type*/, const GpuTexture* /*texture*/, const GpuVertex* /*vertices*/,
+                        int /*vertexCount*/)
+{
+    return false;
+}
+
 } // namespace platform

@@ -40,6 +40,14 @@ public:
     std::string GetDescription() const override;
     void GetPresentRect(int& x, int& y, int& width, int& height) const override;
 
+    std::unique_ptr<GpuTexture> CreateTexture(int width, int height) override;
+    void SetTextureAddress(TextureAddress address) override { m_Address = address; }
+    void SetTextureFilter(TextureFilter filter) override { m_Filter = filter; }
+    void SetBlendMode(BlendMode mode) override { m_Blend = mode; }
+    void SetProjection(const GpuMatrix& projection) override { m_Projection = projection; }
+    bool DrawPrimitives(PrimitiveType type, const GpuTexture* texture, const GpuVertex* vertices,
+                        int vertexCount) override;
+
 private:
     void Release();
     bool MakeCurrent();
@@ -53,6 +61,10 @@ private:
     int m_Width = 0, m_Height = 0;
     int m_LargestSide = 0;
     bool m_FullScreen = false;
+    TextureAddress m_Address = TextureAddress::Repeat;
+    TextureFilter m_Filter = TextureFilter::Point;
+    BlendMode m_Blend = BlendMode::Over;
+    GpuMatrix m_Projection;
     std::string m_Renderer;
 };
 

@@ -13,6 +13,7 @@ constexpr uint32_t kOpaque = 0xFF000000u;
 bool SoftwareDevice::Create(Window& /*window*/, int width, int height, bool fullScreen, std::string& error)
 {
     m_Created = false;
+    m_Loss = DeviceState::Ok;
     if (!MakeBackBuffer(width, height, error))
         return false;
     m_FullScreen = fullScreen;
@@ -26,9 +27,14 @@ bool SoftwareDevice::Reset(int width, int height, bool fullScreen, std::string& 
         error = "The drawing device was not created.";
         return false;
     }
+    if (m_Loss == DeviceState::Lost) {
+        error = "The drawing device is lost and cannot be reset yet.";
+        return false;
+    }
     if (!MakeBackBuffer(width, height, error))
         return false;
     m_FullScreen = fullScreen;
+    m_Loss = DeviceState::Ok;
     return true;
 }
 
@@ -55,7 +61,7 @@ void SoftwareDevice::GetBackBufferSize(int& width, int& height) const
 
 DeviceState SoftwareDevice::TestCooperativeLevel()
 {
-    return m_Created ? DeviceState::Ok : DeviceState::Lost;
+    return m_Created ? m_Loss : DeviceState::Lost;
 }
 
 void SoftwareDevice::Clear(uint32_t argb)
@@ -65,7 +71,7 @@ void SoftwareDevice::Clear(uint32_t argb)
 
 bool SoftwareDevice::Present()
 {
-    return m_Created;
+    return m_Created && m_Loss == DeviceState::Ok;
 }
 
 bool SoftwareDevice::ReadBackBuffer(std::vector<uint32_t>& pixels, int& width, int& height)
@@ -106,6 +112,17 @@ void SoftwareDevice::GetPresentRect(int& x, int& y, int& width, int& height) con
     x = y = 0;
     width = m_Width;
     height = m_Height;
+}
+
+std::unique_ptr<GpuTexture> SoftwareDevice::CreateTexture(int /*width*/, int /*height*/)
+{
+    return nullptr;
+}
+
+bool SoftwareDevice::DrawPrimitives(PrimitiveType /*type*/, const GpuTexture* /*texture*/, const GpuVertex* /*vertices*/,
+                        int /*vertexCount*/)
+{
+    return false;
 }
 
 } // namespace platform

@@ -31,13 +31,30 @@ public:
     std::string GetDescription() const override;
     void GetPresentRect(int& x, int& y, int& width, int& height) const override;
 
+    // Makes the device act as a lost one, for tests of the paths that recover: Lost refuses resets, NotReset takes
+    // the next successful Reset, which makes it Ok again. While not Ok, presents fail and draws are dropped.
+    void SimulateLoss(DeviceState state) { m_Loss = state; }
+
+    std::unique_ptr<GpuTexture> CreateTexture(int width, int height) override;
+    void SetTextureAddress(TextureAddress address) override { m_Address = address; }
+    void SetTextureFilter(TextureFilter filter) override { m_Filter = filter; }
+    void SetBlendMode(BlendMode mode) override { m_Blend = mode; }
+    void SetProjection(const GpuMatrix& projection) override { m_Projection = projection; }
+    bool DrawPrimitives(PrimitiveType type, const GpuTexture* texture, const GpuVertex* vertices,
+                        int vertexCount) override;
+
 private:
     bool MakeBackBuffer(int width, int height, std::string& error);
 
     std::vector<uint32_t> m_BackBuffer;   // rows top to bottom
     int m_Width = 0, m_Height = 0;
     bool m_FullScreen = false;
+    TextureAddress m_Address = TextureAddress::Repeat;
+    TextureFilter m_Filter = TextureFilter::Point;
+    BlendMode m_Blend = BlendMode::Over;
+    GpuMatrix m_Projection;
     bool m_Created = false;
+    DeviceState m_Loss = DeviceState::Ok;
 };
 
 } // namespace platform

@@ -1,0 +1,9 @@
+#pragma once
+
+class CClassInfo;
+class CPObjectProperty;
+
+// A hidden object-pointer property that every frame may carry as a dynamic value: the caches made from a frame's
+// pixels on first request (its texture, its half-size chain, its largest alpha). Never listed and never saved; the
+// frame deletes the value with itself. Made once per name by the caller's static getter.
+CPObjectProperty* MakeFrameCacheProperty(const char* name, CClassInfo* requiredClass);
