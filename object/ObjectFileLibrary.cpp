@@ -354,6 +354,20 @@ CJString& CObjectFileLibrary::GetFilePath(CJString& path, int32_t index)
     return path;
 }
 
+bool CObjectFileLibrary::IsSingleFileEntry(int32_t index) const
+{
+    const CEntry* const entry = GetEntry(index);
+    return entry && entry->m_SingleFile;
+}
+
+int32_t CObjectFileLibrary::IndexOfSlot(CObject* const* slot) const
+{
+    for (uint32_t i = 0; i < m_Entries.GetCount(); ++i)
+        if (&m_Entries[i]->m_Object == slot)
+            return static_cast<int32_t>(i);
+    return -1;
+}
+
 void CObjectFileLibrary::DeleteEntry(CEntry* entry)
 {
     CObject* const object = entry->m_Object;
@@ -437,11 +451,28 @@ void CObjectFileLibrary::Enumerate(const char* folder, int32_t flags)
     CJString listed = WithTrailingSlash(m_SearchFolder);
     CJString prefix = WithTrailingSlash(m_Folder);
     CEnumerateFilesCallbackTemplate<CObjectFileLibrary> callback(*this);
+    // Names lose every kind they were listed by: the folder's own kinds and the single-file kinds.
+    CList<CJString> namingSuffixes;
+    for (uint32_t i = 0; i < m_Suffixes.GetCount(); ++i)
+        namingSuffixes.Add(m_Suffixes[i]);
     if (m_Kind.m_FolderMode) {
         CFileEnumSpec request;
         request.InitAllFiles(listed.GetText(), true);
         request.SetFlags(CFileEnumSpec::kSkipDashFolders);
         EnumerateFiles(callback, request, static_cast<uint32_t>(flags));
+        if (m_Kind.m_SingleFileKinds) {
+            CList<CJString> singleSuffixes;
+            SplitSuffixList(m_Kind.m_SingleFileKinds, singleSuffixes);
+            m_SingleFileMode = true;
+            for (uint32_t i = 0; i < singleSuffixes.GetCount(); ++i) {
+                CFileEnumSpec single;
+                single.Init(listed.GetText(), singleSuffixes[i].GetText() + 1);
+                single.SetFlags(CFileEnumSpec::kSkipDashFolders);
+                EnumerateFiles(callback, single, static_cast<uint32_t>(flags));
+                namingSuffixes.Add(singleSuffixes[i]);
+            }
+            m_SingleFileMode = false;
+        }
     } else {
         for (uint32_t i = 0; i < m_Suffixes.GetCount(); ++i) {
             CFileEnumSpec request;
@@ -453,15 +484,16 @@ void CObjectFileLibrary::Enumerate(const char* folder, int32_t flags)
 
     // The cache lists one kind of its own.
     CList<CJString> cacheSuffixes;
-    const CList<CJString>* suffixes = &m_Suffixes;
-    if (m_Entries.IsEmpty()) {
+    const CList<CJString>* suffixes = &namingSuffixes;
+    const char* const cacheKind = GetCacheKind();
+    if (m_Entries.IsEmpty() && cacheKind && cacheKind[0]) {
         const CJString cache = WithTrailingSlash(CJString(GetCacheFolderName()));
         listed = WithTrailingSlash(CJString(cache.GetText(), m_SearchFolder.GetText()));
         prefix = WithTrailingSlash(CJString(cache.GetText(), m_Folder.GetText()));
-        cacheSuffixes.Add(CJString(".", m_Kind.m_CacheKind));
+        cacheSuffixes.Add(CJString(".", cacheKind));
         suffixes = &cacheSuffixes;
         CFileEnumSpec request;
-        request.Init(listed.GetText(), m_Kind.m_CacheKind);
+        request.Init(listed.GetText(), cacheKind);
         request.SetFlags(CFileEnumSpec::kSkipDashFolders);
         EnumerateFiles(callback, request, static_cast<uint32_t>(flags));
     }

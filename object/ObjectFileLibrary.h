@@ -13,12 +13,14 @@ class CDirectoryTree;
 struct CFileInformation;
 
 // The file kinds of a library's element class: a comma-separated list of file-name suffixes (the first one builds
-// file paths), whether the library lists "-" folders instead of files, and the kind listed under "Cache" when the
-// folder yields nothing.
+// file paths), whether the library lists "-" folders instead of files, the kind listed under "Cache" when the
+// folder yields nothing, and, for a library of "-" folders, the kinds of files that make an entry of their own
+// (single-file entries, whose file path is the name with ".txt").
 struct CObjectFileKind {
     const char* m_KindList;
     bool m_FolderMode = false;
     const char* m_CacheKind = "property";
+    const char* m_SingleFileKinds = nullptr;
 };
 
 // The kinds of the element class T of a library; each element class specialises it with `static constexpr
@@ -77,6 +79,8 @@ public:
     // it cannot be read. The loader puts the object in `slot` while it reads.
     virtual CObject* ReadObject(const char* folder, const char* fileName, CObject** slot);
     virtual CBrowserItemFactory GetBrowserItemFactory() const { return nullptr; }
+    // The kind listed under "Cache" when the folder yields nothing; nothing is listed there when it is empty.
+    virtual const char* GetCacheKind() const { return m_Kind.m_CacheKind; }
     // The entry's name; its file is not touched.
     virtual void RenameItem(int32_t index, const char* name);
     virtual CJString& GetFilePath(CJString& path, int32_t index);
@@ -94,6 +98,10 @@ public:
     // "." and the first kind, or "." alone for a library without kinds.
     CJString& GetFirstSuffix(CJString& suffix) const;
     const CJString& GetLastError() const { return m_LastError; }
+    // Whether the entry was listed through the single-file kinds; false for an index outside the list.
+    bool IsSingleFileEntry(int32_t index) const;
+    // The entry whose object slot that is, or -1.
+    int32_t IndexOfSlot(CObject* const* slot) const;
 
     // What the file enumeration calls.
     int GetEnumerationResult() const { return static_cast<int>(m_Entries.GetCount()); }

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the seed corpus of the fuzz targets in tests/fuzz/corpus/: small zip archives, compressed blocks and object
-texts, well formed and not, each showing one thing the readers must handle."""
+"""Writes the seed corpus of the fuzz targets in tests/fuzz/corpus/: small zip archives, compressed blocks, object
+texts, frame cache data and raw frame records, well formed and not, each showing one thing the readers must handle."""
 
 import io
 import os
@@ -29,8 +29,8 @@ def deflated_zip():
     return buffer.getvalue()
 
 
-def block(data, flag=1):
-    stream = zlib.compress(data, 6)
+def block(data, flag=1, level=6):
+    stream = zlib.compress(data, level)
     return struct.pack("<Bii", flag, len(stream), len(data)) + stream
 
 
@@ -84,6 +84,68 @@ def main():
         "CFuzzRecord", "{", "\tReferenced Object List Location=0x%08X", "\tObject ID=0x00000001", "\tInt=2", "}")
     table = crlf("Referenced Objects", "{", "\t3", "\t0x00000001", "\t0x00000002", "}")
     write("object_text", "tracked.txt", tracked % len(tracked % 0) + table)
+
+    frame_cache_seeds()
+
+
+def delta(plane):
+    return bytes((plane[i] - (plane[i - 1] if i else 0)) & 0xFF for i in range(len(plane)))
+
+
+def cache_data(width, height, pixels):
+    """The lossless form of the frame cache: form byte 1, the delta-coded red, green, blue and alpha planes as one
+    block, then width and height. Pixels are (blue, green, red, alpha)."""
+    planes = b"".join(delta(bytes(p[c] for p in pixels)) for c in (2, 1, 0, 3))
+    return b"\x01" + block(planes, level=9) + struct.pack("<ii", width, height)
+
+
+def run_row(codes):
+    """One row of run codes: ("skip", n), ("fill", value), ("literal", [values]) with values as bytes."""
+    out = b""
+    for kind, arg in codes:
+        if kind == "skip":
+            out += bytes([0x80 | arg])
+        elif kind == "fill":
+            out += bytes([arg[0]]) + arg[1]
+        else:
+            out += bytes([0x40 | len(arg)]) + b"".join(arg)
+    return out
+
+
+def run_plane(rows):
+    body = b""
+    offsets = []
+    for row in rows:
+        offsets.append(4 + len(body))
+        body += row
+    data = struct.pack("<i", 4 + len(body)) + body
+    return data, struct.pack("<%di" % len(rows), *offsets)
+
+
+def frm(depth, left, top, width, height, flags, planes):
+    """A raw frame record: the 36-byte header, then each present plane and its row table; planes are
+    (bytes, row table bytes) or None."""
+    planes = list(planes) + [None] * (5 - len(planes))
+    sizes = [len(p[0]) if p else 0 for p in planes]
+    header = struct.pack("<BBhhHHHI5I", 0x35, depth, -left, -top, width, height, 0, flags, *sizes)
+    return header + b"".join(p[0] + p[1] for p in planes if p)
+
+
+def frame_cache_seeds():
+    write("frame_cache", "lossless.bin", cache_data(3, 2, [
+        (16, 32, 48, 255), (0, 0, 0, 0), (200, 100, 50, 128), (1, 2, 3, 4), (255, 255, 255, 255), (9, 9, 9, 9)]))
+    write("frame_cache", "empty_picture.bin", cache_data(0, 0, []))
+    write("frame_cache", "lossy_cut.bin", b"\x00" + struct.pack("<i", 12) + b"\xff\xd8\xff\xe0\x00\x10JFIF")
+    plain = struct.pack("<4I", 0xFF102030, 0, 0x80FFFFFF, 0xFF000000)
+    write("frame_cache", "plain32.frm", frm(32, -1, -2, 2, 2, 0x100, [(plain, struct.pack("<2i", 0, 2))]))
+    banded = [run_plane([run_row([("literal", [b"\x05", b"\x06"]), ("skip", 2)]), run_row([("fill", (4, b"\x07"))])]),
+              run_plane([run_row([("skip", 2), ("literal", [b"\x08"]), ("skip", 1)]), run_row([("skip", 4)])]),
+              None, None, None]
+    write("frame_cache", "banded8.frm", frm(8, 3, 0, 4, 2, 0x20 | 0x2, banded))
+    colours = run_plane([run_row([("skip", 1), ("literal", [b"\x1f\x00", b"\xe0\x07"]), ("skip", 1)])])
+    alpha = (struct.pack("<i", 6) + b"\x40\x80", struct.pack("<i", 4))
+    opaque = run_plane([run_row([("fill", (1, b"\x00\xf8")), ("skip", 3)])])
+    write("frame_cache", "translucent16.frm", frm(16, 0, 0, 4, 1, 0x40 | 0x4, [opaque, None, None, alpha, colours]))
 
 
 def crlf(*lines):

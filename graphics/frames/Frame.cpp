@@ -125,8 +125,7 @@ CFrame::CFrame()
 
 CFrame::~CFrame()
 {
-    if (CDynamicPropertyValues* const values = GetDynamicValues())
-        values->Remove(&GetPaletteProperty());
+    RemovePalette();
     FreeStorage();
     DestroyMembers();
 }
@@ -244,6 +243,22 @@ void CFrame::SetPlane(int32_t plane, uint8_t* data, int32_t* rows)
     m_Rows[plane] = rows;
 }
 
+void CFrame::TakeStorage(CFrame& other)
+{
+    if (&other == this)
+        return;
+    FreeStorage();
+    constexpr uint32_t storageFlags = FrameDepthBits | FrameRunLength | FrameBorrowed;
+    for (int32_t i = 0; i < 5; ++i) {
+        m_Planes[i] = std::exchange(other.m_Planes[i], nullptr);
+        m_Rows[i] = std::exchange(other.m_Rows[i], nullptr);
+    }
+    m_Flags = (m_Flags & ~storageFlags) | (other.m_Flags & storageFlags);
+    other.m_Flags &= ~storageFlags;
+    SetSize(other.m_Width, other.m_Height);
+    other.SetSize(0, 0);
+}
+
 void CFrame::SetSize(int32_t width, int32_t height)
 {
     m_Width = static_cast<uint16_t>(std::clamp(width, 0, 0xFFFF));
@@ -283,6 +298,12 @@ CPalette& CFrame::EnsurePalette()
         GetPaletteProperty().SetDynamicObject(this, holder);
     }
     return holder->GetPalette();
+}
+
+void CFrame::RemovePalette()
+{
+    if (CDynamicPropertyValues* const values = GetDynamicValues())
+        values->Remove(&GetPaletteProperty());
 }
 
 int32_t CFrame::GetObjectSize()

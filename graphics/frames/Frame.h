@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class CBlitXParams;
+class CFile;
 class CPaletteHolder;
 
 // The bitmap: a rectangle of pixels in 8, 16, 24 or 32 bits, as a plain pixel block or as run-length planes, placed
@@ -34,6 +35,11 @@ public:
     void SetPlane(int32_t plane, uint8_t* data, int32_t* rows);
     void SetSize(int32_t width, int32_t height);
     void SetFlags(uint32_t flags) { m_Flags = flags; }
+    // This frame takes over the other's pixels or planes, size and depth, and the other is left empty. This frame
+    // keeps its hot spot and dynamic values.
+    void TakeStorage(CFrame& other);
+    // A plane's row table (0 is the pixel block's), for conversions that rewrite a plane in place.
+    int32_t* GetPlaneRowsForWriting(int32_t plane) const { return plane >= 0 && plane < 5 ? m_Rows[plane] : nullptr; }
 
     // The record's object size plus the pixels: width x height x bytes per pixel for a plain frame, the planes'
     // stored sizes and four bytes a row for a run-length one.
@@ -72,6 +78,26 @@ public:
 
     // The frame's own palette, attached as its dynamic "Palette" value; made empty when the frame has none.
     CPalette& EnsurePalette();
+    void RemovePalette();
+
+    // The frame cache file ("Cache/<folder>/<name>.Frame"): the corner offset, then the cache data. SaveCache writes
+    // the frame's pixels as 32 bits through a temporary file, so a failed save leaves the old cache as it was; both
+    // answer false on any failure, LoadCache then leaving the frame empty.
+    bool SaveCache(const char* folder, const char* name, int32_t jpegQuality, bool lossless);
+    bool LoadCache(const char* folder, const char* name);
+    // The cache data without the corner offset, as sequence caches embed it. The writer takes a plain 32-bit frame
+    // and keeps the lossless form unless the lossy one is smaller by the margin; the reader checks every size
+    // against the data before it writes a pixel.
+    bool WriteCacheData(CFile& file, int32_t jpegQuality, bool lossless) const;
+    bool ReadCacheData(CFile& file);
+
+    // The raw record of a frame: a 36-byte header, then each present plane and its row table.
+    static constexpr int32_t kFrmHeaderSize = 36;
+    void MakeFrmHeader(uint8_t header[kFrmHeaderSize]) const;
+    bool WriteFrm(CFile& file) const;
+    // False for a wrong version byte and for planes or row tables that do not fit the header (nothing of the
+    // record is kept then); a plane size above 16000000 is fatal.
+    bool ReadFrm(CFile& file);
 
     bool HasPixels() const { return m_Planes[0] != nullptr; }
     bool IsRunLength() const { return (m_Flags & FrameRunLength) != 0; }

@@ -2,6 +2,8 @@
 
 #include "core/SystemServices.h"
 #include "graphics/blit/BlitTables.h"
+#include "graphics/frames/HlsColor.h"
+#include "graphics/frames/MedianCut.h"
 
 #include <algorithm>
 #include <cstring>
@@ -89,5 +91,47 @@ uint8_t CPalette::FindNearest(int32_t red, int32_t green, int32_t blue, int32_t 
     }
     default:
         return 0;
+    }
+}
+
+bool CPalette::BuildBestPalette(const int32_t* histogram, int32_t first, int32_t count)
+{
+    SetType(1);
+    std::memset(m_Data.get(), 0, static_cast<size_t>(GetDataSize()));
+    std::memset(m_Data.get() + 3 * 255, 255, 3);
+    first = std::clamp(first, 0, 256);
+    count = std::clamp(count, 0, 256 - first);
+    int32_t made = 0;
+    return QuantizeMedianCut(histogram, count, m_Data.get() + 3 * first, &made) == 0;
+}
+
+void CPalette::BuildLightnessRemap(CPalette& source, int32_t lightness, int32_t first, int32_t end,
+                                   int32_t searchFirst, int32_t searchEnd, CPalette* searchPalette)
+{
+    SetType(2);
+    for (int32_t i = 0; i < 256; ++i)
+        m_Data[i] = static_cast<uint8_t>(i);
+    if (lightness == 128)
+        return;
+    CPalette& search = searchPalette ? *searchPalette : source;
+    const auto toByte = [](float channel) {
+        return static_cast<int32_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
+    for (int32_t i = std::max(first, 0); i < std::min(end, 256); ++i) {
+        uint8_t red = 0;
+        uint8_t green = 0;
+        uint8_t blue = 0;
+        source.GetColor(i, red, green, blue);
+        float hue = 0.0f;
+        float light = 0.0f;
+        float saturation = 0.0f;
+        RgbToHls(static_cast<float>(red) / 255.0f, static_cast<float>(green) / 255.0f,
+                 static_cast<float>(blue) / 255.0f, hue, saturation, light);
+        light = light * static_cast<float>(lightness) / 128.0f;
+        float r = 0.0f;
+        float g = 0.0f;
+        float b = 0.0f;
+        HlsToRgb(hue, saturation, light, r, g, b);
+        m_Data[i] = search.FindNearest(toByte(r), toByte(g), toByte(b), searchFirst, searchEnd);
     }
 }

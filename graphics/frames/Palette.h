@@ -25,6 +25,16 @@ public:
     // Keyed tables: the entry of the colour's key. Other types answer 0.
     uint8_t FindNearest(int32_t red, int32_t green, int32_t blue, int32_t first, int32_t end);
 
+    // A 256-colour table of black with white at 255, then up to `count` median-cut colours of the histogram
+    // (BuildColorHistogram) from entry `first` on. False when the colours could not be built (the table is then
+    // black with white at 255).
+    bool BuildBestPalette(const int32_t* histogram, int32_t first, int32_t count);
+    // A remap table: entries in [first, end) map to the colour of the same entry with its lightness scaled by
+    // lightness / 128, found in the search palette (the source when null) among [searchFirst, searchEnd); every
+    // other entry, and every entry at lightness 128, maps to itself.
+    void BuildLightnessRemap(CPalette& source, int32_t lightness, int32_t first, int32_t end, int32_t searchFirst,
+                             int32_t searchEnd, CPalette* searchPalette);
+
     uint8_t* GetData() const { return m_Data.get(); }
     int32_t GetType() const { return m_Type; }
     int32_t GetDataSize() const;

@@ -16,3 +16,13 @@ int FuzzObjectText(const uint8_t* data, size_t size);
 // The binary object form's reader (the first byte chooses a tracked stream) over a record that owns objects of
 // its own class; whatever it reads must write a binary form that reads back equal.
 int FuzzObjectBinary(const uint8_t* data, size_t size);
+// The TGA reader into frames of each depth, a second read refilling the frame it made; a decoded image must have the
+// file's size.
+int FuzzTgaReader(const uint8_t* data, size_t size);
+// The PNG reader and its depth query, which must agree on every image read.
+int FuzzPngLoader(const uint8_t* data, size_t size);
+// The JPEG reader; a decoded image must have the size its header gives.
+int FuzzJpegLoader(const uint8_t* data, size_t size);
+// The frame cache's data reader, whose pictures must write and read back as themselves; then the same bytes as a
+// raw frame record, drawn when it reads.
+int FuzzFrameCache(const uint8_t* data, size_t size);

@@ -1,0 +1,10 @@
+#include "graphics/frames/FilterCenterHotSpot.h"
+
+#include "graphics/frames/Frame.h"
+#include "graphics/frames/Rect.h"
+
+bool CFilterCenterHotSpot::Apply(CFrame& frame, const CRect& rect)
+{
+    frame.SetCornerOffset(frame.GetLeft() - (rect.GetWidth() >> 1), frame.GetTop() - (rect.GetHeight() >> 1));
+    return true;
+}
