@@ -131,10 +131,31 @@ def frm(depth, left, top, width, height, flags, planes):
     return header + b"".join(p[0] + p[1] for p in planes if p)
 
 
+def jpeg_size(jpeg):
+    """Width and height from the first start-of-frame marker."""
+    at = 2
+    while at + 9 < len(jpeg):
+        marker, length = jpeg[at + 1], struct.unpack(">H", jpeg[at + 2:at + 4])[0]
+        if marker in (0xC0, 0xC1, 0xC2):
+            height, width = struct.unpack(">HH", jpeg[at + 5:at + 9])
+            return width, height
+        at += 2 + length
+    raise ValueError("no start of frame")
+
+
+def lossy_cache_data(jpeg):
+    """The lossy form: form byte 0, int32 4 + JPEG length, the JPEG, then the delta-coded alpha plane as a block."""
+    width, height = jpeg_size(jpeg)
+    alpha = bytes((x * 16 + y * 8) & 0xFF for y in range(height) for x in range(width))
+    return b"\x00" + struct.pack("<i", 4 + len(jpeg)) + jpeg + block(delta(alpha), level=9)
+
+
 def frame_cache_seeds():
     write("frame_cache", "lossless.bin", cache_data(3, 2, [
         (16, 32, 48, 255), (0, 0, 0, 0), (200, 100, 50, 128), (1, 2, 3, 4), (255, 255, 255, 255), (9, 9, 9, 9)]))
     write("frame_cache", "empty_picture.bin", cache_data(0, 0, []))
+    with open(os.path.join(HERE, "..", "tests", "fixtures", "images", "colour.jpg"), "rb") as fixture:
+        write("frame_cache", "lossy.bin", lossy_cache_data(fixture.read()))
     write("frame_cache", "lossy_cut.bin", b"\x00" + struct.pack("<i", 12) + b"\xff\xd8\xff\xe0\x00\x10JFIF")
     plain = struct.pack("<4I", 0xFF102030, 0, 0x80FFFFFF, 0xFF000000)
     write("frame_cache", "plain32.frm", frm(32, -1, -2, 2, 2, 0x100, [(plain, struct.pack("<2i", 0, 2))]))

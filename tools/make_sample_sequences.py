@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the sample sequences of the game's data folder, as uncompressed 32-bit TGA images:
+"""Draws the sample sequences of the game's data folder, as run-length encoded 32-bit TGA images:
 
   data/Resources/-Twinkle/   a star that turns and pulses, 8 frames of 16 x 16, with its Properties.txt
   data/Resources/-Thimble.TGA  a thimble, a sequence of one frame
@@ -19,13 +19,29 @@ def coverage(distance):
 
 
 def write_tga(path, width, height, pixel):
-    """Type 2, 32 bits, top row first; pixel(x, y) gives (r, g, b, a)."""
-    header = struct.pack("<BBBHHBHHHHBB", 0, 0, 2, 0, 0, 0, 0, 0, width, height, 32, 8 | 0x20)
+    """Type 10 (run-length encoded, so the game keeps the file as it is), 32 bits, top row first; pixel(x, y) gives
+    (r, g, b, a). Packets stay within a row."""
+    header = struct.pack("<BBBHHBHHHHBB", 0, 0, 10, 0, 0, 0, 0, 0, width, height, 32, 8 | 0x20)
     body = bytearray()
     for y in range(height):
+        row = []
         for x in range(width):
             r, g, b, a = pixel(x, y)
-            body += bytes((b, g, r, a))
+            row.append(bytes((b, g, r, a)))
+        x = 0
+        while x < width:
+            run = 1
+            while x + run < width and run < 128 and row[x + run] == row[x]:
+                run += 1
+            if run > 1:
+                body += bytes((0x80 | (run - 1),)) + row[x]
+                x += run
+                continue
+            literal = 1
+            while x + literal < width and literal < 128 and row[x + literal] != row[x + literal - 1]:
+                literal += 1
+            body += bytes((literal - 1,)) + b"".join(row[x:x + literal])
+            x += literal
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as out:
         out.write(header + bytes(body))

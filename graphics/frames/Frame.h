@@ -6,6 +6,7 @@
 
 class CBlitXParams;
 class CFile;
+class CFrameFilter;
 class CPaletteHolder;
 
 // The bitmap: a rectangle of pixels in 8, 16, 24 or 32 bits, as a plain pixel block or as run-length planes, placed
@@ -79,6 +80,12 @@ public:
     // The frame's own palette, attached as its dynamic "Palette" value; made empty when the frame has none.
     CPalette& EnsurePalette();
     void RemovePalette();
+
+    // The frame named by a folder and a name: read from its cache file, or built from its source image (a "-name"
+    // image before "name") when the source or the property file beside it is newer than the cache, or when the
+    // cache does not read; the chain (the default load chain when null) decides the filters. False when neither
+    // gives a picture.
+    virtual bool Load(const char* folder, const char* name, CFrameFilter* chain, int32_t reserved, uint32_t flags);
 
     // The frame cache file ("Cache/<folder>/<name>.Frame"): the corner offset, then the cache data. SaveCache writes
     // the frame's pixels as 32 bits through a temporary file, so a failed save leaves the old cache as it was; both
@@ -170,5 +177,8 @@ private:
     uint16_t m_Width = 0;
     uint16_t m_Height = 0;
     uint32_t m_Flags = 0;
+
+protected:
+    // Stand-alone frames keep it in their property files.
     uint8_t m_Option = 1;
 };

@@ -5,7 +5,9 @@
 #include "core/File.h"
 #include "core/MemFileBuf.h"
 #include "graphics/frames/Frame.h"
-#include "graphics/frames/Frame32Copy.h"
+#include "graphics/frames/FrameImageIO.h"
+#include "graphics/frames/FrameSettings.h"
+#include "graphics/frames/JPEGFileIO.h"
 
 #include <cstdint>
 #include <cstring>
@@ -112,6 +114,55 @@ bool ReadLosslessForm(CFile& file, CFrame& frame)
     return true;
 }
 
+// Form 0: the picture as a JPEG behind its int32 size (counting the size word itself), then the alpha plane.
+bool BuildLossyForm(const CFrame& frame, int32_t quality, std::vector<uint8_t>& out)
+{
+    CFile jpeg;
+    jpeg.AttachBuffer(std::make_unique<CMemFileBuf>(), kOpenRead | kOpenWrite);
+    if (!WriteJpeg(frame, jpeg, quality))
+        return false;
+    const auto* const buffer = static_cast<const CMemFileBuf*>(jpeg.GetBuffer());
+    const size_t plane = static_cast<size_t>(frame.GetWidth()) * frame.GetHeight();
+    std::vector<uint8_t> alpha(plane);
+    ExtractChannel(frame, 3, alpha.data());
+    DeltaEncodePlane(alpha.data(), static_cast<uint32_t>(plane));
+    std::vector<uint8_t> block;
+    if (buffer->GetSize() > INT32_MAX - 4 ||
+        !BuildCompressedBlock(alpha.data(), static_cast<uint32_t>(plane), kCacheCompression, block))
+        return false;
+    out.push_back(kLossyForm);
+    AppendInt32(out, static_cast<int32_t>(buffer->GetSize() + 4));
+    out.insert(out.end(), buffer->GetData(), buffer->GetData() + buffer->GetSize());
+    out.insert(out.end(), block.begin(), block.end());
+    return true;
+}
+
+bool ReadLossyForm(CFile& file, CFrame& frame)
+{
+    const int32_t start = file.GetPosition();
+    int32_t size = 0;
+    if (!file.ReadInt(size) || size < 4 || static_cast<uint32_t>(size) > file.GetSize() - static_cast<uint32_t>(start))
+        return false;
+    std::vector<uint8_t> jpeg(static_cast<size_t>(size) - 4);
+    if (file.Read(jpeg.data(), static_cast<uint32_t>(jpeg.size())) != jpeg.size())
+        return false;
+    CFrame picture;
+    if (!ReadJpegFromMemory(picture, jpeg.data(), jpeg.size()))
+        return false;
+    uint32_t alphaSize = 0;
+    const std::unique_ptr<uint8_t[]> alpha = ReadZlibBlock(file, alphaSize);
+    const uint64_t plane = static_cast<uint64_t>(picture.GetWidth()) * picture.GetHeight();
+    if (!alpha || alphaSize != plane || !CopyIntoPlainFrame(picture, 32, frame))
+        return false;
+    DeltaDecodePlane(alpha.get(), alphaSize);
+    for (int32_t y = 0; y < frame.GetHeight(); ++y) {
+        uint8_t* row = frame.GetPixels() + static_cast<size_t>(frame.GetRowOffsets()[y]) * 4;
+        for (int32_t x = 0; x < frame.GetWidth(); ++x)
+            row[4 * x + 3] = alpha[static_cast<size_t>(y) * frame.GetWidth() + x];
+    }
+    return true;
+}
+
 } // namespace
 
 bool GetFrameCachePath(const char* folder, const char* name, CJString& path)
@@ -152,16 +203,21 @@ bool PrefersLosslessCache(uint32_t lossless, uint32_t lossy)
 
 bool CFrame::WriteCacheData(CFile& file, int32_t jpegQuality, bool lossless) const
 {
-    (void)jpegQuality;
-    (void)lossless;
     // A frame without pixels is cached as an empty picture; any other must be plain 32 bits.
     if (HasPixels() && (GetBitDepth() != 32 || IsRunLength()))
         return false;
     std::vector<uint8_t> losslessForm;
     if (!BuildLosslessForm(*this, losslessForm))
         return false;
-    const auto size = static_cast<uint32_t>(losslessForm.size());
-    return file.Write(losslessForm.data(), size) == size;
+    const bool lossyAllowed = !GetNoJpegCache() && !lossless && HasPixels();
+    std::vector<uint8_t> lossyForm;
+    const bool lossyMade = lossyAllowed && BuildLossyForm(*this, jpegQuality, lossyForm);
+    const bool keepLossless =
+        !lossyMade || PrefersLosslessCache(static_cast<uint32_t>(losslessForm.size()),
+                                           static_cast<uint32_t>(lossyForm.size()));
+    const std::vector<uint8_t>& chosen = keepLossless ? losslessForm : lossyForm;
+    const auto size = static_cast<uint32_t>(chosen.size());
+    return file.Write(chosen.data(), size) == size;
 }
 
 bool CFrame::ReadCacheData(CFile& file)
@@ -174,6 +230,8 @@ bool CFrame::ReadCacheData(CFile& file)
     bool ok = false;
     if (form == kLosslessForm)
         ok = ReadLosslessForm(file, *this);
+    else if (form == kLossyForm)
+        ok = ReadLossyForm(file, *this);
     if (!ok)
         FreeStorage();
     return ok;
@@ -185,7 +243,7 @@ bool CFrame::SaveCache(const char* folder, const char* name, int32_t jpegQuality
     if (!GetFrameCachePath(folder, name, path))
         return false;
     CFrame copy;
-    if (!MakeFrame32Copy(*this, copy) && HasPixels())
+    if (!CopyIntoPlainFrame(*this, 32, copy) && HasPixels())
         return false;
     // The whole file is made in memory first: the disk sees it only complete, and a failure leaves the old cache.
     CFile memory;

@@ -4,7 +4,7 @@
 #include "graphics/blit/GamePalette.h"
 #include "graphics/frames/Ditherer.h"
 #include "graphics/frames/Frame.h"
-#include "graphics/frames/Frame32Copy.h"
+#include "graphics/frames/FrameImageIO.h"
 #include "graphics/frames/Palette.h"
 
 #include <algorithm>
@@ -425,7 +425,7 @@ bool EncodeRunLengthPlanes(CFrame& frame, int32_t mode, int32_t outputDepth, boo
         if (!banded && outputDepth != 8 && outputDepth != 16)
             return false;
         CFrame wide;
-        if (!MakeFrame32Copy(frame, wide))
+        if (!CopyIntoPlainFrame(frame, 32, wide))
             return false;
         frame.CopyFrame(wide);
         ok = banded ? EncodeBanded(frame, dither) : EncodeOpaqueTranslucent(frame, outputDepth, dither);

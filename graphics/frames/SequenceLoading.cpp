@@ -18,9 +18,9 @@
 #include "graphics/frames/FilterRemoveDeadAlpha.h"
 #include "graphics/frames/Frame.h"
 #include "graphics/frames/FrameFilter.h"
+#include "graphics/frames/FrameImageIO.h"
 #include "graphics/frames/FrameSettings.h"
 #include "graphics/frames/SequenceFrameInfoList.h"
-#include "graphics/frames/SequenceFrameSource.h"
 #include "object/CurrentObjectFileNameScope.h"
 #include "object/FatalReport.h"
 #include "object/ObjectFile.h"
@@ -38,6 +38,33 @@ CJString FormatText(const char* format, const char* first, const char* second = 
     CJString text;
     text.Format(format, first, second);
     return text;
+}
+
+// The extensions of the image formats frames are read from, each with its ".", in the formats' order.
+const std::vector<const char*>& GetSequenceImageExtensions()
+{
+    static const std::vector<const char*> extensions = [] {
+        std::vector<const char*> found;
+        for (const char* candidate : {".TGA", ".PNG", ".RLA", ".JPG"}) {
+            const std::unique_ptr<CFrameImageIO> format(FindImageIOByExtension(candidate));
+            if (format)
+                found.push_back(candidate);
+        }
+        return found;
+    }();
+    return extensions;
+}
+
+// The image at the path without its extension, through the chain; false when no image of the name reads.
+bool LoadSequenceImage(const CJString& path, CFrame& frame, CFrameFilter& chain)
+{
+    CJString folder;
+    CJString name;
+    path.SplitPath(&folder, &name);
+    if (folder.IsNotEmpty())
+        folder += "/";
+    const std::unique_ptr<CFrameImageIO> format(FindSourceImage(folder.GetText(), name.GetText(), 0));
+    return format && format->Load(frame, &chain, 0);
 }
 
 CJString GetPropertiesPath(const char* folder, const char* name, bool singleFile)
@@ -105,6 +132,10 @@ std::vector<CJString> CollectImageNames(const char* folder, const char* name, bo
         names.push_back(path);
     }
     std::sort(names.begin(), names.end(), [](const CJString& a, const CJString& b) { return a.CompareNoCase(b) < 0; });
+    // Images of one name in two formats are one frame; reading it reports the clash.
+    names.erase(std::unique(names.begin(), names.end(),
+                            [](const CJString& a, const CJString& b) { return a.CompareNoCase(b) == 0; }),
+                names.end());
     return names;
 }
 
@@ -245,7 +276,7 @@ bool CSequence::BuildFromImages(const char* folder, const char* name, CFrameFilt
         number.Format("%04d", static_cast<int>(i + 1));
         GetStartupStatusText().Show(number.GetText(), false, 0);
         auto frame = std::make_unique<CFrame>();
-        if (!LoadSequenceImage(names[static_cast<size_t>(kept[i])].GetText(), *frame, &chain))
+        if (!LoadSequenceImage(names[static_cast<size_t>(kept[i])], *frame, chain))
             frame.reset();
         m_Frames.push_back(std::move(frame));
         m_Count = static_cast<uint32_t>(m_Frames.size());

@@ -4,13 +4,17 @@
 #include "core/File.h"
 #include "core/MemFileBuf.h"
 #include "graphics/frames/Frame.h"
+#include "graphics/frames/FrameSettings.h"
 #include "platform/system/FileSystem.h"
 
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -73,6 +77,88 @@ TEST_F(FrameCacheTest, FrameComesBackFromItsCacheWithItsOffsets)
     EXPECT_EQ(loaded.GetLeft(), -12);
     EXPECT_EQ(loaded.GetTop(), -30);
     EXPECT_EQ(PixelsOf(loaded), PixelsOf(frame));
+}
+
+// A picture whose JPEG is far smaller than its lossless planes: smooth colour waves under a simple alpha ramp.
+constexpr int32_t kPhotoSize = 128;
+
+void MakePhoto(CFrame& frame)
+{
+    frame.Create(kPhotoSize, kPhotoSize, 32);
+    for (int32_t y = 0; y < kPhotoSize; ++y) {
+        for (int32_t x = 0; x < kPhotoSize; ++x) {
+            const auto wave = [](float phase) { return static_cast<uint8_t>(128.0f + 100.0f * std::sin(phase)); };
+            uint8_t* pixel = frame.GetPixels() + (y * kPhotoSize + x) * 4;
+            pixel[0] = wave(0.31f * x + 0.17f * y);
+            pixel[1] = wave(0.23f * x - 0.29f * y);
+            pixel[2] = wave(0.11f * x * 0.37f + 0.19f * y);
+            pixel[3] = static_cast<uint8_t>(x * 2);
+        }
+    }
+}
+
+TEST_F(FrameCacheTest, LossyFormKeepsAlphaExactAndColoursClose)
+{
+    CFrame photo;
+    MakePhoto(photo);
+    ASSERT_TRUE(photo.SaveCache("Art", "Photo", 80, false));
+    const std::string bytes = ReadWholeFile(CacheFile("Photo"));
+    ASSERT_GE(bytes.size(), 9u);
+    ASSERT_EQ(bytes[8], 0) << "lossy form";
+    CFrame loaded;
+    ASSERT_TRUE(loaded.LoadCache("Art", "Photo"));
+    ASSERT_EQ(loaded.GetWidth(), kPhotoSize);
+    ASSERT_EQ(loaded.GetHeight(), kPhotoSize);
+    int32_t worst = 0;
+    for (int32_t i = 0; i < kPhotoSize * kPhotoSize; ++i) {
+        const uint8_t* a = photo.GetPixels() + 4 * i;
+        const uint8_t* b = loaded.GetPixels() + 4 * i;
+        ASSERT_EQ(a[3], b[3]) << "pixel " << i;
+        for (int32_t c = 0; c < 3; ++c)
+            worst = std::max(worst, std::abs(a[c] - b[c]));
+    }
+    EXPECT_LE(worst, 40);
+
+    // Asked for lossless, or with JPEG caches off, the same picture keeps form 1.
+    ASSERT_TRUE(photo.SaveCache("Art", "Photo", 80, true));
+    EXPECT_EQ(ReadWholeFile(CacheFile("Photo"))[8], 1);
+    SetNoJpegCache(true);
+    ASSERT_TRUE(photo.SaveCache("Art", "Photo", 80, false));
+    EXPECT_EQ(ReadWholeFile(CacheFile("Photo"))[8], 1);
+    SetNoJpegCache(false);
+}
+
+TEST_F(FrameCacheTest, DamagedLossyCachesAreRefused)
+{
+    CFrame photo;
+    MakePhoto(photo);
+    ASSERT_TRUE(photo.SaveCache("Art", "Photo", 80, false));
+    const std::string good = ReadWholeFile(CacheFile("Photo"));
+    ASSERT_EQ(good[8], 0);
+    int32_t jpegSize = 0;
+    std::memcpy(&jpegSize, good.data() + 9, 4);
+    const auto withInt = [&](size_t offset, int32_t value) {
+        std::string bytes = good;
+        std::memcpy(bytes.data() + offset, &value, 4);
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"picture size beyond the file", withInt(9, 1 << 30)},
+        {"picture size below its own word", withInt(9, 3)},
+        {"picture cut short", good.substr(0, 9 + static_cast<size_t>(jpegSize) / 2)},
+        {"no alpha plane", good.substr(0, 9 + static_cast<size_t>(jpegSize))},
+        {"alpha plane of another size", withInt(9 + static_cast<size_t>(jpegSize) + 5, 64 * 63)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_Folder.Write("Cache/Art/Photo.Frame", c.bytes);
+        CFrame loaded;
+        EXPECT_FALSE(loaded.LoadCache("Art", "Photo"));
+        EXPECT_FALSE(loaded.HasPixels());
+    }
 }
 
 TEST_F(FrameCacheTest, OtherDepthsAreCachedAsThirtyTwoBits)

@@ -320,3 +320,21 @@ TEST_F(SequenceFilesTest, TheSampleSequencesLoadFromTheirFolders)
         }
     }
 }
+
+TEST_F(SequenceFilesTest, ASingleImageSequenceWithNoImageOrTwoIsFatal)
+{
+    struct Case {
+        std::vector<const char*> images;
+        const char* report;
+    } const cases[] = {
+        {{}, "could not be loaded as a single file because no image files could be found"},
+        {{"Resources/-Spark.TGA", "Resources/-Spark.png"}, "multiple files with different extensions"},
+    };
+    for (const Case& c : cases) {
+        for (const char* image : c.images)
+            Write(image, MakeTga(1, 1, 0xFFFFFFFF));
+        CSequence sequence;
+        EXPECT_EXIT(sequence.BuildFromImages("Resources", "Spark", nullptr, true), testing::ExitedWithCode(255),
+                    c.report);
+    }
+}

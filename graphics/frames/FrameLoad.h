@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+class CClassInfo;
+class CFrame;
+class CFrameFilter;
+
+// The shared default load chain, emptied and built again on every call: remove dead alpha, crop colour 0, remove
+// black blending, the bit-depth change (without dithering for 8-bit frames, with it otherwise), run-length.
+CFrameFilter* GetDefaultFrameFilter();
+
+// What a frame read from its cache still needs: the bit-depth change to `depth` (the default depth for -1), then
+// the run-length encoding when asked. Answers whether both succeeded.
+bool ApplyLoadFilters(int32_t depth, CFrame& frame, bool dither, bool runLength);
+
+// The frame of an image in a folder: the object of its property file (folder + name + ".txt") when that loads,
+// else a new object of the class (CFrame when null) whose property file is then written, unless the class is CFrame
+// itself. Null, the frame deleted, when it does not load.
+CFrame* LoadFrameFromFolder(const char* folder, const char* name, CFrameFilter* chain, int32_t reserved,
+                            uint32_t flags, CClassInfo* classInfo);
