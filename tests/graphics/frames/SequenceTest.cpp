@@ -12,7 +12,6 @@
 #include "graphics/frames/SequenceOfCoordinates.h"
 #include "core/MemFileBuf.h"
 #include "object/ObjectFile.h"
-#include "object/ObjectPropertiesBinary.h"
 #include "object/ObjectStream.h"
 #include "support/TempFolder.h"
 
@@ -316,8 +315,7 @@ TEST(Sequence, CarriesItsFramesInTheBinaryFormAndRefusesADamagedRecord)
     sequence->AddFrame(new CFrame);
     CObjectStream written;
     written.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true);
-    WriteObjectPropertiesBin(*sequence, written);
-    sequence->WriteCustomBinary(written);
+    sequence->WriteBin(written);
     uint32_t size = 0;
     std::unique_ptr<uint8_t[]> bytes = written.DetachBuffer()->DetachData(&size);
 
@@ -325,7 +323,7 @@ TEST(Sequence, CarriesItsFramesInTheBinaryFormAndRefusesADamagedRecord)
         auto copy = std::make_unique<CSequence>();
         CObjectStream stream;
         stream.OpenMemory(std::make_unique<CMemFileBuf>(bytes.get(), length), kOpenRead, true);
-        const bool ok = ReadObjectPropertiesBin(*copy, stream) && copy->ReadCustomBinary(stream);
+        const bool ok = copy->ReadBin(stream);
         return std::make_pair(ok, std::move(copy));
     };
     auto [ok, copy] = read(size);
