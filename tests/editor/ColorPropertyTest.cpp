@@ -87,8 +87,9 @@ TEST(ColorProperty, WritesBlueGreenRedAndAlphaBytesInBinary)
             CObjectStream stream;
             stream.OpenMemory(std::make_unique<CMemFileBuf>(bytes.get(), length), kOpenRead, true);
             EXPECT_EQ(property.ReadBin(&read, stream), length == size) << length;
-            if (length == size)
+            if (length == size) {
                 EXPECT_EQ(read.m_Color.GetWord(), alpha ? 0x280A141Eu : 0xFF0A141Eu);
+            }
         }
     }
 }

@@ -269,6 +269,32 @@ TEST(FrameEffect, BlurSpreadsTheSourceOverTheRoomItKeeps)
     EXPECT_EQ(frame->GetLeft(), -2);
 }
 
+TEST(FrameEffect, NewFrameOfAnOutsizedEffectIsMadeWithoutDrawing)
+{
+    auto blur = std::make_unique<CFrameEffectBlur>();
+    blur->m_BlurSize = 4000000000u;
+    struct Case {
+        const char* name;
+        std::unique_ptr<CFrameEffect> effect;
+        bool pixels;
+    } cases[] = {
+        {"blur", std::move(blur), false},
+        {"expand", MakeExpand(1.0e9f, 40000.0f), false},
+        // Moved to the end of the coordinate range, where nothing is visible.
+        {"blit", MakeBlit(3.0e9f, 0.0f, Rgba(255, 255, 255, 255)), true},
+    };
+    for (Case& c : cases) {
+        CFrame source;
+        MakeDot(source);
+        const std::unique_ptr<CFrame> frame(c.effect->ApplyToNewFrame(source));
+        ASSERT_NE(frame, nullptr) << c.name;
+        ASSERT_EQ(frame->HasPixels(), c.pixels) << c.name;
+        if (c.pixels) {
+            EXPECT_EQ(Pixels(*frame), std::vector<uint32_t>(2, 0u)) << c.name;
+        }
+    }
+}
+
 TEST(FrameEffect, LayerDrawsEachEffectFromTheFirstEffectsFrame)
 {
     const uint32_t red = 0xFFFF0000u;
@@ -348,8 +374,9 @@ TEST(FrameEffect, RegistersEveryEffectAndPolicyByName)
     for (const Case& c : cases) {
         const std::unique_ptr<CObject> object(GetClassInfoList().CreateObject(c.name, 0, 0, false));
         EXPECT_EQ(object != nullptr, c.concrete) << c.name;
-        if (object)
+        if (object) {
             EXPECT_EQ(object->GetClassInfo(), c.getter()) << c.name;
+        }
     }
 }
 

@@ -124,8 +124,9 @@ TEST(FrameEffectTexturize, StretchCoversTheTargetOrTheWholeReferenceCentred)
         for (const uint32_t pixel : Pixels(target)) {
             const uint32_t alpha = pixel >> 24;
             coverage += alpha == 255 ? '#' : alpha == 0 ? '.' : '+';
-            if (alpha == 255)
+            if (alpha == 255) {
                 EXPECT_EQ(pixel, 0xFF336699u) << c.name;
+            }
         }
         EXPECT_EQ(coverage, c.coverage) << c.name;
     }
