@@ -77,6 +77,12 @@ public:
     void SetUnits(const char* units) { m_Units = units ? units : ""; }
     void SetMemberName(const char* name) { m_MemberName = name ? name : ""; }
     void SetCreationArguments(int32_t a, int32_t b);
+    // Values that are derived at run time (caches kept on an object) are written in neither form.
+    void SetSavedForms(bool inText, bool inBinary)
+    {
+        m_SavedInText = inText;
+        m_SavedInBinary = inBinary;
+    }
 
     const char* GetName() const { return m_Name.GetText(); }
     const CJString& GetNameString() const { return m_Name; }

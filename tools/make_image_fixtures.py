@@ -89,29 +89,44 @@ def png_chunk(kind, data):
     return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
 
 
-def png(color_type, bit_depth, rows, extra=b""):
-    header = struct.pack(">IIBBBBB", WIDTH, HEIGHT, bit_depth, color_type, 0, 0, 0)
-    raw = b"".join(b"\x00" + row for row in rows)
+# Adam7: the start and step of x and y of each pass.
+ADAM7 = [(0, 8, 0, 8), (4, 8, 0, 8), (0, 4, 4, 8), (2, 4, 0, 4), (0, 2, 2, 4), (1, 2, 0, 2), (0, 1, 1, 2)]
+
+
+def adam7_passes(pixel_rows):
+    """The filtered scanlines of each non-empty interlace pass; pixel_rows holds a row of pixel byte strings."""
+    out = b""
+    for x0, dx, y0, dy in ADAM7:
+        for y in range(y0, len(pixel_rows), dy):
+            row = b"".join(pixel_rows[y][x] for x in range(x0, len(pixel_rows[y]), dx))
+            if row:
+                out += b"\x00" + row
+    return out
+
+
+def png(color_type, bit_depth, rows, extra=b"", interlaced=False):
+    header = struct.pack(">IIBBBBB", WIDTH, HEIGHT, bit_depth, color_type, 0, 0, 1 if interlaced else 0)
+    raw = adam7_passes(rows) if interlaced else b"".join(b"\x00" + b"".join(row) for row in rows)
     return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) + extra + png_chunk(b"IDAT", zlib.compress(raw, 9)) +
             png_chunk(b"IEND", b""))
 
 
 def png_rgb():
-    return png(2, 8, [bytes(c for p in row for c in p[:3]) for row in PIXELS])
+    return png(2, 8, [[bytes(p[:3]) for p in row] for row in PIXELS])
 
 
-def png_rgba():
-    return png(6, 8, [bytes(c for p in row for c in p) for row in PIXELS])
+def png_rgba(interlaced=False):
+    return png(6, 8, [[bytes(p) for p in row] for row in PIXELS], interlaced=interlaced)
 
 
 def png_rgba16():
     """Each sample v stored as the 16-bit value v * 257, which cuts back to v."""
-    return png(6, 16, [b"".join(struct.pack(">H", c * 257) for p in row for c in p) for row in PIXELS])
+    return png(6, 16, [[b"".join(struct.pack(">H", c * 257) for c in p) for p in row] for row in PIXELS])
 
 
 def png_grey():
     """Grey levels: the red channel of each pixel."""
-    return png(0, 8, [bytes(p[0] for p in row) for row in PIXELS])
+    return png(0, 8, [[bytes([p[0]]) for p in row] for row in PIXELS])
 
 
 def png_palette():
@@ -123,7 +138,7 @@ def png_palette():
                 colours.append(p)
     palette = b"".join(bytes(p[:3]) for p in colours)
     alpha = bytes(p[3] for p in colours)
-    rows = [bytes(colours.index(p) for p in row) for row in PIXELS]
+    rows = [[bytes([colours.index(p)]) for p in row] for row in PIXELS]
     return png(3, 8, rows, png_chunk(b"PLTE", palette) + png_chunk(b"tRNS", alpha))
 
 
@@ -146,6 +161,7 @@ def main():
     write("rgb.png", png_rgb())
     write("rgba.png", png_rgba(), "png_loader")
     write("rgba16.png", png_rgba16(), "png_loader")
+    write("interlaced.png", png_rgba(interlaced=True), "png_loader")
     write("grey.png", png_grey(), "png_loader")
     write("palette.png", png_palette(), "png_loader")
     write("bad_crc.png", png_bad_crc())

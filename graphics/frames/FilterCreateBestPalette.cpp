@@ -1,6 +1,7 @@
 #include "graphics/frames/FilterCreateBestPalette.h"
 
 #include "graphics/frames/Frame.h"
+#include "graphics/frames/ColorHistogram.h"
 #include "graphics/frames/MedianCut.h"
 #include "graphics/frames/Palette.h"
 

@@ -15,6 +15,7 @@
 #include "platform/system/FileSystem.h"
 
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace {
@@ -42,7 +43,11 @@ bool ReadWholeFileIntoBuffer(CFile& file, std::vector<uint8_t>& buffer, size_t& 
     if (buffer.size() < length) {
         buffer.clear();
         buffer.shrink_to_fit();
-        buffer.resize(length);
+        try {
+            buffer.resize(length);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
     }
     size = length;
     return length == 0 || file.Read(buffer.data(), length) == length;

@@ -1,15 +1,30 @@
 #include "graphics/frames/ImageLoadFilters.h"
 
-// The filter chain arrives with the frame filters; until then a decoded frame is used as it is.
+#include "graphics/frames/FrameFilter.h"
+#include "graphics/frames/FrameSettings.h"
+
+// Faint alpha cleared, the frame cropped to what it shows, blending against black undone, the depth of new frames
+// reached (dithered above 8 bits), then run-length preparation.
+void BuildDefaultLoadChain(CFrameFilter& chain)
+{
+    chain.Add(3);
+    chain.Add(6);
+    chain.Add(7);
+    chain.Add(GetDefaultBitDepth() == 8 ? 11 : 12);
+    chain.Add(8);
+}
 
 bool ApplyLoadFilters(CFrame& frame, CFrameFilter* chain)
 {
-    (void)frame;
-    (void)chain;
-    return true;
+    if (chain)
+        return chain->ApplyAll(frame);
+    CFrameFilter defaultChain;
+    BuildDefaultLoadChain(defaultChain);
+    return defaultChain.ApplyAll(frame);
 }
 
 void RemoveBlackBlendingFilter(CFrameFilter* chain)
 {
-    (void)chain;
+    if (chain)
+        chain->Remove(kFilterRemoveBlackBlending);
 }

@@ -1,12 +1,7 @@
 #include "graphics/frames/MedianCut.h"
 
-#include "graphics/blit/BlitTables.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/PlainPixels.h"
-
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <new>
 #include <vector>
 
@@ -196,32 +191,6 @@ private:
 };
 
 } // namespace
-
-int32_t GetColorHistogramCell(int32_t red, int32_t green, int32_t blue)
-{
-    return (blue >> 2) * 4096 + (green >> 2) * 64 + (red >> 2);
-}
-
-void BuildColorHistogram(int32_t* histogram, const CFrame& frame)
-{
-    switch (frame.GetBitDepth()) {
-    case 16:
-        ForEachPlainPixel(frame, [histogram](const uint8_t* pixel) {
-            const int32_t value = pixel[0] | (pixel[1] << 8);
-            ++histogram[GetColorHistogramCell(g_Expand5[(value >> 11) & 31], g_Expand6[(value >> 5) & 63],
-                                              g_Expand5[value & 31])];
-        });
-        break;
-    case 24:
-    case 32:
-        ForEachPlainPixel(frame, [histogram](const uint8_t* pixel) {
-            ++histogram[GetColorHistogramCell(pixel[2], pixel[1], pixel[0])];
-        });
-        break;
-    default:
-        break;
-    }
-}
 
 int32_t QuantizeMedianCut(const int32_t* histogram, int32_t count, uint8_t* palette, int32_t* made)
 {

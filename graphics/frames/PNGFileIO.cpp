@@ -4,6 +4,7 @@
 #include "object/ClassInfo.h"
 #include "object/Property.h"
 #include "graphics/frames/Frame.h"
+#include "graphics/frames/FrameFilter.h"
 #include "graphics/frames/ImageLoadFilters.h"
 
 #include <png.h>
@@ -137,8 +138,14 @@ TATTERLY_IMPLEMENT_CLASS(CPNGFileIO, CFrameImageIO, 1.0f, nullptr)
 
 bool CPNGFileIO::Load(CFrame& frame, CFrameFilter* chain, uint32_t flags)
 {
-    RemoveBlackBlendingFilter(chain);
-    return CFrameImageIO::Load(frame, chain, flags);
+    if (chain) {
+        RemoveBlackBlendingFilter(chain);
+        return CFrameImageIO::Load(frame, chain, flags);
+    }
+    CFrameFilter defaults;
+    BuildDefaultLoadChain(defaults);
+    RemoveBlackBlendingFilter(&defaults);
+    return CFrameImageIO::Load(frame, &defaults, flags);
 }
 
 bool CPNGFileIO::Save(CFrameInterface&, const char*, uint32_t)

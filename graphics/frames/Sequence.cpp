@@ -1,5 +1,6 @@
 #include "graphics/frames/Sequence.h"
 
+#include "core/FileOpenFlags.h"
 #include "core/JString.h"
 #include "core/PerformanceMonitor.h"
 #include "core/SystemServices.h"
@@ -20,6 +21,7 @@
 #include "object/TemplateValueProperty.h"
 #include "object/UintProperty.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -229,6 +231,11 @@ void CSequence::ResetToDefaults()
     m_Count = static_cast<uint32_t>(m_Frames.size());
 }
 
+uint32_t CSequence::GetSaveFlags()
+{
+    return CObject::GetSaveFlags() | kOpenMakeFolders;
+}
+
 void CSequence::CopyFrom(const CObject& source)
 {
     CObject::CopyFrom(source);
@@ -274,7 +281,7 @@ CFrame* CSequence::GetFrameAtTime(float speed)
     const uint32_t ticks = GetTickCount24();
     const float frames = static_cast<float>(static_cast<double>(static_cast<float>(ticks) * rate) / 1000.0);
     // Rounded to the nearest frame number, halves to even, as every rounding of the system.
-    float rounded = std::isnan(frames) ? 0.0f : std::nearbyint(frames);
+    const float rounded = std::isnan(frames) ? 0.0f : std::nearbyint(frames);
     const uint32_t index = static_cast<uint32_t>(ClampToInt32(rounded)) % count;
     return GetFrame(static_cast<int32_t>(index));
 }

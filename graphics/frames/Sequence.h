@@ -46,6 +46,8 @@ public:
     void WriteCustomBinary(CObjectStream& stream) override;
     bool ReadCustomBinary(CObjectStream& stream) override;
     void ResetToDefaults() override;
+    // A new sequence's properties file goes into a folder of its own, made by the save.
+    uint32_t GetSaveFlags() override;
     void CopyFrom(const CObject& source) override;
     int32_t GetObjectSize() override;
 

@@ -337,12 +337,18 @@ bool CSequence::SaveToCache(const char* folder, const char* name, uint32_t jpegQ
                             bool wasRunLength)
 {
     const CJString path = GetSequenceCachePath(folder, name);
-    CObjectStream stream;
-    if (!stream.Open(path.GetText(), kOpenCreate | kOpenWrite | kOpenMakeFolders, true))
+    // The whole cache is made in memory first: a part that cannot be made leaves no half-written file behind.
+    CObjectStream memory;
+    memory.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true);
+    WriteSequenceCache(memory, jpegQuality, lossless, wasRunLength);
+    if (memory.HasFailed())
         return false;
-    WriteSequenceCache(stream, jpegQuality, lossless, wasRunLength);
+    CFile target;
+    if (!target.Open(path.GetText(), kOpenCreate | kOpenWrite | kOpenMakeFolders))
+        return false;
     // A write that came up short fails the close, which keeps whatever file was there.
-    return !stream.HasFailed() && stream.Close();
+    const bool copied = memory.CopyTo(target);
+    return target.Close() && copied;
 }
 
 bool CSequence::LoadFromCache(const char* folder, const char* name)
@@ -401,7 +407,10 @@ void CSequence::WriteSequenceCache(CObjectStream& stream, uint32_t jpegQuality, 
     if (x == 0 || tallest == 0)
         return;
     CFrame strip;
-    strip.Create(x, tallest, 32);
+    if (strip.Create(x, tallest, 32) == 0) {
+        stream.SetErrorText(CJString("The sequence's frames are too wide together for one cache strip"));
+        return;
+    }
     CBlitType& normal = GetNormalBlitType();
     for (size_t i = 0; i < m_Frames.size(); ++i) {
         const CFrameInfo* const info = list.GetInfo(static_cast<int32_t>(i));
@@ -440,10 +449,14 @@ bool CSequence::ReadSequenceCache(CObjectStream& stream)
                 continue;
             }
             auto* const frame = new CFrame;
+            // A rectangle reaching outside the strip (a damaged file) copies only the part that lies inside, so
+            // no record can make a frame larger than the strip the file holds.
             const CRect rect{info->m_Left, info->m_Top, info->m_Right, info->m_Bottom};
-            // A rectangle outside the strip (a damaged file) copies only the part that lies inside.
-            if (!rect.IsEmpty())
-                frame->CopyFrom(strip, rect);
+            CRect stripRect;
+            strip.GetRect(stripRect);
+            CRect inside;
+            if (inside.Intersect(rect, stripRect))
+                frame->CopyFrom(strip, inside);
             CFrameFilter chain;
             chain.Add((m_Flags & SequenceDoDither) ? 12 : 11);
             if (list.m_WasRLE)

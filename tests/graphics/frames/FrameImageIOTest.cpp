@@ -3,6 +3,8 @@
 #include "object/ClassInfo.h"
 #include "object/ClassInfoList.h"
 #include "graphics/frames/Frame.h"
+#include "graphics/frames/FrameFilter.h"
+#include "graphics/frames/FrameSettings.h"
 #include "graphics/frames/JPEGFileIO.h"
 #include "graphics/frames/PNGFileIO.h"
 #include "graphics/frames/Palette.h"
@@ -103,12 +105,59 @@ TEST(FrameImageIOLoad, LoadsAFileIntoAFrameWithoutItsOldPalette)
         format->SetPath(path.c_str());
         CFrame frame;
         frame.EnsurePalette().SetType(1);
-        ASSERT_TRUE(format->Load(frame, nullptr, 0));
+        CFrameFilter noFilters;
+        ASSERT_TRUE(format->Load(frame, &noFilters, 0));
         EXPECT_EQ(frame.GetPalette(), nullptr);
         ASSERT_EQ(frame.GetBitDepth(), 32);
         const uint8_t* got = PixelAt(frame, 3, 1);
         EXPECT_EQ((std::vector<int>{got[0], got[1], got[2], got[3]}), (std::vector<int>{50, 100, 200, 64}));
     }
+}
+
+TEST(FrameImageIOLoad, RunsTheChainOverTheDecodedFrame)
+{
+    TempFolder temp;
+    const std::string path = temp.Write("Hat.tga", ReadImageFixture("rle32_bottom_up.tga"));
+    CTGAFileIO format;
+    format.SetPath(path.c_str());
+    CFrameFilter chain;
+    ASSERT_TRUE(chain.Add(2));
+    CFrame frame;
+    ASSERT_TRUE(format.Load(frame, &chain, 0));
+    EXPECT_EQ(frame.GetLeft(), -kFixtureWidth / 2);
+    EXPECT_EQ(frame.GetTop(), -kFixtureHeight / 2);
+}
+
+TEST(FrameImageIOLoad, UndoesBlendingWithBlackExceptInPngImages)
+{
+    // Without a chain the default one runs; PNG alpha is straight, so its colours stay as stored.
+    SetDefaultBitDepth(32);
+    TempFolder temp;
+    const struct {
+        const char* name;
+        int red;
+    } cases[] = {
+        {"rle32_bottom_up.tga", 255},
+        {"rgba.png", 200},
+    };
+    for (const auto& c : cases) {
+        const std::string extension = std::filesystem::path(c.name).extension().string();
+        const std::unique_ptr<CFrameImageIO> format(FindImageIOByExtension(extension.c_str()));
+        ASSERT_NE(format, nullptr);
+        format->SetPath(temp.Write(c.name, ReadImageFixture(c.name)).c_str());
+        CFrame frame;
+        ASSERT_TRUE(format->Load(frame, nullptr, 0)) << c.name;
+        ASSERT_EQ(frame.GetBitDepth(), 32) << c.name;
+        EXPECT_EQ(PixelAt(frame, 3, 1)[2], c.red) << c.name;
+        EXPECT_EQ(PixelAt(frame, 3, 1)[3], 64) << c.name;
+
+        CFrameFilter chain;
+        ASSERT_TRUE(chain.Add(7));
+        CFrame withChain;
+        ASSERT_TRUE(format->Load(withChain, &chain, 0));
+        EXPECT_EQ(PixelAt(withChain, 3, 1)[2], c.red) << c.name;
+    }
+    SetDefaultBitDepth(0);
 }
 
 TEST(FrameImageIOLoad, FailsWithoutTouchingTheFrame)
@@ -146,7 +195,8 @@ TEST(FrameImageIOLoad, RewritesAnUncompressedTgaRunLengthEncoded)
     format.SetPath(path.c_str());
     EXPECT_TRUE(format.IsUncompressedFile(path.c_str()));
     CFrame frame;
-    ASSERT_TRUE(format.Load(frame, nullptr, 0));
+    CFrameFilter noFilters;
+    ASSERT_TRUE(format.Load(frame, &noFilters, 0));
 
     const std::string rewritten = ReadWholeFile(path);
     ASSERT_GE(rewritten.size(), 18u);

@@ -139,3 +139,23 @@ TEST(FrameBrowserItem, DrawsAFrameWithTheTransparentMaskAndTellsItsBounds)
     EXPECT_EQ(bounds.m_Left, -1);
     EXPECT_EQ(bounds.m_Bottom, 1);
 }
+
+TEST(FrameList, NamesCacheFilesByCompressionAndBitDepth)
+{
+    struct Case {
+        bool compressed;
+        int32_t depth;
+        const char* extension;
+    } const cases[] = {
+        {true, 16, "FRAME"}, {false, 8, "frm"}, {false, 16, "frm16"}, {false, 24, "frm24"}, {false, 32, "frm32"},
+    };
+    const bool compressed = GetFrameCompression();
+    const int32_t depth = GetDefaultBitDepth();
+    for (const Case& c : cases) {
+        SetFrameCompression(c.compressed);
+        SetDefaultBitDepth(c.depth);
+        EXPECT_STREQ(GetFrameCacheExtension(), c.extension) << c.compressed << " " << c.depth;
+    }
+    SetFrameCompression(compressed);
+    SetDefaultBitDepth(depth);
+}

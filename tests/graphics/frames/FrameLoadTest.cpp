@@ -7,6 +7,7 @@
 #include "graphics/frames/Frame.h"
 #include "graphics/frames/FrameFilter.h"
 #include "graphics/frames/FrameSettings.h"
+#include "graphics/frames/RunLengthEncoder.h"
 #include "graphics/frames/StandAloneFrame.h"
 #include "platform/system/FileSystem.h"
 #include "platform/system/Process.h"
@@ -184,6 +185,28 @@ TEST_F(FrameLoadTest, CacheInAnArchiveIsUsedOverANewerSource)
     UnmountArchives();
     SetHostStartupRecord(nullptr);
     platform::SetWorkingFolder(previous);
+}
+
+// The options hold for the length of one load: a flat picture gets no fills, and its cache is lossless although
+// JPEG caches are allowed; the shared settings come back afterwards.
+TEST_F(FrameLoadTest, StandAloneOptionsHoldForTheirOwnLoad)
+{
+    SetNoJpegCache(false);
+    SetRunLengthEncoding(true);
+    SetDefaultBitDepth(16);
+    m_Folder.Write("Art/Flat.TGA", MakeTga(20, 1, std::vector<uint32_t>(20, 0xFF336699)));
+    m_Folder.Write("Art/Flat.txt", "CStandAloneFrame\r\n{\r\nRLE All Copy=1\r\nLoss Less 2=1\r\n}\r\n");
+    SetAge("Art/Flat.txt", -100);
+    std::unique_ptr<CFrame> frame(LoadFrameFromFolder("Art/", "Flat", nullptr, 1, 0, nullptr));
+    SetRunLengthEncoding(false);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetFlags() & FrameRunLength, static_cast<uint32_t>(FrameRunTranslucent));
+    ASSERT_NE(frame->GetPixels(), nullptr);
+    EXPECT_EQ(frame->GetPixels()[4], 0x40 | 20) << "one literal of 20 pixels, no fill";
+    EXPECT_EQ(ReadWholeFile(m_Folder / "Cache/Art/Flat.Frame")[8], 1);
+    EXPECT_EQ(GetFillThreshold(), 8);
+    EXPECT_FALSE(GetCacheLossless());
+    EXPECT_EQ(GetCacheJpegQuality(), 65);
 }
 
 TEST_F(FrameLoadTest, NewStandAloneFrameWritesItsPropertyFile)

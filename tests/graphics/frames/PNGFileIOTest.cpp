@@ -30,6 +30,7 @@ TEST(PNGReader, ReadsEveryColourTypeToTheFixturePixels)
         {"rgb.png", 24, false},
         {"rgba.png", 32, false},
         {"rgba16.png", 32, false},
+        {"interlaced.png", 32, false},
         {"grey.png", 24, true},
         {"palette.png", 32, false},
     };

@@ -4,7 +4,11 @@
 #include "core/JString.h"
 #include "graphics/frames/Frame.h"
 #include "graphics/frames/FrameSettings.h"
+#include "core/File.h"
+#include "core/MemFileBuf.h"
 #include "graphics/frames/Sequence.h"
+#include "graphics/frames/SequenceFrameInfoList.h"
+#include "object/ObjectStream.h"
 #include "object/ClassInfo.h"
 #include "object/Property.h"
 #include "support/TempFolder.h"
@@ -337,4 +341,64 @@ TEST_F(SequenceFilesTest, ASingleImageSequenceWithNoImageOrTwoIsFatal)
         EXPECT_EXIT(sequence.BuildFromImages("Resources", "Spark", nullptr, true), testing::ExitedWithCode(255),
                     c.report);
     }
+}
+
+TEST_F(SequenceFilesTest, ANewSequenceIsSavedAsThePropertiesFileOfItsFolder)
+{
+    WriteWalk();
+    CSequenceList list;
+    list.Open("Test Sequences", "Resources", 0);
+    const int32_t index = list.CreateItem(CJString("Bow"));
+    ASSERT_GE(index, 0);
+    EXPECT_STREQ(list.GetItemName(index), "Bow");
+    const std::string saved = ReadWholeFile(m_Folder / "Resources/-Bow/Properties.txt");
+    EXPECT_EQ(saved.rfind("CSequence", 0), 0u) << saved;
+}
+
+TEST_F(SequenceFilesTest, FrameRectanglesOutsideTheCacheStripTakeOnlyWhatLiesInside)
+{
+    // A cache whose frame records point past its 4 x 2 strip, as a damaged file would.
+    CSequence sequence;
+    sequence.ResetToDefaults();
+    CSequenceFrameInfoList list;
+    struct Info {
+        int32_t left, top, right, bottom;
+    } const infos[] = {{0, 0, 2, 2}, {-5, -5, 100000, 3}, {3, 1, 2, 0}, {4, 0, 9, 2}};
+    for (const Info& info : infos) {
+        auto* const record = new CFrameInfo;
+        record->m_Left = info.left;
+        record->m_Top = info.top;
+        record->m_Right = info.right;
+        record->m_Bottom = info.bottom;
+        list.AddInfo(record);
+    }
+    list.AddInfo(nullptr);
+    CObjectStream text;
+    text.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true);
+    sequence.WriteAscii(text, true);
+    list.WriteAscii(text, true);
+    uint32_t size = 0;
+    const std::unique_ptr<uint8_t[]> bytes = text.DetachBuffer()->DetachData(&size);
+    CFrame strip;
+    strip.Create(4, 2, 32);
+    {
+        CFile cache;
+        ASSERT_TRUE(cache.Open("Cache/Resources/Odd.Sequence", kOpenCreate | kOpenWrite | kOpenMakeFolders));
+        ASSERT_TRUE(CFile::WriteCompressedBlock(cache, bytes.get(), size, 9));
+        ASSERT_TRUE(strip.WriteCacheData(cache, 80, true));
+        ASSERT_TRUE(cache.Close());
+    }
+
+    CSequence read;
+    ASSERT_TRUE(read.LoadFromCache("Resources", "Odd"));
+    ASSERT_EQ(read.GetCount(), 5);
+    EXPECT_EQ(read.GetFrame(0)->GetWidth(), 2);
+    EXPECT_EQ(read.GetFrame(1)->GetWidth(), 4);
+    for (int32_t i = 1; i < 4; ++i) {
+        const CFrame* const frame = read.GetFrame(i);
+        ASSERT_NE(frame, nullptr) << i;
+        EXPECT_LE(frame->GetWidth(), 4) << i;
+        EXPECT_LE(frame->GetHeight(), 2) << i;
+    }
+    EXPECT_EQ(read.GetFrame(4), nullptr);
 }

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -345,4 +346,39 @@ TEST(Sequence, CarriesItsFramesInTheBinaryFormAndRefusesADamagedRecord)
         EXPECT_FALSE(cutOk) << cut;
         EXPECT_EQ(cutCopy->GetCount(), 0) << cut;
     }
+}
+
+TEST(Sequence, NamesCacheFilesByCompressionAndBitDepth)
+{
+    struct Case {
+        bool compressed;
+        int32_t depth;
+        const char* extension;
+    } const cases[] = {
+        {true, 8, "SEQUENCE"}, {false, 8, "seq"}, {false, 16, "seq16"}, {false, 24, "seq24"}, {false, 32, "seq32"},
+    };
+    const bool compressed = GetFrameCompression();
+    const int32_t depth = GetDefaultBitDepth();
+    for (const Case& c : cases) {
+        SetFrameCompression(c.compressed);
+        SetDefaultBitDepth(c.depth);
+        EXPECT_STREQ(GetSequenceCacheExtension(), c.extension) << c.compressed << " " << c.depth;
+    }
+    SetFrameCompression(compressed);
+    SetDefaultBitDepth(depth);
+}
+
+TEST(Sequence, WritesNoCacheWhenItsFramesDoNotFitOneStrip)
+{
+    TempFolder folder;
+    SetDataRoot(folder.Path().string().c_str());
+    auto sequence = MakeSequence(0);
+    for (int32_t i = 0; i < 3; ++i)
+        sequence->AddFrame(MakeFrame(30000, 1, 0, 0));
+    EXPECT_FALSE(sequence->SaveToCache("Resources", "Wide", 80, true, false));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Cache/Resources/Wide.Sequence"));
+    auto narrow = MakeSequence(3);
+    EXPECT_TRUE(narrow->SaveToCache("Resources", "Narrow", 80, true, false));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Cache/Resources/Narrow.Sequence"));
+    SetDataRoot(".");
 }
