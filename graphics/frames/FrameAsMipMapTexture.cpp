@@ -1,6 +1,7 @@
 #include "graphics/frames/FrameAsMipMapTexture.h"
 
 #include "core/PerformanceMonitor.h"
+#include "core/TinkerOptions.h"
 #include "object/PObjectProperty.h"
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/frames/3DViewSettings.h"
@@ -200,6 +201,8 @@ bool CFrameAsMipMapTexture::DrawTransformed(const CBlitXParams& params) const
     device->SetProjection((transform * Get3DViewSettings().m_Combined).ToDevice());
     device->SetBlendMode((params.m_Flags & CRenderableObject::Additive) ? platform::BlendMode::Additive
                                                                         : platform::BlendMode::Over);
+    if (GetSkipBlitXDrawPrimitive())
+        return true;
     device->SetTextureAddress(platform::TextureAddress::Clamp);
     device->SetTextureFilter(platform::TextureFilter::Linear);
 

@@ -3,12 +3,14 @@
 #include "core/Application.h"
 #include "core/IniSection.h"
 #include "core/PerformanceMonitor.h"
+#include "core/TinkerOptions.h"
 #include "graphics/blit/BlitNormal.h"
 #include "graphics/blit/BlitNormalWrap.h"
 #include "graphics/blit/BlitTrans.h"
 #include "graphics/blit/shapes/Shape2D.h"
 #include "graphics/blit/shapes/Shape2DFillRenderer.h"
 #include "graphics/blit/shapes/Shape2DOutlineRenderer.h"
+#include "graphics/frames/3DViewSettings.h"
 #include "graphics/frames/BlitXParams.h"
 #include "graphics/frames/Color.h"
 #include "graphics/frames/FrameAsMipMapTexture.h"
@@ -262,6 +264,27 @@ void CScreenFrame::DrawVeilAndBars()
     FillRect(CRect{area.m_Left - kBarDepth, area.m_Top, area.m_Left, area.m_Bottom}, black);
     FillRect(CRect{area.m_Left, area.m_Top - kBarDepth, area.m_Right, area.m_Top}, black);
     FillRect(CRect{area.m_Left, area.m_Bottom, area.m_Right, area.m_Bottom + kBarDepth}, black);
+    if (GetDrawSafeZoneRect())
+        OutlineSafeZone();
+}
+
+void CScreenFrame::OutlineSafeZone()
+{
+    const C3DViewSettings& view = Get3DViewSettings();
+    const float width = static_cast<float>(view.m_DisplayWidth);
+    const float height = static_cast<float>(view.m_DisplayHeight);
+    const float inset = (1.0f - view.m_SafeZonePercentage / 100.0f) / 2.0f;
+    float left = width * inset;
+    float top = height * inset;
+    float right = width - left;
+    float bottom = height - top;
+    view.MapDisplayToGame(left, top);
+    view.MapDisplayToGame(right, bottom);
+    CColor color;
+    color.Set(255, 200, 200, 192);
+    OutlineRect(CRect{static_cast<int32_t>(std::floor(left)), static_cast<int32_t>(std::floor(top)),
+                      static_cast<int32_t>(std::ceil(right)), static_cast<int32_t>(std::ceil(bottom))},
+                color);
 }
 
 void CScreenFrame::FadeOut(float seconds, float holdSeconds, int block)

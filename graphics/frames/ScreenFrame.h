@@ -47,6 +47,8 @@ public:
     // The last drawing of every pass, which Present makes first: the brightness and fade veil over the game area
     // and the opaque bars round it.
     void DrawVeilAndBars();
+    // The display's safe zone (its middle, by the view's percentage) outlined in game coordinates.
+    void OutlineSafeZone();
 
     // Fades run on UpdateFade's time; `block` 1 runs them to their end at once, presenting each pass.
     void FadeOut(float seconds, float holdSeconds, int block);

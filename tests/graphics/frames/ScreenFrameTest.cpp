@@ -1,6 +1,7 @@
 #include "graphics/frames/ScreenFrame.h"
 
 #include "core/IniSection.h"
+#include "core/TinkerOptions.h"
 #include "graphics/blit/BlitNormalWrap.h"
 #include "graphics/blit/BlitTrans.h"
 #include "graphics/blit/BlitTypeList.h"
@@ -303,6 +304,29 @@ TEST_F(ScreenFrameTest, CoversTheDisplayBesideTheGameAreaWithBars)
         EXPECT_EQ(Pixel(c.x, 300), c.expected) << c.x;
 }
 
+TEST_F(ScreenFrameTest, OutlinesTheSafeZoneWhenTheTweakOptionIsOn)
+{
+    // 90% of 1024 x 768 leaves 51.2 and 38.4 pixels on each side: the outline runs near rows 38 and 730 and
+    // columns 51 and 973 (the outline's own pixel rule decides which of the neighbours).
+    const auto touched = [this](int x0, int y0, int dx, int dy) {
+        for (int i = -2; i <= 2; ++i)
+            if (Pixel(x0 + i * dx, y0 + i * dy) != kBackground)
+                return true;
+        return false;
+    };
+    Screen().DrawVeilAndBars();
+    EXPECT_FALSE(touched(512, 38, 0, 1));
+    SetDrawSafeZoneRect(true);
+    Screen().DrawVeilAndBars();
+    SetDrawSafeZoneRect(false);
+    EXPECT_TRUE(touched(512, 38, 0, 1));
+    EXPECT_TRUE(touched(51, 384, 1, 0));
+    EXPECT_TRUE(touched(512, 730, 0, 1));
+    EXPECT_TRUE(touched(973, 384, 1, 0));
+    EXPECT_EQ(Pixel(512, 384), kBackground);
+    EXPECT_EQ(Pixel(20, 20), kBackground);
+}
+
 TEST_F(ScreenFrameTest, PresentResetsADeviceThatCanBeResetAndBeginsAClearedPass)
 {
     auto& device = static_cast<platform::SoftwareDevice&>(Device());
@@ -386,6 +410,10 @@ TEST_F(ScreenFrameTest, DrawsTransformedFramesAboutTheirPivot)
     // Mirrored about its hot spot: the pixels swap sides of it.
     CBlitXParams flipped(&pair, 100.0f, 50.0f, 0.0f, 1.0f, 1.0f, white, CRenderableObject::FlipHorizontal, 0.0f, 0.0f,
                          true);
+    SetSkipBlitXDrawPrimitive(true);
+    Screen().Render(flipped);
+    SetSkipBlitXDrawPrimitive(false);
+    EXPECT_EQ(Pixel(98, 50), kBackground) << "prepared but not drawn";
     EXPECT_FALSE(Screen().Render(flipped));
     EXPECT_EQ(Pixel(98, 50), blue);
     EXPECT_EQ(Pixel(99, 50), red);
