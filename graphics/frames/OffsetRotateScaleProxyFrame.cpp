@@ -147,14 +147,7 @@ bool COffsetRotateScaleProxyFrame::Render(CRenderableObject& renderable)
             copy.m_Color = Tinted(copy.m_Color);
         });
     }
-    const float oldX = renderable.m_X;
-    const float oldY = renderable.m_Y;
-    renderable.m_X = at.m_X;
-    renderable.m_Y = at.m_Y;
-    const bool drawn = m_Target->Render(renderable);
-    renderable.m_X = oldX;
-    renderable.m_Y = oldY;
-    return drawn;
+    return RenderMovedInPlace(m_Target, renderable, at);
 }
 
 void COffsetRotateScaleProxyFrame::FillRect(const CRect& rect, const CColor& color)

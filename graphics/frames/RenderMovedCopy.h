@@ -18,3 +18,17 @@ bool RenderMovedCopy(CFrameInterface* target, Renderer& renderable, const CFrame
     renderable.m_DrawnBounds = copy.m_DrawnBounds;
     return drawn;
 }
+
+// A renderable the proxies cannot copy is drawn itself at the mapped position and put back where it was.
+inline bool RenderMovedInPlace(CFrameInterface* target, CRenderableObject& renderable,
+                               const CFrameInterface::CFloatPoint& at)
+{
+    const float oldX = renderable.m_X;
+    const float oldY = renderable.m_Y;
+    renderable.m_X = at.m_X;
+    renderable.m_Y = at.m_Y;
+    const bool drawn = target->Render(renderable);
+    renderable.m_X = oldX;
+    renderable.m_Y = oldY;
+    return drawn;
+}

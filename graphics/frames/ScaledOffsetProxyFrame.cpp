@@ -92,14 +92,7 @@ bool CScaledOffsetProxyFrame::Render(CRenderableObject& renderable)
         return RenderMovedCopy(m_Target, *outline, at,
                                [scale](CShape2DOutlineRenderer& copy) { copy.m_Scale *= scale; });
     }
-    const float oldX = renderable.m_X;
-    const float oldY = renderable.m_Y;
-    renderable.m_X = at.m_X;
-    renderable.m_Y = at.m_Y;
-    const bool drawn = m_Target->Render(renderable);
-    renderable.m_X = oldX;
-    renderable.m_Y = oldY;
-    return drawn;
+    return RenderMovedInPlace(m_Target, renderable, at);
 }
 
 void CScaledOffsetProxyFrame::FillRect(const CRect& rect, const CColor& color)

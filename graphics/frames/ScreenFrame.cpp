@@ -148,6 +148,9 @@ void SetDesktopResolutionSetting(bool on)
 CScreenFrame::CScreenFrame()
 {
     ConstructMembers();
+    // Listed with the screen's other counters, though no drawing path of this screen runs them.
+    static CPerformanceMonitor blitX3D("ScreenDX8_BlitX3D", 0, 0.0f);
+    static CPerformanceMonitor renderParams3D("ScreenDX8_RenderParams3D", 0, 0.0f);
 }
 
 CScreenFrame::~CScreenFrame()

@@ -1,12 +1,11 @@
 #include "graphics/frames/DefaultFrameList.h"
 
-#include "core/DataPath.h"
+#include "ResourceFolderTest.h"
+
 #include "core/JString.h"
 #include "graphics/frames/Frame.h"
-#include "graphics/frames/FrameSettings.h"
 #include "graphics/frames/Sequence.h"
 #include "graphics/frames/SequenceList.h"
-#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,41 +14,17 @@
 
 namespace {
 
-// An uncompressed 32-bit TGA of one colour (blue, green, red, alpha in the word's bytes from the lowest).
-std::string MakeTga(int width, int height, uint32_t bgra)
-{
-    std::string bytes(18, '\0');
-    bytes[2] = 2;
-    bytes[12] = static_cast<char>(width);
-    bytes[14] = static_cast<char>(height);
-    bytes[16] = 32;
-    for (int i = 0; i < width * height; ++i)
-        for (int b = 0; b < 4; ++b)
-            bytes += static_cast<char>((bgra >> (8 * b)) & 0xFF);
-    return bytes;
-}
-
 // The sequence list of the game, opened on a data root of the test's own and emptied when the test ends.
-class DefaultFrameListTest : public testing::Test {
+class DefaultFrameListTest : public ResourceFolderTest {
 protected:
-    DefaultFrameListTest() : m_Depth(GetDefaultBitDepth())
+    DefaultFrameListTest()
     {
-        SetDataRoot(m_Folder.Path().string().c_str());
-        SetDefaultBitDepth(32);
-        m_Folder.Write("Resources/-Bow/A.TGA", MakeTga(1, 1, 0xFF0000FF));
-        m_Folder.Write("Resources/-Bow/B.TGA", MakeTga(1, 1, 0xFF00FF00));
-        m_Folder.Write("Resources/-Ribbon.TGA", MakeTga(2, 2, 0xFFFF0000));
+        m_Folder.Write("Resources/-Bow/A.TGA", MakeSolidTga(1, 1, 0xFF0000FF));
+        m_Folder.Write("Resources/-Bow/B.TGA", MakeSolidTga(1, 1, 0xFF00FF00));
+        m_Folder.Write("Resources/-Ribbon.TGA", MakeSolidTga(2, 2, 0xFFFF0000));
         GetSequenceList().Open(nullptr, "Resources", 0);
     }
-    ~DefaultFrameListTest() override
-    {
-        GetSequenceList().ClearEntries();
-        SetDefaultBitDepth(m_Depth);
-        SetDataRoot(".");
-    }
-
-    TempFolder m_Folder;
-    int32_t m_Depth;
+    ~DefaultFrameListTest() override { GetSequenceList().ClearEntries(); }
 };
 
 } // namespace

@@ -1,13 +1,12 @@
 #include "graphics/frames/FrameEffectTexturize.h"
 
-#include "core/DataPath.h"
+#include "ResourceFolderTest.h"
+
 #include "core/Random.h"
 #include "graphics/frames/Frame.h"
 #include "graphics/frames/FrameEffectStretchTexture.h"
 #include "graphics/frames/FrameEffectTileTexture.h"
-#include "graphics/frames/FrameSettings.h"
 #include "graphics/frames/SequenceList.h"
-#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -48,20 +47,6 @@ void MakeFrame(CFrame& frame, int32_t width, int32_t height, int32_t left, int32
     for (int32_t y = 0; y < height; ++y)
         for (int32_t x = 0; x < width; ++x)
             StorePixel(frame, x, y, color);
-}
-
-// An uncompressed 32-bit TGA of one colour.
-std::string MakeTga(int width, int height, uint32_t bgra)
-{
-    std::string bytes(18, '\0');
-    bytes[2] = 2;
-    bytes[12] = static_cast<char>(width);
-    bytes[14] = static_cast<char>(height);
-    bytes[16] = 32;
-    for (int i = 0; i < width * height; ++i)
-        for (int b = 0; b < 4; ++b)
-            bytes += static_cast<char>((bgra >> (8 * b)) & 0xFF);
-    return bytes;
 }
 
 TEST(FrameEffectTexturize, MultipliesEachChannelOverTheOverlapOnly)
@@ -163,27 +148,14 @@ TEST(FrameEffectTexturize, TileRepeatsTheTextureFromItsOriginOrARandomOne)
 }
 
 // The sequence list of the game on a data root of the test's own, holding one grey texture.
-class FrameEffectTexturizeListTest : public testing::Test {
+class FrameEffectTexturizeListTest : public ResourceFolderTest {
 protected:
-    FrameEffectTexturizeListTest() : m_Depth(GetDefaultBitDepth())
-    {
-        SetDataRoot(m_Folder.Path().string().c_str());
-        SetDefaultBitDepth(32);
-    }
-    ~FrameEffectTexturizeListTest() override
-    {
-        GetSequenceList().ClearEntries();
-        SetDefaultBitDepth(m_Depth);
-        SetDataRoot(".");
-    }
-
-    TempFolder m_Folder;
-    int32_t m_Depth;
+    ~FrameEffectTexturizeListTest() override { GetSequenceList().ClearEntries(); }
 };
 
 TEST_F(FrameEffectTexturizeListTest, LaysTheListedTextureIntoTheSourcesShape)
 {
-    m_Folder.Write("Resources/-Grey.TGA", MakeTga(3, 3, 0xFF808080u));
+    m_Folder.Write("Resources/-Grey.TGA", MakeSolidTga(3, 3, 0xFF808080u));
     GetSequenceList().Open(nullptr, "Resources", 0);
     CFrame source;
     MakeFrame(source, 4, 3, -2, -1);
@@ -211,7 +183,7 @@ TEST_F(FrameEffectTexturizeListTest, DrawsNothingWithoutATextureOrAPolicy)
     effect.Apply(source, destination);
     EXPECT_EQ(LoadPixel(destination, 0, 0), 0u);
 
-    m_Folder.Write("Resources/-Grey.TGA", MakeTga(1, 1, 0xFF808080u));
+    m_Folder.Write("Resources/-Grey.TGA", MakeSolidTga(1, 1, 0xFF808080u));
     GetSequenceList().Open(nullptr, "Resources", 0);
     delete effect.m_pPolicy;
     effect.m_pPolicy = nullptr;

@@ -1,6 +1,7 @@
 #include "graphics/frames/FrameList.h"
 
-#include "core/DataPath.h"
+#include "ResourceFolderTest.h"
+
 #include "core/JString.h"
 #include "graphics/frames/Color.h"
 #include "graphics/frames/FrameFilter.h"
@@ -18,59 +19,19 @@
 
 namespace {
 
-// An uncompressed 32-bit TGA of one colour (blue, green, red, alpha in the word's bytes from the lowest).
-std::string MakeTga(int width, int height, uint32_t bgra)
-{
-    std::string bytes(18, '\0');
-    bytes[2] = 2;
-    bytes[12] = static_cast<char>(width);
-    bytes[14] = static_cast<char>(height);
-    bytes[16] = 32;
-    for (int i = 0; i < width * height; ++i)
-        for (int b = 0; b < 4; ++b)
-            bytes += static_cast<char>((bgra >> (8 * b)) & 0xFF);
-    return bytes;
-}
-
-std::string Names(CVirtualArray& list)
-{
-    std::string names;
-    for (uint32_t i = 0; i < list.GetCount(); ++i)
-        names += std::string(i ? "," : "") + list.GetItemName(static_cast<int32_t>(i));
-    return names;
-}
-
-// A data root of the test's own, with frames kept at 32 bits as the game keeps them.
-class FrameListTest : public testing::Test {
-protected:
-    FrameListTest() : m_Depth(GetDefaultBitDepth())
-    {
-        SetDataRoot(m_Folder.Path().string().c_str());
-        SetDefaultBitDepth(32);
-    }
-    ~FrameListTest() override
-    {
-        SetDefaultBitDepth(m_Depth);
-        SetDataRoot(".");
-    }
-
-    void Write(const std::string& name, const std::string& bytes) { m_Folder.Write(name, bytes); }
-
-    TempFolder m_Folder;
-    int32_t m_Depth;
-};
+using FrameListTest = ResourceFolderTest;
 
 } // namespace
 
 TEST_F(FrameListTest, ListsImagesByNameAndReadsEachThroughTheDefaultChainOnFirstUse)
 {
-    Write("Resources/UI/Button.TGA", MakeTga(2, 2, 0xFF2040FF));
-    Write("Resources/UI/-Cape.TGA", MakeTga(1, 1, 0xFFFFFFFF));
-    Write("Resources/UI/Sub/Hat.TGA", MakeTga(1, 1, 0xFFFFFFFF));
+    Write("Resources/UI/Button.TGA", MakeSolidTga(2, 2, 0xFF2040FF));
+    Write("Resources/UI/-Cape.TGA", MakeSolidTga(1, 1, 0xFFFFFFFF));
+    Write("Resources/UI/Sub/Hat.TGA", MakeSolidTga(1, 1, 0xFFFFFFFF));
     Write("Resources/UI/Notes.txt", "not an image");
     CFrameList list(CStandAloneFrame::SGetClassInfo());
     list.Open(nullptr, "Resources/UI", 0);
-    EXPECT_EQ(Names(list), "Button,Cape,Sub/Hat");
+    EXPECT_EQ(ListNames(list), "Button,Cape,Sub/Hat");
     struct Case {
         const char* name;
         const char* path;
@@ -92,7 +53,7 @@ TEST_F(FrameListTest, ListsImagesByNameAndReadsEachThroughTheDefaultChainOnFirst
 
 TEST_F(FrameListTest, KeepsTheChainItIsGiven)
 {
-    Write("Resources/UI/Button.TGA", MakeTga(2, 2, 0xFF2040FF));
+    Write("Resources/UI/Button.TGA", MakeSolidTga(2, 2, 0xFF2040FF));
     CFrameList list(CStandAloneFrame::SGetClassInfo());
     CFrameFilter given;
     given.Add(12);
@@ -105,7 +66,7 @@ TEST_F(FrameListTest, KeepsTheChainItIsGiven)
 
 TEST_F(FrameListTest, CreatesNewFramesAsTheirPropertyFiles)
 {
-    Write("Resources/UI/Button.TGA", MakeTga(2, 2, 0xFF2040FF));
+    Write("Resources/UI/Button.TGA", MakeSolidTga(2, 2, 0xFF2040FF));
     CFrameList list(CStandAloneFrame::SGetClassInfo());
     // Saves find their files through the registered libraries.
     list.Open("Test Textures", "Resources/UI", 0);
@@ -129,16 +90,16 @@ TEST_F(FrameListTest, ListsTheFrameCacheWhenTheFolderHoldsNoImage)
     Write("Cache/Resources/UI/Knob.FRAME", "");
     CFrameList list(CStandAloneFrame::SGetClassInfo());
     list.Open(nullptr, "Resources/UI", 0);
-    EXPECT_EQ(Names(list), "Knob");
+    EXPECT_EQ(ListNames(list), "Knob");
 }
 
 TEST_F(FrameListTest, TwoImagesOfOneNameListOnceAndBuildingThemIsFatal)
 {
-    Write("Resources/UI/Button.TGA", MakeTga(1, 1, 0xFFFFFFFF));
+    Write("Resources/UI/Button.TGA", MakeSolidTga(1, 1, 0xFFFFFFFF));
     Write("Resources/UI/Button.PNG", "not read");
     CFrameList list(CStandAloneFrame::SGetClassInfo());
     list.Open(nullptr, "Resources/UI", 0);
-    EXPECT_EQ(Names(list), "Button");
+    EXPECT_EQ(ListNames(list), "Button");
     EXPECT_EXIT(list.GetAt(0), testing::ExitedWithCode(255), "more than one image file");
 }
 

@@ -1,9 +1,9 @@
 #include "graphics/frames/SequenceList.h"
 
-#include "core/DataPath.h"
+#include "ResourceFolderTest.h"
+
 #include "core/JString.h"
 #include "graphics/frames/Frame.h"
-#include "graphics/frames/FrameSettings.h"
 #include "core/File.h"
 #include "core/MemFileBuf.h"
 #include "graphics/frames/Sequence.h"
@@ -22,45 +22,9 @@
 
 namespace {
 
-// An uncompressed 32-bit TGA, stored bottom row first, every pixel the colour blue, green, red, alpha.
-std::string MakeTga(int width, int height, uint32_t bgra)
-{
-    std::string bytes(18, '\0');
-    bytes[2] = 2;
-    bytes[12] = static_cast<char>(width);
-    bytes[14] = static_cast<char>(height);
-    bytes[16] = 32;
-    bytes[17] = 8;
-    for (int i = 0; i < width * height; ++i)
-        for (int b = 0; b < 4; ++b)
-            bytes += static_cast<char>((bgra >> (8 * b)) & 0xFF);
-    return bytes;
-}
-
-std::string Names(CVirtualArray& list)
-{
-    std::string names;
-    for (uint32_t i = 0; i < list.GetCount(); ++i)
-        names += std::string(i ? "," : "") + list.GetItemName(static_cast<int32_t>(i));
-    return names;
-}
-
 // A data root of its own for each test; the root goes back when the test ends.
-class SequenceFilesTest : public testing::Test {
+class SequenceFilesTest : public ResourceFolderTest {
 protected:
-    // Frames keep 32 bits, as in the game, whose screen depth is 32.
-    SequenceFilesTest() : m_Depth(GetDefaultBitDepth())
-    {
-        SetDataRoot(m_Folder.Path().string().c_str());
-        SetDefaultBitDepth(32);
-    }
-    ~SequenceFilesTest() override
-    {
-        SetDefaultBitDepth(m_Depth);
-        SetDataRoot(".");
-    }
-
-    void Write(const std::string& name, const std::string& bytes) { m_Folder.Write(name, bytes); }
     bool Exists(const std::string& name) const { return std::filesystem::exists(m_Folder / name); }
     void MakeOlder(const std::string& name)
     {
@@ -71,14 +35,11 @@ protected:
     // Walk: three frames of 2 x 3 pixels, named so that the sorted order is not the order they were written in.
     void WriteWalk()
     {
-        Write("Resources/-Walk/Walk02.TGA", MakeTga(2, 3, 0xFF0000C0));
-        Write("Resources/-Walk/Walk00.TGA", MakeTga(2, 3, 0xFF00C000));
-        Write("Resources/-Walk/walk01.tga", MakeTga(2, 3, 0xFFC00000));
+        Write("Resources/-Walk/Walk02.TGA", MakeSolidTga(2, 3, 0xFF0000C0));
+        Write("Resources/-Walk/Walk00.TGA", MakeSolidTga(2, 3, 0xFF00C000));
+        Write("Resources/-Walk/walk01.tga", MakeSolidTga(2, 3, 0xFFC00000));
         Write("Resources/-Walk/Properties.txt", "CSequence\r\n{\r\n\tFrames Per Second=10\r\n}\r\n");
     }
-
-    TempFolder m_Folder;
-    int32_t m_Depth;
 };
 
 uint32_t FirstPixel(CSequence& sequence, int32_t index)
@@ -132,7 +93,7 @@ TEST_F(SequenceFilesTest, RebuildsWhenAnImageIsNewerThanTheCache)
     ASSERT_TRUE(first.Load("Resources", "Walk", false, nullptr));
     EXPECT_FALSE(IsSequenceCacheStale("Resources", "Walk", false));
     MakeOlder("Cache/Resources/Walk.Sequence");
-    Write("Resources/-Walk/Walk03.TGA", MakeTga(2, 3, 0xFF123456));
+    Write("Resources/-Walk/Walk03.TGA", MakeSolidTga(2, 3, 0xFF123456));
     EXPECT_TRUE(IsSequenceCacheStale("Resources", "Walk", false));
     CSequence second;
     ASSERT_TRUE(second.Load("Resources", "Walk", false, nullptr));
@@ -158,7 +119,7 @@ TEST_F(SequenceFilesTest, ADamagedCacheIsRebuiltFromTheImages)
 
 TEST_F(SequenceFilesTest, ASingleImageIsASequenceOfOneFrameWithAPropertiesFileOfItsOwn)
 {
-    Write("Resources/-Spark.TGA", MakeTga(3, 1, 0x80FFFFFF));
+    Write("Resources/-Spark.TGA", MakeSolidTga(3, 1, 0x80FFFFFF));
     CSequence spark;
     ASSERT_TRUE(spark.Load("Resources", "Spark", true, nullptr));
     EXPECT_EQ(spark.GetCount(), 1);
@@ -196,13 +157,13 @@ TEST_F(SequenceFilesTest, AStandAloneFramesPropertiesFileReadsWithoutACentredHot
 TEST_F(SequenceFilesTest, ListsDashFoldersAndSingleImagesByTheirNamesWithoutTheDash)
 {
     WriteWalk();
-    Write("Resources/-Spark.TGA", MakeTga(1, 1, 0xFFFFFFFF));
+    Write("Resources/-Spark.TGA", MakeSolidTga(1, 1, 0xFFFFFFFF));
     Write("Resources/Plain.PNG", "not read");
     Write("Resources/People/-Run/Properties.txt", "CSequence\r\n{\r\n}\r\n");
     Write("Resources/Cache/Nothing.txt", "");
     CSequenceList list;
     list.Open(nullptr, "Resources", 0);
-    EXPECT_EQ(Names(list), "People/Run,Plain,Spark,Walk");
+    EXPECT_EQ(ListNames(list), "People/Run,Plain,Spark,Walk");
 
     struct Case {
         const char* name;
@@ -229,13 +190,13 @@ TEST_F(SequenceFilesTest, ListsTheCacheWhenTheFolderHoldsNoSequence)
     Write("Cache/Resources/Town/Bell.Sequence", "");
     CSequenceList list;
     list.Open(nullptr, "Resources", 0);
-    EXPECT_EQ(Names(list), "Town/Bell,Walk");
+    EXPECT_EQ(ListNames(list), "Town/Bell,Walk");
 }
 
 TEST_F(SequenceFilesTest, TheListReadsAnEntryWithItsFramesAndKnowsItsFile)
 {
     WriteWalk();
-    Write("Resources/-Spark.TGA", MakeTga(1, 1, 0xFFFFFFFF));
+    Write("Resources/-Spark.TGA", MakeSolidTga(1, 1, 0xFFFFFFFF));
     CSequenceList list;
     list.Open(nullptr, "Resources", 0);
     CSequence* const walk = list.GetAt(list.Find("Walk", -1));
@@ -271,7 +232,7 @@ TEST_F(SequenceFilesTest, ChangingABuildOptionSavesThePropertiesAndRebuildsTheSe
 
     // Setting the value it has already rebuilds nothing.
     MakeOlder("Cache/Resources/Walk.Sequence");
-    Write("Resources/-Walk/Walk03.TGA", MakeTga(2, 3, 0xFF123456));
+    Write("Resources/-Walk/Walk03.TGA", MakeSolidTga(2, 3, 0xFF123456));
     CSequence::SGetClassInfo()->FindProperty("Use Every")->FromText(walk, CJString("2"), nullptr);
     EXPECT_EQ(walk->GetCount(), 2);
 }
@@ -336,7 +297,7 @@ TEST_F(SequenceFilesTest, ASingleImageSequenceWithNoImageOrTwoIsFatal)
     };
     for (const Case& c : cases) {
         for (const char* image : c.images)
-            Write(image, MakeTga(1, 1, 0xFFFFFFFF));
+            Write(image, MakeSolidTga(1, 1, 0xFFFFFFFF));
         CSequence sequence;
         EXPECT_EXIT(sequence.BuildFromImages("Resources", "Spark", nullptr, true), testing::ExitedWithCode(255),
                     c.report);
