@@ -5,7 +5,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -185,7 +184,7 @@ TEST(IsFolderWritable, ProbesWithoutTouchingAnyFile)
     const WorkingFolderScope scope(temp.Path().string());
     EXPECT_TRUE(IsFolderWritable(""));
 
-    if (geteuid() != 0) {
+    if (!RunsAsSuperuser()) {
         std::filesystem::permissions(temp.Path(), std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::remove);
         EXPECT_FALSE(IsFolderWritable(temp.Path().string()));
@@ -343,7 +342,7 @@ TEST(WriteFileAtomically, LeavesTheOldFileOnFailure)
     EXPECT_FALSE(WriteFileAtomically(path, nullptr, 3));
     EXPECT_EQ(AllNames(temp.Path()), (std::set<std::string>{"Folder", "Stats.dat"}));
 
-    if (geteuid() != 0) {
+    if (!RunsAsSuperuser()) {
         std::filesystem::permissions(temp.Path(), std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::remove);
         EXPECT_FALSE(WriteFileAtomically(path, "new", 3));

@@ -6,7 +6,6 @@
 #include "WorkingFolderScope.h"
 #include "support/TempFolder.h"
 
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -152,7 +151,7 @@ TEST(WriteProfileString, AnswersFalseWhenTheFileCannotBeWritten)
     EXPECT_FALSE(WriteProfileString(temp / "missing/Tatterly.CFG", "Options", "Full Screen", "0"));
     EXPECT_FALSE(std::filesystem::exists(temp / "missing"));
 
-    if (geteuid() == 0)
+    if (RunsAsSuperuser())
         return;   // the owner of every file writes and reads anything
     const std::string file = temp.Write("Locked/Tatterly.CFG", "[Options]\r\nFull Screen=1\r\n");
     std::filesystem::permissions(temp / "Locked", std::filesystem::perms::owner_write,

@@ -70,3 +70,8 @@ std::string ReadWholeFile(const std::string& path)
     text << in.rdbuf();
     return text.str();
 }
+
+bool RunsAsSuperuser()
+{
+    return geteuid() == 0;
+}

@@ -21,5 +21,8 @@ private:
     std::filesystem::path m_Path;
 };
 
+// Whether the tests run as the superuser, whom no permission keeps from writing a file or folder.
+bool RunsAsSuperuser();
+
 // The whole content of a file, or an empty string when it cannot be read.
 std::string ReadWholeFile(const std::string& path);

@@ -19,7 +19,6 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
 
 namespace {
 
@@ -230,7 +229,7 @@ TEST(FrameImageIOLoad, AWriteProtectedUncompressedTgaIsFatal)
 
 TEST(FrameImageIOLoad, ReadsAnUncompressedTgaAsItIsWhereItsFolderCannotBeWritten)
 {
-    if (geteuid() == 0)
+    if (RunsAsSuperuser())
         GTEST_SKIP() << "every folder can be written by the superuser";
     TempFolder temp;
     const std::string raw = ReadImageFixture("raw24_bottom_up.tga");
