@@ -76,6 +76,11 @@ CBlitTrans& GetBlitTrans()
     return GetRegistry().m_Trans;
 }
 
+CBlitNormal& GetBlitNormal()
+{
+    return GetRegistry().m_Normal;
+}
+
 CBlitAsShadow& GetBlitAsShadow()
 {
     return GetRegistry().m_Shadow;

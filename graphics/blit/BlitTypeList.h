@@ -7,6 +7,7 @@
 
 class CBlitAmplifyLight;
 class CBlitAsShadow;
+class CBlitNormal;
 class CBlitTrans;
 class CBlitType;
 
@@ -34,6 +35,8 @@ private:
 CBlitTypeList& GetBlitTypeList();
 // "Transparent Mask", the default blit type.
 CBlitTrans& GetBlitTrans();
+// "Normal", with which frames are copied between depths.
+CBlitNormal& GetBlitNormal();
 // "Blit As Shadow".
 CBlitAsShadow& GetBlitAsShadow();
 // "Blend Amplify Light".

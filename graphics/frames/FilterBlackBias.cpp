@@ -1,6 +1,6 @@
 #include "graphics/frames/FilterBlackBias.h"
 
-#include "graphics/blit/BlitTypeList.h"
+#include "graphics/frames/Frame.h"
 #include "graphics/blit/GamePalette.h"
 #include "graphics/frames/Palette.h"
 #include "graphics/frames/PlainPixels.h"
@@ -23,16 +23,9 @@ uint8_t Brightest(const uint8_t* pixel)
 // A 24-bit frame becomes an opaque 32-bit one, drawn with "Normal"; its hot spot stays.
 void WidenTo32(CFrame& frame)
 {
-    CBlitTypeList& list = GetBlitTypeList();
-    const int32_t normal = list.Find("Normal", -1);
-    if (normal < 0)
-        return;
     CFrame wide;
-    wide.Create(frame.GetWidth(), frame.GetHeight(), 32);
-    const CRect whole{0, 0, frame.GetWidth(), frame.GetHeight()};
-    if (!wide.BlitRaw(frame, whole, whole, *list.GetBlitType(normal)))
-        return;
-    frame.TakeStorage(wide);
+    if (CopyIntoPlainFrame(frame, 32, wide))
+        frame.TakeStorage(wide);
 }
 
 void ClearDarkPixels(CFrame& frame)

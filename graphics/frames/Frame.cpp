@@ -12,6 +12,7 @@
 #include "graphics/blit/AntiAliasedLine.h"
 #include "graphics/blit/BlitTables.h"
 #include "graphics/blit/BlitType.h"
+#include "graphics/blit/BlitNormal.h"
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/blit/GamePalette.h"
 #include "graphics/blit/ProcessorInfo.h"
@@ -852,10 +853,7 @@ void CFrame::CopyFrom(const CFrameInterface& source, const CRect& rect)
     if (!HasPixels() || !ClipRectWithOffset(sourceBounds, to, from) || from.IsEmpty())
         return;
     from.Offset(-source.GetLeft(), -source.GetTop());
-    CBlitTypeList& list = GetBlitTypeList();
-    const int32_t normal = list.Find("Normal", -1);
-    if (normal >= 0)
-        BlitRaw(source, from, to, *list.GetBlitType(normal));
+    BlitRaw(source, from, to, GetBlitNormal());
     const bool alphaPlane = source.GetBitDepth() == 16 && !(source.GetFlags() & FrameRunLength) &&
                             source.GetPlane4() != nullptr;
     if (alphaPlane) {
@@ -877,4 +875,16 @@ void CFrame::CopyFrame(const CFrameInterface& source)
     source.GetRect(rect);
     CopyFrom(source, rect);
     SetCornerOffset(source.GetLeft(), source.GetTop());
+}
+
+bool CopyIntoPlainFrame(const CFrameInterface& source, int32_t depth, CFrame& copy)
+{
+    const int32_t width = source.GetWidth();
+    const int32_t height = source.GetHeight();
+    if (source.GetPixels() == nullptr || width <= 0 || height <= 0)
+        return false;
+    if (copy.Create(width, height, depth) == 0 || !copy.HasPixels())
+        return false;
+    const CRect whole{0, 0, width, height};
+    return copy.BlitRaw(source, whole, whole, GetBlitNormal());
 }

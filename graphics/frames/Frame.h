@@ -183,3 +183,7 @@ protected:
     // Stand-alone frames keep it in their property files.
     uint8_t m_Option = 1;
 };
+
+// A plain frame of `depth` holding the source's whole rectangle drawn with "Normal", its corner at the origin.
+// False when the source has no pixels or no kernel draws it.
+bool CopyIntoPlainFrame(const CFrameInterface& source, int32_t depth, CFrame& copy);

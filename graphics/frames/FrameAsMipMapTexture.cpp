@@ -3,6 +3,7 @@
 #include "core/PerformanceMonitor.h"
 #include "core/TinkerOptions.h"
 #include "object/PObjectProperty.h"
+#include "graphics/blit/BlitNormal.h"
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/frames/3DViewSettings.h"
 #include "graphics/frames/BlitXParams.h"
@@ -115,9 +116,7 @@ bool CFrameAsMipMapTexture::CreateData(const CFrameInterface& frame)
     if (!plain32) {
         if (copy.Create(width, height, 32) == 0 || !copy.HasPixels())
             return false;
-        CBlitTypeList& list = GetBlitTypeList();
-        if (CBlitType* const normal = list.GetBlitType(list.Find("Normal", -1)))
-            copy.BlitAt(frame, -frame.GetLeft(), -frame.GetTop(), *normal);
+        copy.BlitAt(frame, -frame.GetLeft(), -frame.GetTop(), GetBlitNormal());
         pixels = &copy;
     }
     const int32_t blockWidth = std::min(std::min(width, textureWidth) + 1, textureWidth);

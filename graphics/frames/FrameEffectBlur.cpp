@@ -4,6 +4,7 @@
 #include "object/UintProperty.h"
 #include "graphics/frames/Frame.h"
 #include "graphics/frames/Rect.h"
+#include "graphics/blit/BlitNormal.h"
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/blit/shapes/BlurRenderer.h"
 
@@ -41,8 +42,7 @@ void CFrameEffectBlur::Apply(CFrame& source, CFrameInterface& destination)
     // glow then spreads into the space the output rectangle kept for it.
     CFrame scratch;
     scratch.CopyFrame(destination);
-    CBlitTypeList& list = GetBlitTypeList();
-    scratch.BlitAt(source, 0, 0, *list.GetBlitType(list.Find("Normal", -1)));
+    scratch.BlitAt(source, 0, 0, GetBlitNormal());
     CBlurRenderer blur(static_cast<float>(m_BlurSize), CRenderableObject::RespectDestinationAlpha);
     scratch.Render(blur);
     DrawEffectPiece(destination, scratch, m_Offset[0], m_Offset[1], m_BlitColor);

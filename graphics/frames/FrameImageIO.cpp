@@ -4,7 +4,6 @@
 #include "core/File.h"
 #include "object/ClassInfo.h"
 #include "object/FatalReport.h"
-#include "graphics/blit/BlitTypeList.h"
 #include "graphics/frames/Frame.h"
 #include "graphics/frames/ImageLoadFilters.h"
 #include "graphics/frames/PNGFileIO.h"
@@ -171,20 +170,4 @@ CFrameImageIO* FindSourceImage(const char* folder, const char* name, uint32_t fl
         return format;
     }
     return nullptr;
-}
-
-bool CopyIntoPlainFrame(const CFrameInterface& source, int32_t depth, CFrame& copy)
-{
-    const int32_t width = source.GetWidth();
-    const int32_t height = source.GetHeight();
-    if (source.GetPixels() == nullptr || width <= 0 || height <= 0)
-        return false;
-    if (copy.Create(width, height, depth) == 0 || !copy.HasPixels())
-        return false;
-    CBlitTypeList& list = GetBlitTypeList();
-    const int32_t normal = list.Find("Normal", -1);
-    if (normal < 0)
-        return false;
-    const CRect whole{0, 0, width, height};
-    return copy.BlitRaw(source, whole, whole, *list.GetBlitType(normal));
 }

@@ -54,7 +54,3 @@ CFrameImageIO* GetImageIOForFile(const char* folder, const char* name, const cha
 // The format object of the image a frame is built from: the first registered format whose file exists, with its
 // path set; null when none does. Two image files of the same name in one folder are a fatal error.
 CFrameImageIO* FindSourceImage(const char* folder, const char* name, uint32_t flags);
-
-// A plain frame of `depth` holding the source's whole rectangle drawn with "Normal", its corner at the origin.
-// False when the source has no pixels or no kernel draws it.
-bool CopyIntoPlainFrame(const CFrameInterface& source, int32_t depth, CFrame& copy);

@@ -5,6 +5,7 @@
 
 #include "core/File.h"
 #include "core/JString.h"
+#include "graphics/blit/BlitNormal.h"
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/frames/Color.h"
 #include "graphics/frames/Frame.h"
@@ -91,8 +92,7 @@ void CSequence::SaveAsAVI()
         folder.AppendPathComponent(CJString("-", file.GetText()).GetText());
     }
 
-    CBlitTypeList& list = GetBlitTypeList();
-    CBlitType& normal = *list.GetBlitType(list.Find("Normal", -1));
+    CBlitType& normal = GetBlitNormal();
     CColor black;
     black.SetRGBA(0, 0, 0, 255);
     for (size_t i = 0; i < m_Frames.size(); ++i) {

@@ -14,6 +14,7 @@
 #include "core/JString.h"
 #include "core/MemFileBuf.h"
 #include "core/StartupStatusText.h"
+#include "graphics/blit/BlitNormal.h"
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/frames/FilterRemoveDeadAlpha.h"
 #include "graphics/frames/Frame.h"
@@ -137,12 +138,6 @@ std::vector<CJString> CollectImageNames(const char* folder, const char* name, bo
                             [](const CJString& a, const CJString& b) { return a.CompareNoCase(b) == 0; }),
                 names.end());
     return names;
-}
-
-CBlitType& GetNormalBlitType()
-{
-    CBlitTypeList& list = GetBlitTypeList();
-    return *list.GetBlitType(list.Find("Normal", -1));
 }
 
 } // namespace
@@ -411,7 +406,7 @@ void CSequence::WriteSequenceCache(CObjectStream& stream, uint32_t jpegQuality, 
         stream.SetErrorText(CJString("The sequence's frames are too wide together for one cache strip"));
         return;
     }
-    CBlitType& normal = GetNormalBlitType();
+    CBlitType& normal = GetBlitNormal();
     for (size_t i = 0; i < m_Frames.size(); ++i) {
         const CFrameInfo* const info = list.GetInfo(static_cast<int32_t>(i));
         if (info && m_Frames[i])

@@ -4,6 +4,7 @@
 #include "core/GameBase.h"
 #include "core/KeyboardState.h"
 #include "core/MouseState.h"
+#include "graphics/blit/BlitNormal.h"
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/frames/Frame.h"
 #include "graphics/frames/FrameSettings.h"
@@ -13,16 +14,6 @@
 #include "platform/system/Clock.h"
 
 #include <memory>
-
-namespace {
-
-CBlitType& GetBlitNormal()
-{
-    CBlitTypeList& list = GetBlitTypeList();
-    return *list.GetBlitType(list.Find("Normal", -1));
-}
-
-} // namespace
 
 CSplashScreen::CSplashScreen() = default;
 

@@ -5,6 +5,7 @@
 #include "core/MathTables.h"
 #include "core/PerformanceMonitor.h"
 #include "graphics/blit/BlitTrans.h"
+#include "graphics/blit/BlitNormal.h"
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/blit/shapes/ImagePipeline.h"
 #include "graphics/blit/shapes/PixelFormat.h"
@@ -59,25 +60,17 @@ CAggScratch& GetAggScratch()
     return scratch;
 }
 
-CBlitType* FindNormalBlitType()
-{
-    CBlitTypeList& list = GetBlitTypeList();
-    const int32_t normal = list.Find("Normal", -1);
-    return normal >= 0 ? list.GetBlitType(normal) : nullptr;
-}
-
 // Transformed drawing samples 32-bit pixels only, so a shallower source is converted for good, in place, keeping
 // its hot spot.
 void ConvertTo32Bits(CFrame& source)
 {
-    CBlitType* const normal = FindNormalBlitType();
     const int32_t width = source.GetWidth();
     const int32_t height = source.GetHeight();
     CFrame copy;
-    if (!normal || copy.Create(width, height, 32) == 0)
+    if (copy.Create(width, height, 32) == 0)
         return;
     const CRect pixels{0, 0, width, height};
-    copy.BlitRaw(source, pixels, pixels, *normal);
+    copy.BlitRaw(source, pixels, pixels, GetBlitNormal());
     const int32_t left = source.GetLeft();
     const int32_t top = source.GetTop();
     if (source.Create(width, height, 32) == 0)

@@ -1,6 +1,5 @@
 #include "graphics/blit/shapes/Shape2DTexturedShapeRenderer.h"
 
-#include "graphics/blit/BlitTypeList.h"
 #include "graphics/blit/shapes/PixelFormat.h"
 #include "graphics/blit/shapes/Shape2D.h"
 #include "graphics/blit/shapes/ShapeRendering.h"
@@ -27,9 +26,6 @@ struct CTexturedWorkspace {
     agg::rasterizer_scanline_aa<> m_Rasterizer;
     agg::scanline_p8 m_Scanline;
     agg::span_allocator<agg::rgba8> m_Allocator;
-    // A 32-bit copy of a texture of another depth or form. Textures are shared (style sheets, frame lists), so
-    // they are never converted in place: a copy is made for the render instead.
-    CFrame m_ConvertedTexture;
 };
 
 CTexturedWorkspace& GetTexturedWorkspace()
@@ -91,26 +87,6 @@ void RenderWithRule(const CTexturedDraw& draw)
         RenderTexturedShape<CTinted, WrapMode>(draw, CTinted{tint});
 }
 
-// The texture's pixels as a plain 32-bit frame: the texture itself when it is one, else the workspace's copy of it,
-// drawn with "Normal" so that its corner lands on pixel (0, 0). Null when neither can be had.
-const CFrame* GetPlainTexture(const CFrame& texture, CTexturedWorkspace& workspace)
-{
-    if (texture.GetBitDepth() == 32 && !texture.IsRunLength())
-        return &texture;
-    if (!texture.HasPixels() || texture.GetWidth() <= 0 || texture.GetHeight() <= 0)
-        return nullptr;
-    CFrame& copy = workspace.m_ConvertedTexture;
-    if (copy.Create(texture.GetWidth(), texture.GetHeight(), 32) == 0)
-        return nullptr;
-    copy.Clear();
-    CBlitTypeList& list = GetBlitTypeList();
-    const int32_t normal = list.Find("Normal", -1);
-    const CRect whole{0, 0, texture.GetWidth(), texture.GetHeight()};
-    if (normal < 0 || !copy.BlitRaw(texture, whole, whole, *list.GetBlitType(normal)))
-        return nullptr;
-    return &copy;
-}
-
 } // namespace
 
 bool CShape2DTexturedShapeRenderer::Render(CFrameInterface& target)
@@ -120,11 +96,19 @@ bool CShape2DTexturedShapeRenderer::Render(CFrameInterface& target)
     agg::rendering_buffer targetBuffer;
     if (!AttachRenderingBuffer(targetBuffer, target))
         return false;
-    CTexturedWorkspace& workspace = GetTexturedWorkspace();
-    const CFrame* const texture = GetPlainTexture(*m_Texture, workspace);
+    // Textures are shared (style sheets, frame lists), so one of another depth or form is never converted in
+    // place: the render draws from a 32-bit copy instead.
+    const CFrame* texture = m_Texture;
+    CFrame converted;
+    if (texture->GetBitDepth() != 32 || texture->IsRunLength()) {
+        if (!CopyIntoPlainFrame(*texture, 32, converted))
+            return false;
+        texture = &converted;
+    }
     agg::rendering_buffer textureBuffer;
-    if (!texture || !AttachRenderingBuffer(textureBuffer, *texture))
+    if (!AttachRenderingBuffer(textureBuffer, *texture))
         return false;
+    CTexturedWorkspace& workspace = GetTexturedWorkspace();
 
     workspace.m_Path.remove_all();
     m_Shape->AddToPath(workspace.m_Path);
