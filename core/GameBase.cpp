@@ -16,6 +16,7 @@
 #include "core/StartupStatusText.h"
 #include "core/SystemServices.h"
 #include "core/Timing.h"
+#include "graphics/frames/DefaultFrameList.h"
 #include "graphics/frames/FrameSettings.h"
 #include "graphics/frames/ScreenFrame.h"
 #include "graphics/frames/ScreenStatusSurface.h"
@@ -50,7 +51,12 @@ CPerformanceMonitor g_DrawJWindowsMonitor("DrawJWindows", 0, 0.0f);
 
 // Steps of the engine's start-up and shutdown that belong to subsystems still to come. Each is one call here,
 // filled in by the subsystem that owns it.
-void OpenEngineLibraries() {}
+// The engine's own libraries, in this order: the default frame list (which lists nothing of its own), the
+// layouts and the fonts. Each lists its folder on first use.
+void OpenEngineLibraries()
+{
+    GetDefaultFrameList().Open("Frames", "Resources", 0);
+}
 void StartSound() {}
 void PlayIntroVideo() {}
 void StartMusic(const char* /*startTrack*/, bool /*serviceNow*/) {}

@@ -2,9 +2,13 @@
 
 #include "game/framework/StartTheGame.h"
 #include "graphics/frames/Frame.h"
+#include "graphics/frames/FrameFilter.h"
+#include "graphics/frames/FrameList.h"
 #include "graphics/frames/JPEGFileIO.h"
 #include "graphics/frames/ScreenFrame.h"
+#include "graphics/frames/SequenceList.h"
 #include "graphics/frames/SplashScreen.h"
+#include "object/GeneralObjectArray.h"
 
 #include <memory>
 
@@ -27,18 +31,32 @@ CFrame* LoadStartupPicture()
 
 CGame::CGame() : CGameBase(kGameStep, kGameStep, kCatchUpCap)
 {
+    GetGeneralObjectArray()->Open("General Objects", "Resources", 0);
+}
+
+CGame::~CGame() = default;
+
+void CGame::Init()
+{
+    GetSequenceList().Open("Sequences", "Resources", 0);
+
+    // The editor's textures are reduced to the screen's depth with dithering as they load.
+    CFrameFilter chain;
+    chain.Add(12);   // change bit depth, dithered
+    GetUserInterfaceTextures().SetLoadFilter(chain);
+    GetUserInterfaceTextures().Open("User Interface Textures", "Resources/Editor UI/Textures", 0);
+}
+
+void StartTheGame()
+{
+    CGame* const game = new CGame();   // owned by the shell: the quit sequence deletes it through GetGameBase
+
     // The start-up picture shows while the game loads and for at least its minimum time; then the game's own
     // screens fade in.
     CSplashScreen splash;
     if (CFrame* const picture = LoadStartupPicture())
         splash.Show(new CSplashScreen::CImage{picture, true});
+    game->Init();
     splash.Close();
     GetScreenFrame().FadeIn(0.25f, 0);
-}
-
-CGame::~CGame() = default;
-
-void StartTheGame()
-{
-    new CGame();   // owned by the shell: the quit sequence deletes it through GetGameBase
 }
