@@ -55,7 +55,8 @@ std::vector<CSpotDraw> CTestSpotOverlay::s_Draws;
 
 void CTestSpotOverlay::Draw(CFrameOverlayDrawParams& params)
 {
-    s_Draws.push_back({m_ID.GetText(), params.m_Opacity, params.m_bAnimating, params.m_pLayout});
+    s_Draws.push_back({m_ID.GetText(), params.m_Opacity, params.m_bAnimating, params.m_bEditor, params.m_MousePoint,
+                       params.m_pLayout});
     const CFrameInterface::CFloatPoint center{static_cast<float>(m_Position.m_X),
                                               static_cast<float>(m_Position.m_Y)};
     const CFrameOverlayTransformScope transform(params, center, CFrameOverlayTransformScope::EOpacity::kThroughFade);

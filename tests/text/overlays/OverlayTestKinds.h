@@ -18,6 +18,8 @@ struct CSpotDraw {
     std::string m_ID;
     float m_Opacity;
     uint8_t m_Animating;
+    uint8_t m_Editor;
+    CRect::CPoint m_MousePoint;
     const CFrameOverlayOptions* m_Layout;
 };
 
