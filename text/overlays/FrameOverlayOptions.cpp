@@ -5,7 +5,7 @@
 #include "object/ClassInfoList.h"
 #include "object/ListProperty.h"
 #include "object/PObjectProperty.h"
-#include "text/overlays/FontListStandIn.h"
+#include "text/overlays/FontIndexPropertyStandIn.h"
 #include "text/overlays/FrameOverlay.h"
 #include "text/overlays/FrameOverlayDrawParams.h"
 #include "text/overlays/TextSubstitutionList.h"

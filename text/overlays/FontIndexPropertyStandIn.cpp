@@ -1,4 +1,4 @@
-#include "text/overlays/FontListStandIn.h"
+#include "text/overlays/FontIndexPropertyStandIn.h"
 
 #include "core/FileListList.h"
 #include "core/VirtualArray.h"
