@@ -5,7 +5,7 @@
 #include "object/ClassInfoList.h"
 #include "object/ListProperty.h"
 #include "object/PObjectProperty.h"
-#include "text/overlays/FontIndexPropertyStandIn.h"
+#include "text/fonts/FontList.h"
 #include "text/overlays/FrameOverlay.h"
 #include "text/overlays/FrameOverlayDrawParams.h"
 #include "text/overlays/TextSubstitutionList.h"
@@ -14,8 +14,8 @@ namespace {
 
 void RegisterFrameOverlayOptions(CClassInfo* classInfo)
 {
-    auto* const font = new CFontIndexPropertyStandIn("Text Font", TATTERLY_MEMBER(CFrameOverlayOptions, m_TextFont),
-                                                     kPropertyListed, nullptr, nullptr);
+    auto* const font = new CListProperty("Text Font", TATTERLY_MEMBER(CFrameOverlayOptions, m_TextFont),
+                                         &GetFontList(), kPropertyListed, nullptr, nullptr);
     font->SetZeroMeansNone(true);
     classInfo->AddProperty(font);
     auto* const preview =
