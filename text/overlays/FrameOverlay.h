@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/JString.h"
+#include "graphics/frames/Rect.h"
+#include "object/NormalClassInfo.h"
+#include "object/Object.h"
+
+#include <cstdint>
+
+class CTextSubstitutionList;
+struct CFrameOverlayDrawParams;
+
+// One element of a layout (a text, an image, a marker, a button, a nested layout, a timeline of further overlays)
+// that draws itself into the frame of a draw record. Overlays are created by class name when a layout file is read,
+// and owned by the layout or the container that holds them. Each kind adds its own properties after these, so a
+// layout file carries exactly the keys its kinds register.
+class CFrameOverlay : public CObject {
+    TATTERLY_DECLARE_CLASS(CFrameOverlay)
+
+public:
+    CFrameOverlay();
+    ~CFrameOverlay() override;
+    CFrameOverlay(const CFrameOverlay&) = delete;
+    CFrameOverlay& operator=(const CFrameOverlay&) = delete;
+
+    virtual void Draw(CFrameOverlayDrawParams& params) = 0;
+    // Moves the overlay's position; containers pass the move on to their children instead.
+    virtual void Offset(int32_t dx, int32_t dy) = 0;
+    // The overlay whose identifier is the name (without case), or null. The base answers itself or null. Containers
+    // search their children first and add their own position to `offset` (may be null) on the way down, so it ends
+    // holding the sum of the positions of the containers between the layout and the overlay found. Containers that
+    // choose a child by a substituted text decide with `substitutions` (may be null), as they do when drawing.
+    virtual CFrameOverlay* FindByName(const char* name, const CTextSubstitutionList* substitutions,
+                                      CRect::CPoint* offset);
+    // Set when a timeline hands the overlay out from a search; it is never cleared.
+    virtual void SetInTimeline(bool inTimeline);
+    virtual bool IsInTimeline() const;
+
+    // Whether the identifier is the name, without case; an absent name matches nothing.
+    bool HasID(const char* name) const;
+
+    // The name by which code finds the overlay.
+    CJString m_ID;
+    // Multiplied into the layout's opacity when the layout draws the overlay; 0 to 1.
+    float m_Opacity = 1.0f;
+    uint8_t m_bInTimeline = 0;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "graphics/frames/Rect.h"
+#include "object/NormalClassInfo.h"
+#include "object/Object.h"
+#include "object/PropertyArrayProperty.h"
+
+#include <cstdint>
+
+class CFrameInterface;
+class CFrameOverlay;
+class CTextSubstitutionList;
+struct CFrameOverlayDrawParams;
+
+// A layout: the root object of a layout file. It holds the default font of its texts, the editor's preview
+// settings and the ordered list of overlays, which it draws first to last (later ones cover earlier ones) and
+// searches by name.
+class CFrameOverlayOptions : public CObject {
+    TATTERLY_DECLARE_CLASS(CFrameOverlayOptions)
+
+public:
+    CFrameOverlayOptions();
+    ~CFrameOverlayOptions() override;
+    CFrameOverlayOptions(const CFrameOverlayOptions&) = delete;
+    CFrameOverlayOptions& operator=(const CFrameOverlayOptions&) = delete;
+
+    // Draws every overlay into the record's target with the record's opacity times the overlay's own. Only the
+    // opacity is put back after each overlay; containers restore whatever else they change.
+    void Draw(CFrameOverlayDrawParams& params);
+    // Draws with a fresh record: no transform, full opacity, no mouse point unless one is given. The tool tip found
+    // is dropped; callers that want it build the record and call Draw.
+    void DrawAt(CFrameInterface& target, CTextSubstitutionList* substitutions, bool editor,
+                const CRect::CPoint* mousePoint);
+    // The first overlay of the list, searched depth-first through containers, whose identifier is the name; null
+    // when none is. `substitutions` and `offset` may be null (see CFrameOverlay::FindByName).
+    CFrameOverlay* FindOverlay(const char* name, const CTextSubstitutionList* substitutions, CRect::CPoint* offset);
+    // The named overlay when it is a position marker or of a kind derived from one (buttons are), else null.
+    CFrameOverlay* FindPositionMarker(const char* name);
+
+    int32_t GetOverlayCount() const { return m_ListOfOverlays.GetCount(); }
+    // May be null: an empty slot, which drawing and searching skip.
+    CFrameOverlay* GetOverlay(int32_t index) const { return m_ListOfOverlays[index]; }
+
+    // An index into the font list; 0 is none.
+    int32_t m_TextFont = 0;
+    // An index into the default frame list: the picture the editor's preview draws the layout over; 0 is none.
+    int32_t m_PreviewFrame = 0;
+    CPropertyArray<CFrameOverlay*> m_ListOfOverlays;
+    // The editor preview's live values; may be null.
+    CTextSubstitutionList* m_pPreviewSubstitutions = nullptr;
+};

@@ -1,0 +1,34 @@
+#include "text/overlays/FrameOverlayTransformScope.h"
+
+#include "graphics/frames/OffsetRotateScaleProxyFrame.h"
+#include "graphics/frames/OpacityProxyFrame.h"
+#include "text/overlays/FrameOverlayDrawParams.h"
+
+CFrameOverlayTransformScope::CFrameOverlayTransformScope(CFrameOverlayDrawParams& params,
+                                                         const CFrameInterface::CFloatPoint& center,
+                                                         EOpacity opacity, bool enabled)
+    : m_Params(params), m_PreviousTarget(params.m_pTarget)
+{
+    if (!enabled || params.IsIdentity())
+        return;
+    CFrameInterface* target = params.m_pTarget;
+    const bool faded = params.m_Opacity < 1.0f;
+    if (faded && opacity == EOpacity::kThroughFade) {
+        m_Fade = std::make_unique<COpacityProxyFrame>(target, params.m_Opacity);
+        target = m_Fade.get();
+    }
+    m_Transform = std::make_unique<COffsetRotateScaleProxyFrame>();
+    m_Transform->SetTarget(target);
+    m_Transform->SetCenter(center);
+    m_Transform->SetScaleXY(params.m_Scale);
+    m_Transform->SetRotation(params.m_Rotation);
+    m_Transform->SetOffset(params.m_Offset);
+    if (faded && opacity == EOpacity::kAsColor)
+        m_Transform->SetOpacity(params.m_Opacity);
+    params.m_pTarget = m_Transform.get();
+}
+
+CFrameOverlayTransformScope::~CFrameOverlayTransformScope()
+{
+    m_Params.m_pTarget = m_PreviousTarget;
+}
