@@ -102,16 +102,19 @@ void CSound::LoadAndDecompress()
 {
     if (m_DeferredName.IsNotEmpty()) {
         const CPerformanceMonitorScope measure(g_DecompressMonitor);
-        // Open starts with Init, which forgets the name: keep it, so that a failed decode can be tried again.
+        // Open starts with Init, which would forget what the sound was given while it waited: the name (so that a
+        // failed decode can be tried again), its category, its list entry and its level.
         const CJString name = m_DeferredName;
         const int32_t category = m_Category;
         const int32_t listIndex = m_ListIndex;
+        const int32_t volume = m_Volume;
         if (!Open(name.GetText(), IsLooping(), false, 0)) {
             m_DeferredName = name;
             m_Flags &= ~kSoundLoaded;
         }
         m_Category = category;
         m_ListIndex = listIndex;
+        m_Volume = volume;
     }
     if (m_PendingSource) {
         CSound* const source = m_PendingSource;

@@ -248,10 +248,15 @@ TEST_F(SoundDeviceTest, DecodesRegisteredSoundsAtFirstUse)
     std::filesystem::remove(m_Path);
     EXPECT_FALSE(sound->IsLoaded());
     sound->SetCategory(2);
+    sound->SetListIndex(5);
+    sound->SetVolume(-2000);
+    EXPECT_TRUE(sound->IsLoaded()) << "setting a level decodes";
     sound->Play(0);
-    EXPECT_TRUE(sound->IsLoaded());
     EXPECT_TRUE(sound->IsPlaying());
+    // What it was given while it waited survives the decode.
     EXPECT_EQ(sound->GetCategory(), 2);
+    EXPECT_EQ(sound->GetListIndex(), 5);
+    EXPECT_EQ(BufferOf(sound).GetVolume(), -2000);
     EXPECT_EQ(sound->GetDataSize(), 8820u);
 
     // A file that cannot be decoded stays registered; playing it starts nothing.
