@@ -235,6 +235,31 @@ TEST_F(SoundDeviceTest, ChangesFrequencyAndPanOnlyWhenTheyChange)
     EXPECT_EQ(heard[1], 100);
 }
 
+TEST_F(SoundDeviceTest, RecordsTheLayoutOfItsData)
+{
+    using namespace wavebytes;
+    struct Case {
+        const char* what;
+        std::string file;
+        uint32_t flags, dataSize;
+        int32_t frequency;
+    } const cases[] = {
+        {"16-bit mono", Pcm16(1, 44100, {1, 2}), kSound16Bit, 4, 44100},
+        {"16-bit stereo", Pcm16(2, 32000, {1, 2, 3, 4}), kSound16Bit | kSoundStereo, 8, 32000},
+        {"8-bit stereo", Riff(PcmFormat(2, 8000, 8) + Chunk("data", "\x80\x81\x82\x83")), kSoundStereo, 4, 8000},
+        {"16-bit mono with a stray last byte", Riff(PcmFormat(1, 22050, 16) + Chunk("data", "abc")), kSound16Bit, 2,
+         22050},
+    };
+    for (const Case& c : cases) {
+        CSound* const sound = NewSound();
+        ASSERT_TRUE(sound->Open(m_Folder.Write("layout.wav", c.file).c_str(), true, false, 0)) << c.what;
+        EXPECT_EQ(sound->GetFlags(), c.flags | kSoundLoaded | kSoundLooping) << c.what;
+        EXPECT_EQ(sound->GetDataSize(), c.dataSize) << c.what;
+        EXPECT_EQ(sound->GetNaturalFrequency(), c.frequency) << c.what;
+        EXPECT_EQ(sound->GetCurrentFrequency(), c.frequency) << c.what;
+    }
+}
+
 TEST_F(SoundDeviceTest, DecodesRegisteredSoundsAtFirstUse)
 {
     CSound* const sound = NewSound();
