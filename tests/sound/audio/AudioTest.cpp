@@ -44,7 +44,7 @@ std::string SetOf(const char* key, const std::vector<std::string>& entries)
 }
 
 // The sound list and the audio list filled from the test's own data root, both emptied afterwards.
-class AudioTest : public SoundDeviceTest {
+class AudioTest : public SoundOutputTest {
 protected:
     AudioTest()
     {
