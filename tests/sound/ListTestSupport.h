@@ -1,0 +1,38 @@
+#pragma once
+
+#include "sound/SoundDevice.h"
+
+#include "platform/system/Clock.h"
+
+#include "DataRootTest.h"
+#include "WaveBytes.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A 16-bit mono WAVE file of `frames` samples at a constant level, loud enough to be heard in the mix.
+inline std::string MakeWave(int32_t rate, int32_t frames)
+{
+    return wavebytes::Pcm16(1, static_cast<uint32_t>(rate), std::vector<int16_t>(static_cast<size_t>(frames), 8000));
+}
+
+// A data root of the test's own, the test clock and the sound device open on the headless output at full level;
+// every sound is stopped and the device shut down when the test ends.
+class SoundOutputTest : public DataRootTest {
+protected:
+    SoundOutputTest()
+    {
+        platform::UseTestClock(1000);
+        CSoundDevice& device = GetSoundDevice();
+        device.Init();
+        device.SetVolumeScale(1.0f);
+        device.SetVolumeOffset(0);
+    }
+    ~SoundOutputTest() override
+    {
+        GetSoundDevice().StopAllSounds();
+        GetSoundDevice().Shutdown();
+        platform::UseRealClock();
+    }
+};
