@@ -103,11 +103,13 @@ void CSound::LoadAndDecompress()
     if (m_DeferredName.IsNotEmpty()) {
         const CPerformanceMonitorScope measure(g_DecompressMonitor);
         // Open starts with Init, which would forget what the sound was given while it waited: the name (so that a
-        // failed decode can be tried again), its category, its list entry and its level.
+        // failed decode can be tried again), its category, its list entry, its level and the tick of its last
+        // start (a first play that decodes must still count against the one-start-per-tick rule).
         const CJString name = m_DeferredName;
         const int32_t category = m_Category;
         const int32_t listIndex = m_ListIndex;
         const int32_t volume = m_Volume;
+        const uint32_t lastStartTick = m_LastStartTick;
         if (!Open(name.GetText(), IsLooping(), false, 0)) {
             m_DeferredName = name;
             m_Flags &= ~kSoundLoaded;
@@ -115,6 +117,7 @@ void CSound::LoadAndDecompress()
         m_Category = category;
         m_ListIndex = listIndex;
         m_Volume = volume;
+        m_LastStartTick = lastStartTick;
     }
     if (m_PendingSource) {
         CSound* const source = m_PendingSource;

@@ -284,6 +284,17 @@ TEST_F(SoundDeviceTest, DecodesRegisteredSoundsAtFirstUse)
     EXPECT_EQ(BufferOf(sound).GetVolume(), -2000);
     EXPECT_EQ(sound->GetDataSize(), 8820u);
 
+    // A registered sound whose copy was handed out this tick decodes on its first play without forgetting that
+    // start: a second request in the same tick gets nothing.
+    CSound* const fresh = NewSound();
+    ASSERT_TRUE(fresh->Open(m_Folder.Write("fresh.wav", wavebytes::Pcm16(1, 44100, std::vector<int16_t>(441, 1000))).c_str(),
+                            false, true, 0));
+    Device().Tick();
+    ASSERT_EQ(fresh->GetAnAvailableCopy(), fresh);
+    fresh->Play(0);
+    EXPECT_TRUE(fresh->IsLoaded());
+    EXPECT_FALSE(fresh->GetAnAvailableCopy()) << "the decode kept the tick of the start";
+
     // A file that cannot be decoded stays registered; playing it starts nothing.
     CSound* const missing = NewSound();
     const std::string missingPath = m_Folder / "missing.wav";
