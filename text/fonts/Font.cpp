@@ -82,6 +82,11 @@ CFont::~CFont()
 
 void CFont::AddCustomEditors(CObjectEditor*)
 {
+    CloseFace();
+}
+
+void CFont::CloseFace()
+{
     m_pFace.reset();
 }
 
@@ -92,7 +97,7 @@ void CFont::Preload()
 
 void CFont::FreeGlyphs()
 {
-    m_pFace.reset();
+    CloseFace();
     for (CFontGlyph& glyph : m_Glyphs)
         glyph = CFontGlyph();
     m_CapitalHeight = 0;
