@@ -5,6 +5,7 @@
 #include "core/FileNameArray.h"
 #include "core/JString.h"
 #include "graphics/frames/Frame.h"
+#include "graphics/frames/FrameEffectBlit.h"
 #include "graphics/frames/Rect.h"
 #include "text/fonts/Font.h"
 #include "text/fonts/FreeTypeFont.h"
@@ -101,4 +102,29 @@ TEST_F(FontListTest, ShowsEachFontByItsCapitalAExceptAFirstEntryThatStandsForNon
     target.Create(40, 40, 32);
     plain->Draw(target, CRect::CPoint{5, 5});
     EXPECT_TRUE(target.HasVisiblePixels());
+}
+
+TEST_F(FontListTest, StoresTheFrameEffectsOutputAsTheGlyphKeepingTheVisibleBottomOfTheFace)
+{
+    CFrameEffectBlit::SGetClassInfo();
+    m_Folder.Write("Resources/Fonts/Shadowed.FONT.TXT",
+                   "CFont\r\n{\r\nPoint Size=20\r\nFrame Effect=CFrameEffectBlit\r\n{\r\nOffset=2,3\r\n}\r\n}\r\n");
+    Open();
+    CFont* const font = GetFontList().GetAt(GetFontList().Find("Shadowed", -1));
+    ASSERT_NE(font->GetFrameEffect(), nullptr);
+    CFont plain;
+    plain.SetPointSize(20.0f);
+    const CFontGlyph& glyph = font->GetGlyph('H');
+    const CFrame& original = *plain.GetGlyphFrame('H');
+    CRect visible;
+    original.GetContentBounds(visible);
+    EXPECT_EQ(glyph.m_VisibleBottom, visible.m_Bottom);
+    // The effect's output covers the offset copy of the visible pixels.
+    EXPECT_EQ(glyph.m_pFrame->GetLeft(), original.GetLeft() + visible.m_Left + 2);
+    EXPECT_EQ(glyph.m_pFrame->GetTop(), visible.m_Top + 3);
+    EXPECT_EQ(glyph.m_Advance, plain.GetCharAdvance('H'));
+    // So the line height takes the moved corner of the first glyph in code order, here 'A'.
+    CRect a;
+    plain.GetGlyphFrame('A')->GetContentBounds(a);
+    EXPECT_EQ(font->GetLineHeight(), plain.GetCapitalHeight() + a.m_Top + 3);
 }
