@@ -1,6 +1,7 @@
 #include "ui/JWindow.h"
 
 #include "core/IniSection.h"
+#include "core/MouseState.h"
 #include "ui/JWindowDefaults.h"
 #include "ui/JWindowPointer.h"
 
@@ -344,6 +345,63 @@ TEST_F(JWindowTest, KeepInsideParentClampsKindFive)
     parent.AddChild(wide, 5, nullptr, 10, 10, kPixelsNoGrow | CJWindow::LayoutKeepInsideParent);
     EXPECT_EQ(wide->GetRect().m_Left, 0) << "a window as wide as the parent goes to its edge";
     EXPECT_EQ(wide->GetRect().m_Top, 10);
+}
+
+TEST_F(JWindowTest, PopUpsOpenAtTheMouseAndPullThePointerAlongWhenClamped)
+{
+    struct Case {
+        int32_t mouseX, mouseY, x, y;
+        int32_t left, top;
+        int32_t movedMouseX, movedMouseY;
+    } const cases[] = {
+        {10, 20, 0, 0, 10, 20, 10, 20},        // fits to the right and below
+        {600, 470, 0, 0, 500, 420, 600, 470},  // opens to the left of and above the pointer
+        {30, 10, -50, 0, 0, 10, 50, 10},       // pushed back inside: the pointer follows
+        {50, 30, 0, 0, 50, 30, 50, 30},
+    };
+    CTestWindow root;
+    root.SetRectXYWH(0, 0, 640, 480);
+    for (const Case& c : cases) {
+        GetMouseState().SetPosition(c.mouseX, c.mouseY);
+        CJWindow* const popUp = MakeWindow(0, 0, 100, 50);
+        root.AddChildOnTop(popUp, 22, nullptr, c.x, c.y, CJWindow::LayoutPixelOffsets);
+        EXPECT_EQ(popUp->GetRect().m_Left, c.left) << "mouse " << c.mouseX << "," << c.mouseY;
+        EXPECT_EQ(popUp->GetRect().m_Top, c.top) << "mouse " << c.mouseX << "," << c.mouseY;
+        int32_t mouseX = 0;
+        int32_t mouseY = 0;
+        GetMouseState().GetPosition(mouseX, mouseY);
+        EXPECT_EQ(mouseX, c.movedMouseX);
+        EXPECT_EQ(mouseY, c.movedMouseY);
+        delete popUp;
+    }
+}
+
+TEST_F(JWindowTest, BackgroundTextureFollowsTheOwnersActivationUnlessTheThemeGivesOne)
+{
+    CJWindowDefaults& defaults = GetJWindowDefaults();
+    CFrame* const savedActive = defaults.m_WindowTexture;
+    CFrame* const savedInactive = defaults.m_InactiveWindowTexture;
+    CFrame* const active = reinterpret_cast<CFrame*>(0x1000);
+    CFrame* const inactive = reinterpret_cast<CFrame*>(0x2000);
+    defaults.m_WindowTexture = active;
+    defaults.m_InactiveWindowTexture = inactive;
+
+    CTestWindow root;
+    CJWindow* const child = MakeWindow(0, 0, 10, 10);
+    root.AddChild(child);
+    EXPECT_EQ(child->GetBackgroundTexture(), inactive);
+    root.SetActive(true);
+    EXPECT_TRUE(child->IsOwnerActive());
+    EXPECT_EQ(child->GetBackgroundTexture(), active);
+
+    defaults.m_Hooks.m_GetThemeBackgroundTexture = [](CSkinTheme&, CJWindow&) {
+        return reinterpret_cast<CFrame*>(0x3000);
+    };
+    child->SetTheme(reinterpret_cast<CSkinTheme*>(0x4000));
+    EXPECT_EQ(child->GetBackgroundTexture(), reinterpret_cast<CFrame*>(0x3000));
+
+    defaults.m_WindowTexture = savedActive;
+    defaults.m_InactiveWindowTexture = savedInactive;
 }
 
 TEST_F(JWindowTest, AddingAChildGrowsTheParentAndItsParentToFit)
