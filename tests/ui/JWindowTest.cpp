@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -75,6 +76,51 @@ protected:
 };
 
 constexpr uint32_t kPixelsNoGrow = CJWindow::LayoutPixelOffsets | CJWindow::LayoutNoGrowParent;
+
+// Stand-ins for themes: only their addresses are compared.
+CSkinTheme* const kClassicTheme = reinterpret_cast<CSkinTheme*>(0x1100);
+CSkinTheme* const kGameTheme = reinterpret_cast<CSkinTheme*>(0x2200);
+CSkinTheme* const kParentTheme = reinterpret_cast<CSkinTheme*>(0x3300);
+
+struct ThemeLog {
+    static inline std::vector<std::pair<CSkinTheme*, CJWindow*>> s_Applied;
+    static void Apply(CSkinTheme& theme, CJWindow& window, CJWindow* parent)
+    {
+        s_Applied.emplace_back(&theme, parent);
+        window.SetMargin(9);
+        window.SetHorizontalSpacing(6);
+    }
+};
+
+TEST_F(JWindowTest, ANewWindowTakesItsParentsThemeAndKeepsWhatTheThemeSet)
+{
+    CJWindowDefaults& defaults = GetJWindowDefaults();
+    defaults.m_Hooks.m_GetClassicTheme = [] { return kClassicTheme; };
+    defaults.m_Hooks.m_ApplyTheme = &ThemeLog::Apply;
+    ThemeLog::s_Applied.clear();
+
+    CTestWindow lone;
+    EXPECT_EQ(lone.GetTheme(), kClassicTheme) << "without a game theme the classic theme serves";
+    EXPECT_EQ(lone.GetMargin(), 9);
+    EXPECT_EQ(lone.GetHorizontalSpacing(), 6);
+    EXPECT_EQ(lone.GetVerticalSpacing(), 4 * lone.GetUnit()) << "what the theme left unset takes 4 units";
+
+    lone.SetTheme(kParentTheme);
+    lone.SetTransparentRecursive(true);
+    CJWindow child(&lone);
+    EXPECT_EQ(child.GetTheme(), kParentTheme);
+    EXPECT_TRUE(child.IsTransparent());
+    EXPECT_EQ(child.GetParent(), nullptr) << "the construction parent does not link the window";
+
+    defaults.SetDefaultTheme(kGameTheme);
+    CTestWindow themed;
+    EXPECT_EQ(themed.GetTheme(), kGameTheme);
+    defaults.SetDefaultTheme(nullptr);
+
+    ASSERT_EQ(ThemeLog::s_Applied.size(), 3u);
+    EXPECT_EQ(ThemeLog::s_Applied[1].first, kParentTheme);
+    EXPECT_EQ(ThemeLog::s_Applied[1].second, &lone);
+}
 
 TEST_F(JWindowTest, RaisingAChildRotatesTheRingAndMovesTheActivation)
 {
