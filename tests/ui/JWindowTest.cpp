@@ -2,10 +2,12 @@
 
 #include "core/IniSection.h"
 #include "core/MouseState.h"
+#include "text/fonts/Font.h"
 #include "ui/JWindowDefaults.h"
 #include "ui/JWindowPointer.h"
 
 #include "support/TempFolder.h"
+#include "text/FontFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -797,6 +799,70 @@ TEST_F(JWindowTest, ClipboardCommandsGoToTheFirstVisibleChildThatTakesThem)
     EXPECT_EQ(shown->m_Asked, (std::vector<bool>{false, true}));
     EXPECT_TRUE(behind->m_Asked.empty());
     EXPECT_FALSE(root.Copy(true)) << "no child copies";
+}
+
+} // namespace
+
+namespace {
+
+// Windows measured with the game's default face, so that the toolkit unit is not 0.
+class JWindowUnitTest : public FontFixture {
+protected:
+    JWindowUnitTest()
+    {
+        m_Font.SetPointSize(30.0f);
+        GetJWindowDefaults().m_DefaultFont = &m_Font;
+        GetJWindowDefaults().m_BevelWidth = -1;
+    }
+    ~JWindowUnitTest() override
+    {
+        GetJWindowDefaults().m_DefaultFont = nullptr;
+        GetJWindowDefaults().m_BevelWidth = -1;
+    }
+
+    CFont m_Font;
+};
+
+TEST_F(JWindowUnitTest, SizesAreCountedInFifthsOfTheCapitalHeight)
+{
+    const int32_t unit = m_Font.GetCapitalHeight() / 5;
+    ASSERT_GT(unit, 1);
+
+    CTestWindow parent;
+    EXPECT_EQ(parent.GetUnit(), unit);
+    EXPECT_EQ(parent.GetMargin(), 4 * unit);
+    EXPECT_EQ(parent.GetHorizontalSpacing(), 4 * unit);
+    EXPECT_EQ(parent.GetVerticalSpacing(), 4 * unit);
+    EXPECT_EQ(parent.GetBevelWidth(), 2 * unit) << "the first window's font sets the shared bevel width";
+
+    parent.SetRectXYWH(0, 0, 50 * unit, 50 * unit);
+    CJWindow* const child = MakeWindow(0, 0, 10, 10);
+    parent.AddChild(child, 1, nullptr, 2, 3, CJWindow::LayoutNoGrowParent);
+    EXPECT_EQ(child->GetRect().m_Left, 2 * unit);
+    EXPECT_EQ(child->GetRect().m_Top, 3 * unit);
+    CJWindow* const wide = MakeWindow(0, 0, 60 * unit, 1);
+    parent.AddChild(wide, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+    parent.GrowToFit(wide, 1);
+    EXPECT_EQ(parent.GetWidth(), 61 * unit) << "a margin given to GrowToFit is in units";
+
+    child->SetBevelWidth(3);
+    EXPECT_EQ(child->GetBevelWidth(), 3 * unit);
+    CTestWindow later;
+    EXPECT_EQ(later.GetBevelWidth(), 3 * unit) << "the last bevel width set becomes the default";
+}
+
+TEST_F(JWindowUnitTest, FitWidthToTextOnlyShrinks)
+{
+    const int32_t textWidth = m_Font.GetStringWidth("Wide enough");
+    ASSERT_GT(textWidth, 0);
+    CTestWindow window;
+    window.SetRectXYWH(5, 5, textWidth + 40, 20);
+    window.FitWidthToText("Wide enough");
+    EXPECT_EQ(window.GetWidth(), textWidth);
+    window.SetWidth(textWidth - 10);
+    window.FitWidthToText("Wide enough");
+    EXPECT_EQ(window.GetWidth(), textWidth - 10);
+    EXPECT_EQ(window.GetRect().m_Left, 5);
 }
 
 } // namespace
