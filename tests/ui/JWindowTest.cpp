@@ -2,10 +2,14 @@
 
 #include "core/IniSection.h"
 #include "core/MouseState.h"
+#include "graphics/frames/DefaultFrameList.h"
+#include "graphics/frames/Frame.h"
+#include "graphics/frames/SequenceList.h"
 #include "text/fonts/Font.h"
 #include "ui/JWindowDefaults.h"
 #include "ui/JWindowPointer.h"
 
+#include "graphics/frames/ResourceFolderTest.h"
 #include "support/TempFolder.h"
 #include "text/FontFixture.h"
 
@@ -863,6 +867,44 @@ TEST_F(JWindowUnitTest, FitWidthToTextOnlyShrinks)
     window.FitWidthToText("Wide enough");
     EXPECT_EQ(window.GetWidth(), textWidth - 10);
     EXPECT_EQ(window.GetRect().m_Left, 5);
+}
+
+} // namespace
+
+namespace {
+
+class JWindowTextureTest : public ResourceFolderTest {
+protected:
+    JWindowTextureTest() : m_Saved(GetJWindowDefaults())
+    {
+        Write("Resources/-Window Texture.TGA", MakeSolidTga(2, 2, 0xFF0000FF));
+        Write("Resources/-Window Title Tile.TGA", MakeSolidTga(3, 1, 0xFF00FF00));
+        Write("Resources/-Inactive Window Texture.TGA", MakeSolidTga(4, 4, 0xFFFF0000));
+        GetSequenceList().Open(nullptr, "Resources", 0);
+    }
+    ~JWindowTextureTest() override
+    {
+        GetJWindowDefaults() = m_Saved;
+        GetSequenceList().ClearEntries();
+    }
+
+    CJWindowDefaults m_Saved;
+};
+
+TEST_F(JWindowTextureTest, TheFirstWindowFindsTheTexturesAndAMissingInactiveOneFallsBack)
+{
+    CJWindowDefaults& defaults = GetJWindowDefaults();
+    defaults.m_FrameList = &GetDefaultFrameList();
+    defaults.m_TexturesPrepared = false;
+    CTestWindow window;
+    ASSERT_NE(defaults.m_WindowTexture, nullptr);
+    EXPECT_EQ(defaults.m_WindowTexture->GetWidth(), 2);
+    ASSERT_NE(defaults.m_InactiveWindowTexture, nullptr);
+    EXPECT_EQ(defaults.m_InactiveWindowTexture->GetWidth(), 4);
+    ASSERT_NE(defaults.m_WindowTitleTile, nullptr);
+    EXPECT_EQ(defaults.m_InactiveWindowTitleTile, defaults.m_WindowTitleTile);
+    EXPECT_EQ(defaults.m_BevelShadow.GetWord(), 0x80000000u);
+    EXPECT_EQ(defaults.m_BevelLight.GetWord(), 0x18FFFFFFu);
 }
 
 } // namespace
