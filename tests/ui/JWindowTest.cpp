@@ -66,19 +66,19 @@ std::vector<CJWindow*> ChildrenOf(const CJWindow& window)
     return children;
 }
 
+// Each test starts without hooks or flags, and the process-wide defaults are put back as they were after it.
 class JWindowTest : public testing::Test {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-
-    static void Reset()
+    JWindowTest() : m_Saved(GetJWindowDefaults())
     {
         CJWindowDefaults& defaults = GetJWindowDefaults();
         defaults.m_Hooks = CJWindowHooks{};
         defaults.m_ShowFocusFrames = false;
         defaults.m_WindowsChanged = false;
-        defaults.m_EditorSettingsFile = ".\\Tatterly Editor.ini";
     }
+    ~JWindowTest() override { GetJWindowDefaults() = m_Saved; }
+
+    CJWindowDefaults m_Saved;
 };
 
 constexpr uint32_t kPixelsNoGrow = CJWindow::LayoutPixelOffsets | CJWindow::LayoutNoGrowParent;
@@ -812,18 +812,17 @@ namespace {
 // Windows measured with the game's default face, so that the toolkit unit is not 0.
 class JWindowUnitTest : public FontFixture {
 protected:
-    JWindowUnitTest()
+    JWindowUnitTest() : m_Saved(GetJWindowDefaults())
     {
         m_Font.SetPointSize(30.0f);
-        GetJWindowDefaults().m_DefaultFont = &m_Font;
-        GetJWindowDefaults().m_BevelWidth = -1;
+        CJWindowDefaults& defaults = GetJWindowDefaults();
+        defaults.m_Hooks = CJWindowHooks{};
+        defaults.m_DefaultFont = &m_Font;
+        defaults.m_BevelWidth = -1;
     }
-    ~JWindowUnitTest() override
-    {
-        GetJWindowDefaults().m_DefaultFont = nullptr;
-        GetJWindowDefaults().m_BevelWidth = -1;
-    }
+    ~JWindowUnitTest() override { GetJWindowDefaults() = m_Saved; }
 
+    CJWindowDefaults m_Saved;
     CFont m_Font;
 };
 
