@@ -250,7 +250,8 @@ int32_t CJWindow::GetClientHeight()
 CJWindow::CPoint CJWindow::ToContentPoint(const CPoint& screenPoint) const
 {
     const CPoint& scroll = GetScrollOffset();
-    return CPoint{screenPoint.m_X + scroll.m_X - m_ScreenRect.m_Left, screenPoint.m_Y + scroll.m_Y - m_ScreenRect.m_Top};
+    return CPoint{screenPoint.m_X + scroll.m_X - m_ScreenRect.m_Left,
+                  screenPoint.m_Y + scroll.m_Y - m_ScreenRect.m_Top};
 }
 
 int32_t CJWindow::GetScrollX() const
