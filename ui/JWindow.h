@@ -1,0 +1,366 @@
+#pragma once
+
+#include "core/JString.h"
+#include "core/SmallBlockPool.h"
+#include "graphics/frames/Color.h"
+#include "graphics/frames/Rect.h"
+
+#include <cstdint>
+
+class CFont;
+class CFrame;
+class CFrameInterface;
+class CPointerToBeNulledArray;
+class CSkinTheme;
+template <class T>
+class CNonCObjectPointerToBeNulledArrayAccessor;
+
+// The base of every window of the toolkit: frame windows, dialogs, controls, menus and the editor's panes form one
+// tree whose root is the screen window. A window owns its children and deletes them with itself.
+//
+// Sizes are measured in units of the window font's capital height / 5 (integer division); margins and spacings
+// default to 4 units, bevels to 2. The virtual operations keep a fixed order that the controls override.
+class CJWindow : public CPooledClassBase {
+public:
+    using CPoint = CRect::CPoint;
+
+    // Layout flags: ORed into every placement of a window and into every child added to it.
+    enum : uint32_t {
+        LayoutNoGrowParent = 1,      // the parent does not grow to fit
+        LayoutPixelOffsets = 2,      // placement offsets are pixels, not units
+        LayoutGrowWithoutMargin = 4, // the parent grows to fit without a margin
+        LayoutKeepInsideParent = 8,  // placement kind 5 keeps the window inside its parent
+    };
+    // A placement offset or GrowToFit margin that means "the parent's default margin or spacing".
+    static constexpr int32_t kDefaultOffset = -1000;
+    // A LayoutRow spacing that means "the horizontal spacing".
+    static constexpr int32_t kDefaultRowSpacing = -999;
+    static constexpr int32_t kScrollBarThickness = 15;
+    static constexpr uint8_t kNoHotKeyIndex = 255;
+
+    // The clipboard commands' parameter: perform the command, or only ask whether it is possible.
+    enum CClipboardQueryType : int32_t {
+        ClipboardQueryOnly = 0,
+        ClipboardDoIt = 1,
+    };
+
+    // The window's scrolling; created on first use and dropped again when all of it is zero.
+    struct CScrollRecord {
+        CPoint m_ScrollOffset; // the content point shown at the window's top-left
+        int32_t m_ContentWidth = 0; // 0: the window's own size
+        int32_t m_ContentHeight = 0;
+        bool m_ScrollingEnabled = false;
+        // Scroll-bar children, owned by the window.
+        CJWindow* m_VerticalBar = nullptr;
+        CJWindow* m_HorizontalBar = nullptr;
+
+        bool IsAllZero() const;
+    };
+
+    // The parent only lends its theme and transparent flag: the window joins the tree through AddChild.
+    explicit CJWindow(CJWindow* parent);
+    CJWindow(CJWindow* parent, const CJString& text);
+    CJWindow(const CJWindow&) = delete;
+    CJWindow& operator=(const CJWindow&) = delete;
+
+    // Virtual operations, in their fixed order.
+
+    // Saves a loaded placement, destroys the children front first, leaves the parent and nulls weak pointers.
+    virtual ~CJWindow();
+    virtual void SetTheme(CSkinTheme* theme);
+    virtual CSkinTheme* GetTheme();
+    // dt in seconds. Updates the children front to back, then the scroll bars, then runs a requested close and
+    // answers its result.
+    virtual bool Update(float dt);
+    virtual int32_t ReservedQueryA(int32_t value);
+    // Drawing belongs to the toolkit's drawing code; the base draws nothing.
+    virtual void Draw(CFrameInterface* frame);
+    virtual void ReservedHookA(CFrameInterface* frame);
+    virtual bool IsDimmed();
+    // The close runs at the next Update, so a window may ask to close from its own input handlers.
+    virtual void RequestClose();
+    virtual bool Close();
+    virtual void Destroy();
+    // False as soon as a child refuses to close.
+    virtual bool CloseAllChildren();
+    virtual void DrawFocusFrame(CFrameInterface* frame, const CColor& color);
+    // Input. The base behaviours of dispatch belong to the input code; the base here takes nothing.
+    virtual bool OnDoubleClick(int32_t button, const CPoint& point, bool& handled);
+    virtual bool OnMouseDown(int32_t button, const CPoint& point);
+    virtual bool OnMouseUp(int32_t button, const CPoint& point);
+    virtual bool OnMouseRepeat(int32_t button, const CPoint& point);
+    virtual bool OnMouseMove(const CPoint& point, const CPoint& delta, int32_t& cursor);
+    // The window's own handler of presses and captured moves: true takes the input.
+    virtual bool OnMouse(const CPoint& point, const CPoint& delta, uint32_t buttons, int32_t& cursor);
+    virtual void OnMouseRelease(const CPoint& point, uint32_t buttons);
+    virtual void OnMouseCancel(uint32_t buttons);
+    virtual bool BroadcastToChildren(int32_t a, int32_t b);
+    virtual bool OnMouseWheel(int32_t notches, const CPoint& point);
+    virtual bool OnKey(int32_t key);
+    virtual bool OnHotKeyChar(int32_t key);
+    virtual bool OnHotKey();
+    // Activation follows the path of front children.
+    virtual void SetActive(bool active);
+    virtual void OnShowChanged(bool visible);
+    // A child reports a command code. The base hands it up the tree unchanged and answers the parent's answer;
+    // code 2 (a child's first draw) and the root answer the code itself.
+    virtual int32_t OnChildCommand(CJWindow* child, int32_t code);
+    virtual bool ShowsCursor();
+    // Clipboard commands, offered to the visible children front to back; doIt false only asks.
+    virtual bool Cut(bool doIt);
+    virtual bool Copy(bool doIt);
+    virtual bool Paste(bool doIt);
+    virtual bool Delete(bool doIt);
+    // notify: a shown window comes to the front; a hidden one hands the front to its next sibling.
+    virtual void Show(bool visible, bool notify);
+    virtual bool IsVisible();
+    virtual bool IsShownInParents();
+    virtual void UpdateCommandState();
+    // Chooses between the active and inactive textures.
+    virtual bool IsOwnerActive();
+    // Links the child at the back and places it with a placement kind (0: keeps its rectangle).
+    virtual void AddChild(CJWindow* child, int32_t kind = 0, CJWindow* anchor = nullptr,
+                          int32_t x = kDefaultOffset, int32_t y = kDefaultOffset, uint32_t flags = 0);
+    // Links the child at the front and places it, without growing this window.
+    virtual void AddChildOnTop(CJWindow* child, int32_t kind = 0, CJWindow* anchor = nullptr,
+                               int32_t x = kDefaultOffset, int32_t y = kDefaultOffset, uint32_t flags = 0);
+    virtual void RemoveChild(CJWindow* child);
+    virtual bool RaisesChildOnClick();
+    virtual void BringChildToFront(CJWindow* child);
+    virtual void SendChildToBack(CJWindow* child);
+    virtual CJWindow* NextTabStop();
+    virtual CJWindow* PreviousTabStop();
+    virtual int32_t NotifyParent(int32_t code);
+    virtual bool IsScreenWindow();
+    virtual void SetHotKeyChar(int32_t c);
+    // Answers the position of the marked letter, or -1.
+    virtual int32_t SetHotKeyFromChar(int32_t c);
+    virtual void AddHotKeyToText(int32_t key);
+    virtual int32_t GetHotKeyChar();
+    virtual bool ClearHotKey();
+    virtual int32_t ReservedQueryB(int32_t value);
+    virtual void SetText(const CJString& text);
+    virtual const char* GetTextCStr();
+    virtual const CJString& GetText();
+    virtual CFont* GetFont();
+    virtual void SetFont(CFont* font);
+    virtual int32_t GetTextAsInt();
+    virtual float GetTextAsFloat();
+    virtual void SetTextInt(int32_t n);
+    virtual void SetTextFloat(float x);
+    virtual void SetBackgroundColor(const CColor& color);
+    virtual void SetBackgroundRGB(int32_t r, int32_t g, int32_t b);
+    virtual const CColor& GetBackgroundColor();
+    virtual void SetFaceRGB(int32_t r, int32_t g, int32_t b);
+    virtual void SetHighlightColor(const CColor& color);
+    virtual const CColor& GetHighlightColor();
+    virtual void SetFocusFrameRGB(int32_t r, int32_t g, int32_t b);
+    virtual void SetSelectRGB(int32_t r, int32_t g, int32_t b);
+    virtual void SetOutlineRGB(int32_t r, int32_t g, int32_t b);
+    // Also lays out the screen rectangles of every descendant.
+    virtual void SetRect(const CRect& rect);
+    virtual const CRect& GetRect();
+    virtual void SetSize(int32_t w, int32_t h);
+    virtual int32_t GetTopInset();
+    virtual int32_t GetLeftInset();
+    virtual void Place(int32_t kind, CJWindow* anchor, int32_t x, int32_t y, uint32_t flags);
+    // Enlarges (never shrinks) this window to hold the child with a margin (kDefaultOffset: this window's margin).
+    virtual void GrowToFit(CJWindow* child, int32_t margin);
+    virtual bool IsPlaceTaken(const CRect& screenRect, CJWindow* window);
+    virtual bool HasChildren();
+    virtual void DiscardReplacedWindow();
+    virtual void VisitVisible();
+    // section null: the window's text.
+    virtual void LoadPlacement(const char* section, bool withSize);
+    virtual void SavePlacement(const char* section, bool withSize);
+    // An index of the cursor table for a point in content coordinates.
+    virtual int32_t GetCursor(const CPoint& point);
+    virtual bool OnHover(const CPoint& point);
+    virtual CFrame* GetBackgroundTexture();
+    virtual bool WantsAutoHotKey();
+    virtual bool IsMenuWindow();
+    virtual void DrawCaption(CFrameInterface* frame, int32_t x, int32_t y, int32_t align);
+    virtual void UpdateScrollBars();
+    virtual int32_t ReservedQueryC();
+
+    // Adds a window on top of this window's parent (of this window when it has none) at the default offsets.
+    void AddWindow(CJWindow* window, int32_t kind);
+    void AddModalWindow(CJWindow* window, int32_t kind);
+    void ShowMessageBox(const CJString& title, const CJString& text);
+
+    void SetPosition(int32_t x, int32_t y);
+    void SetX(int32_t x);
+    void SetY(int32_t y);
+    void SetWidth(int32_t w);
+    void SetHeight(int32_t h);
+    void SetRectXYWH(int32_t x, int32_t y, int32_t w, int32_t h);
+    int32_t GetWidth() const { return m_Rect.GetWidth(); }
+    int32_t GetHeight() const { return m_Rect.GetHeight(); }
+    const CRect& GetScreenRect() const { return m_ScreenRect; }
+    const CRect& GetScreenClipRect() const { return m_ScreenClipRect; }
+    const CRect& GetContentClipRect() const { return m_ContentClipRect; }
+    int32_t GetContentWidth() const { return m_ContentWidth; }
+    int32_t GetContentHeight() const { return m_ContentHeight; }
+
+    void SetEnabled(bool enabled);
+    // The own flag and the direct parent's; one level only.
+    bool IsEnabled() const;
+    bool IsActive() const { return m_Active; }
+    void SetModal(bool modal) { m_Modal = modal; }
+    bool IsModal() const { return m_Modal; }
+    bool IsTransparent() const { return m_Transparent; }
+    void SetTransparentRecursive(bool transparent);
+    void SetDrawPass(uint8_t pass) { m_DrawPass = pass; }
+    uint8_t GetDrawPass() const { return m_DrawPass; }
+    // n units; also becomes the default of windows built afterwards.
+    void SetBevelWidth(int32_t units);
+    int8_t GetBevelWidth() const { return m_BevelWidth; }
+    void SetTabStop(bool tabStop) { m_TabStop = tabStop; }
+    bool IsTabStop() const { return m_TabStop; }
+    void SetTakesOwnHotKey(bool takes) { m_TakesOwnHotKey = takes; }
+    bool TakesOwnHotKey() const { return m_TakesOwnHotKey; }
+    void SetHoversItself(bool hovers) { m_HoversItself = hovers; }
+    bool HoversItself() const { return m_HoversItself; }
+    void SetMovesWhenDisabled(bool moves) { m_MovesWhenDisabled = moves; }
+    bool MovesWhenDisabled() const { return m_MovesWhenDisabled; }
+    void SetOutlined(bool outlined) { m_Outlined = outlined; }
+    bool IsOutlined() const { return m_Outlined; }
+    void SetParseAmpersands(bool parse) { m_ParseAmpersands = parse; }
+    void SetLayoutFlags(uint32_t flags) { m_LayoutFlags = flags; }
+    uint32_t GetLayoutFlags() const { return m_LayoutFlags; }
+    void SetOpacity(float opacity) { m_Opacity = opacity; }
+    float GetOpacity() const { return m_Opacity; }
+    bool IsShownOnce() const { return m_ShownOnce; }
+    void SetShownOnce() { m_ShownOnce = true; }
+    uint8_t GetCapturedButtons() const { return m_CapturedButtons; }
+    void SetCapturedButtons(uint8_t buttons) { m_CapturedButtons = buttons; }
+    bool IsCloseRequested() const { return m_CloseRequested; }
+
+    // The toolkit unit: the font's capital height / 5; 0 without a font.
+    int32_t GetUnit() const;
+    uint8_t GetMargin() const { return m_Margin; }
+    int32_t GetHorizontalSpacing() const { return m_HorizontalSpacing; }
+    int32_t GetVerticalSpacing() const { return m_VerticalSpacing; }
+    // Pixels; a theme may set them while it applies itself to a new window.
+    void SetMargin(uint8_t margin) { m_Margin = margin; }
+    void SetHorizontalSpacing(int32_t spacing) { m_HorizontalSpacing = spacing; }
+    void SetVerticalSpacing(int32_t spacing) { m_VerticalSpacing = spacing; }
+
+    const CColor& GetFaceColor() const { return m_FaceColor; }
+    const CColor& GetFocusFrameColor() const { return m_FocusFrameColor; }
+    const CColor& GetSelectColor() const { return m_SelectColor; }
+    const CColor& GetOutlineColor() const { return m_OutlineColor; }
+    void SetFaceColor(const CColor& color) { m_FaceColor = color; }
+    void SetSelectColor(const CColor& color) { m_SelectColor = color; }
+
+    uint8_t GetHotKeyIndex() const { return m_HotKeyIndex; }
+    uint8_t GetHotKeyLength() const { return m_HotKeyLength; }
+    // Gives every child that wants one and has none a hot key from its text, no two alike.
+    void AssignHotKeys();
+
+    CJWindow* GetParent() const { return m_Parent; }
+    CJWindow* GetFrontChild() const { return m_FrontChild; }
+    CJWindow* GetBackChild() const { return m_BackChild; }
+    CJWindow* GetNextSibling() const { return m_NextSibling; }
+    CJWindow* GetPreviousSibling() const { return m_PreviousSibling; }
+    CJWindow* GetTopParent();
+    // The top parent when it is the screen window, else null.
+    CJWindow* GetScreenWindowOf();
+    // The first visible child, front to back, holding a point of this window's content coordinates.
+    CJWindow* ChildAtPoint(const CPoint& point);
+    CJWindow* DeepestChildAtPoint(const CPoint& point);
+
+    int32_t GetClientWidth();
+    int32_t GetClientHeight();
+    CPoint ToContentPoint(const CPoint& screenPoint) const;
+    int32_t GetScrollX() const;
+    int32_t GetScrollY() const;
+    // A shared (0, 0) without a scroll record; never creates one.
+    const CPoint& GetScrollOffset() const;
+    CScrollRecord& GetScrollRecord();
+    bool HasScrollRecord() const { return m_Scroll != nullptr; }
+    CJWindow* GetVerticalScrollBar() const;
+    CJWindow* GetHorizontalScrollBar() const;
+    void SetContentSize(int32_t w, int32_t h);
+    void SetScrollPosition(int32_t x, int32_t y);
+    void SetScrollX(int32_t x);
+    void SetScrollY(int32_t y);
+    void EnableScrollBars(bool on);
+
+    // The run of siblings from first to last takes its widest width; left edges stay.
+    void EqualizeWidths(CJWindow* first, CJWindow* last);
+    void LayoutRow(CJWindow* first, CJWindow* last, int32_t x, bool alignBottom, bool equalize, int32_t spacing,
+                   bool growParent);
+    void FitWidthToText(const CJString& text);
+    // The child area inset and clipped to what is visible, in content coordinates; false when nothing is.
+    bool GetChildArea(int32_t insetX, int32_t insetY, CRect& out);
+
+private:
+    friend class CNonCObjectPointerToBeNulledArrayAccessor<CJWindow>;
+
+    void Construct(CJWindow* parent);
+    void LinkAtBack(CJWindow* child);
+    void LinkAtFront(CJWindow* child);
+    void PrepareChild(CJWindow* child);
+    int32_t ToPixels(int32_t value, int32_t defaultValue, uint32_t flags) const;
+    void GrowParentToFit(uint32_t flags);
+    void DropEmptyScrollRecord();
+    void DeleteScrollBar(CJWindow*& bar);
+    void KeepPlacementReachable(int32_t& x, int32_t& y) const;
+    bool OfferToChildren(bool (CJWindow::*command)(bool), bool doIt);
+
+    CRect m_Rect;
+    CRect m_ScreenClipRect;
+    CRect m_ScreenRect;
+    int32_t m_ContentWidth = 0;
+    int32_t m_ContentHeight = 0;
+    CRect m_ContentClipRect;
+    uint32_t m_LayoutFlags = 0;
+    CSkinTheme* m_Theme = nullptr;
+    CJString m_Text;
+    // The section the placement was loaded from, kept as a copy so that a caller's temporary text may go.
+    CJString m_PlacementSection;
+    bool m_PlacementLoaded = false;
+    bool m_PlacementWithSize = false;
+    uint8_t m_HotKeyIndex = kNoHotKeyIndex;
+    uint8_t m_HotKeyLength = 0;
+    uint8_t m_HotKeyChar = 0;
+    bool m_Active = false;
+    bool m_TabStop = false;
+    bool m_HoversItself = false;
+    bool m_TakesOwnHotKey = false;
+    bool m_Visible = true;
+    bool m_Enabled = true;
+    bool m_MovesWhenDisabled = false;
+    bool m_Outlined = false;
+    bool m_Modal = false;
+    bool m_Transparent = false;
+    uint8_t m_DrawPass = 0;
+    bool m_ShownOnce = false;
+    uint8_t m_CapturedButtons = 0;
+    float m_Opacity = 1.0f;
+    CPoint m_PressPoint;
+    uint32_t m_DragDistance = 0;
+    // 255 and -1 mean "the default" until the construction ends.
+    uint8_t m_Margin = 255;
+    int32_t m_HorizontalSpacing = -1;
+    int32_t m_VerticalSpacing = -1;
+    int8_t m_BevelWidth = 0;
+    bool m_ParseAmpersands = true;
+    CFont* m_Font = nullptr;
+    CColor m_BackgroundColor;
+    CColor m_FaceColor;
+    CColor m_HighlightColor;
+    CColor m_FocusFrameColor;
+    CColor m_SelectColor;
+    CColor m_OutlineColor;
+    CJWindow* m_Parent = nullptr;
+    CJWindow* m_FrontChild = nullptr;
+    CJWindow* m_BackChild = nullptr;
+    CJWindow* m_NextSibling = nullptr;     // toward the back
+    CJWindow* m_PreviousSibling = nullptr; // toward the front
+    bool m_CloseRequested = false;
+    CScrollRecord* m_Scroll = nullptr;
+    // Created by the first weak pointer to the window; deleting it nulls them all.
+    CPointerToBeNulledArray* m_PointerToBeNulledArray = nullptr;
+};

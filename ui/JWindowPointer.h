@@ -1,0 +1,9 @@
+#pragma once
+
+#include "object/PointerToBeNulledArray.h"
+#include "object/SmartPointerToBeNulledTemplate.h"
+#include "ui/JWindow.h"
+
+// A weak pointer to a window: it reads null once the window is deleted.
+using CJWindowPointer = CSmartPointerToBeNulledTemplate<CJWindow, CPointerToBeNulledArray,
+                                                       CNonCObjectPointerToBeNulledArrayAccessor<CJWindow>>;
