@@ -13,6 +13,7 @@
 #include "core/KeyboardState.h"
 #include "core/LocalizationTable.h"
 #include "core/PerformanceMonitor.h"
+#include "core/SoundSettings.h"
 #include "core/StartupStatusText.h"
 #include "core/SystemServices.h"
 #include "core/Timing.h"
@@ -24,6 +25,13 @@
 #include "object/ClassInfoList.h"
 #include "object/Object.h"
 #include "object/Property.h"
+#include "sound/SoundDevice.h"
+#include "sound/SoundDeviceDS.h"
+#include "sound/SoundList.h"
+#include "text/fonts/FontList.h"
+#include "text/fonts/TrueTypeFileList.h"
+#include "text/overlays/FrameOverlayOptionsList.h"
+#include "ui/JWindowDefaults.h"
 
 #include "platform/system/FileSystem.h"
 
@@ -56,8 +64,22 @@ CPerformanceMonitor g_DrawJWindowsMonitor("DrawJWindows", 0, 0.0f);
 void OpenEngineLibraries()
 {
     GetDefaultFrameList().Open("Frames", "Resources", 0);
+    GetFrameOverlayOptionsList().Open("Frame Overlay Options", "Resources", 0);
+    EnumerateTrueTypeFiles();
+    GetFontList().Open("Fonts", "Resources|Fonts", 0);
 }
-void StartSound() {}
+// Lists every sound file below "Resources/Sounds"; each decodes on its first use.
+void EnumerateSounds()
+{
+    GetSoundList().Enumerate("Sounds", "Resources", ".wav", ".ogg");
+}
+// A game without a sound output runs silent: the device's failure is not an error.
+void StartSound()
+{
+    GetSoundDevice().Init();
+    EnumerateSounds();
+    ApplySoundSettings();
+}
 void PlayIntroVideo() {}
 void StartMusic(const char* /*startTrack*/, bool /*serviceNow*/) {}
 void InitShapeTables() {}
@@ -68,14 +90,26 @@ void LoadLocalisation()
 {
     GetLocalizationTable().Load();
 }
-void ShutdownSound() {}
-void CloseSoundDevice() {}
-void TickSound(float /*dt*/) {}
+void ShutdownSound()
+{
+    GetSoundDevice().Shutdown();
+}
+void CloseSoundDevice()
+{
+    static_cast<CSoundDeviceDS&>(GetSoundDevice()).Close();
+}
+void TickSound(float /*dt*/)
+{
+    GetSoundDevice().Tick();
+}
 void UpdateWindowTree(CScreenWindow* /*root*/, float /*dt*/) {}
 void DrawWindowTree(CScreenWindow* /*root*/) {}
 void DeleteRootWindow(CScreenWindow*& root) { root = nullptr; }
 void ServiceMusic() {}
-void PlaySoundByName(const CJString& /*name*/) {}
+void PlaySoundByName(const CJString& name)
+{
+    GetSoundList().PlayByName(name.GetEightBitForm().GetText());
+}
 bool IsFrontWindowVisible(const CScreenWindow* /*root*/) { return false; }
 bool HasChildWindow(const CScreenWindow* /*root*/) { return false; }
 
@@ -188,7 +222,10 @@ bool CGameBase::HandleMessage(CMessage&)
     return false;
 }
 
-void CGameBase::ReloadSounds() {}
+void CGameBase::ReloadSounds()
+{
+    EnumerateSounds();
+}
 void CGameBase::LoadResources(void*) {}
 void CGameBase::OnPaint() {}
 void CGameBase::OnDisplayModeChanged() {}
@@ -240,6 +277,10 @@ void CGameBase::AddWindow(CJWindow*, bool) {}
 void CGameBase::SetupWindows(CFrameInterface* rootFrame, void*, void*, CFont* defaultFont, CFont* debugFont)
 {
     m_DebugFont = debugFont ? debugFont : defaultFont;
+    // Before the first window: it takes its textures from the frame list and its bevel from the font.
+    CJWindowDefaults& defaults = GetJWindowDefaults();
+    defaults.m_DefaultFont = defaultFont;
+    defaults.m_FrameList = &GetDefaultFrameList();
     if (rootFrame)
         m_RootWindow = CreateScreenWindow(rootFrame, defaultFont);
 }

@@ -11,6 +11,7 @@
 #include "core/SystemServices.h"
 #include "graphics/frames/FrameSettings.h"
 #include "graphics/frames/ScreenFrame.h"
+#include "sound/SoundDevice.h"
 
 #include "platform/system/Process.h"
 #include "platform/window/MessageBox.h"
@@ -44,8 +45,11 @@ bool IsActiveAndShown()
     platform::ExitProcess(-1);
 }
 
-// The sound device stops every playing sound before the game object goes; the sound subsystem fills this in.
-void StopAllSounds() {}
+// Every playing sound stops before the game object goes.
+void StopAllSounds()
+{
+    GetSoundDevice().StopAllSounds();
+}
 
 void SetActiveFromWindow()
 {

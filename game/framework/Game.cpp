@@ -9,6 +9,7 @@
 #include "graphics/frames/SequenceList.h"
 #include "graphics/frames/SplashScreen.h"
 #include "object/GeneralObjectArray.h"
+#include "sound/audio/AudioList.h"
 
 #include <memory>
 
@@ -45,6 +46,8 @@ void CGame::Init()
     chain.Add(12);   // change bit depth, dithered
     GetUserInterfaceTextures().SetLoadFilter(chain);
     GetUserInterfaceTextures().Open("User Interface Textures", "Resources/Editor UI/Textures", 0);
+    // After the sound list is filled: the audio list adds an entry for every sound without an audio object.
+    GetAudioList()->Open("Audio", "Resources", 0);
 }
 
 void StartTheGame()

@@ -1,0 +1,23 @@
+#include "core/SoundSettings.h"
+
+#include "core/IniSection.h"
+#include "sound/SoundDevice.h"
+
+void ApplySoundSettings()
+{
+    const CIniSection& settings = GetIniSection();
+    CSoundDevice& device = GetSoundDevice();
+
+    device.SetVolumeOffset(settings.GetInt("Master Mute", 0) ? -10000 : settings.GetInt("Master Volume", 3333) - 3333);
+
+    float effects = settings.GetFloat("SFx Voume", 1.0f);
+    if (!(effects >= 0.5f && effects <= 1.0f)) {   // a value that is not a number reads as full
+        effects = effects < 0.5f ? 0.5f : 1.0f;
+        settings.WriteFloat("SFx Voume", effects);
+    }
+    if (settings.GetInt("SFx Mute", 0))
+        effects = 0.0f;
+    device.SetVolumeScale(effects);
+
+    device.SetStereo(settings.GetInt("Stereo Sounds", 1) != 0);
+}
