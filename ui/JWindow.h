@@ -46,8 +46,7 @@ public:
 
     // The window's scrolling; created on first use and dropped again when all of it is zero.
     struct CScrollRecord {
-        int32_t m_ScrollX = 0; // the content point shown at the window's top-left
-        int32_t m_ScrollY = 0;
+        CPoint m_ScrollOffset; // the content point shown at the window's top-left
         int32_t m_ContentWidth = 0; // 0: the window's own size
         int32_t m_ContentHeight = 0;
         bool m_ScrollingEnabled = false;
@@ -306,9 +305,9 @@ private:
     int32_t ToPixels(int32_t value, int32_t defaultValue, uint32_t flags) const;
     void GrowParentToFit(uint32_t flags);
     void DropEmptyScrollRecord();
-    bool IsVerticalBarWanted(int32_t w, int32_t h, bool horizontalWanted) const;
-    void LayoutScrollBar(CJWindow*& bar, bool wanted, bool vertical);
-    void KeepPlacementReachable();
+    void DeleteScrollBar(CJWindow*& bar);
+    void KeepPlacementReachable(int32_t& x, int32_t& y) const;
+    bool OfferToChildren(bool (CJWindow::*command)(bool), bool doIt);
 
     CRect m_Rect;
     CRect m_ScreenClipRect;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/JString.h"
 #include "graphics/frames/Color.h"
 
 #include <cstdint>
 
 class CFont;
 class CFrame;
-class CJString;
 class CJWindow;
 class CObjectFileArray;
 class CSkinTheme;
@@ -24,6 +24,8 @@ struct CJWindowHooks {
     CJWindow* (*m_CreateScrollBar)(CJWindow& target, bool vertical) = nullptr;
     // Sets a bar's range to 0 .. maximum and its value; the bar changes only what differs.
     void (*m_SetScrollBarRange)(CJWindow& bar, int32_t maximum, int32_t value) = nullptr;
+    // The root screen window, or null; windows without a parent keep their saved place on its area.
+    CJWindow* (*m_GetScreenWindow)() = nullptr;
     // A modal message box without buttons, 500 pixels wide, not yet added.
     CJWindow* (*m_CreateMessageBox)(CJWindow* parent, const CJString& title, const CJString& text) = nullptr;
 };
@@ -35,6 +37,8 @@ public:
     CJWindowHooks m_Hooks;
     CFont* m_DefaultFont = nullptr;
     CObjectFileArray* m_FrameList = nullptr;
+    // Where windows keep their placement; the game names it at start.
+    CJString m_EditorSettingsFile = ".\\Tatterly Editor.ini";
 
     // The game's theme, else the classic theme.
     CSkinTheme* GetDefaultTheme();

@@ -1,0 +1,1401 @@
+#include "ui/JWindow.h"
+
+#include "core/IniSection.h"
+#include "core/MouseState.h"
+#include "core/StringRoutines.h"
+#include "graphics/frames/FrameInterface.h"
+#include "object/PointerToBeNulledArray.h"
+#include "ui/JWindowDefaults.h"
+#include "ui/JWindowFontMetrics.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t kDefaultUnits = 4;
+constexpr int32_t kDefaultBevelUnits = 2;
+// A child reports its first draw with this code; it never travels up the tree.
+constexpr int32_t kFirstDrawCode = 2;
+
+// Hot-key characters are stored upper case; positions and lengths are bytes.
+uint8_t ToHotKeyChar(int32_t c)
+{
+    return static_cast<uint8_t>(FoldToUpper(static_cast<unsigned>(c) & 0xFFu));
+}
+
+// The name that AddHotKeyToText appends for keys that have no letter of their own.
+CJString GetHotKeyName(int32_t key)
+{
+    switch (key) {
+    case 5: return "Home";
+    case 7: return "Page Up";
+    case 13: return "Enter";
+    case 14: return "End";
+    case 15: return "Page Down";
+    case 17: return "Delete";
+    case 21: return "F7";
+    case 28: return "F6";
+    default: {
+        CJString name;
+        name.AppendChar(static_cast<char>(key));
+        return name;
+    }
+    }
+}
+
+bool SameRect(const CRect& a, const CRect& b)
+{
+    return a.m_Left == b.m_Left && a.m_Top == b.m_Top && a.m_Right == b.m_Right && a.m_Bottom == b.m_Bottom;
+}
+
+// Placement kinds that take their reference from the previous sibling rather than the anchor.
+bool PlacesBySibling(int32_t kind)
+{
+    switch (kind) {
+    case 8: case 10: case 12: case 14: case 16: case 18: case 21: case 25: case 27: return true;
+    default: return false;
+    }
+}
+
+bool PlacesByReference(int32_t kind)
+{
+    return (kind >= 7 && kind <= 18) || kind == 20 || kind == 21 || (kind >= 24 && kind <= 27);
+}
+
+const CJWindow::CPoint g_NoScroll;
+
+} // namespace
+
+bool CJWindow::CScrollRecord::IsAllZero() const
+{
+    return m_ScrollOffset.m_X == 0 && m_ScrollOffset.m_Y == 0 && m_ContentWidth == 0 && m_ContentHeight == 0 &&
+           !m_ScrollingEnabled && !m_VerticalBar && !m_HorizontalBar;
+}
+
+CJWindow::CJWindow(CJWindow* parent)
+{
+    Construct(parent);
+}
+
+CJWindow::CJWindow(CJWindow* parent, const CJString& text)
+{
+    Construct(parent);
+    SetText(text);
+}
+
+void CJWindow::Construct(CJWindow* parent)
+{
+    CJWindowDefaults& defaults = GetJWindowDefaults();
+    defaults.PrepareTextures();
+    m_Font = defaults.m_DefaultFont;
+    m_Theme = parent && parent->m_Theme ? parent->m_Theme : defaults.GetDefaultTheme();
+    m_BackgroundColor.Set(0, 0, 0, 255);
+    m_FaceColor.Set(186, 186, 186, 255);
+    m_HighlightColor.Set(63, 154, 255, 255);
+    m_FocusFrameColor.Set(96, 86, 79, 255);
+    m_SelectColor.Set(101, 91, 85, 255);
+    m_OutlineColor.Set(0, 0, 0, 255);
+    if (m_Theme && defaults.m_Hooks.m_ApplyTheme)
+        defaults.m_Hooks.m_ApplyTheme(*m_Theme, *this, parent);
+    const int32_t unit = GetUnit();
+    if (m_Margin == 255)
+        m_Margin = static_cast<uint8_t>(std::min(kDefaultUnits * unit, 254));
+    if (m_HorizontalSpacing == -1)
+        m_HorizontalSpacing = kDefaultUnits * unit;
+    if (m_VerticalSpacing == -1)
+        m_VerticalSpacing = kDefaultUnits * unit;
+    if (defaults.m_BevelWidth < 0)
+        defaults.m_BevelWidth = std::min(kDefaultBevelUnits * unit, 127);
+    m_BevelWidth = static_cast<int8_t>(defaults.m_BevelWidth);
+    m_Transparent = parent && parent->m_Transparent;
+}
+
+CJWindow::~CJWindow()
+{
+    GetJWindowDefaults().m_WindowsChanged = true;
+    if (m_PlacementLoaded)
+        SavePlacement(m_PlacementSection.GetText(), m_PlacementWithSize);
+    while (m_FrontChild)
+        m_FrontChild->Destroy();
+    if (m_Parent)
+        m_Parent->RemoveChild(this);
+    delete m_Scroll;
+    m_Scroll = nullptr;
+    delete m_PointerToBeNulledArray;
+    m_PointerToBeNulledArray = nullptr;
+}
+
+void CJWindow::SetTheme(CSkinTheme* theme)
+{
+    m_Theme = theme;
+}
+
+CSkinTheme* CJWindow::GetTheme()
+{
+    return m_Theme;
+}
+
+bool CJWindow::Update(float dt)
+{
+    for (CJWindow* child = m_FrontChild; child;) {
+        CJWindow* const next = child->m_NextSibling;
+        child->Update(dt);
+        child = next;
+    }
+    if (m_Scroll && m_Scroll->m_ScrollingEnabled)
+        UpdateScrollBars();
+    if (m_CloseRequested)
+        return Close();
+    return false;
+}
+
+int32_t CJWindow::ReservedQueryA(int32_t)
+{
+    return 0;
+}
+
+void CJWindow::Draw(CFrameInterface*) {}
+
+void CJWindow::ReservedHookA(CFrameInterface*) {}
+
+bool CJWindow::IsDimmed()
+{
+    return false;
+}
+
+void CJWindow::RequestClose()
+{
+    m_CloseRequested = true;
+}
+
+bool CJWindow::Close()
+{
+    Destroy();
+    return true;
+}
+
+void CJWindow::Destroy()
+{
+    if (m_CapturedButtons) {
+        OnMouseCancel(m_CapturedButtons);
+        m_CapturedButtons = 0;
+    }
+    delete this;
+}
+
+bool CJWindow::CloseAllChildren()
+{
+    while (m_BackChild) {
+        if (!m_BackChild->Close())
+            return false;
+    }
+    return true;
+}
+
+void CJWindow::DrawFocusFrame(CFrameInterface* frame, const CColor& color)
+{
+    frame->DrawRectOutlineCoords(m_Rect.m_Left - 1, m_Rect.m_Top - 1, m_Rect.m_Right + 1, m_Rect.m_Bottom + 1, color);
+}
+
+bool CJWindow::OnDoubleClick(int32_t, const CPoint&, bool&)
+{
+    return false;
+}
+
+bool CJWindow::OnMouseDown(int32_t, const CPoint&)
+{
+    return false;
+}
+
+bool CJWindow::OnMouseUp(int32_t, const CPoint&)
+{
+    return false;
+}
+
+bool CJWindow::OnMouseRepeat(int32_t button, const CPoint& point)
+{
+    return OnMouseDown(button, point);
+}
+
+bool CJWindow::OnMouseMove(const CPoint&, const CPoint&, int32_t&)
+{
+    return false;
+}
+
+bool CJWindow::OnMouse(const CPoint&, const CPoint&, uint32_t, int32_t&)
+{
+    return false;
+}
+
+void CJWindow::OnMouseRelease(const CPoint&, uint32_t) {}
+
+void CJWindow::OnMouseCancel(uint32_t) {}
+
+bool CJWindow::BroadcastToChildren(int32_t, int32_t)
+{
+    return false;
+}
+
+bool CJWindow::OnMouseWheel(int32_t, const CPoint&)
+{
+    return false;
+}
+
+bool CJWindow::OnKey(int32_t)
+{
+    return false;
+}
+
+bool CJWindow::OnHotKeyChar(int32_t)
+{
+    return false;
+}
+
+bool CJWindow::OnHotKey()
+{
+    return false;
+}
+
+void CJWindow::SetActive(bool active)
+{
+    m_Active = active;
+    if (!active && m_CapturedButtons) {
+        OnMouseCancel(m_CapturedButtons);
+        m_CapturedButtons = 0;
+    }
+    if (m_FrontChild)
+        m_FrontChild->SetActive(active);
+}
+
+void CJWindow::OnShowChanged(bool) {}
+
+int32_t CJWindow::OnChildCommand(CJWindow* child, int32_t code)
+{
+    if (code == kFirstDrawCode || !m_Parent)
+        return code;
+    return m_Parent->OnChildCommand(child, code);
+}
+
+bool CJWindow::ShowsCursor()
+{
+    return true;
+}
+
+// The first visible child that performs (or could perform) the command ends the offer; a modal child ends it too.
+bool CJWindow::OfferToChildren(bool (CJWindow::*command)(bool), bool doIt)
+{
+    for (CJWindow* child = m_FrontChild; child; child = child->m_NextSibling) {
+        if (child->m_Visible && (child->*command)(doIt))
+            return true;
+        if (child->m_Modal)
+            break;
+    }
+    return false;
+}
+
+bool CJWindow::Cut(bool doIt)
+{
+    return OfferToChildren(&CJWindow::Cut, doIt);
+}
+
+bool CJWindow::Copy(bool doIt)
+{
+    return OfferToChildren(&CJWindow::Copy, doIt);
+}
+
+bool CJWindow::Paste(bool doIt)
+{
+    return OfferToChildren(&CJWindow::Paste, doIt);
+}
+
+bool CJWindow::Delete(bool doIt)
+{
+    return OfferToChildren(&CJWindow::Delete, doIt);
+}
+
+void CJWindow::Show(bool visible, bool notify)
+{
+    if (m_Visible == visible)
+        return;
+    m_Visible = visible;
+    if (!visible)
+        GetJWindowDefaults().m_WindowsChanged = true;
+    OnShowChanged(visible);
+    if (!notify || !m_Parent)
+        return;
+    if (visible)
+        m_Parent->BringChildToFront(this);
+    else if (m_NextSibling)
+        m_Parent->BringChildToFront(m_NextSibling);
+}
+
+bool CJWindow::IsVisible()
+{
+    return m_Visible;
+}
+
+bool CJWindow::IsShownInParents()
+{
+    return m_Visible && (!m_Parent || m_Parent->IsShownInParents());
+}
+
+void CJWindow::UpdateCommandState()
+{
+    for (CJWindow* child = m_FrontChild; child; child = child->m_NextSibling)
+        child->UpdateCommandState();
+}
+
+bool CJWindow::IsOwnerActive()
+{
+    return m_Parent ? m_Parent->IsOwnerActive() : m_Active;
+}
+
+// A window that joins a parent starts with its focus on a tab stop.
+void CJWindow::PrepareChild(CJWindow* child)
+{
+    CJWindow* const front = child->m_FrontChild;
+    if (!front || (front->m_TabStop && front->m_Visible))
+        return;
+    CJWindow* const next = front->NextTabStop();
+    if (!next)
+        return;
+    bool& showFocusFrames = GetJWindowDefaults().m_ShowFocusFrames;
+    const bool shown = showFocusFrames;
+    showFocusFrames = true;
+    child->BringChildToFront(next);
+    showFocusFrames = shown;
+}
+
+void CJWindow::LinkAtBack(CJWindow* child)
+{
+    child->m_Parent = this;
+    child->m_NextSibling = nullptr;
+    child->m_PreviousSibling = m_BackChild;
+    if (m_BackChild)
+        m_BackChild->m_NextSibling = child;
+    else
+        m_FrontChild = child;
+    m_BackChild = child;
+}
+
+void CJWindow::LinkAtFront(CJWindow* child)
+{
+    child->m_Parent = this;
+    child->m_PreviousSibling = nullptr;
+    child->m_NextSibling = m_FrontChild;
+    if (m_FrontChild)
+        m_FrontChild->m_PreviousSibling = child;
+    else
+        m_BackChild = child;
+    m_FrontChild = child;
+}
+
+void CJWindow::AddChild(CJWindow* child, int32_t kind, CJWindow* anchor, int32_t x, int32_t y, uint32_t flags)
+{
+    flags |= m_LayoutFlags;
+    PrepareChild(child);
+    const bool wasEmpty = m_FrontChild == nullptr;
+    LinkAtBack(child);
+    if (kind != 0)
+        child->Place(kind, anchor, x, y, flags);
+    else
+        child->SetRect(child->m_Rect);
+    if (!(flags & LayoutNoGrowParent))
+        GrowToFit(child, (flags & LayoutGrowWithoutMargin) ? 0 : kDefaultOffset);
+    if (wasEmpty && m_Active)
+        child->SetActive(true);
+}
+
+void CJWindow::AddChildOnTop(CJWindow* child, int32_t kind, CJWindow* anchor, int32_t x, int32_t y,
+                             uint32_t flags)
+{
+    flags |= m_LayoutFlags;
+    PrepareChild(child);
+    CJWindow* const formerFront = m_FrontChild;
+    LinkAtFront(child);
+    if (kind != 0)
+        child->Place(kind, anchor, x, y, flags | LayoutNoGrowParent);
+    else
+        child->SetRect(child->m_Rect);
+    if (m_Active) {
+        if (formerFront)
+            formerFront->SetActive(false);
+        child->SetActive(true);
+    }
+}
+
+void CJWindow::RemoveChild(CJWindow* child)
+{
+    if (!child || child->m_Parent != this)
+        return;
+    if (child->m_PreviousSibling)
+        child->m_PreviousSibling->m_NextSibling = child->m_NextSibling;
+    else
+        m_FrontChild = child->m_NextSibling;
+    if (child->m_NextSibling)
+        child->m_NextSibling->m_PreviousSibling = child->m_PreviousSibling;
+    else
+        m_BackChild = child->m_PreviousSibling;
+    child->m_Parent = nullptr;
+    child->m_NextSibling = nullptr;
+    child->m_PreviousSibling = nullptr;
+    // A scroll bar that goes by another way than UpdateScrollBars must not be reached again through the record.
+    if (m_Scroll) {
+        if (m_Scroll->m_VerticalBar == child)
+            m_Scroll->m_VerticalBar = nullptr;
+        if (m_Scroll->m_HorizontalBar == child)
+            m_Scroll->m_HorizontalBar = nullptr;
+    }
+    if (child->m_Active) {
+        if (m_FrontChild)
+            m_FrontChild->SetActive(true);
+        child->SetActive(false);
+    }
+}
+
+bool CJWindow::RaisesChildOnClick()
+{
+    return true;
+}
+
+void CJWindow::BringChildToFront(CJWindow* child)
+{
+    if (!child || child->m_Parent != this || child->m_Active)
+        return;
+    if (!m_Active && m_Parent)
+        m_Parent->BringChildToFront(this);
+    if (child == m_FrontChild)
+        return;
+    if (m_Active)
+        m_FrontChild->SetActive(false);
+    // Rotate the ring: the windows in front of the child move, in their order, behind the former back child.
+    CJWindow* const newBack = child->m_PreviousSibling;
+    m_BackChild->m_NextSibling = m_FrontChild;
+    m_FrontChild->m_PreviousSibling = m_BackChild;
+    newBack->m_NextSibling = nullptr;
+    child->m_PreviousSibling = nullptr;
+    m_FrontChild = child;
+    m_BackChild = newBack;
+    if (m_Active)
+        child->SetActive(true);
+}
+
+void CJWindow::SendChildToBack(CJWindow* child)
+{
+    if (m_FrontChild == m_BackChild)
+        return;
+    RemoveChild(child);
+    AddChild(child, 0, nullptr, kDefaultOffset, kDefaultOffset, LayoutNoGrowParent);
+}
+
+CJWindow* CJWindow::NextTabStop()
+{
+    if (!m_Parent)
+        return nullptr;
+    for (CJWindow* sibling = m_NextSibling; sibling; sibling = sibling->m_NextSibling) {
+        if (sibling->m_TabStop && sibling->m_Visible)
+            return sibling;
+    }
+    for (CJWindow* sibling = m_Parent->m_FrontChild; sibling && sibling != this; sibling = sibling->m_NextSibling) {
+        if (sibling->m_TabStop && sibling->m_Visible)
+            return sibling;
+    }
+    return nullptr;
+}
+
+CJWindow* CJWindow::PreviousTabStop()
+{
+    if (!m_Parent)
+        return nullptr;
+    for (CJWindow* sibling = m_PreviousSibling; sibling; sibling = sibling->m_PreviousSibling) {
+        if (sibling->m_TabStop && sibling->m_Visible)
+            return sibling;
+    }
+    for (CJWindow* sibling = m_Parent->m_BackChild; sibling && sibling != this;
+         sibling = sibling->m_PreviousSibling) {
+        if (sibling->m_TabStop && sibling->m_Visible)
+            return sibling;
+    }
+    return nullptr;
+}
+
+int32_t CJWindow::NotifyParent(int32_t code)
+{
+    return m_Parent ? m_Parent->OnChildCommand(this, code) : code;
+}
+
+bool CJWindow::IsScreenWindow()
+{
+    return false;
+}
+
+void CJWindow::SetHotKeyChar(int32_t c)
+{
+    m_HotKeyChar = ToHotKeyChar(c);
+}
+
+int32_t CJWindow::SetHotKeyFromChar(int32_t c)
+{
+    if (m_HotKeyIndex != kNoHotKeyIndex)
+        return -1;
+    const uint8_t upper = ToHotKeyChar(c);
+    int32_t index = m_Text.Find(upper);
+    if (index < 0)
+        index = m_Text.Find(static_cast<int>(FoldToLower(upper)));
+    if (index < 0 || index >= kNoHotKeyIndex)
+        return -1;
+    m_HotKeyIndex = static_cast<uint8_t>(index);
+    m_HotKeyLength = 1;
+    m_HotKeyChar = upper;
+    return index;
+}
+
+void CJWindow::AddHotKeyToText(int32_t key)
+{
+    int32_t index = m_HotKeyIndex;
+    int32_t length = 1;
+    if (m_HotKeyIndex == kNoHotKeyIndex) {
+        const uint8_t upper = ToHotKeyChar(key);
+        index = m_Text.Find(upper);
+        if (index < 0)
+            index = m_Text.Find(static_cast<int>(FoldToLower(upper)));
+        if (index < 0) {
+            const CJString name = GetHotKeyName(key);
+            CJString text = m_Text;
+            text.Append(" (");
+            index = text.GetLength();
+            text.Append(name);
+            text.Append(")");
+            length = name.GetLength();
+            // The name must not be read as a marker of its own.
+            const bool parse = m_ParseAmpersands;
+            m_ParseAmpersands = false;
+            SetText(text);
+            m_ParseAmpersands = parse;
+        }
+    }
+    m_HotKeyChar = ToHotKeyChar(key);
+    if (index >= kNoHotKeyIndex) {
+        m_HotKeyIndex = kNoHotKeyIndex;
+        m_HotKeyLength = 0;
+        return;
+    }
+    m_HotKeyIndex = static_cast<uint8_t>(index);
+    m_HotKeyLength = static_cast<uint8_t>(std::min(length, 255));
+}
+
+int32_t CJWindow::GetHotKeyChar()
+{
+    return m_HotKeyChar;
+}
+
+bool CJWindow::ClearHotKey()
+{
+    m_HotKeyIndex = kNoHotKeyIndex;
+    m_HotKeyLength = 0;
+    m_HotKeyChar = 0;
+    return false;
+}
+
+int32_t CJWindow::ReservedQueryB(int32_t)
+{
+    return 0;
+}
+
+void CJWindow::SetText(const CJString& text)
+{
+    ClearHotKey();
+    m_Text = text;
+    if (!m_ParseAmpersands)
+        return;
+    const int32_t index = m_Text.Find('&');
+    if (index < 0 || index >= kNoHotKeyIndex)
+        return;
+    m_Text.Delete(index, 1);
+    m_HotKeyIndex = static_cast<uint8_t>(index);
+    if (m_Text.GetAt(index) == 1)
+        m_Text.Delete(index, 1);
+    const int32_t end = m_Text.Find('&', index);
+    if (end >= 0) {
+        m_Text.Delete(end, 1);
+        m_HotKeyLength = static_cast<uint8_t>(std::min(end - index, 255));
+        return;
+    }
+    m_HotKeyLength = 1;
+    m_HotKeyChar = ToHotKeyChar(m_Text.GetAt(index));
+}
+
+const char* CJWindow::GetTextCStr()
+{
+    return m_Text.GetText();
+}
+
+const CJString& CJWindow::GetText()
+{
+    return m_Text;
+}
+
+CFont* CJWindow::GetFont()
+{
+    return m_Font;
+}
+
+void CJWindow::SetFont(CFont* font)
+{
+    m_Font = font;
+}
+
+int32_t CJWindow::GetTextAsInt()
+{
+    return m_Text.ToInt();
+}
+
+float CJWindow::GetTextAsFloat()
+{
+    return m_Text.ToFloat();
+}
+
+void CJWindow::SetTextInt(int32_t n)
+{
+    CJString text;
+    text.SetInt(n);
+    SetText(text);
+}
+
+void CJWindow::SetTextFloat(float x)
+{
+    CJString text;
+    text.Format("%f", static_cast<double>(x));
+    SetText(text);
+}
+
+void CJWindow::SetBackgroundColor(const CColor& color)
+{
+    m_BackgroundColor = color;
+}
+
+void CJWindow::SetBackgroundRGB(int32_t r, int32_t g, int32_t b)
+{
+    m_BackgroundColor.SetRGBA(r, g, b, 255);
+}
+
+const CColor& CJWindow::GetBackgroundColor()
+{
+    return m_BackgroundColor;
+}
+
+void CJWindow::SetFaceRGB(int32_t r, int32_t g, int32_t b)
+{
+    m_FaceColor.SetRGBA(r, g, b, 255);
+}
+
+void CJWindow::SetHighlightColor(const CColor& color)
+{
+    m_HighlightColor = color;
+}
+
+const CColor& CJWindow::GetHighlightColor()
+{
+    return m_HighlightColor;
+}
+
+void CJWindow::SetFocusFrameRGB(int32_t r, int32_t g, int32_t b)
+{
+    m_FocusFrameColor.SetRGBA(r, g, b, 255);
+}
+
+void CJWindow::SetSelectRGB(int32_t r, int32_t g, int32_t b)
+{
+    m_SelectColor.SetRGBA(r, g, b, 255);
+}
+
+void CJWindow::SetOutlineRGB(int32_t r, int32_t g, int32_t b)
+{
+    m_OutlineColor.SetRGBA(r, g, b, 255);
+}
+
+void CJWindow::SetRect(const CRect& rect)
+{
+    m_Rect = rect;
+    m_ContentWidth = m_Scroll && m_Scroll->m_ContentWidth ? m_Scroll->m_ContentWidth : rect.GetWidth();
+    m_ContentHeight = m_Scroll && m_Scroll->m_ContentHeight ? m_Scroll->m_ContentHeight : rect.GetHeight();
+    if (!m_Parent) {
+        m_ScreenRect = rect;
+        m_ScreenClipRect = rect;
+    } else {
+        const CPoint& parentScroll = m_Parent->GetScrollOffset();
+        m_ScreenRect = rect;
+        m_ScreenRect.Offset(m_Parent->m_ScreenRect.m_Left - parentScroll.m_X,
+                            m_Parent->m_ScreenRect.m_Top - parentScroll.m_Y);
+        if (!m_ScreenClipRect.Intersect(m_ScreenRect, m_Parent->m_ScreenClipRect))
+            m_ScreenClipRect = CRect{};
+    }
+    const CPoint& scroll = GetScrollOffset();
+    m_ContentClipRect = m_ScreenClipRect;
+    m_ContentClipRect.Offset(scroll.m_X - m_ScreenRect.m_Left, scroll.m_Y - m_ScreenRect.m_Top);
+    if (m_Scroll && m_Scroll->m_ScrollingEnabled)
+        UpdateScrollBars();
+    for (CJWindow* child = m_FrontChild; child; child = child->m_NextSibling)
+        child->SetRect(child->m_Rect);
+}
+
+const CRect& CJWindow::GetRect()
+{
+    return m_Rect;
+}
+
+void CJWindow::SetSize(int32_t w, int32_t h)
+{
+    SetRect(CRect{m_Rect.m_Left, m_Rect.m_Top, m_Rect.m_Left + w, m_Rect.m_Top + h});
+}
+
+int32_t CJWindow::GetTopInset()
+{
+    return 0;
+}
+
+int32_t CJWindow::GetLeftInset()
+{
+    return 0;
+}
+
+// A placement offset in pixels: the default, or units unless the flags say pixels.
+int32_t CJWindow::ToPixels(int32_t value, int32_t defaultValue, uint32_t flags) const
+{
+    if (value == kDefaultOffset)
+        return defaultValue;
+    return (flags & LayoutPixelOffsets) ? value : value * GetUnit();
+}
+
+void CJWindow::Place(int32_t kind, CJWindow* anchor, int32_t x, int32_t y, uint32_t flags)
+{
+    flags |= m_LayoutFlags;
+    if (kind == 0 || !m_Parent)
+        return;
+    CJWindow& parent = *m_Parent;
+    // A kind that measures from a window that is not there measures from the parent's corner, as kind 8 does for
+    // the first child.
+    CJWindow* const reference = PlacesBySibling(kind) ? m_PreviousSibling : anchor;
+    if (PlacesByReference(kind) && !reference)
+        kind = 1;
+
+    int32_t defaultX = parent.m_HorizontalSpacing;
+    int32_t defaultY = parent.m_VerticalSpacing;
+    if ((kind >= 1 && kind <= 4) || kind == 23) {
+        defaultX = parent.m_Margin;
+        defaultY = parent.m_Margin;
+    } else if (kind == 9 || kind == 10 || kind == 19 || kind == 22) {
+        defaultX = 0;
+    }
+    x = ToPixels(x, defaultX, flags);
+    y = ToPixels(y, defaultY, flags);
+
+    const int32_t w = GetWidth();
+    int32_t h = GetHeight();
+    const int32_t pw = parent.GetWidth();
+    const int32_t ph = parent.GetHeight();
+    const CRect r = reference ? reference->m_Rect : CRect{};
+    int32_t left = m_Rect.m_Left;
+    int32_t top = m_Rect.m_Top;
+    switch (kind) {
+    case 1: left = parent.GetLeftInset() + x; top = parent.GetTopInset() + y; break;
+    case 2: left = pw - w - x; top = parent.GetTopInset() + y; break;
+    case 3: left = pw - w - x; top = y; break;
+    case 4: left = pw - w - x; top = ph - h - y; break;
+    case 5:
+        left = parent.GetLeftInset() + x;
+        top = parent.GetTopInset() + y;
+        if (flags & LayoutKeepInsideParent) {
+            left = w < pw ? std::clamp(left, 0, pw - w) : 0;
+            top = h < ph ? std::clamp(top, 0, ph - h) : 0;
+        }
+        break;
+    case 6: {
+        const int32_t clipWidth = parent.m_ScreenClipRect.GetWidth();
+        const int32_t clipHeight = parent.m_ScreenClipRect.GetHeight();
+        left = (clipWidth - w) / 2;
+        top = h > clipHeight ? clipHeight - h : (clipHeight - h) / 2;
+        break;
+    }
+    case 7: case 8: left = r.m_Left; top = r.m_Bottom + y; break;
+    case 9: case 10: left = r.m_Right - w + x; top = r.m_Bottom + y; break;
+    case 11: case 12: left = (parent.m_ScreenClipRect.GetWidth() - w) / 2; top = r.m_Bottom + y; break;
+    case 13: case 14: left = r.m_Right + x; top = r.m_Top; break;
+    case 15: case 16: left = r.m_Right + x; top = r.m_Top - (h - r.GetHeight()) / 2; break;
+    case 17: case 18: left = r.m_Right + x; top = r.m_Bottom - h; break;
+    case 19: h = ph; left = pw; top = 0; break;
+    case 20: case 21: left = r.m_Left - w - x; top = r.m_Top; break;
+    case 22: {
+        CMouseState& mouse = GetMouseState();
+        int32_t mouseX = 0;
+        int32_t mouseY = 0;
+        mouse.GetPosition(mouseX, mouseY);
+        CJWindow* const root = GetTopParent();
+        left = mouseX;
+        top = mouseY;
+        if (mouseX + w > root->GetWidth() && mouseX - w >= 0)
+            left = mouseX - w;
+        if (mouseY + h > root->GetHeight() && mouseY - h >= 0)
+            top = mouseY - h;
+        left += x;
+        top += y;
+        const int32_t clampedLeft = std::max(std::min(left, pw - w), 0);
+        const int32_t clampedTop = std::max(std::min(top, ph - h), 0);
+        if (clampedLeft != left || clampedTop != top)
+            mouse.SetPosition(mouseX + clampedLeft - left, mouseY + clampedTop - top);
+        left = clampedLeft;
+        top = clampedTop;
+        break;
+    }
+    case 23: left = x; top = ph - h - y; break;
+    case 24: case 25: left = r.m_Left + (r.GetWidth() - w) / 2; top = r.m_Top - h - y; break;
+    case 26: case 27:
+        left = r.m_Left + (r.GetWidth() - w) / 2;
+        top = r.m_Top + (r.GetHeight() - h) / 2;
+        break;
+    default: break;
+    }
+    SetRect(CRect{left, top, left + w, top + h});
+    if (!(flags & LayoutNoGrowParent))
+        parent.GrowToFit(this, (flags & LayoutGrowWithoutMargin) ? 0 : kDefaultOffset);
+}
+
+void CJWindow::GrowToFit(CJWindow* child, int32_t margin)
+{
+    const int32_t pixels = margin == kDefaultOffset ? m_Margin : margin * GetUnit();
+    const int32_t w = std::max(GetWidth(), child->m_Rect.m_Right + pixels);
+    const int32_t h = std::max(GetHeight(), child->m_Rect.m_Bottom + pixels);
+    if (w == GetWidth() && h == GetHeight())
+        return;
+    SetSize(w, h);
+    if (m_Parent && !(m_Parent->m_LayoutFlags & LayoutNoGrowParent))
+        m_Parent->GrowToFit(this, kDefaultOffset);
+}
+
+bool CJWindow::IsPlaceTaken(const CRect& screenRect, CJWindow* window)
+{
+    for (CJWindow* child = m_FrontChild; child; child = child->m_NextSibling) {
+        if (child == window)
+            continue;
+        if (SameRect(child->m_ScreenRect, screenRect))
+            return true;
+        if (child->m_FrontChild && child->IsPlaceTaken(screenRect, window))
+            return true;
+    }
+    return false;
+}
+
+bool CJWindow::HasChildren()
+{
+    return m_FrontChild != nullptr;
+}
+
+void CJWindow::DiscardReplacedWindow() {}
+
+void CJWindow::VisitVisible()
+{
+    if (!m_Visible)
+        return;
+    for (CJWindow* child = m_FrontChild; child; child = child->m_NextSibling)
+        child->VisitVisible();
+}
+
+// A restored window must stay where the user can reach it: at least partly inside its parent's visible area, or
+// on the screen.
+void CJWindow::KeepPlacementReachable(int32_t& x, int32_t& y) const
+{
+    const int32_t w = GetWidth();
+    const int32_t h = GetHeight();
+    if (m_Parent) {
+        const CRect& clip = m_Parent->m_ScreenClipRect;
+        const int32_t originX = m_Parent->m_ScreenRect.m_Left;
+        const int32_t originY = m_Parent->m_ScreenRect.m_Top;
+        if (originX + x >= clip.m_Right)
+            x = clip.m_Right - originX - w;
+        else if (originX + x + w <= clip.m_Left)
+            x = clip.m_Left - originX;
+        if (originY + y >= clip.m_Bottom)
+            y = clip.m_Bottom - originY - h;
+        else if (originY + y + h <= clip.m_Top)
+            y = clip.m_Top - originY;
+        return;
+    }
+    if (x + w <= 0)
+        x = 0;
+    if (y + h <= 0)
+        y = 0;
+    CJWindow* const screen =
+        GetJWindowDefaults().m_Hooks.m_GetScreenWindow ? GetJWindowDefaults().m_Hooks.m_GetScreenWindow() : nullptr;
+    if (!screen || screen == this)
+        return;
+    if (x > screen->GetWidth() - 1)
+        x = screen->GetWidth() - w;
+    if (y > screen->GetHeight() - 1)
+        y = screen->GetHeight() - h;
+}
+
+void CJWindow::LoadPlacement(const char* section, bool withSize)
+{
+    m_PlacementSection = section ? CJString(section) : m_Text;
+    m_PlacementLoaded = true;
+    m_PlacementWithSize = withSize;
+    const char* const file = GetJWindowDefaults().m_EditorSettingsFile.GetText();
+    const char* const name = m_PlacementSection.GetText();
+    if (withSize) {
+        const int32_t w = GetIniInt(file, name, "Width", GetWidth());
+        const int32_t h = GetIniInt(file, name, "Height", GetHeight());
+        if (w > 0 && h > 0)
+            SetSize(w, h);
+    }
+    int32_t x = GetIniInt(file, name, "Position X", m_Rect.m_Left);
+    int32_t y = GetIniInt(file, name, "Position Y", m_Rect.m_Top);
+    const bool show = GetIniInt(file, name, "Show Window", m_Visible) != 0;
+    SetTransparentRecursive(GetIniInt(file, name, "Transparent Window", m_Transparent) != 0);
+    KeepPlacementReachable(x, y);
+    if (x != m_Rect.m_Left || y != m_Rect.m_Top)
+        SetPosition(x, y);
+    if (show != m_Visible)
+        Show(show, true);
+    while (m_Parent && m_Parent->IsPlaceTaken(m_ScreenRect, this))
+        SetPosition(m_Rect.m_Left + 10, m_Rect.m_Top + 10);
+}
+
+void CJWindow::SavePlacement(const char* section, bool withSize)
+{
+    const CJString name = section ? CJString(section) : m_Text;
+    const char* const file = GetJWindowDefaults().m_EditorSettingsFile.GetText();
+    if (withSize) {
+        WriteIniInt(file, name.GetText(), "Width", GetWidth());
+        WriteIniInt(file, name.GetText(), "Height", GetHeight());
+    }
+    WriteIniInt(file, name.GetText(), "Position X", m_Rect.m_Left);
+    WriteIniInt(file, name.GetText(), "Position Y", m_Rect.m_Top);
+    WriteIniInt(file, name.GetText(), "Show Window", m_Visible ? 1 : 0);
+    WriteIniInt(file, name.GetText(), "Transparent Window", m_Transparent ? 1 : 0);
+}
+
+int32_t CJWindow::GetCursor(const CPoint&)
+{
+    return 0;
+}
+
+bool CJWindow::OnHover(const CPoint& point)
+{
+    return m_Parent ? m_Parent->OnHover(point) : false;
+}
+
+CFrame* CJWindow::GetBackgroundTexture()
+{
+    CJWindowDefaults& defaults = GetJWindowDefaults();
+    if (m_Theme && defaults.m_Hooks.m_GetThemeBackgroundTexture) {
+        if (CFrame* const texture = defaults.m_Hooks.m_GetThemeBackgroundTexture(*m_Theme, *this))
+            return texture;
+    }
+    return IsOwnerActive() ? defaults.m_WindowTexture : defaults.m_InactiveWindowTexture;
+}
+
+bool CJWindow::WantsAutoHotKey()
+{
+    return false;
+}
+
+bool CJWindow::IsMenuWindow()
+{
+    return false;
+}
+
+void CJWindow::DrawCaption(CFrameInterface*, int32_t, int32_t, int32_t) {}
+
+void CJWindow::DeleteScrollBar(CJWindow*& bar)
+{
+    CJWindow* const doomed = bar;
+    bar = nullptr;
+    if (doomed)
+        doomed->Destroy();
+}
+
+void CJWindow::UpdateScrollBars()
+{
+    CScrollRecord& scroll = GetScrollRecord();
+    const int32_t w = GetWidth();
+    const int32_t h = GetHeight();
+    const int32_t contentWidth = m_ContentWidth;
+    const int32_t contentHeight = m_ContentHeight;
+    const int32_t t = kScrollBarThickness;
+
+    bool vertical = h < contentHeight || (h < contentHeight + t && w < contentWidth);
+    bool horizontal = vertical ? w < contentWidth + t : w < contentWidth;
+    // Too small a window shows no bar rather than a bar with no room beside it.
+    const bool verticalFits = w > (horizontal ? 2 * t : t) && h > (horizontal ? 4 * t : 3 * t);
+    const bool horizontalFits = h > (vertical ? 2 * t : t) && w > (vertical ? 4 * t : 3 * t);
+    vertical = vertical && verticalFits;
+    horizontal = horizontal && horizontalFits;
+
+    const CJWindowHooks& hooks = GetJWindowDefaults().m_Hooks;
+    if (!vertical) {
+        DeleteScrollBar(scroll.m_VerticalBar);
+        scroll.m_ScrollOffset.m_Y = 0;
+    } else if (!scroll.m_VerticalBar && hooks.m_CreateScrollBar) {
+        CJWindow* const created = hooks.m_CreateScrollBar(*this, true);
+        scroll.m_VerticalBar = created;
+        AddChild(created, 0, nullptr, kDefaultOffset, kDefaultOffset, LayoutNoGrowParent | LayoutGrowWithoutMargin);
+    }
+    if (!horizontal) {
+        DeleteScrollBar(scroll.m_HorizontalBar);
+        scroll.m_ScrollOffset.m_X = 0;
+    } else if (!scroll.m_HorizontalBar && hooks.m_CreateScrollBar) {
+        CJWindow* const created = hooks.m_CreateScrollBar(*this, false);
+        scroll.m_HorizontalBar = created;
+        AddChild(created, 0, nullptr, kDefaultOffset, kDefaultOffset, LayoutNoGrowParent | LayoutGrowWithoutMargin);
+    }
+
+    const CPoint offset = scroll.m_ScrollOffset;
+    if (CJWindow* const bar = scroll.m_VerticalBar) {
+        CRect rect{w - kScrollBarThickness, GetTopInset(), w, scroll.m_HorizontalBar ? h - kScrollBarThickness : h};
+        rect.Offset(offset.m_X, offset.m_Y);
+        if (!SameRect(rect, bar->m_Rect))
+            bar->SetRect(rect);
+        if (hooks.m_SetScrollBarRange)
+            hooks.m_SetScrollBarRange(*bar, contentHeight - GetClientHeight(), offset.m_Y);
+    }
+    if (CJWindow* const bar = scroll.m_HorizontalBar) {
+        CRect rect{GetLeftInset(), h - kScrollBarThickness, scroll.m_VerticalBar ? w - kScrollBarThickness : w, h};
+        rect.Offset(offset.m_X, offset.m_Y);
+        if (!SameRect(rect, bar->m_Rect))
+            bar->SetRect(rect);
+        if (hooks.m_SetScrollBarRange)
+            hooks.m_SetScrollBarRange(*bar, contentWidth - GetClientWidth(), offset.m_X);
+    }
+}
+
+int32_t CJWindow::ReservedQueryC()
+{
+    return 0;
+}
+
+void CJWindow::AddWindow(CJWindow* window, int32_t kind)
+{
+    CJWindow* const target = m_Parent ? m_Parent : this;
+    target->AddChildOnTop(window, kind, nullptr, kDefaultOffset, kDefaultOffset, 0);
+}
+
+void CJWindow::AddModalWindow(CJWindow* window, int32_t kind)
+{
+    window->SetModal(true);
+    AddWindow(window, kind);
+}
+
+void CJWindow::ShowMessageBox(const CJString& title, const CJString& text)
+{
+    const CJWindowHooks& hooks = GetJWindowDefaults().m_Hooks;
+    if (!hooks.m_CreateMessageBox)
+        return;
+    CJWindow* const target = m_Parent ? m_Parent : this;
+    CJWindow* const box = hooks.m_CreateMessageBox(target, title, text);
+    box->SetModal(true);
+    target->AddChildOnTop(box, 6, nullptr, kDefaultOffset, kDefaultOffset, 0);
+}
+
+void CJWindow::SetPosition(int32_t x, int32_t y)
+{
+    SetRectXYWH(x, y, GetWidth(), GetHeight());
+}
+
+void CJWindow::SetX(int32_t x)
+{
+    SetRectXYWH(x, m_Rect.m_Top, GetWidth(), GetHeight());
+}
+
+void CJWindow::SetY(int32_t y)
+{
+    SetRectXYWH(m_Rect.m_Left, y, GetWidth(), GetHeight());
+}
+
+void CJWindow::SetWidth(int32_t w)
+{
+    SetRectXYWH(m_Rect.m_Left, m_Rect.m_Top, w, GetHeight());
+}
+
+void CJWindow::SetHeight(int32_t h)
+{
+    SetRectXYWH(m_Rect.m_Left, m_Rect.m_Top, GetWidth(), h);
+}
+
+void CJWindow::SetRectXYWH(int32_t x, int32_t y, int32_t w, int32_t h)
+{
+    SetRect(CRect{x, y, x + w, y + h});
+}
+
+void CJWindow::SetEnabled(bool enabled)
+{
+    m_Enabled = enabled;
+}
+
+bool CJWindow::IsEnabled() const
+{
+    return m_Enabled && (!m_Parent || m_Parent->m_Enabled);
+}
+
+void CJWindow::SetTransparentRecursive(bool transparent)
+{
+    m_Transparent = transparent;
+    for (CJWindow* child = m_FrontChild; child; child = child->m_NextSibling)
+        child->SetTransparentRecursive(transparent);
+}
+
+void CJWindow::SetBevelWidth(int32_t units)
+{
+    const int32_t pixels = std::clamp(units * GetUnit(), -128, 127);
+    m_BevelWidth = static_cast<int8_t>(pixels);
+    GetJWindowDefaults().m_BevelWidth = pixels;
+}
+
+int32_t CJWindow::GetUnit() const
+{
+    return m_Font ? GetFontCapitalHeight(*m_Font) / 5 : 0;
+}
+
+void CJWindow::AssignHotKeys()
+{
+    for (CJWindow* child = m_FrontChild; child; child = child->m_NextSibling) {
+        if (child->m_HotKeyChar != 0 || !child->WantsAutoHotKey())
+            continue;
+        const CJString& text = child->m_Text;
+        const int32_t length = std::min(text.GetLength(), static_cast<int32_t>(kNoHotKeyIndex));
+        for (int32_t i = 0; i < length; ++i) {
+            const int32_t c = text.GetAt(i);
+            if (c <= 32)
+                continue;
+            const uint8_t upper = ToHotKeyChar(c);
+            bool used = false;
+            for (CJWindow* other = m_FrontChild; other && !used; other = other->m_NextSibling)
+                used = other->m_HotKeyChar == upper;
+            if (used)
+                continue;
+            child->m_HotKeyChar = upper;
+            child->m_HotKeyIndex = static_cast<uint8_t>(i);
+            child->m_HotKeyLength = 1;
+            break;
+        }
+    }
+}
+
+CJWindow* CJWindow::GetTopParent()
+{
+    CJWindow* window = this;
+    while (window->m_Parent)
+        window = window->m_Parent;
+    return window;
+}
+
+CJWindow* CJWindow::GetScreenWindowOf()
+{
+    CJWindow* const top = GetTopParent();
+    return top->IsScreenWindow() ? top : nullptr;
+}
+
+CJWindow* CJWindow::ChildAtPoint(const CPoint& point)
+{
+    for (CJWindow* child = m_FrontChild; child; child = child->m_NextSibling) {
+        if (child->m_Visible && child->m_Rect.Contains(point))
+            return child;
+    }
+    return nullptr;
+}
+
+CJWindow* CJWindow::DeepestChildAtPoint(const CPoint& point)
+{
+    CJWindow* deepest = nullptr;
+    CPoint local = point;
+    for (CJWindow* child = ChildAtPoint(local); child; child = child->ChildAtPoint(local)) {
+        deepest = child;
+        local.m_X -= child->m_Rect.m_Left;
+        local.m_Y -= child->m_Rect.m_Top;
+    }
+    return deepest;
+}
+
+CJWindow* CJWindow::GetVerticalScrollBar() const
+{
+    return m_Scroll ? m_Scroll->m_VerticalBar : nullptr;
+}
+
+CJWindow* CJWindow::GetHorizontalScrollBar() const
+{
+    return m_Scroll ? m_Scroll->m_HorizontalBar : nullptr;
+}
+
+int32_t CJWindow::GetClientWidth()
+{
+    return GetWidth() - (GetVerticalScrollBar() ? kScrollBarThickness : 0) - GetLeftInset();
+}
+
+int32_t CJWindow::GetClientHeight()
+{
+    return GetHeight() - (GetHorizontalScrollBar() ? kScrollBarThickness : 0) - GetTopInset();
+}
+
+CJWindow::CPoint CJWindow::ToContentPoint(const CPoint& screenPoint) const
+{
+    const CPoint& scroll = GetScrollOffset();
+    return CPoint{screenPoint.m_X + scroll.m_X - m_ScreenRect.m_Left, screenPoint.m_Y + scroll.m_Y - m_ScreenRect.m_Top};
+}
+
+int32_t CJWindow::GetScrollX() const
+{
+    return GetScrollOffset().m_X;
+}
+
+int32_t CJWindow::GetScrollY() const
+{
+    return GetScrollOffset().m_Y;
+}
+
+const CJWindow::CPoint& CJWindow::GetScrollOffset() const
+{
+    return m_Scroll ? m_Scroll->m_ScrollOffset : g_NoScroll;
+}
+
+CJWindow::CScrollRecord& CJWindow::GetScrollRecord()
+{
+    if (!m_Scroll)
+        m_Scroll = new CScrollRecord;
+    return *m_Scroll;
+}
+
+void CJWindow::DropEmptyScrollRecord()
+{
+    if (m_Scroll && m_Scroll->IsAllZero()) {
+        delete m_Scroll;
+        m_Scroll = nullptr;
+    }
+}
+
+void CJWindow::SetContentSize(int32_t w, int32_t h)
+{
+    CScrollRecord& scroll = GetScrollRecord();
+    if (scroll.m_ContentWidth != w || scroll.m_ContentHeight != h) {
+        scroll.m_ContentWidth = w;
+        scroll.m_ContentHeight = h;
+        SetRect(m_Rect);
+    }
+    DropEmptyScrollRecord();
+}
+
+void CJWindow::SetScrollPosition(int32_t x, int32_t y)
+{
+    CScrollRecord& scroll = GetScrollRecord();
+    if (scroll.m_ContentWidth)
+        x = std::min(x, scroll.m_ContentWidth - GetClientWidth());
+    if (scroll.m_ContentHeight)
+        y = std::min(y, scroll.m_ContentHeight - GetClientHeight());
+    scroll.m_ScrollOffset = CPoint{std::max(x, 0), std::max(y, 0)};
+    SetRect(m_Rect);
+    DropEmptyScrollRecord();
+}
+
+void CJWindow::SetScrollX(int32_t x)
+{
+    if (x != GetScrollX())
+        SetScrollPosition(x, GetScrollY());
+}
+
+void CJWindow::SetScrollY(int32_t y)
+{
+    if (y != GetScrollY())
+        SetScrollPosition(GetScrollX(), y);
+}
+
+void CJWindow::EnableScrollBars(bool on)
+{
+    CScrollRecord& scroll = GetScrollRecord();
+    scroll.m_ScrollingEnabled = on;
+    if (!on) {
+        DeleteScrollBar(scroll.m_VerticalBar);
+        DeleteScrollBar(scroll.m_HorizontalBar);
+    }
+    DropEmptyScrollRecord();
+}
+
+void CJWindow::EqualizeWidths(CJWindow* first, CJWindow* last)
+{
+    int32_t widest = 0;
+    CJWindow* window = first;
+    for (; window; window = window->m_NextSibling) {
+        widest = std::max(widest, window->GetWidth());
+        if (window == last)
+            break;
+    }
+    if (!window)
+        return;
+    for (window = first;; window = window->m_NextSibling) {
+        window->SetWidth(widest);
+        if (window == last)
+            break;
+    }
+}
+
+void CJWindow::LayoutRow(CJWindow* first, CJWindow* last, int32_t x, bool alignBottom, bool equalize,
+                         int32_t spacing, bool growParent)
+{
+    if (spacing == kDefaultRowSpacing)
+        spacing = m_HorizontalSpacing;
+    int32_t count = 0;
+    int32_t widest = 0;
+    CJWindow* window = first;
+    for (; window; window = window->m_NextSibling) {
+        ++count;
+        widest = std::max(widest, window->GetWidth());
+        if (window == last)
+            break;
+    }
+    if (!window)
+        return;
+    int32_t totalSpacing = spacing * (count - 1);
+    if (equalize && GetWidth() >= totalSpacing + count * widest + 2 * m_Margin)
+        EqualizeWidths(first, last);
+    int32_t widths = 0;
+    for (window = first;; window = window->m_NextSibling) {
+        widths += window->GetWidth();
+        if (window == last)
+            break;
+    }
+    if (growParent) {
+        if (GetWidth() < widths + totalSpacing + 2 * m_Margin)
+            SetWidth(widths + totalSpacing + 2 * m_Margin);
+    } else if (GetWidth() < widths + totalSpacing) {
+        spacing = 0;
+        totalSpacing = 0;
+    }
+    const int32_t total = widths + totalSpacing;
+    int32_t left = x + (GetWidth() - total - x) / 2;
+    const int32_t bottomTop = GetHeight() - m_Margin - first->GetHeight();
+    for (window = first;; window = window->m_NextSibling) {
+        window->SetPosition(left, alignBottom ? bottomTop : window->m_Rect.m_Top);
+        left += window->GetWidth() + spacing;
+        if (window == last)
+            break;
+    }
+}
+
+void CJWindow::FitWidthToText(const CJString& text)
+{
+    if (!m_Font)
+        return;
+    const int32_t width = GetFontTextWidth(*m_Font, text);
+    if (width < GetWidth())
+        SetWidth(width);
+}
+
+bool CJWindow::GetChildArea(int32_t insetX, int32_t insetY, CRect& out)
+{
+    CRect area{GetLeftInset() + insetX, GetTopInset() + insetY,
+               GetWidth() - (GetVerticalScrollBar() ? kScrollBarThickness : 0) - insetX,
+               GetHeight() - (GetHorizontalScrollBar() ? kScrollBarThickness : 0) - insetY};
+    area.Offset(m_ScreenRect.m_Left, m_ScreenRect.m_Top);
+    if (!out.Intersect(area, m_ScreenClipRect))
+        return false;
+    const CPoint& scroll = GetScrollOffset();
+    out.Offset(scroll.m_X - m_ScreenRect.m_Left, scroll.m_Y - m_ScreenRect.m_Top);
+    return true;
+}
