@@ -6,8 +6,10 @@
 #include "object/IntProperty.h"
 #include "object/PObjectProperty.h"
 #include "object/PointProperty.h"
-#include "editor/ColorProperty.h"
+#include "sound/SoundList.h"
+#include "ui/themes/OptionalListProperty.h"
 #include "ui/themes/SkinBorder.h"
+#include "editor/ColorProperty.h"
 
 namespace {
 
@@ -58,6 +60,10 @@ void RegisterAlphaSkinDataProperties(CClassInfo* classInfo)
     classInfo->AddProperty(new CBoolProperty("Button/Apply Button Text Offset When Pressed",
                                              TATTERLY_MEMBER(C, m_ApplyButtonTextOffsetWhenPressed), kPropertyListed,
                                              true, nullptr));
+    classInfo->AddProperty(new COptionalListProperty("Button/Enter Hover Sound", TATTERLY_MEMBER(C, m_EnterHoverSound),
+                                                     &GetSoundList(), kPropertyListed));
+    classInfo->AddProperty(new COptionalListProperty("Button/Exit Hover Sound", TATTERLY_MEMBER(C, m_ExitHoverSound),
+                                                     &GetSoundList(), kPropertyListed));
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 #include "object/IntProperty.h"
 #include "graphics/frames/Frame.h"
 #include "graphics/frames/Rect.h"
-#include "editor/ColorProperty.h"
 #include "ui/themes/SkinDrawing.h"
+#include "editor/ColorProperty.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "object/ClassInfo.h"
 #include "object/DynamicPropertyRegistry.h"
 #include "graphics/frames/DefaultFrameList.h"
-#include "editor/ColorProperty.h"
 #include "ui/themes/OptionalListProperty.h"
+#include "editor/ColorProperty.h"
 
 namespace {
 
