@@ -2,9 +2,11 @@
 
 #include "object/ClassInfo.h"
 #include "object/IntProperty.h"
+#include "graphics/frames/ClippedProxyFrame.h"
 #include "graphics/frames/DefaultFrameList.h"
 #include "graphics/frames/Frame.h"
 #include "graphics/frames/Rect.h"
+#include "ui/JWindow.h"
 #include "ui/themes/OptionalListProperty.h"
 #include "ui/themes/SkinDrawing.h"
 
@@ -61,9 +63,21 @@ void CSegmentedImageSkinBorder::DrawFront(CJWindow* window, CFrameInterface& fra
         DrawSegmented(*image, window, frame, rect);
 }
 
-void CSegmentedImageSkinBorder::DrawSegmented(const CFrame& image, CJWindow*, CFrameInterface& frame,
+void CSegmentedImageSkinBorder::DrawSegmented(const CFrame& image, CJWindow* window, CFrameInterface& frame,
                                               const CRect& rect)
 {
+    // The overhangs may reach beyond the window; they stay within what its parent shows. The window draws in its
+    // content coordinates, so the parent's screen clip is moved by the window's screen origin and scroll.
+    CClippedProxyFrame clipped(&frame);
+    CFrameInterface* target = &frame;
+    if (CJWindow* const parent = window ? window->GetParent() : nullptr) {
+        CRect visible = parent->GetScreenClipRect();
+        visible.Offset(window->GetScrollX() - window->GetScreenRect().m_Left,
+                       window->GetScrollY() - window->GetScreenRect().m_Top);
+        clipped.SetClipRect(visible);
+        target = &clipped;
+    }
+
     const int32_t iw = image.GetWidth();
     const int32_t ih = image.GetHeight();
     const int32_t l = m_LeftBorderWidth;
@@ -96,5 +110,5 @@ void CSegmentedImageSkinBorder::DrawSegmented(const CFrame& image, CJWindow*, CF
         {{l, t, iw - r, ih - b}, {x1, y1, x2, y2}},
     };
     for (const Piece& piece : pieces)
-        TileImagePiece(frame, image, piece.source, piece.target);
+        TileImagePiece(*target, image, piece.source, piece.target);
 }

@@ -5,6 +5,7 @@
 #include "graphics/frames/Rect.h"
 #include "ui/themes/AlphaSkinBorder.h"
 #include "ui/themes/ClassicSkinBorder.h"
+#include "ui/JWindow.h"
 #include "ui/themes/SegmentedImageSkinBorder.h"
 
 #include <gtest/gtest.h>
@@ -206,4 +207,22 @@ TEST_F(SkinBorderImageTest, AlphaBorderFramesTheRectangleWithItsHighlightsAndDec
         border.DrawFront(nullptr, frame, CRect{0, 0, 5, 4}, nullptr, c.closeButton);
         EXPECT_EQ(LetterPicture(frame), JoinRows({c.topRow, "D...F", "D...F", "GHKHI"})) << c.closeButton;
     }
+}
+
+TEST_F(SkinBorderImageTest, SegmentedBorderStaysWithinWhatTheWindowsParentShows)
+{
+    WriteImage("Panel", kNineParts);
+    OpenImages();
+    CSegmentedImageSkinBorder border;
+    border.m_BackgroundImageToSegment = ImageIndex("Panel");
+    border.m_LeftBorderWidth = border.m_RightBorderWidth = border.m_TopBorderHeight = border.m_BottomBorderHeight = 2;
+    CJWindow parent(nullptr);
+    parent.SetRect(CRect{0, 0, 6, 6});
+    auto* const window = new CJWindow(nullptr);
+    parent.AddChild(window, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+    window->SetRect(CRect{2, 2, 8, 8});
+    CFrame frame;
+    MakeCanvas(frame, 6, 6);
+    border.DrawBack(window, frame, CRect{0, 0, 6, 6}, nullptr);
+    EXPECT_EQ(LetterPicture(frame), JoinRows({"AABB..", "AABB..", "DDEE..", "DDEE..", "......", "......"}));
 }
