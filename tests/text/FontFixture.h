@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/DataPath.h"
+#include "graphics/frames/FrameSettings.h"
+#include "text/fonts/TrueTypeFileList.h"
+
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+// The game's default face, as the sample data ships it.
+inline std::string DefaultFacePath()
+{
+    return std::string(TATTERLY_SOURCE_DIR) + "/data/Resources/Fonts/!default.ttf";
+}
+
+// A data root of the test's own holding the default face at "Resources/Fonts/!default.ttf", with frames kept at 32
+// bits as the game keeps them. The TrueType list is filled once per process; every fixture's root has the same
+// layout, so its entries hold in each.
+class FontFixture : public testing::Test {
+protected:
+    FontFixture() : m_Depth(GetDefaultBitDepth())
+    {
+        const std::filesystem::path fonts = m_Folder.Path() / "Resources/Fonts";
+        std::filesystem::create_directories(fonts);
+        std::filesystem::copy_file(DefaultFacePath(), fonts / "!default.ttf");
+        SetDataRoot(m_Folder.Path().string().c_str());
+        SetDefaultBitDepth(32);
+        EnumerateTrueTypeFiles();
+    }
+    ~FontFixture() override
+    {
+        SetDefaultBitDepth(m_Depth);
+        SetDataRoot(".");
+    }
+
+    TempFolder m_Folder;
+
+private:
+    int32_t m_Depth;
+};
