@@ -6,7 +6,9 @@
 #include "object/IntProperty.h"
 #include "object/PObjectProperty.h"
 #include "object/PointProperty.h"
+#include "text/fonts/FontList.h"
 #include "sound/SoundList.h"
+#include "ui/JWindowDefaults.h"
 #include "ui/themes/OptionalListProperty.h"
 #include "ui/themes/SkinBorder.h"
 #include "editor/ColorProperty.h"
@@ -33,13 +35,28 @@ void AddInt(CClassInfo* classInfo, const char* name, const char* units, int32_t 
     classInfo->AddProperty(new CIntProperty(name, units, offset, size, kPropertyListed, defaultValue, nullptr, 0, 0));
 }
 
+void AddFont(CClassInfo* classInfo, const char* name, int32_t offset, int32_t size)
+{
+    classInfo->AddProperty(new COptionalListProperty(name, offset, size, &GetFontList(), kPropertyListed));
+}
+
+// The font of the entry, or null for none.
+CFont* FontAt(int32_t index)
+{
+    CFontList& fonts = GetFontList();
+    return index >= 0 && static_cast<uint32_t>(index) < fonts.GetCount() ? fonts.GetAt(index) : nullptr;
+}
+
 void RegisterAlphaSkinDataProperties(CClassInfo* classInfo)
 {
     using C = CAlphaSkinData;
+    AddFont(classInfo, "General Font", TATTERLY_MEMBER(C, m_GeneralFont));
     AddColor(classInfo, "Shortcut Key Highlight Color", TATTERLY_MEMBER(C, m_ShortcutKeyHighlightColor), 63, 154,
              255);
     AddColor(classInfo, "Background Color", TATTERLY_MEMBER(C, m_BackgroundColor), 0, 0, 0);
     AddColor(classInfo, "Select Color", TATTERLY_MEMBER(C, m_SelectColor), 101, 91, 85);
+    AddFont(classInfo, "Static Text Control", TATTERLY_MEMBER(C, m_StaticTextFont));
+    AddFont(classInfo, "Window/Window Heading Font", TATTERLY_MEMBER(C, m_WindowHeadingFont));
     AddInt(classInfo, "Window/Window Heading Offset", nullptr, TATTERLY_MEMBER(C, m_WindowHeadingOffset), 0);
     AddInt(classInfo, "Window/Window Contents Offset When Title Present", "Pixels",
            TATTERLY_MEMBER(C, m_WindowContentsOffsetWhenTitlePresent), -1);
@@ -91,4 +108,22 @@ void CAlphaSkinData::ReadCustomProperties(const CJString& name, const CJString& 
     }
     m_VerticalSpaceBetweenControls = value.ToInt();
     m_HorizontalSpaceBetweenControls = value.ToInt();
+}
+
+CFont* CAlphaSkinData::GetGeneralFont() const
+{
+    CFont* const font = FontAt(m_GeneralFont);
+    return font ? font : GetJWindowDefaults().m_DefaultFont;
+}
+
+CFont* CAlphaSkinData::GetStaticTextFont() const
+{
+    CFont* const font = FontAt(m_StaticTextFont);
+    return font ? font : GetGeneralFont();
+}
+
+CFont* CAlphaSkinData::GetHeadingFont() const
+{
+    CFont* const font = FontAt(m_WindowHeadingFont);
+    return font ? font : GetGeneralFont();
 }

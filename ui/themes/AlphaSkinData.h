@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class CFont;
 class CSkinBorder;
 
 // Every setting of an alpha theme: its fonts, colours, spacings, the borders of windows, list boxes and buttons, and
@@ -19,6 +20,11 @@ public:
 
     // Themes written before the two spacings were split have one "Space Between Controls", which sets both.
     void ReadCustomProperties(const CJString& name, const CJString& value, CObjectStream& stream) override;
+
+    // The fonts, each falling back to the general font and that to the toolkit's default font.
+    CFont* GetGeneralFont() const;
+    CFont* GetStaticTextFont() const;
+    CFont* GetHeadingFont() const;
 
     // Entries of the font list, -1 for none.
     int32_t m_GeneralFont = -1;

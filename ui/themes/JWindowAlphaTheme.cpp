@@ -3,6 +3,7 @@
 #include "object/ClassInfo.h"
 #include "object/ObjectProperty.h"
 #include "ui/JWindow.h"
+#include "ui/themes/JWindowAlphaStaticTextSkin.h"
 #include "ui/themes/SkinBorder.h"
 #include "ui/themes/SkinDrawing.h"
 
@@ -32,6 +33,7 @@ CJWindowAlphaTheme::~CJWindowAlphaTheme()
 
 void CJWindowAlphaTheme::ApplyToWindow(CJWindow& window, CJWindow*)
 {
+    window.SetFont(m_Options.GetGeneralFont());
     window.SetHighlightColor(m_Options.m_ShortcutKeyHighlightColor);
     window.SetBackgroundColor(m_Options.m_BackgroundColor);
     const CColor& select = m_Options.m_SelectColor;
@@ -53,9 +55,9 @@ CButtonSkin* CJWindowAlphaTheme::CreateButtonSkin(CJWindow&)
     return nullptr;
 }
 
-CStaticTextSkin* CJWindowAlphaTheme::CreateStaticTextSkin(CJWindow&)
+CStaticTextSkin* CJWindowAlphaTheme::CreateStaticTextSkin(CJWindow& staticText)
 {
-    return nullptr;
+    return new CJWindowAlphaStaticTextSkin(staticText, *this);
 }
 
 CFrameWindowSkin* CJWindowAlphaTheme::CreateFrameWindowSkin(CJWindow&)

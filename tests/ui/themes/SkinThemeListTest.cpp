@@ -5,6 +5,7 @@
 #include "core/DataPath.h"
 #include "core/JString.h"
 #include "object/ClassInfo.h"
+#include "text/fonts/FontList.h"
 #include "ui/themes/AlphaSkinBorder.h"
 #include "ui/themes/ClassicSkinBorder.h"
 #include "ui/themes/JWindowAlphaTheme.h"
@@ -123,6 +124,7 @@ TEST_F(SkinThemeListTest, TheSampleThemeSpanwrightReadsFromTheGamesDataWithEvery
     // Only names are resolved: no picture is loaded, so no cache is written into the source tree.
     SetDataRoot(TATTERLY_SOURCE_DIR "/data");
     OpenImages();
+    GetFontList().Open("Fonts", "Resources|Fonts", 0);
     OpenThemes();
     const auto* const theme = static_cast<CJWindowAlphaTheme*>(Theme("Spanwright"));
     ASSERT_NE(theme, nullptr);
@@ -136,4 +138,6 @@ TEST_F(SkinThemeListTest, TheSampleThemeSpanwrightReadsFromTheGamesDataWithEvery
         EXPECT_GE(picture, 0);
     EXPECT_NE(theme->m_Options.m_ButtonBorder, nullptr);
     EXPECT_EQ(theme->m_Options.m_SpaceAroundText, 3);
+    EXPECT_GE(theme->m_Options.m_GeneralFont, 0);
+    GetFontList().ClearEntries();
 }

@@ -2,8 +2,10 @@
 #include "ui/themes/JWindowClassicTheme.h"
 
 #include "ThemeTestSupport.h"
+#include "text/FontFixture.h"
 
 #include "graphics/frames/Rect.h"
+#include "text/fonts/FontList.h"
 #include "ui/JWindow.h"
 #include "ui/JWindowDefaults.h"
 #include "ui/themes/ClassicSkinBorder.h"
@@ -130,4 +132,83 @@ TEST_F(SkinTheme, TheClassicThemeMakesAStaticTextSkinForTheAskingWindow)
     const std::unique_ptr<CStaticTextSkin> skin(GetClassicTheme()->CreateStaticTextSkin(window));
     ASSERT_NE(skin, nullptr);
     EXPECT_EQ(&skin->GetWindow(), &window);
+}
+
+namespace {
+
+// Sets the toolkit's default font for one test and takes it back at the end.
+class DefaultFontScope {
+public:
+    explicit DefaultFontScope(CFont* font) : m_Previous(GetJWindowDefaults().m_DefaultFont)
+    {
+        GetJWindowDefaults().m_DefaultFont = font;
+    }
+    ~DefaultFontScope() { GetJWindowDefaults().m_DefaultFont = m_Previous; }
+    DefaultFontScope(const DefaultFontScope&) = delete;
+    DefaultFontScope& operator=(const DefaultFontScope&) = delete;
+
+private:
+    CFont* m_Previous;
+};
+
+} // namespace
+
+TEST_F(SkinTheme, UnderTheClassicThemeAChildTakesItsParentsFont)
+{
+    CTenPixelFont defaultFont;
+    CTenPixelFont parentFont;
+    const DefaultFontScope scope(&defaultFont);
+    const std::unique_ptr<CJWindow> parent(new CJWindow(nullptr));
+    EXPECT_EQ(parent->GetFont(), &defaultFont);
+    parent->SetFont(&parentFont);
+    const std::unique_ptr<CJWindow> child(new CJWindow(parent.get()));
+    EXPECT_EQ(child->GetFont(), &parentFont);
+}
+
+class SkinThemeFontTest : public FontFixture {
+protected:
+    SkinThemeFontTest()
+    {
+        InstallSkinThemeHooks();
+        for (const char* name : {"Body", "Heading"})
+            m_Folder.Write(std::string("Resources/Fonts/") + name + ".FONT.TXT", "CFont\r\n{\r\n}\r\n");
+        GetFontList().Open(nullptr, "Resources/Fonts", 0);
+    }
+    ~SkinThemeFontTest() override { GetFontList().ClearEntries(); }
+
+    CFont* Font(const char* name) { return GetFontList().GetAt(GetFontList().Find(name, -1)); }
+};
+
+TEST_F(SkinThemeFontTest, UnderAnAlphaThemeEveryWindowTakesTheGeneralFont)
+{
+    CTenPixelFont defaultFont;
+    CTenPixelFont parentFont;
+    const DefaultFontScope fontScope(&defaultFont);
+    CJWindowAlphaTheme theme;
+    const DefaultThemeScope themeScope(&theme);
+    const std::unique_ptr<CJWindow> parent(new CJWindow(nullptr));
+    EXPECT_EQ(parent->GetFont(), &defaultFont) << "without a general font";
+    parent->SetFont(&parentFont);
+    theme.m_Options.m_GeneralFont = GetFontList().Find("Body", -1);
+    const std::unique_ptr<CJWindow> child(new CJWindow(parent.get()));
+    EXPECT_EQ(child->GetFont(), Font("Body"));
+}
+
+TEST_F(SkinThemeFontTest, TheHeadingAndStaticTextFontsFallBackToTheGeneralFontThenTheDefault)
+{
+    CTenPixelFont defaultFont;
+    const DefaultFontScope fontScope(&defaultFont);
+    CAlphaSkinData options;
+    EXPECT_EQ(options.GetHeadingFont(), &defaultFont);
+    EXPECT_EQ(options.GetStaticTextFont(), &defaultFont);
+    options.m_GeneralFont = GetFontList().Find("Body", -1);
+    options.m_WindowHeadingFont = GetFontList().Find("Heading", -1);
+    EXPECT_EQ(options.GetHeadingFont(), Font("Heading"));
+    EXPECT_EQ(options.GetStaticTextFont(), Font("Body"));
+
+    CJWindowAlphaTheme theme;
+    theme.m_Options.m_StaticTextFont = GetFontList().Find("Heading", -1);
+    CJWindow label(nullptr);
+    const std::unique_ptr<CStaticTextSkin> skin(theme.CreateStaticTextSkin(label));
+    EXPECT_EQ(label.GetFont(), Font("Heading"));
 }

@@ -4,6 +4,7 @@
 #include "graphics/frames/Frame.h"
 #include "graphics/frames/FrameSettings.h"
 #include "graphics/frames/SequenceList.h"
+#include "text/fonts/Font.h"
 
 #include "support/TempFolder.h"
 
@@ -12,6 +13,12 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+// A font that measures a capital height of 10 (a toolkit unit of 2) without opening a face.
+class CTenPixelFont : public CFont {
+public:
+    CTenPixelFont() { m_CapitalHeight = 10; }
+};
 
 // Pictures in the skin tests are grids of letters, one opaque colour per letter; '.' is a fully transparent pixel.
 inline uint32_t LetterColor(char letter)
