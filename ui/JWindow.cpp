@@ -5,8 +5,8 @@
 #include "core/StringRoutines.h"
 #include "graphics/frames/FrameInterface.h"
 #include "object/PointerToBeNulledArray.h"
+#include "text/fonts/Font.h"
 #include "ui/JWindowDefaults.h"
-#include "ui/JWindowFontMetrics.h"
 
 #include <algorithm>
 
@@ -1152,7 +1152,7 @@ void CJWindow::SetBevelWidth(int32_t units)
 
 int32_t CJWindow::GetUnit() const
 {
-    return m_Font ? GetFontCapitalHeight(*m_Font) / 5 : 0;
+    return m_Font ? m_Font->GetCapitalHeight() / 5 : 0;
 }
 
 void CJWindow::AssignHotKeys()
@@ -1382,7 +1382,7 @@ void CJWindow::FitWidthToText(const CJString& text)
 {
     if (!m_Font)
         return;
-    const int32_t width = GetFontTextWidth(*m_Font, text);
+    const int32_t width = m_Font->GetStringWidth(text);
     if (width < GetWidth())
         SetWidth(width);
 }

@@ -2,14 +2,21 @@
 
 #include "core/IniSection.h"
 #include "core/MouseState.h"
+#include "graphics/frames/DefaultFrameList.h"
+#include "graphics/frames/Frame.h"
+#include "graphics/frames/SequenceList.h"
+#include "text/fonts/Font.h"
 #include "ui/JWindowDefaults.h"
 #include "ui/JWindowPointer.h"
 
+#include "graphics/frames/ResourceFolderTest.h"
 #include "support/TempFolder.h"
+#include "text/FontFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -59,22 +66,67 @@ std::vector<CJWindow*> ChildrenOf(const CJWindow& window)
     return children;
 }
 
+// Each test starts without hooks or flags, and the process-wide defaults are put back as they were after it.
 class JWindowTest : public testing::Test {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-
-    static void Reset()
+    JWindowTest() : m_Saved(GetJWindowDefaults())
     {
         CJWindowDefaults& defaults = GetJWindowDefaults();
         defaults.m_Hooks = CJWindowHooks{};
         defaults.m_ShowFocusFrames = false;
         defaults.m_WindowsChanged = false;
-        defaults.m_EditorSettingsFile = ".\\Tatterly Editor.ini";
     }
+    ~JWindowTest() override { GetJWindowDefaults() = m_Saved; }
+
+    CJWindowDefaults m_Saved;
 };
 
 constexpr uint32_t kPixelsNoGrow = CJWindow::LayoutPixelOffsets | CJWindow::LayoutNoGrowParent;
+
+// Stand-ins for themes: only their addresses are compared.
+CSkinTheme* const kClassicTheme = reinterpret_cast<CSkinTheme*>(0x1100);
+CSkinTheme* const kGameTheme = reinterpret_cast<CSkinTheme*>(0x2200);
+CSkinTheme* const kParentTheme = reinterpret_cast<CSkinTheme*>(0x3300);
+
+struct ThemeLog {
+    static inline std::vector<std::pair<CSkinTheme*, CJWindow*>> s_Applied;
+    static void Apply(CSkinTheme& theme, CJWindow& window, CJWindow* parent)
+    {
+        s_Applied.emplace_back(&theme, parent);
+        window.SetMargin(9);
+        window.SetHorizontalSpacing(6);
+    }
+};
+
+TEST_F(JWindowTest, ANewWindowTakesItsParentsThemeAndKeepsWhatTheThemeSet)
+{
+    CJWindowDefaults& defaults = GetJWindowDefaults();
+    defaults.m_Hooks.m_GetClassicTheme = [] { return kClassicTheme; };
+    defaults.m_Hooks.m_ApplyTheme = &ThemeLog::Apply;
+    ThemeLog::s_Applied.clear();
+
+    CTestWindow lone;
+    EXPECT_EQ(lone.GetTheme(), kClassicTheme) << "without a game theme the classic theme serves";
+    EXPECT_EQ(lone.GetMargin(), 9);
+    EXPECT_EQ(lone.GetHorizontalSpacing(), 6);
+    EXPECT_EQ(lone.GetVerticalSpacing(), 4 * lone.GetUnit()) << "what the theme left unset takes 4 units";
+
+    lone.SetTheme(kParentTheme);
+    lone.SetTransparentRecursive(true);
+    CJWindow child(&lone);
+    EXPECT_EQ(child.GetTheme(), kParentTheme);
+    EXPECT_TRUE(child.IsTransparent());
+    EXPECT_EQ(child.GetParent(), nullptr) << "the construction parent does not link the window";
+
+    defaults.SetDefaultTheme(kGameTheme);
+    CTestWindow themed;
+    EXPECT_EQ(themed.GetTheme(), kGameTheme);
+    defaults.SetDefaultTheme(nullptr);
+
+    ASSERT_EQ(ThemeLog::s_Applied.size(), 3u);
+    EXPECT_EQ(ThemeLog::s_Applied[1].first, kParentTheme);
+    EXPECT_EQ(ThemeLog::s_Applied[1].second, &lone);
+}
 
 TEST_F(JWindowTest, RaisingAChildRotatesTheRingAndMovesTheActivation)
 {
@@ -751,6 +803,107 @@ TEST_F(JWindowTest, ClipboardCommandsGoToTheFirstVisibleChildThatTakesThem)
     EXPECT_EQ(shown->m_Asked, (std::vector<bool>{false, true}));
     EXPECT_TRUE(behind->m_Asked.empty());
     EXPECT_FALSE(root.Copy(true)) << "no child copies";
+}
+
+} // namespace
+
+namespace {
+
+// Windows measured with the game's default face, so that the toolkit unit is not 0.
+class JWindowUnitTest : public FontFixture {
+protected:
+    JWindowUnitTest() : m_Saved(GetJWindowDefaults())
+    {
+        m_Font.SetPointSize(30.0f);
+        CJWindowDefaults& defaults = GetJWindowDefaults();
+        defaults.m_Hooks = CJWindowHooks{};
+        defaults.m_DefaultFont = &m_Font;
+        defaults.m_BevelWidth = -1;
+    }
+    ~JWindowUnitTest() override { GetJWindowDefaults() = m_Saved; }
+
+    CJWindowDefaults m_Saved;
+    CFont m_Font;
+};
+
+TEST_F(JWindowUnitTest, SizesAreCountedInFifthsOfTheCapitalHeight)
+{
+    const int32_t unit = m_Font.GetCapitalHeight() / 5;
+    ASSERT_GT(unit, 1);
+
+    CTestWindow parent;
+    EXPECT_EQ(parent.GetUnit(), unit);
+    EXPECT_EQ(parent.GetMargin(), 4 * unit);
+    EXPECT_EQ(parent.GetHorizontalSpacing(), 4 * unit);
+    EXPECT_EQ(parent.GetVerticalSpacing(), 4 * unit);
+    EXPECT_EQ(parent.GetBevelWidth(), 2 * unit) << "the first window's font sets the shared bevel width";
+
+    parent.SetRectXYWH(0, 0, 50 * unit, 50 * unit);
+    CJWindow* const child = MakeWindow(0, 0, 10, 10);
+    parent.AddChild(child, 1, nullptr, 2, 3, CJWindow::LayoutNoGrowParent);
+    EXPECT_EQ(child->GetRect().m_Left, 2 * unit);
+    EXPECT_EQ(child->GetRect().m_Top, 3 * unit);
+    CJWindow* const wide = MakeWindow(0, 0, 60 * unit, 1);
+    parent.AddChild(wide, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+    parent.GrowToFit(wide, 1);
+    EXPECT_EQ(parent.GetWidth(), 61 * unit) << "a margin given to GrowToFit is in units";
+
+    child->SetBevelWidth(3);
+    EXPECT_EQ(child->GetBevelWidth(), 3 * unit);
+    CTestWindow later;
+    EXPECT_EQ(later.GetBevelWidth(), 3 * unit) << "the last bevel width set becomes the default";
+}
+
+TEST_F(JWindowUnitTest, FitWidthToTextOnlyShrinks)
+{
+    const int32_t textWidth = m_Font.GetStringWidth("Wide enough");
+    ASSERT_GT(textWidth, 0);
+    CTestWindow window;
+    window.SetRectXYWH(5, 5, textWidth + 40, 20);
+    window.FitWidthToText("Wide enough");
+    EXPECT_EQ(window.GetWidth(), textWidth);
+    window.SetWidth(textWidth - 10);
+    window.FitWidthToText("Wide enough");
+    EXPECT_EQ(window.GetWidth(), textWidth - 10);
+    EXPECT_EQ(window.GetRect().m_Left, 5);
+}
+
+} // namespace
+
+namespace {
+
+class JWindowTextureTest : public ResourceFolderTest {
+protected:
+    JWindowTextureTest() : m_Saved(GetJWindowDefaults())
+    {
+        Write("Resources/-Window Texture.TGA", MakeSolidTga(2, 2, 0xFF0000FF));
+        Write("Resources/-Window Title Tile.TGA", MakeSolidTga(3, 1, 0xFF00FF00));
+        Write("Resources/-Inactive Window Texture.TGA", MakeSolidTga(4, 4, 0xFFFF0000));
+        GetSequenceList().Open(nullptr, "Resources", 0);
+    }
+    ~JWindowTextureTest() override
+    {
+        GetJWindowDefaults() = m_Saved;
+        GetSequenceList().ClearEntries();
+    }
+
+    CJWindowDefaults m_Saved;
+};
+
+TEST_F(JWindowTextureTest, TheFirstWindowFindsTheTexturesAndAMissingInactiveOneFallsBack)
+{
+    CJWindowDefaults& defaults = GetJWindowDefaults();
+    defaults.m_FrameList = &GetDefaultFrameList();
+    defaults.m_TexturesPrepared = false;
+    CTestWindow window;
+    ASSERT_NE(defaults.m_WindowTexture, nullptr);
+    EXPECT_EQ(defaults.m_WindowTexture->GetWidth(), 2);
+    ASSERT_NE(defaults.m_InactiveWindowTexture, nullptr);
+    EXPECT_EQ(defaults.m_InactiveWindowTexture->GetWidth(), 4);
+    ASSERT_NE(defaults.m_WindowTitleTile, nullptr);
+    EXPECT_EQ(defaults.m_InactiveWindowTitleTile, defaults.m_WindowTitleTile);
+    EXPECT_EQ(defaults.m_BevelShadow.GetWord(), 0x80000000u);
+    EXPECT_EQ(defaults.m_BevelLight.GetWord(), 0x18FFFFFFu);
 }
 
 } // namespace
