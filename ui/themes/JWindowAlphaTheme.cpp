@@ -3,6 +3,7 @@
 #include "object/ClassInfo.h"
 #include "object/ObjectProperty.h"
 #include "ui/JWindow.h"
+#include "ui/themes/JWindowAlphaFrameWindowSkin.h"
 #include "ui/themes/JWindowAlphaStaticTextSkin.h"
 #include "ui/themes/SkinBorder.h"
 #include "ui/themes/SkinDrawing.h"
@@ -60,9 +61,9 @@ CStaticTextSkin* CJWindowAlphaTheme::CreateStaticTextSkin(CJWindow& staticText)
     return new CJWindowAlphaStaticTextSkin(staticText, *this);
 }
 
-CFrameWindowSkin* CJWindowAlphaTheme::CreateFrameWindowSkin(CJWindow&)
+CFrameWindowSkin* CJWindowAlphaTheme::CreateFrameWindowSkin(CJWindow& frameWindow)
 {
-    return nullptr;
+    return new CJWindowAlphaFrameWindowSkin(frameWindow, *this);
 }
 
 void CJWindowAlphaTheme::DrawBorder(CSkinBorder* border, CJWindow& window, CFrameInterface& frame, const CRect& rect,

@@ -2,6 +2,7 @@
 
 #include "ui/JWindow.h"
 #include "ui/JWindowDefaults.h"
+#include "ui/themes/JWindowClassicFrameWindowSkin.h"
 #include "ui/themes/JWindowClassicStaticSkin.h"
 
 namespace {
@@ -61,9 +62,9 @@ CStaticTextSkin* CJWindowClassicTheme::CreateStaticTextSkin(CJWindow& staticText
     return new CJWindowClassicStaticSkin(staticText, *this);
 }
 
-CFrameWindowSkin* CJWindowClassicTheme::CreateFrameWindowSkin(CJWindow&)
+CFrameWindowSkin* CJWindowClassicTheme::CreateFrameWindowSkin(CJWindow& frameWindow)
 {
-    return nullptr;
+    return new CJWindowClassicFrameWindowSkin(frameWindow, *this);
 }
 
 CJWindowClassicTheme* GetClassicTheme()

@@ -14,10 +14,12 @@
 #include <string>
 #include <vector>
 
-// A font that measures a capital height of 10 (a toolkit unit of 2) without opening a face.
+// A font that measures a capital height of 10 (a toolkit unit of 2) and draws every character as nothing, without
+// opening a face.
 class CTenPixelFont : public CFont {
 public:
     CTenPixelFont() { m_CapitalHeight = 10; }
+    CFontGlyph& GetGlyph(uint32_t code) override { return GetRecord(code); }
 };
 
 // Pictures in the skin tests are grids of letters, one opaque colour per letter; '.' is a fully transparent pixel.
