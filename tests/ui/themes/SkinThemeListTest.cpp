@@ -6,6 +6,7 @@
 #include "core/JString.h"
 #include "object/ClassInfo.h"
 #include "text/fonts/FontList.h"
+#include "ui/NewFileOptions.h"
 #include "ui/themes/AlphaSkinBorder.h"
 #include "ui/themes/ClassicSkinBorder.h"
 #include "ui/themes/JWindowAlphaTheme.h"
@@ -15,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
@@ -108,6 +111,23 @@ TEST_F(SkinThemeListTest, AnUnsetPictureStaysUnsetThroughASaveAndARead)
     EXPECT_EQ(readBorder->m_TopLeftHighlight, ImageIndex("Second"));
     EXPECT_EQ(readBorder->m_BackgroundTexture, -1) << "none must not read back as the first picture";
     EXPECT_EQ(readBorder->m_TopRightHighlight, -1);
+}
+
+TEST_F(SkinThemeListTest, NewThemesAreChosenAmongTheThemeClassesAndSavedAsThemeFiles)
+{
+    std::filesystem::create_directories(m_Folder.Path() / kThemeFolder);
+    OpenThemes();
+    const std::unique_ptr<CNewFileOptions> options(GetSkinThemeList()->CreateNewItemOptions());
+    auto* const chooser = dynamic_cast<CNewFileOptionsCObject*>(options.get());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->m_BaseClass, CSkinTheme::SGetClassInfo());
+    EXPECT_STREQ(chooser->m_Extension.GetText(), ".JWindowSkin");
+    chooser->m_ResultPath = "Night.JWindowSkin";
+    EXPECT_EQ(GetSkinThemeList()->AddItemFromOptions(chooser), -1) << "the abstract base makes no theme";
+    chooser->m_ChosenClass = CJWindowAlphaTheme::SGetClassInfo();
+    ASSERT_GE(GetSkinThemeList()->AddItemFromOptions(chooser), 0);
+    EXPECT_TRUE(std::filesystem::exists(m_Folder.Path() / kThemeFolder / "Night.JWindowSkin"));
+    EXPECT_TRUE(Theme("Night")->IsKindOf(CJWindowAlphaTheme::SGetClassInfo()));
 }
 
 using SkinThemeListDeathTest = SkinThemeListTest;
