@@ -53,6 +53,7 @@ TEST_F(SkinThemeListTest, ReadsAnAlphaThemeByNameWithItsOptionsAndBorders)
                              "Options=CAlphaSkinData\r\n{\r\n"
                              "Select Color=1,2,3,255\r\n"
                              "Margin=6\r\n"
+                             "Frame Window Icon Offset=3,-4\r\n"
                              "Window Border=CAlphaSkinBorder\r\n{\r\nBackground Texture=Felt\r\n}\r\n"
                              "Button Border=CClassicSkinBorder\r\n{\r\nTexture Margin=3\r\n}\r\n"
                              "Apply Button Text Offset When Pressed=0\r\n"
@@ -69,6 +70,8 @@ TEST_F(SkinThemeListTest, ReadsAnAlphaThemeByNameWithItsOptionsAndBorders)
     const CAlphaSkinData& options = theme->m_Options;
     EXPECT_EQ(options.m_SelectColor.GetWord(), 0xFF010203u);
     EXPECT_EQ(options.m_Margin, 6);
+    EXPECT_EQ(options.m_FrameWindowIconOffset[0], 3);
+    EXPECT_EQ(options.m_FrameWindowIconOffset[1], -4);
     EXPECT_EQ(options.m_VerticalSpaceBetweenControls, 8);
     EXPECT_FALSE(options.m_ApplyButtonTextOffsetWhenPressed);
     ASSERT_NE(options.m_WindowBorder, nullptr);
