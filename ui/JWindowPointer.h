@@ -5,5 +5,5 @@
 #include "ui/JWindow.h"
 
 // A weak pointer to a window: it reads null once the window is deleted.
-using CJWindowPointer =
-    CSmartPointerToBeNulledTemplate<CJWindow, CPointerToBeNulledArray, CNonCObjectPointerToBeNulledArrayAccessor<CJWindow>>;
+using CJWindowPointer = CSmartPointerToBeNulledTemplate<CJWindow, CPointerToBeNulledArray,
+                                                       CNonCObjectPointerToBeNulledArrayAccessor<CJWindow>>;

@@ -306,6 +306,30 @@ TEST_F(JWindowTest, TabStopsWrapAroundTheSiblingsAndSkipHiddenOnes)
     EXPECT_EQ(children[0]->PreviousTabStop(), children[2]);
     EXPECT_EQ(children[2]->PreviousTabStop(), children[0]);
     EXPECT_EQ(root.NextTabStop(), nullptr);
+
+    // A window joining a parent starts with its focus on its first tab stop.
+    CTestWindow* const dialog = new CTestWindow("dialog");
+    CJWindow* const label = MakeWindow(0, 0, 10, 10);
+    CJWindow* const button = MakeWindow(0, 0, 10, 10);
+    button->SetTabStop(true);
+    dialog->AddChild(label, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+    dialog->AddChild(button, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+    root.AddChildOnTop(dialog);
+    EXPECT_EQ(dialog->GetFrontChild(), button);
+    EXPECT_FALSE(GetJWindowDefaults().m_ShowFocusFrames) << "the focus frames stay as they were";
+}
+
+TEST_F(JWindowTest, EnablingLooksOneLevelUp)
+{
+    CTestWindow root;
+    CJWindow* const child = MakeWindow(0, 0, 10, 10);
+    CJWindow* const grandchild = MakeWindow(0, 0, 5, 5);
+    root.AddChild(child);
+    child->AddChild(grandchild);
+    root.SetEnabled(false);
+    EXPECT_FALSE(root.IsEnabled());
+    EXPECT_FALSE(child->IsEnabled());
+    EXPECT_TRUE(grandchild->IsEnabled());
 }
 
 TEST_F(JWindowTest, PlacementKindsPutTheWindowWhereTheTableSays)
