@@ -33,14 +33,15 @@ struct SReferenceGlyph {
     std::vector<uint8_t> m_Grey;
 };
 
-SReferenceGlyph MeasureWithFreeType(uint32_t code, int32_t pixels)
+// `size` in 26.6 points.
+SReferenceGlyph MeasureWithFreeType(uint32_t code, int32_t size)
 {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
     SReferenceGlyph reference{};
     if (FT_Init_FreeType(&library) || FT_New_Face(library, DefaultFacePath().c_str(), 0, &face))
         return reference;
-    FT_Set_Char_Size(face, pixels * 64, pixels * 64, 72, 72);
+    FT_Set_Char_Size(face, size, size, 72, 72);
     FT_Load_Char(face, code, FT_LOAD_NO_BITMAP | FT_LOAD_RENDER);
     reference = {static_cast<int32_t>(face->size->metrics.ascender >> 6),
                  static_cast<int32_t>((-face->size->metrics.descender) >> 6),
@@ -62,7 +63,7 @@ SReferenceGlyph MeasureWithFreeType(uint32_t code, int32_t pixels)
 
 TEST_F(FreeTypeFontTest, PutsTheGlyphOnTheBaselineAtItsBearingInTheColour)
 {
-    const SReferenceGlyph expected = MeasureWithFreeType('H', 20);
+    const SReferenceGlyph expected = MeasureWithFreeType('H', 20 * 64);
     ASSERT_GT(expected.m_Rows, 0);
     CFreeTypeFont face;
     face.Open(DefaultFamily(), 20.0f);
@@ -93,4 +94,78 @@ TEST_F(FreeTypeFontTest, PutsTheGlyphOnTheBaselineAtItsBearingInTheColour)
             const uint32_t want = uint32_t(grey) << 24 | 0x0A141E;
             ASSERT_EQ(frame.GetPixel(frame.GetLeft() + x, firstRow + y), want) << x << "," << y;
         }
+}
+
+TEST_F(FreeTypeFontTest, SetsTheCharacterSizeFromThePointSizeTruncatedToSixtyFourths)
+{
+    struct Case {
+        float m_Points;
+        int32_t m_Size;
+    } const cases[] = {{12.0f, 768}, {12.9f, 825}, {30.99f, 1983}};
+    for (const Case& c : cases) {
+        CFreeTypeFont face;
+        face.Open(DefaultFamily(), c.m_Points);
+        CFrame frame;
+        CFreeTypeGlyphRequest request;
+        request.m_pFrame = &frame;
+        ASSERT_TRUE(face.RenderGlyph(request, 'x', CColor()));
+        const SReferenceGlyph expected = MeasureWithFreeType('x', c.m_Size);
+        EXPECT_EQ(face.GetAscent(), expected.m_Ascent) << c.m_Points;
+        EXPECT_EQ(frame.GetHeight(), expected.m_Ascent + expected.m_Descent) << c.m_Points;
+        EXPECT_EQ(request.m_Advance, expected.m_Advance) << c.m_Points;
+    }
+}
+
+TEST_F(FreeTypeFontTest, GivesTheBlankATransparentFrameOnePixelWideAndTheLineTall)
+{
+    const SReferenceGlyph expected = MeasureWithFreeType(' ', 16 * 64);
+    CFreeTypeFont face;
+    face.Open(DefaultFamily(), 16.0f);
+    EXPECT_EQ(face.GetAscent(), 0);
+    CFrame frame;
+    CFreeTypeGlyphRequest request;
+    request.m_pFrame = &frame;
+    ASSERT_TRUE(face.RenderGlyph(request, ' ', CColor()));
+    EXPECT_EQ(request.m_Advance, expected.m_Advance);
+    EXPECT_GT(request.m_Advance, 0);
+    EXPECT_EQ(frame.GetWidth(), 1);
+    EXPECT_EQ(frame.GetHeight(), expected.m_Ascent + expected.m_Descent);
+    EXPECT_FALSE(frame.HasVisiblePixels());
+}
+
+TEST_F(FreeTypeFontTest, SharesOneLibraryWhileAnyFaceIsOpen)
+{
+    ASSERT_FALSE(IsFreeTypeLibraryOpen());
+    {
+        CFreeTypeFont first;
+        CFreeTypeFont second;
+        first.Open(DefaultFamily(), 10.0f);
+        second.Open(DefaultFamily(), 20.0f);
+        EXPECT_EQ(GetOpenFreeTypeFaceCount(), 2);
+        first.Close();
+        EXPECT_TRUE(IsFreeTypeLibraryOpen());
+    }
+    EXPECT_EQ(GetOpenFreeTypeFaceCount(), 0);
+    EXPECT_FALSE(IsFreeTypeLibraryOpen());
+    CFreeTypeFont third;
+    third.Open(DefaultFamily(), 10.0f);
+    EXPECT_TRUE(IsFreeTypeLibraryOpen());
+}
+
+TEST_F(FreeTypeFontTest, EndsTheProgramForAMissingFileOrOneThatIsNoFont)
+{
+    m_Folder.Write("Resources/Fonts/Notes.ttf", "these are not the glyphs you are looking for");
+    for (const char* path : {"Resources/Fonts/Notes.ttf", "Resources/Fonts/Missing.ttf"}) {
+        const std::string message = std::string(path) + " is not a font file or could not be opened";
+        EXPECT_EXIT(CFreeTypeFont().Open(path, 12.0f), testing::ExitedWithCode(255), message) << path;
+    }
+}
+
+TEST(ShowFreeTypeError, ShowsTheTextAndTheCodeCutTo255Characters)
+{
+    EXPECT_EXIT(ShowFreeTypeError("Invalid charmap.\n", 0x26), testing::ExitedWithCode(255),
+                "FATAL ERROR: Invalid charmap.\n\n  error = 0x0026\n");
+    const std::string longText(300, 'x');
+    EXPECT_EXIT(ShowFreeTypeError(longText.c_str(), 1), testing::ExitedWithCode(255),
+                "FATAL ERROR: x{255}\n");
 }

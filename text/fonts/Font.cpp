@@ -36,7 +36,7 @@ bool IsControlCode(uint32_t code)
 const bool g_OriginalPointSizeRegistered = [] {
     RegisterDynamicProperty(new CFloatProperty("OriginalPointSize", "Points", 0, static_cast<int32_t>(sizeof(float)),
                                                kPropertyListed, 12.0f, nullptr, 0.0f, 200.0f, 1.0f),
-                            CFont::SGetClassInfo(), 0, nullptr);
+                            CFont::SGetClassInfo(), kDynamicPropertyInsertable, nullptr);
     return true;
 }();
 
@@ -82,6 +82,11 @@ CFont::~CFont()
 
 void CFont::AddCustomEditors(CObjectEditor*)
 {
+    CloseFace();
+}
+
+void CFont::CloseFace()
+{
     m_pFace.reset();
 }
 
@@ -92,7 +97,7 @@ void CFont::Preload()
 
 void CFont::FreeGlyphs()
 {
-    m_pFace.reset();
+    CloseFace();
     for (CFontGlyph& glyph : m_Glyphs)
         glyph = CFontGlyph();
     m_CapitalHeight = 0;

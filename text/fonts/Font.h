@@ -151,16 +151,17 @@ public:
     void SetGeneratedColor(const CColor& color) { m_GeneratedColor = color; }
     CFrameEffect* GetFrameEffect() const { return m_pFrameEffect; }
 
+    // The record of the code as it stands, nothing generated; the table grows to hold it.
+    CFontGlyph& GetRecord(uint32_t code);
     uint32_t GetGlyphCount() const { return static_cast<uint32_t>(m_Glyphs.size()); }
     // Null while no glyph needed it.
     CFreeTypeFont* GetFace() const { return m_pFace.get(); }
 
 protected:
+    void CloseFace();
     // Puts the frame (null: none) into the code's record: measures its visible bottom, runs the frame effect and
     // converts it to the default frame depth.
     void StoreGlyph(std::unique_ptr<CFrame> frame, int32_t advance, uint32_t code);
-    // The record of the code without generating anything; the table grows to hold it.
-    CFontGlyph& GetRecord(uint32_t code);
 
     // 0 while not known. Bitmap fonts store it as "Height Without Decenders".
     int32_t m_CapitalHeight = 0;
