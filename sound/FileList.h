@@ -44,6 +44,7 @@ public:
     const char* GetItemName(int32_t index) const override;
     CJString& GetItemNameString(CJString& name, int32_t index) const override;
     uint32_t GetCount() const override { return static_cast<uint32_t>(m_Items.size()); }
+    const char* GetFolder() const override { return m_Folder.GetText(); }
     CDirectoryTree* GetDirectoryTree() override { return m_DirectoryTree.get(); }
 
     // Empties the list and fills it from the request; answers the number of files found.
@@ -61,7 +62,6 @@ public:
     // The path of the item that Next hands out; empty for an empty list.
     CJString NextPath(const char* name);
 
-    const CJString& GetEnumeratedFolder() const { return m_Folder; }
     // The generator of the shuffles, so a seed replays the same orders.
     CRandom& GetShuffleRandom() { return m_Random; }
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-class SoundListTest : public SoundDeviceTest {
+class SoundListTest : public SoundOutputTest {
 protected:
     SoundListTest()
     {
