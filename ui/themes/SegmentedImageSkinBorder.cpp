@@ -10,6 +10,8 @@
 #include "ui/themes/OptionalListProperty.h"
 #include "ui/themes/SkinDrawing.h"
 
+#include <optional>
+
 namespace {
 
 void AddInt(CClassInfo* classInfo, const char* name, int32_t offset, int32_t size, int32_t defaultValue)
@@ -68,14 +70,15 @@ void CSegmentedImageSkinBorder::DrawSegmented(const CFrame& image, CJWindow* win
 {
     // The overhangs may reach beyond the window; they stay within what its parent shows. The window draws in its
     // content coordinates, so the parent's screen clip is moved by the window's screen origin and scroll.
-    CClippedProxyFrame clipped(&frame);
+    std::optional<CClippedProxyFrame> clipped;
     CFrameInterface* target = &frame;
     if (CJWindow* const parent = window ? window->GetParent() : nullptr) {
         CRect visible = parent->GetScreenClipRect();
         visible.Offset(window->GetScrollX() - window->GetScreenRect().m_Left,
                        window->GetScrollY() - window->GetScreenRect().m_Top);
-        clipped.SetClipRect(visible);
-        target = &clipped;
+        clipped.emplace(&frame);
+        clipped->SetClipRect(visible);
+        target = &*clipped;
     }
 
     const int32_t iw = image.GetWidth();
