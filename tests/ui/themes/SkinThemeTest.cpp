@@ -124,6 +124,8 @@ TEST_F(SkinThemeImageTest, AnAlphaThemesBackgroundTextureIsItsWindowBordersTextu
     CFrame* const texture = theme.GetBackgroundTexture(window);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(LetterPicture(*texture), "A");
+    window.SetTheme(&theme);
+    EXPECT_EQ(window.GetBackgroundTexture(), texture) << "the window asks its theme first";
 }
 
 TEST_F(SkinTheme, TheClassicThemeMakesAStaticTextSkinForTheAskingWindow)
