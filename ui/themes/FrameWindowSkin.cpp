@@ -1,0 +1,8 @@
+#include "ui/themes/FrameWindowSkin.h"
+
+#include "ui/JWindow.h"
+
+CFont* CFrameWindowSkin::GetTitleFont()
+{
+    return GetWindow().GetFont();
+}

@@ -1,0 +1,7 @@
+#include "ui/themes/SkinThemeList.h"
+
+CSkinThemeList* GetSkinThemeList()
+{
+    static CSkinThemeList list;
+    return &list;
+}

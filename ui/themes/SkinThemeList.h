@@ -1,0 +1,19 @@
+#pragma once
+
+#include "object/ObjectArrayTemplate.h"
+#include "ui/themes/SkinTheme.h"
+
+template <>
+struct CObjectFileTraits<CSkinTheme> {
+    static constexpr CObjectFileKind kKind{"JWindowSkin"};
+};
+
+// The library of themes: "JWindowSkin" object files whose objects are themes of any kind. The game opens it as
+// "Skin Themes" on "Resources/Interface/JWindowSkins".
+class CSkinThemeList : public CObjectArrayTemplate<CSkinTheme> {
+public:
+    CSkinThemeList() = default;
+};
+
+// The process's one theme list, empty until the game opens it.
+CSkinThemeList* GetSkinThemeList();

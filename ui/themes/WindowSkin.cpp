@@ -1,0 +1,6 @@
+#include "ui/themes/WindowSkin.h"
+
+bool CWindowSkin::OnNotify(const CProperty&)
+{
+    return false;
+}
