@@ -10,6 +10,9 @@
 #include "graphics/frames/SplashScreen.h"
 #include "object/GeneralObjectArray.h"
 #include "sound/audio/AudioList.h"
+#include "ui/JWindowDefaults.h"
+#include "ui/themes/SkinTheme.h"
+#include "ui/themes/SkinThemeList.h"
 
 #include <memory>
 
@@ -48,6 +51,11 @@ void CGame::Init()
     GetUserInterfaceTextures().Open("User Interface Textures", "Resources/Editor UI/Textures", 0);
     // After the sound list is filled: the audio list adds an entry for every sound without an audio object.
     GetAudioList()->Open("Audio", "Resources", 0);
+
+    // Every window made from here on, and every window under one, takes the game's own theme.
+    CSkinThemeList& themes = *GetSkinThemeList();
+    themes.Open("Skin Themes", "Resources/Interface/JWindowSkins", 0);
+    GetJWindowDefaults().SetDefaultTheme(themes.GetAt(themes.FindOrReportMissing("Spanwright", -1)));
 }
 
 void StartTheGame()

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -96,6 +97,8 @@ TEST(StartGame, RunsUntilTheWindowClosesAndExitsWithZero)
     GTEST_FLAG_SET(death_test_style, "fast");
     TempFolder folder;
     FakeHost host(folder.Path().string());
+    // The game's own content, copied so that the caches it writes stay out of the source tree.
+    std::filesystem::copy(TATTERLY_SOURCE_DIR "/data", folder / "Data", std::filesystem::copy_options::recursive);
     EXPECT_EXIT(
         {
             platform::SetFreeDiskBytesOverride(uint64_t{1} << 40);
