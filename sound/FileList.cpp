@@ -5,6 +5,7 @@
 #include "core/EnumerateFilesCallback.h"
 #include "core/FileEnumSpec.h"
 #include "core/PathRoutines.h"
+#include "sound/OtherSoundExtension.h"
 
 #include <algorithm>
 #include <numeric>
@@ -168,13 +169,7 @@ int32_t CSoundFileList::Find(const char* name, int32_t hint) const
     int32_t index = CFileList::Find(name, hint);
     if (index != -1 || !name)
         return index;
-    CJString other(name);
-    if (other.RemoveSuffix(".wav"))
-        other += ".ogg";
-    else if (other.RemoveSuffix(".ogg"))
-        other += ".wav";
-    else
-        other.Empty();
+    const CJString other = OtherSoundExtension(name);
     if (other.IsNotEmpty())
         index = CFileList::Find(other.GetText(), hint);
     return index != -1 ? index : m_RemapList.FindValue(name);

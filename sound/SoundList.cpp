@@ -7,6 +7,7 @@
 #include "core/PathRoutines.h"
 #include "core/PerformanceMonitor.h"
 #include "core/StringRoutines.h"
+#include "sound/OtherSoundExtension.h"
 #include "sound/Sound.h"
 #include "sound/SoundDevice.h"
 
@@ -147,13 +148,7 @@ int32_t CSoundList::Find(const char* name, int32_t hint) const
         return index;
     {
         const CPerformanceMonitorScope measure(g_ReFindingMonitor);
-        CJString other(name);
-        if (other.RemoveSuffix(".wav"))
-            other += ".ogg";
-        else if (other.RemoveSuffix(".ogg"))
-            other += ".wav";
-        else
-            other.Empty();
+        const CJString other = OtherSoundExtension(name);
         if (other.IsNotEmpty())
             index = CObjectFileArray::Find(other.GetText(), hint);
     }
