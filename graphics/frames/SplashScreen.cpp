@@ -10,6 +10,7 @@
 #include "graphics/frames/FrameSettings.h"
 #include "graphics/frames/Palette.h"
 #include "graphics/frames/ScreenFrame.h"
+#include "text/overlays/FrameOverlayOptions.h"
 
 #include "platform/system/Clock.h"
 
@@ -22,9 +23,9 @@ CSplashScreen::~CSplashScreen()
     FreeImage();
 }
 
-void CSplashScreen::ShowFrame(CFrame* frame)
+void CSplashScreen::ShowFrame(CFrame* frame, CFrameOverlayOptions* overlay, CTextSubstitutionList* substitutions)
 {
-    Show(new CImage{frame, false});
+    Show(new CImage{frame, false}, overlay, substitutions);
 }
 
 bool CSplashScreen::IsPalettized() const
@@ -33,7 +34,7 @@ bool CSplashScreen::IsPalettized() const
     return palette && palette->GetType() != 0;
 }
 
-void CSplashScreen::Show(CImage* image)
+void CSplashScreen::Show(CImage* image, CFrameOverlayOptions* overlay, CTextSubstitutionList* substitutions)
 {
     std::unique_ptr<CImage> taken(image);
     if (!taken || !taken->m_Frame || !taken->m_Frame->HasPixels()) {
@@ -43,8 +44,10 @@ void CSplashScreen::Show(CImage* image)
     }
     Close();
     CFrame* const frame = taken->m_Frame;
-    if (frame->IsRunLength()) {
-        // Run-length planes draw only through their kernels; a plain copy at the default depth serves the screen.
+    const bool drawnOn = overlay && (!taken->m_Owned || frame->GetBitDepth() != GetDefaultBitDepth());
+    if (frame->IsRunLength() || drawnOn) {
+        // Run-length planes draw only through their kernels, and a layout must not draw on a frame the caller
+        // keeps: a plain copy at the default depth serves the screen.
         auto copy = std::make_unique<CFrame>();
         copy->Create(frame->GetWidth(), frame->GetHeight(), GetDefaultBitDepth());
         copy->Blit(*frame, CRect{frame->GetLeft(), frame->GetTop(), frame->GetLeft() + frame->GetWidth(),
@@ -57,6 +60,8 @@ void CSplashScreen::Show(CImage* image)
         taken->m_Owned = true;
     }
     m_Image = taken.release();
+    if (overlay)
+        overlay->DrawAt(*m_Image->m_Frame, substitutions, false, nullptr);
 
     if (IsPalettized()) {
         DrawAndPresent();

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 class CFrame;
+class CFrameOverlayOptions;
+class CTextSubstitutionList;
 
 // A still picture shown straight on the screen while the game starts: faded in from black, kept for at least the
 // minimum time (unless the player types a key or presses a new mouse button), and faded out when the next one
@@ -23,10 +25,13 @@ public:
     CSplashScreen& operator=(const CSplashScreen&) = delete;
 
     // A frame the splash does not own.
-    void ShowFrame(CFrame* frame);
-    // Takes the holder: ends the previous picture, fades this one in (a palettized picture shows at once). A null
-    // holder, or one whose frame has no pixels, is deleted and nothing changes.
-    void Show(CImage* image);
+    void ShowFrame(CFrame* frame, CFrameOverlayOptions* overlay = nullptr,
+                   CTextSubstitutionList* substitutions = nullptr);
+    // Takes the holder: ends the previous picture, draws the layout onto it when one is given, and fades it in (a
+    // palettized picture shows at once). A picture the layout would draw on is first copied when the splash does
+    // not own it or it is not at the default depth, so a caller's frame is never drawn on. A null holder, or one
+    // whose frame has no pixels, is deleted and nothing changes.
+    void Show(CImage* image, CFrameOverlayOptions* overlay = nullptr, CTextSubstitutionList* substitutions = nullptr);
     // Waits out the minimum time, fades the picture out (a palettized one stays) and frees it.
     void Close();
     void FreeImage();

@@ -1,0 +1,115 @@
+// The splash draws its optional layout onto its picture; it lives with the layouts' tests for their test kinds.
+#include "graphics/frames/SplashScreen.h"
+
+#include "OverlayTestKinds.h"
+
+#include "core/Application.h"
+#include "core/IniSection.h"
+#include "graphics/frames/Color.h"
+#include "graphics/frames/Frame.h"
+#include "graphics/frames/FrameSettings.h"
+#include "graphics/frames/ScreenFrame.h"
+#include "support/TempFolder.h"
+#include "text/overlays/FrameOverlayOptions.h"
+
+#include "platform/system/Clock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class SplashLayoutTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_SavedSettingsFile = GetIniSection().GetFileName();
+        GetIniSection().SetFileName((m_Folder / "Test.CFG").c_str());
+        ASSERT_TRUE(GetScreenFrame().SetFullScreen(true)) << GetScreenFrame().GetLastErrorText();
+        platform::UseTestClock(5000);
+        GetApplication().m_Active = true;
+        GetApplication().m_Minimised = false;
+        m_SavedDepth = GetDefaultBitDepth();
+        SetDefaultBitDepth(32);
+    }
+    void TearDown() override
+    {
+        SetDefaultBitDepth(m_SavedDepth);
+        platform::UseRealClock();
+        GetIniSection().SetFileName(m_SavedSettingsFile.c_str());
+    }
+
+    static void Fill(CFrame& frame, uint32_t argb)
+    {
+        std::vector<uint32_t> pixels(static_cast<size_t>(frame.GetWidth()) * frame.GetHeight(), argb);
+        std::memcpy(frame.GetPixels(), pixels.data(), pixels.size() * 4);
+    }
+
+    static uint8_t Red(const CFrame& frame, int x, int y)
+    {
+        CColor color;
+        EXPECT_TRUE(frame.GetPixelColor(x, y, color));
+        return color.m_Red;
+    }
+
+private:
+    TempFolder m_Folder;
+    std::string m_SavedSettingsFile;
+    int32_t m_SavedDepth = 32;
+};
+
+// A white 4 x 4 spot at (2, 3).
+const char* const kLayout = R"(CFrameOverlayOptions
+{
+Text Overlays=Array
+{
+Array Item=CTestSpotOverlay
+{
+ID=Spot
+Position=2,3
+}
+}
+}
+)";
+
+TEST_F(SplashLayoutTest, DrawsTheLayoutOnACopyOfAFrameItDoesNotOwn)
+{
+    std::unique_ptr<CFrameOverlayOptions> layout(ReadLayout(kLayout));
+    ASSERT_TRUE(layout);
+    CFrame picture;
+    picture.Create(16, 16, 32);
+    Fill(picture, 0xFF000000u);
+
+    CSplashScreen splash;
+    splash.ShowFrame(&picture, layout.get(), nullptr);
+    ASSERT_NE(splash.GetImage(), nullptr);
+    const CFrame& shown = *splash.GetImage()->m_Frame;
+    EXPECT_NE(&shown, &picture);
+    EXPECT_TRUE(splash.GetImage()->m_Owned);
+    EXPECT_EQ(Red(shown, 3, 4), 255) << "the spot is drawn on what the splash shows";
+    EXPECT_EQ(Red(shown, 10, 10), 0);
+    EXPECT_EQ(Red(picture, 3, 4), 0) << "the caller's frame is left as it was";
+    splash.FreeImage();
+}
+
+TEST_F(SplashLayoutTest, DrawsStraightOnAnOwnedFrameAtTheDefaultDepth)
+{
+    std::unique_ptr<CFrameOverlayOptions> layout(ReadLayout(kLayout));
+    ASSERT_TRUE(layout);
+    auto* picture = new CFrame;
+    picture->Create(16, 16, 32);
+    Fill(*picture, 0xFF000000u);
+
+    CSplashScreen splash;
+    splash.Show(new CSplashScreen::CImage{picture, true}, layout.get(), nullptr);
+    ASSERT_NE(splash.GetImage(), nullptr);
+    EXPECT_EQ(splash.GetImage()->m_Frame, picture);
+    EXPECT_EQ(Red(*picture, 3, 4), 255);
+    splash.FreeImage();
+}
+
+} // namespace
