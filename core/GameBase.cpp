@@ -17,6 +17,7 @@
 #include "core/StartupStatusText.h"
 #include "core/SystemServices.h"
 #include "core/Timing.h"
+#include "graphics/frames/Color.h"
 #include "graphics/frames/DefaultFrameList.h"
 #include "graphics/frames/FrameSettings.h"
 #include "graphics/frames/ScreenFrame.h"
@@ -28,6 +29,7 @@
 #include "sound/SoundDevice.h"
 #include "sound/SoundDeviceDS.h"
 #include "sound/SoundList.h"
+#include "text/fonts/Font.h"
 #include "text/fonts/FontList.h"
 #include "text/fonts/TrueTypeFileList.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
@@ -113,8 +115,20 @@ void PlaySoundByName(const CJString& name)
 bool IsFrontWindowVisible(const CScreenWindow* /*root*/) { return false; }
 bool HasChildWindow(const CScreenWindow* /*root*/) { return false; }
 
-// The FPS line: its text and box need the debug font, which the window set-up gives.
-void DrawFpsText(CFont* /*font*/, const CJString& /*text*/, int /*line*/, uint32_t /*boxArgb*/) {}
+// The FPS line: a box as wide as the text in cells of "X", centred across the screen on its line, and the text over it.
+void DrawFpsText(CFont* font, const CJString& text, int line, uint32_t boxArgb)
+{
+    CScreenFrame& screen = GetScreenFrame();
+    const int32_t size = font->GetSize();
+    const int32_t width = text.GetLength() * font->GetCharAdvance('X');
+    const int32_t centre = screen.GetWidth() / 2;
+    const int32_t top = line * size;
+    CColor box;
+    box.Set(static_cast<int32_t>((boxArgb >> 16) & 0xFF), static_cast<int32_t>((boxArgb >> 8) & 0xFF),
+            static_cast<int32_t>(boxArgb & 0xFF), static_cast<int32_t>(boxArgb >> 24));
+    screen.FillRectCoords(centre - width / 2, top, centre + width / 2, top + size, box);
+    font->DrawText(screen, centre, top, text, JustifyCenter, 'X');
+}
 
 // Properties shown only to the maker's own tools ask the game whether they may show.
 bool AnswerPropertyOptionQuery(const char* option)
