@@ -3,7 +3,22 @@
 #include "core/IniSection.h"
 #include "ui/JWindowDefaults.h"
 
+#include <algorithm>
+
 // A window's placement kept in the editor settings file, under a section named after the window.
+
+namespace {
+
+// The settings file is outside input: a damaged one may hold any number, which saturates at the 32-bit limits.
+// Placements are kept far inside that range, so that the edges and sums worked out from them cannot overflow.
+constexpr int32_t kFarthestPlacement = 1 << 24;
+
+int32_t ReadPlacementValue(const char* file, const char* section, const char* key, int32_t current)
+{
+    return std::clamp(GetIniInt(file, section, key, current), -kFarthestPlacement, kFarthestPlacement);
+}
+
+} // namespace
 
 // A restored window must stay where the user can reach it: at least partly inside its parent's visible area, or
 // on the screen.
@@ -47,13 +62,13 @@ void CJWindow::LoadPlacement(const char* section, bool withSize)
     const char* const file = GetJWindowDefaults().m_EditorSettingsFile.GetText();
     const char* const name = m_PlacementSection.GetText();
     if (withSize) {
-        const int32_t w = GetIniInt(file, name, "Width", GetWidth());
-        const int32_t h = GetIniInt(file, name, "Height", GetHeight());
+        const int32_t w = ReadPlacementValue(file, name, "Width", GetWidth());
+        const int32_t h = ReadPlacementValue(file, name, "Height", GetHeight());
         if (w > 0 && h > 0)
             SetSize(w, h);
     }
-    int32_t x = GetIniInt(file, name, "Position X", m_Rect.m_Left);
-    int32_t y = GetIniInt(file, name, "Position Y", m_Rect.m_Top);
+    int32_t x = ReadPlacementValue(file, name, "Position X", m_Rect.m_Left);
+    int32_t y = ReadPlacementValue(file, name, "Position Y", m_Rect.m_Top);
     const bool show = GetIniInt(file, name, "Show Window", m_Visible) != 0;
     SetTransparentRecursive(GetIniInt(file, name, "Transparent Window", m_Transparent) != 0);
     KeepPlacementReachable(x, y);

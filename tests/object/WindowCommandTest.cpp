@@ -9,7 +9,7 @@
 
 namespace {
 
-// Records what its children report.
+// Records what its children report, and answers IsDimmed as told.
 class CRecordingWindow : public CJWindow {
 public:
     CRecordingWindow() : CJWindow(nullptr) {}
@@ -19,42 +19,30 @@ public:
         m_Reports.push_back({child, code});
         return code + 100;
     }
+    bool IsDimmed() override { return m_Dimmed; }
 
     struct Report {
         CJWindow* m_Child;
         int32_t m_Code;
     };
     std::vector<Report> m_Reports;
-    int m_Calls = 0;
-    bool m_Allowed = false;
+    bool m_Dimmed = false;
 };
 
-void CallWindow(CJWindow* window)
-{
-    ++static_cast<CRecordingWindow*>(window)->m_Calls;
-}
-
-bool AskWindow(CJWindow* window)
-{
-    return static_cast<CRecordingWindow*>(window)->m_Allowed;
-}
-
-TEST(JWindowFunctionCommand, CallsItsFunctionWithTheWindowAndAsksOnlyWhenGivenATest)
+TEST(JWindowFunctionCommand, RunsAMemberOfTheWindowAndAsksOnlyWhenGivenATest)
 {
     auto window = std::make_unique<CRecordingWindow>();
-    CJWindowFunctionCommand plain(window.get(), &CallWindow);
+    CJWindowFunctionCommand plain(window.get(), &CJWindow::RequestClose);
     EXPECT_TRUE(plain.CanExecute());
     EXPECT_FALSE(plain.HasCanExecute());
     plain.Execute();
-    EXPECT_EQ(window->m_Calls, 1);
+    EXPECT_TRUE(window->IsCloseRequested());
 
-    CJWindowFunctionCommand tested(window.get(), &CallWindow, &AskWindow);
+    CJWindowFunctionCommand tested(window.get(), &CJWindow::RequestClose, &CJWindow::IsDimmed);
     EXPECT_TRUE(tested.HasCanExecute());
     EXPECT_FALSE(tested.CanExecute());
-    window->m_Allowed = true;
-    EXPECT_TRUE(tested.CanExecute());
-    tested.Execute();
-    EXPECT_EQ(window->m_Calls, 2);
+    window->m_Dimmed = true;
+    EXPECT_TRUE(tested.CanExecute()) << "the window's own form of a virtual member answers";
 }
 
 TEST(ParentNotifyCommand, ReportsItsCodeToTheWindowFromNoChild)

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -741,6 +742,36 @@ TEST_F(JWindowTest, ARestoredWindowStaysReachableAndStepsOffASiblingsPlace)
     far->LoadPlacement(nullptr, false);
     EXPECT_EQ(far->GetRect().m_Left, 540) << "the right edge meets the parent's visible edge";
     EXPECT_EQ(far->GetRect().m_Top, 0);
+}
+
+TEST_F(JWindowTest, ADamagedSettingsFileCannotThrowAWindowOutOfReach)
+{
+    TempFolder folder;
+    const std::string file = folder / "Editor Settings.ini";
+    GetJWindowDefaults().m_EditorSettingsFile = file.c_str();
+    WriteIniInt(file.c_str(), "Huge", "Width", INT32_MAX);
+    WriteIniInt(file.c_str(), "Huge", "Height", INT32_MAX);
+    WriteIniInt(file.c_str(), "Far", "Position X", INT32_MAX);
+    WriteIniInt(file.c_str(), "Far", "Position Y", INT32_MAX);
+    static CTestWindow* s_Screen = nullptr;
+    CTestWindow screen;
+    screen.SetRectXYWH(0, 0, 640, 480);
+    s_Screen = &screen;
+    GetJWindowDefaults().m_Hooks.m_GetScreenWindow = [] { return static_cast<CJWindow*>(s_Screen); };
+
+    CTestWindow* const huge = MakeWindow(5, 5, 100, 50, "Huge");
+    huge->LoadPlacement(nullptr, true);
+    EXPECT_EQ(huge->GetRect().m_Left, 5);
+    EXPECT_GT(huge->GetRect().m_Right, 5) << "the size must not wrap round";
+    EXPECT_GT(huge->GetRect().m_Bottom, 5);
+    delete huge;
+
+    CTestWindow* const far = MakeWindow(0, 0, 100, 50, "Far");
+    far->LoadPlacement(nullptr, false);
+    EXPECT_EQ(far->GetRect().m_Left, 540) << "the right edge meets the screen's edge";
+    EXPECT_EQ(far->GetRect().m_Top, 430);
+    delete far;
+    s_Screen = nullptr;
 }
 
 // Scroll bars made by the test: plain windows, with the range each was last given.

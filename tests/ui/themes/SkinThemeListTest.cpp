@@ -3,8 +3,11 @@
 #include "ThemeTestSupport.h"
 
 #include "core/DataPath.h"
+#include "core/FileOpenFlags.h"
 #include "core/JString.h"
+#include "core/MemFileBuf.h"
 #include "object/ClassInfo.h"
+#include "object/ObjectStream.h"
 #include "text/fonts/FontList.h"
 #include "ui/NewFileOptions.h"
 #include "ui/themes/AlphaSkinBorder.h"
@@ -114,6 +117,15 @@ TEST_F(SkinThemeListTest, AnUnsetPictureStaysUnsetThroughASaveAndARead)
     EXPECT_EQ(readBorder->m_TopLeftHighlight, ImageIndex("Second"));
     EXPECT_EQ(readBorder->m_BackgroundTexture, -1) << "none must not read back as the first picture";
     EXPECT_EQ(readBorder->m_TopRightHighlight, -1);
+
+    CObjectStream binary;
+    ASSERT_TRUE(binary.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true));
+    border->WriteBin(binary);
+    ASSERT_TRUE(binary.Seek(0));
+    CAlphaSkinBorder fromBinary;
+    ASSERT_TRUE(fromBinary.ReadBin(binary));
+    EXPECT_EQ(fromBinary.m_TopLeftHighlight, ImageIndex("Second"));
+    EXPECT_EQ(fromBinary.m_BackgroundTexture, -1) << "nor in the binary form";
 }
 
 TEST_F(SkinThemeListTest, NewThemesAreChosenAmongTheThemeClassesAndSavedAsThemeFiles)
