@@ -322,6 +322,36 @@ TEST_F(FontTest, LaysOutParagraphsWithFoldedAndBulletMargins)
     EXPECT_EQ(Drawn(target).m_Right, second.m_Right);
 }
 
+TEST_F(FontTest, PutsLinesAtTheLeftMarginWhenTheMarginsLeaveNoRoom)
+{
+    // Width 10 with margins 4 and 20: the lines are justified at the left margin, drawn and measured alike.
+    const int32_t hh = Width("HH");
+    struct Case {
+        int32_t m_Justification;
+        int32_t m_Right; // of the measured line
+    } const cases[] = {
+        {JustifyLeft, hh + 4},
+        {JustifyCenter, hh / 2 + 4},
+        {JustifyRight, 4},
+    };
+    for (const Case& c : cases) {
+        CFrame target;
+        CFrame expected;
+        MakeTarget(target);
+        MakeTarget(expected);
+        int32_t y = 10;
+        EXPECT_EQ(m_Font.DrawParagraph(&target, 50, y, "HH", 10, 0, c.m_Justification, 4, 20, c.m_Justification, 4,
+                                       20, 0),
+                  1);
+        m_Font.DrawText(expected, 54, 10, "HH", c.m_Justification);
+        EXPECT_TRUE(SamePixels(target, expected)) << c.m_Justification;
+        int32_t widest = 0;
+        m_Font.MeasureParagraph(CJString("HH"), 10, 0, c.m_Justification, 4, 20, c.m_Justification, 4, 20, &widest,
+                                0);
+        EXPECT_EQ(widest, c.m_Right) << c.m_Justification;
+    }
+}
+
 TEST_F(FontTest, MeasuresTextBlocksByParagraphs)
 {
     const int32_t line = m_Font.GetLineHeight();

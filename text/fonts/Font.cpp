@@ -467,21 +467,24 @@ int32_t CFont::LayOutParagraph(CFrameInterface* target, int32_t x, int32_t& y, c
         const bool breakWords = static_cast<uint32_t>(available) >= static_cast<uint32_t>(foldedWidth);
         const int32_t n = FitLineAt(paragraph, position, available, &line, breakWords);
         if (n > 0) {
+            // Margins wider than the box leave no room to centre or right-justify in: the line then stands at the
+            // left margin. Taken as unsigned, the room would push the line some two billion pixels away.
+            const uint32_t room = static_cast<uint32_t>(std::max(available, 0));
             if (target) {
                 int32_t lineX = x + leftMargin;
                 if (justification == JustifyCenter)
-                    lineX += static_cast<int32_t>(static_cast<uint32_t>(available) >> 1);
+                    lineX += static_cast<int32_t>(room >> 1);
                 else if (justification == JustifyRight)
-                    lineX += available;
+                    lineX += static_cast<int32_t>(room);
                 DrawText(*target, lineX, y + offset, line, justification, 0);
             }
             if (widest) {
                 const uint32_t textWidth = static_cast<uint32_t>(GetStringWidth(line, -1));
                 const uint32_t margin = static_cast<uint32_t>(leftMargin);
                 if (justification == JustifyCenter)
-                    lastRight = ((textWidth + static_cast<uint32_t>(available)) >> 1) + margin;
+                    lastRight = ((textWidth + room) >> 1) + margin;
                 else if (justification == JustifyRight)
-                    lastRight = static_cast<uint32_t>(available) + margin;
+                    lastRight = room + margin;
                 else
                     lastRight = textWidth + margin;
                 *widest = static_cast<int32_t>(std::max(static_cast<uint32_t>(*widest), lastRight));
