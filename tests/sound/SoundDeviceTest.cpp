@@ -178,6 +178,24 @@ TEST_F(SoundDeviceTest, StartsAtMostOneCopyPerTick)
     EXPECT_FALSE(sound->GetAnAvailableCopy()) << "asked twice in one tick";
 }
 
+TEST_F(SoundDeviceTest, ACopyOfAPannedSoundPlaysCentredUntilPanned)
+{
+    CSound* const sound = Loaded();
+    ASSERT_TRUE(sound->SetPan(-2000));
+    sound->Play(0);
+    Device().Tick();
+    CSound* const copy = sound->GetAnAvailableCopy();
+    ASSERT_TRUE(copy && copy != sound);
+    EXPECT_EQ(copy->GetPan(), 0);
+    EXPECT_EQ(BufferOf(copy).GetPan(), 0);
+    EXPECT_FALSE(copy->SetPan(0)) << "already centred";
+    copy->Play(0);
+    sound->Stop();
+    const std::vector<int16_t> heard = Hear(1);
+    ASSERT_GE(heard.size(), 2u);
+    EXPECT_EQ(heard[0], heard[1]) << "both sides at the same level";
+}
+
 TEST_F(SoundDeviceTest, RestartsOneShotsButNeverAPlayingLoop)
 {
     CSound* const once = Loaded();
