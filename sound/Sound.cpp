@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -146,7 +147,8 @@ void CSound::SetVolume(int32_t level)
     m_Volume = level;
     LoadAndDecompress();
     const CSoundDevice& device = GetSoundDevice();
-    const int32_t v = std::clamp(level + device.GetVolumeOffset(), -10000, 0);
+    // In 64 bits: the master offset comes from the settings file and may lie anywhere in 32 bits.
+    const auto v = static_cast<int32_t>(std::clamp<int64_t>(int64_t{level} + device.GetVolumeOffset(), -10000, 0));
     // In single precision, truncated toward zero: scale 0.5 maps level 0 to -1666.
     const float mapped = static_cast<float>(v + 3333) * device.GetVolumeScale() - 3333.0f;
     SetOutputVolume(static_cast<int32_t>(mapped));

@@ -41,7 +41,12 @@ bool CSoundDS::Copy(CSound* source)
         return false;
     m_Format = sourceDS->m_Format;
     m_Buffer = sourceDS->m_Buffer->Duplicate();
-    return m_Buffer != nullptr;
+    if (!m_Buffer)
+        return false;
+    // The duplicate starts at its source's pan, but the copy was centred before it had a buffer; a later SetPan
+    // to the same value would change nothing and leave it playing off to the side.
+    m_Buffer->SetPan(m_Pan);
+    return true;
 }
 
 bool CSoundDS::Load(const char* fileName, uint32_t openFlags)

@@ -81,12 +81,16 @@ bool AudioBuffer::Unlock(uint32_t firstWritten, uint32_t secondWritten)
     if (!m_Locked)
         return false;
     m_Locked = false;
-    const uint32_t secondBytes = static_cast<uint32_t>(m_LockedBytes.size()) - m_LockFirstBytes;
+    // The copy goes with the lock: a sound locks its whole buffer once to fill it, and must not keep a second
+    // copy of its samples for the rest of its life.
+    std::vector<uint8_t> locked;
+    locked.swap(m_LockedBytes);
+    const uint32_t secondBytes = static_cast<uint32_t>(locked.size()) - m_LockFirstBytes;
     if (firstWritten > m_LockFirstBytes || secondWritten > secondBytes)
         return false;
     const std::lock_guard<std::mutex> hold(m_Mixer.GetLock());
-    std::memcpy(m_Samples->bytes.data() + m_LockOffset, m_LockedBytes.data(), firstWritten);
-    std::memcpy(m_Samples->bytes.data(), m_LockedBytes.data() + m_LockFirstBytes, secondWritten);
+    std::memcpy(m_Samples->bytes.data() + m_LockOffset, locked.data(), firstWritten);
+    std::memcpy(m_Samples->bytes.data(), locked.data() + m_LockFirstBytes, secondWritten);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <new>
 
 namespace platform {
@@ -132,6 +133,7 @@ protected:
 
 constexpr std::array<int32_t, 16> kMsAdaptation = {230, 230, 230, 230, 307, 409, 512, 614,
                                                    768, 614, 512, 409, 307, 230, 230, 230};
+constexpr int32_t kMaxMsDelta = INT32_MAX / 768;
 
 // Microsoft ADPCM: per channel a predictor choice, a step and two first samples (the second is played first), then
 // 4-bit codes, high nibble first, channels alternating.
@@ -166,11 +168,15 @@ public:
             State& s = state[i % channels];
             const int32_t nibble = (i % 2) ? codes[i / 2] & 0x0F : codes[i / 2] >> 4;
             const int32_t signedCode = nibble >= 8 ? nibble - 16 : nibble;
-            const int32_t predicted = (s.sample1 * s.c1 + s.sample2 * s.c2) / 256;
+            // Coefficients and first samples come from the file: their products may sum past 32 bits.
+            const auto predicted =
+                static_cast<int32_t>((int64_t{s.sample1} * s.c1 + int64_t{s.sample2} * s.c2) / 256);
             const int32_t sample = Clamp16(predicted + signedCode * s.delta);
             s.sample2 = s.sample1;
             s.sample1 = sample;
-            s.delta = std::max<int32_t>(kMsAdaptation[static_cast<size_t>(nibble)] * s.delta / 256, 16);
+            // A run of the largest codes triples the step each sample; held where the next product still fits.
+            s.delta = std::clamp<int32_t>(kMsAdaptation[static_cast<size_t>(nibble)] * s.delta / 256, 16,
+                                          kMaxMsDelta);
             target[2 * channels + i] = static_cast<int16_t>(sample);
         }
         return samples * channels * 2;

@@ -73,8 +73,8 @@ void CAudioList::Open(const char* displayName, const char* folder, int32_t flags
     CSoundList& sounds = GetSoundList();
     for (uint32_t i = 0; i < sounds.GetCount(); ++i) {
         CJString name(sounds.GetItemName(static_cast<int32_t>(i)));
-        if (!name.RemoveSuffix(".ogg"))
-            name.RemoveSuffix(".wav");
+        name.RemoveSuffix(".ogg");
+        name.RemoveSuffix(".wav");
         if (!names.insert(name.GetText()).second)
             continue;
         auto* const audio = new CAudioSound;

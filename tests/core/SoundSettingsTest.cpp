@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -65,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Options, SoundSettingsTest,
         SoundSettingsCase{"MutedMaster", 2000, 1, 0.75f, 0, 1, -10000, 0.75f, 0.75f},
         SoundSettingsCase{"EffectsBelowRangeClamped", 3333, 0, 0.2f, 0, 1, 0, 0.5f, 0.5f},
         SoundSettingsCase{"EffectsAboveRangeClamped", 3333, 0, 3.0f, 0, 1, 0, 1.0f, 1.0f},
-        SoundSettingsCase{"MutedEffectsKeepTheirLevel", 3333, 0, 0.2f, 1, 1, 0, 0.0f, 0.5f}),
+        SoundSettingsCase{"MutedEffectsKeepTheirLevel", 3333, 0, 0.2f, 1, 1, 0, 0.0f, 0.5f},
+        SoundSettingsCase{"LowestMasterSaturates", INT32_MIN, 0, 1.0f, 0, 1, INT32_MIN, 1.0f, 1.0f}),
     [](const testing::TestParamInfo<SoundSettingsCase>& info) { return std::string(info.param.name); });
 
 } // namespace

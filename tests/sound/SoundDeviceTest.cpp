@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -95,6 +96,8 @@ TEST_F(SoundDeviceTest, MapsLevelsThroughTheMasterOffsetAndTheScale)
         {1.0f, 0, -500, -500},     {0.5f, 0, 0, -1666},   {0.5f, 0, -1000, -2166},  {0.0f, 0, 0, -10000},
         {1.0f, -1000, -500, -1500}, {1.0f, 0, 700, 0},     {1.0f, -9000, -2000, -10000},
         {1.0f, 0, -3332, -3332},   {1.0f, 0, -3333, -10000},
+        // Offsets from the settings file may lie anywhere in 32 bits.
+        {1.0f, INT32_MIN, -500, -10000}, {1.0f, INT32_MAX, 500, 0},
     };
     CSound* const sound = Loaded();
     for (const Case& c : cases) {
@@ -176,6 +179,24 @@ TEST_F(SoundDeviceTest, StartsAtMostOneCopyPerTick)
     Device().Tick();
     EXPECT_TRUE(sound->GetAnAvailableCopy());
     EXPECT_FALSE(sound->GetAnAvailableCopy()) << "asked twice in one tick";
+}
+
+TEST_F(SoundDeviceTest, ACopyOfAPannedSoundPlaysCentredUntilPanned)
+{
+    CSound* const sound = Loaded();
+    ASSERT_TRUE(sound->SetPan(-2000));
+    sound->Play(0);
+    Device().Tick();
+    CSound* const copy = sound->GetAnAvailableCopy();
+    ASSERT_TRUE(copy && copy != sound);
+    EXPECT_EQ(copy->GetPan(), 0);
+    EXPECT_EQ(BufferOf(copy).GetPan(), 0);
+    EXPECT_FALSE(copy->SetPan(0)) << "already centred";
+    copy->Play(0);
+    sound->Stop();
+    const std::vector<int16_t> heard = Hear(1);
+    ASSERT_GE(heard.size(), 2u);
+    EXPECT_EQ(heard[0], heard[1]) << "both sides at the same level";
 }
 
 TEST_F(SoundDeviceTest, RestartsOneShotsButNeverAPlayingLoop)

@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's count of the bytes the program holds.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace platform {
 namespace {
@@ -235,6 +241,20 @@ TEST_F(AudioDeviceTest, LocksInTwoRegionsAcrossTheEnd)
 
     EXPECT_FALSE(buffer->Lock(100, 2, first, firstBytes, second, secondBytes)) << "offset past the end";
     EXPECT_FALSE(buffer->Lock(0, 101, first, firstBytes, second, secondBytes)) << "more than the buffer";
+}
+
+TEST_F(AudioDeviceTest, KeepsNoSecondCopyOfTheSamplesAfterAnUnlock)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    // A sound fills its whole buffer through one lock; afterwards only the samples themselves stay.
+    constexpr size_t kBytes = size_t{16} << 20;
+    const size_t before = __sanitizer_get_current_allocated_bytes();
+    auto buffer = MakeBuffer(Constant(kBytes / 2, 1), 1);
+    ASSERT_TRUE(buffer);
+    EXPECT_LT(__sanitizer_get_current_allocated_bytes() - before, kBytes + kBytes / 2);
+#else
+    GTEST_SKIP() << "counts memory through the address sanitizer";
+#endif
 }
 
 TEST_F(AudioDeviceTest, DuplicatesShareSamplesButNotTheirPlaying)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -88,6 +89,32 @@ TEST(WaveDecoder, DecodesAMicrosoftAdpcmBlock)
     // Predictor 0, step 16, first samples 100 and 50 (50 plays first), codes 1, -1, 7, 0 (high nibble first).
     const std::vector<uint8_t> block = {0, 16, 0, 100, 0, 50, 0, 0x1F, 0x70};
     EXPECT_EQ(DecodeAll(*decoder, block), (std::vector<int16_t>{50, 100, 116, 100, 212, 212}));
+}
+
+TEST(WaveDecoder, KeepsMicrosoftAdpcmArithmeticInRangeForAnyCodes)
+{
+    std::vector<uint8_t> loudCodes = {0, 0xFF, 0x7F, 0, 0, 0, 0};
+    loudCodes.insert(loudCodes.end(), 8, 0x88);
+    std::vector<int16_t> floor = {0, 0};
+    floor.insert(floor.end(), 16, INT16_MIN);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> extra;
+        std::vector<uint8_t> block;
+        std::vector<int16_t> samples;
+    } const cases[] = {
+        // Step 32767 and code -8 again and again: the step triples each sample.
+        {"a growing step", {18, 0, 1, 0, 0x00, 0x01, 0, 0}, loudCodes, floor},
+        // Coefficients and first samples all -32768: the prediction is 2^31 before its division.
+        {"the largest prediction", {4, 0, 1, 0, 0x00, 0x80, 0x00, 0x80}, {0, 16, 0, 0x00, 0x80, 0x00, 0x80, 0x00},
+         {INT16_MIN, INT16_MIN, INT16_MAX, 128}},
+    };
+    for (const Case& c : cases) {
+        auto decoder = WaveDecoder::Create(
+            Format(kWaveFormatMsAdpcm, 1, static_cast<uint16_t>(c.block.size()), 4, c.extra));
+        ASSERT_TRUE(decoder) << c.what;
+        EXPECT_EQ(DecodeAll(*decoder, c.block), c.samples) << c.what;
+    }
 }
 
 TEST(WaveDecoder, RefusesFormatsItCannotDecode)

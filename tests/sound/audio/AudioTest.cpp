@@ -123,6 +123,16 @@ TEST_F(AudioTest, OpeningAddsAnAudioObjectForEverySoundWithoutOneOfItsOwn)
     EXPECT_EQ(list.GetCount(), 15u) << "opening again lists the same entries once";
 }
 
+TEST_F(AudioTest, ASoundEntryIsNamedWithoutATrailingOggAndThenATrailingWav)
+{
+    Write("Resources/Sounds/Twice.wav.ogg", MakeWave(22050, 2205));
+    GetSoundList().Enumerate("Sounds", "Resources", ".wav", ".ogg");
+    GetAudioList()->Open("Audio", "Resources", 0);
+    const int32_t index = GetAudioList()->Find("Sounds/Twice", -1);
+    ASSERT_GT(index, 0);
+    EXPECT_STREQ(GetAudioList()->GetItemName(index), "Sounds/Twice");
+}
+
 TEST_F(AudioTest, FindsNamesWithoutTheirExtension)
 {
     struct Case {
