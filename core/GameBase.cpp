@@ -69,6 +69,8 @@ void OpenEngineLibraries()
     GetFrameOverlayOptionsList().Open("Frame Overlay Options", "Resources", 0);
     EnumerateTrueTypeFiles();
     GetFontList().Open("Fonts", "Resources|Fonts", 0);
+    // Lists registered before the archives were mounted forget what they listed.
+    GetFileListList().RefreshAll();
 }
 // Lists every sound file below "Resources/Sounds"; each decodes on its first use.
 void EnumerateSounds()
