@@ -12,8 +12,6 @@ namespace {
 
 constexpr int32_t kDefaultUnits = 4;
 constexpr int32_t kDefaultBevelUnits = 2;
-// A child reports its first draw with this code; it never travels up the tree.
-constexpr int32_t kFirstDrawCode = 2;
 
 // Hot-key characters are stored upper case; positions and lengths are bytes.
 uint8_t ToHotKeyChar(int32_t c)
@@ -124,8 +122,6 @@ int32_t CJWindow::ReservedQueryA(int32_t)
 {
     return 0;
 }
-
-void CJWindow::Draw(CFrameInterface*) {}
 
 void CJWindow::ReservedHookA(CFrameInterface*) {}
 
@@ -774,8 +770,6 @@ bool CJWindow::IsMenuWindow()
 {
     return false;
 }
-
-void CJWindow::DrawCaption(CFrameInterface*, int32_t, int32_t, int32_t) {}
 
 int32_t CJWindow::ReservedQueryC()
 {

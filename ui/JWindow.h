@@ -37,6 +37,8 @@ public:
     static constexpr int32_t kDefaultRowSpacing = -999;
     static constexpr int32_t kScrollBarThickness = 15;
     static constexpr uint8_t kNoHotKeyIndex = 255;
+    // The code a window sends itself through OnChildCommand when it is first drawn; it never travels up the tree.
+    static constexpr int32_t kFirstDrawCode = 2;
 
     // The clipboard commands' parameter: perform the command, or only ask whether it is possible.
     enum CClipboardQueryType : int32_t {
@@ -73,7 +75,8 @@ public:
     // answers its result.
     virtual bool Update(float dt);
     virtual int32_t ReservedQueryA(int32_t value);
-    // Drawing belongs to the toolkit's drawing code; the base draws nothing.
+    // Draws the children of pass 0, then of pass 1, then the corner between two scroll bars. The frame maps this
+    // window's content coordinates to the screen.
     virtual void Draw(CFrameInterface* frame);
     virtual void ReservedHookA(CFrameInterface* frame);
     virtual bool IsDimmed();
@@ -179,11 +182,17 @@ public:
     virtual CFrame* GetBackgroundTexture();
     virtual bool WantsAutoHotKey();
     virtual bool IsMenuWindow();
+    // The text at (x, y) in the font, dimmed for a disabled or dimmed window, its hot-key run underlined; align 0
+    // left, 1 centred on x, 2 right. The texts "/\\", "\\/" and "><" draw small arrow and cross glyphs.
     virtual void DrawCaption(CFrameInterface* frame, int32_t x, int32_t y, int32_t align);
     virtual void UpdateScrollBars();
     virtual int32_t ReservedQueryC();
 
     // Adds a window on top of this window's parent (of this window when it has none) at the default offsets.
+    // The visible children of the pass, back to front, each with its own offset, clip and opacity, then the focus
+    // frames and outlines around them.
+    void DrawChildren(CFrameInterface* frame, uint8_t pass);
+
     void AddWindow(CJWindow* window, int32_t kind);
     void AddModalWindow(CJWindow* window, int32_t kind);
     void ShowMessageBox(const CJString& title, const CJString& text);

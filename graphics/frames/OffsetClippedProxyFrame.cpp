@@ -31,6 +31,13 @@ void COffsetClippedProxyFrame::SetClipRect(const CRect& clip)
     m_ClipPart.SetClipRect(moved);
 }
 
+CRect COffsetClippedProxyFrame::GetClipRect() const
+{
+    CRect clip = m_ClipPart.GetClipRect();
+    clip.Offset(m_X, m_Y);
+    return clip;
+}
+
 CRect COffsetClippedProxyFrame::GetLimit() const
 {
     CRect limit;

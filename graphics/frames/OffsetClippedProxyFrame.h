@@ -22,6 +22,10 @@ public:
     void SetOffset(int32_t x, int32_t y);
     // In the proxy's coordinates; call after SetOffset.
     void SetClipRect(const CRect& clip);
+    int32_t GetOffsetX() const { return m_X; }
+    int32_t GetOffsetY() const { return m_Y; }
+    // In the proxy's coordinates, as SetClipRect took it.
+    CRect GetClipRect() const;
 
     bool Blit(const CFrameInterface& source, const CRect& sourceRect, const CRect& destinationRect,
               CBlitType& blitType) override;

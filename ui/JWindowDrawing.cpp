@@ -1,0 +1,157 @@
+#include "ui/JWindow.h"
+
+#include "graphics/blit/BlitNormalWrap.h"
+#include "graphics/blit/BlitTrans.h"
+#include "graphics/blit/BlitTypeList.h"
+#include "graphics/frames/Color.h"
+#include "graphics/frames/Frame.h"
+#include "graphics/frames/FrameInterface.h"
+#include "graphics/frames/OffsetClippedProxyFrame.h"
+#include "graphics/frames/OpacityProxyFrame.h"
+#include "text/fonts/Font.h"
+#include "ui/DimmedDrawingScope.h"
+#include "ui/JWindowDefaults.h"
+
+#include <algorithm>
+
+namespace {
+
+// The offset-and-clip proxy under the frame: the frame itself, or the one under the opacity proxies that
+// translucent windows pushed onto it. Null when the caller drew into a frame of another kind.
+COffsetClippedProxyFrame* FindOffsetClip(CFrameInterface* frame)
+{
+    while (frame) {
+        if (auto* const offsetClip = dynamic_cast<COffsetClippedProxyFrame*>(frame))
+            return offsetClip;
+        auto* const opacity = dynamic_cast<COpacityProxyFrame*>(frame);
+        if (!opacity)
+            return nullptr;
+        frame = opacity->GetTarget();
+    }
+    return nullptr;
+}
+
+// Maps the window's content coordinates to the screen and clips to what of it is visible.
+void SetContentMapping(COffsetClippedProxyFrame& offsetClip, const CJWindow& window)
+{
+    offsetClip.SetOffset(window.GetScrollX() - window.GetScreenRect().m_Left,
+                         window.GetScrollY() - window.GetScreenRect().m_Top);
+    offsetClip.SetClipRect(window.GetContentClipRect());
+}
+
+void DrawArrowGlyph(CFrameInterface& frame, const CJString& text, int32_t x, int32_t y, const CColor& color)
+{
+    if (text.Compare("><") == 0) {
+        frame.DrawLine(x - 3, y - 2, x + 1, y + 2, color);
+        frame.DrawLine(x + 1, y - 2, x - 3, y + 2, color);
+        return;
+    }
+    for (int32_t row = y - 2; row <= y + 1; ++row)
+        frame.SetPixel(x, row, color);
+    const int32_t sideRow = text.Compare("/\\") == 0 ? y - 1 : y;
+    frame.SetPixel(x - 1, sideRow, color);
+    frame.SetPixel(x + 1, sideRow, color);
+}
+
+bool IsArrowGlyph(const CJString& text)
+{
+    return text.Compare("/\\") == 0 || text.Compare("\\/") == 0 || text.Compare("><") == 0;
+}
+
+} // namespace
+
+void CJWindow::Draw(CFrameInterface* frame)
+{
+    DrawChildren(frame, 0);
+    DrawChildren(frame, 1);
+    const CJWindow* const vertical = GetVerticalScrollBar();
+    const CJWindow* const horizontal = GetHorizontalScrollBar();
+    if (vertical && horizontal) {
+        const CRect corner{vertical->m_Rect.m_Left, horizontal->m_Rect.m_Top, vertical->m_Rect.m_Right,
+                           horizontal->m_Rect.m_Bottom};
+        const CFrame* const texture = GetBackgroundTexture();
+        if (texture && !corner.IsEmpty()) {
+            CRect source;
+            texture->GetRect(source);
+            frame->Blit(*texture, source, corner, GetBlitNormalWrapPow2());
+        }
+    }
+    if (!m_Parent)
+        GetJWindowDefaults().m_WindowsChanged = false;
+}
+
+void CJWindow::DrawChildren(CFrameInterface* frame, uint8_t pass)
+{
+    // A caller that hands in a plain frame (the screen frame, a test's frame) draws in screen coordinates; the
+    // children then get a proxy of their own over it.
+    COffsetClippedProxyFrame ownOffsetClip;
+    COffsetClippedProxyFrame* offsetClip = FindOffsetClip(frame);
+    if (!offsetClip) {
+        ownOffsetClip.SetTarget(frame);
+        offsetClip = &ownOffsetClip;
+        frame = &ownOffsetClip;
+    }
+    const bool showFocusFrames = GetJWindowDefaults().m_ShowFocusFrames;
+    for (CJWindow* child = m_BackChild; child; child = child->m_PreviousSibling) {
+        if (child->m_DrawPass != pass)
+            continue;
+        // A window that cannot be seen has not been shown yet, so it is told of its first draw only once it is
+        // drawn.
+        if (child->m_ScreenClipRect.m_Right <= 0 || child->m_ScreenClipRect.m_Bottom <= 0 || !child->m_Visible)
+            continue;
+        if (!child->m_ShownOnce) {
+            child->m_ShownOnce = true;
+            child->OnChildCommand(nullptr, kFirstDrawCode);
+        }
+        const int32_t savedX = offsetClip->GetOffsetX();
+        const int32_t savedY = offsetClip->GetOffsetY();
+        const CRect savedClip = offsetClip->GetClipRect();
+        SetContentMapping(*offsetClip, *child);
+        if (child->m_Opacity != 1.0f) {
+            COpacityProxyFrame translucent(frame, child->m_Opacity);
+            child->Draw(&translucent);
+        } else {
+            child->Draw(frame);
+        }
+        if (child->m_TabStop || child->m_Outlined) {
+            SetContentMapping(*offsetClip, *this);
+            if (child->m_Active && showFocusFrames)
+                child->DrawFocusFrame(frame, child->m_FocusFrameColor);
+            else if (child->m_Outlined)
+                child->DrawFocusFrame(frame, child->m_OutlineColor);
+        }
+        offsetClip->SetOffset(savedX, savedY);
+        offsetClip->SetClipRect(savedClip);
+    }
+}
+
+void CJWindow::DrawCaption(CFrameInterface* frame, int32_t x, int32_t y, int32_t align)
+{
+    const bool dimmed = !IsEnabled() || IsDimmed();
+    const CDimmedDrawingScope dimming(dimmed);
+    if (m_Text.IsEmpty())
+        return;
+    if (IsArrowGlyph(m_Text)) {
+        DrawArrowGlyph(*frame, m_Text, x, y, m_HighlightColor);
+        return;
+    }
+    if (!m_Font)
+        return;
+    if (align == 1)
+        x -= m_Font->GetMaxLineWidth(m_Text) / 2;
+    else if (align == 2)
+        x -= m_Font->GetStringWidth(m_Text);
+    if (m_HotKeyIndex != kNoHotKeyIndex && m_HotKeyLength > 0 && !dimmed && m_HotKeyIndex < m_Text.GetLength()) {
+        const int32_t before = m_Font->GetStringWidth(m_Text, m_HotKeyIndex);
+        const CJString run = m_Text.Mid(m_HotKeyIndex, m_HotKeyLength);
+        const int32_t runWidth = m_Font->GetStringWidth(run);
+        const int32_t row = std::min(y + m_Font->GetLineHeight() + m_BevelWidth / 2, GetHeight() - 1);
+        CColor color;
+        color.Set(m_HighlightColor.m_Red, m_HighlightColor.m_Green, m_HighlightColor.m_Blue,
+                  static_cast<int32_t>(255.0f * std::clamp(GetBlitTrans().GetOpacity(), 0.0f, 1.0f)));
+        const CRect underline{x + before + 1, row, x + before + runWidth - 1, row + 1};
+        if (!underline.IsEmpty())
+            frame->FillRect(underline, color);
+    }
+    m_Font->DrawLines(*frame, x, y, m_Text, 0);
+}
