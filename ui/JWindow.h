@@ -244,6 +244,8 @@ public:
     uint8_t GetCapturedButtons() const { return m_CapturedButtons; }
     void SetCapturedButtons(uint8_t buttons) { m_CapturedButtons = buttons; }
     bool IsCloseRequested() const { return m_CloseRequested; }
+    const CPoint& GetPressPoint() const { return m_PressPoint; }
+    void SetPressPoint(const CPoint& point) { m_PressPoint = point; }
 
     // The toolkit unit: the font's capital height / 5; 0 without a font.
     int32_t GetUnit() const;

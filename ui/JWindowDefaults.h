@@ -28,6 +28,8 @@ struct CJWindowHooks {
     CJWindow* (*m_GetScreenWindow)() = nullptr;
     // A modal message box without buttons, 500 pixels wide, not yet added.
     CJWindow* (*m_CreateMessageBox)(CJWindow* parent, const CJString& title, const CJString& text) = nullptr;
+    // Whether the game's level editor window exists; buttons take keys only while it does.
+    bool (*m_IsLevelEditorOpen)() = nullptr;
 };
 
 // The toolkit's process-wide state. The game shell sets the font and the frame list once, at the windows' set-up;

@@ -1,0 +1,313 @@
+#include "ui/controls/JButton.h"
+
+#include "core/GamePlugIn.h"
+#include "core/Message.h"
+#include "graphics/frames/Frame.h"
+#include "object/Command.h"
+#include "ui/JWindowDefaults.h"
+#include "ui/controls/JCheckBox.h"
+#include "ui/controls/JRadioButton.h"
+#include "ui/controls/JToggleRadioButton.h"
+#include "ui/themes/JWindowClassicTheme.h"
+
+#include "../themes/ThemeTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using CPoint = CJWindow::CPoint;
+
+// Records the codes its children report.
+class CParentWindow : public CJWindow {
+public:
+    CParentWindow() : CJWindow(nullptr) { SetRectXYWH(0, 0, 200, 100); }
+    int32_t OnChildCommand(CJWindow* child, int32_t code) override
+    {
+        m_Codes.push_back(code);
+        return CJWindow::OnChildCommand(child, code);
+    }
+    std::vector<int32_t> m_Codes;
+};
+
+class CCountingCommand : public CCommand {
+public:
+    explicit CCountingCommand(int& count) : m_Count(&count) {}
+    void Execute() override { ++*m_Count; }
+    int* m_Count;
+};
+
+// Hears the sounds the controls ask the game to play.
+class CSoundRecorder : public CGamePlugIn {
+public:
+    bool HandleMessage(CMessage& message) override
+    {
+        if (message.GetType() != CPlaySoundMessage::GetTypeId())
+            return false;
+        m_Sounds.emplace_back(static_cast<CPlaySoundMessage&>(message).m_SoundName.GetText());
+        return true;
+    }
+    std::vector<std::string> m_Sounds;
+};
+
+constexpr uint32_t kKeepSizes = CJWindow::LayoutPixelOffsets | CJWindow::LayoutNoGrowParent;
+
+class JButtonTest : public testing::Test {
+protected:
+    JButtonTest() : m_Saved(GetJWindowDefaults())
+    {
+        InstallSkinThemeHooks();
+        CJWindowDefaults& defaults = GetJWindowDefaults();
+        defaults.m_DefaultFont = &m_Font;
+        defaults.m_BevelWidth = -1;
+        m_Parent.SetFont(&m_Font);
+    }
+    ~JButtonTest() override { GetJWindowDefaults() = m_Saved; }
+
+    // Adds the control to the parent over (x, 10)..(x + 20, 20) in screen coordinates.
+    template <class T>
+    T* Add(T* control, int32_t x)
+    {
+        control->SetRectXYWH(x, 10, 20, 10);
+        m_Parent.AddChild(control, 0, nullptr, 0, 0, kKeepSizes);
+        return control;
+    }
+    CJButton* AddButton(int32_t x = 10) { return Add(new CJButton(&m_Parent, "Go"), x); }
+
+    static void PressAndRelease(CJButton& button, const CPoint& at, const CPoint& releaseAt)
+    {
+        int32_t cursor = 0;
+        button.OnMouseMove(at, CPoint{}, cursor);
+        button.OnMouseDown(0, at);
+        button.OnMouseMove(releaseAt, CPoint{}, cursor);
+        button.OnMouseUp(0, releaseAt);
+    }
+    static void ClickOn(CJButton& button)
+    {
+        const CPoint centre{button.GetScreenRect().m_Left + 2, button.GetScreenRect().m_Top + 2};
+        PressAndRelease(button, centre, centre);
+    }
+
+    CJWindowDefaults m_Saved;
+    CTenPixelFont m_Font;
+    CParentWindow m_Parent;
+};
+
+} // namespace
+
+TEST_F(JButtonTest, AReleaseOverTheButtonClicksIt)
+{
+    struct Case {
+        const char* what;
+        std::vector<CPoint> path; // press, moves, release
+        int clicks;
+    } const cases[] = {
+        {"release on it", {{12, 12}, {15, 15}}, 1},
+        {"release off it", {{12, 12}, {50, 15}}, 0},
+        {"dragged off and back", {{12, 12}, {50, 15}, {14, 14}}, 1},
+        {"press beside it", {{5, 12}, {12, 12}}, 0},
+    };
+    for (const Case& c : cases) {
+        CJButton* const button = AddButton();
+        int runs = 0;
+        button->SetCommand(new CCountingCommand(runs));
+        int32_t cursor = 0;
+        button->OnMouseMove(c.path.front(), CPoint{}, cursor);
+        button->OnMouseDown(0, c.path.front());
+        for (size_t i = 1; i < c.path.size(); ++i)
+            button->OnMouseMove(c.path[i], CPoint{}, cursor);
+        button->OnMouseUp(0, c.path.back());
+        EXPECT_EQ(runs, c.clicks) << c.what;
+        EXPECT_EQ(button->TakeClicked(), c.clicks > 0) << c.what;
+        EXPECT_FALSE(button->TakeClicked()) << "taken once";
+        delete button;
+    }
+    EXPECT_TRUE(m_Parent.m_Codes.empty()) << "a button with a command does not notify";
+}
+
+TEST_F(JButtonTest, AButtonWithoutCommandNotifiesCodeZeroAndPlaysTheActionSound)
+{
+    CSoundRecorder sounds;
+    CJButton* const button = AddButton();
+    ClickOn(*button);
+    EXPECT_EQ(m_Parent.m_Codes, std::vector<int32_t>{0});
+    EXPECT_EQ(sounds.m_Sounds, std::vector<std::string>{"UI/Button Action.wav"});
+    EXPECT_TRUE(button->HasClickFlash());
+}
+
+TEST_F(JButtonTest, ARepeatingButtonClicksOncePerRepeatAndNotOnRelease)
+{
+    CJButton* const button = AddButton();
+    button->SetRepeatWhileHeld(true);
+    int runs = 0;
+    button->SetCommand(new CCountingCommand(runs));
+    const CPoint at{12, 12};
+    button->OnMouseDown(0, at);
+    button->OnMouseRepeat(0, at);
+    button->OnMouseRepeat(0, at);
+    button->OnMouseUp(0, at);
+    EXPECT_EQ(runs, 2);
+    ClickOn(*button);
+    EXPECT_EQ(runs, 3) << "a new press clicks on release again";
+}
+
+TEST_F(JButtonTest, OtherButtonsHotKeysAndHoverCommands)
+{
+    CJButton* const button = AddButton();
+    int rightClicks = 0, hovers = 0, leaves = 0;
+    EXPECT_FALSE(button->OnMouseDown(1, CPoint{12, 12})) << "no right-click command: not taken";
+    button->m_RightClickCommand.reset(new CCountingCommand(rightClicks));
+    EXPECT_TRUE(button->OnMouseDown(1, CPoint{12, 12}));
+    EXPECT_EQ(rightClicks, 1);
+
+    button->SetHoverCommand(new CCountingCommand(hovers));
+    button->SetLeaveCommand(new CCountingCommand(leaves));
+    int32_t cursor = 0;
+    for (const CPoint& p : {CPoint{12, 12}, CPoint{13, 12}, CPoint{50, 50}})
+        button->OnMouseMove(p, CPoint{}, cursor);
+    EXPECT_EQ(hovers, 1);
+    EXPECT_EQ(leaves, 1);
+    button->SetEnabled(false);
+    button->OnMouseMove(CPoint{12, 12}, CPoint{}, cursor);
+    EXPECT_EQ(hovers, 1) << "a disabled button runs no hover command";
+    EXPECT_FALSE(button->OnHotKey()) << "a disabled button ignores its hot key";
+    button->SetEnabled(true);
+    EXPECT_TRUE(button->OnHotKey());
+    EXPECT_EQ(m_Parent.m_Codes, std::vector<int32_t>{0});
+}
+
+TEST_F(JButtonTest, KeysClickOnlyWhileTheLevelEditorIsOpen)
+{
+    CJRadioButton* const first = Add(new CJRadioButton(&m_Parent, "A"), 10);
+    CJRadioButton* const second = Add(new CJRadioButton(&m_Parent, "B", first), 40);
+    EXPECT_FALSE(first->OnKey(32));
+    EXPECT_FALSE(first->IsChecked());
+
+    GetJWindowDefaults().m_Hooks.m_IsLevelEditorOpen = [] { return true; };
+    EXPECT_TRUE(first->OnKey(32));
+    EXPECT_TRUE(first->IsChecked());
+    EXPECT_TRUE(first->OnKey(12)) << "Right goes to the next member";
+    EXPECT_TRUE(second->IsChecked());
+    EXPECT_FALSE(first->IsChecked());
+    EXPECT_EQ(m_Parent.GetFrontChild(), second);
+    EXPECT_TRUE(second->OnKey(11)) << "Left goes to the previous member";
+    EXPECT_TRUE(first->IsChecked());
+    EXPECT_FALSE(first->OnKey('x'));
+}
+
+TEST_F(JButtonTest, ARadioGroupKeepsOneMemberCheckedAndItsTabStop)
+{
+    CSoundRecorder sounds;
+    CJRadioButton* const a = Add(new CJRadioButton(&m_Parent, "A"), 10);
+    CJRadioButton* const b = Add(new CJRadioButton(&m_Parent, "B", a), 40);
+    CJRadioButton* const c = Add(new CJRadioButton(&m_Parent, "C", b), 70);
+    EXPECT_EQ(a->GetNextInGroup(), b);
+    EXPECT_EQ(b->GetNextInGroup(), c);
+    EXPECT_EQ(c->GetNextInGroup(), a);
+    EXPECT_TRUE(a->IsTabStop());
+    EXPECT_FALSE(b->IsTabStop());
+
+    a->SetChecked(1);
+    ClickOn(*b);
+    EXPECT_TRUE(b->IsChecked());
+    EXPECT_FALSE(a->IsChecked());
+    EXPECT_TRUE(b->IsTabStop());
+    EXPECT_FALSE(a->IsTabStop());
+    EXPECT_EQ(m_Parent.m_Codes, std::vector<int32_t>{0});
+    EXPECT_EQ(sounds.m_Sounds, std::vector<std::string>{"UI/Button Switch.wav"});
+
+    ClickOn(*b);
+    EXPECT_TRUE(b->IsChecked());
+    EXPECT_EQ(m_Parent.m_Codes.size(), 1u) << "clicking the checked member sends nothing";
+    EXPECT_FALSE(b->OnHotKey()) << "a checked member does not take its hot key";
+
+    CJRadioButton* const lone = Add(new CJRadioButton(&m_Parent, "L"), 100);
+    ClickOn(*lone);
+    ClickOn(*lone);
+    EXPECT_FALSE(lone->IsChecked()) << "outside a group a radio button toggles";
+}
+
+TEST_F(JButtonTest, AToggleGroupMayBeLeftWithNoneChecked)
+{
+    CJToggleRadioButton* const a = Add(new CJToggleRadioButton(&m_Parent, "A"), 10);
+    CJToggleRadioButton* const b = Add(new CJToggleRadioButton(&m_Parent, "B", a), 40);
+    ClickOn(*a);
+    ClickOn(*b);
+    EXPECT_FALSE(a->IsChecked());
+    ClickOn(*b);
+    EXPECT_FALSE(b->IsChecked());
+    EXPECT_FALSE(a->IsChecked());
+}
+
+TEST_F(JButtonTest, CheckBoxesToggleSilentlyAndStoreTheirStateUnlessGrouped)
+{
+    CSoundRecorder sounds;
+    bool stored = false;
+    CJCheckBox* const box = Add(new CJCheckBox(&m_Parent, "Mute"), 10);
+    box->SetExternalState(&stored);
+    ClickOn(*box);
+    EXPECT_TRUE(box->IsChecked());
+    EXPECT_TRUE(stored);
+    ClickOn(*box);
+    EXPECT_FALSE(box->IsChecked());
+    EXPECT_FALSE(stored);
+    EXPECT_TRUE(sounds.m_Sounds.empty());
+    EXPECT_EQ(m_Parent.m_Codes, (std::vector<int32_t>{0, 0}));
+
+    CJCheckBox* const first = Add(new CJCheckBox(&m_Parent, "A"), 40);
+    CJCheckBox* const second = Add(new CJCheckBox(&m_Parent, "B", first), 70);
+    ClickOn(*first);
+    ClickOn(*second);
+    ClickOn(*second);
+    EXPECT_TRUE(second->IsChecked()) << "a grouped box is never unchecked by its own click";
+    EXPECT_FALSE(first->IsChecked());
+}
+
+TEST_F(JButtonTest, ACheckBoxIsSizedToItsBoxAndCaption)
+{
+    // Capital height 10: a 12-pixel box; the font draws every character 0 pixels wide.
+    CJCheckBox box(&m_Parent, "");
+    EXPECT_EQ(box.GetBoxSize(), 12);
+    EXPECT_EQ(box.GetWidth(), 13);
+    EXPECT_EQ(box.GetHeight(), 12);
+}
+
+TEST_F(JButtonTest, AnImageButtonIsNotHoveredOverTransparentPixels)
+{
+    // The pressed image is opaque on its left half only.
+    CFrame pressed;
+    MakeCanvas(pressed, 20, 10);
+    CColor opaque;
+    opaque.Set(255, 0, 0, 255);
+    pressed.FillRect(CRect{0, 0, 10, 10}, opaque);
+    CFrame overlay;
+    MakeCanvas(overlay, 20, 10);
+    CJButton* const button = AddButton();
+    button->SetImages(nullptr, &pressed, &overlay, true, 10, 10);
+    ASSERT_EQ(button->GetScreenRect().m_Left, 10);
+    ASSERT_EQ(button->GetWidth(), 20);
+    int32_t cursor = 0;
+    button->OnMouseMove(CPoint{12, 12}, CPoint{}, cursor);
+    EXPECT_TRUE(button->IsHovered());
+    button->OnMouseMove(CPoint{25, 12}, CPoint{}, cursor);
+    EXPECT_FALSE(button->IsHovered());
+    EXPECT_FALSE(button->OnMouseDown(0, CPoint{25, 12}));
+}
+
+TEST_F(JButtonTest, DeletingAGroupMemberLeavesTheOthersARing)
+{
+    CJRadioButton* const a = Add(new CJRadioButton(&m_Parent, "A"), 10);
+    CJRadioButton* const b = Add(new CJRadioButton(&m_Parent, "B", a), 40);
+    CJRadioButton* const c = Add(new CJRadioButton(&m_Parent, "C", b), 70);
+    delete b;
+    EXPECT_EQ(a->GetNextInGroup(), c);
+    EXPECT_EQ(c->GetNextInGroup(), a);
+    delete c;
+    EXPECT_EQ(a->GetNextInGroup(), nullptr);
+    ClickOn(*a);
+    ClickOn(*a);
+    EXPECT_FALSE(a->IsChecked()) << "the last member is a lone radio button again";
+}

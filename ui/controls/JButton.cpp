@@ -1,0 +1,458 @@
+#include "ui/controls/JButton.h"
+
+#include "core/GamePlugIn.h"
+#include "core/Message.h"
+#include "graphics/frames/Frame.h"
+#include "object/Command.h"
+#include "sound/SoundList.h"
+#include "ui/JWindowDefaults.h"
+#include "ui/themes/ButtonSkin.h"
+#include "ui/themes/JWindowAlphaTheme.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int32_t kKeySpace = 32;
+constexpr int32_t kKeyLeft = 11;
+constexpr int32_t kKeyRight = 12;
+// A press that moves further than this (squared pixels) becomes a drag, when the button allows it.
+constexpr int32_t kDragStartDistanceSquared = 16;
+
+bool IsLevelEditorOpen()
+{
+    const auto isOpen = GetJWindowDefaults().m_Hooks.m_IsLevelEditorOpen;
+    return isOpen && isOpen();
+}
+
+// The options of the button's theme when it has options; hover sounds come from them.
+const CAlphaSkinData* GetThemeOptions(CJWindow& window)
+{
+    CSkinTheme* const theme = window.GetTheme();
+    if (!theme || !theme->IsKindOf(CJWindowAlphaTheme::SGetClassInfo()))
+        return nullptr;
+    return &static_cast<CJWindowAlphaTheme*>(theme)->m_Options;
+}
+
+// Entries of the sound list; 0 and the "none" of the choice play nothing.
+void PlaySoundEntry(int32_t index)
+{
+    if (index > 0)
+        GetSoundList().Play(index);
+}
+
+} // namespace
+
+CJButton::CJButton(CJWindow* parent) : CJWindow(parent)
+{
+    Initialize(nullptr);
+}
+
+CJButton::CJButton(CJWindow* parent, const char* caption, CJButton* previousInGroup)
+    : CJWindow(parent, CJString(caption))
+{
+    Initialize(previousInGroup);
+}
+
+CJButton::CJButton(CJWindow* parent, const CJString& caption, CJButton* previousInGroup) : CJWindow(parent, caption)
+{
+    Initialize(previousInGroup);
+}
+
+void CJButton::Initialize(CJButton* previousInGroup)
+{
+    SetOutlined(true);
+    SetTakesOwnHotKey(true);
+    SetHoversItself(true);
+    if (CSkinTheme* const theme = GetTheme())
+        m_Skin.reset(theme->CreateButtonSkin(*this));
+    SizeToContent();
+    // The first button of a group is its tab stop; the later members become one only when checked.
+    SetTabStop(previousInGroup == nullptr);
+    if (previousInGroup) {
+        m_NextInGroup = previousInGroup->m_NextInGroup ? previousInGroup->m_NextInGroup : previousInGroup;
+        previousInGroup->m_NextInGroup = this;
+    }
+}
+
+CJButton::~CJButton()
+{
+    if (!m_NextInGroup)
+        return;
+    CJButton* const previous = GetPreviousInGroup();
+    // A ring of two becomes a lone button again.
+    previous->m_NextInGroup = m_NextInGroup == previous ? nullptr : m_NextInGroup;
+}
+
+CJButton* CJButton::GetPreviousInGroup() const
+{
+    if (!m_NextInGroup)
+        return nullptr;
+    CJButton* member = m_NextInGroup;
+    while (member->m_NextInGroup != this)
+        member = member->m_NextInGroup;
+    return member;
+}
+
+bool CJButton::Update(float dt)
+{
+    if (m_HoverZoom > 0.0f) {
+        if (m_Hovered)
+            m_HoverZoomTimer = std::min(m_HoverZoomTimer + dt, m_HoverZoomTime);
+        else
+            m_HoverZoomTimer = std::max(m_HoverZoomTimer - dt, 0.0f);
+    }
+    return CJWindow::Update(dt);
+}
+
+void CJButton::Draw(CFrameInterface* frame)
+{
+    if (m_Skin)
+        m_Skin->Draw(*frame);
+    m_ClickFlash = false;
+    CJWindow::Draw(frame);
+}
+
+bool CJButton::IsDimmed()
+{
+    return m_Dimmed;
+}
+
+bool CJButton::HitTest(const CPoint& screenPoint)
+{
+    const CPoint local{screenPoint.m_X - GetScreenRect().m_Left, screenPoint.m_Y - GetScreenRect().m_Top};
+    if (local.m_X < 0 || local.m_X >= GetWidth() || local.m_Y < 0 || local.m_Y >= GetHeight())
+        return false;
+    if (m_PressedImage && m_OverlayImage && m_PixelHitTest)
+        return HitTestImage(local, *m_PressedImage);
+    return true;
+}
+
+bool CJButton::HitTestImage(const CPoint& point, const CFrame& frame)
+{
+    return frame.IsOpaqueAt(point.m_X + GetScrollX(), point.m_Y + GetScrollY());
+}
+
+bool CJButton::OnDoubleClick(int32_t button, const CPoint& point, bool& handled)
+{
+    const bool taken = CJWindow::OnDoubleClick(button, point, handled);
+    if (button == 0 && m_DoubleClickCommand)
+        m_DoubleClickCommand->Execute();
+    return taken;
+}
+
+bool CJButton::OnMouseDown(int32_t button, const CPoint& point)
+{
+    if (button == 1) {
+        if (!m_RightClickCommand)
+            return false;
+        m_RightClickCommand->Execute();
+        return true;
+    }
+    if (button != 0)
+        return false;
+    if (m_Pressed || CJWindow::OnMouseDown(button, point))
+        return true;
+    if (!HitTest(point))
+        return false;
+    m_DownPoint = CPoint{point.m_X - GetScreenRect().m_Left, point.m_Y - GetScreenRect().m_Top};
+    m_Pressed = true;
+    m_Hovered = true;
+    m_HasRepeated = false;
+    return true;
+}
+
+bool CJButton::OnMouseUp(int32_t button, const CPoint& point)
+{
+    const bool taken = CJWindow::OnMouseUp(button, point);
+    if (button != 0 || !m_Pressed)
+        return taken;
+    m_Pressed = false;
+    if (m_Hovered && !m_HasRepeated)
+        Click();
+    return true;
+}
+
+bool CJButton::OnMouseRepeat(int32_t button, const CPoint&)
+{
+    if (button != 0 || !m_Pressed || !m_RepeatWhileHeld)
+        return false;
+    m_HasRepeated = true;
+    Click();
+    return true;
+}
+
+bool CJButton::OnMouseMove(const CPoint& point, const CPoint& delta, int32_t& cursor)
+{
+    const bool taken = CJWindow::OnMouseMove(point, delta, cursor);
+    CPoint hoverPoint = point;
+    if (m_Hovered && m_HoverZoom != 1.0f) {
+        // A zoomed button looks larger than it is: the point is pulled toward the centre by the zoom.
+        const CRect& screen = GetScreenRect();
+        const float keep = 1.0f - m_HoverZoom;
+        const int32_t centreX = static_cast<int32_t>(std::lrintf((screen.m_Left + screen.m_Right) * 0.5f));
+        const int32_t centreY = static_cast<int32_t>(std::lrintf((screen.m_Top + screen.m_Bottom) * 0.5f));
+        hoverPoint.m_X = centreX + static_cast<int32_t>(static_cast<float>(point.m_X - centreX) * keep);
+        hoverPoint.m_Y = centreY + static_cast<int32_t>(static_cast<float>(point.m_Y - centreY) * keep);
+    }
+    const bool wasHovered = m_Hovered;
+    m_Hovered = GetScreenRect().Contains(hoverPoint) && HitTest(hoverPoint);
+    if (IsEnabled() && wasHovered != m_Hovered) {
+        if (!m_Hovered) {
+            if (m_LeaveCommand)
+                m_LeaveCommand->Execute();
+            PlayLeaveSound();
+        } else {
+            if (m_HoverCommand)
+                m_HoverCommand->Execute();
+            PlayHoverSound();
+        }
+    }
+    if (m_DragStartEnabled && GetCapturedButtons() == 0 && m_Pressed) {
+        const int32_t dx = point.m_X - GetScreenRect().m_Left - m_DownPoint.m_X;
+        const int32_t dy = point.m_Y - GetScreenRect().m_Top - m_DownPoint.m_Y;
+        if (dx * dx + dy * dy > kDragStartDistanceSquared) {
+            SetPressPoint(point);
+            if (OnMouse(point, CPoint{}, 1u, cursor)) {
+                SetCapturedButtons(static_cast<uint8_t>(GetCapturedButtons() | 1u));
+                m_Pressed = false;
+            }
+        }
+    }
+    return taken;
+}
+
+void CJButton::BringForwardAndClick(CJButton* member)
+{
+    if (CJWindow* const parent = member->GetParent())
+        parent->BringChildToFront(member);
+    member->Click();
+}
+
+bool CJButton::OnKey(int32_t key)
+{
+    if (!IsLevelEditorOpen())
+        return CJWindow::OnKey(key);
+    if (key == kKeySpace) {
+        Click();
+        return true;
+    }
+    if (m_NextInGroup && key == kKeyRight) {
+        BringForwardAndClick(m_NextInGroup);
+        return true;
+    }
+    if (m_NextInGroup && key == kKeyLeft) {
+        BringForwardAndClick(GetPreviousInGroup());
+        return true;
+    }
+    return CJWindow::OnKey(key);
+}
+
+bool CJButton::OnHotKey()
+{
+    if (!IsEnabled())
+        return false;
+    Click();
+    return true;
+}
+
+void CJButton::SetActive(bool active)
+{
+    CJWindow::SetActive(active);
+}
+
+void CJButton::UpdateCommandState()
+{
+    if (m_Command && m_Command->HasCanExecute())
+        SetEnabled(m_Command->CanExecute());
+    CJWindow::UpdateCommandState();
+}
+
+bool CJButton::WantsAutoHotKey()
+{
+    return true;
+}
+
+bool CJButton::NotifySkin(const CProperty& changed)
+{
+    return m_Skin && m_Skin->OnNotify(changed);
+}
+
+void CJButton::SizeToContent()
+{
+    if (m_Skin)
+        m_Skin->FitSize();
+}
+
+void CJButton::SetTextAlignment(int32_t alignment)
+{
+    m_TextAlignment = alignment;
+}
+
+void CJButton::SetChecked(int32_t checked)
+{
+    m_Checked = checked;
+    if (!m_NextInGroup)
+        return;
+    if (checked != 1) {
+        SetTabStop(false);
+        return;
+    }
+    SetTabStop(true);
+    for (CJButton* member = m_NextInGroup; member != this; member = member->m_NextInGroup)
+        if (member->IsChecked())
+            member->SetChecked(0);
+}
+
+int32_t CJButton::IsChecked()
+{
+    return m_Checked;
+}
+
+bool CJButton::TakeClicked()
+{
+    const bool clicked = m_Clicked;
+    m_Clicked = false;
+    return clicked;
+}
+
+void CJButton::Click()
+{
+    PlayClickSound();
+    Execute();
+}
+
+void CJButton::Execute()
+{
+    m_Clicked = true;
+    if (IsShownInParents())
+        m_ClickFlash = true;
+    if (m_Command)
+        m_Command->Execute();
+    else
+        NotifyParent(0);
+}
+
+void CJButton::BroadcastSound(const char* name)
+{
+    CPlaySoundMessage message{CJString(name)};
+    GetGamePlugInList().Broadcast(message);
+}
+
+void CJButton::PlayClickSound()
+{
+    BroadcastSound("UI/Button Action.wav");
+}
+
+void CJButton::PlayHoverSound()
+{
+    if (const CAlphaSkinData* const options = GetThemeOptions(*this))
+        PlaySoundEntry(options->m_EnterHoverSound);
+}
+
+void CJButton::PlayLeaveSound()
+{
+    if (const CAlphaSkinData* const options = GetThemeOptions(*this))
+        PlaySoundEntry(options->m_ExitHoverSound);
+}
+
+void* CJButton::ReservedButtonQuery()
+{
+    return nullptr;
+}
+
+void CJButton::SetCommand(CCommand* command)
+{
+    m_Command.reset(command);
+}
+
+void CJButton::SetHoverCommand(CCommand* command)
+{
+    m_HoverCommand.reset(command);
+}
+
+void CJButton::SetLeaveCommand(CCommand* command)
+{
+    m_LeaveCommand.reset(command);
+}
+
+void CJButton::TakePressedImage(CFrame* pressed)
+{
+    m_PressedImage = pressed;
+    if (!pressed)
+        return;
+    SetBevelWidth(0);
+    SetOutlined(false);
+}
+
+void CJButton::CopyCaptionToToolTip()
+{
+    if (!m_ToolTip.IsEmpty() || GetText().IsEmpty())
+        return;
+    m_ToolTip = GetText();
+    m_ToolTipKind = 1;
+    m_ToolTipHighlightStart = GetHotKeyIndex() == kNoHotKeyIndex ? -1 : GetHotKeyIndex();
+    m_ToolTipHighlightLength = 1;
+}
+
+void CJButton::SetImage(CFrame* frame, bool pressedVariant, bool centred)
+{
+    if (pressedVariant)
+        TakePressedImage(frame);
+    else
+        m_Image = frame;
+    m_ImageCentred = centred;
+    CopyCaptionToToolTip();
+    if (!frame)
+        return;
+    const int32_t bevel = GetBevelWidth();
+    SetSize(frame->GetWidth() + 2 * bevel, frame->GetHeight() + 2 * bevel);
+    if (CJWindow* const parent = GetParent())
+        parent->GrowToFit(this, kDefaultOffset);
+}
+
+void CJButton::SetImages(CFrame* normal, CFrame* pressed, CFrame* overlay, bool place, int32_t x, int32_t y)
+{
+    m_Image = normal;
+    m_OverlayImage = overlay;
+    TakePressedImage(pressed);
+    CRect bounds;
+    bool any = false;
+    for (const CFrame* frame : {normal, pressed, overlay}) {
+        if (!frame)
+            continue;
+        CRect rect;
+        frame->GetRect(rect);
+        if (any) {
+            bounds.m_Left = std::min(bounds.m_Left, rect.m_Left);
+            bounds.m_Top = std::min(bounds.m_Top, rect.m_Top);
+            bounds.m_Right = std::max(bounds.m_Right, rect.m_Right);
+            bounds.m_Bottom = std::max(bounds.m_Bottom, rect.m_Bottom);
+        } else {
+            bounds = rect;
+            any = true;
+        }
+    }
+    if (place)
+        SetBevelWidth(0);
+    const int32_t bevel = GetBevelWidth();
+    const int32_t width = bounds.GetWidth() + 2 * bevel;
+    const int32_t height = bounds.GetHeight() + 2 * bevel;
+    if (place) {
+        // The content is scrolled to the union's corner, so the images draw with their hot spots at (x, y).
+        GetScrollRecord().m_ScrollOffset = CPoint{bounds.m_Left, bounds.m_Top};
+        SetRectXYWH(x + bounds.m_Left, y + bounds.m_Top, width, height);
+    } else {
+        SetSize(width, height);
+    }
+    CopyCaptionToToolTip();
+    if (CJWindow* const parent = GetParent())
+        parent->GrowToFit(this, kDefaultOffset);
+}
+
+void CJButton::SetHoverZoom(float amount, float time)
+{
+    m_HoverZoom = std::clamp(amount, 0.0f, 1.0f);
+    m_HoverZoomTime = time > 0.0f ? time : 0.0f;
+}

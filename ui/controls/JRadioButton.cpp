@@ -1,0 +1,23 @@
+#include "ui/controls/JRadioButton.h"
+
+bool CJRadioButton::OnHotKey()
+{
+    if (IsChecked() || !IsEnabled())
+        return false;
+    Click();
+    return true;
+}
+
+void CJRadioButton::Click()
+{
+    if (IsChecked() && IsInGroup())
+        return;
+    PlayClickSound();
+    SetChecked(IsChecked() ? 0 : 1);
+    Execute();
+}
+
+void CJRadioButton::PlayClickSound()
+{
+    BroadcastSound(kSwitchSound);
+}
