@@ -3,6 +3,8 @@
 #include "object/ClassInfo.h"
 #include "object/ObjectProperty.h"
 #include "ui/JWindow.h"
+#include "ui/controls/JButton.h"
+#include "ui/themes/JWindowAlphaButtonSkin.h"
 #include "ui/themes/JWindowAlphaFrameWindowSkin.h"
 #include "ui/themes/JWindowAlphaStaticTextSkin.h"
 #include "ui/themes/SkinBorder.h"
@@ -51,9 +53,10 @@ CFrame* CJWindowAlphaTheme::GetBackgroundTexture(CJWindow&)
     return border ? GetSkinFrame(border->m_BackgroundTexture) : nullptr;
 }
 
-CButtonSkin* CJWindowAlphaTheme::CreateButtonSkin(CJWindow&)
+CButtonSkin* CJWindowAlphaTheme::CreateButtonSkin(CJWindow& button)
 {
-    return nullptr;
+    CJButton* const asButton = dynamic_cast<CJButton*>(&button);
+    return asButton ? new CJWindowAlphaButtonSkin(*asButton, *this) : nullptr;
 }
 
 CStaticTextSkin* CJWindowAlphaTheme::CreateStaticTextSkin(CJWindow& staticText)

@@ -1,6 +1,8 @@
 #include "ui/themes/JWindowClassicTheme.h"
 
 #include "ui/JWindow.h"
+#include "ui/controls/JButton.h"
+#include "ui/themes/JWindowClassicButtonSkin.h"
 #include "ui/JWindowDefaults.h"
 #include "ui/themes/JWindowClassicFrameWindowSkin.h"
 #include "ui/themes/JWindowClassicStaticSkin.h"
@@ -52,9 +54,10 @@ void CJWindowClassicTheme::ApplyToWindow(CJWindow& window, CJWindow* parent)
         window.SetFont(parent->GetFont());
 }
 
-CButtonSkin* CJWindowClassicTheme::CreateButtonSkin(CJWindow&)
+CButtonSkin* CJWindowClassicTheme::CreateButtonSkin(CJWindow& button)
 {
-    return nullptr;
+    CJButton* const asButton = dynamic_cast<CJButton*>(&button);
+    return asButton ? new CJWindowClassicButtonSkin(*asButton, *this) : nullptr;
 }
 
 CStaticTextSkin* CJWindowClassicTheme::CreateStaticTextSkin(CJWindow& staticText)
