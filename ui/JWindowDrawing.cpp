@@ -11,25 +11,11 @@
 #include "text/fonts/Font.h"
 #include "ui/DimmedDrawingScope.h"
 #include "ui/JWindowDefaults.h"
+#include "ui/WindowDrawingTarget.h"
 
 #include <algorithm>
 
 namespace {
-
-// The offset-and-clip proxy under the frame: the frame itself, or the one under the opacity proxies that
-// translucent windows pushed onto it. Null when the caller drew into a frame of another kind.
-COffsetClippedProxyFrame* FindOffsetClip(CFrameInterface* frame)
-{
-    while (frame) {
-        if (auto* const offsetClip = dynamic_cast<COffsetClippedProxyFrame*>(frame))
-            return offsetClip;
-        auto* const opacity = dynamic_cast<COpacityProxyFrame*>(frame);
-        if (!opacity)
-            return nullptr;
-        frame = opacity->GetTarget();
-    }
-    return nullptr;
-}
 
 // Maps the window's content coordinates to the screen and clips to what of it is visible.
 void SetContentMapping(COffsetClippedProxyFrame& offsetClip, const CJWindow& window)

@@ -3,9 +3,12 @@
 #include "core/GamePlugIn.h"
 #include "core/Message.h"
 #include "graphics/frames/Frame.h"
+#include "graphics/frames/OffsetClippedProxyFrame.h"
+#include "graphics/frames/OffsetRotateScaleProxyFrame.h"
 #include "object/Command.h"
 #include "sound/SoundList.h"
 #include "ui/JWindowDefaults.h"
+#include "ui/WindowDrawingTarget.h"
 #include "ui/themes/ButtonSkin.h"
 #include "ui/themes/JWindowAlphaTheme.h"
 
@@ -106,10 +109,39 @@ bool CJButton::Update(float dt)
     return CJWindow::Update(dt);
 }
 
+float CJButton::GetHoverScale() const
+{
+    if (m_HoverZoom <= 0.0f)
+        return 1.0f;
+    // Without a zoom time the zoom is reached at once.
+    const float reached = m_HoverZoomTime > 0.0f ? m_HoverZoomTimer / m_HoverZoomTime : (m_Hovered ? 1.0f : 0.0f);
+    return m_HoverZoom * reached + 1.0f;
+}
+
 void CJButton::Draw(CFrameInterface* frame)
 {
-    if (m_Skin)
+    const float scale = GetHoverScale();
+    COffsetClippedProxyFrame* const offsetClip = scale != 1.0f ? FindOffsetClip(frame) : nullptr;
+    if (m_Skin && offsetClip) {
+        // The zoomed button may spill over its rectangle by half its growth on each side.
+        const int32_t width = GetWidth();
+        const int32_t height = GetHeight();
+        const auto spill = [scale](int32_t size) {
+            return static_cast<int32_t>(std::ceil((scale * static_cast<float>(size) - static_cast<float>(size)) / 2.0f));
+        };
+        const CRect savedClip = offsetClip->GetClipRect();
+        CRect grown{0, 0, width, height};
+        grown.Inflate(spill(width), spill(height));
+        offsetClip->SetClipRect(grown);
+        COffsetRotateScaleProxyFrame zoomed;
+        zoomed.SetTarget(frame);
+        zoomed.SetCenter(CFrameInterface::CFloatPoint{static_cast<float>(width / 2), static_cast<float>(height / 2)});
+        zoomed.SetScale(scale);
+        m_Skin->Draw(zoomed);
+        offsetClip->SetClipRect(savedClip);
+    } else if (m_Skin) {
         m_Skin->Draw(*frame);
+    }
     m_ClickFlash = false;
     CJWindow::Draw(frame);
 }
@@ -449,6 +481,25 @@ void CJButton::SetImages(CFrame* normal, CFrame* pressed, CFrame* overlay, bool 
     CopyCaptionToToolTip();
     if (CJWindow* const parent = GetParent())
         parent->GrowToFit(this, kDefaultOffset);
+}
+
+void CJButton::SetToolTip(const CJString& text, int32_t kind)
+{
+    SetToolTip(text, -1, kind, 0);
+}
+
+void CJButton::SetToolTip(const CJString& text, int32_t highlightStart, int32_t kind, int32_t highlightLength)
+{
+    m_ToolTip = text;
+    m_ToolTipKind = kind;
+    m_ToolTipHighlightStart = highlightStart;
+    m_ToolTipHighlightLength = highlightStart != -1 && highlightLength == 0 ? 1 : highlightLength;
+}
+
+void CJButton::SetCaptionOverImage(bool over)
+{
+    m_CaptionOverImage = over;
+    SetToolTip(CJString(), 1);
 }
 
 void CJButton::SetHoverZoom(float amount, float time)

@@ -69,6 +69,18 @@ public:
     // at (x, y) of the parent.
     void SetImages(CFrame* normal, CFrame* pressed, CFrame* overlay, bool place, int32_t x, int32_t y);
     void SetRepeatWhileHeld(bool repeat) { m_RepeatWhileHeld = repeat; }
+    void SetOverlayOnHover(bool onHover) { m_OverlayOnHover = onHover; }
+    void SetDisabledImage(CFrame* frame) { m_DisabledImage = frame; }
+    // Shown while the mouse rests on the button, with no run highlighted.
+    void SetToolTip(const CJString& text, int32_t kind);
+    // A highlight start other than -1 with a length of 0 highlights one character.
+    void SetToolTip(const CJString& text, int32_t highlightStart, int32_t kind, int32_t highlightLength);
+    // The skin draws the caption over the image as well; the tool tip is cleared.
+    void SetCaptionOverImage(bool over);
+    const CJString& GetToolTip() const { return m_ToolTip; }
+    int32_t GetToolTipKind() const { return m_ToolTipKind; }
+    int32_t GetToolTipHighlightStart() const { return m_ToolTipHighlightStart; }
+    int32_t GetToolTipHighlightLength() const { return m_ToolTipHighlightLength; }
     void SetDragStartEnabled(bool enabled) { m_DragStartEnabled = enabled; }
     void SetDimmed(bool dimmed) { m_Dimmed = dimmed; }
     // An amount of 0..1 of extra scale while hovered, reached in `time` seconds.
@@ -103,6 +115,8 @@ protected:
 
 private:
     void Initialize(CJButton* previousInGroup);
+    // 1 plus the part of the hover zoom reached so far.
+    float GetHoverScale() const;
     void TakePressedImage(CFrame* pressed);
     // An image button shows its caption as its tool tip.
     void CopyCaptionToToolTip();

@@ -31,6 +31,8 @@ public:
 protected:
     // The caption's width, or that of "XXX" for an empty caption.
     int32_t GetCaptionWidth();
+    void SetBoxSize(int32_t size) { m_BoxSize = size; }
+    bool IsBoxOnRight() const { return m_BoxOnRight; }
 
 private:
     void Initialize();

@@ -6,6 +6,7 @@
 #include "object/Command.h"
 #include "ui/JWindowDefaults.h"
 #include "ui/controls/JCheckBox.h"
+#include "ui/controls/JImageCheckBox.h"
 #include "ui/controls/JRadioButton.h"
 #include "ui/controls/JToggleRadioButton.h"
 #include "ui/themes/JWindowClassicTheme.h"
@@ -310,4 +311,87 @@ TEST_F(JButtonTest, DeletingAGroupMemberLeavesTheOthersARing)
     ClickOn(*a);
     ClickOn(*a);
     EXPECT_FALSE(a->IsChecked()) << "the last member is a lone radio button again";
+}
+
+TEST_F(JButtonTest, AHoveredButtonZoomsOverItsNeighbourhood)
+{
+    struct Case {
+        float time;
+        float dt;
+        bool spills;
+    } const cases[] = {
+        {0.1f, 0.0f, false},
+        {0.1f, 0.2f, true},
+        {0.0f, 0.0f, true}, // without a zoom time the zoom is there at once
+    };
+    for (const Case& c : cases) {
+        CJButton* const button = AddButton(10);
+        button->SetHoverZoom(1.0f, c.time);
+        int32_t cursor = 0;
+        button->OnMouseMove(CPoint{15, 15}, CPoint{}, cursor);
+        button->Update(c.dt);
+        CFrame canvas;
+        MakeCanvas(canvas, 40, 30);
+        m_Parent.Draw(&canvas);
+        bool drawnLeftOfIt = false;
+        // Column 9 holds the outline the parent draws around the button.
+        for (int32_t x = 0; x < 9; ++x)
+            drawnLeftOfIt = drawnLeftOfIt || (canvas.GetPixel(x, 15) >> 24) != 0;
+        EXPECT_EQ(drawnLeftOfIt, c.spills) << "time " << c.time << ", dt " << c.dt;
+        delete button;
+    }
+}
+
+TEST_F(JButtonTest, AnImageButtonTakesItsCaptionAsToolTip)
+{
+    CJButton* const button = Add(new CJButton(&m_Parent, "&Undo"), 10);
+    CFrame image;
+    MakeCanvas(image, 8, 8);
+    button->SetImage(&image, false, false);
+    EXPECT_EQ(std::string(button->GetToolTip().GetText()), "Undo");
+    EXPECT_EQ(button->GetToolTipHighlightStart(), 0);
+    EXPECT_EQ(button->GetToolTipHighlightLength(), 1);
+    EXPECT_EQ(button->GetWidth(), 8 + 2 * button->GetBevelWidth());
+    button->SetToolTip(CJString("Redo"), 2, 3, 0);
+    EXPECT_EQ(button->GetToolTipHighlightLength(), 1) << "a start without a length highlights one character";
+    button->SetCaptionOverImage(true);
+    EXPECT_TRUE(button->GetToolTip().IsEmpty());
+}
+
+TEST_F(JButtonTest, AnImageCheckBoxDrawsAndIsSizedByItsPictures)
+{
+    const auto makeImage = [](CFrame& frame, int32_t width, int32_t height, char letter) {
+        MakeCanvas(frame, width, height);
+        for (int32_t y = 0; y < height; ++y)
+            for (int32_t x = 0; x < width; ++x) {
+                const uint32_t word = LetterColor(letter);
+                CColor color;
+                color.Set((word >> 16) & 0xFF, (word >> 8) & 0xFF, word & 0xFF, 255);
+                frame.SetPixel(x, y, color);
+            }
+    };
+    CFrame pressed, normal, checked;
+    makeImage(pressed, 3, 6, 'A');
+    makeImage(normal, 4, 2, 'B');
+    makeImage(checked, 2, 2, 'C');
+    CJImageCheckBox* const box = Add(new CJImageCheckBox(&m_Parent, "On"), 10);
+    box->SetImage(&pressed);
+    box->SetFallbackImage(&normal);
+    box->SetCheckedImage(&checked);
+    EXPECT_EQ(box->GetBoxSize(), 4);
+    EXPECT_EQ(box->GetWidth(), 0 + 4 + 1) << "the test font's caption has no width";
+    EXPECT_EQ(box->GetHeight(), 6);
+
+    const auto picture = [&] {
+        CFrame canvas;
+        MakeCanvas(canvas, 5, 6);
+        box->Draw(&canvas);
+        return LetterPicture(canvas);
+    };
+    EXPECT_EQ(picture(), JoinRows({"BBBB.", "BBBB.", ".....", ".....", ".....", "....."}));
+    box->SetChecked(1);
+    EXPECT_EQ(picture(), JoinRows({"CC...", "CC...", ".....", ".....", ".....", "....."}));
+    box->SetChecked(0);
+    box->OnMouseDown(0, CPoint{11, 11});
+    EXPECT_EQ(picture(), JoinRows({"AAA..", "AAA..", "AAA..", "AAA..", "AAA..", "AAA.."}));
 }

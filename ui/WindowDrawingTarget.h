@@ -1,0 +1,8 @@
+#pragma once
+
+class CFrameInterface;
+class COffsetClippedProxyFrame;
+
+// The offset-and-clip proxy a window draws through: the frame itself, or the one under the opacity proxies that
+// translucent windows pushed onto it. Null when the caller drew into a frame of another kind.
+COffsetClippedProxyFrame* FindOffsetClip(CFrameInterface* frame);
