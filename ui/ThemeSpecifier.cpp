@@ -9,7 +9,7 @@ CSkinTheme* FindTheme(int32_t index)
     CSkinThemeList& list = *GetSkinThemeList();
     if (index < 0 || static_cast<uint32_t>(index) >= list.GetCount())
         return nullptr;
-    return static_cast<CSkinTheme*>(list.GetObjectAt(index));
+    return list.GetAt(index);
 }
 
 } // namespace

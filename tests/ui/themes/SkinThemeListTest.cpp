@@ -10,6 +10,7 @@
 #include "object/ObjectStream.h"
 #include "text/fonts/FontList.h"
 #include "ui/NewFileOptions.h"
+#include "ui/ThemeSpecifier.h"
 #include "ui/themes/AlphaSkinBorder.h"
 #include "ui/themes/ClassicSkinBorder.h"
 #include "ui/themes/JWindowAlphaTheme.h"
@@ -175,4 +176,26 @@ TEST_F(SkinThemeListTest, TheSampleThemeSpanwrightReadsFromTheGamesDataWithEvery
     EXPECT_EQ(theme->m_Options.m_SpaceAroundText, 3);
     EXPECT_GE(theme->m_Options.m_GeneralFont, 0);
     GetFontList().ClearEntries();
+}
+
+TEST_F(SkinThemeListTest, AThemeSpecifierLendsTheNamedThemeToTheWindowsBuiltUnderIt)
+{
+    WriteTheme("Plain", "CJWindowClassicTheme\r\n{\r\n}\r\n");
+    WriteTheme("Spanwright", "CJWindowAlphaTheme\r\n{\r\n}\r\n");
+    OpenThemes();
+    CSkinTheme* const spanwright = Theme("Spanwright");
+    ASSERT_NE(spanwright, nullptr);
+
+    CThemeSpecifier byName(nullptr, "spanwright");
+    EXPECT_EQ(byName.GetTheme(), spanwright);
+    CJWindow child(&byName);
+    EXPECT_EQ(child.GetTheme(), spanwright);
+    CThemeSpecifier byIndex(nullptr, GetSkinThemeList()->Find("Plain", -1));
+    EXPECT_EQ(byIndex.GetTheme(), Theme("Plain"));
+
+    CJWindow plain(nullptr);
+    CThemeSpecifier unknown(nullptr, "Missing");
+    EXPECT_EQ(unknown.GetTheme(), plain.GetTheme()) << "an unknown name keeps the inherited theme";
+    CThemeSpecifier outOfRange(nullptr, 99);
+    EXPECT_EQ(outOfRange.GetTheme(), plain.GetTheme());
 }
