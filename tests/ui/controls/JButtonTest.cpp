@@ -395,3 +395,40 @@ TEST_F(JButtonTest, AnImageCheckBoxDrawsAndIsSizedByItsPictures)
     box->OnMouseDown(0, CPoint{11, 11});
     EXPECT_EQ(picture(), JoinRows({"AAA..", "AAA..", "AAA..", "AAA..", "AAA..", "AAA.."}));
 }
+
+namespace {
+
+// Takes a drag as its own, as the editor's palette buttons do.
+class CDraggableButton : public CJButton {
+public:
+    using CJButton::CJButton;
+    bool OnMouse(const CPoint&, const CPoint&, uint32_t buttons, int32_t&) override
+    {
+        m_DragFrom = GetPressPoint();
+        m_DragButtons = buttons;
+        return true;
+    }
+    CPoint m_DragFrom;
+    uint32_t m_DragButtons = 0;
+};
+
+} // namespace
+
+TEST_F(JButtonTest, APressMovedMoreThanFourPixelsBecomesTheButtonsOwnDrag)
+{
+    CDraggableButton* const button = Add(new CDraggableButton(&m_Parent, "Drag"), 10);
+    button->SetDragStartEnabled(true);
+    int runs = 0;
+    button->SetCommand(new CCountingCommand(runs));
+    int32_t cursor = 0;
+    button->OnMouseDown(0, CPoint{12, 12});
+    button->OnMouseMove(CPoint{16, 12}, CPoint{}, cursor);
+    EXPECT_EQ(button->GetCapturedButtons(), 0u) << "4 pixels are not yet a drag";
+    button->OnMouseMove(CPoint{17, 12}, CPoint{}, cursor);
+    EXPECT_EQ(button->GetCapturedButtons(), 1u);
+    EXPECT_EQ(button->m_DragButtons, 1u);
+    EXPECT_EQ(button->m_DragFrom.m_X, 17);
+    EXPECT_FALSE(button->IsPressed());
+    button->OnMouseUp(0, CPoint{17, 12});
+    EXPECT_EQ(runs, 0) << "a drag does not click";
+}
