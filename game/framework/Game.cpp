@@ -10,6 +10,7 @@
 #include "graphics/frames/SplashScreen.h"
 #include "object/GeneralObjectArray.h"
 #include "sound/audio/AudioList.h"
+#include "ui/CursorTable.h"
 #include "ui/JWindowDefaults.h"
 #include "ui/themes/SkinTheme.h"
 #include "ui/themes/SkinThemeList.h"
@@ -56,6 +57,7 @@ void CGame::Init()
     CSkinThemeList& themes = *GetSkinThemeList();
     themes.Open("Skin Themes", "Resources/Interface/JWindowSkins", 0);
     GetJWindowDefaults().SetDefaultTheme(themes.GetAt(themes.FindOrReportMissing("Spanwright", -1)));
+    LoadCursorFrames();
 }
 
 void StartTheGame()
