@@ -19,17 +19,6 @@
 
 namespace {
 
-// Characters are 6 pixels wide and draw nothing, so only what the window code itself draws shows.
-class CSixPixelFont : public CTenPixelFont {
-public:
-    CFontGlyph& GetGlyph(uint32_t code) override
-    {
-        CFontGlyph& glyph = GetRecord(code);
-        glyph.m_Advance = code >= 32 ? 6 : 0;
-        return glyph;
-    }
-};
-
 CColor LetterCColor(char letter)
 {
     const uint32_t word = LetterColor(letter);

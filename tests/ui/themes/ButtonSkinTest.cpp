@@ -18,17 +18,6 @@
 
 namespace {
 
-// Characters are 6 pixels wide and draw nothing.
-class CSixPixelFont : public CTenPixelFont {
-public:
-    CFontGlyph& GetGlyph(uint32_t code) override
-    {
-        CFontGlyph& glyph = GetRecord(code);
-        glyph.m_Advance = code >= 32 ? 6 : 0;
-        return glyph;
-    }
-};
-
 // The toolkit's font (a unit of 2 pixels) and no default textures; the defaults come back after each test.
 class ButtonSkinTest : public testing::Test {
 protected:

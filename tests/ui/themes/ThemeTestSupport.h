@@ -22,6 +22,17 @@ public:
     CFontGlyph& GetGlyph(uint32_t code) override { return GetRecord(code); }
 };
 
+// As above, with characters 6 pixels wide: only what the window code itself draws shows.
+class CSixPixelFont : public CTenPixelFont {
+public:
+    CFontGlyph& GetGlyph(uint32_t code) override
+    {
+        CFontGlyph& glyph = GetRecord(code);
+        glyph.m_Advance = code >= 32 ? 6 : 0;
+        return glyph;
+    }
+};
+
 // Pictures in the skin tests are grids of letters, one opaque colour per letter; '.' is a fully transparent pixel.
 inline uint32_t LetterColor(char letter)
 {
