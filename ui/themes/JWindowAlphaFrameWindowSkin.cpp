@@ -1,33 +1,53 @@
 #include "ui/themes/JWindowAlphaFrameWindowSkin.h"
 
+#include "graphics/frames/OffsetClippedProxyFrame.h"
 #include "graphics/frames/Rect.h"
 #include "text/fonts/Font.h"
+#include "ui/JFrameWindow.h"
 #include "ui/JWindow.h"
+#include "ui/WindowDrawingTarget.h"
 #include "ui/themes/JWindowAlphaTheme.h"
+#include "ui/themes/SkinDrawing.h"
 
-CJWindowAlphaFrameWindowSkin::CJWindowAlphaFrameWindowSkin(CJWindow& frameWindow, CJWindowAlphaTheme& theme)
-    : CFrameWindowSkin(frameWindow), m_Theme(&theme)
+CJWindowAlphaFrameWindowSkin::CJWindowAlphaFrameWindowSkin(CJFrameWindow& frameWindow, CJWindowAlphaTheme& theme)
+    : CFrameWindowSkin(frameWindow), m_FrameWindow(&frameWindow), m_Theme(&theme)
 {
 }
 
 void CJWindowAlphaFrameWindowSkin::DrawBack(CFrameInterface& frame)
 {
-    CJWindow& window = GetWindow();
+    CJFrameWindow& window = *m_FrameWindow;
+    const bool hasCloseButton = window.GetCloseButton() != nullptr;
     if (!window.IsTransparent())
         m_Theme->DrawBorder(m_Theme->m_Options.m_WindowBorder, window, frame,
-                            CRect{0, 0, window.GetWidth(), window.GetHeight()}, false, false);
+                            CRect{0, 0, window.GetWidth(), window.GetHeight()}, false, hasCloseButton);
 }
 
 void CJWindowAlphaFrameWindowSkin::DrawFront(CFrameInterface& frame)
 {
-    CJWindow& window = GetWindow();
+    CJFrameWindow& window = *m_FrameWindow;
+    const bool hasCloseButton = window.GetCloseButton() != nullptr;
     m_Theme->DrawBorder(m_Theme->m_Options.m_WindowBorder, window, frame,
-                        CRect{0, 0, window.GetWidth(), window.GetHeight()}, true, false);
-    if (window.GetText().IsEmpty())
+                        CRect{0, 0, window.GetWidth(), window.GetHeight()}, true, hasCloseButton);
+    const CFrame* const icon = window.GetIconFrame() != 0 ? GetSkinFrame(window.GetIconFrame()) : nullptr;
+    if (window.GetText().IsEmpty() && !icon)
         return;
-    if (CFont* const font = GetTitleFont())
-        font->DrawText(frame, window.GetWidth() / 2, m_Theme->m_Options.m_WindowHeadingOffset + 5, window.GetText(),
-                       JustifyCenter);
+    // Title plates and icons may stand out above and left of the window.
+    constexpr int32_t kTitleSpill = 100;
+    COffsetClippedProxyFrame* const offsetClip = FindOffsetClip(&frame);
+    const CRect savedClip = offsetClip ? offsetClip->GetClipRect() : CRect{};
+    if (offsetClip)
+        offsetClip->SetClipRect(CRect{savedClip.m_Left - kTitleSpill, savedClip.m_Top - kTitleSpill,
+                                      savedClip.m_Right, savedClip.m_Bottom});
+    if (!window.GetText().IsEmpty())
+        if (CFont* const font = GetTitleFont())
+            font->DrawText(frame, window.GetWidth() / 2, m_Theme->m_Options.m_WindowHeadingOffset + 5,
+                           window.GetText(), JustifyCenter);
+    if (icon)
+        DrawImageAtCorner(frame, *icon, m_Theme->m_Options.m_FrameWindowIconOffset[0],
+                          m_Theme->m_Options.m_FrameWindowIconOffset[1]);
+    if (offsetClip)
+        offsetClip->SetClipRect(savedClip);
 }
 
 CFont* CJWindowAlphaFrameWindowSkin::GetTitleFont()

@@ -2,13 +2,15 @@
 
 #include "ui/themes/FrameWindowSkin.h"
 
+class CJFrameWindow;
 class CJWindowAlphaTheme;
 
-// An alpha theme's frame window: the options' window border behind the children and over them, with the title (the
-// window's text) centred at the top in the heading font.
+// An alpha theme's frame window: the options' window border behind the children and over them (with its special
+// top-right piece when the window has a close button), the title (the window's text) centred at the top in the
+// heading font and the window's icon.
 class CJWindowAlphaFrameWindowSkin : public CFrameWindowSkin {
 public:
-    CJWindowAlphaFrameWindowSkin(CJWindow& frameWindow, CJWindowAlphaTheme& theme);
+    CJWindowAlphaFrameWindowSkin(CJFrameWindow& frameWindow, CJWindowAlphaTheme& theme);
 
     void DrawBack(CFrameInterface& frame) override;
     void DrawFront(CFrameInterface& frame) override;
@@ -21,5 +23,6 @@ public:
     CJWindowAlphaTheme& GetTheme() const { return *m_Theme; }
 
 private:
+    CJFrameWindow* m_FrameWindow;
     CJWindowAlphaTheme* m_Theme;
 };

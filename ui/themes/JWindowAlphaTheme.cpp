@@ -2,6 +2,7 @@
 
 #include "object/ClassInfo.h"
 #include "object/ObjectProperty.h"
+#include "ui/JFrameWindow.h"
 #include "ui/JWindow.h"
 #include "ui/controls/JButton.h"
 #include "ui/themes/JWindowAlphaButtonSkin.h"
@@ -64,7 +65,7 @@ CStaticTextSkin* CJWindowAlphaTheme::CreateStaticTextSkin(CJWindow& staticText)
     return new CJWindowAlphaStaticTextSkin(staticText, *this);
 }
 
-CFrameWindowSkin* CJWindowAlphaTheme::CreateFrameWindowSkin(CJWindow& frameWindow)
+CFrameWindowSkin* CJWindowAlphaTheme::CreateFrameWindowSkin(CJFrameWindow& frameWindow)
 {
     return new CJWindowAlphaFrameWindowSkin(frameWindow, *this);
 }

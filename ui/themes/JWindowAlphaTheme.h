@@ -21,7 +21,7 @@ public:
     CFrame* GetBackgroundTexture(CJWindow& window) override;
     CButtonSkin* CreateButtonSkin(CJWindow& button) override;
     CStaticTextSkin* CreateStaticTextSkin(CJWindow& staticText) override;
-    CFrameWindowSkin* CreateFrameWindowSkin(CJWindow& frameWindow) override;
+    CFrameWindowSkin* CreateFrameWindowSkin(CJFrameWindow& frameWindow) override;
 
     // Draws one of the options' borders (may be null: nothing) for the window over the rectangle: the back part,
     // after which the window's ReservedHookA runs, or the front part.

@@ -3,6 +3,7 @@
 #include "graphics/frames/Color.h"
 #include "graphics/frames/Rect.h"
 #include "text/fonts/Font.h"
+#include "ui/JFrameWindow.h"
 #include "ui/JWindow.h"
 #include "ui/JWindowDefaults.h"
 #include "ui/themes/Bevel.h"
@@ -19,7 +20,7 @@ int32_t CapitalHeightOf(CJWindow& window)
 
 } // namespace
 
-CJWindowClassicFrameWindowSkin::CJWindowClassicFrameWindowSkin(CJWindow& frameWindow, CJWindowClassicTheme& theme)
+CJWindowClassicFrameWindowSkin::CJWindowClassicFrameWindowSkin(CJFrameWindow& frameWindow, CJWindowClassicTheme& theme)
     : CFrameWindowSkin(frameWindow), m_Theme(&theme)
 {
 }

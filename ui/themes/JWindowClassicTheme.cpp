@@ -1,5 +1,6 @@
 #include "ui/themes/JWindowClassicTheme.h"
 
+#include "ui/JFrameWindow.h"
 #include "ui/JWindow.h"
 #include "ui/controls/JButton.h"
 #include "ui/themes/JWindowClassicButtonSkin.h"
@@ -65,7 +66,7 @@ CStaticTextSkin* CJWindowClassicTheme::CreateStaticTextSkin(CJWindow& staticText
     return new CJWindowClassicStaticSkin(staticText, *this);
 }
 
-CFrameWindowSkin* CJWindowClassicTheme::CreateFrameWindowSkin(CJWindow& frameWindow)
+CFrameWindowSkin* CJWindowClassicTheme::CreateFrameWindowSkin(CJFrameWindow& frameWindow)
 {
     return new CJWindowClassicFrameWindowSkin(frameWindow, *this);
 }

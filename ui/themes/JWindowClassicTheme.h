@@ -14,7 +14,7 @@ public:
     void ApplyToWindow(CJWindow& window, CJWindow* parent) override;
     CButtonSkin* CreateButtonSkin(CJWindow& button) override;
     CStaticTextSkin* CreateStaticTextSkin(CJWindow& staticText) override;
-    CFrameWindowSkin* CreateFrameWindowSkin(CJWindow& frameWindow) override;
+    CFrameWindowSkin* CreateFrameWindowSkin(CJFrameWindow& frameWindow) override;
 };
 
 // The one classic theme of the process, built on first use.

@@ -6,6 +6,7 @@
 class CButtonSkin;
 class CFrame;
 class CFrameWindowSkin;
+class CJFrameWindow;
 class CJWindow;
 class CStaticTextSkin;
 
@@ -26,5 +27,5 @@ public:
     // Each creator answers a new skin that the asking window owns, or null when this theme has none for it.
     virtual CButtonSkin* CreateButtonSkin(CJWindow& button) = 0;
     virtual CStaticTextSkin* CreateStaticTextSkin(CJWindow& staticText) = 0;
-    virtual CFrameWindowSkin* CreateFrameWindowSkin(CJWindow& frameWindow) = 0;
+    virtual CFrameWindowSkin* CreateFrameWindowSkin(CJFrameWindow& frameWindow) = 0;
 };

@@ -6,6 +6,7 @@
 #include "core/JString.h"
 #include "graphics/frames/Color.h"
 #include "graphics/frames/Rect.h"
+#include "ui/JFrameWindow.h"
 #include "ui/JWindow.h"
 #include "ui/JWindowDefaults.h"
 #include "ui/themes/ClassicSkinBorder.h"
@@ -66,9 +67,9 @@ protected:
 };
 
 // A window that counts the hook a border's back part calls after drawing.
-class CHookCountingWindow : public CJWindow {
+class CHookCountingWindow : public CJFrameWindow {
 public:
-    using CJWindow::CJWindow;
+    using CJFrameWindow::CJFrameWindow;
     void ReservedHookA(CFrameInterface*) override { ++m_Hooks; }
     int m_Hooks = 0;
 };
@@ -77,7 +78,7 @@ public:
 
 TEST_F(FrameWindowSkinTest, ClassicTitleBarIsTheCapitalHeightFourUnitsAndTwoPixelsHigh)
 {
-    CJWindow window(nullptr);
+    CJFrameWindow window(nullptr);
     const std::unique_ptr<CFrameWindowSkin> skin(GetClassicTheme()->CreateFrameWindowSkin(window));
     ASSERT_NE(skin, nullptr);
     EXPECT_EQ(skin->GetTitleHeight(), 0) << "no title";
@@ -88,7 +89,7 @@ TEST_F(FrameWindowSkinTest, ClassicTitleBarIsTheCapitalHeightFourUnitsAndTwoPixe
 
 TEST_F(FrameWindowSkinTest, ClassicBackIsTheTextureWithTheTitleTileAndTheLinesUnderTheTitleBar)
 {
-    CJWindow window(nullptr, CJString("Shop"));
+    CJFrameWindow window(nullptr, CJString("Shop"));
     window.SetRect(CRect{0, 0, 24, 30});
     const std::unique_ptr<CFrameWindowSkin> skin(GetClassicTheme()->CreateFrameWindowSkin(window));
     struct Case {
@@ -115,7 +116,7 @@ TEST_F(FrameWindowSkinTest, ClassicBackIsTheTextureWithTheTitleTileAndTheLinesUn
 
 TEST_F(FrameWindowSkinTest, ClassicBackOfATransparentWindowLeavesOutTextureAndTile)
 {
-    CJWindow window(nullptr, CJString("Shop"));
+    CJFrameWindow window(nullptr, CJString("Shop"));
     window.SetRect(CRect{0, 0, 24, 30});
     window.SetTransparentRecursive(true);
     const std::unique_ptr<CFrameWindowSkin> skin(GetClassicTheme()->CreateFrameWindowSkin(window));
@@ -155,7 +156,7 @@ TEST_F(FrameWindowSkinTest, AlphaSkinDrawsTheWindowBorderBehindAndOverTheChildre
 TEST_F(FrameWindowSkinTest, AlphaTitleHeightIsTheContentsOffsetWhenSet)
 {
     CJWindowAlphaTheme theme;
-    CJWindow window(nullptr);
+    CJFrameWindow window(nullptr);
     const std::unique_ptr<CFrameWindowSkin> skin(theme.CreateFrameWindowSkin(window));
     EXPECT_EQ(skin->GetTitleHeight(), 0);
     window.SetText(CJString("Shop"));

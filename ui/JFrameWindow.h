@@ -1,0 +1,83 @@
+#pragma once
+
+#include "ui/JSolidWindow.h"
+
+#include <cstdint>
+#include <memory>
+
+class CFrameWindowSkin;
+class CJButton;
+
+// A titled top-level window drawn by its theme's frame skin, which the mouse moves, with optional close and
+// transparency buttons in its title bar. The title is the window's text.
+class CJFrameWindow : public CJSolidWindow {
+public:
+    // Edges of HitTestBorder's mask.
+    enum : int32_t {
+        EdgeLeft = 1,
+        EdgeTop = 2,
+        EdgeRight = 4,
+        EdgeBottom = 8,
+    };
+    // The title-bar buttons' size, pixels.
+    static constexpr int32_t kTitleButtonSize = 13;
+
+    explicit CJFrameWindow(CJWindow* parent);
+    CJFrameWindow(CJWindow* parent, const CJString& title);
+    ~CJFrameWindow() override;
+
+    void Draw(CFrameInterface* frame) override;
+    bool OnDoubleClick(int32_t button, const CPoint& point, bool& handled) override;
+    bool OnMouseDown(int32_t button, const CPoint& point) override;
+    bool OnMouse(const CPoint& point, const CPoint& delta, uint32_t buttons, int32_t& cursor) override;
+    // Code 0 from the close button closes the window; from the transparency button it inverts the transparency of
+    // the window and everything in it.
+    int32_t OnChildCommand(CJWindow* child, int32_t code) override;
+    // The window's own active flag: a frame window is drawn active when it is itself.
+    bool IsOwnerActive() override;
+    void SetRect(const CRect& rect) override;
+    // The title bar's height.
+    int32_t GetTopInset() override;
+
+    // Operations frame windows add, in their fixed order.
+    virtual void DrawFrameBack(CFrameInterface* frame);
+    virtual void DrawFrameFront(CFrameInterface* frame);
+    virtual CFont* GetTitleFont();
+    // The edges near a point of the window's own coordinates: within 2 units of an edge, and within 6 units of a
+    // corner along an edge already hit.
+    virtual int32_t HitTestBorder(const CPoint& point);
+
+    // Each builds its button once; later calls keep the first.
+    void CreateCloseButton();
+    void CreateTransparencyButton();
+    // Keeps the icon when the default frame list has no frame of that name.
+    void SetIconFrame(const char* name);
+
+    int32_t GetIconFrame() const { return m_Icon; }
+    CJButton* GetCloseButton() const { return m_CloseButton; }
+    CJButton* GetTransparencyButton() const { return m_TransparencyButton; }
+    bool IsMovable() const { return m_Movable; }
+    void SetMovable(bool movable) { m_Movable = movable; }
+    int32_t GetMinimumWidth() const { return m_MinimumWidth; }
+    int32_t GetMinimumHeight() const { return m_MinimumHeight; }
+    void SetMinimumSize(int32_t w, int32_t h)
+    {
+        m_MinimumWidth = w;
+        m_MinimumHeight = h;
+    }
+    CFrameWindowSkin* GetFrameSkin() const { return m_FrameSkin.get(); }
+
+private:
+    void ConstructFrame();
+    void PlaceTitleButtons();
+
+    // An index of the default frame list; 0 for none.
+    int32_t m_Icon = 0;
+    // Children, owned by the window as every child is.
+    CJButton* m_CloseButton = nullptr;
+    CJButton* m_TransparencyButton = nullptr;
+    bool m_Movable = true;
+    int32_t m_MinimumWidth = 0;
+    int32_t m_MinimumHeight = 0;
+    std::unique_ptr<CFrameWindowSkin> m_FrameSkin;
+};

@@ -1,0 +1,27 @@
+#include "ui/JSolidWindow.h"
+
+bool CJSolidWindow::Cut(bool doIt)
+{
+    return GetFrontChild() && GetFrontChild()->Cut(doIt);
+}
+
+bool CJSolidWindow::Copy(bool doIt)
+{
+    return GetFrontChild() && GetFrontChild()->Copy(doIt);
+}
+
+bool CJSolidWindow::Paste(bool doIt)
+{
+    return GetFrontChild() && GetFrontChild()->Paste(doIt);
+}
+
+bool CJSolidWindow::Delete(bool doIt)
+{
+    return GetFrontChild() && GetFrontChild()->Delete(doIt);
+}
+
+bool CJSolidWindow::OnHover(const CPoint&)
+{
+    // Taking the hover keeps the windows behind from showing their tips through this one.
+    return true;
+}
