@@ -10,6 +10,7 @@
 class CFont;
 class CFrame;
 class CFrameInterface;
+class CMenuWindow;
 class CPointerToBeNulledArray;
 class CSkinTheme;
 template <class T>
@@ -194,6 +195,9 @@ public:
     void DrawChildren(CFrameInterface* frame, uint8_t pass);
 
     void AddWindow(CJWindow* window, int32_t kind);
+    // The menu window takes this window's place in its parent (centred, or at its own rectangle) and holds this
+    // window until it goes; nothing happens without a parent.
+    void ReplaceWith(CMenuWindow* menuWindow, bool centred);
     void AddModalWindow(CJWindow* window, int32_t kind);
     void ShowMessageBox(const CJString& title, const CJString& text);
 

@@ -1,0 +1,122 @@
+#include "ui/MenuWindow.h"
+
+#include "ui/controls/JButton.h"
+
+namespace {
+
+enum : int32_t {
+    KeyUp = 6,
+    KeyDown = 10,
+    KeyLeft = 11,
+    KeyRight = 12,
+    KeyEnter = 13,
+    KeyEscape = 27,
+    KeyDefaultButton = 250,
+};
+
+} // namespace
+
+CMenuWindow::CMenuWindow(CJWindow* parent) : CJFrameWindow(parent)
+{
+    ConstructMenu();
+}
+
+CMenuWindow::CMenuWindow(CJWindow* parent, const CJString& title) : CJFrameWindow(parent, title)
+{
+    ConstructMenu();
+}
+
+void CMenuWindow::ConstructMenu()
+{
+    SetMovable(false);
+}
+
+CMenuWindow::~CMenuWindow()
+{
+    CJWindow* const replaced = m_ReplacedWindow;
+    m_ReplacedWindow = nullptr;
+    if (!replaced)
+        return;
+    CJWindow* const parent = GetParent();
+    if (!parent) {
+        replaced->Destroy();
+        return;
+    }
+    parent->AddChildOnTop(replaced, 0);
+    replaced->SetRect(m_ReplacedRect);
+    replaced->Show(true, false);
+}
+
+void CMenuWindow::SetReplacedWindow(CJWindow* window)
+{
+    if (m_ReplacedWindow && m_ReplacedWindow != window)
+        m_ReplacedWindow->Destroy();
+    m_ReplacedWindow = window;
+    if (!window)
+        return;
+    m_ReplacedRect = window->GetRect();
+    window->Show(false, false);
+}
+
+void CMenuWindow::DiscardReplacedWindow()
+{
+    if (!m_ReplacedWindow)
+        return;
+    m_ReplacedWindow->DiscardReplacedWindow();
+    CJWindow* const replaced = m_ReplacedWindow;
+    m_ReplacedWindow = nullptr;
+    replaced->Destroy();
+}
+
+bool CMenuWindow::IsMenuWindow()
+{
+    return true;
+}
+
+bool CMenuWindow::OnKey(int32_t key)
+{
+    if (CJFrameWindow::OnKey(key))
+        return true;
+    CJWindow* const front = GetFrontChild();
+    switch (key) {
+    case KeyUp:
+    case KeyLeft:
+    case KeyDown:
+    case KeyRight: {
+        const bool forward = key == KeyDown || key == KeyRight;
+        CJWindow* const target = front ? (forward ? front->NextTabStop() : front->PreviousTabStop()) : nullptr;
+        if (target)
+            BringChildToFront(target);
+        return target != nullptr;
+    }
+    case KeyEnter:
+        if (!front)
+            return false;
+        if (!front->OnHotKey() && m_DefaultButton)
+            m_DefaultButton->OnHotKey();
+        return true;
+    case KeyDefaultButton:
+        if (!m_DefaultButton)
+            return false;
+        m_DefaultButton->OnHotKey();
+        return true;
+    case KeyEscape:
+        if (m_CancelButton)
+            m_CancelButton->OnHotKey();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CJWindow::ReplaceWith(CMenuWindow* menuWindow, bool centred)
+{
+    CJWindow* const parent = GetParent();
+    // Without a parent there is no place to take over; the caller keeps both windows.
+    if (!menuWindow || !parent)
+        return;
+    menuWindow->SetModal(IsModal());
+    parent->RemoveChild(this);
+    parent->AddChildOnTop(menuWindow, centred ? 6 : 0);
+    menuWindow->SetReplacedWindow(this);
+}
