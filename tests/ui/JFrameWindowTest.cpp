@@ -202,6 +202,9 @@ TEST_F(JFrameWindowTest, LeftDragOfAPressOnTheWindowMovesIt)
         << "a captured drag goes on outside the window";
     EXPECT_TRUE(window->OnMouseDown(0, CJWindow::CPoint{12, 22})) << "every press on its rectangle";
     EXPECT_FALSE(window->OnMouseDown(0, CJWindow::CPoint{5, 5}));
+    bool handled = false;
+    EXPECT_TRUE(window->OnDoubleClick(0, CJWindow::CPoint{12, 22}, handled)) << "a double click is a press";
+    EXPECT_FALSE(window->OnDoubleClick(0, CJWindow::CPoint{5, 5}, handled));
 }
 
 TEST_F(JFrameWindowTest, AlphaSkinDrawsTheIconAboveTheWindowAndTheCloseButtonHighlight)
