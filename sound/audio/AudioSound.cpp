@@ -19,8 +19,6 @@ void RegisterAudioSound(CClassInfo* classInfo)
 // Level -3333 is the first silent one, so ratio 0 is silence and ratio 1 the recorded level.
 void PlayWithInfo(CSound& sound, const CAudioPlayInfo& info)
 {
-    // Decoded first: the decode starts the sound afresh, which would forget that a copy was handed out this tick.
-    sound.Preload(true);
     CSound* const copy = sound.GetAnAvailableCopy();
     if (!copy)
         return;
