@@ -1,6 +1,10 @@
 #include "game/progression/upgrades/Upgrade.h"
 
+#include "game/framework/script/Expression.h"
+#include "game/framework/script/ExpressionProperty.h"
+#include "game/framework/script/ExpressionValue.h"
 #include "game/progression/messages/IllegalMoveDisplay.h"
+#include "game/progression/state/GameState.h"
 #include "game/progression/upgrades/ContentChoice.h"
 #include "game/progression/upgrades/UpgradeRecommendation.h"
 #include "game/progression/upgrades/UpgradeSlot.h"
@@ -48,6 +52,9 @@ void RegisterUpgrade(CClassInfo* classInfo)
                                              GetUpgradeSlotArray(), kPropertyListed, nullptr, nullptr));
     classInfo->AddProperty(
         NewLayoutChoice("Shopping Additional Foo", TATTERLY_MEMBER(CUpgrade, m_ShoppingAdditionalFoo)));
+    classInfo->AddProperty(new CPropertyArrayProperty(
+        "Requirements List", TATTERLY_MEMBER(CUpgrade, m_Requirements), "m_Requirements", true,
+        new CExpressionProperty("Requirement", 0, static_cast<int32_t>(sizeof(CExpression*))), kPropertyListed));
     classInfo->AddProperty(
         CAudioList::NewAudioChoice("Sounds/Select Upgrade Audio", TATTERLY_MEMBER(CUpgrade, m_SelectUpgradeAudio)));
     classInfo->AddProperty(CAudioList::NewAudioChoice("Sounds/Drop On Customer Audio",
@@ -168,6 +175,21 @@ int32_t CUpgrade::GetRecommendedLevel(uint32_t stationInstance) const
             return static_cast<int32_t>(recommendation->m_RequiredLevel);
     }
     return -1;
+}
+
+bool CUpgrade::AreRequirementsMet() const
+{
+    const CExpressionContext context(&CGameState::Get());
+    for (int32_t i = 0; i < m_Requirements.GetCount(); ++i) {
+        CExpression* const requirement = m_Requirements[i];
+        if (!requirement)
+            continue;
+        CExpressionValue value;
+        requirement->Evaluate(context, value);
+        if (!value.AsBool())
+            return false;
+    }
+    return true;
 }
 
 CUpgradeSlot* CUpgrade::GetSlot() const

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class CCustomer;
+class CExpression;
 struct CFPoint;
 class CSprite;
 class CUpgradeRecommendation;
@@ -47,8 +48,9 @@ public:
     // The "Required Level" of the first recommendation for the station instance; -1 when none is.
     virtual int32_t GetRecommendedLevel(uint32_t stationInstance) const;
 
-    // Whether every requirement holds for the live game state.
-    bool AreRequirementsMet() const { return true; }
+    // Whether every requirement is true, evaluated for the live game state; an upgrade without requirements meets
+    // them.
+    bool AreRequirementsMet() const;
 
     // The slot of the "UpgradeSlot" library, or null when that library is empty.
     CUpgradeSlot* GetSlot() const;
@@ -69,6 +71,8 @@ public:
     int32_t m_UpgradeSlot = 0;
     // Layout index drawn over the store's hover window; 0 is none.
     int32_t m_ShoppingAdditionalFoo = 0;
+    // Owned; entries may be null.
+    CPropertyArray<CExpression*> m_Requirements;
     // Audio indexes; 0 is none.
     int32_t m_SelectUpgradeAudio = 0;
     int32_t m_DropOnCustomerAudio = 0;

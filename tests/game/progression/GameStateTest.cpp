@@ -3,6 +3,7 @@
 #include "UpgradeContent.h"
 
 #include "core/FileListList.h"
+#include "game/framework/script/ScriptClasses.h"
 #include "game/progression/state/GameStateHooks.h"
 #include "game/progression/state/PurchasedUpgradeInfo.h"
 #include "game/progression/state/SlotState.h"
@@ -21,7 +22,7 @@ namespace {
 
 // Library indexes of the content below.
 enum Slot : int32_t { kNoSlot, kCounter, kLaundry, kRack };
-enum Upgrade : int32_t { kNone, kCounterDeluxe, kCounterGold, kFreeMat, kHelper, kRackBasic };
+enum Upgrade : int32_t { kNone, kCounterDeluxe, kCounterGold, kFreeMat, kHelper, kRackBasic, kRackGift, kRackGold };
 constexpr uint32_t kNoAssistant = CGameState::kNoAssistant;
 
 // The level figures the hooks answer, set by each test.
@@ -45,12 +46,14 @@ void StoreStartState(CGameState* clone)
     g_StoredStartState.reset(clone);
 }
 
-// Four slots and six upgrades: two for the counter (the second with costs by tier), a free mat and a basic rack for
-// the rack, and a laundry helper given free at instance 1 from the third level on.
+// Four slots and eight upgrades: two for the counter (the second with costs by tier), a free mat, a basic rack and
+// two racks whose requirement never holds (a free one and a bought one) for the rack, and a laundry helper given
+// free at instance 1 from the third level on.
 class GameStateTest : public UpgradeContentTest {
 protected:
     GameStateTest()
     {
+        LinkScriptClasses();
         WriteSlot("!None");
         WriteSlot("Counter", "Max Count=2\r\n");
         WriteSlot("Laundry Assistant");
@@ -63,6 +66,9 @@ protected:
         WriteUpgrade("Helper", "Upgrade Slot=Laundry Assistant\r\nFirst Instance Cost=200\r\n"
                                "Second Instance Cost=400\r\nFree On Level=3\r\nFree For Instance=1\r\n");
         WriteUpgrade("Rack Basic", "Upgrade Slot=Rack\r\nFirst Instance Cost=50\r\n");
+        const std::string never = "Requirements List=Array\r\n{\r\nRequirement=0\r\n}\r\n";
+        WriteUpgrade("Rack Gift", "Upgrade Slot=Rack\r\nFirst Instance Cost=0\r\nFree On Level=1\r\n" + never);
+        WriteUpgrade("Rack Gold", "Upgrade Slot=Rack\r\nFirst Instance Cost=70\r\n" + never);
         ListLibraries();
         g_Level = CLevelFigures();
         g_SpendableProfit = 0.0f;
@@ -233,6 +239,7 @@ TEST_F(GameStateTest, OffersTheFirstUpgradeNotYetInstalledOrBoughtAtThePlace)
         {"free ones skipped", {}, kRack, 0, false, kRackBasic},
         {"free ones allowed", {}, kRack, 0, true, kFreeMat},
         {"entry 0 never offered", {}, kNoSlot, 0, true, 0},
+        {"requirements unmet", {{kRackBasic, 0}, {kFreeMat, 0}}, kRack, 0, true, 0},
     };
     for (const Case& c : cases) {
         CGameState state;
@@ -256,6 +263,7 @@ TEST_F(GameStateTest, GrantsFreeUpgradesFromTheirLevelAtTheirInstance)
         EXPECT_EQ(state.HasPurchase(kHelper, 1), c.helperGiven) << "level " << c.levelIndex;
         EXPECT_FALSE(state.HasPurchase(kHelper, 0));
         EXPECT_FALSE(state.HasPurchase(kCounterDeluxe, 0)) << "\"Never\" is never reached";
+        EXPECT_FALSE(state.HasPurchase(kRackGift, 0)) << "requirements unmet";
         const int32_t records = state.m_UpgradesPurchased.GetCount();
         state.GrantFreeUpgrades();
         EXPECT_EQ(state.m_UpgradesPurchased.GetCount(), records) << "granted once";

@@ -3,7 +3,11 @@
 #include "UpgradeContent.h"
 
 #include "core/FileListList.h"
+#include "game/framework/script/Expression.h"
+#include "game/framework/script/ExpressionValue.h"
+#include "game/framework/script/ScriptClasses.h"
 #include "game/progression/messages/IllegalMoveDisplay.h"
+#include "game/progression/state/GameState.h"
 #include "game/progression/upgrades/UpgradeRecommendation.h"
 #include "game/progression/upgrades/UpgradeSlot.h"
 #include "object/ClassInfo.h"
@@ -244,4 +248,56 @@ TEST_F(UpgradeTest, RefusesUseOnACustomerWithItsIllegalMoveMessage)
     GetIllegalMoveDisplay().Hide();
     GetGeneralObjectArray()->ClearEntries();
     GetFrameOverlayOptionsList().ClearEntries();
+}
+
+namespace {
+
+// True only when evaluated on behalf of the live game state.
+class CTestOwnerIsTheGameState : public CExpression {
+    TATTERLY_DECLARE_CLASS(CTestOwnerIsTheGameState)
+
+public:
+    CTestOwnerIsTheGameState() { ConstructMembers(); }
+    ~CTestOwnerIsTheGameState() override { DestroyMembers(); }
+
+    void Evaluate(const CExpressionContext& context, CExpressionValue& value) override
+    {
+        value.SetBool(context.m_Owner == &CGameState::Get());
+    }
+};
+
+} // namespace
+
+TATTERLY_IMPLEMENT_CLASS(CTestOwnerIsTheGameState, CExpression, 1.0f, nullptr)
+
+TEST_F(UpgradeTest, RequirementsMustAllBeTrueForTheGameState)
+{
+    LinkScriptClasses();
+    const auto text = [](const char* words) {
+        return std::string("Requirement=CExpressionScriptingText\r\n{\r\nText=") + words + "\r\n}\r\n";
+    };
+    struct Case {
+        std::string requirements;
+        bool met;
+    } const cases[] = {
+        {"", true},
+        {text("0"), false},
+        {text("2"), true},
+        {text("-1"), true},
+        {text("0.5"), false},
+        {text("abc"), false},
+        {text("2") + text("0"), false},
+        {text("0") + text("2"), false},
+        {"Requirement=CTestOwnerIsTheGameState\r\n{\r\n}\r\n", true},
+        {"Requirement=\r\n" + text("3"), true},
+        {"Requirement=2\r\n", true},
+        {"Requirement=0\r\n", false},
+        {"Requirement=Words\r\n", false},
+    };
+    for (const Case& c : cases) {
+        WriteUpgrade("Gated", c.requirements.empty() ? "" : "Requirements List=Array\r\n{\r\n" + c.requirements + "}\r\n");
+        CUpgrade upgrade;
+        ASSERT_TRUE(upgrade.LoadFromFile("Resources/Gated.Upgrade.txt", 0)) << c.requirements;
+        EXPECT_EQ(upgrade.AreRequirementsMet(), c.met) << c.requirements;
+    }
 }
