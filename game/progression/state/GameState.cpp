@@ -2,6 +2,7 @@
 
 #include "core/JString.h"
 #include "core/MathTables.h"
+#include "core/PathRoutines.h"
 #include "core/SystemServices.h"
 #include "game/progression/state/GameStateHooks.h"
 #include "game/progression/state/PurchasedUpgradeInfo.h"
@@ -79,6 +80,14 @@ float Progress(float part, float whole)
     if (whole == 0.0f)
         return part >= 0.0f ? 1.0f : 0.0f;
     return std::clamp(part / whole, 0.0f, 1.0f);
+}
+
+// part / whole for a percentage; a whole of nothing counts as reached once nothing is owed.
+float Ratio(float part, float whole)
+{
+    if (whole == 0.0f)
+        return part >= 0.0f ? 1.0f : 0.0f;
+    return part / whole;
 }
 
 } // namespace
@@ -400,6 +409,63 @@ void CGameState::AddHudSubstitutions(CTextSubstitutionList& list) const
     list.AddInt("%s[MasterPercent]", ToPercent(Progress(displayed - expert, master - expert)));
     list.AddBool("%s[GotMasterGoal]", displayed >= master);
     list.AddBool("%s[LastCustomerArrived]", level.m_CustomersSpawned >= level.m_Customers);
+}
+
+void CGameState::AddEndOfLevelSubstitutions(CTextSubstitutionList& list) const
+{
+    const CLevelFigures level = GetCurrentLevelFigures();
+    const CPlayerFigures player = GetCurrentPlayerFigures();
+    const auto profitHook = GetGameStateHooks().m_GetSpendableProfit;
+    const float profit = profitHook ? profitHook() : 0.0f;
+    const float earned = player.m_Difficulty == 0 ? profit * std::max(m_Revenue, level.m_RequiredRevenue)
+                                                  : profit * m_Revenue;
+    int32_t returnReward = 0;
+    if (level.m_SecondReturnRewardAchieved)
+        returnReward = 2;
+    else if (level.m_FirstReturnRewardAchieved)
+        returnReward = 1;
+
+    list.AddInt("Game Build", GetBuildNumber());
+    list.AddString("Player", player.m_Name, 0);
+    list.AddInt("PlayerID", player.m_ID);
+    list.AddInt("Minutes Playing", Nearest(player.m_SecondsPlaying / 60.0f));
+    list.AddInt("Minutes Running Program", Nearest(player.m_SecondsProgramRunning / 60.0f));
+    list.AddInt("Level", level.m_LevelIndex + 1);
+    list.AddInt("Revenue", Nearest(m_Revenue));
+    list.AddInt("Revenue Pct", ToPercent(Ratio(m_Revenue, level.m_RequiredRevenue)));
+    list.AddInt("Expert Pct", ToPercent(Ratio(m_Revenue, level.m_ExpertGoal)));
+    list.AddInt("Master Pct", ToPercent(Ratio(m_Revenue, level.m_MasterGoal)));
+    list.AddInt("Total Stars", player.m_Stars);
+    list.AddInt("Return Reward", returnReward);
+    list.AddInt("Total Gold", player.m_GoldRewards);
+    list.AddInt("Earned Spendable", Nearest(earned));
+    list.AddInt("Total Spendable", Nearest(m_SpendableMoney));
+    list.AddInt("Net Worth", Nearest(player.m_NetWorth));
+    list.AddInt("TotalEarlyMoveInBonus", Nearest(m_BonusTotal));
+    list.AddFloat("Avg Hearts", GetAverageHearts(), 1);
+    list.AddInt("Customers Served Pct", ToPercent(GetCustomersServedFraction()));
+    list.AddInt("New Items", level.m_NewItems);
+    list.AddInt("Total Items", player.m_DiscoveredItems);
+
+    CObjectArrayTemplate<CUpgradeSlot>& slots = *GetUpgradeSlotArray();
+    CObjectArrayTemplate<CUpgrade>& upgrades = *GetUpgradeArray();
+    for (int32_t slot = 1; static_cast<uint32_t>(slot) < slots.GetCount(); ++slot) {
+        const CUpgradeSlot& slotObject = *slots.GetAt(slot);
+        if (!slotObject.m_IncludeInPlayLog)
+            continue;
+        // No place beyond the station instances can hold an upgrade, so a larger count in the data adds nothing.
+        const uint32_t places = std::min(slotObject.m_MaxCount, CSlotState::kInstanceLimit);
+        for (uint32_t instance = 0; instance < places; ++instance) {
+            CJString key(GetFileNamePart(slots.GetItemName(slot)));
+            if (instance > 0)
+                key.AppendFormat(" %u", instance + 1);
+            const int32_t installed = GetSlotUpgrade(slot, instance);
+            CJString value;
+            if (installed > 0 && static_cast<uint32_t>(installed) < upgrades.GetCount())
+                value = GetFileNamePart(upgrades.GetItemName(installed));
+            list.Add(key, value, 0);
+        }
+    }
 }
 
 CObjectArrayTemplate<CGameState>* GetGameStateArray()

@@ -91,6 +91,9 @@ public:
 
     // Every saved property of the state and of the current level as "%s[name]", then the HUD's figures.
     void AddHudSubstitutions(CTextSubstitutionList& list) const;
+    // The record of the level just ended or left, under plain keys: build, player, times, level, revenue against
+    // the goals, rewards, money, hearts, customers, items, and what each logged slot holds at each instance.
+    void AddEndOfLevelSubstitutions(CTextSubstitutionList& list) const;
 
     // The slot state of the slot (grown to the slot library's size when a stored state is older than the library);
     // null for a slot index outside the library.

@@ -27,3 +27,11 @@ CLevelFigures GetCurrentLevelFigures()
         figures = CLevelFigures();
     return figures;
 }
+
+CPlayerFigures GetCurrentPlayerFigures()
+{
+    CPlayerFigures figures;
+    if (Hooks().m_GetPlayerFigures && !Hooks().m_GetPlayerFigures(figures))
+        figures = CPlayerFigures();
+    return figures;
+}

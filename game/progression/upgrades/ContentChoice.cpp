@@ -8,7 +8,8 @@ namespace {
 
 CListProperty* NewChoiceOfNone(const char* displayName, int32_t memberOffset, int32_t valueSize, CVirtualArray* list)
 {
-    auto* const choice = new CListProperty(displayName, memberOffset, valueSize, list, kPropertyListed, nullptr, nullptr);
+    auto* const choice =
+        new CListProperty(displayName, memberOffset, valueSize, list, kPropertyListed, nullptr, nullptr);
     choice->SetZeroMeansNone(true);
     return choice;
 }

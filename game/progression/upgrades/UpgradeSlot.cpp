@@ -13,7 +13,8 @@ void RegisterUpgradeSlot(CClassInfo* classInfo)
 {
     classInfo->AddProperty(NewSequenceChoice("Button Background", TATTERLY_MEMBER(CUpgradeSlot, m_ButtonBackground)));
     classInfo->GetLastProperty()->SetAlternateName("Button Background Sequence");
-    classInfo->AddProperty(NewSequenceChoice("Buy Button Disabled", TATTERLY_MEMBER(CUpgradeSlot, m_BuyButtonDisabled)));
+    classInfo->AddProperty(
+        NewSequenceChoice("Buy Button Disabled", TATTERLY_MEMBER(CUpgradeSlot, m_BuyButtonDisabled)));
     classInfo->AddProperty(NewSequenceChoice("Buy Button Hover", TATTERLY_MEMBER(CUpgradeSlot, m_BuyButtonHover)));
     classInfo->AddProperty(new CBoolProperty("Show Button Even When Upgrade Not Purchased",
                                              TATTERLY_MEMBER(CUpgradeSlot, m_ShowButtonEvenWhenUpgradeNotPurchased),

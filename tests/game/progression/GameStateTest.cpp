@@ -9,11 +9,13 @@
 #include "game/progression/state/SlotState.h"
 #include "object/ClassInfo.h"
 #include "object/PropertyArrayProperty.h"
+#include "text/overlays/TextSubstitution.h"
 #include "text/overlays/TextSubstitutionList.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,12 +29,19 @@ constexpr uint32_t kNoAssistant = CGameState::kNoAssistant;
 
 // The level figures the hooks answer, set by each test.
 CLevelFigures g_Level;
+CPlayerFigures g_Player;
 float g_SpendableProfit = 0.0f;
 std::unique_ptr<CGameState> g_StoredStartState;
 
 bool GetLevel(CLevelFigures& figures)
 {
     figures = g_Level;
+    return true;
+}
+
+bool GetPlayer(CPlayerFigures& figures)
+{
+    figures = g_Player;
     return true;
 }
 
@@ -71,8 +80,9 @@ protected:
         WriteUpgrade("Rack Gold", "Upgrade Slot=Rack\r\nFirst Instance Cost=70\r\n" + never);
         ListLibraries();
         g_Level = CLevelFigures();
+        g_Player = CPlayerFigures();
         g_SpendableProfit = 0.0f;
-        SetGameStateHooks({&GetLevel, &GetProfit, &StoreStartState});
+        SetGameStateHooks({&GetLevel, &GetProfit, &StoreStartState, &GetPlayer});
         m_State = std::make_unique<CGameState>();
     }
     ~GameStateTest() override
@@ -417,4 +427,71 @@ TEST_F(GameStateTest, HudCountsTheLastCustomerAndAddsTheLevelsProperties)
         EXPECT_EQ(Hud("%s[LastCustomerArrived]"), c.text) << c.spawned;
     }
     EXPECT_EQ(Hud("%s[Station Instance]/%s[LevelNumber]"), "2/5");
+}
+
+TEST_F(GameStateTest, RecordsTheLevelsPlayUnderPlainKeys)
+{
+    g_SpendableProfit = 0.1f;
+    g_Level.m_LevelIndex = 2;
+    g_Level.m_RequiredRevenue = 500;
+    g_Level.m_ExpertGoal = 1000;
+    g_Level.m_MasterGoal = 2000;
+    g_Level.m_FirstReturnRewardAchieved = true;
+    g_Level.m_NewItems = 3;
+    g_Level.m_Customers = 10;
+    g_Level.m_CustomersServedOrLost = 6;
+    g_Level.m_CustomersLost = 1;
+    g_Player.m_Name = "Ann";
+    g_Player.m_ID = 4321;
+    g_Player.m_Difficulty = 1;
+    g_Player.m_SecondsPlaying = 150;
+    g_Player.m_SecondsProgramRunning = 630;
+    g_Player.m_Stars = 7;
+    g_Player.m_GoldRewards = 2;
+    g_Player.m_NetWorth = 1234.5f;
+    g_Player.m_DiscoveredItems = 40;
+    m_State->AddRevenue(750);
+    m_State->m_SpendableMoney = 99.5f;
+    m_State->AddBonus(12.5f);
+    m_State->AddPurchase(kHelper, 0, 0);
+    m_State->AddPurchase(kCounterGold, 1, kNoAssistant);
+    m_State->AddPurchase(kRackBasic, 0, kNoAssistant);
+
+    const auto record = [this] {
+        CTextSubstitutionList list;
+        m_State->AddEndOfLevelSubstitutions(list);
+        std::vector<std::pair<std::string, std::string>> entries;
+        for (int32_t i = 0; i < list.GetCount(); ++i)
+            entries.emplace_back(list.GetAt(i)->m_Token.GetText(), list.GetAt(i)->m_Text.GetText());
+        return entries;
+    };
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"Game Build", "24"}, {"Player", "Ann"}, {"PlayerID", "4321"},
+        {"Minutes Playing", "2"}, {"Minutes Running Program", "10"}, {"Level", "3"},
+        {"Revenue", "750"}, {"Revenue Pct", "150"}, {"Expert Pct", "75"},
+        {"Master Pct", "38"}, {"Total Stars", "7"}, {"Return Reward", "1"},
+        {"Total Gold", "2"}, {"Earned Spendable", "75"}, {"Total Spendable", "100"},
+        {"Net Worth", "1234"}, {"TotalEarlyMoveInBonus", "12"}, {"Avg Hearts", "0.0"},
+        {"Customers Served Pct", "50"}, {"New Items", "3"}, {"Total Items", "40"},
+        {"Counter", ""}, {"Counter 2", "Counter Gold"}, {"Laundry Assistant", "Helper"},
+    };
+    EXPECT_EQ(record(), expected);
+
+    struct Case {
+        int32_t difficulty;
+        float revenue;
+        bool secondReward;
+        const char* earned;
+        const char* reward;
+    } const cases[] = {{0, 300, false, "50", "1"}, {1, 300, true, "30", "2"}, {0, 800, true, "80", "2"}};
+    for (const Case& c : cases) {
+        g_Player.m_Difficulty = c.difficulty;
+        g_Level.m_SecondReturnRewardAchieved = c.secondReward;
+        m_State->m_Revenue = c.revenue;
+        std::map<std::string, std::string> keys;
+        for (const auto& [key, text] : record())
+            keys[key] = text;
+        EXPECT_EQ(keys["Earned Spendable"], c.earned) << c.difficulty << " at " << c.revenue;
+        EXPECT_EQ(keys["Return Reward"], c.reward);
+    }
 }

@@ -56,8 +56,10 @@ const char kOptions[] = "CIllegalMoveMessageOptions\r\n{\r\n"
                         "Message List=Array\r\n{\r\n"
                         "Message=CIllegalMoveMessage\r\n{\r\nMessage ID=DraggingDisabled\r\n"
                         "Message=You cannot move %s[Who] now\r\n}\r\n"
-                        "Message=CIllegalMoveMessage\r\n{\r\nMessage ID=CantDropOnLot\r\nMessage=Not on the floor\r\n}\r\n"
-                        "Message=CIllegalMoveMessage\r\n{\r\nMessage ID=cantdroponlot\r\nMessage=Second of its id\r\n}\r\n"
+                        "Message=CIllegalMoveMessage\r\n{\r\nMessage ID=CantDropOnLot\r\n"
+                        "Message=Not on the floor\r\n}\r\n"
+                        "Message=CIllegalMoveMessage\r\n{\r\nMessage ID=cantdroponlot\r\n"
+                        "Message=Second of its id\r\n}\r\n"
                         "}\r\n}\r\n";
 
 const char kLayout[] = "CFrameOverlayOptions\r\n{\r\nText Overlays=Array\r\n{\r\n"

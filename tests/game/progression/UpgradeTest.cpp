@@ -295,7 +295,8 @@ TEST_F(UpgradeTest, RequirementsMustAllBeTrueForTheGameState)
         {"Requirement=Words\r\n", false},
     };
     for (const Case& c : cases) {
-        WriteUpgrade("Gated", c.requirements.empty() ? "" : "Requirements List=Array\r\n{\r\n" + c.requirements + "}\r\n");
+        WriteUpgrade("Gated",
+                     c.requirements.empty() ? "" : "Requirements List=Array\r\n{\r\n" + c.requirements + "}\r\n");
         CUpgrade upgrade;
         ASSERT_TRUE(upgrade.LoadFromFile("Resources/Gated.Upgrade.txt", 0)) << c.requirements;
         EXPECT_EQ(upgrade.AreRequirementsMet(), c.met) << c.requirements;
