@@ -211,14 +211,15 @@ bool CGameState::HasPurchase(int32_t upgrade, uint32_t instance) const
 void CGameState::AddPurchase(int32_t upgrade, uint32_t instance, uint32_t assistantInstance)
 {
     if (!HasPurchase(upgrade, instance)) {
-        auto* const record = new CPurchasedUpgradeInfo;
+        // The new element is a record reset to its defaults.
+        const int32_t index = m_UpgradesPurchased.GetCount();
+        g_PurchasesProperty->SetCount(this, index + 1);
+        CPurchasedUpgradeInfo*& record = m_UpgradesPurchased[index];
+        if (!record)
+            record = new CPurchasedUpgradeInfo;
         record->m_Upgrade = upgrade;
         record->m_StationInstance = instance;
         record->m_AssistantInstance = assistantInstance;
-        const int32_t index = m_UpgradesPurchased.GetCount();
-        g_PurchasesProperty->SetCount(this, index + 1);
-        delete m_UpgradesPurchased[index];
-        m_UpgradesPurchased[index] = record;
     }
     InstallUpgrade(upgrade, instance, upgrade);
 }
