@@ -1,0 +1,94 @@
+#pragma once
+
+#include "core/DataPath.h"
+#include "game/shop/goods/Item.h"
+#include "game/shop/goods/ItemType.h"
+#include "game/shop/goods/Outfit.h"
+
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+// Item types and items of a data root of the test's own, read through their libraries.
+//
+//   type    station  sort     items (own sort order; what each excludes)
+//   Coat    1        3        Cape, Vest (4; excludes Boots)
+//   Hat     2        7        Crown (excludes Cape), Helmet (5; blocks hair)
+//   Shoes   0        1        Boots, Sandals
+class ItemShelfTest : public testing::Test {
+protected:
+    ItemShelfTest()
+    {
+        SetDataRoot(m_Folder.Path().string().c_str());
+        WriteObject("Coat.ItemType.txt", "CItemType", {"Sort Order=3"});
+        WriteObject("Hat.ItemType.txt", "CItemType", {"Sort Order=7"});
+        WriteObject("Shoes.ItemType.txt", "CItemType", {"Sort Order=1"});
+        WriteObject("Cape.Item.txt", "CItem", {"Item Type=Coat"});
+        WriteObject("Vest.Item.txt", "CItem", {"Item Type=Coat", "Sort Order=4", ExcludesLine("Boots")});
+        WriteObject("Crown.Item.txt", "CItem", {"Item Type=Hat", ExcludesLine("Cape")});
+        WriteObject("Helmet.Item.txt", "CItem", {"Item Type=Hat", "Sort Order=5", "Blocks Hair=1"});
+        WriteObject("Boots.Item.txt", "CItem", {"Item Type=Shoes"});
+        WriteObject("Sandals.Item.txt", "CItem", {"Item Type=Shoes"});
+        GetItemTypeArray()->Open(nullptr, "Resources", 0);
+        GetItemArray()->Open(nullptr, "Resources", 0);
+        GetItemTypeArray()->GetAt(Type("Coat"))->m_StationType = 1;
+        GetItemTypeArray()->GetAt(Type("Hat"))->m_StationType = 2;
+        GetItemTypeArray()->GetAt(Type("Shoes"))->m_StationType = 0;
+    }
+    ~ItemShelfTest() override
+    {
+        GetItemArray()->ClearEntries();
+        GetItemTypeArray()->ClearEntries();
+        SetDataRoot(".");
+    }
+
+    static std::string ExcludesLine(const char* item)
+    {
+        return std::string("Items Excluded By This Item=Array\r\n{\r\nItem Excluded By This Item=") + item + "\r\n}";
+    }
+    void WriteObject(const std::string& file, const char* className, std::initializer_list<std::string> lines)
+    {
+        std::string text = std::string(className) + "\r\n{\r\n";
+        for (const std::string& line : lines)
+            text += line + "\r\n";
+        m_Folder.Write("Resources/" + file, text + "}\r\n");
+    }
+
+    static int32_t Item(const char* name) { return GetItemArray()->Find(name, -1); }
+    static int32_t Type(const char* name) { return GetItemTypeArray()->Find(name, -1); }
+    static std::vector<int32_t> Items(std::initializer_list<const char*> names)
+    {
+        std::vector<int32_t> items;
+        for (const char* name : names)
+            items.push_back(Item(name));
+        return items;
+    }
+    static void Fill(COutfit& outfit, const std::vector<int32_t>& items)
+    {
+        outfit.Clear();
+        for (const int32_t item : items)
+            outfit.Append(item);
+    }
+    static std::vector<int32_t> Contents(const COutfit& outfit)
+    {
+        std::vector<int32_t> items;
+        for (int32_t i = 0; i < outfit.GetCount(); ++i)
+            items.push_back(outfit.GetAt(i));
+        return items;
+    }
+    // The items by name, for readable failures.
+    static std::string Names(const std::vector<int32_t>& items)
+    {
+        std::string names;
+        for (const int32_t item : items)
+            names += std::string(names.empty() ? "" : ", ") + GetItemArray()->GetItemName(item);
+        return names;
+    }
+
+    TempFolder m_Folder;
+};
