@@ -1,6 +1,7 @@
 #include "game/shop/goods/Character.h"
 #include "game/shop/goods/Item.h"
 #include "game/shop/goods/ItemType.h"
+#include "game/shop/workers/WorkerStyleSheet.h"
 
 #include "game/GoodsLibraryChecks.h"
 
@@ -12,6 +13,8 @@ const SContentLibrary kLibraries[] = {
     {"Item", "Item.txt", "CItem", [] { return static_cast<CObjectFileLibrary*>(GetItemArray()); }},
     {"Item Type", "ItemType.txt", "CItemType", [] { return static_cast<CObjectFileLibrary*>(GetItemTypeArray()); }},
     {"Character", "Character.txt", "CCharacter", [] { return static_cast<CObjectFileLibrary*>(GetCharacterArray()); }},
+    {"WorkerStyleSheet", "WorkerStyleSheet.txt", "CWorkerStyleSheet",
+     [] { return static_cast<CObjectFileLibrary*>(GetWorkerStyleSheetArray()); }},
 };
 
 } // namespace
