@@ -1,6 +1,7 @@
 #include "game/shop/goods/Character.h"
 #include "game/shop/goods/Item.h"
 #include "game/shop/goods/ItemType.h"
+#include "game/shop/tiles/TileStyleSheet.h"
 #include "game/shop/workers/WorkerStyleSheet.h"
 
 #include "game/GoodsLibraryChecks.h"
@@ -15,6 +16,8 @@ const SContentLibrary kLibraries[] = {
     {"Character", "Character.txt", "CCharacter", [] { return static_cast<CObjectFileLibrary*>(GetCharacterArray()); }},
     {"WorkerStyleSheet", "WorkerStyleSheet.txt", "CWorkerStyleSheet",
      [] { return static_cast<CObjectFileLibrary*>(GetWorkerStyleSheetArray()); }},
+    {"TileStyleSheet", "TileStyleSheet.txt", "CTileStyleSheet",
+     [] { return static_cast<CObjectFileLibrary*>(GetTileStyleSheetArray()); }},
 };
 
 } // namespace
