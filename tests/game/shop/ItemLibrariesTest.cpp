@@ -1,6 +1,7 @@
 #include "game/shop/goods/Character.h"
 #include "game/shop/goods/Item.h"
 #include "game/shop/goods/ItemType.h"
+#include "game/shop/periods/Period.h"
 #include "game/shop/tiles/TileStyleSheet.h"
 #include "game/shop/workers/WorkerStyleSheet.h"
 
@@ -18,6 +19,7 @@ const SContentLibrary kLibraries[] = {
      [] { return static_cast<CObjectFileLibrary*>(GetWorkerStyleSheetArray()); }},
     {"TileStyleSheet", "TileStyleSheet.txt", "CTileStyleSheet",
      [] { return static_cast<CObjectFileLibrary*>(GetTileStyleSheetArray()); }},
+    {"Period", "Period.txt", "CPeriod", [] { return static_cast<CObjectFileLibrary*>(GetPeriodArray()); }},
 };
 
 } // namespace
