@@ -1,6 +1,7 @@
 #include "game/shop/stations/StationType.h"
 
-#include "graphics/frames/SequenceList.h"
+#include "game/progression/upgrades/ContentChoice.h"
+#include "game/progression/upgrades/UpgradeSlot.h"
 #include "object/BoolProperty.h"
 #include "object/ClassInfo.h"
 #include "object/FPointProperty.h"
@@ -11,10 +12,11 @@
 
 namespace {
 
-CListProperty* NewSequenceChoice(const char* displayName, int32_t memberOffset, int32_t valueSize)
+// Slot 0 is none: a station whose type names no slot exists without an upgrade.
+CListProperty* NewUpgradeSlotChoice(const char* displayName, int32_t memberOffset, int32_t valueSize)
 {
-    auto* const choice =
-        new CListProperty(displayName, memberOffset, valueSize, &GetSequenceList(), kPropertyListed, nullptr, nullptr);
+    auto* const choice = new CListProperty(displayName, memberOffset, valueSize, GetUpgradeSlotArray(),
+                                           kPropertyListed, nullptr, nullptr);
     choice->SetZeroMeansNone(true);
     return choice;
 }
@@ -40,6 +42,9 @@ void RegisterStationType(CClassInfo* classInfo)
             TATTERLY_MEMBER(CStationType, m_AutomaticlyMoveCustomerToStation), false);
     AddFlag(classInfo, "Can Be Done When Returns Are Full",
             TATTERLY_MEMBER(CStationType, m_CanBeDoneWhenReturnsAreFull), false, kPropertyHidden);
+    classInfo->AddProperty(NewUpgradeSlotChoice("Upgrade Slot", TATTERLY_MEMBER(CStationType, m_UpgradeSlot)));
+    classInfo->AddProperty(
+        NewUpgradeSlotChoice("Assistant Upgrade Slot", TATTERLY_MEMBER(CStationType, m_AssistantUpgradeSlot)));
     classInfo->AddProperty(new CFloatProperty("Revenue", "$ per customer", TATTERLY_MEMBER(CStationType, m_Revenue),
                                               kPropertyListed, 0.0f, nullptr, 0.0f, 0.0f, 1.0f));
     classInfo->AddProperty(new CFPointProperty("Customer Stand Offset",

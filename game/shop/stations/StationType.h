@@ -35,6 +35,10 @@ public:
     float m_TimeToServiceCustomer = 2.0f;
     bool m_AutomaticlyMoveCustomerToStation = false;
     bool m_CanBeDoneWhenReturnsAreFull = false;
+    // Indices in the upgrade-slot library; 0 is none. A type with an upgrade slot has stations only where the
+    // player bought them; the assistant slot holds this type's assistant.
+    int32_t m_UpgradeSlot = 0;
+    int32_t m_AssistantUpgradeSlot = 0;
     // Dollars added to the customer's revenue when it is served here.
     float m_Revenue = 0.0f;
     // Offsets from the station sprite's position, in pixels.

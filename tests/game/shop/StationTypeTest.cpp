@@ -4,6 +4,7 @@
 #include "core/FileListList.h"
 #include "core/JString.h"
 #include "graphics/frames/ResourceFolderTest.h"
+#include "game/progression/upgrades/UpgradeSlot.h"
 #include "graphics/frames/SequenceList.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ std::string ObjectText(CObject& object)
     return std::string(reinterpret_cast<const char*>(text.get()), size);
 }
 
-// Two icons in the sequence list after its first entry, which a choice of none takes; the station-type library lists the test's folder at its next use and is
+// Two icons in the sequence list and two upgrade slots, each after the first entry, which a choice of none takes; the station-type library lists the test's folder at its next use and is
 // emptied again when the test ends.
 class StationTypeTest : public ResourceFolderTest {
 protected:
@@ -31,11 +32,16 @@ protected:
         Write("Resources/-Hanger.TGA", MakeSolidTga(2, 2, 0xFF0000FF));
         Write("Resources/-Scissors.TGA", MakeSolidTga(2, 2, 0xFFFF0000));
         GetSequenceList().Open(nullptr, "Resources", 0);
+        for (const char* slot : {"!None", "Cutter", "Cutting Chair"})
+            Write(std::string("Resources/") + slot + ".UpgradeSlot.txt", "CUpgradeSlot\r\n{\r\n}\r\n");
+        GetUpgradeSlotArray()->Open(nullptr, "Resources", 0);
     }
     ~StationTypeTest() override
     {
         Types().ClearEntries();
         Types().Open(nullptr, "Resources", 0);
+        GetUpgradeSlotArray()->ClearEntries();
+        GetUpgradeSlotArray()->Open(nullptr, "Resources", 0);
         GetSequenceList().ClearEntries();
     }
 
@@ -54,6 +60,8 @@ const char kCutting[] = "CStationType\r\n{\r\n"
                         "\tTime To Service Customer=3.5\r\n"
                         "\tAutomaticly Move Customer To Station=1\r\n"
                         "\tCan Be Done When Returns Are Full=1\r\n"
+                        "\tUpgrade Slot=Cutting Chair\r\n"
+                        "\tAssistant Upgrade Slot=Cutter\r\n"
                         "\tRevenue=12.5\r\n"
                         "\tCustomer Stand Offset=4,-6.5\r\n"
                         "\tWorker Stand Offset=-20,80\r\n"
@@ -102,6 +110,8 @@ TEST_F(StationTypeTest, ReadsEveryPropertyAndWritesItBack)
     EXPECT_EQ(cutting->m_GoToIconFrameIndex, GetSequenceList().Find("Scissors", -1));
     EXPECT_EQ(cutting->m_HelpMeIconFrameIndex, GetSequenceList().Find("Hanger", -1));
     EXPECT_EQ(cutting->m_TimeToServiceCustomer, 3.5f);
+    EXPECT_EQ(cutting->m_UpgradeSlot, GetUpgradeSlotArray()->Find("Cutting Chair", -1));
+    EXPECT_EQ(cutting->m_AssistantUpgradeSlot, GetUpgradeSlotArray()->Find("Cutter", -1));
     EXPECT_EQ(cutting->m_Revenue, 12.5f);
     EXPECT_EQ(cutting->m_HeartsToAddWhenWorkStarted, 1.5f);
     EXPECT_EQ(cutting->m_StationTypeToCheckForGroupPacifier, Types().Find("Waiting", -1));
@@ -149,6 +159,7 @@ TEST_F(StationTypeTest, AnEmptyFileGivesTheDefaults)
     ASSERT_NE(plain, nullptr);
     EXPECT_STREQ(plain->m_Name.GetText(), "default");
     EXPECT_EQ(plain->m_GoToIconFrameIndex, 0);
+    EXPECT_EQ(plain->m_UpgradeSlot, 0);
     EXPECT_EQ(plain->m_TimeToServiceCustomer, 2.0f);
     EXPECT_EQ(plain->m_WorkerStandOffset[0], -35.0f);
     EXPECT_EQ(plain->m_WorkerStandOffset[1], 95.0f);
