@@ -1,0 +1,26 @@
+#include "game/progression/upgrades/ContentChoice.h"
+
+#include "graphics/frames/SequenceList.h"
+#include "object/ListProperty.h"
+#include "text/overlays/FrameOverlayOptionsList.h"
+
+namespace {
+
+CListProperty* NewChoiceOfNone(const char* displayName, int32_t memberOffset, int32_t valueSize, CVirtualArray* list)
+{
+    auto* const choice = new CListProperty(displayName, memberOffset, valueSize, list, kPropertyListed, nullptr, nullptr);
+    choice->SetZeroMeansNone(true);
+    return choice;
+}
+
+} // namespace
+
+CListProperty* NewSequenceChoice(const char* displayName, int32_t memberOffset, int32_t valueSize)
+{
+    return NewChoiceOfNone(displayName, memberOffset, valueSize, &GetSequenceList());
+}
+
+CListProperty* NewLayoutChoice(const char* displayName, int32_t memberOffset, int32_t valueSize)
+{
+    return NewChoiceOfNone(displayName, memberOffset, valueSize, &GetFrameOverlayOptionsList());
+}

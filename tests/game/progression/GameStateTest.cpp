@@ -1,0 +1,412 @@
+#include "game/progression/state/GameState.h"
+
+#include "UpgradeContent.h"
+
+#include "core/FileListList.h"
+#include "game/progression/state/GameStateHooks.h"
+#include "game/progression/state/PurchasedUpgradeInfo.h"
+#include "game/progression/state/SlotState.h"
+#include "object/ClassInfo.h"
+#include "object/PropertyArrayProperty.h"
+#include "text/overlays/TextSubstitutionList.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Library indexes of the content below.
+enum Slot : int32_t { kNoSlot, kCounter, kLaundry, kRack };
+enum Upgrade : int32_t { kNone, kCounterDeluxe, kCounterGold, kFreeMat, kHelper, kRackBasic };
+constexpr uint32_t kNoAssistant = CGameState::kNoAssistant;
+
+// The level figures the hooks answer, set by each test.
+CLevelFigures g_Level;
+float g_SpendableProfit = 0.0f;
+std::unique_ptr<CGameState> g_StoredStartState;
+
+bool GetLevel(CLevelFigures& figures)
+{
+    figures = g_Level;
+    return true;
+}
+
+float GetProfit()
+{
+    return g_SpendableProfit;
+}
+
+void StoreStartState(CGameState* clone)
+{
+    g_StoredStartState.reset(clone);
+}
+
+// Four slots and six upgrades: two for the counter (the second with costs by tier), a free mat and a basic rack for
+// the rack, and a laundry helper given free at instance 1 from the third level on.
+class GameStateTest : public UpgradeContentTest {
+protected:
+    GameStateTest()
+    {
+        WriteSlot("!None");
+        WriteSlot("Counter", "Max Count=2\r\n");
+        WriteSlot("Laundry Assistant");
+        WriteSlot("Rack", "Include In Play Log=0\r\n");
+        WriteUpgrade("!None");
+        WriteUpgrade("Counter Deluxe", "Upgrade Slot=Counter\r\nFirst Instance Cost=100\r\n");
+        WriteUpgrade("Counter Gold", "Upgrade Slot=Counter\r\nFirst Instance Cost=200\r\n"
+                                     "Second Instance Cost=300\r\nThird Instance Cost=400\r\n");
+        WriteUpgrade("Free Mat", "Upgrade Slot=Rack\r\nFirst Instance Cost=0\r\n");
+        WriteUpgrade("Helper", "Upgrade Slot=Laundry Assistant\r\nFirst Instance Cost=200\r\n"
+                               "Second Instance Cost=400\r\nFree On Level=3\r\nFree For Instance=1\r\n");
+        WriteUpgrade("Rack Basic", "Upgrade Slot=Rack\r\nFirst Instance Cost=50\r\n");
+        ListLibraries();
+        g_Level = CLevelFigures();
+        g_SpendableProfit = 0.0f;
+        SetGameStateHooks({&GetLevel, &GetProfit, &StoreStartState});
+        m_State = std::make_unique<CGameState>();
+    }
+    ~GameStateTest() override
+    {
+        m_State.reset();
+        g_StoredStartState.reset();
+        SetGameStateHooks({});
+    }
+
+    int32_t CountRecords(int32_t upgrade, uint32_t instance) const
+    {
+        int32_t count = 0;
+        for (int32_t i = 0; i < m_State->m_UpgradesPurchased.GetCount(); ++i) {
+            const CPurchasedUpgradeInfo* const record = m_State->m_UpgradesPurchased[i];
+            count += record->m_Upgrade == upgrade && record->m_StationInstance == instance;
+        }
+        return count;
+    }
+
+    std::string Hud(const char* token) const
+    {
+        CTextSubstitutionList list;
+        m_State->AddHudSubstitutions(list);
+        return list.Apply(CJString(token)).GetText();
+    }
+
+    std::unique_ptr<CGameState> m_State;
+};
+
+using GameStateDeathTest = GameStateTest;
+
+} // namespace
+
+TEST_F(GameStateDeathTest, LibraryListsItsKindOnFirstUseAndRefusesOtherClasses)
+{
+    WriteObject("Initial.GameState.txt", "CGameState", "Spendable Money=250\r\n");
+    WriteObject("Stray.GameState.txt", "CUpgrade", "");
+    // A fresh process, so the getter builds its library here.
+    EXPECT_EXIT(
+        {
+            CObjectArrayTemplate<CGameState>& states = *GetGameStateArray();
+            const int32_t registered = GetFileListList().IndexOfObject(&states);
+            const bool listed = registered >= 0 && !states.IsEnumerated() &&
+                                GetFileListList().GetItem(registered).m_Name.Compare("Game State") == 0 &&
+                                ListNames(states) == "Initial,Stray";
+            std::exit(listed && states.GetAt(0)->m_SpendableMoney == 250.0f ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    GetGameStateArray()->Open("Game State", "Resources", 0);
+    EXPECT_EXIT(GetGameStateArray()->GetAt(1), testing::ExitedWithCode(255),
+                "File contains invalid class type of CUpgrade");
+}
+
+TEST_F(GameStateTest, ResetGivesEverySlotItsSlotState)
+{
+    ASSERT_EQ(m_State->m_SlotState.GetCount(), 4);
+    for (int32_t slot = 0; slot < 4; ++slot) {
+        ASSERT_NE(m_State->m_SlotState[slot], nullptr) << slot;
+        EXPECT_TRUE(m_State->IsSlotEmpty(slot)) << slot;
+    }
+    EXPECT_EQ(m_State->GetSlotState(4), nullptr);
+    EXPECT_EQ(m_State->GetSlotState(-1), nullptr);
+}
+
+TEST_F(GameStateTest, PurchasesAreUniquePerPlaceAndTheLatestIsInstalled)
+{
+    m_State->AddPurchase(kCounterDeluxe, 0, kNoAssistant);
+    m_State->GetSlotState(kCounter)->SetUpgradeAt(0, 0);
+    m_State->AddPurchase(kCounterDeluxe, 0, kNoAssistant);
+    EXPECT_EQ(CountRecords(kCounterDeluxe, 0), 1) << "bought again adds no record";
+    EXPECT_EQ(m_State->GetSlotUpgrade(kCounter, 0), kCounterDeluxe) << "but installs it again";
+
+    m_State->AddPurchase(kCounterGold, 0, kNoAssistant);
+    m_State->AddPurchase(kCounterGold, 1, kNoAssistant);
+    EXPECT_EQ(m_State->GetSlotUpgrade(kCounter, 0), kCounterGold);
+    EXPECT_EQ(m_State->GetSlotUpgrade(kCounter, 1), kCounterGold);
+    EXPECT_EQ(m_State->GetSlotUpgrade(kCounter, 2), 0) << "beyond the list";
+    EXPECT_TRUE(m_State->HasPurchase(kCounterGold, 1));
+    EXPECT_FALSE(m_State->HasPurchase(kCounterGold, 2));
+
+    struct Sale {
+        int32_t upgrade;
+        uint32_t instance;
+        int32_t nowInstalled;
+    } const sales[] = {
+        {kCounterGold, 0, kCounterDeluxe},
+        {kCounterDeluxe, 0, 0},
+        {kCounterDeluxe, 0, 0},
+        {kCounterGold, 1, 0},
+    };
+    for (const Sale& sale : sales) {
+        EXPECT_EQ(m_State->RemovePurchase(sale.upgrade, sale.instance), sale.nowInstalled)
+            << "sold " << sale.upgrade << " at " << sale.instance;
+        EXPECT_EQ(m_State->GetSlotUpgrade(kCounter, sale.instance), sale.nowInstalled);
+    }
+    EXPECT_EQ(m_State->m_UpgradesPurchased.GetCount(), 0);
+    EXPECT_TRUE(m_State->IsSlotEmpty(kCounter));
+}
+
+TEST_F(GameStateTest, PlacesBeyondTheStationInstancesAreNeverMade)
+{
+    m_State->AddPurchase(kRackBasic, 3, kNoAssistant);
+    m_State->AddPurchase(kRackBasic, 0xFFFFFFFFu, kNoAssistant);
+    EXPECT_EQ(m_State->GetSlotState(kRack)->m_Upgrades.GetCount(), 4);
+    EXPECT_EQ(m_State->GetSlotUpgrade(kRack, 3), kRackBasic);
+}
+
+TEST_F(GameStateTest, ResetFromCopiesTheStoredStateAndStartsTheLevelAfresh)
+{
+    CGameState stored;
+    stored.AddPurchase(kCounterDeluxe, 0, kNoAssistant);
+    stored.AddPurchase(kCounterGold, 0, kNoAssistant);
+    stored.m_SpendableMoney = 75.0f;
+    // A state stored before the slot library grew, and one whose slot states say nothing.
+    const auto& slotStates =
+        static_cast<const CPropertyArrayProperty&>(*CGameState::SGetClassInfo()->FindProperty("Slot State List"));
+    slotStates.SetCount(&stored, 1);
+
+    m_State->AddRevenue(120.0f);
+    m_State->AddBonus(15.0f);
+    m_State->AddCustomerHearts(3.0f);
+    m_State->AddPurchase(kRackBasic, 0, kNoAssistant);
+    m_State->ResetFrom(stored);
+    EXPECT_EQ(m_State->m_SpendableMoney, 75.0f);
+    EXPECT_EQ(m_State->m_Revenue, 0.0f);
+    EXPECT_EQ(m_State->GetBonusTotal(), 0.0f);
+    EXPECT_EQ(m_State->GetAverageHearts(), 0.0f);
+    EXPECT_FALSE(m_State->HasPurchase(kRackBasic, 0));
+    EXPECT_EQ(m_State->GetSlotUpgrade(kCounter, 0), kCounterGold) << "the later record wins";
+    EXPECT_TRUE(m_State->IsSlotEmpty(kRack));
+}
+
+TEST_F(GameStateTest, TextFormKeepsPurchasesAndSlotStatesByName)
+{
+    m_State->AddPurchase(kHelper, 0, 1);
+    m_State->AddPurchase(kCounterGold, 1, kNoAssistant);
+    m_State->m_SpendableMoney = 42.5f;
+    uint32_t size = 0;
+    const std::unique_ptr<uint8_t[]> text = m_State->WriteToMemory(size);
+    const std::string written(reinterpret_cast<const char*>(text.get()), size);
+    for (const char* line : {"Upgrade=Helper", "Assistant Instance=1", "Spendable Money=42.5", "Counter=CSlotState"})
+        EXPECT_NE(written.find(line), std::string::npos) << line << " in\n" << written;
+    Write("Resources/Saved.GameState.txt", written);
+    CGameState read;
+    ASSERT_TRUE(read.LoadFromFile("Resources/Saved.GameState.txt", 0));
+    EXPECT_TRUE(read.IsEqual(*m_State)) << written;
+    EXPECT_EQ(read.GetSlotUpgrade(kCounter, 1), kCounterGold);
+}
+
+TEST_F(GameStateTest, OffersTheFirstUpgradeNotYetInstalledOrBoughtAtThePlace)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int32_t, uint32_t>> bought;
+        int32_t slot;
+        uint32_t instance;
+        bool allowFree;
+        int32_t offer;
+    } const cases[] = {
+        {"nothing bought", {}, kCounter, 0, false, kCounterDeluxe},
+        {"first bought", {{kCounterDeluxe, 0}}, kCounter, 0, false, kCounterGold},
+        {"both bought", {{kCounterDeluxe, 0}, {kCounterGold, 0}}, kCounter, 0, false, 0},
+        {"bought at another instance", {{kCounterDeluxe, 1}}, kCounter, 0, false, kCounterDeluxe},
+        {"free ones skipped", {}, kRack, 0, false, kRackBasic},
+        {"free ones allowed", {}, kRack, 0, true, kFreeMat},
+        {"entry 0 never offered", {}, kNoSlot, 0, true, 0},
+    };
+    for (const Case& c : cases) {
+        CGameState state;
+        for (const auto& [upgrade, instance] : c.bought)
+            state.AddPurchase(upgrade, instance, kNoAssistant);
+        EXPECT_EQ(state.FindNextPurchasableUpgrade(c.slot, c.instance, c.allowFree), c.offer) << c.name;
+    }
+}
+
+TEST_F(GameStateTest, GrantsFreeUpgradesFromTheirLevelAtTheirInstance)
+{
+    struct Case {
+        int32_t levelIndex;
+        bool helperGiven;
+    } const cases[] = {{0, false}, {1, false}, {2, true}, {10, true}};
+    for (const Case& c : cases) {
+        g_Level.m_LevelIndex = c.levelIndex;
+        CGameState state;
+        state.GrantFreeUpgrades();
+        EXPECT_TRUE(state.HasPurchase(kFreeMat, 0)) << "first cost 0, level " << c.levelIndex;
+        EXPECT_EQ(state.HasPurchase(kHelper, 1), c.helperGiven) << "level " << c.levelIndex;
+        EXPECT_FALSE(state.HasPurchase(kHelper, 0));
+        EXPECT_FALSE(state.HasPurchase(kCounterDeluxe, 0)) << "\"Never\" is never reached";
+        const int32_t records = state.m_UpgradesPurchased.GetCount();
+        state.GrantFreeUpgrades();
+        EXPECT_EQ(state.m_UpgradesPurchased.GetCount(), records) << "granted once";
+    }
+}
+
+TEST_F(GameStateTest, AssistantsAreKnownByTheirAssistantInstance)
+{
+    EXPECT_FALSE(m_State->HasNewerAssistantThan(kHelper)) << "no assistants at all";
+    m_State->AddPurchase(kHelper, 0, 0);
+    m_State->AddPurchase(kCounterDeluxe, 2, kNoAssistant);
+    EXPECT_TRUE(m_State->HasAssistant(0));
+    EXPECT_FALSE(m_State->HasAssistant(1));
+    EXPECT_EQ(m_State->GetAssistantUpgrade(0), kHelper);
+    EXPECT_EQ(m_State->GetAssistantUpgrade(1), 0);
+    EXPECT_STREQ(m_State->GetAssistantName(0).GetText(), "") << "a plain upgrade is no assistant's";
+    EXPECT_FALSE(m_State->HasNewerAssistantThan(kHelper));
+    EXPECT_TRUE(m_State->HasNewerAssistantThan(kCounterDeluxe)) << "-1 is below every assistant";
+    EXPECT_TRUE(m_State->HasLaundryAssistant());
+
+    m_State->RetrainAssistant(kRackBasic, 0);
+    EXPECT_EQ(m_State->GetAssistantUpgrade(0), kRackBasic);
+    EXPECT_TRUE(m_State->IsSlotEmpty(kLaundry)) << "the old upgrade's slot is cleared";
+    EXPECT_EQ(m_State->GetSlotUpgrade(kRack, 0), kRackBasic);
+    EXPECT_FALSE(m_State->HasLaundryAssistant());
+}
+
+TEST_F(GameStateTest, NetWorthCountsAssistantsAtTheirAssistantTier)
+{
+    m_State->m_SpendableMoney = 50.0f;
+    m_State->AddPurchase(kHelper, 0, 1);
+    EXPECT_EQ(m_State->GetNetWorth(), 450.0f);
+    m_State->AddPurchase(kCounterGold, 2, kNoAssistant);
+    EXPECT_EQ(m_State->GetNetWorth(), 850.0f);
+}
+
+TEST_F(GameStateTest, BanksTheSpendableProfitOfRevenueOrAtLeastTheGoal)
+{
+    struct Case {
+        float profit, revenue, required, spendable;
+    } const cases[] = {{0.1f, 300, 500, 60}, {0.1f, 800, 500, 90}, {0.5f, 0, 0, 10}};
+    for (const Case& c : cases) {
+        g_SpendableProfit = c.profit;
+        g_Level.m_RequiredRevenue = c.required;
+        CGameState state;
+        state.m_SpendableMoney = 10.0f;
+        state.AddRevenue(c.revenue);
+        state.BankSpendableMoney();
+        EXPECT_FLOAT_EQ(state.m_SpendableMoney, c.spendable) << c.revenue << " of " << c.required;
+    }
+}
+
+TEST_F(GameStateTest, AveragesHeartsAndCountsServedCustomers)
+{
+    EXPECT_EQ(m_State->GetAverageHearts(), 0.0f);
+    for (const float hearts : {2.0f, 3.0f, 5.5f})
+        m_State->AddCustomerHearts(hearts);
+    EXPECT_FLOAT_EQ(m_State->GetAverageHearts(), 3.5f);
+
+    struct Case {
+        int32_t customers, servedOrLost, lost;
+        float fraction;
+    } const cases[] = {{10, 6, 1, 0.5f}, {4, 4, 0, 1.0f}, {0, 0, 0, 0.0f}};
+    for (const Case& c : cases) {
+        g_Level.m_Customers = c.customers;
+        g_Level.m_CustomersServedOrLost = c.servedOrLost;
+        g_Level.m_CustomersLost = c.lost;
+        EXPECT_EQ(m_State->GetCustomersServedFraction(), c.fraction) << c.customers << " customers";
+    }
+}
+
+TEST_F(GameStateTest, StoresACloneAsTheLevelStartState)
+{
+    m_State->AddPurchase(kCounterDeluxe, 1, kNoAssistant);
+    m_State->m_SpendableMoney = 5.0f;
+    m_State->StoreAsLevelStartState();
+    ASSERT_NE(g_StoredStartState, nullptr);
+    EXPECT_NE(g_StoredStartState.get(), m_State.get());
+    EXPECT_TRUE(g_StoredStartState->IsEqual(*m_State));
+}
+
+TEST_F(GameStateTest, HudShowsRevenueAgainstTheGoals)
+{
+    g_Level.m_RequiredRevenue = 500;
+    g_Level.m_ExpertGoal = 1000;
+    g_Level.m_MasterGoal = 1500;
+    struct Case {
+        float revenue, countingUp;
+        const char* token;
+        const char* text;
+    } const cases[] = {
+        {1, 0, "%s[GoalPercent]", "1"},
+        {0, 0, "%s[GoalPercent]", "0"},
+        {499, 0, "%s[GoalPercent]", "99"},
+        {500, 0, "%s[GoalPercent]", "100"},
+        {499, 0, "%s[ShowExpertGoal]", "0"},
+        {500, 0, "%s[ShowExpertGoal]", "1"},
+        {750, 0, "%s[ExpertPercent]", "50"},
+        {300, 0, "%s[ExpertPercent]", "0"},
+        {1500, 0, "%s[GotMasterGoal]", "1"},
+        {1499, 0, "%s[MasterPercent]", "99"},
+        {300, 100, "%s[RevenueToDisplay]", "200"},
+        {300, 100, "%s[RevenueChanging]", "1"},
+        {300, 0, "%s[RevenueChanging]", "0"},
+        {2.5f, 0, "%s[RevenueToDisplay]", "2"},
+        {3.5f, 0, "%s[RevenueToDisplay]", "4"},
+        {0, 0, "%s[RequiredGoal] %s[ExpertGoal] %s[MasterGoal]", "500 1000 1500"},
+        {0, 0, "%s[LevelNumber] %s[BuildNumber]", "1 24"},
+        {12, 0, "%s[Revenue]", "12"},
+    };
+    for (const Case& c : cases) {
+        m_State->m_Revenue = c.revenue;
+        g_Level.m_RevenueToCountUp = c.countingUp;
+        EXPECT_EQ(Hud(c.token), c.text) << c.token << " at " << c.revenue;
+    }
+}
+
+TEST_F(GameStateTest, HudCopesWithGoalsThatLeaveNoRange)
+{
+    struct Case {
+        float required, expert, revenue;
+        const char* token;
+        const char* text;
+    } const cases[] = {
+        {0, 0, 0, "%s[GoalPercent]", "100"},
+        {0, 0, 0, "%s[ExpertPercent]", "100"},
+        {500, 500, 499, "%s[ExpertPercent]", "0"},
+        {500, 500, 500, "%s[ExpertPercent]", "100"},
+    };
+    for (const Case& c : cases) {
+        g_Level.m_RequiredRevenue = c.required;
+        g_Level.m_ExpertGoal = c.expert;
+        m_State->m_Revenue = c.revenue;
+        EXPECT_EQ(Hud(c.token), c.text) << c.token << " at " << c.revenue;
+    }
+}
+
+TEST_F(GameStateTest, HudCountsTheLastCustomerAndAddsTheLevelsProperties)
+{
+    CPurchasedUpgradeInfo levelStandIn;
+    levelStandIn.m_StationInstance = 2;
+    g_Level.m_LevelOptions = &levelStandIn;
+    g_Level.m_Customers = 8;
+    g_Level.m_LevelIndex = 4;
+    struct Case {
+        int32_t spawned;
+        const char* text;
+    } const cases[] = {{7, "0"}, {8, "1"}, {9, "1"}};
+    for (const Case& c : cases) {
+        g_Level.m_CustomersSpawned = c.spawned;
+        EXPECT_EQ(Hud("%s[LastCustomerArrived]"), c.text) << c.spawned;
+    }
+    EXPECT_EQ(Hud("%s[Station Instance]/%s[LevelNumber]"), "2/5");
+}
