@@ -2,7 +2,9 @@
 
 #include "CustomerStyleSheetTestContent.h"
 
-#include "text/fonts/FontList.h"
+#include "game/shop/customers/CustomerStyleSheetArray.h"
+#include "graphics/frames/DefaultFrameList.h"
+#include "graphics/frames/Frame.h"
 
 #include <gtest/gtest.h>
 
@@ -180,4 +182,52 @@ TEST_F(CustomerOptionsDeathTest, EndsTheProgramWhenTheGeneralObjectIsMissingOrOf
     GetGeneralObjectArray()->Open("General Objects", "Resources", 0);
     EXPECT_EXIT(GetCustomerOptions(), testing::ExitedWithCode(255),
                 "Fatal Error: File contains invalid class type of CStringWrappedInAnObject");
+}
+
+namespace {
+
+// The sample game's customer content, copied into a data root of the test's own so that reading it writes no
+// frame caches into the source tree.
+class CustomerOptionsSampleTest : public ResourceFolderTest {
+protected:
+    CustomerOptionsSampleTest()
+    {
+        for (const char* name :
+             {"-Heart Full.TGA", "-Heart Empty.TGA", "-Heart Empty Warning.TGA", "!None.Audio.txt",
+              "Customer Mad Flashing.Audio.txt", "Move In Baloon.FOO", "Customer Options.Object.txt",
+              "!None.Customer.txt"})
+            Write(std::string("Resources/") + name,
+                  ReadWholeFile(std::string(TATTERLY_SOURCE_DIR) + "/data/Resources/" + name));
+        GetSequenceList().Open(nullptr, "Resources", 0);
+        GetAudioList()->Open(nullptr, "Resources", 0);
+        GetFrameOverlayOptionsList().Open(nullptr, "Resources", 0);
+        GetGeneralObjectArray()->Open(nullptr, "Resources", 0);
+        GetCustomerStyleSheetArray()->Open(nullptr, "Resources", 0);
+    }
+    ~CustomerOptionsSampleTest() override
+    {
+        GetCustomerStyleSheetArray()->Clear();
+        GetGeneralObjectArray()->Clear();
+        GetFrameOverlayOptionsList().ClearEntries();
+        GetAudioList()->ClearEntries();
+        GetSequenceList().ClearEntries();
+    }
+};
+
+} // namespace
+
+TEST_F(CustomerOptionsSampleTest, SampleContentHoldsTheOptionsAndEveryEntryTheirDefaultsName)
+{
+    const CCustomerOptions& options = *GetCustomerOptions();
+    EXPECT_EQ(options.m_FullHeartSequence, GetSequenceList().Find("Heart Full", -1));
+    EXPECT_EQ(options.m_EmptyHeartWarningSequence, GetSequenceList().Find("Heart Empty Warning", -1));
+    EXPECT_GT(options.m_OffsetBetweenHearts[0], 0.0f);
+    ASSERT_NE(GetFirstFrameOfSequence(options.m_FullHeartSequence), nullptr);
+    EXPECT_TRUE(GetFirstFrameOfSequence(options.m_EmptyHeartSequence)->HasVisiblePixels());
+
+    // Entry 0 stands for no style: it makes no sound and shows no head.
+    ASSERT_EQ(GetCustomerStyleSheetArray()->GetCount(), 1u);
+    const CCustomerStyleSheet& none = *GetCustomerStyleSheetArray()->GetAt(0);
+    EXPECT_EQ(none.m_MadFlashingStartedAudio, 0);
+    EXPECT_EQ(none.m_Head, 0);
 }
