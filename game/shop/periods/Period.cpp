@@ -2,6 +2,7 @@
 
 #include "core/Random.h"
 #include "game/shop/ShopHooks.h"
+#include "game/shop/customers/CustomerStyleSheetArray.h"
 #include "object/BoolProperty.h"
 #include "object/ClassInfo.h"
 #include "object/JStringProperty.h"
@@ -26,6 +27,11 @@ void RegisterPeriod(CClassInfo* classInfo)
 {
     classInfo->AddProperty(new CJStringProperty("Period Year", TATTERLY_MEMBER(CPeriod, m_PeriodYear), kPropertyListed,
                                                 nullptr, nullptr, 1));
+    classInfo->AddProperty(new CPropertyArrayProperty(
+        "Customers List", TATTERLY_MEMBER(CPeriod, m_CustomerStyles), "m_CustomerStyles", true,
+        new CListProperty("Customer", 0, static_cast<int32_t>(sizeof(int32_t)), GetCustomerStyleSheetArray(),
+                          kPropertyListed, nullptr, nullptr),
+        kPropertyListed));
     CListProperty* const goal = CAudioList::NewAudioChoice("Sounds/Optional Goal Achieved Audio",
                                                            TATTERLY_MEMBER(CPeriod, m_OptionalGoalAchievedAudio));
     // The name older period files give it.

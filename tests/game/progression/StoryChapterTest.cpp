@@ -53,6 +53,7 @@ protected:
     {
         GetStoryHooks() = m_Saved;
         GetStoryChapterArray()->ClearEntries();
+        GetStoryChapterArray()->Open(nullptr, "Resources", 0);
         SetDataRoot(".");
     }
 

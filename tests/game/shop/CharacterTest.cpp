@@ -26,7 +26,11 @@ protected:
         GetCharacterArray()->Open(nullptr, "Resources", 0);
         return *GetCharacterArray()->GetAt(GetCharacterArray()->Find("Hero", -1));
     }
-    ~CharacterTest() override { GetCharacterArray()->ClearEntries(); }
+    ~CharacterTest() override
+    {
+        GetCharacterArray()->ClearEntries();
+        GetCharacterArray()->Open(nullptr, "Resources", 0);
+    }
 };
 
 } // namespace

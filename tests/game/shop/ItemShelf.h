@@ -4,6 +4,7 @@
 #include "game/shop/goods/Item.h"
 #include "game/shop/goods/ItemType.h"
 #include "game/shop/goods/Outfit.h"
+#include "game/shop/stations/StationType.h"
 
 #include "support/TempFolder.h"
 
@@ -14,7 +15,9 @@
 #include <string>
 #include <vector>
 
-// Item types and items of a data root of the test's own, read through their libraries.
+// Station types, item types and items of a data root of the test's own, read through their libraries. The station
+// types are "0 Cobbler", "1 Tailor", "2 Milliner" and "3 Barber", at the indices their names start with; the first
+// two count toward the stations a customer visits.
 //
 //   type    station  sort     items (own sort order; what each excludes)
 //   Coat    1        3        Cape, Vest (4; excludes Boots)
@@ -25,25 +28,31 @@ protected:
     ItemShelfTest()
     {
         SetDataRoot(m_Folder.Path().string().c_str());
-        WriteObject("Coat.ItemType.txt", "CItemType", {"Sort Order=3"});
-        WriteObject("Hat.ItemType.txt", "CItemType", {"Sort Order=7"});
-        WriteObject("Shoes.ItemType.txt", "CItemType", {"Sort Order=1"});
+        WriteObject("0 Cobbler.StationType.txt", "CStationType", {"Used To Calculate Stations To Visit=1"});
+        WriteObject("1 Tailor.StationType.txt", "CStationType", {"Used To Calculate Stations To Visit=1"});
+        WriteObject("2 Milliner.StationType.txt", "CStationType", {});
+        WriteObject("3 Barber.StationType.txt", "CStationType", {});
+        WriteObject("Coat.ItemType.txt", "CItemType", {"Station Type=1 Tailor", "Sort Order=3"});
+        WriteObject("Hat.ItemType.txt", "CItemType", {"Station Type=2 Milliner", "Sort Order=7"});
+        WriteObject("Shoes.ItemType.txt", "CItemType", {"Station Type=0 Cobbler", "Sort Order=1"});
         WriteObject("Cape.Item.txt", "CItem", {"Item Type=Coat"});
         WriteObject("Vest.Item.txt", "CItem", {"Item Type=Coat", "Sort Order=4", ExcludesLine("Boots")});
         WriteObject("Crown.Item.txt", "CItem", {"Item Type=Hat", ExcludesLine("Cape")});
         WriteObject("Helmet.Item.txt", "CItem", {"Item Type=Hat", "Sort Order=5", "Blocks Hair=1"});
         WriteObject("Boots.Item.txt", "CItem", {"Item Type=Shoes"});
         WriteObject("Sandals.Item.txt", "CItem", {"Item Type=Shoes"});
+        GetStationTypeArray()->Open(nullptr, "Resources", 0);
         GetItemTypeArray()->Open(nullptr, "Resources", 0);
         GetItemArray()->Open(nullptr, "Resources", 0);
-        GetItemTypeArray()->GetAt(Type("Coat"))->m_StationType = 1;
-        GetItemTypeArray()->GetAt(Type("Hat"))->m_StationType = 2;
-        GetItemTypeArray()->GetAt(Type("Shoes"))->m_StationType = 0;
     }
     ~ItemShelfTest() override
     {
-        GetItemArray()->ClearEntries();
-        GetItemTypeArray()->ClearEntries();
+        // Listed afresh at their next use, as if this test had never used them.
+        for (CObjectFileLibrary* const library :
+             std::initializer_list<CObjectFileLibrary*>{GetItemArray(), GetItemTypeArray(), GetStationTypeArray()}) {
+            library->ClearEntries();
+            library->Open(nullptr, "Resources", 0);
+        }
         SetDataRoot(".");
     }
 

@@ -161,15 +161,16 @@ TEST_F(OutfitTest, AsksTheInstalledHooksForStylesStationsAndDiscoveries)
     hooks.m_ItemsExcludedByCustomerStyle = [](int32_t style) -> const CPropertyArray<int32_t>* {
         return style == 4 ? &s_Excluded->m_Items : nullptr;
     };
-    hooks.m_GetStationTypeCount = [] { return 3; };
-    hooks.m_IsStationToVisit = [](int32_t stationType) { return stationType != 2; };
+    hooks.m_HasVisibleStationOfType = [](int32_t stationType) { return stationType != 1; };
     hooks.m_GetCurrentPlayer = []() -> CObject* { return s_Player; };
     hooks.m_GetCurrentLevel = []() -> CObject* { return s_Level; };
     hooks.m_IsForcedLevelCompletionPending = [] { return s_Forced; };
 
     COutfit outfit;
     Fill(outfit, Items({"Boots", "Cape", "Crown"}));
-    EXPECT_EQ(outfit.CountStationsToVisit(), 2) << "station 2 does not count";
+    EXPECT_EQ(outfit.CountStationsToVisit(), 1) << "no station of type 1 stands on the floor, type 2 does not count";
+    hooks.m_HasVisibleStationOfType = [](int32_t) { return true; };
+    EXPECT_EQ(outfit.CountStationsToVisit(), 2);
     outfit.RemoveExcludedByCustomerStyle(3);
     EXPECT_EQ(outfit.GetCount(), 3);
     outfit.RemoveExcludedByCustomerStyle(4);

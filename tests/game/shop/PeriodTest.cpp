@@ -3,6 +3,7 @@
 #include "core/DataPath.h"
 #include "core/Random.h"
 #include "game/shop/ShopHooks.h"
+#include "game/shop/customers/CustomerStyleSheetArray.h"
 #include "object/ClassInfo.h"
 #include "object/ListProperty.h"
 #include "text/overlays/FrameOverlay.h"
@@ -53,15 +54,21 @@ protected:
         m_Folder.Write("Resources/Main Menu.Period.txt", "CPeriod\r\n{\r\nIs Main Menu Period=1\r\n}\r\n");
         m_Folder.Write("Resources/Victorian.Period.txt",
                        "CPeriod\r\n{\r\nPeriod Year=1850\r\n"
+                       "Customers List=Array\r\n{\r\nItem Count=2\r\nCustomer=Flapper\r\nCustomer=Dandy\r\n}\r\n"
                        "Level Failed Strings=Array\r\n{\r\nItem Count=3\r\n"
                        "Failed String=Too slow\r\nFailed String=Too late\r\nFailed String=Too bad\r\n}\r\n"
                        "Level Success Basic Strings=Array\r\n{\r\nBasic String=Well done\r\n}\r\n"
                        "}\r\n");
+        for (const char* style : {"!None", "Dandy", "Flapper"})
+            m_Folder.Write(std::string("Resources/") + style + ".Customer.txt", "CCustomerStyleSheet\r\n{\r\n}\r\n");
+        GetCustomerStyleSheetArray()->Open(nullptr, "Resources", 0);
         GetPeriodArray()->Open(nullptr, "Resources", 0);
     }
     ~PeriodTest() override
     {
         GetPeriodArray()->ClearEntries();
+        GetPeriodArray()->Open(nullptr, "Resources", 0);
+        GetCustomerStyleSheetArray()->ClearEntries();
         SetDataRoot(".");
     }
 
@@ -83,6 +90,9 @@ TEST_F(PeriodTest, ReadsItsYearSentencesAndMainMenuFlag)
 {
     const CPeriod& victorian = Period("Victorian");
     EXPECT_STREQ(victorian.m_PeriodYear.GetText(), "1850");
+    ASSERT_EQ(victorian.m_CustomerStyles.GetCount(), 2);
+    EXPECT_EQ(victorian.m_CustomerStyles[0], GetCustomerStyleSheetArray()->Find("Flapper", -1));
+    EXPECT_EQ(victorian.m_CustomerStyles[1], GetCustomerStyleSheetArray()->Find("Dandy", -1));
     ASSERT_EQ(victorian.m_LevelFailedStrings.GetCount(), 3);
     EXPECT_STREQ(victorian.m_LevelFailedStrings[2].GetText(), "Too bad");
     EXPECT_EQ(victorian.m_LevelSuccessExpertStrings.GetCount(), 0);

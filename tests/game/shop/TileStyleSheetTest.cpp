@@ -28,6 +28,7 @@ protected:
     ~TileStyleSheetTest() override
     {
         GetTileStyleSheetArray()->ClearEntries();
+        GetTileStyleSheetArray()->Open(nullptr, "Resources", 0);
         GetSequenceList().ClearEntries();
         SetDefaultBitDepth(m_Depth);
         SetDataRoot(".");
