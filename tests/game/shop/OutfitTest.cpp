@@ -16,26 +16,26 @@ namespace {
 using OutfitTest = ItemShelfTest;
 
 // A profile or a level as the outfit sees them: an object with the item lists that discoveries go to.
-class CTestDiscoveries : public CObject {
-    TATTERLY_DECLARE_CLASS(CTestDiscoveries)
+class COutfitTestDiscoveries : public CObject {
+    TATTERLY_DECLARE_CLASS(COutfitTestDiscoveries)
 
 public:
-    CTestDiscoveries() { ConstructMembers(); }
-    ~CTestDiscoveries() override { DestroyMembers(); }
+    COutfitTestDiscoveries() { ConstructMembers(); }
+    ~COutfitTestDiscoveries() override { DestroyMembers(); }
 
     CPropertyArray<int32_t> m_DiscoveredItems;
     CPropertyArray<int32_t> m_DiscoveredThisLevel;
 };
 
-void RegisterTestDiscoveries(CClassInfo* classInfo)
+void RegisterOutfitTestDiscoveries(CClassInfo* classInfo)
 {
     const auto addList = [classInfo](const char* name, int32_t offset, int32_t size) {
         classInfo->AddProperty(new CPropertyArrayProperty(
             name, offset, size, "m_Items", true, CItem::NewItemChoice("Item", 0, static_cast<int32_t>(sizeof(int32_t))),
             kPropertyListed));
     };
-    addList("Discovered Items", TATTERLY_MEMBER(CTestDiscoveries, m_DiscoveredItems));
-    addList("Debug/Discovered Items This Level", TATTERLY_MEMBER(CTestDiscoveries, m_DiscoveredThisLevel));
+    addList("Discovered Items", TATTERLY_MEMBER(COutfitTestDiscoveries, m_DiscoveredItems));
+    addList("Debug/Discovered Items This Level", TATTERLY_MEMBER(COutfitTestDiscoveries, m_DiscoveredThisLevel));
 }
 
 // What the hooks of the hook test answer with.
@@ -51,7 +51,7 @@ std::vector<int32_t> ListOf(const CPropertyArray<int32_t>& items)
 
 } // namespace
 
-TATTERLY_IMPLEMENT_CLASS(CTestDiscoveries, CObject, 1.0f, &RegisterTestDiscoveries)
+TATTERLY_IMPLEMENT_CLASS(COutfitTestDiscoveries, CObject, 1.0f, &RegisterOutfitTestDiscoveries)
 
 TEST_F(OutfitTest, ListOperationsKeepTheOrderOfWhatStays)
 {
@@ -150,8 +150,8 @@ TEST_F(OutfitTest, AsksTheInstalledHooksForStylesStationsAndDiscoveries)
 {
     COutfit excluded;
     Fill(excluded, Items({"Boots", "Crown"}));
-    CTestDiscoveries player;
-    CTestDiscoveries level;
+    COutfitTestDiscoveries player;
+    COutfitTestDiscoveries level;
     s_Excluded = &excluded;
     s_Player = &player;
     s_Level = &level;

@@ -19,29 +19,29 @@
 namespace {
 
 // A level as the periods see it: an object that names its period.
-class CTestLevel : public CObject {
-    TATTERLY_DECLARE_CLASS(CTestLevel)
+class CPeriodTestLevel : public CObject {
+    TATTERLY_DECLARE_CLASS(CPeriodTestLevel)
 
 public:
-    CTestLevel() { ConstructMembers(); }
-    ~CTestLevel() override { DestroyMembers(); }
+    CPeriodTestLevel() { ConstructMembers(); }
+    ~CPeriodTestLevel() override { DestroyMembers(); }
 
     int32_t m_Period = 0;
 };
 
-void RegisterTestLevel(CClassInfo* classInfo)
+void RegisterPeriodTestLevel(CClassInfo* classInfo)
 {
-    classInfo->AddProperty(new CListProperty("Period", TATTERLY_MEMBER(CTestLevel, m_Period), GetPeriodArray(),
+    classInfo->AddProperty(new CListProperty("Period", TATTERLY_MEMBER(CPeriodTestLevel, m_Period), GetPeriodArray(),
                                              kPropertyListed, nullptr, nullptr));
 }
 
 // A marker of the world map's layout.
-class CTestMarker : public CFrameOverlay {
-    TATTERLY_DECLARE_CLASS(CTestMarker)
+class CPeriodTestMarker : public CFrameOverlay {
+    TATTERLY_DECLARE_CLASS(CPeriodTestMarker)
 
 public:
-    CTestMarker() { ConstructMembers(); }
-    ~CTestMarker() override { DestroyMembers(); }
+    CPeriodTestMarker() { ConstructMembers(); }
+    ~CPeriodTestMarker() override { DestroyMembers(); }
     void Draw(CFrameOverlayDrawParams&) override {}
     void Offset(int32_t, int32_t) override {}
 };
@@ -83,8 +83,8 @@ CFrameOverlayOptions* s_Layout = nullptr;
 
 } // namespace
 
-TATTERLY_IMPLEMENT_CLASS(CTestLevel, CObject, 1.0f, &RegisterTestLevel)
-TATTERLY_IMPLEMENT_CLASS(CTestMarker, CFrameOverlay, 1.0f, nullptr)
+TATTERLY_IMPLEMENT_CLASS(CPeriodTestLevel, CObject, 1.0f, &RegisterPeriodTestLevel)
+TATTERLY_IMPLEMENT_CLASS(CPeriodTestMarker, CFrameOverlay, 1.0f, nullptr)
 
 TEST_F(PeriodTest, ReadsItsYearSentencesAndMainMenuFlag)
 {
@@ -135,10 +135,10 @@ TEST_F(PeriodTest, TheLevelBeingPlayedAndTheRulesLayoutComeThroughHooks)
     EXPECT_EQ(GetCurrentPeriod(), nullptr) << "outside a level";
     EXPECT_EQ(Period("Victorian").FindWorldMapOverlay(), nullptr) << "without rules";
 
-    CTestLevel level;
+    CPeriodTestLevel level;
     level.m_Period = GetPeriodArray()->Find("Victorian", -1);
     CFrameOverlayOptions layout;
-    auto* const marker = new CTestMarker;
+    auto* const marker = new CPeriodTestMarker;
     marker->m_ID = "1850";
     const auto& overlays = static_cast<const CPropertyArrayProperty&>(
         *CFrameOverlayOptions::SGetClassInfo()->FindProperty("Text Overlays"));
