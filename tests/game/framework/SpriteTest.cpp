@@ -300,6 +300,22 @@ TEST_F(SpriteTest, ShowsAnEditorOnlyImageOnlyWhileTheEditorIsOpen)
     EXPECT_EQ(PixelWord(canvas, 2, 2), kOpaqueRed);
 }
 
+TEST_F(SpriteTest, SortsByItsPositionRaisedByTheSequencesYSort)
+{
+    const int32_t id = AddSquares(1, 10.0f, 2, MakeColor(255, 0, 0, 255), "Tall");
+    CSprite sprite;
+    sprite.SetPosition(0.0f, 50.0f);
+    EXPECT_EQ(sprite.GetBaseY(), 50.0f);
+    sprite.SetSequence(id);
+    EXPECT_EQ(sprite.GetBaseY(), 50.0f);
+    CSequence* const sequence = GetSequenceList().GetAt(id);
+    CProperty* const ySort = sequence->GetDynamicPropertyRegistry()->Find("Y-Sort");
+    ASSERT_NE(ySort, nullptr);
+    EXPECT_STREQ(ySort->GetCategory(), "Image");
+    *static_cast<float*>(sequence->EnsureDynamicValues().GetOrAdd(ySort)) = 12.5f;
+    EXPECT_EQ(sprite.GetBaseY(), 37.5f);
+}
+
 TEST_F(SpriteTest, HitTestsTheDrawnPixel)
 {
     // A 3 x 1 frame: an opaque red pixel, a transparent one, and a faint black one.
