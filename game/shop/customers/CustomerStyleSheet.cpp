@@ -1,5 +1,7 @@
 #include "game/shop/customers/CustomerStyleSheet.h"
 
+#include "game/shop/backgrounds/BackgroundStyleSheet.h"
+#include "game/shop/goods/Item.h"
 #include "graphics/frames/DefaultFrameList.h"
 #include "object/BoolProperty.h"
 #include "object/ClassInfo.h"
@@ -39,10 +41,13 @@ void RegisterCustomerStyleSheet(CClassInfo* classInfo)
                                                       TATTERLY_MEMBER(CCustomerStyleSheet, m_PositiveGruntAudio)));
     classInfo->AddProperty(CAudioList::NewAudioChoice("Sounds/Negative Grunt Audio",
                                                       TATTERLY_MEMBER(CCustomerStyleSheet, m_NegativeGruntAudio)));
+    // One element per background, written under the background's name, so files stay valid when backgrounds are
+    // added or reordered.
     classInfo->AddProperty(new CPropertyArrayProperty(
         "Sounds Checkout/Audio List", TATTERLY_MEMBER(CCustomerStyleSheet, m_CheckedOutAudioForBackgroundList),
         "m_CheckedOutAudioForBackgroundList", true,
-        CAudioList::NewAudioChoice("Checkout Audio", 0, static_cast<int32_t>(sizeof(int32_t))), kPropertyListed));
+        CAudioList::NewAudioChoice("Checkout Audio", 0, static_cast<int32_t>(sizeof(int32_t))), kPropertyListed,
+        GetBackgroundStyleSheetArray()));
     classInfo->AddProperty(new CFloatProperty("Time To Think About Order", "seconds",
                                               TATTERLY_MEMBER(CCustomerStyleSheet, m_TimeToThinkAboutOrder),
                                               kPropertyListed, 1.0f, nullptr, 0.0f, 0.0f, 1.0f));
@@ -64,6 +69,11 @@ void RegisterCustomerStyleSheet(CClassInfo* classInfo)
 
     classInfo->AddProperty(new CBoolProperty("Is Female", TATTERLY_MEMBER(CCustomerStyleSheet, m_IsFemale),
                                              kPropertyListed, false, nullptr));
+    classInfo->AddProperty(new CPropertyArrayProperty(
+        "Item/Items Excluded By This Customer", TATTERLY_MEMBER(CCustomerStyleSheet, m_ItemsExcludedByThisCustomer),
+        "m_ItemsExcludedByThisCustomer", true,
+        CItem::NewItemChoice("Item/Item Excluded By This Customer", 0, static_cast<int32_t>(sizeof(int32_t))),
+        kPropertyListed));
     classInfo->AddProperty(new CBoolProperty("Allow To Draw Naked",
                                              TATTERLY_MEMBER(CCustomerStyleSheet, m_AllowToDrawNaked),
                                              kPropertyListed, false, nullptr));

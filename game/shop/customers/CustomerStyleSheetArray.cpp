@@ -17,6 +17,12 @@ CCustomerStyleSheetArray* GetCustomerStyleSheetArray()
     return &library;
 }
 
+const CPropertyArray<int32_t>* GetItemsExcludedByCustomerStyle(int32_t styleSheet)
+{
+    const CCustomerStyleSheet* const sheet = GetCustomerStyleSheetArray()->GetAt(styleSheet);
+    return sheet ? &sheet->m_ItemsExcludedByThisCustomer : nullptr;
+}
+
 CCustomerStyleSheetBrowserItem::CCustomerStyleSheetBrowserItem(CVirtualTree* tree, int32_t data)
     : CImageBrowserItemBridge(tree, data), m_StyleSheet(GetCustomerStyleSheetArray()->GetAt(data))
 {

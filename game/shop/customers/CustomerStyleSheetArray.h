@@ -20,6 +20,11 @@ public:
 // The process's library of customer style sheets, built on first use.
 CCustomerStyleSheetArray* GetCustomerStyleSheetArray();
 
+// The item-library entries that the style sheet at that library index never wears (an index outside the library
+// reads its first entry); null while the library is empty. Outfits reach it through the shop hook of the same
+// name.
+const CPropertyArray<int32_t>* GetItemsExcludedByCustomerStyle(int32_t styleSheet);
+
 // A customer style sheet in the editor's image browser, shown by its "Layers/Head" frame.
 class CCustomerStyleSheetBrowserItem : public CImageBrowserItemBridge {
 public:

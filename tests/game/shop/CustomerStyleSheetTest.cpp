@@ -66,7 +66,8 @@ TEST_F(CustomerStyleSheetTest, RegistersItsPropertiesInFileOrderWithTheirDefault
         {"Sounds/Selected Audio", ""},
         {"Sounds/Positive Grunt Audio", ""},
         {"Sounds/Negative Grunt Audio", ""},
-        {"Sounds Checkout/Audio List", "0"},
+        // One check-out sound for each background.
+        {"Sounds Checkout/Audio List", "2"},
         {"Time To Think About Order", "1"},
         {"Layers/Head", ""},
         {"Layers/Hair", ""},
@@ -82,6 +83,7 @@ TEST_F(CustomerStyleSheetTest, RegistersItsPropertiesInFileOrderWithTheirDefault
         {"Layers/Arms Sitting", ""},
         {"Layers/Temp Clothing Sitting", ""},
         {"Is Female", "0"},
+        {"Item/Items Excluded By This Customer", "0"},
         {"Allow To Draw Naked", "0"},
     };
     CClassInfo* const classInfo = CCustomerStyleSheet::SGetClassInfo();
@@ -107,13 +109,16 @@ TEST_F(CustomerStyleSheetTest, RegistersItsPropertiesInFileOrderWithTheirDefault
 TEST_F(CustomerStyleSheetTest, IsEmptyUntilOpenedThenListsTheCustomerFilesAndReadsEachAsAStyleSheet)
 {
     Write("Resources/Anna.Customer.txt",
-          StyleSheet("Arrived=Grunt\r\nAudio List=Array\r\n{\r\nItem Count=2\r\nCheckout Audio=Grunt\r\n"
-                     "Checkout Audio=\r\n}\r\nTime To Think About Order=2.5\r\nHead=Head\r\nHair=Sparkle\r\n"
-                     "Is Female=1\r\nAllow To Draw Naked=1\r\n"));
+          StyleSheet("Arrived=Grunt\r\nAudio List=Array\r\n{\r\nStreet=Grunt\r\n}\r\n"
+                     "Time To Think About Order=2.5\r\nHead=Head\r\nHair=Sparkle\r\nIs Female=1\r\n"
+                     "Items Excluded By This Customer=Array\r\n{\r\nItem Count=2\r\n"
+                     "Item Excluded By This Customer=Wig\r\nItem Excluded By This Customer=Hat\r\n}\r\n"
+                     "Allow To Draw Naked=1\r\n"));
     Write("Resources/Shoppers/Bert.Customer.txt", StyleSheet("Mad Flashing Started Audio=\r\n"));
     Write("Resources/Rules.Object.txt", StyleSheet(""));
     CCustomerStyleSheetArray& library = *GetCustomerStyleSheetArray();
     EXPECT_EQ(library.GetCount(), 0u);
+    EXPECT_EQ(GetItemsExcludedByCustomerStyle(0), nullptr);
 
     Open();
     const int32_t registered = GetFileListList().IndexOfObject(&library);
@@ -125,14 +130,22 @@ TEST_F(CustomerStyleSheetTest, IsEmptyUntilOpenedThenListsTheCustomerFilesAndRea
     CCustomerStyleSheet& anna = *Entry("anna");
     EXPECT_EQ(anna.m_ArrivedAudio, Audio("Grunt"));
     EXPECT_EQ(anna.m_MadFlashingStartedAudio, Audio("Customer Mad Flashing"));
+    // The check-out sounds stand at their backgrounds' indices.
     ASSERT_EQ(anna.m_CheckedOutAudioForBackgroundList.GetCount(), 2);
-    EXPECT_EQ(anna.m_CheckedOutAudioForBackgroundList[0], Audio("Grunt"));
-    EXPECT_EQ(anna.m_CheckedOutAudioForBackgroundList[1], 0);
+    EXPECT_EQ(anna.m_CheckedOutAudioForBackgroundList[GetBackgroundStyleSheetArray()->Find("Shop Floor", -1)], 0);
+    EXPECT_EQ(anna.m_CheckedOutAudioForBackgroundList[GetBackgroundStyleSheetArray()->Find("Street", -1)],
+              Audio("Grunt"));
     EXPECT_FLOAT_EQ(anna.m_TimeToThinkAboutOrder, 2.5f);
     EXPECT_EQ(anna.m_Head, Sequence("Head"));
     EXPECT_EQ(anna.m_Hair, Sequence("Sparkle"));
     EXPECT_EQ(anna.m_CutHair, 0);
     EXPECT_TRUE(anna.m_IsFemale);
+    const CPropertyArray<int32_t>* const excluded =
+        GetItemsExcludedByCustomerStyle(GetCustomerStyleSheetArray()->Find("Anna", -1));
+    ASSERT_EQ(excluded, &anna.m_ItemsExcludedByThisCustomer);
+    ASSERT_EQ(excluded->GetCount(), 2);
+    EXPECT_EQ((*excluded)[0], Item("Wig"));
+    EXPECT_EQ((*excluded)[1], Item("Hat"));
     EXPECT_TRUE(anna.m_AllowToDrawNaked);
     // An empty value chooses no sound, in place of the default.
     EXPECT_EQ(Entry("Shoppers/Bert")->m_MadFlashingStartedAudio, 0);

@@ -3,6 +3,8 @@
 #include "graphics/frames/ResourceFolderTest.h"
 
 #include "core/JString.h"
+#include "game/shop/backgrounds/BackgroundStyleSheet.h"
+#include "game/shop/goods/Item.h"
 #include "graphics/frames/SequenceList.h"
 #include "object/ClassInfo.h"
 #include "object/GeneralObjectArray.h"
@@ -20,7 +22,8 @@
 
 // A data root with the content that customer style sheets and the customer options name: a placeholder sequence
 // that lists first, the heart sequences, a 4 x 3 red head, the audio objects "Customer Mad Flashing" and "Grunt"
-// after the no-audio entry, and the balloon layout. The libraries are opened on it and emptied afterwards.
+// after the no-audio entry, the balloon layouts, the backgrounds "Shop Floor" and "Street" and the items "Hat" and
+// "Wig" after the no-item entry. The libraries are opened on it and emptied afterwards.
 class CustomerContentTest : public ResourceFolderTest {
 protected:
     CustomerContentTest()
@@ -32,12 +35,20 @@ protected:
             Write(std::string("Resources/") + audio + ".Audio.txt", "CAudioRandomFromSet\r\n{\r\n}\r\n");
         for (const char* layout : {"!None", "Move In Baloon", "Big Balloon"})
             Write(std::string("Resources/") + layout + ".FOO", "CFrameOverlayOptions\r\n{\r\n}\r\n");
+        for (const char* background : {"Shop Floor", "Street"})
+            Write(std::string("Resources/") + background + ".Background.txt", "CBackgroundStyleSheet\r\n{\r\n}\r\n");
+        for (const char* item : {"!None", "Hat", "Wig"})
+            Write(std::string("Resources/") + item + ".Item.txt", "CItem\r\n{\r\n}\r\n");
         GetSequenceList().Open(nullptr, "Resources", 0);
         GetAudioList()->Open(nullptr, "Resources", 0);
         GetFrameOverlayOptionsList().Open(nullptr, "Resources", 0);
+        GetBackgroundStyleSheetArray()->Open(nullptr, "Resources", 0);
+        GetItemArray()->Open(nullptr, "Resources", 0);
     }
     ~CustomerContentTest() override
     {
+        GetItemArray()->ClearEntries();
+        GetBackgroundStyleSheetArray()->ClearEntries();
         GetFrameOverlayOptionsList().ClearEntries();
         GetAudioList()->ClearEntries();
         GetSequenceList().ClearEntries();
@@ -45,6 +56,7 @@ protected:
 
     static int32_t Sequence(const char* name) { return GetSequenceList().Find(name, -1); }
     static int32_t Audio(const char* name) { return GetAudioList()->Find(name, -1); }
+    static int32_t Item(const char* name) { return GetItemArray()->Find(name, -1); }
 
     // The value of the property (by its display name, category included) as its file line holds it; the test fails
     // when the class has no such property.
