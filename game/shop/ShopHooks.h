@@ -1,19 +1,14 @@
 #pragma once
 
-#include "object/PropertyArrayProperty.h"
-
 #include <cstdint>
 
 class CFrameOverlayOptions;
 class CObject;
 
-// What the goods and the periods ask of the parts of the game that hold the customer styles, the stations on the
-// shop floor, the profiles, the running level and the rules. Each part installs its hook when it exists; an empty hook
+// What the goods and the periods ask of the parts of the game that hold the stations on the shop floor, the
+// profiles, the running level and the rules. Each part installs its hook when it exists; an empty hook
 // answers as if the game had none of it.
 struct CShopHooks {
-    // The item library indices that the customer style sheet of that index excludes ("Item/Items Excluded By This
-    // Customer"); null for none.
-    const CPropertyArray<int32_t>* (*m_ItemsExcludedByCustomerStyle)(int32_t styleSheet) = nullptr;
     // Whether a visible station of the station type stands on the shop floor.
     bool (*m_HasVisibleStationOfType)(int32_t stationType) = nullptr;
     // The current player's profile, which holds "Discovered Items"; null without one.

@@ -3,6 +3,7 @@
 #include "core/Random.h"
 #include "game/shop/goods/Item.h"
 #include "game/shop/ShopHooks.h"
+#include "game/shop/customers/CustomerStyleSheetArray.h"
 #include "game/shop/stations/StationType.h"
 #include "object/ClassInfo.h"
 #include "object/ListProperty.h"
@@ -176,11 +177,8 @@ void COutfit::RemoveDuplicateTypes()
 
 void COutfit::RemoveExcludedByCustomerStyle(int32_t styleSheet)
 {
-    const auto excluded = GetShopHooks().m_ItemsExcludedByCustomerStyle;
-    if (!excluded)
-        return;
-    if (const CPropertyArray<int32_t>* const items = excluded(styleSheet))
-        RemoveItemsIn(*items);
+    if (const CPropertyArray<int32_t>* const excluded = GetItemsExcludedByCustomerStyle(styleSheet))
+        RemoveItemsIn(*excluded);
 }
 
 void COutfit::RemoveItemsOfType(int32_t itemType)

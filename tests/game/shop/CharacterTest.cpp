@@ -1,7 +1,6 @@
 #include "game/shop/goods/Character.h"
 
 #include "core/Random.h"
-#include "game/shop/ShopHooks.h"
 
 #include "ItemShelf.h"
 
@@ -47,22 +46,12 @@ TEST_F(CharacterTest, ReadsItsUseFrequenciesUnderTheItemTypesNames)
 
 TEST_F(CharacterTest, AWishHoldsOneItemPerTypeWithoutConflictsOrWhatTheStyleExcludes)
 {
-    static const COutfit* s_Excluded = nullptr;
-    COutfit excluded;
-    excluded.Append(Item("Sandals"));
-    s_Excluded = &excluded;
-    CShopHooks& hooks = GetShopHooks();
-    const CShopHooks saved = hooks;
-    hooks.m_ItemsExcludedByCustomerStyle = [](int32_t style) -> const CPropertyArray<int32_t>* {
-        return style == 1 ? &s_Excluded->m_Items : nullptr;
-    };
-
     const CCharacter& hero = ReadCharacter({"Crown", "Helmet", "Cape", "Sandals", "Boots"});
     std::set<int32_t> hats;
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         GetLogicRandom().Seed(seed);
         COutfit wish;
-        hero.BuildWishList(wish, 1);
+        hero.BuildWishList(wish, Style("Bride"));
         std::set<int32_t> types;
         for (int32_t i = 0; i < wish.GetCount(); ++i) {
             const int32_t item = wish.GetAt(i);
@@ -79,7 +68,6 @@ TEST_F(CharacterTest, AWishHoldsOneItemPerTypeWithoutConflictsOrWhatTheStyleExcl
         EXPECT_TRUE(wish.HasItemForStationType(2) || cape) << "a conflict takes one of the two; seed " << seed;
     }
     EXPECT_EQ(hats.size(), 2u) << "the shuffle lets either hat be the one that stays";
-    hooks = saved;
 }
 
 TEST_F(CharacterTest, AUseFrequencyOfZeroKeepsAnItemTypeOffEveryWish)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/DataPath.h"
+#include "sound/audio/AudioList.h"
 #include "game/shop/goods/Item.h"
 #include "game/shop/goods/ItemType.h"
+#include "game/shop/customers/CustomerStyleSheetArray.h"
 #include "game/shop/goods/Outfit.h"
 #include "game/shop/stations/StationType.h"
 
@@ -17,7 +19,9 @@
 
 // Station types, item types and items of a data root of the test's own, read through their libraries. The station
 // types are "0 Cobbler", "1 Tailor", "2 Milliner" and "3 Barber", at the indices their names start with; the first
-// two count toward the stations a customer visits.
+// two count toward the stations a customer visits. The customer styles "!None" (entry 0), "Bride" (never wears the
+// Sandals) and "Knight" (never the Boots nor the Crown) come with the audio object their style sheets play by
+// default.
 //
 //   type    station  sort     items (own sort order; what each excludes)
 //   Coat    1        3        Cape, Vest (4; excludes Boots)
@@ -41,6 +45,12 @@ protected:
         WriteObject("Helmet.Item.txt", "CItem", {"Item Type=Hat", "Sort Order=5", "Blocks Hair=1"});
         WriteObject("Boots.Item.txt", "CItem", {"Item Type=Shoes"});
         WriteObject("Sandals.Item.txt", "CItem", {"Item Type=Shoes"});
+        WriteObject("Customer Mad Flashing.Audio.txt", "CAudioRandomFromSet", {});
+        WriteObject("!None.Customer.txt", "CCustomerStyleSheet", {});
+        WriteObject("Bride.Customer.txt", "CCustomerStyleSheet", {ExcludedByCustomerLine({"Sandals"})});
+        WriteObject("Knight.Customer.txt", "CCustomerStyleSheet", {ExcludedByCustomerLine({"Boots", "Crown"})});
+        GetAudioList()->Open(nullptr, "Resources", 0);
+        GetCustomerStyleSheetArray()->Open(nullptr, "Resources", 0);
         GetStationTypeArray()->Open(nullptr, "Resources", 0);
         GetItemTypeArray()->Open(nullptr, "Resources", 0);
         GetItemArray()->Open(nullptr, "Resources", 0);
@@ -53,12 +63,22 @@ protected:
             library->ClearEntries();
             library->Open(nullptr, "Resources", 0);
         }
+        // Opened by the game itself: empty again, as before the test.
+        GetCustomerStyleSheetArray()->ClearEntries();
+        GetAudioList()->ClearEntries();
         SetDataRoot(".");
     }
 
     static std::string ExcludesLine(const char* item)
     {
         return std::string("Items Excluded By This Item=Array\r\n{\r\nItem Excluded By This Item=") + item + "\r\n}";
+    }
+    static std::string ExcludedByCustomerLine(std::initializer_list<const char*> items)
+    {
+        std::string line = "Items Excluded By This Customer=Array\r\n{\r\nItem Count=" + std::to_string(items.size());
+        for (const char* item : items)
+            line += std::string("\r\nItem Excluded By This Customer=") + item;
+        return line + "\r\n}";
     }
     void WriteObject(const std::string& file, const char* className, std::initializer_list<std::string> lines)
     {
@@ -69,6 +89,7 @@ protected:
     }
 
     static int32_t Item(const char* name) { return GetItemArray()->Find(name, -1); }
+    static int32_t Style(const char* name) { return GetCustomerStyleSheetArray()->Find(name, -1); }
     static int32_t Type(const char* name) { return GetItemTypeArray()->Find(name, -1); }
     static std::vector<int32_t> Items(std::initializer_list<const char*> names)
     {

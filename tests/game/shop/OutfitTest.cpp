@@ -39,7 +39,6 @@ void RegisterOutfitTestDiscoveries(CClassInfo* classInfo)
 }
 
 // What the hooks of the hook test answer with.
-const COutfit* s_Excluded = nullptr;
 CObject* s_Player = nullptr;
 CObject* s_Level = nullptr;
 bool s_Forced = false;
@@ -146,21 +145,15 @@ TEST_F(OutfitTest, ReadsItsItemsByNameFromTheTextForm)
     EXPECT_EQ(Names(Contents(outfit)), Names(Items({"Sandals", "Crown"})));
 }
 
-TEST_F(OutfitTest, AsksTheInstalledHooksForStylesStationsAndDiscoveries)
+TEST_F(OutfitTest, LeavesOutWhatTheStyleExcludesAndAsksTheHooksForStationsAndDiscoveries)
 {
-    COutfit excluded;
-    Fill(excluded, Items({"Boots", "Crown"}));
     COutfitTestDiscoveries player;
     COutfitTestDiscoveries level;
-    s_Excluded = &excluded;
     s_Player = &player;
     s_Level = &level;
     s_Forced = false;
     CShopHooks& hooks = GetShopHooks();
     const CShopHooks saved = hooks;
-    hooks.m_ItemsExcludedByCustomerStyle = [](int32_t style) -> const CPropertyArray<int32_t>* {
-        return style == 4 ? &s_Excluded->m_Items : nullptr;
-    };
     hooks.m_HasVisibleStationOfType = [](int32_t stationType) { return stationType != 1; };
     hooks.m_GetCurrentPlayer = []() -> CObject* { return s_Player; };
     hooks.m_GetCurrentLevel = []() -> CObject* { return s_Level; };
@@ -171,9 +164,9 @@ TEST_F(OutfitTest, AsksTheInstalledHooksForStylesStationsAndDiscoveries)
     EXPECT_EQ(outfit.CountStationsToVisit(), 1) << "no station of type 1 stands on the floor, type 2 does not count";
     hooks.m_HasVisibleStationOfType = [](int32_t) { return true; };
     EXPECT_EQ(outfit.CountStationsToVisit(), 2);
-    outfit.RemoveExcludedByCustomerStyle(3);
+    outfit.RemoveExcludedByCustomerStyle(Style("!None"));
     EXPECT_EQ(outfit.GetCount(), 3);
-    outfit.RemoveExcludedByCustomerStyle(4);
+    outfit.RemoveExcludedByCustomerStyle(Style("Knight"));
     EXPECT_EQ(Names(Contents(outfit)), Names(Items({"Cape"})));
 
     outfit.RecordDiscoveries();
@@ -193,6 +186,5 @@ TEST_F(OutfitTest, AsksTheInstalledHooksForStylesStationsAndDiscoveries)
     Fill(again, Items({"Boots"}));
     EXPECT_EQ(again.CountStationsToVisit(), 0) << "without hooks no station stands on the floor";
     again.RecordDiscoveries();
-    again.RemoveExcludedByCustomerStyle(4);
     EXPECT_EQ(again.GetCount(), 1);
 }
