@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -94,4 +97,16 @@ TEST_F(CharacterTest, FindsAndPicksItsItemsForAStationType)
         picked.insert(hero.PickItemForStationType(2));
     }
     EXPECT_EQ(picked, (std::set<int32_t>{Item("Helmet"), Item("Crown")}));
+}
+
+TEST_F(CharacterTest, WritesAndReadsBackTheSameCostume)
+{
+    CCharacter& hero = ReadCharacter({"Crown", "Boots"}, "Shoes=0.25\r\nHat=0");
+    uint32_t size = 0;
+    const std::unique_ptr<uint8_t[]> text = hero.WriteToMemory(size);
+    const std::string path = m_Folder.Write("Copy.txt", std::string(reinterpret_cast<const char*>(text.get()), size));
+    CCharacter copy;
+    ASSERT_TRUE(copy.LoadFromFile(path.c_str(), 0));
+    EXPECT_TRUE(copy.IsEqual(hero));
+    EXPECT_FLOAT_EQ(copy.m_UseFrequencyByItemType[Type("Hat")], 0.0f);
 }
