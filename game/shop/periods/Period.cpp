@@ -58,11 +58,14 @@ void RegisterPeriod(CClassInfo* classInfo)
                                              kPropertyListed, false, nullptr));
 }
 
-// The string of the list that the deck's last index names; the deck is refilled and shuffled when empty.
+// The string of the list that the deck's last index names; the deck is refilled and shuffled when empty. Indices
+// that the list no longer has (the editor shortened it since the deck was dealt) are dropped.
 CJString DrawFromDeck(const CPropertyArray<CJString>& strings, CArrayPOD<int32_t>& deck)
 {
     if (strings.GetCount() == 0)
         return CJString();
+    while (!deck.IsEmpty() && deck[deck.GetCount() - 1] >= strings.GetCount())
+        deck.RemoveAt(deck.GetCount() - 1);
     if (deck.IsEmpty()) {
         for (int32_t i = 0; i < strings.GetCount(); ++i)
             deck.Add(i);
@@ -70,8 +73,7 @@ CJString DrawFromDeck(const CPropertyArray<CJString>& strings, CArrayPOD<int32_t
     }
     const int32_t index = deck[deck.GetCount() - 1];
     deck.RemoveAt(deck.GetCount() - 1);
-    // The list may have shrunk since the deck was dealt.
-    return index < strings.GetCount() ? strings[index] : CJString();
+    return strings[index];
 }
 
 } // namespace

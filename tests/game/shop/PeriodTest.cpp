@@ -128,6 +128,14 @@ TEST_F(PeriodTest, DealsEverySentenceOnceBeforeAnyComesAgain)
     EXPECT_STREQ(victorian.NextSuccessString().GetText(), "Well done");
     EXPECT_STREQ(victorian.NextSuccessString().GetText(), "Well done");
     EXPECT_TRUE(Period("Main Menu").NextFailedString().IsEmpty()) << "an empty list gives an empty text";
+
+    GetTimingRandom().Seed(3);
+    victorian.NextFailedString();
+    const auto& failed =
+        static_cast<const CPropertyArrayProperty&>(*CPeriod::SGetClassInfo()->FindProperty("Level Failed Strings"));
+    failed.SetCount(&victorian, 1);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_STREQ(victorian.NextFailedString().GetText(), "Too slow") << "a shortened list deals what it still has";
 }
 
 TEST_F(PeriodTest, TheLevelBeingPlayedAndTheRulesLayoutComeThroughHooks)
