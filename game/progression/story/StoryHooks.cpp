@@ -1,0 +1,7 @@
+#include "game/progression/story/StoryHooks.h"
+
+CStoryHooks& GetStoryHooks()
+{
+    static CStoryHooks hooks;
+    return hooks;
+}

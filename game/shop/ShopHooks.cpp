@@ -1,0 +1,7 @@
+#include "game/shop/ShopHooks.h"
+
+CShopHooks& GetShopHooks()
+{
+    static CShopHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,41 @@
+#include "game/shop/workers/WorkerStyleSheet.h"
+
+#include "game/shop/SequenceChoice.h"
+#include "object/ClassInfo.h"
+#include "object/FPointProperty.h"
+#include "object/ListProperty.h"
+#include "object/TemplateValueProperty.h"
+
+namespace {
+
+void RegisterWorkerStyleSheet(CClassInfo* classInfo)
+{
+    classInfo->AddProperty(NewShopSequenceChoice("Idle Sequence", TATTERLY_MEMBER(CWorkerStyleSheet, m_IdleSequence)));
+    classInfo->AddProperty(
+        NewShopSequenceChoice("Working Sequence", TATTERLY_MEMBER(CWorkerStyleSheet, m_WorkingSequence)));
+    classInfo->AddProperty(new CFloatProperty("Walking Speed", "Pixels Per Sec",
+                                              TATTERLY_MEMBER(CWorkerStyleSheet, m_WalkingSpeed), kPropertyListed,
+                                              450.0f, nullptr, 0.0f, 0.0f, 1.0f));
+    classInfo->AddProperty(new CFPointProperty("Feet Offset", TATTERLY_MEMBER(CWorkerStyleSheet, m_FeetOffset),
+                                               kPropertyListed, 0.0f, 60.0f, nullptr));
+    classInfo->AddProperty(
+        NewShopSequenceChoice("Walk Left Sequence", TATTERLY_MEMBER(CWorkerStyleSheet, m_WalkLeftSequence)));
+    classInfo->AddProperty(
+        NewShopSequenceChoice("Walk Down Sequence", TATTERLY_MEMBER(CWorkerStyleSheet, m_WalkDownSequence)));
+    classInfo->AddProperty(
+        NewShopSequenceChoice("Walk Up Sequence", TATTERLY_MEMBER(CWorkerStyleSheet, m_WalkUpSequence)));
+    classInfo->AddProperty(NewShopSequenceChoice("Shopping Silhouette Sequence",
+                                                 TATTERLY_MEMBER(CWorkerStyleSheet, m_ShoppingSilhouetteSequence)));
+    classInfo->AddProperty(
+        NewShopSequenceChoice("Waiting For Bin Sequence", TATTERLY_MEMBER(CWorkerStyleSheet, m_WaitingForBinSequence)));
+}
+
+} // namespace
+
+TATTERLY_IMPLEMENT_CLASS(CWorkerStyleSheet, CObject, 1.0f, &RegisterWorkerStyleSheet)
+
+CObjectArrayTemplate<CWorkerStyleSheet>* GetWorkerStyleSheetArray()
+{
+    static CObjectArrayTemplate<CWorkerStyleSheet> library("WorkerStyleSheet", "Resources");
+    return &library;
+}

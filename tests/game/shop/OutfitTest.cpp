@@ -1,0 +1,190 @@
+#include "game/shop/goods/Outfit.h"
+
+#include "game/shop/ShopHooks.h"
+#include "object/ClassInfo.h"
+#include "object/ListProperty.h"
+#include "object/PropertyArrayProperty.h"
+
+#include "ItemShelf.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using OutfitTest = ItemShelfTest;
+
+// A profile or a level as the outfit sees them: an object with the item lists that discoveries go to.
+class COutfitTestDiscoveries : public CObject {
+    TATTERLY_DECLARE_CLASS(COutfitTestDiscoveries)
+
+public:
+    COutfitTestDiscoveries() { ConstructMembers(); }
+    ~COutfitTestDiscoveries() override { DestroyMembers(); }
+
+    CPropertyArray<int32_t> m_DiscoveredItems;
+    CPropertyArray<int32_t> m_DiscoveredThisLevel;
+};
+
+void RegisterOutfitTestDiscoveries(CClassInfo* classInfo)
+{
+    const auto addList = [classInfo](const char* name, int32_t offset, int32_t size) {
+        classInfo->AddProperty(new CPropertyArrayProperty(
+            name, offset, size, "m_Items", true, CItem::NewItemChoice("Item", 0, static_cast<int32_t>(sizeof(int32_t))),
+            kPropertyListed));
+    };
+    addList("Discovered Items", TATTERLY_MEMBER(COutfitTestDiscoveries, m_DiscoveredItems));
+    addList("Debug/Discovered Items This Level", TATTERLY_MEMBER(COutfitTestDiscoveries, m_DiscoveredThisLevel));
+}
+
+// What the hooks of the hook test answer with.
+CObject* s_Player = nullptr;
+CObject* s_Level = nullptr;
+bool s_Forced = false;
+
+std::vector<int32_t> ListOf(const CPropertyArray<int32_t>& items)
+{
+    return std::vector<int32_t>(items.m_Items, items.m_Items + items.GetCount());
+}
+
+} // namespace
+
+TATTERLY_IMPLEMENT_CLASS(COutfitTestDiscoveries, CObject, 1.0f, &RegisterOutfitTestDiscoveries)
+
+TEST_F(OutfitTest, ListOperationsKeepTheOrderOfWhatStays)
+{
+    struct Case {
+        const char* what;
+        std::vector<int32_t> before;
+        std::function<void(COutfit&)> operation;
+        std::vector<int32_t> after;
+    } const cases[] = {
+        {"sort by key, the type's when the item has none", Items({"Crown", "Cape", "Helmet", "Boots", "Vest"}),
+         [](COutfit& o) { o.Sort(); }, Items({"Boots", "Cape", "Vest", "Helmet", "Crown"})},
+        {"a conflict removes the earlier item", Items({"Crown", "Cape"}), [](COutfit& o) { o.RemoveConflicts(); },
+         Items({"Cape"})},
+        {"a one-sided exclusion still conflicts", Items({"Cape", "Boots", "Crown"}),
+         [](COutfit& o) { o.RemoveConflicts(); }, Items({"Boots", "Crown"})},
+        {"items that conflict with nothing stay", Items({"Vest", "Sandals", "Helmet"}),
+         [](COutfit& o) { o.RemoveConflicts(); }, Items({"Vest", "Sandals", "Helmet"})},
+        {"the last item of each type stays", Items({"Crown", "Cape", "Helmet", "Vest", "Boots"}),
+         [](COutfit& o) { o.RemoveDuplicateTypes(); }, Items({"Helmet", "Vest", "Boots"})},
+        {"put on replaces the hat and sorts", Items({"Crown", "Boots"}), [](COutfit& o) { o.PutOn(Item("Helmet")); },
+         Items({"Boots", "Helmet"})},
+        {"put on drops the coat the new hat excludes", Items({"Cape", "Boots"}),
+         [](COutfit& o) { o.PutOn(Item("Crown")); }, Items({"Boots", "Crown"})},
+        {"single item", Items({"Cape", "Boots"}), [](COutfit& o) { o.SetSingleItem(Item("Vest")); }, Items({"Vest"})},
+        {"remove by type", Items({"Cape", "Boots", "Vest"}), [](COutfit& o) { o.RemoveItemsOfType(Type("Coat")); },
+         Items({"Boots"})},
+        {"remove by station type", Items({"Crown", "Boots", "Helmet"}),
+         [](COutfit& o) { o.RemoveItemsForStationType(2); }, Items({"Boots"})},
+        {"remove a list", Items({"Crown", "Boots", "Cape"}),
+         [](COutfit& o) {
+             COutfit gone;
+             gone.Append(Item("Cape"));
+             gone.Append(Item("Crown"));
+             o.RemoveItemsIn(gone.m_Items);
+         },
+         Items({"Boots"})},
+        {"remove at a position outside the list", Items({"Cape"}), [](COutfit& o) { o.RemoveAt(1); }, Items({"Cape"})},
+    };
+    for (const Case& c : cases) {
+        COutfit outfit;
+        Fill(outfit, c.before);
+        c.operation(outfit);
+        EXPECT_EQ(Names(Contents(outfit)), Names(c.after)) << c.what;
+    }
+}
+
+TEST_F(OutfitTest, MovesAStationsItemsToTheEndOfTheOtherOutfitAndSortsIt)
+{
+    COutfit wanted;
+    Fill(wanted, Items({"Vest", "Boots", "Crown", "Cape"}));
+    COutfit worn;
+    Fill(worn, Items({"Helmet"}));
+    wanted.MoveItemsForStationType(1, worn);
+    EXPECT_EQ(Names(Contents(wanted)), Names(Items({"Boots", "Crown"})));
+    EXPECT_EQ(Names(Contents(worn)), Names(Items({"Cape", "Vest", "Helmet"})));
+
+    wanted.MoveItemsOfType(Type("Shoes"), worn);
+    EXPECT_EQ(Names(Contents(wanted)), Names(Items({"Crown"})));
+    EXPECT_EQ(Names(Contents(worn)), Names(Items({"Boots", "Cape", "Vest", "Helmet"})));
+}
+
+TEST_F(OutfitTest, AnswersWhatItHoldsForAStationAndFromAPosition)
+{
+    COutfit outfit;
+    Fill(outfit, Items({"Boots", "Cape", "Crown", "Vest"}));
+    EXPECT_EQ(outfit.GetItemForStationType(1), Item("Cape"));
+    EXPECT_EQ(outfit.GetItemForStationType(3), -1);
+    EXPECT_TRUE(outfit.HasItemForStationType(2));
+    EXPECT_FALSE(outfit.HasItemForStationType(3));
+    CArrayPOD<int32_t> coats;
+    coats.Add(Item("Helmet"));
+    outfit.CollectItemsForStationType(1, coats);
+    EXPECT_EQ(Names(std::vector<int32_t>(coats.begin(), coats.end())), Names(Items({"Helmet", "Cape", "Vest"})));
+
+    EXPECT_TRUE(outfit.HasItemOfTypeFrom(Type("Hat"), 2));
+    EXPECT_FALSE(outfit.HasItemOfTypeFrom(Type("Hat"), 3));
+    EXPECT_TRUE(outfit.ConflictsFrom(Item("Crown"), 0)) << "Crown excludes the Cape at 1";
+    EXPECT_FALSE(outfit.ConflictsFrom(Item("Crown"), 2)) << "an item does not conflict with itself";
+    EXPECT_TRUE(outfit.ConflictsFrom(Item("Boots"), 0)) << "the Vest at 3 excludes the Boots";
+
+    EXPECT_FALSE(outfit.HasHairBlocker());
+    outfit.PutOn(Item("Helmet"));
+    EXPECT_TRUE(outfit.HasHairBlocker());
+}
+
+TEST_F(OutfitTest, ReadsItsItemsByNameFromTheTextForm)
+{
+    COutfit outfit;
+    const std::string path = m_Folder.Write("Worn.txt", "COutfit\r\n{\r\nItems List=Array\r\n{\r\nItem Count=2\r\n"
+                                                        "Item=Sandals\r\nItem=Crown\r\n}\r\n}\r\n");
+    ASSERT_TRUE(outfit.LoadFromFile(path.c_str(), 0));
+    EXPECT_EQ(Names(Contents(outfit)), Names(Items({"Sandals", "Crown"})));
+}
+
+TEST_F(OutfitTest, LeavesOutWhatTheStyleExcludesAndAsksTheHooksForStationsAndDiscoveries)
+{
+    COutfitTestDiscoveries player;
+    COutfitTestDiscoveries level;
+    s_Player = &player;
+    s_Level = &level;
+    s_Forced = false;
+    CShopHooks& hooks = GetShopHooks();
+    const CShopHooks saved = hooks;
+    hooks.m_HasVisibleStationOfType = [](int32_t stationType) { return stationType != 1; };
+    hooks.m_GetCurrentPlayer = []() -> CObject* { return s_Player; };
+    hooks.m_GetCurrentLevel = []() -> CObject* { return s_Level; };
+    hooks.m_IsForcedLevelCompletionPending = [] { return s_Forced; };
+
+    COutfit outfit;
+    Fill(outfit, Items({"Boots", "Cape", "Crown"}));
+    EXPECT_EQ(outfit.CountStationsToVisit(), 1) << "no station of type 1 stands on the floor, type 2 does not count";
+    hooks.m_HasVisibleStationOfType = [](int32_t) { return true; };
+    EXPECT_EQ(outfit.CountStationsToVisit(), 2);
+    outfit.RemoveExcludedByCustomerStyle(Style("!None"));
+    EXPECT_EQ(outfit.GetCount(), 3);
+    outfit.RemoveExcludedByCustomerStyle(Style("Knight"));
+    EXPECT_EQ(Names(Contents(outfit)), Names(Items({"Cape"})));
+
+    outfit.RecordDiscoveries();
+    Fill(outfit, Items({"Vest", "Cape"}));
+    outfit.RecordDiscoveries();
+    EXPECT_EQ(Names(ListOf(player.m_DiscoveredItems)), Names(Items({"Cape", "Vest"})));
+    s_Forced = true;
+    Fill(outfit, Items({"Helmet"}));
+    outfit.RecordDiscoveries();
+    EXPECT_EQ(Names(ListOf(player.m_DiscoveredItems)), Names(Items({"Cape", "Vest"})))
+        << "a forced completion keeps discoveries out of the profile";
+    EXPECT_EQ(Names(ListOf(level.m_DiscoveredThisLevel)), Names(Items({"Cape", "Vest", "Helmet"})));
+    EXPECT_EQ(level.m_DiscoveredItems.GetCount(), 0);
+
+    hooks = saved;
+    COutfit again;
+    Fill(again, Items({"Boots"}));
+    EXPECT_EQ(again.CountStationsToVisit(), 0) << "without hooks no station stands on the floor";
+    again.RecordDiscoveries();
+    EXPECT_EQ(again.GetCount(), 1);
+}
