@@ -26,6 +26,8 @@ public:
     CPlayfield();
     ~CPlayfield() override;
 
+    void AfterRead(CGenericTypedCObjectPointer* handle) override;
+
     // Each layer bottom to top, then the illegal-move display (through its hook).
     void Update(float dt);
     // Visible layers bottom to top, then their deferred passes, then the queued blits (which are deleted).

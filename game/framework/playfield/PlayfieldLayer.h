@@ -20,6 +20,8 @@ public:
     CPlayfieldLayer() { ConstructMembers(); }
     ~CPlayfieldLayer() override { DestroyMembers(); }
 
+    void AfterRead(CGenericTypedCObjectPointer* handle) override;
+
     // The sprites step by 1/60 s whatever dt is.
     virtual void Update(float dt);
     virtual void Draw(CFrameInterface& frame);
