@@ -69,6 +69,7 @@ void Log(const CSpritePlugInTestStep& step, const char* call)
 void CSpritePlugInTestStep::OnMessage(CMessage& message)
 {
     Log(*this, "message");
+    m_LastMessage = CMessage::GetTypeName(message.GetType());
     if (m_HandlesMessages)
         message.SetHandled();
 }

@@ -40,8 +40,9 @@ public:
     int32_t m_DoneAfter = 0;
     bool m_TakesEvents = false;
     bool m_HandlesMessages = false;
-    // Not saved: updates since the last Start.
+    // Not saved: updates since the last Start, and the type name of the last message heard.
     int32_t m_UpdatesSinceStart = 0;
+    std::string m_LastMessage;
 };
 
 // The shared log; tests clear it first.
