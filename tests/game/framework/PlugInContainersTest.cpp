@@ -2,9 +2,11 @@
 
 #include "core/Message.h"
 #include "core/Random.h"
+#include "game/framework/plugins/SpritePlugInFastForward.h"
 #include "game/framework/plugins/SpritePlugInRandomOrderSequence.h"
 #include "game/framework/plugins/SpritePlugInSequence.h"
 #include "game/framework/plugins/SpritePlugInSimultaneous.h"
+#include "game/framework/sprites/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -158,7 +160,8 @@ TEST_F(PlugInContainers, HooksReachTheActiveChildrenOnly)
     EXPECT_EQ(PlugInTestLogText(), "B:predraw B:drawbegin B:drawend B:postdraw B:deferred");
 
     // The owner goes to every child, and again to the active one before each message.
-    auto* const owner = reinterpret_cast<CSprite*>(&sequence);
+    CSprite ownerSprite;
+    CSprite* const owner = &ownerSprite;
     sequence.SetSprite(owner);
     EXPECT_EQ(a->GetSprite(), owner);
     EXPECT_EQ(b->GetSprite(), owner);
@@ -182,6 +185,29 @@ TEST_F(PlugInContainers, EventStopsAtTheFirstChildThatTakesIt)
     set.OnEvent(event);
     EXPECT_TRUE(event.m_Handled);
     EXPECT_EQ(PlugInTestLogText(), "A:event B:event");
+}
+
+TEST_F(PlugInContainers, FastForwardRunsItsChildrenUpToItsSpeedPerUpdate)
+{
+    struct Case {
+        uint32_t speed;
+        int32_t doneAfter;
+        size_t updates;
+        bool done;
+    } const cases[] = {
+        {0, 0, 1, false},      // 0 counts as 1
+        {5, 0, 5, false},
+        {5000, 0, 3600, false}, // capped
+        {60, 4, 4, true},       // stops in the step in which a child finishes
+    };
+    for (const Case& c : cases) {
+        PlugInTestLog().clear();
+        CSpritePlugInFastForward fastForward;
+        fastForward.m_Speed = c.speed;
+        fastForward.Append(new CSpritePlugInTestStep("A", c.doneAfter));
+        EXPECT_EQ(UpdateOnce(fastForward), c.done) << "speed " << c.speed;
+        EXPECT_EQ(PlugInTestLog().size(), c.updates) << "speed " << c.speed;
+    }
 }
 
 TEST_F(PlugInContainers, RandomOrderSequenceShufflesWithTheLogicGeneratorAtEachStart)
