@@ -1,6 +1,5 @@
 #include "game/framework/plugins/SpritePlugInHooksInstall.h"
 
-#include "game/framework/plugins/SpritePlugInSequence.h"
 #include "game/framework/plugins/SpritePlugInSimultaneous.h"
 #include "game/framework/sprites/SpritePlugInHooks.h"
 #include "object/Object.h"
@@ -63,12 +62,9 @@ void Draw(CSpritePlugIn* plugIn, ESpritePlugInDraw moment, CFrameInterface& prox
 
 void Append(CSpritePlugIn* container, CSpritePlugIn* plugIn)
 {
-    if (auto* const set = dynamic_cast<CSpritePlugInSimultaneous*>(container))
-        set->Append(plugIn);
-    else if (auto* const sequence = dynamic_cast<CSpritePlugInSequence*>(container))
-        sequence->Append(plugIn);
-    else
-        // Only containers take children; the caller handed the plug-in over, so it must not leak.
+    auto* const proxy = dynamic_cast<CSpritePlugInProxy*>(container);
+    // The caller handed the plug-in over: one that no container takes must not leak.
+    if (!proxy || !proxy->Append(plugIn))
         delete plugIn;
 }
 
