@@ -210,6 +210,11 @@ TEST(SpriteAIChain, FindsAIsByClassAndQueriesOnlyInteractiveSprites)
     log.clear();
     EXPECT_TRUE(sprite.QueryAI(1, 2));
     EXPECT_TRUE(log.empty());
+
+    // Only the head hears a forwarded value.
+    sprite.AddAI(new CLoggingAI(log, "tail", false));
+    sprite.ForwardToAI(7);
+    EXPECT_EQ(log, std::vector<std::string>{"head notify 7"});
 }
 
 TEST_F(SpriteTest, DrawsItsImageWithItsBlitWhenWhiteAndTintedOtherwise)
