@@ -1,11 +1,14 @@
 #include "game/progression/tutorials/Tutorial.h"
 
+#include "core/Message.h"
 #include "object/ClassInfo.h"
 #include "object/FPointProperty.h"
 #include "object/JStringProperty.h"
 #include "object/ListProperty.h"
 #include "object/TemplateValueProperty.h"
+#include "game/framework/script/Expression.h"
 #include "game/framework/script/ExpressionProperty.h"
+#include "game/framework/script/ExpressionValue.h"
 
 namespace {
 
@@ -18,6 +21,22 @@ CListProperty* NewTutorialChoice(const char* displayName, int32_t memberOffset, 
         new CListProperty(displayName, memberOffset, valueSize, GetTutorialArray(), kPropertyListed, nullptr, nullptr);
     choice->SetZeroMeansNone(true);
     return choice;
+}
+
+bool IsTrue(CExpression* expression, CTutorial& tutorial)
+{
+    if (!expression)
+        return false;
+    const CExpressionContext context(&tutorial);
+    CExpressionValue value;
+    expression->Evaluate(context, value);
+    return value.AsBool();
+}
+
+// An empty name waits for nothing.
+bool IsAwaited(const CMessage& message, const CJString& typeName)
+{
+    return typeName.IsNotEmpty() && message.IsType(typeName.GetEightBitForm().GetText());
 }
 
 void AddText(CClassInfo* classInfo, const char* displayName, int32_t memberOffset, int32_t valueSize)
@@ -72,6 +91,51 @@ CTutorial::CTutorial()
 CTutorial::~CTutorial()
 {
     DestroyMembers();
+}
+
+CTutorial::EOutcome CTutorial::EvaluateOutcome()
+{
+    if (IsTrue(m_SuccessExpression, *this))
+        return EOutcome::Success;
+    if (IsTrue(m_FailureExpression, *this))
+        return EOutcome::Failure;
+    return EOutcome::None;
+}
+
+CTutorial::EOutcome CTutorial::OutcomeOfMessage(const CMessage& message) const
+{
+    if (IsAwaited(message, m_SuccessMessageToWaitFor))
+        return EOutcome::Success;
+    if (IsAwaited(message, m_FailureMessageToWaitFor))
+        return EOutcome::Failure;
+    return EOutcome::None;
+}
+
+const CJString& CTutorial::GetMessageToSendOn(EOutcome outcome) const
+{
+    switch (outcome) {
+    case EOutcome::Success:
+        return m_SuccessMessageToSend;
+    case EOutcome::Failure:
+        return m_FailureMessageToSend;
+    case EOutcome::None:
+        break;
+    }
+    static const CJString s_NoText;
+    return s_NoText;
+}
+
+int32_t CTutorial::GetTutorialAfter(EOutcome outcome) const
+{
+    switch (outcome) {
+    case EOutcome::Success:
+        return m_NextTutorialAfterSuccess;
+    case EOutcome::Failure:
+        return m_TutorialAfterFailure;
+    case EOutcome::None:
+        break;
+    }
+    return 0;
 }
 
 bool CTutorial::HasArrow(const float point[2], const CJString& spriteName)

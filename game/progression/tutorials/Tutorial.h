@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class CExpression;
+class CMessage;
 
 // One pop-up message that teaches the player during play, with up to two pointing arrows. It stays up until its
 // success or failure condition is met (a script message arrives or an expression turns true), and may chain to
@@ -20,6 +21,18 @@ class CTutorial : public CObject {
 public:
     CTutorial();
     ~CTutorial() override;
+
+    // How a shown tutorial ends.
+    enum class EOutcome { None, Success, Failure };
+
+    // Success when the success expression is true, else failure when the failure expression is true; each is
+    // evaluated with the tutorial as the owner of the evaluation.
+    EOutcome EvaluateOutcome();
+    // Success when the message's type is the success message waited for, else failure when it is the failure one.
+    EOutcome OutcomeOfMessage(const CMessage& message) const;
+    // What the end sends (may be empty) and the tutorial it chains to (0 for none).
+    const CJString& GetMessageToSendOn(EOutcome outcome) const;
+    int32_t GetTutorialAfter(EOutcome outcome) const;
 
     // Whether an arrow has anything to point at: a point other than the origin, or a sprite to follow.
     static bool HasArrow(const float point[2], const CJString& spriteName);
