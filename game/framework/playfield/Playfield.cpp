@@ -1,0 +1,211 @@
+#include "game/framework/playfield/Playfield.h"
+
+#include "core/IniSection.h"
+#include "game/framework/playfield/LotPlayfieldLayer.h"
+#include "game/framework/sprites/Sprite.h"
+#include "game/framework/sprites/SpriteAI.h"
+#include "graphics/frames/BlitXParams.h"
+#include "graphics/frames/FrameInterface.h"
+#include "object/PObjectProperty.h"
+#include "ui/JWindowDefaults.h"
+
+namespace {
+
+constexpr const char* kVisibleLayersSection = "Editor Visible Layers";
+constexpr const char* kSelectableLayersSection = "Editor Selectable Layers";
+
+PlayfieldStepHook g_IllegalMoveUpdate = nullptr;
+
+void RegisterPlayfieldProperties(CClassInfo* classInfo)
+{
+    auto* const layer = new CPObjectProperty("Layers", 0, static_cast<int32_t>(sizeof(CPlayfieldLayer*)),
+                                             CPlayfieldLayer::SGetClassInfo(), kPropertyListed, nullptr, nullptr);
+    classInfo->AddProperty(new CPropertyArrayProperty("Layers List", TATTERLY_MEMBER(CPlayfield, m_Layers),
+                                                      "m_Layers", true, layer, kPropertyListed));
+}
+
+const CPropertyArrayProperty& LayersProperty()
+{
+    return *static_cast<const CPropertyArrayProperty*>(CPlayfield::SGetClassInfo()->FindProperty("Layers List"));
+}
+
+const char* EditorSettingsFile()
+{
+    return GetJWindowDefaults().m_EditorSettingsFile.GetText();
+}
+
+} // namespace
+
+TATTERLY_IMPLEMENT_CLASS(CPlayfield, CObject, 1.0f, &RegisterPlayfieldProperties)
+
+void SetIllegalMoveUpdateHook(PlayfieldStepHook hook)
+{
+    g_IllegalMoveUpdate = hook;
+}
+
+CPlayfield::CPlayfield()
+{
+    ConstructMembers();
+}
+
+CPlayfield::~CPlayfield()
+{
+    m_DeferredBlits.clear();
+    DestroyMembers();
+}
+
+void CPlayfield::AfterRead(CGenericTypedCObjectPointer* handle)
+{
+    CObject::AfterRead(handle);
+    // An entry that named no layer is dropped, so that every slot holds one.
+    int32_t kept = 0;
+    for (int32_t i = 0; i < m_Layers.m_Count; ++i)
+        if (m_Layers.m_Items[i])
+            m_Layers.m_Items[kept++] = m_Layers.m_Items[i];
+    m_Layers.m_Count = kept;
+}
+
+void CPlayfield::Update(float dt)
+{
+    for (int32_t i = 0; i < m_Layers.GetCount(); ++i)
+        m_Layers[i]->Update(dt);
+    if (g_IllegalMoveUpdate)
+        g_IllegalMoveUpdate(dt);
+}
+
+void CPlayfield::Draw(CFrameInterface& frame)
+{
+    for (int32_t i = 0; i < m_Layers.GetCount(); ++i)
+        if (m_Layers[i]->IsVisible())
+            m_Layers[i]->Draw(frame);
+    for (int32_t i = 0; i < m_Layers.GetCount(); ++i)
+        if (m_Layers[i]->IsVisible())
+            m_Layers[i]->DrawDeferred(frame);
+    DrawDeferredBlits(frame);
+}
+
+void CPlayfield::BroadcastMessage(CMessage& message)
+{
+    for (int32_t i = m_Layers.GetCount() - 1; i >= 0; --i) {
+        // A sprite that hears the message may remove layers.
+        if (i >= m_Layers.GetCount())
+            continue;
+        if (m_Layers[i]->IsVisible())
+            m_Layers[i]->OnMessage(message);
+    }
+}
+
+CPlayfieldLayer* CPlayfield::GetLayer(int32_t index) const
+{
+    return index >= 0 && index < m_Layers.GetCount() ? m_Layers[index] : nullptr;
+}
+
+CPlayfieldLayer* CPlayfield::FindLayer(const char* name) const
+{
+    if (!name)
+        return nullptr;
+    for (int32_t i = 0; i < m_Layers.GetCount(); ++i)
+        if (m_Layers[i]->GetName().CompareNoCase(name) == 0)
+            return m_Layers[i];
+    return nullptr;
+}
+
+CPlayfieldLayer* CPlayfield::GetOrCreateLayer(const char* name)
+{
+    if (CPlayfieldLayer* const found = FindLayer(name))
+        return found;
+    auto* const layer = new CPlayfieldLayer;
+    layer->ResetToDefaults();
+    layer->SetName(CJString(name ? name : ""));
+    AppendLayer(layer);
+    return layer;
+}
+
+void CPlayfield::AppendLayer(CPlayfieldLayer* layer)
+{
+    if (!layer)
+        return;
+    const int32_t count = m_Layers.GetCount();
+    LayersProperty().SetCount(this, count + 1);
+    m_Layers[count] = layer;
+}
+
+CPlayfieldLayer* CPlayfield::GetTopEditableLayer() const
+{
+    for (int32_t i = m_Layers.GetCount() - 1; i >= 0; --i)
+        if (m_Layers[i]->IsVisible() && m_Layers[i]->IsSelectable())
+            return m_Layers[i];
+    return nullptr;
+}
+
+CPlayfieldLayer* CPlayfield::FindLayerOfSprite(const CSprite* sprite) const
+{
+    for (int32_t i = 0; i < m_Layers.GetCount(); ++i)
+        if (m_Layers[i]->Contains(sprite))
+            return m_Layers[i];
+    return nullptr;
+}
+
+void CPlayfield::AddSpriteToLayer(CSprite* sprite, const char* layerName)
+{
+    if (sprite)
+        GetOrCreateLayer(layerName)->GetSprites().Append(sprite);
+}
+
+void CPlayfield::AddSpriteToLayerFront(CSprite* sprite, const char* layerName)
+{
+    if (sprite)
+        GetOrCreateLayer(layerName)->GetSprites().InsertFront(sprite);
+}
+
+CSprite* CPlayfield::FindSpriteByName(const char* name) const
+{
+    if (!name || !*name)
+        return nullptr;
+    CSprite* const sprite =
+        FindSpriteIf([name](const CSprite& candidate) { return candidate.GetScriptingName().CompareNoCase(name) == 0; });
+    if (sprite && sprite->GetAI())
+        sprite->GetAI()->SetOwner(sprite);
+    return sprite;
+}
+
+void CPlayfield::QueueDeferredBlit(CBlitXParams* blit)
+{
+    if (blit)
+        m_DeferredBlits.emplace_back(blit);
+}
+
+void CPlayfield::DrawDeferredBlits(CFrameInterface& frame)
+{
+    // Taken out first: a blit queued while these render waits for the next draw.
+    std::vector<std::unique_ptr<CBlitXParams>> blits;
+    blits.swap(m_DeferredBlits);
+    for (const std::unique_ptr<CBlitXParams>& blit : blits)
+        frame.Render(*blit);
+}
+
+void CPlayfield::SaveEditorLayerFlags()
+{
+    const char* const file = EditorSettingsFile();
+    for (int32_t i = 0; i < m_Layers.GetCount(); ++i) {
+        CPlayfieldLayer& layer = *m_Layers[i];
+        const char* const key = layer.GetName().GetText();
+        WriteIniInt(file, kVisibleLayersSection, key, layer.IsVisible() ? 1 : 0);
+        WriteIniInt(file, kSelectableLayersSection, key, layer.IsSelectable() ? 1 : 0);
+        layer.SetVisible(true);
+        layer.SetSelectable(true);
+    }
+}
+
+void CPlayfield::LoadEditorLayerFlags()
+{
+    const char* const file = EditorSettingsFile();
+    for (int32_t i = 0; i < m_Layers.GetCount(); ++i) {
+        CPlayfieldLayer& layer = *m_Layers[i];
+        const char* const key = layer.GetName().GetText();
+        // Only the shop floor is editable until the designer says otherwise.
+        const bool selectableByDefault = layer.IsKindOf(CLotPlayfieldLayer::SGetClassInfo());
+        layer.SetVisible(GetIniInt(file, kVisibleLayersSection, key, 1) != 0);
+        layer.SetSelectable(GetIniInt(file, kSelectableLayersSection, key, selectableByDefault ? 1 : 0) != 0);
+    }
+}

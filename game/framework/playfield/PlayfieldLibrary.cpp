@@ -1,0 +1,7 @@
+#include "game/framework/playfield/PlayfieldLibrary.h"
+
+CObjectArrayTemplate<CPlayfield>* GetPlayfieldLibrary()
+{
+    static CObjectArrayTemplate<CPlayfield> library("Playfield", "Resources");
+    return &library;
+}

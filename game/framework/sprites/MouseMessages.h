@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/Message.h"
+
+#include <cstdint>
+
+// Stand-in for the mouse messages of the input road, which nobody builds yet: the game turns the mouse events it
+// takes into these and sends them to the dragged sprite, a micro-game's playfield or the current playfield. The
+// point is in the receiving playfield's coordinates; a layer that maps coordinates moves it for the time of its
+// broadcast. Delete this file when the input road supplies the same three classes.
+
+class CMouseDownMessage : public CMessage {
+public:
+    CMouseDownMessage(int32_t x, int32_t y, uint32_t changedButtons)
+        : CMessage(GetTypeId()), m_X(x), m_Y(y), m_ChangedButtons(changedButtons)
+    {
+    }
+    static int32_t GetTypeId();
+
+    int32_t m_X;
+    int32_t m_Y;
+    // 1 left, 2 right, 4 middle.
+    uint32_t m_ChangedButtons;
+};
+
+class CMouseUpMessage : public CMessage {
+public:
+    CMouseUpMessage(int32_t x, int32_t y, uint32_t changedButtons)
+        : CMessage(GetTypeId()), m_X(x), m_Y(y), m_ChangedButtons(changedButtons)
+    {
+    }
+    static int32_t GetTypeId();
+
+    int32_t m_X;
+    int32_t m_Y;
+    uint32_t m_ChangedButtons;
+};
+
+class CMouseMovedMessage : public CMessage {
+public:
+    CMouseMovedMessage(int32_t x, int32_t y, int32_t secondX, int32_t secondY)
+        : CMessage(GetTypeId()), m_X(x), m_Y(y), m_SecondX(secondX), m_SecondY(secondY)
+    {
+    }
+    static int32_t GetTypeId();
+
+    int32_t m_X;
+    int32_t m_Y;
+    // The second point the message carries (where the move came from); mapped together with the first.
+    int32_t m_SecondX;
+    int32_t m_SecondY;
+};

@@ -1,0 +1,663 @@
+#include "game/framework/sprites/Sprite.h"
+
+#include "core/PerformanceMonitor.h"
+#include "game/framework/sprites/DraggedSprite.h"
+#include "game/framework/sprites/LevelEditorHooks.h"
+#include "game/framework/sprites/SpriteAI.h"
+#include "game/framework/sprites/SpritePlugInHooks.h"
+#include "game/framework/sprites/SpriteSequenceProperties.h"
+#include "graphics/blit/BlitAsShadow.h"
+#include "graphics/blit/BlitTrans.h"
+#include "graphics/blit/BlitTypeList.h"
+#include "graphics/blit/shapes/HitPolygon.h"
+#include "graphics/frames/BlitXParams.h"
+#include "graphics/frames/Frame.h"
+#include "graphics/frames/FrameSettings.h"
+#include "graphics/frames/GetBoundsProxyFrame.h"
+#include "graphics/frames/HueRemapFrameProperty.h"
+#include "graphics/frames/OffsetRotateScaleProxyFrame.h"
+#include "graphics/frames/Rect.h"
+#include "graphics/frames/Sequence.h"
+#include "graphics/frames/SequenceList.h"
+#include "object/FPointProperty.h"
+#include "object/Formula.h"
+#include "object/JStringProperty.h"
+#include "object/ListProperty.h"
+#include "object/PObjectProperty.h"
+#include "object/TemplateValueProperty.h"
+#include "object/UintProperty.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+// A sprite always steps by this, whatever the frame's time.
+constexpr float kSpriteStep = 1.0f / 60.0f;
+constexpr float kFullTurn = 6.2831855f;
+
+CSprite* g_CurrentlyUpdatingSprite = nullptr;
+
+// Named with the sprite class for the profiler's list; nothing starts them.
+CPerformanceMonitor g_PolygonCheckCollideMonitor("PolygonCheckCollide", 0, 0.0f);
+CPerformanceMonitor g_AutoCollidePolygonsMonitor("AutoCollidePolygons", 0, 0.0f);
+
+enum EPass : int32_t { PassPre, PassMain, PassPost, PassDeferred };
+
+// An angle brought into 0 .. 2 pi.
+float WrapAngle(float angle)
+{
+    float wrapped = std::fmod(angle, kFullTurn);
+    if (wrapped < 0.0f)
+        wrapped += kFullTurn;
+    return wrapped;
+}
+
+bool IsOpaqueWhite(const CColor& color)
+{
+    return color.m_Red == 255 && color.m_Green == 255 && color.m_Blue == 255 && color.m_Alpha == 255;
+}
+
+// Visible, interactive and not deleted: what touching and colliding ask of both sprites.
+bool IsTouchable(const CSprite& sprite)
+{
+    return sprite.HasFlags(SpriteVisible | SpriteInteractive) && !sprite.HasFlags(SpriteDeleted);
+}
+
+void PlugInDraw(CSpritePlugIn* container, ESpritePlugInDraw moment, CFrameInterface& proxy, CFrameInterface& target)
+{
+    const CSpritePlugInHooks& hooks = GetSpritePlugInHooks();
+    if (container && hooks.m_Draw)
+        hooks.m_Draw(container, moment, proxy, target);
+}
+
+void RegisterSpriteProperties(CClassInfo* classInfo)
+{
+    classInfo->AddProperty(new CJStringProperty("Scripting Name", TATTERLY_MEMBER(CSprite, m_ScriptingName),
+                                                kPropertyListed, "", nullptr, 1));
+    classInfo->AddProperty(new CPObjectProperty("AI", TATTERLY_MEMBER(CSprite, m_AI), CSpriteAI::SGetClassInfo(),
+                                                kPropertyListed, nullptr, nullptr));
+    classInfo->AddProperty(new CListProperty("Image Sequence", TATTERLY_MEMBER(CSprite, m_ImageSequence),
+                                             &GetSequenceList(), kPropertyListed, nullptr, nullptr));
+    classInfo->AddProperty(new CFPointProperty("Position", TATTERLY_MEMBER(CSprite, m_Position), kPropertyListed, 0.0f,
+                                               0.0f, nullptr));
+    auto* const angle =
+        new CFloatProperty("Angle", "Rad", TATTERLY_MEMBER(CSprite, m_Angle), kPropertyListed, 0.0f, nullptr, 0.0f,
+                           0.0f, 0.0f);
+    angle->SetFormula(GetDegreesFormula());
+    classInfo->AddProperty(angle);
+    classInfo->AddProperty(
+        new CFPointProperty("Scale", TATTERLY_MEMBER(CSprite, m_Scale), kPropertyListed, 1.0f, 1.0f, nullptr));
+    classInfo->AddProperty(new CUintProperty("Flags", TATTERLY_MEMBER(CSprite, m_Flags), kPropertyHidden,
+                                             SpriteDefaultFlags, nullptr, 0, 0));
+}
+
+} // namespace
+
+TATTERLY_IMPLEMENT_CLASS(CSprite, CObject, 1.0f, &RegisterSpriteProperties)
+
+CSprite* GetCurrentlyUpdatingSprite()
+{
+    return g_CurrentlyUpdatingSprite;
+}
+
+CSprite::CSprite()
+{
+    ConstructMembers();
+    m_Color.Set(255, 255, 255, 255);
+    m_ImageBlitType = &GetBlitTrans();
+    const CSpritePlugInHooks& hooks = GetSpritePlugInHooks();
+    if (hooks.m_CreateContainer) {
+        m_PlugIns = hooks.m_CreateContainer();
+        if (m_PlugIns && hooks.m_SetSprite)
+            hooks.m_SetSprite(m_PlugIns, this);
+    }
+}
+
+CSprite::~CSprite()
+{
+    ReleaseDraggedSprite(this);
+    if (g_CurrentlyUpdatingSprite == this)
+        g_CurrentlyUpdatingSprite = nullptr;
+    if (m_PlugIns) {
+        if (const auto destroy = GetSpritePlugInHooks().m_Destroy)
+            destroy(m_PlugIns);
+        m_PlugIns = nullptr;
+    }
+    // The "AI" property deletes the head, and each AI its successor.
+    DestroyMembers();
+}
+
+void CSprite::DrawPass(CFrameInterface& target, int32_t pass)
+{
+    if (!HasFlags(SpriteVisible))
+        return;
+    COffsetRotateScaleProxyFrame proxy;
+    proxy.SetTarget(&target);
+    proxy.SetScaleXY({m_Scale.m_X, m_Scale.m_Y});
+    proxy.SetRotation(m_Angle / kRadiansPerDegree);
+    proxy.SetOffset({m_Position.m_X, m_Position.m_Y});
+    const CSpriteAIDrawRecord record{this, &proxy, &target};
+    if (m_AI)
+        m_AI->SetOwner(this);
+    switch (pass) {
+    case PassPre:
+        if (m_AI)
+            m_AI->PreDraw(record);
+        PlugInDraw(m_PlugIns, ESpritePlugInDraw::PreDraw, proxy, target);
+        break;
+    case PassMain:
+        PlugInDraw(m_PlugIns, ESpritePlugInDraw::DrawBegin, proxy, target);
+        if (!m_DeferredImage)
+            DrawOwnImage(proxy);
+        if (m_AI)
+            m_AI->Draw(record);
+        PlugInDraw(m_PlugIns, ESpritePlugInDraw::DrawEnd, proxy, target);
+        break;
+    case PassPost:
+        if (m_AI)
+            m_AI->PostDraw(record);
+        PlugInDraw(m_PlugIns, ESpritePlugInDraw::PostDraw, proxy, target);
+        break;
+    default:
+        if (m_DeferredImage)
+            DrawOwnImage(proxy);
+        if (m_AI)
+            m_AI->DrawDeferred(record);
+        PlugInDraw(m_PlugIns, ESpritePlugInDraw::DrawDeferred, proxy, target);
+        break;
+    }
+}
+
+void CSprite::DrawOwnImage(CFrameInterface& proxy)
+{
+    CSequence* const sequence = GetSequence();
+    if (!sequence || m_FrameIndex < 0 || m_FrameIndex >= sequence->GetCount())
+        return;
+    if (IsSequenceEditorOnly(*sequence) && !IsLevelEditorOpen())
+        return;
+    CFrame* frame = sequence->GetFrame(m_FrameIndex);
+    if (!frame)
+        return;
+    if (m_HueStyle != -1) {
+        if (CFrame* const remapped = GetHueRemappedFrame(*frame, m_HueStyle))
+            frame = remapped;
+    }
+    if (IsOpaqueWhite(m_Color)) {
+        proxy.BlitAt(*frame, 0, 0, m_ImageBlitType ? *m_ImageBlitType : GetBlitTrans());
+        return;
+    }
+    CBlitXParams blit(frame, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f, m_Color, 0, 0.0f, 0.0f, true);
+    proxy.Render(blit);
+}
+
+void CSprite::Draw(CFrameInterface& target)
+{
+    DrawPass(target, PassMain);
+}
+
+void CSprite::PreDraw(CFrameInterface& target)
+{
+    DrawPass(target, PassPre);
+}
+
+void CSprite::PostDraw(CFrameInterface& target)
+{
+    DrawPass(target, PassPost);
+}
+
+void CSprite::DrawDeferred(CFrameInterface& target)
+{
+    DrawPass(target, PassDeferred);
+}
+
+void CSprite::DrawAllPasses(CFrameInterface& target)
+{
+    PreDraw(target);
+    Draw(target);
+    PostDraw(target);
+    DrawDeferred(target);
+}
+
+void CSprite::DrawShadow(CFrameInterface& target)
+{
+    if (!HasFlags(SpriteVisible) || HasFlags(SpriteNoShadow))
+        return;
+    CFrame* const frame = GetCurrentFrame();
+    if (!frame)
+        return;
+    target.BlitAt(*frame, RoundFloatToInt(m_Position.m_X) + kSpriteShadowOffsetX,
+                  RoundFloatToInt(m_Position.m_Y) + kSpriteShadowOffsetY, GetBlitAsShadow());
+    if (m_AI)
+        m_AI->ShadowHook(this, target);
+}
+
+void CSprite::ForwardToAI(int32_t value)
+{
+    if (m_AI)
+        m_AI->Notify(this, value);
+}
+
+void CSprite::PreloadFrame(CFrameInterface&)
+{
+    if (HasFlags(SpriteVisible))
+        GetCurrentFrame();
+}
+
+void CSprite::Update()
+{
+    if (!m_Started)
+        StartPlugIns();
+    // Kept and put back, so that a sprite updated from inside another's update does not make the outer one look
+    // destroyed.
+    CSprite* const outer = g_CurrentlyUpdatingSprite;
+    g_CurrentlyUpdatingSprite = this;
+    if (m_AI) {
+        m_AI->SetOwner(this);
+        if (!m_AI->HasBeenUpdated()) {
+            m_AI->SetHasBeenUpdated(true);
+            m_AI->Start();
+        }
+        if (g_CurrentlyUpdatingSprite == this && m_AI)
+            m_AI->Update(CSpriteAIUpdateRecord{this, kSpriteStep});
+    }
+    if (g_CurrentlyUpdatingSprite != this) {
+        // Destroyed by its own AI: nothing of it may be touched any more.
+        g_CurrentlyUpdatingSprite = outer;
+        return;
+    }
+    if (!HasFlags(SpriteNoMotion)) {
+        m_Velocity.m_X += m_Acceleration.m_X;
+        m_Velocity.m_Y += m_Acceleration.m_Y;
+        m_Position.m_X += m_Velocity.m_X;
+        m_Position.m_Y += m_Velocity.m_Y;
+    }
+    const CSpritePlugInHooks& hooks = GetSpritePlugInHooks();
+    if (m_PlugIns && hooks.m_Update)
+        hooks.m_Update(m_PlugIns, kSpriteStep);
+    g_CurrentlyUpdatingSprite = outer;
+}
+
+void CSprite::OnMessage(CMessage& message)
+{
+    if (m_AI) {
+        m_AI->SetOwner(this);
+        m_AI->OnMessage(message);
+    }
+    const CSpritePlugInHooks& hooks = GetSpritePlugInHooks();
+    if (m_PlugIns && hooks.m_OnMessage)
+        hooks.m_OnMessage(m_PlugIns, message);
+}
+
+void CSprite::FillEditTransform(CEditTransformRecord& record)
+{
+    const CFPoint reference = GetPosition();
+    record.m_Offset = {m_Position.m_X - reference.m_X, m_Position.m_Y - reference.m_Y};
+    record.m_Scale = 1.0f;
+    record.m_Rotation = 0.0f;
+    record.m_StepX = 0.1f;
+    record.m_StepY = 0.1f;
+}
+
+void CSprite::SetVelocity(const CSprite& other)
+{
+    m_Velocity = other.m_Velocity;
+}
+
+void CSprite::ScaleAbout(float factorX, float factorY, const CFPoint& pivot, bool keepScale)
+{
+    if (!keepScale) {
+        m_Scale.m_X *= factorX;
+        m_Scale.m_Y *= factorY;
+        // A mirrored sprite is kept as a positive scale with the angle mirrored instead.
+        for (float* const component : {&m_Scale.m_X, &m_Scale.m_Y}) {
+            if (*component < 0.0f) {
+                *component = -*component;
+                m_Angle = WrapAngle(-m_Angle);
+            }
+        }
+    }
+    m_Position.m_X = pivot.m_X + (m_Position.m_X - pivot.m_X) * factorX;
+    m_Position.m_Y = pivot.m_Y + (m_Position.m_Y - pivot.m_Y) * factorY;
+}
+
+void CSprite::SetScale(const CFPoint& scale)
+{
+    m_Scale = scale;
+}
+
+void CSprite::SetUniformScale(float scale)
+{
+    m_Scale = {scale, scale};
+}
+
+CFPoint CSprite::GetScale() const
+{
+    return m_Scale;
+}
+
+bool CSprite::QueryAI(int32_t a, int32_t b)
+{
+    if (!HasFlags(SpriteInteractive))
+        return true;
+    return m_AI ? m_AI->Query(this, a, b) : false;
+}
+
+void CSprite::GetBounds(CRect& bounds)
+{
+    CGetBoundsProxyFrame recorder;
+    DrawAllPasses(recorder);
+    bounds = recorder.GetBounds();
+    bounds.Offset(-RoundFloatToInt(m_Position.m_X), -RoundFloatToInt(m_Position.m_Y));
+}
+
+CFPoint CSprite::GetPosition() const
+{
+    return m_Position;
+}
+
+bool CSprite::TouchesSprite(const CSprite& other) const
+{
+    if (!IsTouchable(*this) || !IsTouchable(other))
+        return false;
+    constexpr float kOtherHalfWidth = 16.0f;
+    constexpr float kOtherHalfHeight = 9.0f;
+    const float dx = std::fabs(m_Position.m_X - other.m_Position.m_X);
+    const float dy = std::fabs(m_Position.m_Y - other.m_Position.m_Y);
+    return dx <= kSpriteTouchHalfSize + kOtherHalfWidth && dy <= kSpriteTouchHalfSize + kOtherHalfHeight;
+}
+
+bool CSprite::CollidesWith(CSprite& other)
+{
+    if (!IsTouchable(*this) || !IsTouchable(other))
+        return false;
+    const int32_t x = RoundFloatToInt(m_Position.m_X);
+    const int32_t y = RoundFloatToInt(m_Position.m_Y);
+    const int32_t otherX = RoundFloatToInt(other.m_Position.m_X);
+    const int32_t otherY = RoundFloatToInt(other.m_Position.m_Y);
+    for (int32_t i = 0; i < other.GetCollisionPartCount(); ++i) {
+        CFrame* const theirs = other.GetCollisionPart(i);
+        if (!theirs)
+            continue;
+        const CFPoint theirOffset = other.GetCollisionPartOffset(i);
+        CRect theirRect;
+        theirs->GetRect(theirRect);
+        const int32_t theirDx = otherX + static_cast<int32_t>(theirOffset.m_X);
+        const int32_t theirDy = otherY + static_cast<int32_t>(theirOffset.m_Y);
+        theirRect.Offset(theirDx, theirDy);
+        for (int32_t j = 0; j < GetCollisionPartCount(); ++j) {
+            CFrame* const mine = GetCollisionPart(j);
+            if (!mine)
+                continue;
+            const CFPoint myOffset = GetCollisionPartOffset(j);
+            CRect myRect;
+            mine->GetRect(myRect);
+            const int32_t myDx = x + static_cast<int32_t>(myOffset.m_X);
+            const int32_t myDy = y + static_cast<int32_t>(myOffset.m_Y);
+            myRect.Offset(myDx, myDy);
+            CRect overlap;
+            if (!overlap.Intersect(myRect, theirRect))
+                continue;
+            // Each frame answers for its own pixel format, run-length frames included, so both sides are asked
+            // the same question: is this pixel solid?
+            for (int32_t py = overlap.m_Top; py < overlap.m_Bottom; ++py)
+                for (int32_t px = overlap.m_Left; px < overlap.m_Right; ++px)
+                    if (mine->IsOpaqueAt(px - myDx, py - myDy) && theirs->IsOpaqueAt(px - theirDx, py - theirDy))
+                        return true;
+        }
+    }
+    return false;
+}
+
+const CHitPolygon* CSprite::GetCustomShape()
+{
+    return m_AI ? m_AI->GetCustomShape() : nullptr;
+}
+
+CFrame* CSprite::GetCollisionPart(int32_t)
+{
+    return GetCurrentFrame();
+}
+
+CFrame* CSprite::GetCurrentFrame()
+{
+    CSequence* const sequence = GetSequence();
+    if (!sequence || m_FrameIndex < 0 || m_FrameIndex >= sequence->GetCount())
+        return nullptr;
+    return sequence->GetFrame(m_FrameIndex);
+}
+
+int32_t CSprite::GetCollisionPartCount()
+{
+    return 1;
+}
+
+CFPoint CSprite::GetCollisionPartOffset(int32_t)
+{
+    return {};
+}
+
+bool CSprite::HasFlags(uint32_t mask) const
+{
+    return (m_Flags & mask) == mask;
+}
+
+void CSprite::SetVisible(bool visible)
+{
+    m_Flags = visible ? (m_Flags | SpriteVisible) : (m_Flags & ~SpriteVisible);
+}
+
+void CSprite::SetNoShadow(bool noShadow)
+{
+    m_Flags = noShadow ? (m_Flags | SpriteNoShadow) : (m_Flags & ~SpriteNoShadow);
+}
+
+void CSprite::AddAI(CSpriteAI* ai)
+{
+    if (!ai)
+        return;
+    ai->SetOwner(this);
+    if (!m_AI) {
+        m_AI = ai;
+    } else {
+        CSpriteAI* last = m_AI;
+        while (last->GetSuccessor())
+            last = last->GetSuccessor();
+        last->ReplaceSuccessor(ai);
+    }
+    ai->OnAttach(this);
+}
+
+CSpriteAI* CSprite::FindAIOfClass(const CClassInfo* classInfo) const
+{
+    for (CSpriteAI* ai = m_AI; ai; ai = ai->GetSuccessor())
+        if (ai->IsKindOf(classInfo))
+            return ai;
+    return nullptr;
+}
+
+void CSprite::AddPlugIn(CSpritePlugIn* plugIn)
+{
+    const CSpritePlugInHooks& hooks = GetSpritePlugInHooks();
+    if (!plugIn || !m_PlugIns || !hooks.m_Append)
+        return;
+    hooks.m_Append(m_PlugIns, plugIn);
+    if (hooks.m_SetSprite)
+        hooks.m_SetSprite(plugIn, this);
+    if (hooks.m_Start)
+        hooks.m_Start(plugIn);
+}
+
+CSpritePlugIn* CSprite::FindPlugInOfClass(const CClassInfo* classInfo) const
+{
+    if (!classInfo || !m_PlugIns)
+        return m_PlugIns;
+    const auto find = GetSpritePlugInHooks().m_FindChildOfClass;
+    return find ? find(m_PlugIns, classInfo) : nullptr;
+}
+
+void CSprite::StartPlugIns()
+{
+    m_Started = true;
+    const CSpritePlugInHooks& hooks = GetSpritePlugInHooks();
+    if (!m_PlugIns)
+        return;
+    if (hooks.m_SetSprite)
+        hooks.m_SetSprite(m_PlugIns, this);
+    if (hooks.m_Start)
+        hooks.m_Start(m_PlugIns);
+}
+
+void CSprite::SetPosition(float x, float y)
+{
+    m_Position = {x, y};
+}
+
+void CSprite::SetOpacity(float opacity)
+{
+    const float clamped = opacity < 0.0f ? 0.0f : (opacity > 1.0f ? 1.0f : opacity);
+    m_Color.Set(m_Color.m_Red, m_Color.m_Green, m_Color.m_Blue, RoundFloatToInt(clamped * 255.0f));
+}
+
+void CSprite::SetFrame(float frame)
+{
+    m_FramePosition = frame;
+    m_FrameIndex = static_cast<int32_t>(std::floor(frame));
+}
+
+bool CSprite::AdvanceFrame(float dt)
+{
+    CSequence* const sequence = GetSequence();
+    if (!sequence)
+        return false;
+    const int32_t count = sequence->GetCount();
+    if (count <= 0) {
+        SetFrame(0.0f);
+        return false;
+    }
+    const float frames = static_cast<float>(count);
+    float position = m_FramePosition + sequence->GetFramesPerSecond() * dt;
+    bool wrapped = false;
+    if (position >= frames) {
+        wrapped = true;
+        position -= frames;
+        if (position >= frames)
+            position = 0.0f;
+    }
+    SetFrame(position);
+    return wrapped;
+}
+
+CSequence* CSprite::GetSequence() const
+{
+    if (m_ImageSequence <= 0)
+        return nullptr;
+    CSequenceList& list = GetSequenceList();
+    if (static_cast<uint32_t>(m_ImageSequence) >= list.GetCount())
+        return nullptr;
+    return list.GetAt(m_ImageSequence);
+}
+
+void CSprite::SetSequence(int32_t id)
+{
+    m_ImageSequence = id;
+    if (id == 0)
+        return;
+    const CSequence* const sequence = GetSequence();
+    if (!sequence)
+        return;
+    const int32_t count = sequence->GetCount();
+    if (m_FrameIndex >= count) {
+        const int32_t last = count > 0 ? count - 1 : 0;
+        m_FrameIndex = last;
+        m_FramePosition = static_cast<float>(last);
+    }
+}
+
+float CSprite::GetBaseY() const
+{
+    const CSequence* const sequence = GetSequence();
+    return sequence ? m_Position.m_Y - GetSequenceYSort(*sequence) : m_Position.m_Y;
+}
+
+bool CSprite::MoveTowards(const CFPoint& point, float distance)
+{
+    const float dx = point.m_X - m_Position.m_X;
+    const float dy = point.m_Y - m_Position.m_Y;
+    const float squared = dx * dx + dy * dy;
+    if (squared <= distance * distance) {
+        m_Position = point;
+        return true;
+    }
+    const float step = distance / std::sqrt(squared);
+    m_Position.m_X += dx * step;
+    m_Position.m_Y += dy * step;
+    return false;
+}
+
+void CSprite::RotateAbout(float angle, const CFPoint& pivot, bool keepAngle)
+{
+    if (!keepAngle)
+        m_Angle = WrapAngle(m_Angle + angle);
+    CFrameInterface::CFloatPoint offset{m_Position.m_X - pivot.m_X, m_Position.m_Y - pivot.m_Y};
+    RotateVector(offset, angle);
+    m_Position = {pivot.m_X + offset.m_X, pivot.m_Y + offset.m_Y};
+}
+
+float CSprite::DistanceSquaredTo(const CSprite& other) const
+{
+    const float dx = m_Position.m_X - other.m_Position.m_X;
+    const float dy = m_Position.m_Y - other.m_Position.m_Y;
+    return dx * dx + dy * dy;
+}
+
+bool CSprite::HitTestPoint(float x, float y, int32_t threshold)
+{
+    if (!HasFlags(SpriteVisible))
+        return false;
+    if (const CHitPolygon* const shape = GetCustomShape())
+        return shape->ContainsPoint(x - m_Position.m_X, y - m_Position.m_Y);
+
+    // One pixel placed where the point is, so every pass, rotation, scale and tint counts as it does on screen.
+    const int32_t px = static_cast<int32_t>(std::floor(x));
+    const int32_t py = static_cast<int32_t>(std::floor(y));
+    // Frames keep their corner in 16 bits; a point beyond that is off any screen.
+    if (px < INT16_MIN || px > INT16_MAX || py < INT16_MIN || py > INT16_MAX)
+        return false;
+    CFrame pixel;
+    if (pixel.Create(1, 1, GetDefaultBitDepth()) == 0)
+        return false;
+    pixel.Clear();
+    pixel.SetCornerOffset(px, py);
+    const bool wasHitTesting = m_HitTestDrawing;
+    m_HitTestDrawing = true;
+    DrawAllPasses(pixel);
+    m_HitTestDrawing = wasHitTesting;
+
+    CColor color;
+    pixel.GetPixelColor(px, py, color);
+    if (threshold <= 0)
+        return color.m_Red != 0 || color.m_Green != 0 || color.m_Blue != 0 || color.m_Alpha != 0;
+    return color.m_Alpha > threshold;
+}
+
+bool CSprite::HitTestCollisionParts(float x, float y)
+{
+    if (!HasFlags(SpriteInteractive) || m_Scale.m_X == 0.0f || m_Scale.m_Y == 0.0f)
+        return false;
+    CFrameInterface::CFloatPoint local{x - m_Position.m_X, y - m_Position.m_Y};
+    RotateVector(local, -m_Angle);
+    local.m_X = local.m_X / m_Scale.m_X + m_Position.m_X;
+    local.m_Y = local.m_Y / m_Scale.m_Y + m_Position.m_Y;
+    for (int32_t i = 0; i < GetCollisionPartCount(); ++i) {
+        CFrame* const part = GetCollisionPart(i);
+        if (!part)
+            continue;
+        const CFPoint offset = GetCollisionPartOffset(i);
+        const int32_t px = RoundFloatToInt(local.m_X - (offset.m_X + m_Position.m_X));
+        const int32_t py = RoundFloatToInt(local.m_Y - (offset.m_Y + m_Position.m_Y));
+        if (part->IsOpaqueAt(px, py))
+            return true;
+    }
+    return false;
+}

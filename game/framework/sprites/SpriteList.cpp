@@ -1,0 +1,156 @@
+#include "game/framework/sprites/SpriteList.h"
+
+#include "core/SmallBlockPool.h"
+#include "game/framework/sprites/LevelEditorHooks.h"
+#include "game/framework/sprites/Sprite.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The array's storage comes from the same pool as the owning array property's, so either side may free what the
+// other allocated.
+CSprite** AllocSlots(int32_t capacity)
+{
+    return static_cast<CSprite**>(GetSmallBlockPool().Alloc(static_cast<size_t>(capacity) * sizeof(CSprite*)));
+}
+
+void FreeSlots(CSprite** slots, int32_t capacity)
+{
+    if (slots)
+        GetSmallBlockPool().Free(slots, static_cast<size_t>(capacity) * sizeof(CSprite*));
+}
+
+} // namespace
+
+CSpriteList::CSpriteList()
+{
+    m_Array.m_Items = nullptr;
+    m_Array.m_Count = 0;
+    m_Array.m_Capacity = 0;
+}
+
+CSpriteList::~CSpriteList()
+{
+    FreeSlots(m_Array.m_Items, m_Array.m_Capacity);
+}
+
+void CSpriteList::BroadcastMessage(CMessage& message)
+{
+    // Re-reads the count: a sprite may add or remove sprites while it hears the message.
+    for (int32_t i = 0; i < m_Array.m_Count; ++i)
+        At(i)->OnMessage(message);
+}
+
+void CSpriteList::Draw(CFrameInterface& frame)
+{
+    for (int32_t i = m_Array.m_Count - 1; i >= 0; --i)
+        At(i)->PreDraw(frame);
+    const LevelEditorSpriteDrawHook editorDraw = GetLevelEditorSpriteDrawHook();
+    for (int32_t i = m_Array.m_Count - 1; i >= 0; --i) {
+        if (editorDraw)
+            editorDraw(frame, *At(i));
+        else
+            At(i)->Draw(frame);
+    }
+    for (int32_t i = m_Array.m_Count - 1; i >= 0; --i)
+        At(i)->PostDraw(frame);
+}
+
+void CSpriteList::DrawDeferred(CFrameInterface& frame)
+{
+    for (int32_t i = m_Array.m_Count - 1; i >= 0; --i)
+        At(i)->DrawDeferred(frame);
+}
+
+void CSpriteList::UpdateAll()
+{
+    for (int32_t i = 0; i < m_Array.m_Count; ++i) {
+        CSprite* const sprite = At(i);
+        sprite->Update();
+        if (i < m_Array.m_Count && At(i) == sprite)
+            continue;
+        // The update moved the list under us: go on after wherever the sprite stands now.
+        if (i + 1 < m_Array.m_Count && At(i + 1) == sprite) {
+            i += 1;
+        } else if (const int32_t found = IndexOf(sprite); found >= 0) {
+            i = found;
+        } else {
+            // The sprite left the list: the one that took its place has not been updated yet.
+            i -= 1;
+        }
+    }
+    int32_t j = m_Array.m_Count - 1;
+    while (j >= 0) {
+        if (j >= m_Array.m_Count) {
+            j = m_Array.m_Count - 1;
+            continue;
+        }
+        CSprite* const sprite = At(j);
+        if (sprite->HasFlags(SpriteDeleted)) {
+            RemoveAt(j);
+            delete sprite;
+            --j;
+        } else if (sprite->HasFlags(SpriteBringToFront)) {
+            sprite->CancelBringToFront();
+            RemoveAt(j);
+            InsertFront(sprite);
+            // The sprite that stood before it now stands at j and has not been looked at yet.
+        } else {
+            --j;
+        }
+    }
+}
+
+CSprite* CSpriteList::GetFirst() const
+{
+    return m_Array.m_Count > 0 ? m_Array.m_Items[0] : nullptr;
+}
+
+void CSpriteList::InsertFront(CSprite* sprite)
+{
+    Insert(0, sprite);
+}
+
+void CSpriteList::Append(CSprite* sprite)
+{
+    Insert(m_Array.m_Count, sprite);
+}
+
+void CSpriteList::Insert(int32_t index, CSprite* sprite)
+{
+    const int32_t count = m_Array.m_Count;
+    index = std::clamp(index, 0, count);
+    if (count == m_Array.m_Capacity) {
+        const int32_t capacity = std::max(4, count * 2);
+        CSprite** const slots = AllocSlots(capacity);
+        if (count > 0)
+            std::memcpy(slots, m_Array.m_Items, static_cast<size_t>(count) * sizeof(CSprite*));
+        FreeSlots(m_Array.m_Items, m_Array.m_Capacity);
+        m_Array.m_Items = slots;
+        m_Array.m_Capacity = capacity;
+    }
+    CSprite** const items = m_Array.m_Items;
+    std::memmove(items + index + 1, items + index, static_cast<size_t>(count - index) * sizeof(CSprite*));
+    items[index] = sprite;
+    m_Array.m_Count = count + 1;
+}
+
+void CSpriteList::RemoveAt(int32_t index)
+{
+    const int32_t count = m_Array.m_Count;
+    if (index < 0 || index >= count)
+        return;
+    CSprite** const items = m_Array.m_Items;
+    std::memmove(items + index, items + index + 1, static_cast<size_t>(count - index - 1) * sizeof(CSprite*));
+    m_Array.m_Count = count - 1;
+}
+
+int32_t CSpriteList::IndexOf(const CSprite* sprite) const
+{
+    for (int32_t i = 0; i < m_Array.m_Count; ++i)
+        if (m_Array.m_Items[i] == sprite)
+            return i;
+    return -1;
+}

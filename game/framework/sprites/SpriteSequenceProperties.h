@@ -1,0 +1,9 @@
+#pragma once
+
+class CSequence;
+
+// Two values a sequence carries for the sprites that show it, as dynamic properties registered at start-up:
+// "Image/Editor Only" (the image is drawn only while the level editor is open) and "Image/Y-Sort" (how far above
+// its position a sprite sorts, in pixels).
+bool IsSequenceEditorOnly(const CSequence& sequence);
+float GetSequenceYSort(const CSequence& sequence);
