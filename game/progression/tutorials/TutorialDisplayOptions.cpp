@@ -1,14 +1,14 @@
 #include "game/progression/tutorials/TutorialDisplayOptions.h"
 
 #include "core/JString.h"
-#include "graphics/frames/SequenceList.h"
 #include "object/ClassInfo.h"
 #include "object/FatalReport.h"
 #include "object/GeneralObjectArray.h"
 #include "object/ListProperty.h"
-#include "sound/audio/AudioList.h"
+#include "graphics/frames/SequenceList.h"
 #include "text/fonts/FontList.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
+#include "sound/audio/AudioList.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "game/progression/tutorials/TutorialHistory.h"
 
 #include "core/KeyboardState.h"
-#include "game/progression/tutorials/Tutorial.h"
 #include "object/ClassInfo.h"
 #include "object/DynamicPropertyRegistry.h"
 #include "object/ListProperty.h"
 #include "object/PObjectProperty.h"
+#include "game/progression/tutorials/Tutorial.h"
 
 namespace {
 
