@@ -8,7 +8,11 @@
 
 #include "ExpressionTestSupport.h"
 
+#include "core/FileBuf.h"
+#include "core/FileOpenFlags.h"
 #include "core/JString.h"
+#include "core/MemFileBuf.h"
+#include "object/ObjectStream.h"
 #include "object/ClassInfo.h"
 
 #include <gtest/gtest.h>
@@ -200,4 +204,31 @@ TEST(ExpressionProperty, ClipboardTextUsesTheShortFormsToo)
     EXPECT_EQ(Describe(comparison.m_pOperandA), "CExpressionRandomFloat");
     property->FromText(&comparison, "", nullptr);
     EXPECT_EQ(Describe(comparison.m_pOperandA), "null");
+}
+
+TEST(ExpressionProperty, TheOperatorLabelIsNeitherReadNorSavedNorCompared)
+{
+    const auto labelled = ReadComparison("Operand A=1\nOperator=anything at all\nOperand B=2\n");
+    ASSERT_NE(labelled, nullptr);
+    EXPECT_EQ(Describe(labelled->m_pOperandA), "number 1");
+    EXPECT_EQ(Describe(labelled->m_pOperandB), "number 2");
+    const std::unique_ptr<CObject> copy(labelled->Clone());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->IsEqual(*labelled));
+
+    // The binary form carries the operands around the label.
+    delete labelled->m_pOperandA;
+    labelled->m_pOperandA = Word("Hello");
+    CObjectStream out;
+    out.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true);
+    labelled->WriteBin(out);
+    out.FinishReferences();
+    uint32_t size = 0;
+    const std::unique_ptr<uint8_t[]> bytes = out.DetachBuffer()->DetachData(&size);
+    CObjectStream in;
+    in.OpenMemory(std::make_unique<CMemFileBuf>(bytes.get(), size), kOpenRead, true);
+    CExpressionIfGreaterThan back;
+    ASSERT_TRUE(back.ReadBin(in));
+    EXPECT_EQ(Describe(back.m_pOperandA), "text Hello");
+    EXPECT_EQ(Describe(back.m_pOperandB), "number 2");
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/framework/sprites/FPoint.h"
+#include "object/NormalClassInfo.h"
+#include "object/Object.h"
+
+class CSprite;
+
+// A point that a script asks for: a fixed point, a named sprite's position, the asking sprite's position or one
+// computed from expressions.
+class CScriptPosition : public CObject {
+    TATTERLY_DECLARE_CLASS(CScriptPosition)
+
+public:
+    CScriptPosition() { ConstructMembers(); }
+    ~CScriptPosition() override { DestroyMembers(); }
+
+    // `sprite` is the one on whose behalf the point is asked; it may be null.
+    virtual CFPoint GetPosition(CSprite* sprite) = 0;
+};
