@@ -3,8 +3,10 @@
 #include "graphics/frames/SequenceList.h"
 #include "object/ListProperty.h"
 
-CListProperty* NewSequenceChoice(const char* displayName, int32_t memberOffset, int32_t valueSize)
+CListProperty* NewShopSequenceChoice(const char* displayName, int32_t memberOffset, int32_t valueSize)
 {
-    return new CListProperty(displayName, memberOffset, valueSize, &GetSequenceList(), kPropertyListed, nullptr,
-                             nullptr);
+    auto* const choice =
+        new CListProperty(displayName, memberOffset, valueSize, &GetSequenceList(), kPropertyListed, nullptr, nullptr);
+    choice->SetZeroMeansNone(true);
+    return choice;
 }

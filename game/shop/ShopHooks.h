@@ -1,23 +1,16 @@
 #pragma once
 
-#include "object/PropertyArrayProperty.h"
-
 #include <cstdint>
 
 class CFrameOverlayOptions;
 class CObject;
 
-// What the goods and the periods ask of the parts of the game that hold customers, stations, profiles, the running
-// level and the rules. Each part installs its hook when it exists; an empty hook answers as if the game had none of
-// it.
+// What the goods and the periods ask of the parts of the game that hold the stations on the shop floor, the
+// profiles, the running level and the rules. Each part installs its hook when it exists; an empty hook
+// answers as if the game had none of it.
 struct CShopHooks {
-    // The item library indices that the customer style sheet of that index excludes; null for none.
-    const CPropertyArray<int32_t>* (*m_ItemsExcludedByCustomerStyle)(int32_t styleSheet) = nullptr;
-    // The number of entries of the station type library.
-    int32_t (*m_GetStationTypeCount)() = nullptr;
-    // Whether the station type counts toward the stations a customer visits ("Used To Calculate Stations To
-    // Visit") and a visible station of it stands on the shop floor.
-    bool (*m_IsStationToVisit)(int32_t stationType) = nullptr;
+    // Whether a visible station of the station type stands on the shop floor.
+    bool (*m_HasVisibleStationOfType)(int32_t stationType) = nullptr;
     // The current player's profile, which holds "Discovered Items"; null without one.
     CObject* (*m_GetCurrentPlayer)() = nullptr;
     // The level being played, which holds "Period" and "Debug/Discovered Items This Level"; null outside a level.

@@ -1,8 +1,8 @@
 #include "game/progression/story/StoryPage.h"
 
-#include "game/shop/SequenceChoice.h"
 #include "object/ClassInfo.h"
 #include "object/JStringProperty.h"
+#include "graphics/frames/SequenceList.h"
 #include "object/ListProperty.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
 
@@ -14,7 +14,8 @@ void RegisterStoryPage(CClassInfo* classInfo)
 {
     classInfo->AddProperty(new CJStringProperty("Text", TATTERLY_MEMBER(CStoryPage, m_Text), kPropertyListed,
                                                 kDefaultText, nullptr, 1, true));
-    classInfo->AddProperty(NewSequenceChoice("Image", TATTERLY_MEMBER(CStoryPage, m_Image)));
+    classInfo->AddProperty(new CListProperty("Image", TATTERLY_MEMBER(CStoryPage, m_Image), &GetSequenceList(),
+                                             kPropertyListed, nullptr, nullptr));
     classInfo->AddProperty(new CListProperty("Overlay Foo", TATTERLY_MEMBER(CStoryPage, m_OverlayFoo),
                                              &GetFrameOverlayOptionsList(), kPropertyListed, nullptr, nullptr));
 }

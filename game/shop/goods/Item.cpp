@@ -11,11 +11,12 @@ namespace {
 
 void RegisterItem(CClassInfo* classInfo)
 {
-    classInfo->AddProperty(NewSequenceChoice("Appearance", TATTERLY_MEMBER(CItem, m_Appearance)));
+    classInfo->AddProperty(NewShopSequenceChoice("Appearance", TATTERLY_MEMBER(CItem, m_Appearance)));
     classInfo->AddProperty(
-        NewSequenceChoice("Appearance when Blocked By Hat", TATTERLY_MEMBER(CItem, m_AppearanceWhenBlockedByHat)));
-    classInfo->AddProperty(NewSequenceChoice("Highlight Sequence", TATTERLY_MEMBER(CItem, m_HighlightSequence)));
-    classInfo->AddProperty(NewSequenceChoice("Undiscovered Sequence", TATTERLY_MEMBER(CItem, m_UndiscoveredSequence)));
+        NewShopSequenceChoice("Appearance when Blocked By Hat", TATTERLY_MEMBER(CItem, m_AppearanceWhenBlockedByHat)));
+    classInfo->AddProperty(NewShopSequenceChoice("Highlight Sequence", TATTERLY_MEMBER(CItem, m_HighlightSequence)));
+    classInfo->AddProperty(
+        NewShopSequenceChoice("Undiscovered Sequence", TATTERLY_MEMBER(CItem, m_UndiscoveredSequence)));
     classInfo->AddProperty(new CListProperty("Item Type", TATTERLY_MEMBER(CItem, m_ItemType), GetItemTypeArray(),
                                              kPropertyListed, nullptr, nullptr));
     classInfo->AddProperty(

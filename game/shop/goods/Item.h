@@ -31,7 +31,7 @@ public:
     // A list property choosing an entry of the item library: the element of every list of items.
     static CListProperty* NewItemChoice(const char* displayName, int32_t memberOffset, int32_t valueSize);
 
-    // Sequence list indices.
+    // Sequence list indices; 0 is none.
     int32_t m_Appearance = 0;
     int32_t m_AppearanceWhenBlockedByHat = 0;
     int32_t m_HighlightSequence = 0;

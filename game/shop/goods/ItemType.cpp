@@ -1,13 +1,17 @@
 #include "game/shop/goods/ItemType.h"
 
+#include "game/shop/stations/StationType.h"
 #include "object/BoolProperty.h"
 #include "object/ClassInfo.h"
 #include "object/IntProperty.h"
+#include "object/ListProperty.h"
 
 namespace {
 
 void RegisterItemType(CClassInfo* classInfo)
 {
+    classInfo->AddProperty(new CListProperty("Station Type", TATTERLY_MEMBER(CItemType, m_StationType),
+                                             GetStationTypeArray(), kPropertyListed, nullptr, nullptr));
     classInfo->AddProperty(
         new CBoolProperty("Goes On Head", TATTERLY_MEMBER(CItemType, m_GoesOnHead), kPropertyListed, true, nullptr));
     classInfo->AddProperty(

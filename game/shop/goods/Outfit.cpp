@@ -3,6 +3,8 @@
 #include "core/Random.h"
 #include "game/shop/goods/Item.h"
 #include "game/shop/ShopHooks.h"
+#include "game/shop/customers/CustomerStyleSheetArray.h"
+#include "game/shop/stations/StationType.h"
 #include "object/ClassInfo.h"
 #include "object/ListProperty.h"
 
@@ -175,11 +177,8 @@ void COutfit::RemoveDuplicateTypes()
 
 void COutfit::RemoveExcludedByCustomerStyle(int32_t styleSheet)
 {
-    const auto excluded = GetShopHooks().m_ItemsExcludedByCustomerStyle;
-    if (!excluded)
-        return;
-    if (const CPropertyArray<int32_t>* const items = excluded(styleSheet))
-        RemoveItemsIn(*items);
+    if (const CPropertyArray<int32_t>* const excluded = GetItemsExcludedByCustomerStyle(styleSheet))
+        RemoveItemsIn(*excluded);
 }
 
 void COutfit::RemoveItemsOfType(int32_t itemType)
@@ -255,14 +254,17 @@ bool COutfit::HasHairBlocker() const
 
 int32_t COutfit::CountStationsToVisit() const
 {
-    const CShopHooks& hooks = GetShopHooks();
-    if (!hooks.m_GetStationTypeCount || !hooks.m_IsStationToVisit)
+    const auto standsOnFloor = GetShopHooks().m_HasVisibleStationOfType;
+    if (!standsOnFloor)
         return 0;
+    CObjectArrayTemplate<CStationType>& stationTypes = *GetStationTypeArray();
     int32_t count = 0;
-    const int32_t stationTypes = hooks.m_GetStationTypeCount();
-    for (int32_t stationType = 0; stationType < stationTypes; ++stationType)
-        if (hooks.m_IsStationToVisit(stationType) && HasItemForStationType(stationType))
+    for (int32_t stationType = 0; stationType < static_cast<int32_t>(stationTypes.GetCount()); ++stationType) {
+        const CStationType* const type = stationTypes.GetAt(stationType);
+        if (type && type->m_UsedToCalculateStationsToVisit && standsOnFloor(stationType) &&
+            HasItemForStationType(stationType))
             ++count;
+    }
     return count;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Random.h"
 #include "game/shop/ShopHooks.h"
+#include "game/shop/customers/CustomerStyleSheetArray.h"
 #include "object/BoolProperty.h"
 #include "object/ClassInfo.h"
 #include "object/JStringProperty.h"
@@ -26,6 +27,11 @@ void RegisterPeriod(CClassInfo* classInfo)
 {
     classInfo->AddProperty(new CJStringProperty("Period Year", TATTERLY_MEMBER(CPeriod, m_PeriodYear), kPropertyListed,
                                                 nullptr, nullptr, 1));
+    classInfo->AddProperty(new CPropertyArrayProperty(
+        "Customers List", TATTERLY_MEMBER(CPeriod, m_CustomerStyles), "m_CustomerStyles", true,
+        new CListProperty("Customer", 0, static_cast<int32_t>(sizeof(int32_t)), GetCustomerStyleSheetArray(),
+                          kPropertyListed, nullptr, nullptr),
+        kPropertyListed));
     CListProperty* const goal = CAudioList::NewAudioChoice("Sounds/Optional Goal Achieved Audio",
                                                            TATTERLY_MEMBER(CPeriod, m_OptionalGoalAchievedAudio));
     // The name older period files give it.
@@ -52,11 +58,14 @@ void RegisterPeriod(CClassInfo* classInfo)
                                              kPropertyListed, false, nullptr));
 }
 
-// The string of the list that the deck's last index names; the deck is refilled and shuffled when empty.
+// The string of the list that the deck's last index names; the deck is refilled and shuffled when empty. Indices
+// that the list no longer has (the editor shortened it since the deck was dealt) are dropped.
 CJString DrawFromDeck(const CPropertyArray<CJString>& strings, CArrayPOD<int32_t>& deck)
 {
     if (strings.GetCount() == 0)
         return CJString();
+    while (!deck.IsEmpty() && deck[deck.GetCount() - 1] >= strings.GetCount())
+        deck.RemoveAt(deck.GetCount() - 1);
     if (deck.IsEmpty()) {
         for (int32_t i = 0; i < strings.GetCount(); ++i)
             deck.Add(i);
@@ -64,8 +73,7 @@ CJString DrawFromDeck(const CPropertyArray<CJString>& strings, CArrayPOD<int32_t
     }
     const int32_t index = deck[deck.GetCount() - 1];
     deck.RemoveAt(deck.GetCount() - 1);
-    // The list may have shrunk since the deck was dealt.
-    return index < strings.GetCount() ? strings[index] : CJString();
+    return strings[index];
 }
 
 } // namespace

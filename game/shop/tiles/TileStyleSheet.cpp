@@ -10,16 +10,17 @@ namespace {
 
 void RegisterTileStyleSheet(CClassInfo* classInfo)
 {
-    CListProperty* const appearance = NewSequenceChoice("Appearance", TATTERLY_MEMBER(CTileStyleSheet, m_Appearance));
+    CListProperty* const appearance =
+        NewShopSequenceChoice("Appearance", TATTERLY_MEMBER(CTileStyleSheet, m_Appearance));
     // The name older style files give it.
     appearance->SetAlternateName("Frame Index");
     classInfo->AddProperty(appearance);
     classInfo->AddProperty(
-        NewSequenceChoice("Washing Overlay Sequence", TATTERLY_MEMBER(CTileStyleSheet, m_WashingOverlaySequence)));
+        NewShopSequenceChoice("Washing Overlay Sequence", TATTERLY_MEMBER(CTileStyleSheet, m_WashingOverlaySequence)));
     classInfo->AddProperty(
-        NewSequenceChoice("Removed By Match Sequence", TATTERLY_MEMBER(CTileStyleSheet, m_RemovedByMatchSequence)));
-    classInfo->AddProperty(NewSequenceChoice("Removed By Color Powerup Sequence",
-                                             TATTERLY_MEMBER(CTileStyleSheet, m_RemovedByColorPowerupSequence)));
+        NewShopSequenceChoice("Removed By Match Sequence", TATTERLY_MEMBER(CTileStyleSheet, m_RemovedByMatchSequence)));
+    classInfo->AddProperty(NewShopSequenceChoice("Removed By Color Powerup Sequence",
+                                                 TATTERLY_MEMBER(CTileStyleSheet, m_RemovedByColorPowerupSequence)));
 }
 
 } // namespace
@@ -32,7 +33,7 @@ void CTileStyleSheet::UpdateTile(CTile&, float)
 
 CFrame* CTileStyleSheet::GetFrame(const CTile&)
 {
-    CSequence* const appearance = GetSequenceList().GetAt(m_Appearance);
+    CSequence* const appearance = m_Appearance != 0 ? GetSequenceList().GetAt(m_Appearance) : nullptr;
     return appearance ? appearance->GetFrameAtTime(1.0f) : nullptr;
 }
 

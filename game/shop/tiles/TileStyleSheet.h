@@ -20,10 +20,10 @@ public:
 
     // Runs every step for each tile of the style; ordinary styles do nothing.
     virtual void UpdateTile(CTile& tile, float dt);
-    // The frame "Appearance" shows at the current time; null when the game has no sequences.
+    // The frame "Appearance" shows at the current time; null when the style has none.
     virtual CFrame* GetFrame(const CTile& tile);
 
-    // Sequence list indices.
+    // Sequence list indices; 0 is none.
     int32_t m_Appearance = 0;
     int32_t m_WashingOverlaySequence = 0;
     int32_t m_RemovedByMatchSequence = 0;

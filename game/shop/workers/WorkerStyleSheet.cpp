@@ -10,23 +10,24 @@ namespace {
 
 void RegisterWorkerStyleSheet(CClassInfo* classInfo)
 {
-    classInfo->AddProperty(NewSequenceChoice("Idle Sequence", TATTERLY_MEMBER(CWorkerStyleSheet, m_IdleSequence)));
+    classInfo->AddProperty(NewShopSequenceChoice("Idle Sequence", TATTERLY_MEMBER(CWorkerStyleSheet, m_IdleSequence)));
     classInfo->AddProperty(
-        NewSequenceChoice("Working Sequence", TATTERLY_MEMBER(CWorkerStyleSheet, m_WorkingSequence)));
+        NewShopSequenceChoice("Working Sequence", TATTERLY_MEMBER(CWorkerStyleSheet, m_WorkingSequence)));
     classInfo->AddProperty(new CFloatProperty("Walking Speed", "Pixels Per Sec",
                                               TATTERLY_MEMBER(CWorkerStyleSheet, m_WalkingSpeed), kPropertyListed,
                                               450.0f, nullptr, 0.0f, 0.0f, 1.0f));
     classInfo->AddProperty(new CFPointProperty("Feet Offset", TATTERLY_MEMBER(CWorkerStyleSheet, m_FeetOffset),
                                                kPropertyListed, 0.0f, 60.0f, nullptr));
     classInfo->AddProperty(
-        NewSequenceChoice("Walk Left Sequence", TATTERLY_MEMBER(CWorkerStyleSheet, m_WalkLeftSequence)));
+        NewShopSequenceChoice("Walk Left Sequence", TATTERLY_MEMBER(CWorkerStyleSheet, m_WalkLeftSequence)));
     classInfo->AddProperty(
-        NewSequenceChoice("Walk Down Sequence", TATTERLY_MEMBER(CWorkerStyleSheet, m_WalkDownSequence)));
-    classInfo->AddProperty(NewSequenceChoice("Walk Up Sequence", TATTERLY_MEMBER(CWorkerStyleSheet, m_WalkUpSequence)));
-    classInfo->AddProperty(NewSequenceChoice("Shopping Silhouette Sequence",
-                                             TATTERLY_MEMBER(CWorkerStyleSheet, m_ShoppingSilhouetteSequence)));
+        NewShopSequenceChoice("Walk Down Sequence", TATTERLY_MEMBER(CWorkerStyleSheet, m_WalkDownSequence)));
     classInfo->AddProperty(
-        NewSequenceChoice("Waiting For Bin Sequence", TATTERLY_MEMBER(CWorkerStyleSheet, m_WaitingForBinSequence)));
+        NewShopSequenceChoice("Walk Up Sequence", TATTERLY_MEMBER(CWorkerStyleSheet, m_WalkUpSequence)));
+    classInfo->AddProperty(NewShopSequenceChoice("Shopping Silhouette Sequence",
+                                                 TATTERLY_MEMBER(CWorkerStyleSheet, m_ShoppingSilhouetteSequence)));
+    classInfo->AddProperty(
+        NewShopSequenceChoice("Waiting For Bin Sequence", TATTERLY_MEMBER(CWorkerStyleSheet, m_WaitingForBinSequence)));
 }
 
 } // namespace

@@ -15,7 +15,7 @@ public:
     CWorkerStyleSheet() { ConstructMembers(); }
     ~CWorkerStyleSheet() override { DestroyMembers(); }
 
-    // Sequence list indices.
+    // Sequence list indices; 0 is none.
     int32_t m_IdleSequence = 0;
     int32_t m_WorkingSequence = 0;
     float m_WalkingSpeed = 450.0f; // pixels per second

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 namespace {
@@ -53,6 +55,7 @@ protected:
     {
         GetStoryHooks() = m_Saved;
         GetStoryChapterArray()->ClearEntries();
+        GetStoryChapterArray()->Open(nullptr, "Resources", 0);
         SetDataRoot(".");
     }
 
@@ -98,4 +101,16 @@ TEST_F(StoryChapterPagesTest, APlayerWhoPerfectedTheStandardLevelsReadsTheAltern
     EXPECT_STREQ(blank.m_Text.GetTranslated().GetText(), "default");
     EXPECT_EQ(blank.m_Image, 0);
     EXPECT_EQ(blank.m_OverlayFoo, 0);
+}
+
+TEST_F(StoryChapterPagesTest, WritesAndReadsBackTheSamePages)
+{
+    const CStoryChapter& intro = Chapter("Intro");
+    uint32_t size = 0;
+    const std::unique_ptr<uint8_t[]> text = const_cast<CStoryChapter&>(intro).WriteToMemory(size);
+    const std::string path = m_Folder.Write("Copy.txt", std::string(reinterpret_cast<const char*>(text.get()), size));
+    CStoryChapter copy;
+    ASSERT_TRUE(copy.LoadFromFile(path.c_str(), 0));
+    EXPECT_TRUE(copy.IsEqual(intro));
+    EXPECT_EQ(Text(copy, 0), "Once upon a time");
 }

@@ -1,13 +1,15 @@
 #include "game/shop/goods/Character.h"
 
 #include "core/Random.h"
-#include "game/shop/ShopHooks.h"
 
 #include "ItemShelf.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -26,7 +28,11 @@ protected:
         GetCharacterArray()->Open(nullptr, "Resources", 0);
         return *GetCharacterArray()->GetAt(GetCharacterArray()->Find("Hero", -1));
     }
-    ~CharacterTest() override { GetCharacterArray()->ClearEntries(); }
+    ~CharacterTest() override
+    {
+        GetCharacterArray()->ClearEntries();
+        GetCharacterArray()->Open(nullptr, "Resources", 0);
+    }
 };
 
 } // namespace
@@ -43,22 +49,12 @@ TEST_F(CharacterTest, ReadsItsUseFrequenciesUnderTheItemTypesNames)
 
 TEST_F(CharacterTest, AWishHoldsOneItemPerTypeWithoutConflictsOrWhatTheStyleExcludes)
 {
-    static const COutfit* s_Excluded = nullptr;
-    COutfit excluded;
-    excluded.Append(Item("Sandals"));
-    s_Excluded = &excluded;
-    CShopHooks& hooks = GetShopHooks();
-    const CShopHooks saved = hooks;
-    hooks.m_ItemsExcludedByCustomerStyle = [](int32_t style) -> const CPropertyArray<int32_t>* {
-        return style == 1 ? &s_Excluded->m_Items : nullptr;
-    };
-
     const CCharacter& hero = ReadCharacter({"Crown", "Helmet", "Cape", "Sandals", "Boots"});
     std::set<int32_t> hats;
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         GetLogicRandom().Seed(seed);
         COutfit wish;
-        hero.BuildWishList(wish, 1);
+        hero.BuildWishList(wish, Style("Bride"));
         std::set<int32_t> types;
         for (int32_t i = 0; i < wish.GetCount(); ++i) {
             const int32_t item = wish.GetAt(i);
@@ -75,7 +71,6 @@ TEST_F(CharacterTest, AWishHoldsOneItemPerTypeWithoutConflictsOrWhatTheStyleExcl
         EXPECT_TRUE(wish.HasItemForStationType(2) || cape) << "a conflict takes one of the two; seed " << seed;
     }
     EXPECT_EQ(hats.size(), 2u) << "the shuffle lets either hat be the one that stays";
-    hooks = saved;
 }
 
 TEST_F(CharacterTest, AUseFrequencyOfZeroKeepsAnItemTypeOffEveryWish)
@@ -102,4 +97,16 @@ TEST_F(CharacterTest, FindsAndPicksItsItemsForAStationType)
         picked.insert(hero.PickItemForStationType(2));
     }
     EXPECT_EQ(picked, (std::set<int32_t>{Item("Helmet"), Item("Crown")}));
+}
+
+TEST_F(CharacterTest, WritesAndReadsBackTheSameCostume)
+{
+    CCharacter& hero = ReadCharacter({"Crown", "Boots"}, "Shoes=0.25\r\nHat=0");
+    uint32_t size = 0;
+    const std::unique_ptr<uint8_t[]> text = hero.WriteToMemory(size);
+    const std::string path = m_Folder.Write("Copy.txt", std::string(reinterpret_cast<const char*>(text.get()), size));
+    CCharacter copy;
+    ASSERT_TRUE(copy.LoadFromFile(path.c_str(), 0));
+    EXPECT_TRUE(copy.IsEqual(hero));
+    EXPECT_FLOAT_EQ(copy.m_UseFrequencyByItemType[Type("Hat")], 0.0f);
 }

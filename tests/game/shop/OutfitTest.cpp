@@ -16,30 +16,29 @@ namespace {
 using OutfitTest = ItemShelfTest;
 
 // A profile or a level as the outfit sees them: an object with the item lists that discoveries go to.
-class CTestDiscoveries : public CObject {
-    TATTERLY_DECLARE_CLASS(CTestDiscoveries)
+class COutfitTestDiscoveries : public CObject {
+    TATTERLY_DECLARE_CLASS(COutfitTestDiscoveries)
 
 public:
-    CTestDiscoveries() { ConstructMembers(); }
-    ~CTestDiscoveries() override { DestroyMembers(); }
+    COutfitTestDiscoveries() { ConstructMembers(); }
+    ~COutfitTestDiscoveries() override { DestroyMembers(); }
 
     CPropertyArray<int32_t> m_DiscoveredItems;
     CPropertyArray<int32_t> m_DiscoveredThisLevel;
 };
 
-void RegisterTestDiscoveries(CClassInfo* classInfo)
+void RegisterOutfitTestDiscoveries(CClassInfo* classInfo)
 {
     const auto addList = [classInfo](const char* name, int32_t offset, int32_t size) {
         classInfo->AddProperty(new CPropertyArrayProperty(
             name, offset, size, "m_Items", true, CItem::NewItemChoice("Item", 0, static_cast<int32_t>(sizeof(int32_t))),
             kPropertyListed));
     };
-    addList("Discovered Items", TATTERLY_MEMBER(CTestDiscoveries, m_DiscoveredItems));
-    addList("Debug/Discovered Items This Level", TATTERLY_MEMBER(CTestDiscoveries, m_DiscoveredThisLevel));
+    addList("Discovered Items", TATTERLY_MEMBER(COutfitTestDiscoveries, m_DiscoveredItems));
+    addList("Debug/Discovered Items This Level", TATTERLY_MEMBER(COutfitTestDiscoveries, m_DiscoveredThisLevel));
 }
 
 // What the hooks of the hook test answer with.
-const COutfit* s_Excluded = nullptr;
 CObject* s_Player = nullptr;
 CObject* s_Level = nullptr;
 bool s_Forced = false;
@@ -51,7 +50,7 @@ std::vector<int32_t> ListOf(const CPropertyArray<int32_t>& items)
 
 } // namespace
 
-TATTERLY_IMPLEMENT_CLASS(CTestDiscoveries, CObject, 1.0f, &RegisterTestDiscoveries)
+TATTERLY_IMPLEMENT_CLASS(COutfitTestDiscoveries, CObject, 1.0f, &RegisterOutfitTestDiscoveries)
 
 TEST_F(OutfitTest, ListOperationsKeepTheOrderOfWhatStays)
 {
@@ -146,33 +145,28 @@ TEST_F(OutfitTest, ReadsItsItemsByNameFromTheTextForm)
     EXPECT_EQ(Names(Contents(outfit)), Names(Items({"Sandals", "Crown"})));
 }
 
-TEST_F(OutfitTest, AsksTheInstalledHooksForStylesStationsAndDiscoveries)
+TEST_F(OutfitTest, LeavesOutWhatTheStyleExcludesAndAsksTheHooksForStationsAndDiscoveries)
 {
-    COutfit excluded;
-    Fill(excluded, Items({"Boots", "Crown"}));
-    CTestDiscoveries player;
-    CTestDiscoveries level;
-    s_Excluded = &excluded;
+    COutfitTestDiscoveries player;
+    COutfitTestDiscoveries level;
     s_Player = &player;
     s_Level = &level;
     s_Forced = false;
     CShopHooks& hooks = GetShopHooks();
     const CShopHooks saved = hooks;
-    hooks.m_ItemsExcludedByCustomerStyle = [](int32_t style) -> const CPropertyArray<int32_t>* {
-        return style == 4 ? &s_Excluded->m_Items : nullptr;
-    };
-    hooks.m_GetStationTypeCount = [] { return 3; };
-    hooks.m_IsStationToVisit = [](int32_t stationType) { return stationType != 2; };
+    hooks.m_HasVisibleStationOfType = [](int32_t stationType) { return stationType != 1; };
     hooks.m_GetCurrentPlayer = []() -> CObject* { return s_Player; };
     hooks.m_GetCurrentLevel = []() -> CObject* { return s_Level; };
     hooks.m_IsForcedLevelCompletionPending = [] { return s_Forced; };
 
     COutfit outfit;
     Fill(outfit, Items({"Boots", "Cape", "Crown"}));
-    EXPECT_EQ(outfit.CountStationsToVisit(), 2) << "station 2 does not count";
-    outfit.RemoveExcludedByCustomerStyle(3);
+    EXPECT_EQ(outfit.CountStationsToVisit(), 1) << "no station of type 1 stands on the floor, type 2 does not count";
+    hooks.m_HasVisibleStationOfType = [](int32_t) { return true; };
+    EXPECT_EQ(outfit.CountStationsToVisit(), 2);
+    outfit.RemoveExcludedByCustomerStyle(Style("!None"));
     EXPECT_EQ(outfit.GetCount(), 3);
-    outfit.RemoveExcludedByCustomerStyle(4);
+    outfit.RemoveExcludedByCustomerStyle(Style("Knight"));
     EXPECT_EQ(Names(Contents(outfit)), Names(Items({"Cape"})));
 
     outfit.RecordDiscoveries();
@@ -192,6 +186,5 @@ TEST_F(OutfitTest, AsksTheInstalledHooksForStylesStationsAndDiscoveries)
     Fill(again, Items({"Boots"}));
     EXPECT_EQ(again.CountStationsToVisit(), 0) << "without hooks no station stands on the floor";
     again.RecordDiscoveries();
-    again.RemoveExcludedByCustomerStyle(4);
     EXPECT_EQ(again.GetCount(), 1);
 }

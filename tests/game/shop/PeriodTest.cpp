@@ -3,6 +3,7 @@
 #include "core/DataPath.h"
 #include "core/Random.h"
 #include "game/shop/ShopHooks.h"
+#include "game/shop/customers/CustomerStyleSheetArray.h"
 #include "object/ClassInfo.h"
 #include "object/ListProperty.h"
 #include "text/overlays/FrameOverlay.h"
@@ -18,29 +19,29 @@
 namespace {
 
 // A level as the periods see it: an object that names its period.
-class CTestLevel : public CObject {
-    TATTERLY_DECLARE_CLASS(CTestLevel)
+class CPeriodTestLevel : public CObject {
+    TATTERLY_DECLARE_CLASS(CPeriodTestLevel)
 
 public:
-    CTestLevel() { ConstructMembers(); }
-    ~CTestLevel() override { DestroyMembers(); }
+    CPeriodTestLevel() { ConstructMembers(); }
+    ~CPeriodTestLevel() override { DestroyMembers(); }
 
     int32_t m_Period = 0;
 };
 
-void RegisterTestLevel(CClassInfo* classInfo)
+void RegisterPeriodTestLevel(CClassInfo* classInfo)
 {
-    classInfo->AddProperty(new CListProperty("Period", TATTERLY_MEMBER(CTestLevel, m_Period), GetPeriodArray(),
+    classInfo->AddProperty(new CListProperty("Period", TATTERLY_MEMBER(CPeriodTestLevel, m_Period), GetPeriodArray(),
                                              kPropertyListed, nullptr, nullptr));
 }
 
 // A marker of the world map's layout.
-class CTestMarker : public CFrameOverlay {
-    TATTERLY_DECLARE_CLASS(CTestMarker)
+class CPeriodTestMarker : public CFrameOverlay {
+    TATTERLY_DECLARE_CLASS(CPeriodTestMarker)
 
 public:
-    CTestMarker() { ConstructMembers(); }
-    ~CTestMarker() override { DestroyMembers(); }
+    CPeriodTestMarker() { ConstructMembers(); }
+    ~CPeriodTestMarker() override { DestroyMembers(); }
     void Draw(CFrameOverlayDrawParams&) override {}
     void Offset(int32_t, int32_t) override {}
 };
@@ -53,15 +54,21 @@ protected:
         m_Folder.Write("Resources/Main Menu.Period.txt", "CPeriod\r\n{\r\nIs Main Menu Period=1\r\n}\r\n");
         m_Folder.Write("Resources/Victorian.Period.txt",
                        "CPeriod\r\n{\r\nPeriod Year=1850\r\n"
+                       "Customers List=Array\r\n{\r\nItem Count=2\r\nCustomer=Flapper\r\nCustomer=Dandy\r\n}\r\n"
                        "Level Failed Strings=Array\r\n{\r\nItem Count=3\r\n"
                        "Failed String=Too slow\r\nFailed String=Too late\r\nFailed String=Too bad\r\n}\r\n"
                        "Level Success Basic Strings=Array\r\n{\r\nBasic String=Well done\r\n}\r\n"
                        "}\r\n");
+        for (const char* style : {"!None", "Dandy", "Flapper"})
+            m_Folder.Write(std::string("Resources/") + style + ".Customer.txt", "CCustomerStyleSheet\r\n{\r\n}\r\n");
+        GetCustomerStyleSheetArray()->Open(nullptr, "Resources", 0);
         GetPeriodArray()->Open(nullptr, "Resources", 0);
     }
     ~PeriodTest() override
     {
         GetPeriodArray()->ClearEntries();
+        GetPeriodArray()->Open(nullptr, "Resources", 0);
+        GetCustomerStyleSheetArray()->ClearEntries();
         SetDataRoot(".");
     }
 
@@ -76,13 +83,16 @@ CFrameOverlayOptions* s_Layout = nullptr;
 
 } // namespace
 
-TATTERLY_IMPLEMENT_CLASS(CTestLevel, CObject, 1.0f, &RegisterTestLevel)
-TATTERLY_IMPLEMENT_CLASS(CTestMarker, CFrameOverlay, 1.0f, nullptr)
+TATTERLY_IMPLEMENT_CLASS(CPeriodTestLevel, CObject, 1.0f, &RegisterPeriodTestLevel)
+TATTERLY_IMPLEMENT_CLASS(CPeriodTestMarker, CFrameOverlay, 1.0f, nullptr)
 
 TEST_F(PeriodTest, ReadsItsYearSentencesAndMainMenuFlag)
 {
     const CPeriod& victorian = Period("Victorian");
     EXPECT_STREQ(victorian.m_PeriodYear.GetText(), "1850");
+    ASSERT_EQ(victorian.m_CustomerStyles.GetCount(), 2);
+    EXPECT_EQ(victorian.m_CustomerStyles[0], GetCustomerStyleSheetArray()->Find("Flapper", -1));
+    EXPECT_EQ(victorian.m_CustomerStyles[1], GetCustomerStyleSheetArray()->Find("Dandy", -1));
     ASSERT_EQ(victorian.m_LevelFailedStrings.GetCount(), 3);
     EXPECT_STREQ(victorian.m_LevelFailedStrings[2].GetText(), "Too bad");
     EXPECT_EQ(victorian.m_LevelSuccessExpertStrings.GetCount(), 0);
@@ -118,6 +128,14 @@ TEST_F(PeriodTest, DealsEverySentenceOnceBeforeAnyComesAgain)
     EXPECT_STREQ(victorian.NextSuccessString().GetText(), "Well done");
     EXPECT_STREQ(victorian.NextSuccessString().GetText(), "Well done");
     EXPECT_TRUE(Period("Main Menu").NextFailedString().IsEmpty()) << "an empty list gives an empty text";
+
+    GetTimingRandom().Seed(3);
+    victorian.NextFailedString();
+    const auto& failed =
+        static_cast<const CPropertyArrayProperty&>(*CPeriod::SGetClassInfo()->FindProperty("Level Failed Strings"));
+    failed.SetCount(&victorian, 1);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_STREQ(victorian.NextFailedString().GetText(), "Too slow") << "a shortened list deals what it still has";
 }
 
 TEST_F(PeriodTest, TheLevelBeingPlayedAndTheRulesLayoutComeThroughHooks)
@@ -125,10 +143,10 @@ TEST_F(PeriodTest, TheLevelBeingPlayedAndTheRulesLayoutComeThroughHooks)
     EXPECT_EQ(GetCurrentPeriod(), nullptr) << "outside a level";
     EXPECT_EQ(Period("Victorian").FindWorldMapOverlay(), nullptr) << "without rules";
 
-    CTestLevel level;
+    CPeriodTestLevel level;
     level.m_Period = GetPeriodArray()->Find("Victorian", -1);
     CFrameOverlayOptions layout;
-    auto* const marker = new CTestMarker;
+    auto* const marker = new CPeriodTestMarker;
     marker->m_ID = "1850";
     const auto& overlays = static_cast<const CPropertyArrayProperty&>(
         *CFrameOverlayOptions::SGetClassInfo()->FindProperty("Text Overlays"));

@@ -28,6 +28,7 @@ protected:
     ~TileStyleSheetTest() override
     {
         GetTileStyleSheetArray()->ClearEntries();
+        GetTileStyleSheetArray()->Open(nullptr, "Resources", 0);
         GetSequenceList().ClearEntries();
         SetDefaultBitDepth(m_Depth);
         SetDataRoot(".");
@@ -71,4 +72,7 @@ TEST_F(TileStyleSheetTest, ATileShowsTheFrameOfItsStylesAppearance)
     EXPECT_EQ(frame->GetWidth(), kFixtureWidth);
     EXPECT_EQ(frame->GetHeight(), kFixtureHeight);
     EXPECT_EQ(frame, GetSequenceList().GetAt(Sequence("Shirt"))->GetFrame(0));
+    CTileStyleSheet unset;
+    EXPECT_EQ(unset.GetFrame(tile), nullptr)
+        << "a style without appearance shows nothing, not the first sequence";
 }
