@@ -4,6 +4,7 @@
 #include "game/framework/playfield/LotPlayfieldLayer.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteAI.h"
+#include "game/framework/targets/ScriptReferenceToTarget.h"
 #include "graphics/frames/BlitXParams.h"
 #include "graphics/frames/FrameInterface.h"
 #include "object/PObjectProperty.h"
@@ -167,6 +168,38 @@ CSprite* CPlayfield::FindSpriteByName(const char* name) const
     if (sprite && sprite->GetAI())
         sprite->GetAI()->SetOwner(sprite);
     return sprite;
+}
+
+CSprite* CPlayfield::FindSpriteByReference(const CScriptReferenceToTarget& reference) const
+{
+    if (reference.IsEmpty())
+        return nullptr;
+    return FindSpriteIf([&reference](const CSprite& sprite) { return reference.Matches(&sprite); });
+}
+
+void CPlayfield::FindSpritesByReference(const CScriptReferenceToTarget& reference, CSpriteList& out) const
+{
+    if (reference.IsEmpty())
+        return;
+    FindSpriteIf([&reference, &out](CSprite& sprite) {
+        if (reference.Matches(&sprite))
+            out.Append(&sprite);
+        return false;
+    });
+}
+
+bool CPlayfield::ResolvePosition(const CScriptReferenceToTarget& reference, CFPoint& point,
+                                 const CSprite* contextSprite) const
+{
+    if (const CSprite* const sprite = FindSpriteByReference(reference)) {
+        point = sprite->GetPosition();
+        return true;
+    }
+    if (contextSprite && reference.IsThisInAnyCase()) {
+        point = contextSprite->GetPosition();
+        return true;
+    }
+    return false;
 }
 
 void CPlayfield::QueueDeferredBlit(CBlitXParams* blit)

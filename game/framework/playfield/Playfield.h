@@ -14,6 +14,7 @@ class CBlitXParams;
 class CFrameInterface;
 class CJString;
 class CMessage;
+class CScriptReferenceToTarget;
 class CSprite;
 
 // The scene of a level: named layers drawn from index 0 (bottom) up, each with its sprites, and a queue of
@@ -54,6 +55,13 @@ public:
     // The first sprite, layers and sprites from index 0, whose "Scripting Name" equals the text without case; null
     // for an empty text. The found sprite's head AI gets the sprite as its owner.
     CSprite* FindSpriteByName(const char* name) const;
+    // The first sprite, in the same order, that the reference matches; null for an empty name.
+    CSprite* FindSpriteByReference(const CScriptReferenceToTarget& reference) const;
+    // Every sprite the reference matches appended to the list in the same order; nothing for an empty name.
+    void FindSpritesByReference(const CScriptReferenceToTarget& reference, CSpriteList& out) const;
+    // The position of the first match; when nothing matches and the name is "this" in any case, the context
+    // sprite's position when there is one. False, with the point untouched, otherwise.
+    bool ResolvePosition(const CScriptReferenceToTarget& reference, CFPoint& point, const CSprite* contextSprite) const;
     // The first sprite, layers and sprites from index 0, for which match(sprite) is true; null when none.
     template <class Match>
     CSprite* FindSpriteIf(Match&& match) const;

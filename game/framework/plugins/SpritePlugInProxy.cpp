@@ -14,7 +14,12 @@ void RegisterSpritePlugInProxy(CClassInfo* classInfo)
 
 TATTERLY_IMPLEMENT_ABSTRACT_CLASS(CSpritePlugInProxy, CSpritePlugIn, 1.0f, &RegisterSpritePlugInProxy)
 
-void CSpritePlugInProxy::AppendChild(const char* arrayName, CSpritePlugIn* plugIn)
+bool CSpritePlugInProxy::Append(CSpritePlugIn*)
+{
+    return false;
+}
+
+void CSpritePlugInProxy::AppendToArray(const char* arrayName, CSpritePlugIn* plugIn)
 {
     if (!plugIn)
         return;

@@ -34,8 +34,11 @@ public:
     // All children by default.
     virtual int32_t GetActiveCount() const;
     virtual CSpritePlugIn* GetActiveChild(int32_t index) const;
+    // Adds a plug-in as the last child, which the container owns from then on; null is ignored. False, with the
+    // plug-in still the caller's, for containers that take no appended children (the base).
+    virtual bool Append(CSpritePlugIn* plugIn);
 
 protected:
     // Appends an owned plug-in to the container's array property of that name; null is ignored.
-    void AppendChild(const char* arrayName, CSpritePlugIn* plugIn);
+    void AppendToArray(const char* arrayName, CSpritePlugIn* plugIn);
 };

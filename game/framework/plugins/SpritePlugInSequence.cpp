@@ -68,9 +68,10 @@ CSpritePlugIn* CSpritePlugInSequence::GetActiveChild(int32_t index) const
     return index == 0 && GetActiveCount() == 1 ? m_PlugIns[static_cast<int32_t>(m_CurrentStepIndex)] : nullptr;
 }
 
-void CSpritePlugInSequence::Append(CSpritePlugIn* plugIn)
+bool CSpritePlugInSequence::Append(CSpritePlugIn* plugIn)
 {
-    AppendChild("Steps", plugIn);
+    AppendToArray("Steps", plugIn);
+    return true;
 }
 
 void CSpritePlugInSequence::Start(const CPlugInStartContext& context)

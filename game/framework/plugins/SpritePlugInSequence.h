@@ -32,8 +32,7 @@ public:
     // Moves to the next step and starts it; past the last, repeats from step 0 or stops as "When Done" says.
     void Advance();
 
-    // Adds a plug-in as the last child; the container owns it from then on. Null is ignored.
-    void Append(CSpritePlugIn* plugIn);
+    bool Append(CSpritePlugIn* plugIn) override;
 
     // Owned; "Steps".
     CPropertyArray<CSpritePlugIn*> m_PlugIns;

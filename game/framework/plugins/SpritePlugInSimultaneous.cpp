@@ -23,7 +23,8 @@ CSpritePlugIn* CSpritePlugInSimultaneous::GetChild(int32_t index) const
     return index >= 0 && index < m_PlugIns.GetCount() ? m_PlugIns[index] : nullptr;
 }
 
-void CSpritePlugInSimultaneous::Append(CSpritePlugIn* plugIn)
+bool CSpritePlugInSimultaneous::Append(CSpritePlugIn* plugIn)
 {
-    AppendChild("Simultaneous PlugIns", plugIn);
+    AppendToArray("Simultaneous PlugIns", plugIn);
+    return true;
 }

@@ -17,8 +17,7 @@ public:
     int32_t GetChildCount() const override { return m_PlugIns.GetCount(); }
     CSpritePlugIn* GetChild(int32_t index) const override;
 
-    // Adds a plug-in as the last child; the container owns it from then on. Null is ignored.
-    void Append(CSpritePlugIn* plugIn);
+    bool Append(CSpritePlugIn* plugIn) override;
 
     // Owned; "Simultaneous PlugIns".
     CPropertyArray<CSpritePlugIn*> m_PlugIns;

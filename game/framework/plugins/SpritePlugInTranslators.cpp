@@ -31,15 +31,16 @@ const char* CWrapPlugInTranslator::CanTranslate(CObject* object, CClassInfo** ta
 
 CObject* CWrapPlugInTranslator::Translate(CObject* object)
 {
+    if (!object || !object->IsKindOf(GetSourceBaseClass()))
+        return nullptr;
     CObject* const created = GetTargetClass()->Create(0, -1);
     if (!created)
         return nullptr;
     created->ResetToDefaults();
-    auto* const plugIn = static_cast<CSpritePlugIn*>(object);
-    if (auto* const sequence = dynamic_cast<CSpritePlugInSequence*>(created))
-        sequence->Append(plugIn);
-    else
-        static_cast<CSpritePlugInSimultaneous*>(created)->Append(plugIn);
+    if (!static_cast<CSpritePlugInProxy*>(created)->Append(static_cast<CSpritePlugIn*>(object))) {
+        delete created;
+        return nullptr;
+    }
     return created;
 }
 

@@ -4,7 +4,6 @@
 #include "game/framework/sprites/DraggedSprite.h"
 #include "game/framework/sprites/LevelEditorHooks.h"
 #include "game/framework/sprites/SpriteAI.h"
-#include "game/framework/sprites/SpritePlugInHooks.h"
 #include "game/framework/sprites/SpriteSequenceProperties.h"
 #include "graphics/blit/BlitAsShadow.h"
 #include "graphics/blit/BlitTrans.h"
@@ -21,6 +20,7 @@
 #include "graphics/frames/SequenceList.h"
 #include "object/FPointProperty.h"
 #include "object/Formula.h"
+#include "object/ObjectProperty.h"
 #include "object/JStringProperty.h"
 #include "object/ListProperty.h"
 #include "object/PObjectProperty.h"
@@ -64,17 +64,14 @@ bool IsTouchable(const CSprite& sprite)
     return sprite.HasFlags(SpriteVisible | SpriteInteractive) && !sprite.HasFlags(SpriteDeleted);
 }
 
-void PlugInDraw(CSpritePlugIn* container, ESpritePlugInDraw moment, CFrameInterface& proxy, CFrameInterface& target)
-{
-    const CSpritePlugInHooks& hooks = GetSpritePlugInHooks();
-    if (container && hooks.m_Draw)
-        hooks.m_Draw(container, moment, proxy, target);
-}
-
 void RegisterSpriteProperties(CClassInfo* classInfo)
 {
     classInfo->AddProperty(new CJStringProperty("Scripting Name", TATTERLY_MEMBER(CSprite, m_ScriptingName),
                                                 kPropertyListed, "", nullptr, 1));
+    classInfo->AddProperty(new CObjectProperty("PlugIns", TATTERLY_MEMBER(CSprite, m_PlugIns), kPropertyListed));
+    // Most sprites have no plug-ins, and their files say nothing of them.
+    classInfo->GetLastProperty()->SetSkipWhenDefault(true);
+    classInfo->GetLastProperty()->SetWriteWhenEmpty(false);
     classInfo->AddProperty(new CPObjectProperty("AI", TATTERLY_MEMBER(CSprite, m_AI), CSpriteAI::SGetClassInfo(),
                                                 kPropertyListed, nullptr, nullptr));
     classInfo->AddProperty(new CListProperty("Image Sequence", TATTERLY_MEMBER(CSprite, m_ImageSequence),
@@ -106,12 +103,7 @@ CSprite::CSprite()
     ConstructMembers();
     m_Color.Set(255, 255, 255, 255);
     m_ImageBlitType = &GetBlitTrans();
-    const CSpritePlugInHooks& hooks = GetSpritePlugInHooks();
-    if (hooks.m_CreateContainer) {
-        m_PlugIns = hooks.m_CreateContainer();
-        if (m_PlugIns && hooks.m_SetSprite)
-            hooks.m_SetSprite(m_PlugIns, this);
-    }
+    m_PlugIns.SetSprite(this);
 }
 
 CSprite::~CSprite()
@@ -119,12 +111,7 @@ CSprite::~CSprite()
     ReleaseDraggedSprite(this);
     if (g_CurrentlyUpdatingSprite == this)
         g_CurrentlyUpdatingSprite = nullptr;
-    if (m_PlugIns) {
-        if (const auto destroy = GetSpritePlugInHooks().m_Destroy)
-            destroy(m_PlugIns);
-        m_PlugIns = nullptr;
-    }
-    // The "AI" property deletes the head, and each AI its successor.
+    // The "AI" property deletes the head, and each AI its successor; the plug-ins go with their container.
     DestroyMembers();
 }
 
@@ -138,33 +125,34 @@ void CSprite::DrawPass(CFrameInterface& target, int32_t pass)
     proxy.SetRotation(m_Angle / kRadiansPerDegree);
     proxy.SetOffset({m_Position.m_X, m_Position.m_Y});
     const CSpriteAIDrawRecord record{this, &proxy, &target};
+    const CPlugInDrawInfo plugInRecord{&proxy, &target};
     if (m_AI)
         m_AI->SetOwner(this);
     switch (pass) {
     case PassPre:
         if (m_AI)
             m_AI->PreDraw(record);
-        PlugInDraw(m_PlugIns, ESpritePlugInDraw::PreDraw, proxy, target);
+        m_PlugIns.OnPreDraw(plugInRecord);
         break;
     case PassMain:
-        PlugInDraw(m_PlugIns, ESpritePlugInDraw::DrawBegin, proxy, target);
+        m_PlugIns.OnDrawBegin(plugInRecord);
         if (!m_DeferredImage)
             DrawOwnImage(proxy);
         if (m_AI)
             m_AI->Draw(record);
-        PlugInDraw(m_PlugIns, ESpritePlugInDraw::DrawEnd, proxy, target);
+        m_PlugIns.OnDrawEnd(plugInRecord);
         break;
     case PassPost:
         if (m_AI)
             m_AI->PostDraw(record);
-        PlugInDraw(m_PlugIns, ESpritePlugInDraw::PostDraw, proxy, target);
+        m_PlugIns.OnPostDraw(plugInRecord);
         break;
     default:
         if (m_DeferredImage)
             DrawOwnImage(proxy);
         if (m_AI)
             m_AI->DrawDeferred(record);
-        PlugInDraw(m_PlugIns, ESpritePlugInDraw::DrawDeferred, proxy, target);
+        m_PlugIns.OnDrawDeferred(plugInRecord);
         break;
     }
 }
@@ -272,9 +260,9 @@ void CSprite::Update()
         m_Position.m_X += m_Velocity.m_X;
         m_Position.m_Y += m_Velocity.m_Y;
     }
-    const CSpritePlugInHooks& hooks = GetSpritePlugInHooks();
-    if (m_PlugIns && hooks.m_Update)
-        hooks.m_Update(m_PlugIns, kSpriteStep);
+    // Whether the plug-ins finished tells the sprite nothing.
+    CPlugInUpdateInfo plugInStep{kSpriteStep, false};
+    m_PlugIns.Update(plugInStep);
     g_CurrentlyUpdatingSprite = outer;
 }
 
@@ -284,9 +272,9 @@ void CSprite::OnMessage(CMessage& message)
         m_AI->SetOwner(this);
         m_AI->OnMessage(message);
     }
-    const CSpritePlugInHooks& hooks = GetSpritePlugInHooks();
-    if (m_PlugIns && hooks.m_OnMessage)
-        hooks.m_OnMessage(m_PlugIns, message);
+    if (m_PlugIns.GetSprite() != this)
+        m_PlugIns.SetSprite(this);
+    m_PlugIns.OnMessage(message);
 }
 
 void CSprite::FillEditTransform(CEditTransformRecord& record)
@@ -478,34 +466,28 @@ CSpriteAI* CSprite::FindAIOfClass(const CClassInfo* classInfo) const
 
 void CSprite::AddPlugIn(CSpritePlugIn* plugIn)
 {
-    const CSpritePlugInHooks& hooks = GetSpritePlugInHooks();
-    if (!plugIn || !m_PlugIns || !hooks.m_Append)
+    if (!plugIn)
         return;
-    hooks.m_Append(m_PlugIns, plugIn);
-    if (hooks.m_SetSprite)
-        hooks.m_SetSprite(plugIn, this);
-    if (hooks.m_Start)
-        hooks.m_Start(plugIn);
+    m_PlugIns.Append(plugIn);
+    plugIn->SetSprite(this);
+    plugIn->Start(CPlugInStartContext{});
 }
 
-CSpritePlugIn* CSprite::FindPlugInOfClass(const CClassInfo* classInfo) const
+CSpritePlugIn* CSprite::FindPlugInOfClass(const CClassInfo* classInfo)
 {
-    if (!classInfo || !m_PlugIns)
-        return m_PlugIns;
-    const auto find = GetSpritePlugInHooks().m_FindChildOfClass;
-    return find ? find(m_PlugIns, classInfo) : nullptr;
+    if (!classInfo)
+        return &m_PlugIns;
+    for (int32_t i = 0; i < m_PlugIns.GetChildCount(); ++i)
+        if (CSpritePlugIn* const child = m_PlugIns.GetChild(i); child && child->IsKindOf(classInfo))
+            return child;
+    return nullptr;
 }
 
 void CSprite::StartPlugIns()
 {
     m_Started = true;
-    const CSpritePlugInHooks& hooks = GetSpritePlugInHooks();
-    if (!m_PlugIns)
-        return;
-    if (hooks.m_SetSprite)
-        hooks.m_SetSprite(m_PlugIns, this);
-    if (hooks.m_Start)
-        hooks.m_Start(m_PlugIns);
+    m_PlugIns.SetSprite(this);
+    m_PlugIns.Start(CPlugInStartContext{});
 }
 
 void CSprite::SetPosition(float x, float y)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/framework/plugins/SpritePlugInSimultaneous.h"
 #include "game/framework/sprites/FPoint.h"
 #include "graphics/frames/Color.h"
 #include "object/NormalClassInfo.h"
@@ -98,9 +99,9 @@ public:
     // Appends the plug-in to "PlugIns" and starts it at once; null is ignored. The sprite owns it from now on.
     void AddPlugIn(CSpritePlugIn* plugIn);
     // Without a class the container itself; else its first direct child of that class (or derived), or null.
-    CSpritePlugIn* FindPlugInOfClass(const CClassInfo* classInfo) const;
-    // The "PlugIns" container; null while no plug-in library is installed.
-    CSpritePlugIn* GetPlugIns() const { return m_PlugIns; }
+    CSpritePlugIn* FindPlugInOfClass(const CClassInfo* classInfo);
+    CSpritePlugInSimultaneous& GetPlugIns() { return m_PlugIns; }
+    const CSpritePlugInSimultaneous& GetPlugIns() const { return m_PlugIns; }
     void StartPlugIns();
     bool IsStarted() const { return m_Started; }
 
@@ -171,7 +172,7 @@ public:
     int32_t m_HueStyle = -1;
     uint32_t m_Flags = SpriteDefaultFlags;
     bool m_DeferredImage = false;
-    CSpritePlugIn* m_PlugIns = nullptr; // "PlugIns": owned
+    CSpritePlugInSimultaneous m_PlugIns; // "PlugIns"
     bool m_HitTestDrawing = false;
 
 private:

@@ -1,9 +1,8 @@
 #pragma once
 
-// Stand-in for the sprite plug-ins, which another part of the framework supplies: a sprite owns one container of
-// plug-ins ("PlugIns") and calls it at fixed moments, but does not know the plug-in classes. The plug-in library
-// installs these hooks once at start (SetSpritePlugInHooks); until it does, a sprite has no container and every
-// call below does nothing. Delete this file when the sprite embeds the real container.
+// Left from before the plug-in classes existed: a sprite now embeds its "PlugIns" container and calls it directly,
+// so nothing reads these hooks any more. The plug-in library still installs them; delete this file together with
+// game/framework/plugins/SpritePlugInHooksInstall.*.
 
 #include <cstdint>
 

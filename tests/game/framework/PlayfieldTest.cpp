@@ -9,6 +9,7 @@
 #include "game/framework/sprites/PlayAnimationOnceSpriteAI.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteAI.h"
+#include "game/framework/targets/ScriptReferenceToTarget.h"
 #include "graphics/frames/BlitXParams.h"
 #include "graphics/frames/Frame.h"
 #include "graphics/frames/Rect.h"
@@ -124,6 +125,51 @@ TEST(Playfield, FindsSpritesByNameWithoutCase)
     for (const Case& c : cases)
         EXPECT_EQ(playfield.FindSpriteByName(c.name), c.found) << (c.name ? c.name : "null");
     EXPECT_EQ(first->GetAI()->GetOwner(), first);
+}
+
+TEST(Playfield, FindsSpritesAndPositionsByScriptReference)
+{
+    CPlayfield playfield;
+    CSprite* const first = MakeSprite("Helper");
+    first->SetPosition(1.0f, 2.0f);
+    playfield.AddSpriteToLayer(MakeSprite(""), "Floor");
+    playfield.AddSpriteToLayer(first, "Floor");
+    CSprite* const second = MakeSprite("HELPER");
+    playfield.AddSpriteToLayer(second, "Top");
+    CSprite context;
+    context.SetPosition(7.0f, 8.0f);
+
+    struct Case {
+        const char* name;
+        CSprite* found;
+        int32_t matches;
+        bool resolvesWithContext;
+        bool resolvesWithout;
+        float x;
+    } const cases[] = {
+        {"helper", first, 2, true, true, 1.0f},
+        {"", nullptr, 0, false, false, 0.0f},
+        {"This", nullptr, 0, true, false, 7.0f},
+        {"this", nullptr, 0, true, false, 7.0f},
+        {"Nobody", nullptr, 0, false, false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        const CScriptReferenceToTarget reference(c.name);
+        EXPECT_EQ(playfield.FindSpriteByReference(reference), c.found) << c.name;
+        CSpriteList found;
+        playfield.FindSpritesByReference(reference, found);
+        EXPECT_EQ(found.GetCount(), c.matches) << c.name;
+        CFPoint point;
+        EXPECT_EQ(playfield.ResolvePosition(reference, point, &context), c.resolvesWithContext) << c.name;
+        EXPECT_EQ(point.m_X, c.x) << c.name;
+        CFPoint untouched{-1.0f, -1.0f};
+        EXPECT_EQ(playfield.ResolvePosition(reference, untouched, nullptr), c.resolvesWithout) << c.name;
+    }
+    CSpriteList both;
+    playfield.FindSpritesByReference(CScriptReferenceToTarget("Helper"), both);
+    ASSERT_EQ(both.GetCount(), 2);
+    EXPECT_EQ(both.At(0), first);
+    EXPECT_EQ(both.At(1), second);
 }
 
 TEST(Playfield, UpdatesEveryLayerButDrawsAndMessagesOnlyVisibleOnesTopFirst)
@@ -254,6 +300,37 @@ TEST_F(SpriteTest, ReadsPlayfieldsFromTheLibraryWithTheirLayersAndSprites)
     EXPECT_EQ(counter->GetPosition().m_Y, 200.0f);
     EXPECT_TRUE(counter->GetAI()->IsKindOf(CPlayAnimationOnceSpriteAI::SGetClassInfo()));
     library->ClearEntries();
+}
+
+TEST(Playfield, ClonesIntoLayersAndSpritesOfItsOwn)
+{
+    CPlayfield playfield;
+    auto* const lot = new CLotPlayfieldLayer;
+    lot->ResetToDefaults();
+    lot->SetName(CJString("Lot"));
+    playfield.AppendLayer(lot);
+    for (const char* name : {"One", "Two", "Three"})
+        playfield.AddSpriteToLayer(MakeSprite(name), "Lot");
+    playfield.AddSpriteToLayer(MakeSprite("Banner"), "UI");
+
+    std::unique_ptr<CObject> copy(playfield.Clone());
+    ASSERT_NE(copy, nullptr);
+    auto& clone = static_cast<CPlayfield&>(*copy);
+    EXPECT_TRUE(clone.IsEqual(playfield));
+    ASSERT_EQ(clone.GetLayerCount(), 2);
+    EXPECT_TRUE(clone.GetLayer(0)->IsKindOf(CLotPlayfieldLayer::SGetClassInfo()));
+    EXPECT_NE(clone.GetLayer(0), playfield.GetLayer(0));
+    CSprite* const two = clone.FindSpriteByName("Two");
+    ASSERT_NE(two, nullptr);
+    EXPECT_NE(two, playfield.FindSpriteByName("Two"));
+    EXPECT_EQ(clone.GetLayer(0)->GetSprites().IndexOf(two), 1);
+
+    // The clone's list keeps growing and shrinking in the storage it was copied into.
+    clone.AddSpriteToLayerFront(MakeSprite("Zero"), "Lot");
+    two->MarkDeleted();
+    clone.Update(1.0f / 60.0f);
+    EXPECT_EQ(clone.GetLayer(0)->GetSprites().GetCount(), 3);
+    EXPECT_EQ(playfield.GetLayer(0)->GetSprites().GetCount(), 3);
 }
 
 TEST_F(SpriteTest, RefusesAPlayfieldFileHoldingAnotherClass)

@@ -31,7 +31,7 @@ TEST(SpriteClass, RegistersItsPropertiesInFileOrderWithTheirDefaults)
     CClassInfo* const info = CSprite::SGetClassInfo();
     EXPECT_STREQ(info->GetName(), "CSprite");
     EXPECT_EQ(info->GetParent(), CObject::SGetClassInfo());
-    const char* const names[] = {"Scripting Name", "AI", "Image Sequence", "Position", "Angle", "Scale", "Flags"};
+    const char* const names[] = {"Scripting Name", "PlugIns", "AI", "Image Sequence", "Position", "Angle", "Scale", "Flags"};
     const int32_t first = info->GetInheritedCount();
     ASSERT_EQ(info->GetPropertyCount() - first, static_cast<int32_t>(std::size(names)));
     for (int32_t i = 0; i < static_cast<int32_t>(std::size(names)); ++i)
