@@ -25,13 +25,19 @@ bool COffsetProxyFrame::Blit(const CFrameInterface& source, const CRect& sourceR
 
 bool COffsetProxyFrame::Render(CRenderableObject& renderable)
 {
+    // A clip set by a proxy above this one is in this proxy's coordinates: it moves with the position, or whatever
+    // is drawn through a clip and an offset lands outside its own clip.
     const float oldX = renderable.m_X;
     const float oldY = renderable.m_Y;
+    const CRect oldClip = renderable.m_Clip;
     renderable.m_X -= static_cast<float>(m_X);
     renderable.m_Y -= static_cast<float>(m_Y);
+    if (renderable.m_Clipped)
+        renderable.m_Clip = Moved(oldClip);
     const bool drawn = CProxyFrame::Render(renderable);
     renderable.m_X = oldX;
     renderable.m_Y = oldY;
+    renderable.m_Clip = oldClip;
     return drawn;
 }
 

@@ -164,7 +164,9 @@ CSprite* CPlayfield::FindSpriteByName(const char* name) const
     if (!name || !*name)
         return nullptr;
     CSprite* const sprite =
-        FindSpriteIf([name](const CSprite& candidate) { return candidate.GetScriptingName().CompareNoCase(name) == 0; });
+        FindSpriteIf([name](const CSprite& candidate) {
+            return candidate.GetScriptingName().CompareNoCase(name) == 0;
+        });
     if (sprite && sprite->GetAI())
         sprite->GetAI()->SetOwner(sprite);
     return sprite;

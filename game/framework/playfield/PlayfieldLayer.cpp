@@ -15,7 +15,8 @@ void RegisterPlayfieldLayerProperties(CClassInfo* classInfo)
     auto* const sprite = new CPObjectProperty("Sprites", 0, static_cast<int32_t>(sizeof(CSprite*)),
                                               CSprite::SGetClassInfo(), kPropertyListed, nullptr, nullptr);
     // The layer owns its sprites through this array, which lies inside the sprite list.
-    classInfo->AddProperty(new CPropertyArrayProperty("Sprites List", TATTERLY_MEMBER(CPlayfieldLayer, m_Sprites.m_Array),
+    classInfo->AddProperty(new CPropertyArrayProperty("Sprites List",
+                                                      TATTERLY_MEMBER(CPlayfieldLayer, m_Sprites.m_Array),
                                                       "m_Sprites", true, sprite, kPropertyListed));
 }
 

@@ -2,9 +2,9 @@
 
 #include "core/Message.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
+#include "game/framework/playfield/Playfield.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteList.h"
-#include "game/framework/targets/PlayfieldReferenceStandIn.h"
 #include "object/ClassInfo.h"
 #include "object/JStringProperty.h"
 #include "object/ObjectProperty.h"
@@ -37,7 +37,7 @@ void CActionSendMessage::DoExecute(CActionContext& context)
         if (CSprite* const self = AsSprite(context.m_Sprite))
             targets.Append(self);
     } else if (const CPlayfield* const playfield = GetCurrentPlayfield()) {
-        FindSpritesByReferenceIn(*playfield, m_SpriteToSendTo, targets);
+        playfield->FindSpritesByReference(m_SpriteToSendTo, targets);
     }
     for (int32_t i = 0; i < targets.GetCount(); ++i) {
         CMessage message(m_Message.GetText());

@@ -3,7 +3,6 @@
 #include "game/framework/plugins/ActionBroadcastMessage.h"
 #include "game/framework/plugins/ActionSendMessage.h"
 #include "game/framework/plugins/SpritePlugInFastForward.h"
-#include "game/framework/plugins/SpritePlugInHooksInstall.h"
 #include "game/framework/plugins/SpritePlugInRandomOrderSequence.h"
 #include "game/framework/plugins/SpritePlugInTranslators.h"
 #include "game/framework/targets/ScriptPositionAbsolutePoint.h"
@@ -22,6 +21,5 @@ void LinkPlugInClasses()
     CScriptPositionCalculatedPoint::SGetClassInfo();
     CScriptPositionNamedObject::SGetClassInfo();
     CScriptPositionThisSprite::SGetClassInfo();
-    InstallSpritePlugInHooks();
     LinkSpritePlugInTranslators();
 }

@@ -1,7 +1,7 @@
 #include "game/framework/targets/ScriptPositionNamedObject.h"
 
 #include "game/framework/playfield/CurrentPlayfield.h"
-#include "game/framework/targets/PlayfieldReferenceStandIn.h"
+#include "game/framework/playfield/Playfield.h"
 #include "object/ClassInfo.h"
 #include "object/ObjectProperty.h"
 
@@ -22,7 +22,7 @@ TATTERLY_IMPLEMENT_CLASS(CScriptPositionNamedObject, CScriptPosition, 1.0f, &Reg
 CFPoint ResolveOnCurrentPlayfield(const CScriptReferenceToTarget& reference, CFPoint& lastPoint, CSprite* sprite)
 {
     if (const CPlayfield* const playfield = GetCurrentPlayfield())
-        ResolvePositionIn(*playfield, reference, lastPoint, sprite);
+        playfield->ResolvePosition(reference, lastPoint, sprite);
     return lastPoint;
 }
 

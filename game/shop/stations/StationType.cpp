@@ -101,8 +101,9 @@ CObjectArrayTemplate<CStationType>* GetStationTypeArray()
 
 void ResetStationTypeRunTimeValues()
 {
+    // A type not read yet starts without that state when it is read, so nothing is loaded for the reset.
     CObjectArrayTemplate<CStationType>& types = *GetStationTypeArray();
-    for (uint32_t i = 0; i < types.GetCount(); ++i)
-        if (CStationType* const type = types.GetAt(static_cast<int32_t>(i)))
-            type->ResetRunTimeValues();
+    for (int32_t i = 0; i < static_cast<int32_t>(types.GetCount()); ++i)
+        if (types.IsItemLoaded(i))
+            types.GetAt(i)->ResetRunTimeValues();
 }

@@ -299,6 +299,12 @@ TEST_F(SpriteTest, ReadsPlayfieldsFromTheLibraryWithTheirLayersAndSprites)
     EXPECT_EQ(counter->GetSequenceId(), red);
     EXPECT_EQ(counter->GetPosition().m_Y, 200.0f);
     EXPECT_TRUE(counter->GetAI()->IsKindOf(CPlayAnimationOnceSpriteAI::SGetClassInfo()));
+
+    // A new entry is an empty playfield, written at once.
+    const int32_t created = library->CreateItem(CJString("Fresh"));
+    ASSERT_GE(created, 0);
+    EXPECT_EQ(library->GetAt(created)->GetLayerCount(), 0);
+    EXPECT_NE(ReadWholeFile(m_Folder / "Resources/Fresh.Playfield.txt").find("CPlayfield"), std::string::npos);
     library->ClearEntries();
 }
 

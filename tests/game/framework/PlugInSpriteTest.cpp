@@ -26,12 +26,10 @@ protected:
 TEST_F(PlugInSprite, SpriteStartsItsPlugInsOnItsFirstUpdateAndRunsThemEachStep)
 {
     CSprite sprite;
-    ASSERT_NE(sprite.GetPlugIns(), nullptr);
-    EXPECT_EQ(sprite.GetPlugIns()->GetClassInfo(), CSpritePlugInSimultaneous::SGetClassInfo());
     auto* const sequence = new CSpritePlugInSequence;
     sequence->Append(new CSpritePlugInTestStep("A", 1));
     sequence->Append(new CSpritePlugInTestStep("B"));
-    static_cast<CSpritePlugInSimultaneous*>(sprite.GetPlugIns())->Append(sequence);
+    sprite.GetPlugIns().Append(sequence);
 
     sprite.Update();
     sprite.Update();

@@ -173,7 +173,9 @@ TEST_F(SpriteTest, DrawsTheFrontSpriteOnTopAndLetsTheEditorDrawTheMainPass)
     std::vector<std::string> drawn;
     s_Drawn = &drawn;
     SetLevelEditorHooks([] { return true; },
-                        [](CFrameInterface&, CSprite& sprite) { s_Drawn->push_back(sprite.GetScriptingName().GetText()); });
+                        [](CFrameInterface&, CSprite& sprite) {
+                            s_Drawn->push_back(sprite.GetScriptingName().GetText());
+                        });
     MakeCanvas(canvas, 8, 8);
     list.Draw(canvas);
     SetLevelEditorHooks(nullptr, nullptr);

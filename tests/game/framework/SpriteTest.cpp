@@ -31,7 +31,8 @@ TEST(SpriteClass, RegistersItsPropertiesInFileOrderWithTheirDefaults)
     CClassInfo* const info = CSprite::SGetClassInfo();
     EXPECT_STREQ(info->GetName(), "CSprite");
     EXPECT_EQ(info->GetParent(), CObject::SGetClassInfo());
-    const char* const names[] = {"Scripting Name", "PlugIns", "AI", "Image Sequence", "Position", "Angle", "Scale", "Flags"};
+    const char* const names[] = {"Scripting Name", "PlugIns", "AI",    "Image Sequence",
+                                 "Position",       "Angle",   "Scale", "Flags"};
     const int32_t first = info->GetInheritedCount();
     ASSERT_EQ(info->GetPropertyCount() - first, static_cast<int32_t>(std::size(names)));
     for (int32_t i = 0; i < static_cast<int32_t>(std::size(names)); ++i)
@@ -209,6 +210,11 @@ TEST(SpriteAIChain, FindsAIsByClassAndQueriesOnlyInteractiveSprites)
     log.clear();
     EXPECT_TRUE(sprite.QueryAI(1, 2));
     EXPECT_TRUE(log.empty());
+
+    // Only the head hears a forwarded value.
+    sprite.AddAI(new CLoggingAI(log, "tail", false));
+    sprite.ForwardToAI(7);
+    EXPECT_EQ(log, std::vector<std::string>{"head notify 7"});
 }
 
 TEST_F(SpriteTest, DrawsItsImageWithItsBlitWhenWhiteAndTintedOtherwise)

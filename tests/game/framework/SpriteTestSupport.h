@@ -118,6 +118,7 @@ public:
         m_Log.push_back(m_Name + " message");
         CSpriteAI::OnMessage(message);
     }
+    void Notify(CSprite*, int32_t value) override { m_Log.push_back(m_Name + " notify " + std::to_string(value)); }
     bool Query(CSprite* sprite, int32_t a, int32_t b) override
     {
         m_Log.push_back(m_Name + " query");

@@ -7,7 +7,6 @@
 #include "game/framework/script/ExpressionNumber.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteList.h"
-#include "game/framework/targets/PlayfieldReferenceStandIn.h"
 #include "game/framework/targets/ScriptPositionAbsolutePoint.h"
 #include "game/framework/targets/ScriptPositionCalculatedPoint.h"
 #include "game/framework/targets/ScriptPositionNamedObject.h"
@@ -74,9 +73,9 @@ TEST_F(TargetReference, MatchesTheScriptingNameWithoutCaseAndNothingElse)
     for (const Case& c : cases) {
         const CScriptReferenceToTarget reference(c.name);
         CSpriteList found;
-        FindSpritesByReferenceIn(m_Playfield, reference, found);
+        m_Playfield.FindSpritesByReference(reference, found);
         EXPECT_EQ(Positions(found), c.matches) << "'" << c.name << "'";
-        CSprite* const first = FindSpriteByReferenceIn(m_Playfield, reference);
+        CSprite* const first = m_Playfield.FindSpriteByReference(reference);
         EXPECT_EQ(first, found.GetCount() ? found.At(0) : nullptr) << "'" << c.name << "'";
     }
     EXPECT_FALSE(CScriptReferenceToTarget("").Matches(m_Playfield.FindLayer("Top")->GetSprites().At(0)))
@@ -99,8 +98,7 @@ TEST_F(TargetReference, ResolvesTheFirstMatchOrTheAskingSpriteUnderThis)
     };
     for (const Case& c : cases) {
         CFPoint point{-7.0f, -7.0f};
-        EXPECT_EQ(ResolvePositionIn(m_Playfield, CScriptReferenceToTarget(c.name), point,
-                                    c.withSprite ? &asking : nullptr),
+        EXPECT_EQ(m_Playfield.ResolvePosition(CScriptReferenceToTarget(c.name), point, c.withSprite ? &asking : nullptr),
                   c.resolved)
             << c.name;
         EXPECT_EQ(point.m_X, c.x) << c.name;
@@ -108,7 +106,7 @@ TEST_F(TargetReference, ResolvesTheFirstMatchOrTheAskingSpriteUnderThis)
     // A sprite that is itself named this wins over the asking sprite.
     m_Playfield.AddSpriteToLayer(MakeSprite("This", 70.0f, 80.0f), "Top");
     CFPoint point;
-    EXPECT_TRUE(ResolvePositionIn(m_Playfield, CScriptReferenceToTarget("this"), point, &asking));
+    EXPECT_TRUE(m_Playfield.ResolvePosition(CScriptReferenceToTarget("this"), point, &asking));
     EXPECT_EQ(point.m_X, 70.0f);
 }
 

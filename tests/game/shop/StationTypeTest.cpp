@@ -171,6 +171,7 @@ TEST_F(StationTypeTest, LevelStartClearsTheGroupPacifierStateOfEveryType)
 {
     Write("Resources/Waiting.StationType.txt", "CStationType\r\n{\r\n}\r\n");
     Write("Resources/Cutting.StationType.txt", "CStationType\r\n{\r\n}\r\n");
+    Write("Resources/Unused.StationType.txt", "CStationType\r\n{\r\n}\r\n");
     for (const char* name : {"Waiting", "Cutting"}) {
         CStationType* const type = Type(name);
         ASSERT_NE(type, nullptr) << name;
@@ -182,6 +183,7 @@ TEST_F(StationTypeTest, LevelStartClearsTheGroupPacifierStateOfEveryType)
     EXPECT_FALSE(copy.m_GroupPacifierRunning) << "run-time state is not a property";
 
     ResetStationTypeRunTimeValues();
+    EXPECT_FALSE(Types().IsItemLoaded(Types().Find("Unused", -1))) << "a type not read yet is left unread";
     for (const char* name : {"Waiting", "Cutting"}) {
         EXPECT_FALSE(Type(name)->m_GroupPacifierRunning) << name;
         EXPECT_EQ(Type(name)->m_GroupPacifierSecondsPerHeart, 0.0f) << name;

@@ -91,6 +91,16 @@ TEST_F(ProxyFrame, OffsetMovesEveryCoordinateByTheOffset)
     EXPECT_FLOAT_EQ(frame.m_Renders[0].m_X, 20.0f);
     EXPECT_FLOAT_EQ(frame.m_Renders[0].m_Y, 35.0f);
     EXPECT_FLOAT_EQ(params.m_X, 30.0f) << "the renderable's position is restored";
+
+    // A clip from a proxy above moves with the position, so the drawing stays inside it on the target.
+    CClippedProxyFrame clipped(&proxy);
+    clipped.SetClipRect(CRect{25, 35, 45, 55});
+    frame.m_Renders.clear();
+    clipped.Render(params);
+    ASSERT_EQ(frame.m_Renders.size(), 1u);
+    EXPECT_EQ(frame.m_Renders[0].m_Clip, (CRect{15, 30, 35, 50}));
+    EXPECT_FLOAT_EQ(frame.m_Renders[0].m_X, 20.0f);
+    EXPECT_EQ(params.m_Clipped, 0);
 }
 
 TEST_F(ProxyFrame, ClipKeepsDrawingInsideTheClip)
