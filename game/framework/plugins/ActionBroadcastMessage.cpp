@@ -1,10 +1,10 @@
 #include "game/framework/plugins/ActionBroadcastMessage.h"
 
 #include "core/Message.h"
-#include "game/framework/playfield/CurrentPlayfield.h"
-#include "game/framework/playfield/Playfield.h"
 #include "object/ClassInfo.h"
 #include "object/JStringProperty.h"
+#include "game/framework/playfield/CurrentPlayfield.h"
+#include "game/framework/playfield/Playfield.h"
 
 namespace {
 

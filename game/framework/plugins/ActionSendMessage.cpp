@@ -1,13 +1,13 @@
 #include "game/framework/plugins/ActionSendMessage.h"
 
 #include "core/Message.h"
+#include "object/ClassInfo.h"
+#include "object/JStringProperty.h"
+#include "object/ObjectProperty.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteList.h"
-#include "object/ClassInfo.h"
-#include "object/JStringProperty.h"
-#include "object/ObjectProperty.h"
 
 namespace {
 

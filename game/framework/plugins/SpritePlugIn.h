@@ -56,7 +56,8 @@ public:
     virtual void OnDrawEnd(const CPlugInDrawInfo& info);
     virtual void OnPostDraw(const CPlugInDrawInfo& info);
     virtual void OnDrawDeferred(const CPlugInDrawInfo& info);
-    // Lets a plug-in adjust a value its sprite reports; the base answers it unchanged.
+    // A value passed through the plug-ins for each to adjust (containers thread it through every child); the base
+    // answers it unchanged.
     virtual float FilterValue(float value, int32_t extra);
 
     CSprite* GetSprite() const { return m_Sprite; }

@@ -1,8 +1,8 @@
 #include "game/framework/plugins/SpritePlugInFastForward.h"
 
-#include "game/framework/sprites/Sprite.h"
 #include "object/ClassInfo.h"
 #include "object/UintProperty.h"
+#include "game/framework/sprites/Sprite.h"
 
 #include <algorithm>
 

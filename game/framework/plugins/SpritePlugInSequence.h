@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/framework/plugins/SpritePlugInProxy.h"
 #include "object/PropertyArrayProperty.h"
+#include "game/framework/plugins/SpritePlugInProxy.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
 #include "game/framework/plugins/SpritePlugInTranslators.h"
 
+#include "object/ClassInfo.h"
 #include "game/framework/plugins/SpritePlugIn.h"
 #include "game/framework/plugins/SpritePlugInRandomOrderSequence.h"
 #include "game/framework/plugins/SpritePlugInSequence.h"
 #include "game/framework/plugins/SpritePlugInSimultaneous.h"
-#include "object/ClassInfo.h"
 
 CWrapPlugInTranslator::CWrapPlugInTranslator(const char* menuFormat, ClassGetter containerClass,
                                              bool wrapsItsOwnClass)

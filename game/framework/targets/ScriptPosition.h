@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/framework/sprites/FPoint.h"
 #include "object/NormalClassInfo.h"
 #include "object/Object.h"
+#include "game/framework/sprites/FPoint.h"
 
 class CSprite;
 

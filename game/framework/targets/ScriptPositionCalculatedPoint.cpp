@@ -1,9 +1,9 @@
 #include "game/framework/targets/ScriptPositionCalculatedPoint.h"
 
+#include "object/ClassInfo.h"
 #include "game/framework/script/Expression.h"
 #include "game/framework/script/ExpressionProperty.h"
 #include "game/framework/sprites/Sprite.h"
-#include "object/ClassInfo.h"
 
 namespace {
 

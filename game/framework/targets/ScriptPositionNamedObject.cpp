@@ -1,9 +1,9 @@
 #include "game/framework/targets/ScriptPositionNamedObject.h"
 
-#include "game/framework/playfield/CurrentPlayfield.h"
-#include "game/framework/playfield/Playfield.h"
 #include "object/ClassInfo.h"
 #include "object/ObjectProperty.h"
+#include "game/framework/playfield/CurrentPlayfield.h"
+#include "game/framework/playfield/Playfield.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "game/framework/targets/ScriptReferenceToTarget.h"
 
-#include "game/framework/sprites/Sprite.h"
 #include "object/ClassInfo.h"
 #include "object/JStringProperty.h"
+#include "game/framework/sprites/Sprite.h"
 
 namespace {
 

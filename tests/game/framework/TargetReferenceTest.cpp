@@ -137,6 +137,8 @@ TEST_F(TargetReference, NamedPositionsKeepTheLastPointFound)
     asking.SetPosition(5.5f, 6.5f);
     EXPECT_EQ(self.GetPosition(&asking).m_X, 5.5f);
     EXPECT_EQ(self.GetPosition(nullptr).m_Y, 6.5f) << "the last point stays";
+    m_Playfield.AddSpriteToLayer(MakeSprite("THIS", 40.0f, 41.0f), "Top");
+    EXPECT_EQ(self.GetPosition(&asking).m_X, 40.0f) << "a sprite named this comes first";
 
     SetPlayfieldOverride(nullptr);
     CScriptPositionNamedObject nowhere;
