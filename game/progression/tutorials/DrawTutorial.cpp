@@ -36,10 +36,7 @@ void DrawArrow(CFrameInterface& frame, const CTutorialDisplayOptions& options, c
             }
         }
     }
-    CSequenceList& sequences = GetSequenceList();
-    if (sequences.GetCount() == 0)
-        return;
-    CSequence* const sequence = sequences.GetAt(options.m_ArrowSequence);
+    CSequence* const sequence = GetSequenceList().GetAt(options.m_ArrowSequence);
     CFrame* const arrow = sequence ? sequence->GetFrameAtTime(1.0f) : nullptr;
     if (!arrow)
         return;

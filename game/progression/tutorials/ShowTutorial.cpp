@@ -33,10 +33,7 @@ CPlayfield* PlayfieldForPopUp(bool isMicroGameTutorial, const char*& layerName)
 // there are no sequences.
 void SetPopUpBlitType(CSprite& sprite)
 {
-    CSequenceList& sequences = GetSequenceList();
-    if (sequences.GetCount() == 0)
-        return;
-    if (const CSequence* const first = sequences.GetAt(0))
+    if (const CSequence* const first = GetSequenceList().GetAt(0))
         sprite.SetImageBlitType(&GetBlitTypeFromIndex(*first));
 }
 

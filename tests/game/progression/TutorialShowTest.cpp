@@ -6,7 +6,10 @@
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteAI.h"
+#include "game/framework/plugins/SpritePlugIn.h"
+#include "game/progression/tutorials/SetLevelTextSpritePlugIn.h"
 #include "game/progression/tutorials/ShowTutorial.h"
+#include "game/progression/tutorials/ShowTutorialPopUpSpritePlugIn.h"
 #include "game/progression/tutorials/Tutorial.h"
 #include "game/progression/tutorials/TutorialHistory.h"
 #include "game/progression/tutorials/TutorialHooks.h"
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -262,6 +266,45 @@ TEST_F(TutorialStage, EndsOnceWhenItSendsTheMessageItWaitsFor)
     EXPECT_TRUE(PopUps().empty());
     EXPECT_EQ(m_Heard.m_ControlMessages, std::vector<std::string>{"Ping"});
     EXPECT_EQ(m_Listener->m_Heard, (std::vector<std::string>{"Ping", "Ping"}));
+}
+
+TEST_F(TutorialStage, AShowStepShowsItsTutorialAsItSaysAndIsDoneInTheSameUpdate)
+{
+    CPlayfield microGame;
+    m_Heard.m_MicroGame = &microGame;
+    const std::unique_ptr<CObject> read(ObjectFromText("CShowTutorialPopUpSpritePlugIn\r\n{\r\n"
+                                                       "Tutorial=Praise\r\nSkip If Shown Before=1\r\n}\r\n"));
+    ASSERT_NE(read, nullptr);
+    auto& step = static_cast<CShowTutorialPopUpSpritePlugIn&>(*read);
+    EXPECT_EQ(step.m_Tutorial, Index("Praise"));
+    EXPECT_FALSE(step.m_IsMicroGameTutorial);
+
+    for (int i = 0; i < 2; ++i) {
+        CPlugInUpdateInfo info;
+        step.Update(info);
+        EXPECT_TRUE(info.m_Done);
+    }
+    EXPECT_EQ(PopUps(), std::vector<int32_t>{Index("Praise")}) << "skipped once shown";
+
+    step.m_IsMicroGameTutorial = true;
+    step.m_SkipIfShownBefore = false;
+    CPlugInUpdateInfo info;
+    step.Update(info);
+    EXPECT_EQ(PopUps(microGame, "UI"), std::vector<int32_t>{Index("Praise")});
+    m_Heard.m_MicroGame = nullptr;
+}
+
+TEST(SetLevelTextSpritePlugIn, KeepsItsTextAndDoesNothingElse)
+{
+    CSetLevelTextSpritePlugIn step;
+    EXPECT_STREQ(step.m_LevelText.GetSource().GetText(), "New version of text");
+    CPlugInUpdateInfo info;
+    step.Update(info);
+    EXPECT_FALSE(info.m_Done);
+    const std::unique_ptr<CObject> read(
+        ObjectFromText("CSetLevelTextSpritePlugIn\r\n{\r\nLevel Text=Week two\r\n}\r\n"));
+    ASSERT_NE(read, nullptr);
+    EXPECT_STREQ(static_cast<CSetLevelTextSpritePlugIn&>(*read).m_LevelText.GetSource().GetText(), "Week two");
 }
 
 } // namespace

@@ -20,7 +20,6 @@ TEST(TutorialArray, IsRegisteredAsTutorialAndListsItsKindUnderResourcesAtItsFirs
     const int32_t registered = GetFileListList().IndexOfObject(&library);
     ASSERT_NE(registered, -1);
     EXPECT_STREQ(GetFileListList().GetItemName(registered), "Tutorial");
-    EXPECT_STREQ(library.GetFolder(), "Resources");
 
     TutorialContent content;
     content.AddTutorial("!None", "");
@@ -31,6 +30,7 @@ TEST(TutorialArray, IsRegisteredAsTutorialAndListsItsKindUnderResourcesAtItsFirs
 
     EXPECT_EQ(library.Find("Welcome", -1), 2);
     EXPECT_TRUE(library.IsEnumerated());
+    EXPECT_STREQ(library.GetFolder(), "Resources");
     ASSERT_EQ(library.GetCount(), 3u);
     EXPECT_EQ(library.Find("!None", -1), 0);
     EXPECT_EQ(library.Find("Rules", -1), -1);
