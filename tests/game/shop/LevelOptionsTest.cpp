@@ -19,13 +19,22 @@
 #include "game/shop/level/LevelHooksInstall.h"
 #include "game/shop/level/LevelPlayStats.h"
 #include "game/shop/periods/Period.h"
+#include "graphics/frames/Frame.h"
+#include "graphics/frames/GetBoundsProxyFrame.h"
 #include "graphics/frames/ScreenFrame.h"
+#include "graphics/frames/SequenceList.h"
 #include "object/ClassInfo.h"
+#include "object/GeneralObjectArray.h"
 #include "object/ObjectFile.h"
+#include "text/fonts/Font.h"
+#include "sound/audio/AudioList.h"
+#include "text/fonts/FontList.h"
+#include "text/overlays/FrameOverlayOptionsList.h"
 #include "text/overlays/TextSubstitution.h"
 #include "text/overlays/TextSubstitutionList.h"
 
 #include "ItemShelf.h"
+#include "text/FontFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -623,4 +632,62 @@ TEST_F(LevelOptionsTest, GivesThePlayerAndStatsTokens)
             EXPECT_FALSE(entry->m_Token.IsEmpty()) << "entry " << i;
         }
     }
+}
+
+namespace {
+
+// The sample font "Plain White 12" as the customer options' level time font, beside the sample customer content
+// that the customer options' defaults name.
+class LevelSpawnTextTest : public FontFixture {
+protected:
+    LevelSpawnTextTest()
+    {
+        for (const char* name : {"Fonts/Plain White 12.FONT.TXT", "-Heart Full.TGA", "-Heart Empty.TGA",
+                                 "-Heart Empty Warning.TGA", "!None.Audio.txt", "Customer Mad Flashing.Audio.txt",
+                                 "Move In Baloon.FOO"})
+            m_Folder.Write(std::string("Resources/") + name,
+                           ReadWholeFile(std::string(TATTERLY_SOURCE_DIR) + "/data/Resources/" + name));
+        // Entry 0 of the font list stands for no font.
+        m_Folder.Write("Resources/Fonts/!Blank.FONT.TXT", "CFont\r\n{\r\n}\r\n");
+        m_Folder.Write("Resources/Customer Options.Object.txt",
+                       "CCustomerOptions\r\n{\r\nLevel Time Font=Plain White 12\r\n}\r\n");
+        GetSequenceList().Open(nullptr, "Resources", 0);
+        GetAudioList()->Open(nullptr, "Resources", 0);
+        GetFrameOverlayOptionsList().Open(nullptr, "Resources", 0);
+        GetFontList().Open("Fonts", "Resources|Fonts", 0);
+        GetGeneralObjectArray()->Open("General Objects", "Resources", 0);
+    }
+    ~LevelSpawnTextTest() override
+    {
+        GetGeneralObjectArray()->Clear();
+        GetFontList().ClearEntries();
+        GetFrameOverlayOptionsList().ClearEntries();
+        GetAudioList()->ClearEntries();
+        GetSequenceList().ClearEntries();
+    }
+};
+
+} // namespace
+
+TEST_F(LevelSpawnTextTest, ShowsTheSecondsPlayedOverTheLineLimit)
+{
+    CLevelOptions level;
+    level.m_SecondsPlayed = 74.5f;
+    CFrame target;
+    ASSERT_NE(target.Create(120, 60, 32), 0);
+    CGetBoundsProxyFrame drawn(&target);
+    level.DrawSpawnLimitingText(drawn);
+
+    CFont* const font = GetFontList().GetAt(GetFontList().Find("Plain White 12", -1));
+    ASSERT_NE(font, nullptr);
+    CGetBoundsProxyFrame expected(&target);
+    font->DrawNumber(expected, 10, 10, 74);
+    font->DrawNumber(expected, 10, 10 + font->GetSize(), 3);
+    const CRect& bounds = drawn.GetBounds();
+    EXPECT_EQ(bounds.m_Left, expected.GetBounds().m_Left);
+    EXPECT_EQ(bounds.m_Top, expected.GetBounds().m_Top);
+    EXPECT_EQ(bounds.m_Right, expected.GetBounds().m_Right);
+    EXPECT_EQ(bounds.m_Bottom, expected.GetBounds().m_Bottom);
+    EXPECT_GE(bounds.m_Left, 10);
+    EXPECT_GT(bounds.m_Bottom, 10 + font->GetSize()) << "the limit stands on the second line";
 }
