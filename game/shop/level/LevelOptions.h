@@ -1,0 +1,169 @@
+#pragma once
+
+#include "core/JString.h"
+#include "object/NormalClassInfo.h"
+#include "object/Object.h"
+#include "object/PropertyArrayProperty.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CFrameInterface;
+class CGameState;
+class CLevelPlayStats;
+class CMessage;
+class CPlayfield;
+class CSprite;
+class CSpritePlugIn;
+class CTextSubstitutionList;
+
+// One level of the shop as a designer writes it: how many customers come and which, how fast and how patient, the
+// revenue goals, the period and the shop floor it is played on, and the tutorial switches. The level being played
+// is a clone of the level set's entry; the members under "Debug/" are that clone's running counters, which start
+// from their defaults in every new clone.
+class CLevelOptions : public CObject {
+    TATTERLY_DECLARE_CLASS(CLevelOptions)
+
+public:
+    CLevelOptions();
+    ~CLevelOptions() override;
+
+    // Older level files give one "Max Simultaneous Customers In Line" in place of the list.
+    void ReadCustomProperties(const CJString& name, const CJString& value, CObjectStream& stream) override;
+
+    // The level being played: the held clone, else the level set's entry at the current level index; null when
+    // there is neither.
+    static CLevelOptions* GetCurrent();
+
+    // The playfield override (a running micro-game's playfield), else the level editor's choice, else this
+    // level's own playfield (GetOwnPlayfield).
+    CPlayfield* GetPlayfield() const;
+    // "Playfield Clone" when there is one, else the "Location Playfield" library entry.
+    CPlayfield* GetOwnPlayfield() const;
+    // Replaces "Playfield Clone" with a clone of the "Location Playfield" library entry and answers it.
+    CPlayfield* ClonePlayfield();
+    // Whether the "Lot" layer of the "Location Playfield" library entry holds a returns station.
+    bool HasReturnsStation() const;
+
+    // The running micro-game, owned by the level; setting another deletes the one before.
+    void SetActiveMicroGame(CObject* game);
+    CObject* GetActiveMicroGame() const { return m_ActiveMicroGame.get(); }
+    // The running micro-game's playfield; null without a micro-game.
+    CPlayfield* GetMicroGamePlayfield() const;
+
+    // Puts every run-time value (the "Debug/" counters, the play statistics, the revenue to count up, the running
+    // micro-game and the customer deck) back to its start, as a new clone begins its play.
+    void ResetRunningValues();
+
+    void AddToRevenueCountUp(float amount) { m_RevenueToCountUp += amount; }
+    float GetRevenueToCountUp() const { return m_RevenueToCountUp; }
+    // Hearts between the two initial-hearts bounds, in steps of one half (logic generator).
+    float GetRandomInitialHearts() const;
+    // How many customers may wait in line now: the "Max In Line List" entry of the current interval of play (the
+    // last entry past its end). An empty list gets the single entry 3 first.
+    int32_t GetMaxCustomersInLine();
+    // A character library index from "Character List", preferring the gender (logic generator); 0 for an empty
+    // list.
+    int32_t PickCharacter(bool female) const;
+    // An item of a picked character for the station type, or item 0 when 100 picks find none.
+    int32_t PickItemForStationType(int32_t stationType, bool female) const;
+
+    // Marks the player's interaction complete, tells the level and the current playfield
+    // "PlayerInteractionComplete" and stops the song that plays.
+    void CompletePlayerInteraction();
+    bool IsPlayerInteractionComplete() const { return m_PlayerInteractionComplete; }
+    // The level's answer to the control messages of scripts, tutorials, the store and the level flow; other
+    // messages change nothing.
+    void HandleControlMessage(const CMessage& message);
+
+    // The player's record of this level: "Previously Completed", "Previously Failed", "Build Player Created
+    // With", "First Time Player".
+    void AddPlayerSubstitutions(CTextSubstitutionList& list) const;
+    // The tokens of the level's "Stats" record: difficulty, name, seconds, frame rates, screen, the play
+    // statistics' listed counters and the last advice.
+    void AddTextSubstitutions(CTextSubstitutionList& list);
+    // The seconds played and the current limit of customers in line, in the customer options' level time font at
+    // the top left; nothing without that font.
+    void DrawSpawnLimitingText(CFrameInterface& frame);
+
+    // The level's play statistics, made from defaults on first use.
+    CLevelPlayStats& GetPlayStats();
+    // Customer style sheet indices still to be sent, the next one last.
+    std::vector<int32_t>& GetCustomerDeck() { return m_CustomerDeck; }
+
+    CJString m_DisplayName;
+    int32_t m_Period = 0;
+    CJString m_Comment;
+    uint32_t m_Customers = 12;
+    float m_AverageStationsPerCustomer = 2.5f;
+    // A fraction (0 to 1) of the customers.
+    float m_RushedCustomerShare = 0.0f;
+    float m_InitialHeartsMin = 3.0f;
+    float m_InitialHeartsMax = 3.0f;
+    float m_RequiredRevenue = 500.0f;
+    float m_ExpertGoal = 99990.0f;
+    float m_MasterGoal = 99999.0f;
+    float m_SecondsBetweenReturns = 3.0f;
+    int32_t m_ItemsPerReturnClump = 4;
+    float m_EndOfLevelReturnTimeMultiplier = 1.0f;
+    float m_MinSecondsBetweenCustomerSpawns = 5.0f;
+    float m_MaxSecondsBetweenCustomerSpawns = 25.0f;
+    float m_WaitingStationOpenCustomerDelay = 1.0f;
+    // Customer style sheet indices.
+    CPropertyArray<int32_t> m_CustomerStylesWhitelist;
+    CPropertyArray<int32_t> m_CustomerStylesBlacklist;
+    // Entry i is the style of customer i + 1; 0 takes one from the deck.
+    CPropertyArray<int32_t> m_ForcedOrderedCustomerStylesScript;
+    float m_CustomerIntervalDuration = 60.0f;
+    CPropertyArray<int32_t> m_MaxSimultaneousCustomersInLineInterval;
+    int32_t m_Background = 0;
+    // Owned; null when the level has no tutorial script.
+    CSpritePlugIn* m_TutorialPlugIn = nullptr;
+    bool m_IsTutorialLevel = false;
+    bool m_IsLastTutorialLevel = false;
+    // Owned; the state the level starts from, when given.
+    CGameState* m_ForcedGameState = nullptr;
+    // The level-control flags.
+    bool m_CustomerSpawningDisabled = false;
+    bool m_CustomerDraggingDisabled = false;
+    bool m_CustomerHeartRateDisabled = false;
+    bool m_PacifierPickupDisabled = false;
+    bool m_PCQueuingDisabled = false;
+    bool m_ReturnBinFullDisabled = false;
+
+    float m_SecondsPlayed = 0.0f;
+    int32_t m_CustomersSpawned = 0;
+    bool m_PlayerInteractionStarted = false;
+    bool m_PlayerInteractionComplete = false;
+    // Entry i: customer i + 1 is rushed.
+    CPropertyArray<bool> m_RushedCustomers;
+    uint32_t m_TotalCostumeStationsToVisit = 0;
+    // The end-of-level countdown, inactive while not above 0.
+    float m_SecondsUntilEndOfLevelScreenShows = -1.0f;
+    // Owned customer sprites taken off the floor, in that order.
+    CPropertyArray<CSprite*> m_CustomersServedOrLost;
+    int32_t m_NumCustomersLost = 0;
+    // Item library indices.
+    CPropertyArray<int32_t> m_DiscoveredItemsThisLevel;
+    float m_SecondsUntilNextCustomerSpawns = -1.0f;
+    float m_SecondsSinceWaitingStationOpened = 99.0f;
+    float m_SecondsUntilCheckoutAudioCanPlay = 0.0f;
+    // Owned; made on first use.
+    CLevelPlayStats* m_PlayStats = nullptr;
+    bool m_IsLastStandardLevel = false;
+    // Revenue earned that the display is still counting up.
+    float m_RevenueToCountUp = 0.0f;
+    // Character library indices.
+    CPropertyArray<int32_t> m_Characters;
+    int32_t m_LocationPlayfield = 0;
+    // Owned; the running copy of the shop floor.
+    CPlayfield* m_PlayfieldClone = nullptr;
+    int32_t m_EndOfLevelStoryChapter = 0;
+
+private:
+    // Not a property until the micro-game base class exists; the level owns it.
+    std::unique_ptr<CObject> m_ActiveMicroGame;
+    std::vector<int32_t> m_CustomerDeck;
+};
+
