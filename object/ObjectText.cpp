@@ -137,14 +137,22 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
     const char* text = nullptr;
 
     if (!inlineMode) {
+        // A line that opens no block belongs to whoever reads on: a nested object written without its block keeps
+        // its defaults and the owner's next property is still read.
+        int32_t beforeLine = stream.GetPosition();
         if (!ReadNonBlankLine(stream, line, text))
             return false;
         if (*text != '{') {
             const CClassInfo* const named = GetClassInfoList().Find(text);
-            if (!named || !classInfo->IsDerivedFrom(named))
+            if (!named || !classInfo->IsDerivedFrom(named)) {
+                stream.Seek(beforeLine);
                 return false;
-            if (!ReadNonBlankLine(stream, line, text) || *text != '{')
+            }
+            beforeLine = stream.GetPosition();
+            if (!ReadNonBlankLine(stream, line, text) || *text != '{') {
+                stream.Seek(beforeLine);
                 return false;
+            }
         }
     }
 

@@ -147,6 +147,13 @@ TEST(PObjectProperty, AnEmptyValueNullsTheMemberAndLeavesTheNextLine)
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->m_Options, nullptr);
     EXPECT_STREQ(read->m_Label.GetText(), "next");
+
+    // A class named without its block: the object keeps its defaults, and the line after is the holder's again.
+    const std::unique_ptr<CTestHolder> bare = Read("Child=CTestDerived\r\nLabel=after\r\n");
+    ASSERT_NE(bare, nullptr);
+    ASSERT_NE(bare->m_Child, nullptr);
+    EXPECT_EQ(bare->m_Child->GetClassInfo(), CTestDerived::SGetClassInfo());
+    EXPECT_STREQ(bare->m_Label.GetText(), "after");
 }
 
 TEST(PObjectProperty, ASameClassNameKeepsTheObjectAndAnotherReplacesIt)
