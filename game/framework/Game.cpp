@@ -410,7 +410,7 @@ void StartTheGame()
         GetGameHooks().placeWorldMapButtons();
     if (GetGameHooks().openMainMenu)
         GetGameHooks().openMainMenu();
-    GetKeyboardInput().ClearTypedCodes(false);
+    ClearKeyboardState(false);
     splash.Close();
     GetScreenFrame().FadeIn(0.25f, 0);
 }
