@@ -1,6 +1,7 @@
 #include "game/shop/customers/CustomerOptions.h"
 
 #include "core/JString.h"
+#include "game/framework/plugins/SpritePlugIn.h"
 #include "graphics/frames/SequenceList.h"
 #include "object/BoolProperty.h"
 #include "object/ClassInfo.h"
@@ -9,6 +10,7 @@
 #include "object/GeneralObjectArray.h"
 #include "object/IntProperty.h"
 #include "object/ListProperty.h"
+#include "object/PObjectProperty.h"
 #include "object/PointProperty.h"
 #include "object/UintProperty.h"
 #include "text/fonts/FontList.h"
@@ -141,6 +143,12 @@ void RegisterCustomerOptions(CClassInfo* classInfo)
                                              kPropertyListed, 6, nullptr, 0, 0));
     classInfo->AddProperty(NewFloat("Pacifier/Max Heart Percent To Fill", nullptr,
                                     TATTERLY_MEMBER(CCustomerOptions, m_MaxHeartPercentToFill), 0.5f));
+    auto* const script =
+        new CPObjectProperty("Scripting/Customer", TATTERLY_MEMBER(CCustomerOptions, m_CustomerScript),
+                             CSpritePlugIn::SGetClassInfo(), kPropertyListed, nullptr, nullptr);
+    // Written only when the content gives a script.
+    script->SetSkipWhenDefault(true);
+    classInfo->AddProperty(script);
     classInfo->AddProperty(NewSequence("Customer/Customer Highlight Sequence",
                                        TATTERLY_MEMBER(CCustomerOptions, m_CustomerHighlightSequence)));
     classInfo->AddProperty(new CPointProperty("Customer/Customer Highlight Offset",

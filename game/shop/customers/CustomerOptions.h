@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class CSpritePlugIn;
+
 // The shop-wide tuning of customers, read from the general object "Customer Options": the hearts row and how fast
 // hearts drain, pacifier limits, the script every customer sprite gets, the highlight, wish icons, waiting too
 // long, the check-out balloon, slide timings and which micro-game moments make a customer grunt. Sequences, fonts
@@ -48,6 +50,9 @@ public:
 
     uint32_t m_MaxNumberOfCustomerHearts = 6;
     float m_MaxHeartPercentToFill = 0.5f;
+
+    // Owned; a clone goes to every new customer sprite. Null when the content gives none.
+    CSpritePlugIn* m_CustomerScript = nullptr;
 
     int32_t m_CustomerHighlightSequence = 0;
     int32_t m_CustomerHighlightOffset[2] = {0, 0};

@@ -38,6 +38,7 @@ CFrame* CCustomerStyleSheetBrowserItem::GetHeadFrame() const
 
 void CCustomerStyleSheetBrowserItem::Draw(CFrameInterface& destination, const CRect::CPoint& point)
 {
+    // Blended by its alpha, so the head's soft edges show as the game draws them.
     if (CFrame* const head = GetHeadFrame())
         destination.BlitAt(*head, point.m_X, point.m_Y, GetBlitTrans());
 }

@@ -21,8 +21,7 @@ public:
 CCustomerStyleSheetArray* GetCustomerStyleSheetArray();
 
 // The item-library entries that the style sheet at that library index never wears (an index outside the library
-// reads its first entry); null while the library is empty. Outfits reach it through the shop hook of the same
-// name.
+// reads its first entry); null while the library is empty. Outfits take these items out of a new wish.
 const CPropertyArray<int32_t>* GetItemsExcludedByCustomerStyle(int32_t styleSheet);
 
 // A customer style sheet in the editor's image browser, shown by its "Layers/Head" frame.

@@ -2,6 +2,7 @@
 
 #include "CustomerStyleSheetTestContent.h"
 
+#include "game/framework/plugins/SpritePlugInSequence.h"
 #include "game/shop/customers/CustomerStyleSheetArray.h"
 #include "graphics/frames/DefaultFrameList.h"
 #include "graphics/frames/Frame.h"
@@ -71,6 +72,7 @@ TEST_F(CustomerOptionsTest, RegistersItsPropertiesInFileOrderWithTheirDefaults)
         {"Hearts/Group Pacifier On Offset", "0,0"},
         {"Pacifier/Max Number Of Customer Hearts", "6"},
         {"Pacifier/Max Heart Percent To Fill", "0.5"},
+        {"Scripting/Customer", ""},
         {"Customer/Customer Highlight Sequence", ""},
         {"Customer/Customer Highlight Offset", "0,0"},
         {"First Customer Delay ", "1.5"},
@@ -230,4 +232,24 @@ TEST_F(CustomerOptionsSampleTest, SampleContentHoldsTheOptionsAndEveryEntryTheir
     const CCustomerStyleSheet& none = *GetCustomerStyleSheetArray()->GetAt(0);
     EXPECT_EQ(none.m_MadFlashingStartedAudio, 0);
     EXPECT_EQ(none.m_Head, 0);
+}
+
+TEST_F(CustomerOptionsTest, KeepsTheCustomerScriptAndWritesItOnlyWhenTheContentGivesOne)
+{
+    WriteOptions("Customer=CSpritePlugInSequence\r\n{\r\nWhen Done=Stop\r\n}\r\n");
+    CCustomerOptions& options = *GetCustomerOptions();
+    const auto* const script = dynamic_cast<const CSpritePlugInSequence*>(options.m_CustomerScript);
+    ASSERT_NE(script, nullptr);
+    EXPECT_EQ(script->m_WhenDone, CSpritePlugInSequence::kStop);
+    const std::unique_ptr<CObject> copy = RoundTrip(options);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->IsEqual(options));
+
+    CCustomerOptions plain;
+    plain.ResetToDefaults();
+    uint32_t size = 0;
+    const std::unique_ptr<uint8_t[]> bytes = plain.WriteToMemory(size);
+    const std::string text(reinterpret_cast<const char*>(bytes.get()), size);
+    EXPECT_EQ(text.find("Customer="), std::string::npos) << text;
+    EXPECT_NE(text.find("Customer Highlight Sequence="), std::string::npos) << text;
 }
