@@ -33,6 +33,7 @@
 #include "graphics/frames/Sequence.h"
 #include "graphics/frames/SequenceList.h"
 #include "graphics/frames/SplashScreen.h"
+#include "graphics/frames/TransformedFrameCacheProxyFrame.h"
 #include "object/GeneralObjectArray.h"
 #include "sound/SoundList.h"
 #include "sound/audio/AudioList.h"
@@ -56,6 +57,7 @@ constexpr float kCatchUpCap = 1.0f / 12.0f;
 CGame* g_Game = nullptr;
 CFrame* g_ScreenshotFrame = nullptr;
 bool g_DrawingDraggedSprite = false;
+bool g_DrawThroughCache = false;
 
 CLocalizableText g_QuitTitle("Quit Confirmation");
 CLocalizableText g_QuitText("Are you sure you want to quit and lose all the progress you made on this level?");
@@ -124,6 +126,16 @@ CGame* GetGame()
 bool IsTakingScreenshot()
 {
     return g_ScreenshotFrame != nullptr;
+}
+
+bool IsDrawThroughCache()
+{
+    return g_DrawThroughCache;
+}
+
+void SetDrawThroughCache(bool on)
+{
+    g_DrawThroughCache = on;
 }
 
 bool IsDrawingDraggedSprite()
@@ -269,10 +281,13 @@ bool CGame::Draw()
     return CGameBase::Draw();
 }
 
-void CGame::DrawPlayfield(CFrameInterface& frame)
+void CGame::DrawPlayfield(CFrameInterface& target)
 {
     if (m_HidePlayfieldCount > 0)
         return;
+    CTransformedFrameCacheProxyFrame cache;
+    cache.SetTarget(&target);
+    CFrameInterface& frame = g_DrawThroughCache ? static_cast<CFrameInterface&>(cache) : target;
     if (CSequence* const background = Hooks().getLevelBackground ? Hooks().getLevelBackground() : nullptr) {
         // By the wall clock, so an animated background runs by itself; aligned to the right edge.
         if (CFrame* const image = background->GetFrameAtTime(1.0f))

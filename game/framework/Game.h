@@ -65,5 +65,8 @@ CGame* GetGame();
 
 // Whether the frame being drawn is a screenshot (the draw goes into the screenshot frame, and nothing is presented).
 bool IsTakingScreenshot();
+// The debug switch that draws the playfield's turned and scaled sprites from prepared copies; off at start.
+bool IsDrawThroughCache();
+void SetDrawThroughCache(bool on);
 // Set while the dragged sprite draws at the cursor: the sprite's AIs draw it as carried.
 bool IsDrawingDraggedSprite();

@@ -64,6 +64,15 @@ void InstallRecordingHooks()
     };
     hooks.isLevelEditorEditingLevels = [] { return true; };
     hooks.restartLevelAfterEditor = [] { Record("restart level"); };
+    hooks.getLevelBackground = []() -> CSequence* {
+        Record("background");
+        return nullptr;
+    };
+    hooks.getMicroGamePlayfield = []() -> CPlayfield* {
+        Record("micro-game");
+        return nullptr;
+    };
+    hooks.drawLevelDebugLines = [](CFrameInterface&) { Record("debug lines"); };
 }
 
 bool QuitWasPosted()
@@ -116,6 +125,7 @@ protected:
 class CountingSprite : public CSprite {
 public:
     void Update() override { ++m_Updates; }
+    void Draw(CFrameInterface&) override { Record("own sprites"); }
     int m_Updates = 0;
 };
 
@@ -125,7 +135,7 @@ TEST_F(GameTest, EachStepUpdatesTheLevelAsTheOpenWindowsAllow)
 {
     using W = EGameWindow;
     struct Case { std::vector<W> open; std::vector<std::string> calls; } const cases[] = {
-        {{}, {"input", "music", "total time", "arrivals", "level", "level time"}},
+        {{}, {"input", "music", "total time", "arrivals", "micro-game", "level", "level time"}},
         {{W::Store}, {"input", "music", "total time", "level paused"}},
         {{W::EndOfLevel}, {"input", "music", "total time", "level paused"}},
         {{W::MainMenu}, {"input", "music", "total time", "level paused"}},
@@ -148,6 +158,23 @@ TEST_F(GameTest, OwnSpritesUpdateEveryStepWhateverIsOpen)
     g_OpenWindows = {EGameWindow::PauseMenu};
     m_Game->Update(1.0f / 60.0f);
     EXPECT_EQ(sprite->m_Updates, 2);
+}
+
+TEST_F(GameTest, DrawsTheLevelUnlessHiddenAndItsOwnSpritesLast)
+{
+    m_Game->GetOwnSprites().Append(new CountingSprite);
+    struct Case { int hides; std::vector<std::string> calls; } const cases[] = {
+        {0, {"background", "micro-game", "debug lines", "own sprites"}},
+        {1, {"debug lines", "own sprites"}},
+        {2, {"debug lines", "own sprites"}},
+    };
+    for (const Case& c : cases) {
+        while (m_Game->GetHidePlayfieldCount() < c.hides)
+            m_Game->PushHidePlayfield();
+        g_Calls.clear();
+        m_Game->Draw();
+        EXPECT_EQ(g_Calls, c.calls) << "hidden " << c.hides;
+    }
 }
 
 TEST_F(GameTest, FunctionKeysAct)
