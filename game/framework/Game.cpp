@@ -94,6 +94,7 @@ CFrameOverlayOptions* FindLayout(const char* name)
 // (the sample data) starts on the channel picture alone.
 void ShowMenuBackdrop(CSplashScreen& splash)
 {
+    // Both splash layouts load now, so the first screens after start-up find them read.
     FindLayout("Splash");
     CFrameOverlayOptions* const layout = FindLayout("Splash2");
     const int32_t index = GetDefaultFrameList().Find("MenuScreen_Backdrop", -1);
