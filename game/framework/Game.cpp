@@ -1,15 +1,46 @@
 #include "game/framework/Game.h"
 
+#include "core/File.h"
+#include "core/KeyboardState.h"
+#include "core/LocalizableText.h"
+#include "core/LocalizationTable.h"
+#include "core/Message.h"
+#include "core/MouseState.h"
 #include "game/framework/StartTheGame.h"
+#include "game/framework/game/ConfirmSound.h"
+#include "game/framework/game/GameHooks.h"
+#include "game/framework/game/GameWindows.h"
+#include "game/framework/game/OptionGate.h"
+#include "game/framework/game/Screenshot.h"
+#include "game/framework/game/TextMarks.h"
+#include "game/framework/playfield/CurrentPlayfield.h"
+#include "game/framework/playfield/Playfield.h"
+#include "game/framework/sprites/DraggedSprite.h"
+#include "game/framework/sprites/SpriteList.h"
+#include "game/progression/messages/IllegalMoveDisplay.h"
+#include "game/shop/backgrounds/BackgroundStyleSheet.h"
+#include "game/shop/customers/CustomerStyleSheetArray.h"
+#include "game/shop/periods/Period.h"
+#include "graphics/blit/BlitTrans.h"
+#include "graphics/blit/BlitTypeList.h"
+#include "graphics/frames/DefaultFrameList.h"
 #include "graphics/frames/Frame.h"
 #include "graphics/frames/FrameFilter.h"
 #include "graphics/frames/FrameList.h"
+#include "graphics/frames/FrameSettings.h"
 #include "graphics/frames/JPEGFileIO.h"
 #include "graphics/frames/ScreenFrame.h"
+#include "graphics/frames/Sequence.h"
 #include "graphics/frames/SequenceList.h"
 #include "graphics/frames/SplashScreen.h"
+#include "graphics/frames/TransformedFrameCacheProxyFrame.h"
 #include "object/GeneralObjectArray.h"
+#include "sound/SoundList.h"
 #include "sound/audio/AudioList.h"
+#include "text/fonts/Font.h"
+#include "text/fonts/FontList.h"
+#include "text/overlays/FrameOverlayOptions.h"
+#include "text/overlays/FrameOverlayOptionsList.h"
 #include "ui/CursorTable.h"
 #include "ui/JWindowDefaults.h"
 #include "ui/themes/SkinTheme.h"
@@ -23,8 +54,19 @@ namespace {
 constexpr float kGameStep = 1.0f / 60.0f;
 constexpr float kCatchUpCap = 1.0f / 12.0f;
 
-// The start-up picture from the data folder; null when it cannot be read, and the game starts without it.
-CFrame* LoadStartupPicture()
+CGame* g_Game = nullptr;
+CFrame* g_ScreenshotFrame = nullptr;
+bool g_DrawingDraggedSprite = false;
+bool g_DrawThroughCache = false;
+
+CLocalizableText g_QuitTitle("Quit Confirmation");
+CLocalizableText g_QuitText("Are you sure you want to quit and lose all the progress you made on this level?");
+CLocalizableText g_KeepPlaying("Keep Playing");
+CLocalizableText g_QuitButton("Quit");
+
+// The start-up picture from the working folder; null when it cannot be read, and the game starts without it. The
+// reader gives it the file's own depth (32 bits for a colour picture).
+CFrame* LoadChannelPicture()
 {
     auto picture = std::make_unique<CFrame>();
     if (!ReadJpegFile(*picture, "Channel.jpg", 0))
@@ -32,18 +74,118 @@ CFrame* LoadStartupPicture()
     return picture.release();
 }
 
-} // namespace
-
-CGame::CGame() : CGameBase(kGameStep, kGameStep, kCatchUpCap)
+template <class List>
+auto* FindInList(List& list, const char* name)
 {
-    GetGeneralObjectArray()->Open("General Objects", "Resources", 0);
+    const int32_t index = list.Find(name, -1);
+    return index >= 0 ? list.GetAt(index) : nullptr;
 }
 
-CGame::~CGame() = default;
-
-void CGame::Init()
+CFrameOverlayOptions* FindLayout(const char* name)
 {
+    CFrameOverlayOptionsList& layouts = GetFrameOverlayOptionsList();
+    const int32_t index = layouts.Find(name, -1);
+    CObject* const object = index >= 0 ? layouts.GetObjectAt(index) : nullptr;
+    return object && object->IsKindOf(CFrameOverlayOptions::SGetClassInfo()) ? static_cast<CFrameOverlayOptions*>(object)
+                                                                               : nullptr;
+}
+
+// The splash shows the main menu's backdrop under the "Splash2" layout while the rest loads. Content without them
+// (the sample data) starts on the channel picture alone.
+void ShowMenuBackdrop(CSplashScreen& splash)
+{
+    // Both splash layouts load now, so the first screens after start-up find them read.
+    FindLayout("Splash");
+    CFrameOverlayOptions* const layout = FindLayout("Splash2");
+    const int32_t index = GetDefaultFrameList().Find("MenuScreen_Backdrop", -1);
+    if (index < 0)
+        return;
+    if (CFrame* const backdrop = GetFirstFrameOfSequence(index))
+        splash.ShowFrame(backdrop, layout);
+}
+
+void PreloadAllSequences()
+{
+    CSequenceList& sequences = GetSequenceList();
+    for (uint32_t i = 0; i < sequences.GetCount(); ++i)
+        sequences.GetObjectAt(static_cast<int32_t>(i));
+    GetDefaultFrameList().LoadAllItems();
+}
+
+const CGameHooks& Hooks()
+{
+    return GetGameHooks();
+}
+
+} // namespace
+
+CGame* GetGame()
+{
+    return g_Game;
+}
+
+bool IsTakingScreenshot()
+{
+    return g_ScreenshotFrame != nullptr;
+}
+
+bool IsDrawThroughCache()
+{
+    return g_DrawThroughCache;
+}
+
+void SetDrawThroughCache(bool on)
+{
+    g_DrawThroughCache = on;
+}
+
+bool IsDrawingDraggedSprite()
+{
+    return g_DrawingDraggedSprite;
+}
+
+CGame::CGame(CSplashScreen* splash)
+    : CGameBase(kGameStep, kGameStep, kCatchUpCap, splash), m_OwnSprites(std::make_unique<CSpriteList>())
+{
+    g_Game = this;
+    GetGeneralObjectArray()->Open("General Objects", "Resources", 0);
+    // The game updates the root window itself, first in each step, so input reaches the windows before the level.
+    SetUpdateRootWindow(false);
+    if (Hooks().registerDebugWords)
+        Hooks().registerDebugWords(IsOptionEnabled("CheatCodes"));
+}
+
+CGame::~CGame()
+{
+    if (Hooks().enableInputListener)
+        Hooks().enableInputListener(false);
+    m_OwnSprites.reset();
+    if (g_Game == this)
+        g_Game = nullptr;
+}
+
+bool CGame::HandleMessage(CMessage& message)
+{
+    if (message.IsType("Editor Closing") && Hooks().isLevelEditorEditingLevels &&
+        Hooks().isLevelEditorEditingLevels() && Hooks().restartLevelAfterEditor)
+        Hooks().restartLevelAfterEditor();
+    return CGameBase::HandleMessage(message);
+}
+
+void CGame::Init(CSplashScreen* splash)
+{
+    GetSoundList().ReadAll();
+    if (splash) {
+        if (CFrame* const picture = LoadChannelPicture())
+            splash->Show(new CSplashScreen::CImage{picture, true});
+    }
+
     GetSequenceList().Open("Sequences", "Resources", 0);
+    if (splash)
+        ShowMenuBackdrop(*splash);
+    // Every sequence counts twice: once as it loads and once as the default frame list finds it.
+    if (Hooks().beginLoadingScreen)
+        Hooks().beginLoadingScreen(static_cast<int32_t>(GetDefaultFrameList().GetCount() + GetSequenceList().GetCount()));
 
     // The editor's textures are reduced to the screen's depth with dithering as they load.
     CFrameFilter chain;
@@ -52,24 +194,239 @@ void CGame::Init()
     GetUserInterfaceTextures().Open("User Interface Textures", "Resources/Editor UI/Textures", 0);
     // After the sound list is filled: the audio list adds an entry for every sound without an audio object.
     GetAudioList()->Open("Audio", "Resources", 0);
-
-    // Every window made from here on, and every window under one, takes the game's own theme.
     CSkinThemeList& themes = *GetSkinThemeList();
     themes.Open("Skin Themes", "Resources/Interface/JWindowSkins", 0);
-    GetJWindowDefaults().SetDefaultTheme(themes.GetAt(themes.FindOrReportMissing("Spanwright", -1)));
+    GetCustomerStyleSheetArray()->Open("Customers", "Resources", 0);
+    GetBackgroundStyleSheetArray()->Open("Background", "Resources", 0);
+
+    if (Hooks().playPeriodSong)
+        Hooks().playPeriodSong("Main Menu");
+
+    CFont* const font = FindInList(GetFontList(), "Plain White 12");
+    SetupWindows(&GetScreenFrame(), &GetDefaultFrameList(), &GetUserInterfaceTextures(), font, nullptr);
+    if (Hooks().enableInputListener)
+        Hooks().enableInputListener(true);
+
+    // A shipped game loads every sequence now, so nothing stalls in play.
+    if (IsShippedContent())
+        PreloadAllSequences();
+    if (Hooks().endLoadingScreen)
+        Hooks().endLoadingScreen();
+
+    GetJWindowDefaults().m_EditorSettingsFile = ".\\Tatterly Editor.ini";
     LoadCursorFrames();
+    if (CSequence* const cursor = GetCursorFrame(0))
+        GetMouseState().SetCursorImage(cursor, 0, false, true);
+
+    // Every window made from here on, and every window under one, takes the game's own theme.
+    GetJWindowDefaults().SetDefaultTheme(themes.GetAt(themes.FindOrReportMissing("Spanwright", -1)));
+    SetDisplayFps(false);
+    m_Initialised = true;
+}
+
+void CGame::Update(float dt)
+{
+    // The root window would be updated here, first, once the engine builds one (the base keeps none yet).
+    const CGameHooks& hooks = Hooks();
+    if (hooks.drainInputQueue)
+        hooks.drainInputQueue();
+    if (hooks.updateMusic)
+        hooks.updateMusic(dt);
+    m_OwnSprites->UpdateAll();
+    if (hooks.addTotalPlayTime)
+        hooks.addTotalPlayTime(dt);
+
+    CPlayfield* const playfield = GetCurrentPlayfield();
+    switch (ChooseLevelUpdate()) {
+    case ELevelUpdate::Full:
+        if (hooks.updateCustomerArrivals)
+            hooks.updateCustomerArrivals(dt);
+        if (playfield)
+            playfield->Update(dt);
+        if (CPlayfield* const microGame = hooks.getMicroGamePlayfield ? hooks.getMicroGamePlayfield() : nullptr) {
+            CPlayfield* const previous = SetPlayfieldOverride(microGame);
+            microGame->Update(dt);
+            SetPlayfieldOverride(previous);
+        }
+        if (hooks.updateLevelOptions)
+            hooks.updateLevelOptions(dt, false);
+        if (hooks.addLevelPlayTime)
+            hooks.addLevelPlayTime(dt);
+        break;
+    case ELevelUpdate::Paused:
+        if (playfield)
+            playfield->Update(dt);
+        if (hooks.updateLevelOptions)
+            hooks.updateLevelOptions(dt, true);
+        break;
+    case ELevelUpdate::None:
+        break;
+    }
+    CGameBase::Update(dt);
+}
+
+bool CGame::Draw()
+{
+    CFrameInterface& target = g_ScreenshotFrame ? static_cast<CFrameInterface&>(*g_ScreenshotFrame)
+                                                : static_cast<CFrameInterface&>(GetScreenFrame());
+    DrawPlayfield(target);
+    DrawJWindows();
+    DrawDraggedSprite(target);
+    DrawCursor(target);
+    if (Hooks().drawLevelDebugLines)
+        Hooks().drawLevelDebugLines(target);
+    m_OwnSprites->Draw(target);
+    // A screenshot pass draws off screen: presenting it would flash a screen that was not drawn this pass.
+    if (g_ScreenshotFrame)
+        return false;
+    return CGameBase::Draw();
+}
+
+void CGame::DrawPlayfield(CFrameInterface& target)
+{
+    if (m_HidePlayfieldCount > 0)
+        return;
+    CTransformedFrameCacheProxyFrame cache;
+    cache.SetTarget(&target);
+    CFrameInterface& frame = g_DrawThroughCache ? static_cast<CFrameInterface&>(cache) : target;
+    if (CSequence* const background = Hooks().getLevelBackground ? Hooks().getLevelBackground() : nullptr) {
+        // By the wall clock, so an animated background runs by itself; aligned to the right edge.
+        if (CFrame* const image = background->GetFrameAtTime(1.0f))
+            frame.BlitAt(*image, frame.GetWidth() - image->GetWidth(), 0, GetBlitTrans());
+    }
+    if (CPlayfield* const playfield = GetCurrentPlayfield())
+        playfield->Draw(frame);
+    if (CPlayfield* const microGame = Hooks().getMicroGamePlayfield ? Hooks().getMicroGamePlayfield() : nullptr) {
+        CPlayfield* const previous = SetPlayfieldOverride(microGame);
+        microGame->Draw(frame);
+        SetPlayfieldOverride(previous);
+    }
+    GetIllegalMoveDisplay().Draw(frame);
+}
+
+void CGame::DrawDraggedSprite(CFrameInterface& frame)
+{
+    if (!GetDraggedSprite())
+        return;
+    int32_t x = 0;
+    int32_t y = 0;
+    GetMouseState().GetPosition(x, y);
+    g_DrawingDraggedSprite = true;
+    DrawDraggedSpriteAt(frame, x - 4, y - 4);
+    g_DrawingDraggedSprite = false;
+}
+
+void CGame::DrawCursor(CFrameInterface& frame)
+{
+    if (CSequence* const cursor = GetCursorFrame(0))
+        GetMouseState().SetCursorImage(cursor, 0, false, true);
+    GetMouseState().DrawCursor(frame);
+}
+
+void CGame::Quit()
+{
+    if (m_QuitBoxOpen)
+        return;
+    const CGameHooks& hooks = Hooks();
+    const bool inLevel = hooks.isLevelInProgress && hooks.isLevelInProgress();
+    if (!m_Initialised || !inLevel || !hooks.showQuitConfirmation) {
+        CGameBase::Quit();
+        return;
+    }
+    m_QuitBoxOpen = true;
+    hooks.showQuitConfirmation(g_QuitTitle, g_QuitText, g_KeepPlaying, g_QuitButton);
+}
+
+void CGame::OnQuitBoxAnswer(bool quit)
+{
+    m_QuitBoxOpen = false;
+    if (quit)
+        CGameBase::Quit();
+}
+
+bool CGame::SetActive(bool active)
+{
+    const bool changed = CGameBase::SetActive(active);
+    if (changed && active && Hooks().restartMusicFadeIn)
+        Hooks().restartMusicFadeIn();
+    return changed;
+}
+
+bool CGame::OnCommand(int code)
+{
+    const CGameHooks& hooks = Hooks();
+    switch (code) {
+    case 21:   // F7: the level editor over the running game
+        if (IsOptionEnabled("Editor")) {
+            CloseAllGameWindows();
+            if (hooks.openLevelEditor)
+                hooks.openLevelEditor(1);
+        }
+        return true;
+    case 28:   // F6: the level editor on the current level
+        if (IsOptionEnabled("Editor")) {
+            CloseAllGameWindows();
+            const CPeriod* const period = GetCurrentPeriod();
+            if (period && period->m_IsMainMenuPeriod && hooks.setCurrentLevelIndex)
+                hooks.setCurrentLevelIndex(0);
+            if (hooks.openLevelEditor)
+                hooks.openLevelEditor(0);
+        }
+        return true;
+    case 25:   // F10
+        TakeScreenshot("Screen Shot %02d.TGA", nullptr);
+        PlayConfirmSound();
+        break;
+    case 26:   // F11
+        TakeScreenshot("Screen Shot %02d.jpg", nullptr);
+        PlayConfirmSound();
+        break;
+    case 27:   // Escape
+        OpenInGameMenu();
+        break;
+    default:
+        break;
+    }
+    return CGameBase::OnCommand(code);
+}
+
+bool CGame::IsOptionEnabled(const char*)
+{
+    return !IsShippedContent();
+}
+
+void CGame::OpenInGameMenu()
+{
+    if (!IsAnyGameWindowOpen() && Hooks().openPauseMenu)
+        Hooks().openPauseMenu();
+}
+
+bool CGame::TakeScreenshot(const char* pattern, CFrameInterface* frame)
+{
+    CScreenFrame& screen = GetScreenFrame();
+    auto shot = std::make_unique<CFrame>();
+    shot->Create(screen.GetWidth(), screen.GetHeight(), GetDefaultBitDepth());
+    g_ScreenshotFrame = shot.get();
+    Draw();
+    g_ScreenshotFrame = nullptr;
+    return SaveScreenshot(frame ? *frame : *shot, pattern, nullptr);
 }
 
 void StartTheGame()
 {
-    CGame* const game = new CGame();   // owned by the shell: the quit sequence deletes it through GetGameBase
+    GetLocalizationTable().SetStringHook(ReplaceTextMarks);
+    SetFrameCompression(false);
 
     // The start-up picture shows while the game loads and for at least its minimum time; then the game's own
     // screens fade in.
     CSplashScreen splash;
-    if (CFrame* const picture = LoadStartupPicture())
-        splash.Show(new CSplashScreen::CImage{picture, true});
-    game->Init();
+    CGame* const game = new CGame(&splash);   // owned by the shell: the quit sequence deletes it through GetGameBase
+    game->Init(&splash);
+    if (GetGameHooks().placeWorldMapButtons)
+        GetGameHooks().placeWorldMapButtons();
+    if (GetGameHooks().openMainMenu)
+        GetGameHooks().openMainMenu();
+    ClearKeyboardState(false);
     splash.Close();
     GetScreenFrame().FadeIn(0.25f, 0);
 }

@@ -2,14 +2,71 @@
 
 #include "core/GameBase.h"
 
-// The game's one application object. The game framework fills it in: for now it is the engine's base with the
-// game's time steps, which starts the engine, opens the game's libraries, shows the window and runs the loop until
-// the player closes it.
+#include <cstdint>
+#include <memory>
+
+class CFrame;
+class CFrameInterface;
+class CSplashScreen;
+class CSpriteList;
+
+// The game's one application object: the order of one update step and one draw pass of the shop, the quit
+// confirmation, the function keys, the option gate of the editor and the debug words, the start-up sequence, and a
+// sprite list of its own drawn over every window. Parts of the game that plug in later are reached through
+// GetGameHooks (game/framework/game/GameHooks.h).
 class CGame : public CGameBase {
 public:
-    CGame();
+    // The splash screen is the start-up record: Init shows the start-up pictures on it.
+    explicit CGame(CSplashScreen* splash = nullptr);
     ~CGame() override;
 
-    // Loads the game's resources: opens the libraries the game reads from its first screen on.
-    void Init();
+    bool HandleMessage(CMessage& message) override;
+    void Init(CSplashScreen* splash);
+    void Update(float dt) override;
+    bool Draw() override;
+    void Quit() override;
+    bool SetActive(bool active) override;
+    bool OnCommand(int code) override;
+    // One answer for every name: content packed in archives (a shipped game) switches the editor, the browsers and
+    // the cheat words off.
+    bool IsOptionEnabled(const char* name) override;
+
+    // While the count is above 0 the level's playfields and the illegal-move message are not drawn.
+    void PushHidePlayfield() { ++m_HidePlayfieldCount; }
+    void PopHidePlayfield() { --m_HidePlayfieldCount; }
+    int32_t GetHidePlayfieldCount() const { return m_HidePlayfieldCount; }
+
+    void DrawPlayfield(CFrameInterface& frame);
+    void DrawDraggedSprite(CFrameInterface& frame);
+    void DrawCursor(CFrameInterface& frame);
+
+    // The pause menu, only when no window is open.
+    void OpenInGameMenu();
+    // Draws one pass into a screenshot frame and saves it (or the given frame) under the next free name of the
+    // pattern; a name with ".JPG" saves JPEG. Answers whether the file was written.
+    bool TakeScreenshot(const char* pattern, CFrameInterface* frame);
+    // The quit confirmation's answer: keep playing, or quit.
+    void OnQuitBoxAnswer(bool quit);
+
+    bool IsInitialised() const { return m_Initialised; }
+    bool IsQuitBoxOpen() const { return m_QuitBoxOpen; }
+    // Sprites updated every step and drawn last, over the windows.
+    CSpriteList& GetOwnSprites() { return *m_OwnSprites; }
+
+private:
+    int32_t m_HidePlayfieldCount = 0;
+    bool m_Initialised = false;
+    bool m_QuitBoxOpen = false;
+    std::unique_ptr<CSpriteList> m_OwnSprites;
 };
+
+// The game object, or null outside its life.
+CGame* GetGame();
+
+// Whether the frame being drawn is a screenshot (the draw goes into the screenshot frame, and nothing is presented).
+bool IsTakingScreenshot();
+// The debug switch that draws the playfield's turned and scaled sprites from prepared copies; off at start.
+bool IsDrawThroughCache();
+void SetDrawThroughCache(bool on);
+// Set while the dragged sprite draws at the cursor: the sprite's AIs draw it as carried.
+bool IsDrawingDraggedSprite();
