@@ -20,6 +20,8 @@
 #include "game/progression/messages/IllegalMoveDisplay.h"
 #include "game/shop/backgrounds/BackgroundStyleSheet.h"
 #include "game/shop/customers/CustomerStyleSheetArray.h"
+#include "game/shop/level/CurrentLevel.h"
+#include "game/shop/level/LevelHooksInstall.h"
 #include "game/shop/periods/Period.h"
 #include "graphics/blit/BlitTrans.h"
 #include "graphics/blit/BlitTypeList.h"
@@ -159,6 +161,8 @@ CGame::~CGame()
 {
     if (Hooks().enableInputListener)
         Hooks().enableInputListener(false);
+    // The held level goes before the libraries its playfield and style sheets come from.
+    GetCurrentLevelHolder().Hold(nullptr);
     m_OwnSprites.reset();
     if (g_Game == this)
         g_Game = nullptr;
@@ -175,6 +179,7 @@ bool CGame::HandleMessage(CMessage& message)
 void CGame::Init(CSplashScreen* splash)
 {
     GetSoundList().ReadAll();
+    InstallLevelOptionsHooks();
     if (splash) {
         if (CFrame* const picture = LoadChannelPicture())
             splash->Show(new CSplashScreen::CImage{picture, true});

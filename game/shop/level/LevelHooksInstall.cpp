@@ -1,9 +1,11 @@
 #include "game/shop/level/LevelHooksInstall.h"
 
+#include "game/framework/game/GameHooks.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/progression/state/GameStateHooks.h"
 #include "game/progression/tutorials/TutorialHooks.h"
 #include "game/shop/ShopHooks.h"
+#include "game/shop/backgrounds/BackgroundStyleSheet.h"
 #include "game/shop/level/LevelHooks.h"
 #include "game/shop/level/LevelOptions.h"
 
@@ -41,6 +43,16 @@ CPlayfield* CurrentMicroGamePlayfield()
     return level ? level->GetMicroGamePlayfield() : nullptr;
 }
 
+// The picture behind the shop floor: the current level's background style sheet's sequence.
+CSequence* CurrentLevelBackground()
+{
+    const CLevelOptions* const level = CLevelOptions::GetCurrent();
+    if (!level)
+        return nullptr;
+    const CBackgroundStyleSheet* const sheet = GetBackgroundStyleSheetArray()->GetAt(level->m_Background);
+    return sheet ? sheet->GetBackgroundSequence() : nullptr;
+}
+
 bool FillLevelFigures(CLevelFigures& figures)
 {
     CLevelOptions* const level = CLevelOptions::GetCurrent();
@@ -74,4 +86,7 @@ void InstallLevelOptionsHooks()
     CGameStateHooks gameState = GetGameStateHooks();
     gameState.m_GetLevelFigures = &FillLevelFigures;
     SetGameStateHooks(gameState);
+    CGameHooks& game = GetGameHooks();
+    game.getMicroGamePlayfield = &CurrentMicroGamePlayfield;
+    game.getLevelBackground = &CurrentLevelBackground;
 }
