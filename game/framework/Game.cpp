@@ -31,6 +31,7 @@
 #include "graphics/frames/FrameList.h"
 #include "graphics/frames/FrameSettings.h"
 #include "graphics/frames/JPEGFileIO.h"
+#include "graphics/frames/RunLengthEncoder.h"
 #include "graphics/frames/ScreenFrame.h"
 #include "graphics/frames/Sequence.h"
 #include "graphics/frames/SequenceList.h"
@@ -420,7 +421,8 @@ bool CGame::TakeScreenshot(const char* pattern, CFrameInterface* frame)
 void StartTheGame()
 {
     GetLocalizationTable().SetStringHook(ReplaceTextMarks);
-    SetFrameCompression(false);
+    // The game keeps its frames plain: they are drawn as textures, never as run-length planes.
+    SetRunLengthEncoding(false);
 
     // The start-up picture shows while the game loads and for at least its minimum time; then the game's own
     // screens fade in.
