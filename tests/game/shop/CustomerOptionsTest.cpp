@@ -7,6 +7,8 @@
 #include "graphics/frames/DefaultFrameList.h"
 #include "graphics/frames/Frame.h"
 
+#include "support/OwnPropertyNames.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -107,12 +109,7 @@ TEST_F(CustomerOptionsTest, RegistersItsPropertiesInFileOrderWithTheirDefaults)
     EXPECT_EQ(classInfo->GetParent(), CObject::SGetClassInfo());
     CCustomerOptions options;
     options.ResetToDefaults();
-    std::vector<std::string> registered;
-    for (int32_t i = classInfo->GetInheritedCount(); i < classInfo->GetPropertyCount(); ++i) {
-        const CProperty& property = *classInfo->GetProperty(i);
-        const std::string category = property.GetCategory();
-        registered.push_back(category.empty() ? property.GetName() : category + "/" + property.GetName());
-    }
+    const std::vector<std::string> registered = OwnPropertyNames(*classInfo);
     ASSERT_EQ(registered.size(), std::size(cases));
     for (size_t i = 0; i < registered.size(); ++i) {
         EXPECT_EQ(registered[i], cases[i].displayName) << "property " << i;
