@@ -256,6 +256,37 @@ TEST_F(SpriteTest, ReadsPlayfieldsFromTheLibraryWithTheirLayersAndSprites)
     library->ClearEntries();
 }
 
+TEST(Playfield, ClonesIntoLayersAndSpritesOfItsOwn)
+{
+    CPlayfield playfield;
+    auto* const lot = new CLotPlayfieldLayer;
+    lot->ResetToDefaults();
+    lot->SetName(CJString("Lot"));
+    playfield.AppendLayer(lot);
+    for (const char* name : {"One", "Two", "Three"})
+        playfield.AddSpriteToLayer(MakeSprite(name), "Lot");
+    playfield.AddSpriteToLayer(MakeSprite("Banner"), "UI");
+
+    std::unique_ptr<CObject> copy(playfield.Clone());
+    ASSERT_NE(copy, nullptr);
+    auto& clone = static_cast<CPlayfield&>(*copy);
+    EXPECT_TRUE(clone.IsEqual(playfield));
+    ASSERT_EQ(clone.GetLayerCount(), 2);
+    EXPECT_TRUE(clone.GetLayer(0)->IsKindOf(CLotPlayfieldLayer::SGetClassInfo()));
+    EXPECT_NE(clone.GetLayer(0), playfield.GetLayer(0));
+    CSprite* const two = clone.FindSpriteByName("Two");
+    ASSERT_NE(two, nullptr);
+    EXPECT_NE(two, playfield.FindSpriteByName("Two"));
+    EXPECT_EQ(clone.GetLayer(0)->GetSprites().IndexOf(two), 1);
+
+    // The clone's list keeps growing and shrinking in the storage it was copied into.
+    clone.AddSpriteToLayerFront(MakeSprite("Zero"), "Lot");
+    two->MarkDeleted();
+    clone.Update(1.0f / 60.0f);
+    EXPECT_EQ(clone.GetLayer(0)->GetSprites().GetCount(), 3);
+    EXPECT_EQ(playfield.GetLayer(0)->GetSprites().GetCount(), 3);
+}
+
 TEST_F(SpriteTest, RefusesAPlayfieldFileHoldingAnotherClass)
 {
     CSprite stranger;

@@ -162,4 +162,19 @@ TEST_F(SpriteTest, ClicksAButtonOnAPressOverItsPixels)
     }
 }
 
+TEST_F(SpriteTest, EndsTheDrawChainAtAButtonButPassesMessagesOn)
+{
+    std::vector<std::string> log;
+    CSprite sprite;
+    sprite.AddAI(new CCountingButton);
+    sprite.AddAI(new CLoggingAI(log, "after", false));
+    CFrame canvas;
+    MakeCanvas(canvas, 4, 4);
+    sprite.DrawAllPasses(canvas);
+    CMouseDownMessage press(100, 100, 1);
+    sprite.OnMessage(press);
+    EXPECT_FALSE(press.IsHandled());
+    EXPECT_EQ(log, std::vector<std::string>{"after message"});
+}
+
 } // namespace

@@ -1,0 +1,76 @@
+#include "game/progression/tutorials/DrawTutorial.h"
+
+#include "core/JString.h"
+#include "object/FatalReport.h"
+#include "graphics/frames/BlitXParams.h"
+#include "graphics/frames/Color.h"
+#include "graphics/frames/FrameInterface.h"
+#include "graphics/frames/SequenceList.h"
+#include "text/overlays/FrameOverlayDrawParams.h"
+#include "text/overlays/FrameOverlayOptions.h"
+#include "text/overlays/FrameOverlayOptionsList.h"
+#include "text/overlays/TextSubstitutionList.h"
+#include "game/framework/playfield/CurrentPlayfield.h"
+#include "game/framework/playfield/Playfield.h"
+#include "game/framework/sprites/Sprite.h"
+#include "game/progression/tutorials/Tutorial.h"
+#include "game/progression/tutorials/TutorialDisplayOptions.h"
+#include "game/progression/tutorials/TutorialHooks.h"
+
+#include <cstdint>
+
+namespace {
+
+void DrawArrow(CFrameInterface& frame, const CTutorialDisplayOptions& options, const float point[2], float angle,
+               const CJString& spriteName)
+{
+    if (!CTutorial::HasArrow(point, spriteName))
+        return;
+    float x = point[0];
+    float y = point[1];
+    if (spriteName.IsNotEmpty()) {
+        if (const CPlayfield* const playfield = GetCurrentPlayfield()) {
+            if (const CSprite* const sprite = playfield->FindSpriteByName(spriteName.GetEightBitForm().GetText())) {
+                x += sprite->GetPosition().m_X;
+                y += sprite->GetPosition().m_Y;
+            }
+        }
+    }
+    CSequenceList& sequences = GetSequenceList();
+    if (sequences.GetCount() == 0)
+        return;
+    CSequence* const sequence = sequences.GetAt(options.m_ArrowSequence);
+    CFrame* const arrow = sequence ? sequence->GetFrameAtTime(1.0f) : nullptr;
+    if (!arrow)
+        return;
+    CColor white;
+    white.Set(255, 255, 255, 255);
+    CBlitXParams blit(arrow, x, y, angle, 1.0f, 1.0f, white, 0, 0.0f, 0.0f, true);
+    frame.Render(blit);
+}
+
+} // namespace
+
+void DrawTutorial(CTutorial& tutorial, CFrameInterface& frame, float seconds)
+{
+    CTutorialDisplayOptions& options = CTutorialDisplayOptions::Get();
+
+    const STutorialHooks& hooks = GetTutorialHooks();
+    const int32_t period = hooks.m_GetCurrentPeriodIndex ? hooks.m_GetCurrentPeriodIndex() : 0;
+    CTextSubstitutionList substitutions;
+    substitutions.AddInt("%s[Decade]", period + 1);
+    substitutions.AddString("%s[Message]", tutorial.m_Text.GetTranslated(), 0);
+
+    DrawArrow(frame, options, tutorial.m_ArrowPoint, tutorial.m_ArrowAngle, tutorial.m_ArrowSpriteName);
+    DrawArrow(frame, options, tutorial.m_Arrow2Point, tutorial.m_Arrow2Angle, tutorial.m_Arrow2SpriteName);
+
+    CFrameOverlayOptions* const layout = GetFrameOverlayOptionsList().GetAt(options.m_FrameOverlayOptions);
+    if (!layout)
+        ExitWithFatalError("Fatal Error", CJString("The tutorial pop-up has no layout: the \"Frame Overlay Options\" "
+                                                   "list is empty."));
+    CFrameOverlayDrawParams params;
+    params.m_pTarget = &frame;
+    params.m_pSubstitutions = &substitutions;
+    params.m_Time = seconds;
+    layout->Draw(params);
+}

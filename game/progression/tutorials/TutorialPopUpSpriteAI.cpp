@@ -1,0 +1,89 @@
+#include "game/progression/tutorials/TutorialPopUpSpriteAI.h"
+
+#include "core/JString.h"
+#include "core/Message.h"
+#include "object/ClassInfo.h"
+#include "object/ListProperty.h"
+#include "game/framework/sprites/Sprite.h"
+#include "game/progression/tutorials/DrawTutorial.h"
+#include "game/progression/tutorials/ShowTutorial.h"
+#include "game/progression/tutorials/Tutorial.h"
+
+namespace {
+
+void RegisterTutorialPopUpSpriteAI(CClassInfo* classInfo)
+{
+    auto* const tutorial = new CListProperty("Tutorial", TATTERLY_MEMBER(CTutorialPopUpSpriteAI, m_Tutorial),
+                                             GetTutorialArray(), kPropertyListed, nullptr, nullptr);
+    tutorial->SetZeroMeansNone(true);
+    classInfo->AddProperty(tutorial);
+}
+
+} // namespace
+
+TATTERLY_IMPLEMENT_CLASS(CTutorialPopUpSpriteAI, CSpriteAI, 1.0f, &RegisterTutorialPopUpSpriteAI)
+
+CTutorialPopUpSpriteAI::CTutorialPopUpSpriteAI()
+{
+    ConstructMembers();
+}
+
+CTutorialPopUpSpriteAI::~CTutorialPopUpSpriteAI()
+{
+    DestroyMembers();
+}
+
+CTutorial* CTutorialPopUpSpriteAI::GetTutorial() const
+{
+    return GetTutorialArray()->GetAt(m_Tutorial);
+}
+
+bool CTutorialPopUpSpriteAI::IsEnded() const
+{
+    const CSprite* const sprite = GetOwner();
+    return !sprite || sprite->HasFlags(SpriteDeleted);
+}
+
+void CTutorialPopUpSpriteAI::End(const CTutorial& tutorial, CTutorial::EOutcome outcome)
+{
+    if (outcome == CTutorial::EOutcome::None)
+        return;
+    // Copied first: the message may reach code that changes the library.
+    const CJString messageToSend = tutorial.GetMessageToSendOn(outcome);
+    const int32_t next = tutorial.GetTutorialAfter(outcome);
+    // Ended before the message goes out: a tutorial that sends the message it waits for would otherwise hear it
+    // again while it is being sent, without end.
+    GetOwner()->MarkDeleted();
+    SendTutorialMessage(messageToSend);
+    if (next != 0)
+        ShowTutorial(next, false, false);
+}
+
+void CTutorialPopUpSpriteAI::Update(const CSpriteAIUpdateRecord& record)
+{
+    ForwardUpdate(record);
+    m_ElapsedSeconds += record.m_Dt;
+    CTutorial* const tutorial = GetTutorial();
+    if (!tutorial || IsEnded())
+        return;
+    End(*tutorial, tutorial->EvaluateOutcome());
+}
+
+void CTutorialPopUpSpriteAI::Draw(const CSpriteAIDrawRecord& record)
+{
+    CSpriteAI::Draw(record);
+    if (CTutorial* const tutorial = GetTutorial(); tutorial && record.m_Target)
+        DrawTutorial(*tutorial, *record.m_Target, m_ElapsedSeconds);
+}
+
+void CTutorialPopUpSpriteAI::OnMessage(CMessage& message)
+{
+    CSpriteAI::OnMessage(message);
+    const CTutorial* const tutorial = GetTutorial();
+    if (!tutorial || IsEnded())
+        return;
+    if (const CTutorial::EOutcome outcome = tutorial->OutcomeOfMessage(message); outcome != CTutorial::EOutcome::None)
+        End(*tutorial, outcome);
+    else if (message.IsType("PlayerInteractionComplete"))
+        GetOwner()->MarkDeleted();
+}

@@ -1,0 +1,267 @@
+#include "TutorialTestSupport.h"
+
+#include "core/KeyboardState.h"
+#include "core/Message.h"
+#include "game/framework/playfield/CurrentPlayfield.h"
+#include "game/framework/playfield/Playfield.h"
+#include "game/framework/sprites/Sprite.h"
+#include "game/framework/sprites/SpriteAI.h"
+#include "game/progression/tutorials/ShowTutorial.h"
+#include "game/progression/tutorials/Tutorial.h"
+#include "game/progression/tutorials/TutorialHistory.h"
+#include "game/progression/tutorials/TutorialHooks.h"
+#include "game/progression/tutorials/TutorialPopUpSpriteAI.h"
+#include "object/StringWrappedInAnObject.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+
+// What the level hooks saw, for the stage in use.
+struct SHeard {
+    std::vector<std::string> m_ControlMessages;
+    CObject* m_Profile = nullptr;
+    CPlayfield* m_MicroGame = nullptr;
+};
+SHeard* g_Heard = nullptr;
+
+// Keeps every message type its sprite hears.
+class CListeningAI : public CSpriteAI {
+public:
+    void Update(const CSpriteAIUpdateRecord&) override {}
+    void OnMessage(CMessage& message) override
+    {
+        m_Heard.push_back(CMessage::GetTypeName(message.GetType()));
+        CSpriteAI::OnMessage(message);
+    }
+    std::vector<std::string> m_Heard;
+};
+
+// A playfield in use with a listening sprite on it, a player profile, the level hooks, and tutorials:
+// 0 "!None", then "Ask", "Praise", "Retry" and whatever the test adds.
+class TutorialStage : public testing::Test {
+protected:
+    TutorialStage()
+    {
+        g_Heard = &m_Heard;
+        m_Heard.m_Profile = &m_Profile;
+        STutorialHooks& hooks = GetTutorialHooks();
+        hooks.m_GetCurrentProfile = [] { return g_Heard->m_Profile; };
+        hooks.m_HandleControlMessage = [](CMessage& message) {
+            g_Heard->m_ControlMessages.push_back(CMessage::GetTypeName(message.GetType()));
+        };
+        hooks.m_GetMicroGamePlayfield = [] { return g_Heard->m_MicroGame; };
+        SetPlayfieldOverride(&m_Playfield);
+
+        auto* const listener = new CSprite;
+        m_Listener = new CListeningAI;
+        listener->AddAI(m_Listener);
+        m_Playfield.AddSpriteToLayer(listener, "Shop Floor");
+
+        m_Content.AddTutorial("!None", "");
+        m_Content.AddTutorial("Ask", "Message To Send=Stop Customers\r\n"
+                                     "Success Message To Wait For=Customer Checked Out\r\n"
+                                     "Next Tutorial After Success=Praise\r\n"
+                                     "Success Message To Send=Start Customers\r\n"
+                                     "Failure Message To Wait For=Customer Left\r\n"
+                                     "Tutorial After Failure=Retry\r\n"
+                                     "Failure Message To Send=Lost One\r\n");
+        m_Content.AddTutorial("Praise", "");
+        m_Content.AddTutorial("Retry", "");
+    }
+
+    ~TutorialStage() override
+    {
+        SetPlayfieldOverride(nullptr);
+        GetTutorialHooks() = STutorialHooks();
+        g_Heard = nullptr;
+    }
+
+    int32_t Index(const char* name) const { return GetTutorialArray()->FindOrReportMissing(name, -1); }
+
+    // The tutorial indexes of the pop-ups on a layer, top first; empty when there is no such layer.
+    static std::vector<int32_t> PopUps(const CPlayfield& playfield, const char* layerName)
+    {
+        std::vector<int32_t> found;
+        const CPlayfieldLayer* const layer = playfield.FindLayer(layerName);
+        for (int32_t i = 0; layer && i < layer->GetSprites().GetCount(); ++i) {
+            const CSprite* const sprite = layer->GetSprites().At(i);
+            if (auto* const ai = static_cast<CTutorialPopUpSpriteAI*>(
+                    sprite->FindAIOfClass(CTutorialPopUpSpriteAI::SGetClassInfo())))
+                found.push_back(ai->m_Tutorial);
+        }
+        return found;
+    }
+    std::vector<int32_t> PopUps() const { return PopUps(m_Playfield, "Effects"); }
+
+    void Step() { m_Playfield.Update(kStep); }
+
+    // Every pop-up of the "Effects" layer goes at the next step.
+    void ClearPopUps()
+    {
+        if (CPlayfieldLayer* const layer = m_Playfield.FindLayer("Effects"))
+            for (int32_t i = 0; i < layer->GetSprites().GetCount(); ++i)
+                layer->GetSprites().At(i)->MarkDeleted();
+        Step();
+    }
+
+    TutorialContent m_Content;
+    SHeard m_Heard;
+    CStringWrappedInAnObject m_Profile;
+    CPlayfield m_Playfield;
+    CListeningAI* m_Listener = nullptr;
+};
+
+TEST_F(TutorialStage, ShowsNothingForTheNoneEntryOrAnIndexTheLibraryLacks)
+{
+    for (const int32_t index : {0, -1, 4, 1000}) {
+        ShowTutorial(index, false, false);
+        EXPECT_TRUE(PopUps().empty()) << index;
+    }
+    EXPECT_EQ(CTutorialHistory::ForPlayer(&m_Profile)->GetCount(), 0);
+    EXPECT_TRUE(m_Heard.m_ControlMessages.empty());
+}
+
+TEST_F(TutorialStage, PutsAPopUpInTheMiddleOfTheEffectsLayerRecordsItAndSendsItsMessage)
+{
+    const int32_t ask = Index("Ask");
+    ShowTutorial(ask, false, false);
+
+    ASSERT_EQ(PopUps(), std::vector<int32_t>{ask});
+    const CSprite* const sprite = m_Playfield.FindLayer("Effects")->GetSprites().At(0);
+    EXPECT_FLOAT_EQ(sprite->GetPosition().m_X, 512.0f);
+    EXPECT_FLOAT_EQ(sprite->GetPosition().m_Y, 384.0f);
+    EXPECT_EQ(sprite->GetSequenceId(), 0);
+    EXPECT_TRUE(CTutorialHistory::ForPlayer(&m_Profile)->HasBeenDisplayed(ask));
+    EXPECT_EQ(m_Heard.m_ControlMessages, std::vector<std::string>{"Stop Customers"});
+    EXPECT_EQ(m_Listener->m_Heard, std::vector<std::string>{"Stop Customers"});
+}
+
+TEST_F(TutorialStage, SkipsATutorialShownBeforeOnlyWhenAskedAndShiftIsUp)
+{
+    const int32_t praise = Index("Praise");
+    struct Case {
+        bool skip;
+        int32_t key; // held while showing; 0 for none
+        size_t popUps;
+    } const cases[] = {{true, 0, 1}, {false, 0, 2}, {true, 42, 2}, {true, 54, 2}};
+    for (const Case& c : cases) {
+        CStringWrappedInAnObject profile;
+        m_Heard.m_Profile = &profile;
+        const size_t before = PopUps().size();
+        ShowTutorial(praise, false, false);
+        if (c.key)
+            GetKeyboardInput().KeyDown(static_cast<unsigned>(c.key));
+        ShowTutorial(praise, c.skip, false);
+        if (c.key)
+            GetKeyboardInput().KeyUp(static_cast<unsigned>(c.key));
+        EXPECT_EQ(PopUps().size() - before, c.popUps) << c.skip << " " << c.key;
+        EXPECT_EQ(CTutorialHistory::ForPlayer(&profile)->GetCount(), 1);
+    }
+    m_Heard.m_Profile = &m_Profile;
+}
+
+TEST_F(TutorialStage, PutsAMicroGameTutorialOnTheUILayerOfTheRunningMicroGame)
+{
+    const int32_t praise = Index("Praise");
+    ShowTutorial(praise, false, true);
+    EXPECT_EQ(PopUps(), std::vector<int32_t>{praise}) << "no micro-game runs";
+
+    CPlayfield microGame;
+    m_Heard.m_MicroGame = &microGame;
+    ShowTutorial(praise, false, true);
+    EXPECT_EQ(PopUps(microGame, "UI"), std::vector<int32_t>{praise});
+    ShowTutorial(praise, false, false);
+    EXPECT_EQ(PopUps().size(), 2u) << "only micro-game tutorials go to the micro-game";
+    m_Heard.m_MicroGame = nullptr;
+}
+
+TEST_F(TutorialStage, ShowsWithoutRecordingWhenNoPlayerIsChosenAndRecordsNothingWithoutAPlayfield)
+{
+    const int32_t praise = Index("Praise");
+    m_Heard.m_Profile = nullptr;
+    ShowTutorial(praise, true, false);
+    ShowTutorial(praise, true, false);
+    EXPECT_EQ(PopUps().size(), 2u);
+
+    m_Heard.m_Profile = &m_Profile;
+    SetPlayfieldOverride(nullptr);
+    ShowTutorial(praise, false, false);
+    EXPECT_FALSE(CTutorialHistory::ForPlayer(&m_Profile)->HasBeenDisplayed(praise));
+}
+
+TEST_F(TutorialStage, EndsOnItsMessagesSendsWhatItsEndNamesAndChains)
+{
+    struct Case {
+        const char* message;
+        const char* chained; // null: nothing chained
+        std::vector<std::string> sent;
+    } const cases[] = {
+        {"Customer Checked Out", "Praise", {"Start Customers"}},
+        {"customer left", "Retry", {"Lost One"}},
+        {"PlayerInteractionComplete", nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        ShowTutorial(Index("Ask"), false, false);
+        m_Heard.m_ControlMessages.clear();
+        CMessage unrelated("Customer Arrived");
+        m_Playfield.BroadcastMessage(unrelated);
+        CMessage message(c.message);
+        m_Playfield.BroadcastMessage(message);
+        Step();
+        const std::vector<int32_t> expected =
+            c.chained ? std::vector<int32_t>{Index(c.chained)} : std::vector<int32_t>{};
+        EXPECT_EQ(PopUps(), expected) << c.message;
+        EXPECT_EQ(m_Heard.m_ControlMessages, c.sent) << c.message;
+        ClearPopUps();
+    }
+}
+
+TEST_F(TutorialStage, EndsAfterTheFirstUpdateWhoseExpressionIsTrueAndChains)
+{
+    m_Content.AddTutorial("Done Already", "Success Expression To Wait For=1\r\n"
+                                          "Next Tutorial After Success=Praise\r\n");
+    m_Content.AddTutorial("Never", "Success Expression To Wait For=0\r\n"
+                                   "Failure Expression To Wait For=2\r\n"
+                                   "Tutorial After Failure=Retry\r\n"
+                                   "Failure Message To Send=Gave Up\r\n");
+    m_Content.Relist();
+    struct Case {
+        const char* name;
+        const char* chained;
+        std::vector<std::string> sent;
+    } const cases[] = {{"Done Already", "Praise", {}}, {"Never", "Retry", {"Gave Up"}}};
+    for (const Case& c : cases) {
+        ShowTutorial(Index(c.name), false, false);
+        EXPECT_EQ(PopUps(), std::vector<int32_t>{Index(c.name)});
+        Step();
+        EXPECT_EQ(PopUps(), std::vector<int32_t>{Index(c.chained)}) << c.name;
+        EXPECT_EQ(m_Heard.m_ControlMessages, c.sent) << c.name;
+        m_Heard.m_ControlMessages.clear();
+        ClearPopUps();
+    }
+}
+
+TEST_F(TutorialStage, EndsOnceWhenItSendsTheMessageItWaitsFor)
+{
+    m_Content.AddTutorial("Echo", "Success Message To Wait For=Ping\r\n"
+                                  "Success Message To Send=Ping\r\n"
+                                  "Failure Message To Wait For=Ping\r\n"
+                                  "Tutorial After Failure=Retry\r\n");
+    m_Content.Relist();
+    ShowTutorial(Index("Echo"), false, false);
+    CMessage ping("Ping");
+    m_Playfield.BroadcastMessage(ping);
+    Step();
+    EXPECT_TRUE(PopUps().empty());
+    EXPECT_EQ(m_Heard.m_ControlMessages, std::vector<std::string>{"Ping"});
+    EXPECT_EQ(m_Listener->m_Heard, (std::vector<std::string>{"Ping", "Ping"}));
+}
+
+} // namespace

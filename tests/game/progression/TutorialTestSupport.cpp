@@ -1,0 +1,64 @@
+#include "TutorialTestSupport.h"
+
+#include "core/DataPath.h"
+#include "game/progression/tutorials/Tutorial.h"
+#include "object/GeneralObjectArray.h"
+#include "object/ObjectFile.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+std::string Block(const std::string& className, const std::string& lines)
+{
+    return className + "\r\n{\r\n" + lines + "}\r\n";
+}
+
+} // namespace
+
+TutorialContent::TutorialContent()
+{
+    SetDataRoot(m_Folder.Path().string().c_str());
+    Relist();
+}
+
+TutorialContent::~TutorialContent()
+{
+    GetTutorialArray()->Clear();
+    GetTutorialArray()->Open(nullptr, "Resources", 0);
+    GetGeneralObjectArray()->Clear();
+    GetGeneralObjectArray()->Open(nullptr, "", 0);
+    SetDataRoot(".");
+}
+
+void TutorialContent::AddTutorial(const std::string& name, const std::string& lines) const
+{
+    m_Folder.Write("Resources/" + name + ".Tutorial.txt", Block("CTutorial", lines));
+}
+
+void TutorialContent::AddGeneralObject(const std::string& name, const std::string& className,
+                                       const std::string& lines) const
+{
+    m_Folder.Write("Resources/" + name + ".Object.txt", Block(className, lines));
+}
+
+void TutorialContent::Relist() const
+{
+    GetTutorialArray()->Clear();
+    GetTutorialArray()->Open(nullptr, "Resources", 0);
+    GetGeneralObjectArray()->Clear();
+    GetGeneralObjectArray()->Open(nullptr, "Resources", 0);
+}
+
+std::string ObjectToText(CObject& object)
+{
+    uint32_t size = 0;
+    const std::unique_ptr<uint8_t[]> bytes = object.WriteToMemory(size);
+    return std::string(reinterpret_cast<const char*>(bytes.get()), size);
+}
+
+CObject* ObjectFromText(const std::string& text)
+{
+    return ReadObjectFromMemory(text.data(), static_cast<uint32_t>(text.size()));
+}
