@@ -207,7 +207,12 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
                     return true;
                 }
             }
+            const int32_t next = stream.GetPosition();
             property->ReadLine(this, &name, value, &stream, position);
+            // A reader that took nothing and went back to its own line (an inline element that does not know the
+            // line) would be handed the same line for ever: the line is skipped instead.
+            if (stream.GetPosition() <= position)
+                stream.Seek(next);
         } else {
             CJString bareName = name;
             const int colons = name.FindString("::");

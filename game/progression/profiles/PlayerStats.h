@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/JString.h"
+#include "object/NormalClassInfo.h"
+#include "object/Object.h"
+#include "object/PropertyArrayProperty.h"
+
+#include <cstdint>
+
+class CGameState;
+class CPlayerStatsForLevel;
+class CStats;
+
+// One player profile: the player's name and settings, play times, story progress, discovered items, the dress-up
+// mannequins and a record per level of the level set (entry i for level index i).
+//
+// Items are indexes of the "Item" library.
+class CPlayerStats : public CObject {
+    TATTERLY_DECLARE_CLASS(CPlayerStats)
+
+public:
+    // The difficulty whose name is "Kids"; every other value is "Standard".
+    static constexpr uint32_t kKidsDifficulty = 0;
+
+    CPlayerStats();
+    ~CPlayerStats() override;
+
+    // The defaults of every property, then a new random "ID" below 2,000,000 and the running channel's name.
+    void ResetToDefaults() override;
+
+    // The record of the level; records are appended (at their defaults) until it exists. Null for a negative index.
+    CPlayerStatsForLevel* GetLevelStats(int32_t level);
+    int32_t GetLevelStatsCount() const { return m_pStatsForLevel.GetCount(); }
+    // Null beyond the records the profile has.
+    CPlayerStatsForLevel* FindLevelStats(int32_t level) const;
+
+    // The next level's start state becomes a clone of the state unless that level was played; then this level
+    // counts one more completion.
+    void RecordLevelCompleted(int32_t level, const CGameState& state);
+    void RecordTutorialLevelCompleted(int32_t level);
+    // The last of the leading completed levels, below the first tutorial level; -1 when level 0 is not completed.
+    int32_t GetLastCompletedLevel() const;
+    // The net worth of the start state of the level after the last completed one; 0 without one.
+    float GetNetWorth() const;
+    int32_t CountStars() const;
+    int32_t CountGoldRewards() const;
+    bool HasPerfectedStandardLevels() const;
+    void ApplyMannequinDefaults();
+    // Every item of the "Item" library counts as discovered: the indexes from the highest down to 0.
+    void DiscoverAllItems();
+    const CJString& GetDifficultyName() const;
+
+    // The statistics whose changed flag this profile's changes set; null for a profile no statistics hold.
+    void SetOwner(CStats* owner);
+    void MarkChanged();
+
+    CJString m_Name;
+    uint32_t m_ID = 0;
+    CJString m_Channel;
+    uint32_t m_Difficulty = 2;
+    uint32_t m_SelectedLevel = 0;
+    bool m_FirstStoryPageWasShown = false;
+    uint32_t m_StoryChaptersUnlocked = 0;
+    bool m_HasSeenAlternateEnding = false;
+    // Owned; entries may be null in a damaged file.
+    CPropertyArray<CPlayerStatsForLevel*> m_pStatsForLevel;
+    float m_SecondsProgramRunning = 0.0f;
+    float m_SecondsPlaying = 0.0f;
+    uint32_t m_BuildNumberCreatedWith = 5;
+    bool m_IsFirstTimePlaying = false;
+    bool m_HasBeenRetired = false;
+    CPropertyArray<int32_t> m_DiscoveredItems;
+    uint32_t m_NumTimeSeenReturnBinFullTutorial = 0;
+    CPropertyArray<int32_t> m_Mannequin1Items;
+    CPropertyArray<int32_t> m_Mannequin2Items;
+    CPropertyArray<int32_t> m_Mannequin3Items;
+    CPropertyArray<int32_t> m_Mannequin4Items;
+    bool m_MannequinDefaultsApplied = false;
+    int32_t m_Mannequin1Customer = 0;
+    uint32_t m_Mannequin1Mood = 0;
+    int32_t m_Mannequin2Customer = 0;
+    uint32_t m_Mannequin2Mood = 0;
+    int32_t m_Mannequin3Customer = 0;
+    uint32_t m_Mannequin3Mood = 0;
+    int32_t m_Mannequin4Customer = 0;
+    uint32_t m_Mannequin4Mood = 0;
+
+private:
+    CStats* m_Owner = nullptr;
+};

@@ -1,0 +1,34 @@
+#include "game/progression/profiles/ProfileHooks.h"
+
+#include "core/JString.h"
+
+CProfileHooks& GetProfileHooks()
+{
+    static CProfileHooks hooks;
+    return hooks;
+}
+
+CJString GetChannelName()
+{
+    CJString name;
+    if (GetProfileHooks().m_GetChannelName)
+        GetProfileHooks().m_GetChannelName(name);
+    else
+        name = "Tatterly";
+    return name;
+}
+
+int32_t GetCurrentLevelIndex()
+{
+    return GetProfileHooks().m_GetCurrentLevelIndex ? GetProfileHooks().m_GetCurrentLevelIndex() : 0;
+}
+
+int32_t GetLevelCount()
+{
+    return GetProfileHooks().m_GetLevelCount ? GetProfileHooks().m_GetLevelCount() : 0;
+}
+
+int32_t GetFirstTutorialLevel()
+{
+    return GetProfileHooks().m_GetFirstTutorialLevel ? GetProfileHooks().m_GetFirstTutorialLevel() : -1;
+}

@@ -1,0 +1,239 @@
+#include "game/progression/profiles/Stats.h"
+
+#include "core/DataPath.h"
+#include "core/DiskQueries.h"
+#include "core/FileOpenFlags.h"
+#include "core/SystemServices.h"
+#include "game/progression/profiles/PlayerStats.h"
+#include "game/progression/profiles/PlayerStatsForLevel.h"
+#include "game/progression/profiles/ProfileHooks.h"
+#include "object/ClassInfo.h"
+#include "object/CurrentObjectFileNameScope.h"
+#include "object/ObjectStream.h"
+#include "object/PObjectProperty.h"
+#include "object/UintProperty.h"
+#include "platform/system/FileSystem.h"
+
+#include <memory>
+
+namespace {
+
+// The working folder, never the data folder or an archive, and one compressed block.
+constexpr uint32_t kStatsFileFlags = kOpenWorkingFolder2 | kOpenCompressed;
+
+// The build that new profiles record.
+constexpr uint32_t kBuildNumber = 24;
+
+const CPropertyArrayProperty* g_PlayersProperty = nullptr;
+
+void RegisterStats(CClassInfo* classInfo)
+{
+    auto* const player = new CPObjectProperty("Player", 0, static_cast<int32_t>(sizeof(CPlayerStats*)),
+                                              CPlayerStats::SGetClassInfo(), kPropertyListed, nullptr, nullptr);
+    auto* const players = new CPropertyArrayProperty("Players", TATTERLY_MEMBER(CStats, m_Players), "m_Players", true,
+                                                     player, kPropertyListed);
+    g_PlayersProperty = players;
+    classInfo->AddProperty(players);
+    classInfo->AddProperty(new CUintProperty("Current Player", TATTERLY_MEMBER(CStats, m_CurrentPlayer),
+                                             kPropertyListed, 0, nullptr, 0, 0));
+}
+
+std::unique_ptr<CStats>& Instance()
+{
+    static std::unique_ptr<CStats> stats;
+    return stats;
+}
+
+CJString ResolveStatsPath(const CJString& path)
+{
+    const char* const text = path.GetText();
+    return ResolveDataPath(text, kStatsFileFlags | GetImplicitOpenFlags(text, kStatsFileFlags));
+}
+
+} // namespace
+
+TATTERLY_IMPLEMENT_CLASS_WITHOUT_PARENT(CStats, 1.0f, &RegisterStats)
+
+CStats::CStats(const char* path) : m_Path(path)
+{
+    ConstructMembers();
+}
+
+CStats::~CStats()
+{
+    DestroyMembers();
+}
+
+CStats& CStats::Get()
+{
+    std::unique_ptr<CStats>& stats = Instance();
+    if (!stats) {
+        stats = std::make_unique<CStats>();
+        stats->LoadOrCreate();
+    }
+    return *stats;
+}
+
+bool CStats::Shutdown()
+{
+    std::unique_ptr<CStats>& stats = Instance();
+    if (!stats)
+        return true;
+    const bool saved = stats->Save();
+    stats.reset();
+    return saved;
+}
+
+bool CStats::Read()
+{
+    const char* const path = m_Path.GetText();
+    if (!DiskPathExists(path, kStatsFileFlags | GetImplicitOpenFlags(path, kStatsFileFlags))) {
+        ResetToDefaults();
+        return true;
+    }
+    bool read = false;
+    {
+        CObjectStream stream;
+        if (stream.Open(path, kStatsFileFlags | kOpenRead, true)) {
+            // The file is the player's, not content: damage in it must not end the program.
+            stream.SetQuiet(true);
+            const CCurrentObjectFileNameScope scope{m_Path};
+            read = ReadAscii(stream) && !stream.HasFailed();
+            stream.Close();
+        }
+    }
+    if (read)
+        return true;
+    ResetToDefaults();
+    const CJString resolved = ResolveStatsPath(m_Path);
+    platform::RenameFile(resolved.GetText(), CJString(resolved.GetText(), kDamagedSuffix).GetText());
+    return false;
+}
+
+void CStats::AdoptPlayers()
+{
+    for (int32_t i = 0; i < m_Players.GetCount(); ++i)
+        if (m_Players[i])
+            m_Players[i]->SetOwner(this);
+}
+
+void CStats::LoadOrCreate()
+{
+    Read();
+    AdoptPlayers();
+    const CJString channel = GetChannelName();
+    const CPlayerStats* const current = GetCurrentPlayer();
+    if (current && current->m_Channel.Compare(channel) == 0)
+        return;
+    const int32_t found = FindPlayerOfChannel(channel);
+    m_CurrentPlayer = static_cast<uint32_t>(found);
+    if (found < 0 || found >= GetPlayerCount())
+        CreatePlayer();
+}
+
+bool CStats::Save()
+{
+    const CJString resolved = ResolveStatsPath(m_Path);
+    if (IsReadOnly(resolved.GetText()))
+        SetReadOnly(resolved.GetText(), false);
+    if (!SaveToFile(m_Path.GetText(), kStatsFileFlags))
+        return false;
+    m_Dirty = false;
+    return true;
+}
+
+bool CStats::SaveIfDirty()
+{
+    return !m_Dirty || Save();
+}
+
+CPlayerStats* CStats::GetPlayer(int32_t index) const
+{
+    if (index < 0 || index >= m_Players.GetCount())
+        return nullptr;
+    return m_Players[index];
+}
+
+CPlayerStats* CStats::GetCurrentPlayer() const
+{
+    return GetPlayer(GetCurrentPlayerIndex());
+}
+
+CPlayerStatsForLevel* CStats::GetLevelStats(int32_t level) const
+{
+    CPlayerStats* const player = GetCurrentPlayer();
+    return player ? player->GetLevelStats(level) : nullptr;
+}
+
+CPlayerStatsForLevel* CStats::GetCurrentLevelStats() const
+{
+    return GetLevelStats(GetCurrentLevelIndex());
+}
+
+CPlayerStats* CStats::CreatePlayer()
+{
+    auto* const player = new CPlayerStats;
+    player->ResetToDefaults();
+    player->ApplyMannequinDefaults();
+    player->m_Name.Empty();
+    player->m_BuildNumberCreatedWith = kBuildNumber;
+    const int32_t at = GetPlayerCount();
+    g_PlayersProperty->SetCount(this, at + 1);
+    delete m_Players[at];
+    m_Players[at] = player;
+    player->SetOwner(this);
+    m_CurrentPlayer = static_cast<uint32_t>(at);
+    SetDirty();
+    return player;
+}
+
+void CStats::AddPlayer(CPlayerStats* player)
+{
+    if (!player)
+        return;
+    const int32_t count = GetPlayerCount();
+    const int32_t at = count == 0 ? 0 : count - 1;
+    g_PlayersProperty->SetCount(this, count + 1, at);
+    delete m_Players[at];
+    m_Players[at] = player;
+    player->SetOwner(this);
+    m_CurrentPlayer = static_cast<uint32_t>(at);
+    SetDirty();
+}
+
+void CStats::DeletePlayer(int32_t index)
+{
+    if (index < 0 || index >= GetPlayerCount())
+        return;
+    g_PlayersProperty->SetCount(this, GetPlayerCount() - 1, index);
+    const int32_t current = GetCurrentPlayerIndex();
+    if (current == index)
+        m_CurrentPlayer = 0;
+    else if (current > index)
+        m_CurrentPlayer = static_cast<uint32_t>(current - 1);
+    const CJString channel = GetChannelName();
+    const CPlayerStats* const now = GetCurrentPlayer();
+    if (!now || now->m_Channel.Compare(channel) != 0)
+        m_CurrentPlayer = static_cast<uint32_t>(FindPlayerOfChannel(channel));
+    SetDirty();
+}
+
+bool CStats::IsNameTaken(const CJString& name, const CPlayerStats* ignore) const
+{
+    const CJString channel = GetChannelName();
+    for (int32_t i = 0; i < GetPlayerCount(); ++i) {
+        const CPlayerStats* const player = m_Players[i];
+        if (player && player != ignore && player->m_Name.CompareNoCase(name) == 0 &&
+            player->m_Channel.Compare(channel) == 0)
+            return true;
+    }
+    return false;
+}
+
+int32_t CStats::FindPlayerOfChannel(const CJString& channel) const
+{
+    for (int32_t i = 0; i < GetPlayerCount(); ++i)
+        if (m_Players[i] && m_Players[i]->m_Channel.Compare(channel) == 0)
+            return i;
+    return -1;
+}

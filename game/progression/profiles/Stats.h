@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/JString.h"
+#include "object/NormalClassInfo.h"
+#include "object/Object.h"
+#include "object/PropertyArrayProperty.h"
+
+#include <cstdint>
+
+class CPlayerStats;
+class CPlayerStatsForLevel;
+
+// Every player profile, kept in the file "Stats.dat" of the working folder: the text form of this object stored as
+// one compressed block (a plain-text file is read too). Only profiles of the running installation's channel are
+// offered; "Current Player" may be -1 after the last profile of the channel was deleted, and the profile screens
+// then create or choose one before the current profile is used again.
+class CStats : public CObject {
+    TATTERLY_DECLARE_CLASS(CStats)
+
+public:
+    // Where the game keeps its statistics.
+    static constexpr const char* kFileName = "Stats.dat";
+    // A damaged statistics file is moved to this name beside it, so no save replaces what a player might recover.
+    static constexpr const char* kDamagedSuffix = ".bad";
+
+    // Statistics kept in the file at the path (relative paths count from the working folder).
+    explicit CStats(const char* path = kFileName);
+    ~CStats() override;
+
+    // The process's statistics, loaded (or created) on first use. The quit sequence calls Shutdown.
+    static CStats& Get();
+    // Saves the process's statistics if they were loaded and releases them; false when the save failed.
+    static bool Shutdown();
+
+    // Reads the file, keeps a current profile of the running channel, and creates one when there is none.
+    void LoadOrCreate();
+    // Writes the file; the changed flag clears only when the write succeeded. False when the file or its folder
+    // cannot be written or any step of the write failed (the old file then stays as it was).
+    bool Save();
+    // Saves only when something changed; true when nothing needed saving.
+    bool SaveIfDirty();
+    void SetDirty() { m_Dirty = true; }
+    bool IsDirty() const { return m_Dirty; }
+
+    // Null when no profile is current.
+    CPlayerStats* GetCurrentPlayer() const;
+    CPlayerStatsForLevel* GetLevelStats(int32_t level) const;
+    // The current profile's record of the current level of the level set.
+    CPlayerStatsForLevel* GetCurrentLevelStats() const;
+
+    // A new profile of the running channel with its mannequin defaults; it becomes current.
+    CPlayerStats* CreatePlayer();
+    // Takes the profile over. The first profile is appended; later ones go in front of the last one.
+    void AddPlayer(CPlayerStats* player);
+    void DeletePlayer(int32_t index);
+    // Whether a profile of the running channel other than `ignore` (may be null) has that name, without case.
+    bool IsNameTaken(const CJString& name, const CPlayerStats* ignore) const;
+    // The first profile of the channel (compared with case), -1 when none.
+    int32_t FindPlayerOfChannel(const CJString& channel) const;
+
+    int32_t GetPlayerCount() const { return m_Players.GetCount(); }
+    CPlayerStats* GetPlayer(int32_t index) const;
+    int32_t GetCurrentPlayerIndex() const { return static_cast<int32_t>(m_CurrentPlayer); }
+    const CJString& GetPath() const { return m_Path; }
+
+    // Owned; entries may be null in a damaged file.
+    CPropertyArray<CPlayerStats*> m_Players;
+    uint32_t m_CurrentPlayer = 0;
+
+private:
+    // False when the file held something else than statistics; the object is then at its defaults.
+    bool Read();
+    void AdoptPlayers();
+
+    CJString m_Path;
+    bool m_Dirty = false;
+};

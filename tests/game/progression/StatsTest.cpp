@@ -1,0 +1,292 @@
+#include "game/progression/profiles/Stats.h"
+
+#include "PlayerProfileTestContent.h"
+
+#include "core/DiskQueries.h"
+#include "core/JString.h"
+#include "game/progression/profiles/PlayerStats.h"
+#include "game/progression/profiles/PlayerStatsForLevel.h"
+#include "game/progression/profiles/ProfileHooks.h"
+#include "game/progression/profiles/ProfileHooksInstall.h"
+#include "game/progression/state/GameState.h"
+#include "game/progression/state/GameStateHooks.h"
+#include "game/progression/story/StoryHooks.h"
+#include "game/progression/tutorials/TutorialHistory.h"
+#include "game/progression/tutorials/TutorialHooks.h"
+#include "game/shop/ShopHooks.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Content = PlayerProfileContent;
+
+uint32_t ReadWord(const std::string& bytes, size_t at)
+{
+    uint32_t word = 0;
+    for (size_t i = 0; i < 4; ++i)
+        word |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + i])) << (8 * i);
+    return word;
+}
+
+// A plain statistics file with one profile per channel given, and the current index.
+std::string PlainStats(const std::vector<const char*>& channels, int32_t current)
+{
+    std::string text = "CStats\r\n{\r\nPlayers=Array\r\n{\r\nItem Count=" + std::to_string(channels.size()) + "\r\n";
+    int32_t n = 0;
+    for (const char* channel : channels)
+        text += std::string("Player=CPlayerStats\r\n{\r\nName=P") + std::to_string(n++) + "\r\nChannel=" + channel +
+                "\r\nMannequin Defaults Applied=1\r\n}\r\n";
+    return text + "}\r\nCurrent Player=" + std::to_string(current) + "\r\n}\r\n";
+}
+
+class StatsTest : public testing::Test {
+protected:
+    ~StatsTest() override
+    {
+        GetProfileHooks() = CProfileHooks();
+        SetGameStateHooks(CGameStateHooks());
+        GetShopHooks() = CShopHooks();
+        GetStoryHooks() = CStoryHooks();
+        GetTutorialHooks() = STutorialHooks();
+    }
+
+    std::string Path() const { return m_Content.PathOf("Stats.dat"); }
+    std::string Bytes() const { return ReadWholeFile(Path()); }
+
+    Content m_Content;
+};
+
+TEST_F(StatsTest, WithoutAFileOneNewProfileStarts)
+{
+    CStats stats(Path().c_str());
+    stats.LoadOrCreate();
+    ASSERT_EQ(stats.GetPlayerCount(), 1);
+    EXPECT_EQ(stats.GetCurrentPlayerIndex(), 0);
+    EXPECT_TRUE(stats.GetCurrentPlayer()->m_MannequinDefaultsApplied);
+    EXPECT_TRUE(stats.IsDirty());
+    EXPECT_FALSE(std::filesystem::exists(Path())) << "nothing is written before a save";
+}
+
+TEST_F(StatsTest, SavedStatisticsAreOneCompressedBlockThatReadsBackWhole)
+{
+    CStats stats(Path().c_str());
+    stats.LoadOrCreate();
+    CPlayerStats& player = *stats.GetCurrentPlayer();
+    player.m_Name = "Ann";
+    player.m_SecondsPlaying = 12.5f;
+    CGameState state;
+    state.ResetToDefaults();
+    state.m_SpendableMoney = 75.0f;
+    player.RecordLevelCompleted(0, state);
+    player.GetLevelStats(0)->SetMasterGoalAchieved();
+    CTutorialHistory::ForPlayer(&player)->Add(Content::Tutorial("Intro"));
+    auto* const bob = new CPlayerStats;
+    bob->ResetToDefaults();
+    bob->m_Name = "Bob";
+    stats.AddPlayer(bob);
+    ASSERT_TRUE(stats.Save());
+    EXPECT_FALSE(stats.IsDirty());
+
+    const std::string bytes = Bytes();
+    ASSERT_GT(bytes.size(), 9u);
+    EXPECT_EQ(bytes[0], 1);
+    EXPECT_EQ(ReadWord(bytes, 1), bytes.size() - 9) << "compressed length";
+    EXPECT_GT(ReadWord(bytes, 5), bytes.size()) << "text length";
+
+    CStats read(Path().c_str());
+    read.LoadOrCreate();
+    EXPECT_FALSE(read.IsDirty());
+    EXPECT_TRUE(read.IsEqual(stats));
+    ASSERT_EQ(read.GetPlayerCount(), 2);
+    EXPECT_STREQ(read.GetCurrentPlayer()->m_Name.GetText(), "Bob");
+    CPlayerStats& ann = *read.GetPlayer(1);
+    EXPECT_STREQ(ann.m_Name.GetText(), "Ann");
+    ASSERT_NE(ann.GetLevelStats(1)->GetStartGameState(), nullptr);
+    EXPECT_FLOAT_EQ(ann.GetLevelStats(1)->GetStartGameState()->m_SpendableMoney, 75.0f);
+    EXPECT_TRUE(ann.GetLevelStats(0)->IsMasterGoalAchieved());
+    EXPECT_TRUE(CTutorialHistory::ForPlayer(&ann)->HasBeenDisplayed(Content::Tutorial("Intro")));
+
+    // Records of a read profile still report their changes.
+    ann.GetLevelStats(3)->RecordFailure();
+    EXPECT_TRUE(read.IsDirty());
+}
+
+TEST_F(StatsTest, APlainTextFileIsReadToo)
+{
+    m_Content.Write("Stats.dat", PlainStats({"Tatterly", "Tatterly"}, 1));
+    CStats stats(Path().c_str());
+    stats.LoadOrCreate();
+    ASSERT_EQ(stats.GetPlayerCount(), 2);
+    EXPECT_STREQ(stats.GetCurrentPlayer()->m_Name.GetText(), "P1");
+    EXPECT_FALSE(stats.IsDirty());
+    ASSERT_TRUE(stats.Save());
+    EXPECT_EQ(Bytes()[0], 1) << "saved compressed";
+}
+
+TEST_F(StatsTest, TheCurrentProfileIsOneOfTheRunningChannel)
+{
+    struct Case {
+        std::vector<const char*> channels;
+        int32_t current;
+        int32_t expected;
+        int32_t count;
+    } const cases[] = {
+        {{"Tatterly", "Tatterly"}, 1, 1, 2},
+        {{"Tatterly", "Other", "Tatterly"}, 1, 0, 3},
+        {{"Other", "Other", "Tatterly"}, 0, 2, 3},
+        {{"Other", "Tatterly"}, 7, 1, 2},
+        {{"Other"}, 0, 1, 2},
+        {{"tatterly"}, 0, 1, 2},
+    };
+    for (const Case& c : cases) {
+        m_Content.Write("Stats.dat", PlainStats(c.channels, c.current));
+        CStats stats(Path().c_str());
+        stats.LoadOrCreate();
+        EXPECT_EQ(stats.GetCurrentPlayerIndex(), c.expected) << c.channels.size() << " profiles, current " << c.current;
+        EXPECT_EQ(stats.GetPlayerCount(), c.count);
+        EXPECT_STREQ(stats.GetCurrentPlayer()->m_Channel.GetText(), "Tatterly");
+    }
+}
+
+TEST_F(StatsTest, ADamagedFileIsKeptAsideAndANewProfileStarts)
+{
+    const std::string plain = PlainStats({"Tatterly"}, 0);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } const cases[] = {
+        {"noise", "\x7f\x45\x4c\x46 not statistics at all"},
+        {"a compressed block with no data", std::string("\x01\x20\x00\x00\x00\x40\x00\x00\x00zz", 11)},
+        {"a block cut short", std::string("\x01\xff\xff", 3)},
+        {"another class", "CGameState\r\n{\r\n}\r\n"},
+        {"no closing brace", plain.substr(0, plain.size() - 3)},
+        {"a stray brace", "CStats\r\n{\r\n{\r\n}\r\n"},
+        {"an array without its block", "CStats\r\n{\r\nPlayers=1\r\nCPlayerStats\r\n{\r\nName=P\r\n}\r\n}\r\n"},
+        {"an unknown profile class", "CStats\r\n{\r\nPlayers=1\r\nCNoSuchProfile\r\n{\r\n}\r\n}\r\n"},
+    };
+    for (const Case& c : cases) {
+        m_Content.Write("Stats.dat", c.bytes);
+        std::filesystem::remove(Path() + ".bad");
+        CStats stats(Path().c_str());
+        stats.LoadOrCreate();
+        EXPECT_EQ(stats.GetPlayerCount(), 1) << c.what;
+        EXPECT_EQ(stats.GetCurrentPlayerIndex(), 0) << c.what;
+        EXPECT_EQ(ReadWholeFile(Path() + ".bad"), c.bytes) << c.what;
+        ASSERT_TRUE(stats.Save()) << c.what;
+        EXPECT_EQ(ReadWholeFile(Path() + ".bad"), c.bytes) << c.what << ": the save keeps it";
+    }
+}
+
+TEST_F(StatsTest, AFailedSaveKeepsTheOldFileAndTheChangedFlag)
+{
+    if (RunsAsSuperuser())
+        GTEST_SKIP() << "permissions do not stop the superuser";
+    m_Content.Write("Locked/Stats.dat", "old");
+    m_Content.Write("Folder/Stats.dat/inside", "");
+    const std::filesystem::path locked = m_Content.PathOf("Locked");
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    for (const std::string& path :
+         {m_Content.PathOf("Locked/Stats.dat"), m_Content.PathOf("Missing/Stats.dat"), m_Content.PathOf("Folder/Stats.dat")}) {
+        CStats stats(path.c_str());
+        stats.LoadOrCreate();
+        ASSERT_TRUE(stats.IsDirty());
+        EXPECT_FALSE(stats.Save()) << path;
+        EXPECT_FALSE(stats.SaveIfDirty()) << path;
+        EXPECT_TRUE(stats.IsDirty()) << path;
+    }
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    EXPECT_EQ(ReadWholeFile(m_Content.PathOf("Locked/Stats.dat")), "old");
+}
+
+TEST_F(StatsTest, SavingClearsTheReadOnlyAttributeAndWritesOnlyWhenAsked)
+{
+    CStats stats(Path().c_str());
+    stats.LoadOrCreate();
+    ASSERT_TRUE(stats.Save());
+    ASSERT_TRUE(SetReadOnly(Path().c_str(), true));
+    stats.GetCurrentPlayer()->m_Name = "Ann";
+    stats.SetDirty();
+    ASSERT_TRUE(stats.SaveIfDirty());
+    EXPECT_FALSE(IsReadOnly(Path().c_str()));
+
+    std::filesystem::remove(Path());
+    EXPECT_TRUE(stats.SaveIfDirty());
+    EXPECT_FALSE(std::filesystem::exists(Path())) << "nothing changed";
+    stats.GetCurrentPlayer()->GetLevelStats(0)->MarkPlayed();
+    EXPECT_TRUE(stats.SaveIfDirty());
+    EXPECT_TRUE(std::filesystem::exists(Path()));
+}
+
+// The process's statistics live in the working folder, which the test points at its own folder.
+class ProcessStatsTest : public StatsTest {
+protected:
+    ProcessStatsTest() : m_Previous(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(m_Content.PathOf(""));
+    }
+    ~ProcessStatsTest() override
+    {
+        CStats::Shutdown();
+        std::filesystem::current_path(m_Previous);
+    }
+
+private:
+    std::filesystem::path m_Previous;
+};
+
+TEST_F(ProcessStatsTest, TheProcessStatisticsAreSavedAtShutdown)
+{
+    m_Content.Write("Stats.dat", PlainStats({"Tatterly"}, 0));
+    EXPECT_STREQ(CStats::Get().GetCurrentPlayer()->m_Name.GetText(), "P0");
+    EXPECT_EQ(&CStats::Get(), &CStats::Get());
+    CStats::Get().GetCurrentPlayer()->m_Name = "Renamed";
+    EXPECT_TRUE(CStats::Shutdown());
+    EXPECT_EQ(Bytes()[0], 1);
+    EXPECT_STREQ(CStats::Get().GetCurrentPlayer()->m_Name.GetText(), "Renamed");
+    EXPECT_TRUE(CStats::Shutdown());
+    EXPECT_TRUE(CStats::Shutdown()) << "nothing left to save";
+}
+
+TEST_F(ProcessStatsTest, TheHooksAnswerForTheCurrentProfile)
+{
+    InstallProfileHooks();
+    CPlayerStats& player = *CStats::Get().GetCurrentPlayer();
+    player.m_Name = "Ann";
+    player.m_Difficulty = 0;
+    player.m_SecondsPlaying = 30.0f;
+    player.GetLevelStats(0)->m_HasBeenCompleted = true;
+    player.GetLevelStats(0)->m_ExpertGoalAchieved = true;
+
+    EXPECT_EQ(GetShopHooks().m_GetCurrentPlayer(), &player);
+    EXPECT_EQ(GetTutorialHooks().m_GetCurrentProfile(), &player);
+    GetProfileHooks().m_GetLevelCount = [] { return 1; };
+    EXPECT_FALSE(GetStoryHooks().m_HasPerfectedStandardLevels()) << "no master goal";
+
+    GetProfileHooks().m_GetCurrentLevelIndex = [] { return 1; };
+    CGameState state;
+    state.ResetToDefaults();
+    state.m_SpendableMoney = 40.0f;
+    ASSERT_TRUE(CStats::Shutdown());
+    CPlayerStats& reloaded = *CStats::Get().GetCurrentPlayer();
+    state.StoreAsLevelStartState();
+    EXPECT_TRUE(CStats::Get().IsDirty());
+    ASSERT_NE(reloaded.GetLevelStats(1)->GetStartGameState(), nullptr);
+    EXPECT_FLOAT_EQ(reloaded.GetLevelStats(1)->GetStartGameState()->m_SpendableMoney, 40.0f);
+
+    const CPlayerFigures figures = GetCurrentPlayerFigures();
+    EXPECT_STREQ(figures.m_Name.GetText(), "Ann");
+    EXPECT_EQ(figures.m_ID, static_cast<int32_t>(reloaded.m_ID));
+    EXPECT_EQ(figures.m_Difficulty, 0);
+    EXPECT_FLOAT_EQ(figures.m_SecondsPlaying, 30.0f);
+    EXPECT_EQ(figures.m_Stars, 2);
+    EXPECT_FLOAT_EQ(figures.m_NetWorth, 40.0f);
+    EXPECT_EQ(figures.m_DiscoveredItems, reloaded.m_DiscoveredItems.GetCount());
+}
+
+} // namespace
