@@ -18,6 +18,9 @@
 #include "game/framework/sprites/DraggedSprite.h"
 #include "game/framework/sprites/SpriteList.h"
 #include "game/progression/messages/IllegalMoveDisplay.h"
+#include "game/progression/profiles/ProfileHooksInstall.h"
+#include "game/progression/profiles/Stats.h"
+#include "game/progression/rules/RulesHooksInstall.h"
 #include "game/shop/backgrounds/BackgroundStyleSheet.h"
 #include "game/shop/customers/CustomerStyleSheetArray.h"
 #include "game/shop/level/CurrentLevel.h"
@@ -162,7 +165,9 @@ CGame::~CGame()
 {
     if (Hooks().enableInputListener)
         Hooks().enableInputListener(false);
-    // The held level goes before the libraries its playfield and style sheets come from.
+    // The statistics are saved whatever changed, while the libraries their names come from are still open; the held
+    // level goes before the libraries its playfield and style sheets come from.
+    CStats::Shutdown();
     GetCurrentLevelHolder().Hold(nullptr);
     m_OwnSprites.reset();
     if (g_Game == this)
@@ -181,6 +186,8 @@ void CGame::Init(CSplashScreen* splash)
 {
     GetSoundList().ReadAll();
     InstallLevelOptionsHooks();
+    InstallProfileHooks();
+    InstallRulesHooks();
     if (splash) {
         if (CFrame* const picture = LoadChannelPicture())
             splash->Show(new CSplashScreen::CImage{picture, true});

@@ -154,7 +154,7 @@ void CPlayerStats::ResetToDefaults()
 {
     CObject::ResetToDefaults();
     m_ID = GetRandom().Next(kIdBound);
-    m_Channel = GetChannelName();
+    m_Channel = GetProfileChannelName();
 }
 
 void CPlayerStats::SetOwner(CStats* owner)

@@ -1,6 +1,7 @@
 #include "game/progression/profiles/ProfileHooks.h"
 
 #include "core/JString.h"
+#include "game/framework/game/ChannelName.h"
 
 CProfileHooks& GetProfileHooks()
 {
@@ -8,13 +9,13 @@ CProfileHooks& GetProfileHooks()
     return hooks;
 }
 
-CJString GetChannelName()
+CJString GetProfileChannelName()
 {
     CJString name;
     if (GetProfileHooks().m_GetChannelName)
         GetProfileHooks().m_GetChannelName(name);
     else
-        name = "Tatterly";
+        name = GetChannelName();
     return name;
 }
 

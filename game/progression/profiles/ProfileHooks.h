@@ -5,10 +5,11 @@
 class CJString;
 
 // What the player profiles ask of the game object and of the level set, which plug in from elsewhere. Each hook may
-// be null; the profiles then do without: the channel is the fixed "Tatterly", no level is current (index 0), the
+// be null; the profiles then do without: the channel is the game's own (its channel file), no level is current (index 0), the
 // level set is empty and has no tutorial levels.
 struct CProfileHooks {
-    // The distribution channel of the running installation; only profiles of this channel are offered.
+    // Replaces the distribution channel of the running installation, which otherwise comes from the channel file;
+    // only profiles of this channel are offered.
     void (*m_GetChannelName)(CJString& name) = nullptr;
     // The index of the current level in the level set.
     int32_t (*m_GetCurrentLevelIndex)() = nullptr;
@@ -24,8 +25,8 @@ struct CProfileHooks {
 
 CProfileHooks& GetProfileHooks();
 
-// The channel name through the hook, or the fixed one.
-CJString GetChannelName();
+// The channel name through the hook, or the game's own.
+CJString GetProfileChannelName();
 int32_t GetCurrentLevelIndex();
 int32_t GetLevelCount();
 int32_t GetFirstTutorialLevel();

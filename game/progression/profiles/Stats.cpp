@@ -121,7 +121,7 @@ void CStats::LoadOrCreate()
 {
     Read();
     AdoptPlayers();
-    const CJString channel = GetChannelName();
+    const CJString channel = GetProfileChannelName();
     const CPlayerStats* const current = GetCurrentPlayer();
     if (current && current->m_Channel.Compare(channel) == 0)
         return;
@@ -211,7 +211,7 @@ void CStats::DeletePlayer(int32_t index)
         m_CurrentPlayer = 0;
     else if (current > index)
         m_CurrentPlayer = static_cast<uint32_t>(current - 1);
-    const CJString channel = GetChannelName();
+    const CJString channel = GetProfileChannelName();
     const CPlayerStats* const now = GetCurrentPlayer();
     if (!now || now->m_Channel.Compare(channel) != 0)
         m_CurrentPlayer = static_cast<uint32_t>(FindPlayerOfChannel(channel));
@@ -220,7 +220,7 @@ void CStats::DeletePlayer(int32_t index)
 
 bool CStats::IsNameTaken(const CJString& name, const CPlayerStats* ignore) const
 {
-    const CJString channel = GetChannelName();
+    const CJString channel = GetProfileChannelName();
     for (int32_t i = 0; i < GetPlayerCount(); ++i) {
         const CPlayerStats* const player = m_Players[i];
         if (player && player != ignore && player->m_Name.CompareNoCase(name) == 0 &&

@@ -29,7 +29,7 @@ class PlayerProfileTest : public testing::Test {
 protected:
     ~PlayerProfileTest() override { GetProfileHooks() = CProfileHooks(); }
 
-    static CPlayerStats* NewProfile(const char* name, const char* channel = "Tatterly")
+    static CPlayerStats* NewProfile(const char* name, const char* channel = "Corvane")
     {
         auto* const player = new CPlayerStats;
         player->m_Name = name;
@@ -119,14 +119,14 @@ TEST_F(PlayerProfileTest, DeletingAProfileKeepsACurrentProfileOfTheChannel)
         int32_t deleted;
         int32_t expected;
     } const cases[] = {
-        {{"Tatterly", "Tatterly", "Tatterly"}, 1, 1, 0},
-        {{"Tatterly", "Tatterly", "Tatterly"}, 2, 0, 1},
-        {{"Tatterly", "Tatterly", "Tatterly"}, 0, 2, 0},
-        {{"Other", "Tatterly", "Tatterly"}, 2, 2, 1},
-        {{"Other", "Tatterly"}, 1, 1, -1},
-        {{"Tatterly"}, 0, 0, -1},
+        {{"Corvane", "Corvane", "Corvane"}, 1, 1, 0},
+        {{"Corvane", "Corvane", "Corvane"}, 2, 0, 1},
+        {{"Corvane", "Corvane", "Corvane"}, 0, 2, 0},
+        {{"Other", "Corvane", "Corvane"}, 2, 2, 1},
+        {{"Other", "Corvane"}, 1, 1, -1},
+        {{"Corvane"}, 0, 0, -1},
         // An index outside the list deletes nothing.
-        {{"Tatterly", "Tatterly"}, 1, 5, 1},
+        {{"Corvane", "Corvane"}, 1, 5, 1},
     };
     for (const Case& c : cases) {
         CStats stats(m_Content.PathOf("Stats.dat").c_str());
@@ -149,7 +149,7 @@ TEST_F(PlayerProfileTest, ANameIsTakenByAnotherProfileOfTheChannelWhateverItsCas
 {
     m_Stats.AddPlayer(NewProfile("Ann"));
     m_Stats.AddPlayer(NewProfile("Bob", "Other"));
-    CPlayerStats* const ann = m_Stats.GetPlayer(m_Stats.FindPlayerOfChannel(CJString("Tatterly")));
+    CPlayerStats* const ann = m_Stats.GetPlayer(m_Stats.FindPlayerOfChannel(CJString("Corvane")));
     struct Case {
         const char* name;
         const CPlayerStats* ignore;

@@ -119,7 +119,7 @@ TEST_F(StatsTest, SavedStatisticsAreOneCompressedBlockThatReadsBackWhole)
 
 TEST_F(StatsTest, APlainTextFileIsReadToo)
 {
-    m_Content.Write("Stats.dat", PlainStats({"Tatterly", "Tatterly"}, 1));
+    m_Content.Write("Stats.dat", PlainStats({"Corvane", "Corvane"}, 1));
     CStats stats(Path().c_str());
     stats.LoadOrCreate();
     ASSERT_EQ(stats.GetPlayerCount(), 2);
@@ -137,10 +137,10 @@ TEST_F(StatsTest, TheCurrentProfileIsOneOfTheRunningChannel)
         int32_t expected;
         int32_t count;
     } const cases[] = {
-        {{"Tatterly", "Tatterly"}, 1, 1, 2},
-        {{"Tatterly", "Other", "Tatterly"}, 1, 0, 3},
-        {{"Other", "Other", "Tatterly"}, 0, 2, 3},
-        {{"Other", "Tatterly"}, 7, 1, 2},
+        {{"Corvane", "Corvane"}, 1, 1, 2},
+        {{"Corvane", "Other", "Corvane"}, 1, 0, 3},
+        {{"Other", "Other", "Corvane"}, 0, 2, 3},
+        {{"Other", "Corvane"}, 7, 1, 2},
         {{"Other"}, 0, 1, 2},
         {{"tatterly"}, 0, 1, 2},
     };
@@ -150,13 +150,13 @@ TEST_F(StatsTest, TheCurrentProfileIsOneOfTheRunningChannel)
         stats.LoadOrCreate();
         EXPECT_EQ(stats.GetCurrentPlayerIndex(), c.expected) << c.channels.size() << " profiles, current " << c.current;
         EXPECT_EQ(stats.GetPlayerCount(), c.count);
-        EXPECT_STREQ(stats.GetCurrentPlayer()->m_Channel.GetText(), "Tatterly");
+        EXPECT_STREQ(stats.GetCurrentPlayer()->m_Channel.GetText(), "Corvane");
     }
 }
 
 TEST_F(StatsTest, ADamagedFileIsKeptAsideAndANewProfileStarts)
 {
-    const std::string plain = PlainStats({"Tatterly"}, 0);
+    const std::string plain = PlainStats({"Corvane"}, 0);
     struct Case {
         const char* what;
         std::string bytes;
@@ -242,7 +242,7 @@ private:
 
 TEST_F(ProcessStatsTest, TheProcessStatisticsAreSavedAtShutdown)
 {
-    m_Content.Write("Stats.dat", PlainStats({"Tatterly"}, 0));
+    m_Content.Write("Stats.dat", PlainStats({"Corvane"}, 0));
     EXPECT_STREQ(CStats::Get().GetCurrentPlayer()->m_Name.GetText(), "P0");
     EXPECT_EQ(&CStats::Get(), &CStats::Get());
     CStats::Get().GetCurrentPlayer()->m_Name = "Renamed";
