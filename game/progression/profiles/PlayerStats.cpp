@@ -3,6 +3,7 @@
 #include "core/LocalizableText.h"
 #include "core/Random.h"
 #include "core/SystemServices.h"
+#include "game/framework/ContentChoice.h"
 #include "game/progression/profiles/PlayerStatsForLevel.h"
 #include "game/progression/profiles/ProfileHooks.h"
 #include "game/progression/profiles/Stats.h"
@@ -57,10 +58,7 @@ CPropertyArrayProperty* NewItemList(const char* displayName, int32_t recordOffse
 CListProperty* NewMannequinCustomer(const char* displayName, int32_t memberOffset, int32_t valueSize,
                                     const char* defaultName)
 {
-    auto* const choice = new CListProperty(displayName, memberOffset, valueSize, GetCustomerStyleSheetArray(),
-                                           kPropertyListed, defaultName, nullptr);
-    choice->SetZeroMeansNone(true);
-    return choice;
+    return NewChoiceOfNone(displayName, memberOffset, valueSize, GetCustomerStyleSheetArray(), defaultName);
 }
 
 void RegisterPlayerStats(CClassInfo* classInfo)

@@ -1,9 +1,9 @@
 #include "game/progression/rules/Rules.h"
 
+#include "game/framework/ContentChoice.h"
 #include "game/progression/GeneralObject.h"
 #include "game/progression/state/GameState.h"
 #include "game/progression/tutorials/Tutorial.h"
-#include "game/progression/upgrades/ContentChoice.h"
 #include "graphics/frames/FrameList.h"
 #include "object/BoolProperty.h"
 #include "object/ClassInfo.h"

@@ -1,14 +1,15 @@
 #include "game/progression/tutorials/Tutorial.h"
 
 #include "core/Message.h"
+#include "game/framework/ContentChoice.h"
+#include "game/framework/script/Expression.h"
+#include "game/framework/script/ExpressionProperty.h"
+#include "game/framework/script/ExpressionValue.h"
 #include "object/ClassInfo.h"
 #include "object/FPointProperty.h"
 #include "object/JStringProperty.h"
 #include "object/ListProperty.h"
 #include "object/TemplateValueProperty.h"
-#include "game/framework/script/Expression.h"
-#include "game/framework/script/ExpressionProperty.h"
-#include "game/framework/script/ExpressionValue.h"
 
 namespace {
 
@@ -17,10 +18,7 @@ constexpr int32_t kTextLines = 6;
 
 CListProperty* NewTutorialChoice(const char* displayName, int32_t memberOffset, int32_t valueSize)
 {
-    auto* const choice =
-        new CListProperty(displayName, memberOffset, valueSize, GetTutorialArray(), kPropertyListed, nullptr, nullptr);
-    choice->SetZeroMeansNone(true);
-    return choice;
+    return NewChoiceOfNone(displayName, memberOffset, valueSize, GetTutorialArray());
 }
 
 bool IsTrue(CExpression* expression, CTutorial& tutorial)

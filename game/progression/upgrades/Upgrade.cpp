@@ -1,11 +1,11 @@
 #include "game/progression/upgrades/Upgrade.h"
 
+#include "game/framework/ContentChoice.h"
 #include "game/framework/script/Expression.h"
 #include "game/framework/script/ExpressionProperty.h"
 #include "game/framework/script/ExpressionValue.h"
 #include "game/progression/messages/IllegalMoveDisplay.h"
 #include "game/progression/state/GameState.h"
-#include "game/progression/upgrades/ContentChoice.h"
 #include "game/progression/upgrades/UpgradeRecommendation.h"
 #include "game/progression/upgrades/UpgradeSlot.h"
 #include "object/BoolProperty.h"

@@ -1,10 +1,10 @@
 #include "game/progression/upgrades/UpgradeSlot.h"
 
-#include "game/progression/upgrades/ContentChoice.h"
-#include "object/ListProperty.h"
+#include "game/framework/ContentChoice.h"
 #include "object/BoolProperty.h"
 #include "object/ClassInfo.h"
 #include "object/FPointProperty.h"
+#include "object/ListProperty.h"
 #include "object/UintProperty.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "game/shop/customers/CustomerOptions.h"
 
 #include "core/JString.h"
+#include "game/framework/ContentChoice.h"
 #include "game/framework/plugins/SpritePlugIn.h"
 #include "graphics/frames/SequenceList.h"
 #include "object/BoolProperty.h"
@@ -22,10 +23,7 @@ namespace {
 CListProperty* NewChoice(const char* displayName, int32_t memberOffset, int32_t valueSize, CVirtualArray* list,
                          const char* defaultName = nullptr)
 {
-    auto* const choice =
-        new CListProperty(displayName, memberOffset, valueSize, list, kPropertyListed, defaultName, nullptr);
-    choice->SetZeroMeansNone(true);
-    return choice;
+    return NewChoiceOfNone(displayName, memberOffset, valueSize, list, defaultName);
 }
 
 CListProperty* NewSequence(const char* displayName, int32_t memberOffset, int32_t valueSize,

@@ -1,8 +1,8 @@
 #include "game/shop/goods/Item.h"
 
+#include "game/framework/ContentChoice.h"
 #include "game/shop/goods/ItemType.h"
 #include "object/BoolProperty.h"
-#include "game/shop/SequenceChoice.h"
 #include "object/ClassInfo.h"
 #include "object/ListProperty.h"
 #include "object/UintProperty.h"
@@ -11,12 +11,12 @@ namespace {
 
 void RegisterItem(CClassInfo* classInfo)
 {
-    classInfo->AddProperty(NewShopSequenceChoice("Appearance", TATTERLY_MEMBER(CItem, m_Appearance)));
+    classInfo->AddProperty(NewSequenceChoice("Appearance", TATTERLY_MEMBER(CItem, m_Appearance)));
     classInfo->AddProperty(
-        NewShopSequenceChoice("Appearance when Blocked By Hat", TATTERLY_MEMBER(CItem, m_AppearanceWhenBlockedByHat)));
-    classInfo->AddProperty(NewShopSequenceChoice("Highlight Sequence", TATTERLY_MEMBER(CItem, m_HighlightSequence)));
+        NewSequenceChoice("Appearance when Blocked By Hat", TATTERLY_MEMBER(CItem, m_AppearanceWhenBlockedByHat)));
+    classInfo->AddProperty(NewSequenceChoice("Highlight Sequence", TATTERLY_MEMBER(CItem, m_HighlightSequence)));
     classInfo->AddProperty(
-        NewShopSequenceChoice("Undiscovered Sequence", TATTERLY_MEMBER(CItem, m_UndiscoveredSequence)));
+        NewSequenceChoice("Undiscovered Sequence", TATTERLY_MEMBER(CItem, m_UndiscoveredSequence)));
     classInfo->AddProperty(new CListProperty("Item Type", TATTERLY_MEMBER(CItem, m_ItemType), GetItemTypeArray(),
                                              kPropertyListed, nullptr, nullptr));
     classInfo->AddProperty(

@@ -1,6 +1,6 @@
 #include "game/shop/stations/StationType.h"
 
-#include "game/progression/upgrades/ContentChoice.h"
+#include "game/framework/ContentChoice.h"
 #include "game/progression/upgrades/UpgradeSlot.h"
 #include "object/BoolProperty.h"
 #include "object/ClassInfo.h"
@@ -15,10 +15,7 @@ namespace {
 // Slot 0 is none: a station whose type names no slot exists without an upgrade.
 CListProperty* NewUpgradeSlotChoice(const char* displayName, int32_t memberOffset, int32_t valueSize)
 {
-    auto* const choice = new CListProperty(displayName, memberOffset, valueSize, GetUpgradeSlotArray(),
-                                           kPropertyListed, nullptr, nullptr);
-    choice->SetZeroMeansNone(true);
-    return choice;
+    return NewChoiceOfNone(displayName, memberOffset, valueSize, GetUpgradeSlotArray());
 }
 
 void AddFlag(CClassInfo* classInfo, const char* displayName, int32_t memberOffset, int32_t valueSize, bool byDefault,

@@ -1,6 +1,6 @@
 #include "game/shop/tiles/TileStyleSheet.h"
 
-#include "game/shop/SequenceChoice.h"
+#include "game/framework/ContentChoice.h"
 #include "graphics/frames/Sequence.h"
 #include "graphics/frames/SequenceList.h"
 #include "object/ClassInfo.h"
@@ -11,15 +11,15 @@ namespace {
 void RegisterTileStyleSheet(CClassInfo* classInfo)
 {
     CListProperty* const appearance =
-        NewShopSequenceChoice("Appearance", TATTERLY_MEMBER(CTileStyleSheet, m_Appearance));
+        NewSequenceChoice("Appearance", TATTERLY_MEMBER(CTileStyleSheet, m_Appearance));
     // The name older style files give it.
     appearance->SetAlternateName("Frame Index");
     classInfo->AddProperty(appearance);
     classInfo->AddProperty(
-        NewShopSequenceChoice("Washing Overlay Sequence", TATTERLY_MEMBER(CTileStyleSheet, m_WashingOverlaySequence)));
+        NewSequenceChoice("Washing Overlay Sequence", TATTERLY_MEMBER(CTileStyleSheet, m_WashingOverlaySequence)));
     classInfo->AddProperty(
-        NewShopSequenceChoice("Removed By Match Sequence", TATTERLY_MEMBER(CTileStyleSheet, m_RemovedByMatchSequence)));
-    classInfo->AddProperty(NewShopSequenceChoice("Removed By Color Powerup Sequence",
+        NewSequenceChoice("Removed By Match Sequence", TATTERLY_MEMBER(CTileStyleSheet, m_RemovedByMatchSequence)));
+    classInfo->AddProperty(NewSequenceChoice("Removed By Color Powerup Sequence",
                                                  TATTERLY_MEMBER(CTileStyleSheet, m_RemovedByColorPowerupSequence)));
 }
 

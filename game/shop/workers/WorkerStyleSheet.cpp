@@ -1,6 +1,6 @@
 #include "game/shop/workers/WorkerStyleSheet.h"
 
-#include "game/shop/SequenceChoice.h"
+#include "game/framework/ContentChoice.h"
 #include "object/ClassInfo.h"
 #include "object/FPointProperty.h"
 #include "object/ListProperty.h"
@@ -10,24 +10,24 @@ namespace {
 
 void RegisterWorkerStyleSheet(CClassInfo* classInfo)
 {
-    classInfo->AddProperty(NewShopSequenceChoice("Idle Sequence", TATTERLY_MEMBER(CWorkerStyleSheet, m_IdleSequence)));
+    classInfo->AddProperty(NewSequenceChoice("Idle Sequence", TATTERLY_MEMBER(CWorkerStyleSheet, m_IdleSequence)));
     classInfo->AddProperty(
-        NewShopSequenceChoice("Working Sequence", TATTERLY_MEMBER(CWorkerStyleSheet, m_WorkingSequence)));
+        NewSequenceChoice("Working Sequence", TATTERLY_MEMBER(CWorkerStyleSheet, m_WorkingSequence)));
     classInfo->AddProperty(new CFloatProperty("Walking Speed", "Pixels Per Sec",
                                               TATTERLY_MEMBER(CWorkerStyleSheet, m_WalkingSpeed), kPropertyListed,
                                               450.0f, nullptr, 0.0f, 0.0f, 1.0f));
     classInfo->AddProperty(new CFPointProperty("Feet Offset", TATTERLY_MEMBER(CWorkerStyleSheet, m_FeetOffset),
                                                kPropertyListed, 0.0f, 60.0f, nullptr));
     classInfo->AddProperty(
-        NewShopSequenceChoice("Walk Left Sequence", TATTERLY_MEMBER(CWorkerStyleSheet, m_WalkLeftSequence)));
+        NewSequenceChoice("Walk Left Sequence", TATTERLY_MEMBER(CWorkerStyleSheet, m_WalkLeftSequence)));
     classInfo->AddProperty(
-        NewShopSequenceChoice("Walk Down Sequence", TATTERLY_MEMBER(CWorkerStyleSheet, m_WalkDownSequence)));
+        NewSequenceChoice("Walk Down Sequence", TATTERLY_MEMBER(CWorkerStyleSheet, m_WalkDownSequence)));
     classInfo->AddProperty(
-        NewShopSequenceChoice("Walk Up Sequence", TATTERLY_MEMBER(CWorkerStyleSheet, m_WalkUpSequence)));
-    classInfo->AddProperty(NewShopSequenceChoice("Shopping Silhouette Sequence",
+        NewSequenceChoice("Walk Up Sequence", TATTERLY_MEMBER(CWorkerStyleSheet, m_WalkUpSequence)));
+    classInfo->AddProperty(NewSequenceChoice("Shopping Silhouette Sequence",
                                                  TATTERLY_MEMBER(CWorkerStyleSheet, m_ShoppingSilhouetteSequence)));
     classInfo->AddProperty(
-        NewShopSequenceChoice("Waiting For Bin Sequence", TATTERLY_MEMBER(CWorkerStyleSheet, m_WaitingForBinSequence)));
+        NewSequenceChoice("Waiting For Bin Sequence", TATTERLY_MEMBER(CWorkerStyleSheet, m_WaitingForBinSequence)));
 }
 
 } // namespace

@@ -1,20 +1,17 @@
-#include "game/progression/upgrades/ContentChoice.h"
+#include "game/framework/ContentChoice.h"
 
 #include "graphics/frames/SequenceList.h"
 #include "object/ListProperty.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
 
-namespace {
-
-CListProperty* NewChoiceOfNone(const char* displayName, int32_t memberOffset, int32_t valueSize, CVirtualArray* list)
+CListProperty* NewChoiceOfNone(const char* displayName, int32_t memberOffset, int32_t valueSize, CVirtualArray* list,
+                               const char* defaultName)
 {
     auto* const choice =
-        new CListProperty(displayName, memberOffset, valueSize, list, kPropertyListed, nullptr, nullptr);
+        new CListProperty(displayName, memberOffset, valueSize, list, kPropertyListed, defaultName, nullptr);
     choice->SetZeroMeansNone(true);
     return choice;
 }
-
-} // namespace
 
 CListProperty* NewSequenceChoice(const char* displayName, int32_t memberOffset, int32_t valueSize)
 {
