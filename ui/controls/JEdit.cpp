@@ -11,6 +11,7 @@
 #include "ui/DimmedDrawingScope.h"
 #include "ui/WindowDrawingTarget.h"
 #include "ui/controls/EditHooks.h"
+#include "ui/controls/TextEditZoomWindow.h"
 #include "ui/themes/Bevel.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@ namespace {
 constexpr uint32_t kLeftButton = 1;
 constexpr int32_t kTextCursor = 1;
 constexpr int32_t kCaretPageSteps = 20;
+constexpr int32_t kPlaceCentred = 6;
 
 enum : int32_t {
     KeySelectAll = 1,
@@ -113,8 +115,9 @@ void CJEdit::SetHeightInLines(int32_t lines)
 
 void CJEdit::OpenZoomWindow()
 {
-    if (const auto open = GetEditHooks().m_OpenZoomWindow)
-        open(*this);
+    auto* const zoom = new CTextEditZoomWindow(this, *this);
+    GetTopParent()->AddModalWindow(zoom, kPlaceCentred);
+    zoom->GetEdit()->SetActive(true);
 }
 
 void CJEdit::StoreText(const CJString& text)

@@ -44,9 +44,11 @@ public:
     bool Undo(bool doIt);
     void SetForbiddenCharacters(const CJString& characters) { m_ForbiddenCharacters = characters; }
     void SetEnterInsertsLineBreak(bool inserts) { m_EnterInsertsLineBreak = inserts; }
+    bool EntersLineBreaks() const { return m_EnterInsertsLineBreak; }
     void SetZoomAllowed(bool allowed) { m_ZoomAllowed = allowed; }
     // Makes the edit multi-line and n lines high.
     void SetHeightInLines(int32_t lines);
+    // A modal larger editor over the edit's root window.
     void OpenZoomWindow();
 
     // The text as drawn: starred for a password, wrapped (one added character per break) when multi-line.

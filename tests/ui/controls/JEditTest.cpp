@@ -7,6 +7,7 @@
 #include "graphics/frames/Frame.h"
 #include "ui/JWindowDefaults.h"
 #include "ui/controls/EditHooks.h"
+#include "ui/controls/TextEditZoomWindow.h"
 #include "ui/themes/JWindowClassicTheme.h"
 
 #include "../themes/ThemeTestSupport.h"
@@ -186,13 +187,9 @@ TEST_F(JEditTest, KeysThatMoveTheCaretAndTheirAnswers)
         EXPECT_EQ(edit->GetCaret(), c.caret) << c.key;
         EXPECT_FALSE(edit->HasSelection()) << c.key;
     }
-    int zooms = 0;
-    static int* s_Zooms = nullptr;
-    s_Zooms = &zooms;
-    GetEditHooks().m_OpenZoomWindow = [](CJEdit&) { ++*s_Zooms; };
     edit->SetZoomAllowed(true);
     EXPECT_TRUE(edit->OnKey(kF2));
-    EXPECT_EQ(zooms, 1);
+    EXPECT_NE(dynamic_cast<CTextEditZoomWindow*>(m_Parent.GetFrontChild()), nullptr);
     // Insert toggles the mode shared by every edit.
     EXPECT_TRUE(edit->OnKey(16));
     EXPECT_EQ(CJEdit::InsertMode(), 0);
