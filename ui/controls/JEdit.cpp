@@ -301,7 +301,8 @@ bool CJEdit::OnKey(int32_t key)
             OnKey(key == KeyPageUp ? KeyLeft : KeyRight);
         return true;
     case KeyBackspace:
-        if (m_Caret == 0)
+        // A selection that ends at the start is still deleted; only an empty caret there has nothing before it.
+        if (m_Caret == 0 && !HasSelection())
             return true;
         if (!HasSelection())
             SetCaret(m_Caret - 1, 0);

@@ -149,6 +149,8 @@ TEST_F(JEditTest, TypingPassesTheFiltersLimitsAndRange)
         {"line break", "a", [](CJEdit& e) { e.SetEnterInsertsLineBreak(true); }, {kEnd, 13}, "a\n", 2, 0, {1}},
         {"backspace", "abc", nullptr, {kEnd, kBackspace}, "ab", 2, 0, {1, 1}},
         {"backspace at the start", "abc", nullptr, {kHome, kBackspace}, "abc", 0, 0, {}},
+        {"backspace over a selection to the start", "abc", [](CJEdit& e) { e.SetCaret(2, 1); e.SetCaret(0, 2); },
+         {kBackspace}, "c", 0, 0, {1, 1}},
         {"delete", "abc", nullptr, {kHome, kDelete}, "bc", 0, 0, {1, 1}},
         {"delete at the end", "abc", nullptr, {kEnd, kDelete}, "abc", 3, 0, {1}},
         {"delete the selection", "abc", nullptr, {kDelete}, "", 0, 0, {1, 1}},
