@@ -3,8 +3,10 @@
 #include "core/JString.h"
 #include "core/LocalizationTable.h"
 #include "graphics/frames/DefaultFrameList.h"
+#include "core/MouseState.h"
 #include "text/fonts/Font.h"
 #include "ui/controls/JButton.h"
+#include "ui/controls/JResize.h"
 #include "ui/controls/JToggleRadioButton.h"
 #include "ui/themes/FrameWindowSkin.h"
 #include "ui/themes/SkinTheme.h"
@@ -20,6 +22,23 @@ constexpr int32_t kTitleButtonOffsetUnits = 2;
 // The transparency button's right edge lies this many pixels left of the close button.
 constexpr int32_t kTitleButtonGap = 5;
 constexpr int32_t kToolTipOnHover = 1;
+constexpr int32_t kPlaceBottomRight = 4;
+
+// The cursor entry for a resize by those edges, or 0 for none; the entry after it is the one shown during the drag.
+int32_t ResizeCursor(int32_t edges)
+{
+    constexpr int32_t left = CJFrameWindow::EdgeLeft, top = CJFrameWindow::EdgeTop;
+    constexpr int32_t right = CJFrameWindow::EdgeRight, bottom = CJFrameWindow::EdgeBottom;
+    if (edges == (top | left) || edges == (bottom | right))
+        return 11;
+    if (edges == (top | right) || edges == (bottom | left))
+        return 13;
+    if (edges == left || edges == right)
+        return 7;
+    if (edges == top || edges == bottom)
+        return 9;
+    return 0;
+}
 
 CJString LocalizedText(const char* english)
 {
@@ -160,8 +179,81 @@ void CJFrameWindow::PlaceTitleButtons()
 
 void CJFrameWindow::SetRect(const CRect& rect)
 {
-    CJSolidWindow::SetRect(rect);
+    CRect sized = rect;
+    if (m_ResizeHandle) {
+        sized.m_Right = std::max(sized.m_Right, sized.m_Left + m_MinimumWidth);
+        sized.m_Bottom = std::max(sized.m_Bottom, sized.m_Top + m_MinimumHeight);
+    }
+    CJSolidWindow::SetRect(sized);
     PlaceTitleButtons();
+    if (m_ResizeHandle)
+        m_ResizeHandle->Place(kPlaceBottomRight, nullptr, 1, 0, LayoutNoGrowParent);
+}
+
+void CJFrameWindow::CreateResizeHandle()
+{
+    if (m_ResizeHandle)
+        return;
+    m_ResizeHandle = new CJResize(this);
+    AddChild(m_ResizeHandle, kPlaceBottomRight, nullptr, 1, 0, LayoutNoGrowParent);
+}
+
+void CJFrameWindow::ResizeByEdges(int32_t edges, const CPoint& delta)
+{
+    CRect wanted = GetRect();
+    if (edges & EdgeLeft)
+        wanted.m_Left += delta.m_X;
+    if (edges & EdgeRight)
+        wanted.m_Right += delta.m_X;
+    if (edges & EdgeTop)
+        wanted.m_Top += delta.m_Y;
+    if (edges & EdgeBottom)
+        wanted.m_Bottom += delta.m_Y;
+    SetRect(wanted);
+    CRect got = GetRect();
+    // The minimum size grew the rectangle to the right and down; a dragged left or top edge goes back so that the
+    // opposite edge stays, and the pointer follows the edge that was held.
+    int32_t mouseX = 0;
+    int32_t mouseY = 0;
+    if (got.GetWidth() != wanted.GetWidth()) {
+        if (edges & EdgeLeft) {
+            const int32_t width = got.GetWidth();
+            got.m_Right = wanted.m_Right;
+            got.m_Left = wanted.m_Right - width;
+            mouseX = got.m_Left - wanted.m_Left;
+        } else if (edges & EdgeRight) {
+            mouseX = got.m_Right - wanted.m_Right;
+        }
+    }
+    if (got.GetHeight() != wanted.GetHeight()) {
+        if (edges & EdgeTop) {
+            const int32_t height = got.GetHeight();
+            got.m_Bottom = wanted.m_Bottom;
+            got.m_Top = wanted.m_Bottom - height;
+            mouseY = got.m_Top - wanted.m_Top;
+        } else if (edges & EdgeBottom) {
+            mouseY = got.m_Bottom - wanted.m_Bottom;
+        }
+    }
+    if (got.m_Left != GetRect().m_Left || got.m_Top != GetRect().m_Top)
+        SetRect(got);
+    if (mouseX != 0 || mouseY != 0) {
+        CMouseState& mouse = GetMouseState();
+        int32_t x = 0;
+        int32_t y = 0;
+        mouse.GetPosition(x, y);
+        mouse.SetPosition(x + mouseX, y + mouseY);
+    }
+}
+
+int32_t CJFrameWindow::GetCursor(const CPoint& point)
+{
+    if (m_ResizeHandle) {
+        const CPoint local{point.m_X - GetScrollX(), point.m_Y - GetScrollY()};
+        if (const int32_t cursor = ResizeCursor(HitTestBorder(local)))
+            return cursor;
+    }
+    return CJSolidWindow::GetCursor(point);
 }
 
 void CJFrameWindow::SetIconFrame(const char* name)
@@ -201,13 +293,25 @@ bool CJFrameWindow::OnDoubleClick(int32_t button, const CPoint& point, bool& han
     return true;
 }
 
-bool CJFrameWindow::OnMouse(const CPoint& point, const CPoint& delta, uint32_t buttons, int32_t&)
+bool CJFrameWindow::OnMouse(const CPoint& point, const CPoint& delta, uint32_t buttons, int32_t& cursor)
 {
     constexpr uint32_t kLeftButton = 1;
     if (!(buttons & kLeftButton))
         return false;
     if (!(GetCapturedButtons() & kLeftButton) && !GetScreenRect().Contains(point))
         return false;
+    if (m_ResizeHandle) {
+        // The edges are taken on the press and kept for the whole drag.
+        if (!(GetCapturedButtons() & kLeftButton)) {
+            const CRect& screen = GetScreenRect();
+            m_ResizeHandle->m_EdgeMask = HitTestBorder(CPoint{point.m_X - screen.m_Left, point.m_Y - screen.m_Top});
+        }
+        if (const int32_t edges = m_ResizeHandle->m_EdgeMask) {
+            cursor = ResizeCursor(edges) + 1;
+            ResizeByEdges(edges, delta);
+            return true;
+        }
+    }
     if (!m_Movable)
         return false;
     const CRect& rect = GetRect();

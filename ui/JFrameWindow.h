@@ -7,6 +7,7 @@
 
 class CFrameWindowSkin;
 class CJButton;
+class CJResize;
 
 // A titled top-level window drawn by its theme's frame skin, which the mouse moves, with optional close and
 // transparency buttons in its title bar. The title is the window's text.
@@ -38,6 +39,8 @@ public:
     void SetRect(const CRect& rect) override;
     // The title bar's height.
     int32_t GetTopInset() override;
+    // A resizable window shows the resize cursor of the edges under the point.
+    int32_t GetCursor(const CPoint& point) override;
 
     // Operations frame windows add, in their fixed order.
     virtual void DrawFrameBack(CFrameInterface* frame);
@@ -50,6 +53,13 @@ public:
     // Each builds its button once; later calls keep the first.
     void CreateCloseButton();
     void CreateTransparencyButton();
+    // Makes the window resizable, with a grip in its bottom-right corner.
+    void CreateResizeHandle();
+    // Moves the named edges by the mouse's movement. Where the minimum size holds an edge back, the opposite edge
+    // stays where the drag put it and the mouse pointer goes back onto the held edge.
+    void ResizeByEdges(int32_t edges, const CPoint& delta);
+    bool IsResizable() const { return m_ResizeHandle != nullptr; }
+    CJResize* GetResizeHandle() const { return m_ResizeHandle; }
     // Keeps the icon when the default frame list has no frame of that name.
     void SetIconFrame(const char* name);
 
@@ -76,6 +86,7 @@ private:
     // Children, owned by the window as every child is.
     CJButton* m_CloseButton = nullptr;
     CJButton* m_TransparencyButton = nullptr;
+    CJResize* m_ResizeHandle = nullptr;
     bool m_Movable = true;
     int32_t m_MinimumWidth = 0;
     int32_t m_MinimumHeight = 0;

@@ -13,6 +13,14 @@ struct CObjectFileTraits<CSkinTheme> {
 class CSkinThemeList : public CObjectArrayTemplate<CSkinTheme> {
 public:
     CSkinThemeList() = default;
+
+    // The browser's items show a live sample window; they are built by the editor, a layer above the themes, which
+    // installs its factory before the game opens the library.
+    CBrowserItemFactory GetBrowserItemFactory() const override { return m_BrowserItemFactory; }
+    void SetBrowserItemFactory(CBrowserItemFactory factory) { m_BrowserItemFactory = factory; }
+
+private:
+    CBrowserItemFactory m_BrowserItemFactory = nullptr;
 };
 
 // The process's one theme list, empty until the game opens it.

@@ -1,0 +1,346 @@
+#include "ui/controls/JEdit.h"
+
+#include "core/GamePlugIn.h"
+#include "core/KeyboardState.h"
+#include "core/Message.h"
+#include "core/TextClipboard.h"
+#include "graphics/frames/Frame.h"
+#include "ui/JWindowDefaults.h"
+#include "ui/controls/EditHooks.h"
+#include "ui/controls/TextEditZoomWindow.h"
+#include "ui/themes/JWindowClassicTheme.h"
+
+#include "../themes/ThemeTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using CPoint = CJWindow::CPoint;
+
+class CParentWindow : public CJWindow {
+public:
+    CParentWindow() : CJWindow(nullptr) { SetRectXYWH(0, 0, 400, 200); }
+    int32_t OnChildCommand(CJWindow* child, int32_t code) override
+    {
+        m_Codes.push_back(code);
+        return CJWindow::OnChildCommand(child, code);
+    }
+    std::vector<int32_t> m_Codes;
+};
+
+class CSoundRecorder : public CGamePlugIn {
+public:
+    bool HandleMessage(CMessage& message) override
+    {
+        if (message.GetType() != CPlaySoundMessage::GetTypeId())
+            return false;
+        m_Sounds.emplace_back(static_cast<CPlaySoundMessage&>(message).m_SoundName.GetText());
+        return true;
+    }
+    std::vector<std::string> m_Sounds;
+};
+
+int g_MenusOpened = 0;
+CJWindow* CountMenu(CJEdit&, const CPoint&)
+{
+    ++g_MenusOpened;
+    return nullptr;
+}
+
+class JEditTest : public testing::Test {
+protected:
+    JEditTest() : m_Saved(GetJWindowDefaults())
+    {
+        InstallSkinThemeHooks();
+        CJWindowDefaults& defaults = GetJWindowDefaults();
+        defaults.m_DefaultFont = &m_Font;
+        defaults.m_BevelWidth = -1;
+        m_Parent.SetFont(&m_Font);
+    }
+    ~JEditTest() override
+    {
+        CJEdit::InsertMode() = 1;
+        GetEditHooks() = CEditHooks{};
+        GetJWindowDefaults() = m_Saved;
+    }
+
+    // An edit of the parent at (10, 10), 100 wide unless given.
+    CJEdit* AddEdit(const char* text, int32_t width = 100)
+    {
+        auto* const edit = new CJEdit(&m_Parent, CJString(text));
+        edit->SetRectXYWH(10, 10, width, edit->GetHeight());
+        m_Parent.AddChild(edit, 0, nullptr, 0, 0, CJWindow::LayoutPixelOffsets | CJWindow::LayoutNoGrowParent);
+        return edit;
+    }
+    static void Type(CJEdit& edit, const std::vector<int32_t>& keys)
+    {
+        for (const int32_t key : keys)
+            edit.OnKey(key);
+    }
+
+    CJWindowDefaults m_Saved;
+    CSixPixelFont m_Font; // characters 6 wide, unit 2, bevel 4
+    CParentWindow m_Parent;
+    CSoundRecorder m_Sounds;
+};
+
+constexpr int32_t kHome = 5, kUp = 6, kPageUp = 7, kBackspace = 8, kDown = 10, kLeft = 11, kEnd = 14,
+                  kPageDown = 15, kDelete = 17, kUndo = 26, kF2 = 30;
+
+} // namespace
+
+TEST_F(JEditTest, StartsSizedToItsTextWithTheWholeTextSelected)
+{
+    const int32_t height = m_Font.GetLineHeight() + 2 + 8;
+    struct Case {
+        const char* text;
+        int32_t width;
+    } const cases[] = {
+        {"", 12 * 6 + 8},
+        {"Hi", 2 * 6 + 4 + 1 + 4 * 6 + 8},
+    };
+    for (const Case& c : cases) {
+        CJEdit edit(&m_Parent, CJString(c.text));
+        EXPECT_EQ(edit.GetWidth(), c.width) << c.text;
+        EXPECT_EQ(edit.GetHeight(), height);
+        EXPECT_EQ(edit.GetAnchor(), 0);
+        EXPECT_EQ(edit.GetCaret(), static_cast<int32_t>(std::string(c.text).size()));
+        EXPECT_TRUE(edit.IsTabStop());
+        EXPECT_TRUE(edit.IsOutlined());
+    }
+    CJEdit ampersand(&m_Parent, CJString("R&D"));
+    EXPECT_STREQ(ampersand.GetTextCStr(), "R&D");
+}
+
+TEST_F(JEditTest, TypingPassesTheFiltersLimitsAndRange)
+{
+    struct Case {
+        const char* what;
+        const char* text;
+        std::function<void(CJEdit&)> setUp;
+        std::vector<int32_t> keys;
+        const char* result;
+        int32_t caret;
+        size_t errorSounds;
+        std::vector<int32_t> codes;
+    } const cases[] = {
+        {"typed", "", nullptr, {'a', 'b', 'c'}, "abc", 3, 0, {1, 1, 1}},
+        {"replaces the selection", "hello", nullptr, {'x'}, "x", 1, 0, {1}},
+        {"inserts at the caret", "ac", nullptr, {kEnd, kLeft, 'b'}, "abc", 2, 0, {1}},
+        {"full", "", [](CJEdit& e) { e.m_MaximumLength = 2; }, {'a', 'b', 'c'}, "ab", 2, 1, {1, 1, 1}},
+        {"numbers only", "", [](CJEdit& e) { e.m_NumbersOnly = true; }, {'1', 'x', '-', '.'}, "1-.", 3, 1,
+         {1, 1, 1}},
+        {"forbidden", "", [](CJEdit& e) { e.SetForbiddenCharacters(CJString(",;")); }, {'a', ';', 'b'}, "ab", 2, 1,
+         {1, 1}},
+        {"upper case", "", [](CJEdit& e) { e.m_UpperCase = true; }, {'a', 'B', '1'}, "AB1", 3, 0, {1, 1, 1}},
+        {"out of range", "", [](CJEdit& e) { e.m_Minimum = 1; e.m_Maximum = 10; }, {'0'}, "", 0, 1, {}},
+        {"in range", "", [](CJEdit& e) { e.m_Minimum = 1; e.m_Maximum = 10; }, {'5'}, "5", 1, 0, {1}},
+        {"fit width", "", [](CJEdit& e) { e.m_FitWidth = true; }, std::vector<int32_t>(20, 'w'), "wwwwwwwwwwwwwwww",
+         16, 4, std::vector<int32_t>(20, 1)},
+        {"read-only", "ab", [](CJEdit& e) { e.m_Editable = false; }, {kEnd, 'c', kBackspace, kDelete}, "ab", 1, 0,
+         {1, 1}},
+        {"overwrite", "abc", [](CJEdit&) { CJEdit::InsertMode() = 0; }, {kHome, 'X', 'Y', 'Z', 'W'}, "XYZW", 4, 0,
+         {1, 1, 1, 1}},
+        {"line break", "a", [](CJEdit& e) { e.SetEnterInsertsLineBreak(true); }, {kEnd, 13}, "a\n", 2, 0, {1}},
+        {"backspace", "abc", nullptr, {kEnd, kBackspace}, "ab", 2, 0, {1, 1}},
+        {"backspace at the start", "abc", nullptr, {kHome, kBackspace}, "abc", 0, 0, {}},
+        {"backspace over a selection to the start", "abc", [](CJEdit& e) { e.SetCaret(2, 1); e.SetCaret(0, 2); },
+         {kBackspace}, "c", 0, 0, {1, 1}},
+        {"delete", "abc", nullptr, {kHome, kDelete}, "bc", 0, 0, {1, 1}},
+        {"delete at the end", "abc", nullptr, {kEnd, kDelete}, "abc", 3, 0, {1}},
+        {"delete the selection", "abc", nullptr, {kDelete}, "", 0, 0, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        CJEdit* const edit = AddEdit(c.text);
+        if (c.setUp)
+            c.setUp(*edit);
+        m_Parent.m_Codes.clear();
+        m_Sounds.m_Sounds.clear();
+        Type(*edit, c.keys);
+        EXPECT_STREQ(edit->GetTextCStr(), c.result) << c.what;
+        EXPECT_EQ(edit->GetCaret(), c.caret) << c.what;
+        EXPECT_EQ(m_Sounds.m_Sounds.size(), c.errorSounds) << c.what;
+        for (const std::string& sound : m_Sounds.m_Sounds)
+            EXPECT_EQ(sound, "Player Error.wav");
+        EXPECT_EQ(m_Parent.m_Codes, c.codes) << c.what;
+        CJEdit::InsertMode() = 1;
+        delete edit;
+    }
+}
+
+TEST_F(JEditTest, KeysThatMoveTheCaretAndTheirAnswers)
+{
+    CJEdit* const edit = AddEdit("0123456789012345678901234");
+    struct Case {
+        int32_t key;
+        bool taken;
+        int32_t caret;
+    } const cases[] = {
+        {kPageUp, true, 5}, {kPageDown, true, 25}, {kLeft, true, 24}, {kHome, true, 0},
+        {kUp, false, 0},    {kDown, false, 0},     {kF2, false, 0},   {3, false, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(edit->OnKey(c.key), c.taken) << c.key;
+        EXPECT_EQ(edit->GetCaret(), c.caret) << c.key;
+        EXPECT_FALSE(edit->HasSelection()) << c.key;
+    }
+    edit->SetZoomAllowed(true);
+    EXPECT_TRUE(edit->OnKey(kF2));
+    EXPECT_NE(dynamic_cast<CTextEditZoomWindow*>(m_Parent.GetFrontChild()), nullptr);
+    // Insert toggles the mode shared by every edit.
+    EXPECT_TRUE(edit->OnKey(16));
+    EXPECT_EQ(CJEdit::InsertMode(), 0);
+}
+
+TEST_F(JEditTest, UndoSwapsWithTheTextOfTheLastActivation)
+{
+    CJEdit* const edit = AddEdit("old");
+    edit->SetActive(true);
+    EXPECT_FALSE(edit->Undo(false));
+    EXPECT_STREQ(edit->GetUndoText().GetText(), "old");
+    Type(*edit, {'n', 'e', 'w'});
+    m_Parent.m_Codes.clear();
+    EXPECT_TRUE(edit->OnKey(kUndo));
+    EXPECT_STREQ(edit->GetTextCStr(), "old");
+    EXPECT_EQ(edit->GetAnchor(), 0);
+    EXPECT_EQ(edit->GetCaret(), 3);
+    EXPECT_EQ(m_Parent.m_Codes, std::vector<int32_t>{1});
+    edit->OnKey(kUndo);
+    EXPECT_STREQ(edit->GetTextCStr(), "new");
+}
+
+TEST_F(JEditTest, TheClipboardCommandsFollowTheFlags)
+{
+    CJEdit* const edit = AddEdit("abcd");
+    edit->SetCaret(1, 1);
+    edit->SetCaret(3, 2);
+    EXPECT_TRUE(edit->Cut(true));
+    EXPECT_STREQ(edit->GetTextCStr(), "ad");
+    CJString clip;
+    ASSERT_TRUE(GetTextClipboard().GetText(clip));
+    EXPECT_STREQ(clip.GetText(), "bc");
+    EXPECT_TRUE(edit->Paste(true));
+    EXPECT_STREQ(edit->GetTextCStr(), "abcd");
+    EXPECT_EQ(edit->GetCaret(), 3);
+
+    // Pasted text meets the same filters as typed text.
+    GetTextClipboard().SetText(CJString("x;"));
+    edit->SetForbiddenCharacters(CJString(";"));
+    m_Sounds.m_Sounds.clear();
+    EXPECT_TRUE(edit->Paste(true));
+    EXPECT_STREQ(edit->GetTextCStr(), "abcxd");
+    EXPECT_EQ(m_Sounds.m_Sounds.size(), 1u);
+
+    edit->m_Editable = false;
+    edit->SelectAll();
+    EXPECT_TRUE(edit->Copy(false));
+    EXPECT_FALSE(edit->Cut(false));
+    EXPECT_FALSE(edit->Paste(false));
+    EXPECT_FALSE(edit->Delete(false));
+    edit->m_Editable = true;
+    edit->m_Selectable = false;
+    EXPECT_FALSE(edit->Copy(false));
+    EXPECT_TRUE(edit->Delete(false));
+}
+
+TEST_F(JEditTest, SetTextValidatedKeepsTheOldTextWhenTheNewOneIsOutOfRange)
+{
+    CJEdit* const edit = AddEdit("12");
+    edit->m_Maximum = 255;
+    edit->SetTextValidated(CJString("300"));
+    EXPECT_STREQ(edit->GetTextCStr(), "12");
+    EXPECT_TRUE(m_Parent.m_Codes.empty());
+    edit->SetTextValidated(CJString("200"));
+    EXPECT_STREQ(edit->GetTextCStr(), "200");
+    EXPECT_EQ(m_Parent.m_Codes, std::vector<int32_t>{1});
+}
+
+TEST_F(JEditTest, MapsTextIndicesAndPointsAcrossWrappedLines)
+{
+    // A client width of 30 wraps "aaa bbb" after the blank: the display text is "aaa \nbbb".
+    CJEdit* const edit = AddEdit("aaa bbb", 38);
+    edit->m_MultiLine = true;
+    EXPECT_STREQ(edit->GetDisplayText().GetText(), "aaa \nbbb");
+    const int32_t step = m_Font.GetLineHeight() + 2;
+    struct PointCase {
+        int32_t index;
+        int32_t x;
+        int32_t y;
+    } const points[] = {{0, 4, 4}, {3, 4 + 18, 4}, {4, 4 + 24, 4}, {5, 4 + 6, 4 + step}, {7, 4 + 18, 4 + step}};
+    for (const PointCase& c : points) {
+        const CPoint point = edit->GetCaretPoint(c.index);
+        EXPECT_EQ(point.m_X, c.x) << c.index;
+        EXPECT_EQ(point.m_Y, c.y) << c.index;
+    }
+    struct HitCase {
+        CPoint point;
+        int32_t index;
+    } const hits[] = {
+        {{4, 5}, 0}, {{18, 5}, 2}, {{19, 5}, 2}, {{20, 5}, 3}, {{200, 5}, 4}, {{200, 4 + step}, 7}, {{5, 500}, 4},
+    };
+    for (const HitCase& c : hits)
+        EXPECT_EQ(edit->GetIndexAtPoint(c.point), c.index) << c.point.m_X << "," << c.point.m_Y;
+
+    edit->SetCaret(7, 1);
+    EXPECT_TRUE(edit->OnKey(kUp));
+    EXPECT_EQ(edit->GetCaret(), 3);
+    EXPECT_TRUE(edit->OnKey(kUp));
+    EXPECT_EQ(edit->GetCaret(), 3);
+    EXPECT_TRUE(edit->OnKey(kDown));
+    EXPECT_EQ(edit->GetCaret(), 7);
+
+    edit->m_MultiLine = false;
+    edit->m_Password = true;
+    EXPECT_STREQ(edit->GetDisplayText().GetText(), "*******");
+}
+
+TEST_F(JEditTest, TheMouseSetsExtendsAndSelectsWords)
+{
+    CJEdit* const edit = AddEdit("one two three", 200);
+    // Screen x of the middle of character i: 10 (edit) + 4 (bevel) + 6 i + 3.
+    const auto at = [](int32_t i) { return CPoint{10 + 4 + 6 * i + 1, 15}; };
+    EXPECT_TRUE(edit->OnMouseDown(0, at(5)));
+    EXPECT_EQ(edit->GetCaret(), 5);
+    EXPECT_FALSE(edit->HasSelection());
+    int32_t cursor = 0;
+    EXPECT_TRUE(edit->OnMouse(at(9), CPoint{}, 1, cursor));
+    EXPECT_EQ(edit->GetAnchor(), 5);
+    EXPECT_EQ(edit->GetCaret(), 9);
+    bool handled = false;
+    EXPECT_TRUE(edit->OnDoubleClick(0, at(5), handled));
+    EXPECT_EQ(edit->GetAnchor(), 4);
+    EXPECT_EQ(edit->GetCaret(), 7);
+
+    GetEditHooks().m_OpenContextMenu = CountMenu;
+    g_MenusOpened = 0;
+    edit->m_Editable = false;
+    EXPECT_TRUE(edit->OnMouseDown(1, at(1)));
+    EXPECT_EQ(g_MenusOpened, 1);
+    EXPECT_EQ(edit->GetCursor(at(1)), 1);
+}
+
+TEST_F(JEditTest, ScrollsToKeepTheCaretInView)
+{
+    // A client width of 32 shows five of the ten characters.
+    CJEdit* const edit = AddEdit("0123456789", 40);
+    edit->SetActive(true);
+    CFrame canvas;
+    MakeCanvas(canvas, 40, 30);
+    struct Case {
+        int32_t key;
+        int32_t scroll;
+    } const cases[] = {{kEnd, 30}, {kLeft, 28}, {kHome, 0}, {kEnd, 30}};
+    for (const Case& c : cases) {
+        edit->OnKey(c.key);
+        edit->Draw(&canvas);
+        EXPECT_EQ(edit->GetScroll(), c.scroll) << c.key;
+    }
+    edit->SetText(CJString("ab"));
+    EXPECT_EQ(edit->GetScroll(), 0);
+    EXPECT_EQ(edit->GetCaret(), 2);
+}

@@ -1,0 +1,149 @@
+#include "ui/controls/JSpin.h"
+
+#include "core/GamePlugIn.h"
+#include "core/Message.h"
+#include "object/Command.h"
+#include "ui/JWindowDefaults.h"
+#include "ui/controls/JButton.h"
+#include "ui/controls/JEdit.h"
+#include "ui/themes/JWindowClassicTheme.h"
+
+#include "../themes/ThemeTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using CPoint = CJWindow::CPoint;
+
+class CParentWindow : public CJWindow {
+public:
+    CParentWindow() : CJWindow(nullptr) { SetRectXYWH(0, 0, 400, 200); }
+    int32_t OnChildCommand(CJWindow* child, int32_t code) override
+    {
+        m_Codes.push_back(code);
+        return CJWindow::OnChildCommand(child, code);
+    }
+    std::vector<int32_t> m_Codes;
+};
+
+// Counts the error sounds; buttons play their own click sounds besides.
+class CSoundCounter : public CGamePlugIn {
+public:
+    bool HandleMessage(CMessage& message) override
+    {
+        if (message.GetType() != CPlaySoundMessage::GetTypeId())
+            return false;
+        if (static_cast<CPlaySoundMessage&>(message).m_SoundName.Compare("Player Error.wav") == 0)
+            ++m_Count;
+        return true;
+    }
+    int m_Count = 0;
+};
+
+class CCountingCommand : public CCommand {
+public:
+    explicit CCountingCommand(int& count) : m_Count(&count) {}
+    void Execute() override { ++*m_Count; }
+    int* m_Count;
+};
+
+class JSpinTest : public testing::Test {
+protected:
+    JSpinTest() : m_Saved(GetJWindowDefaults())
+    {
+        InstallSkinThemeHooks();
+        GetJWindowDefaults().m_DefaultFont = &m_Font;
+        GetJWindowDefaults().m_BevelWidth = -1;
+        m_Parent.SetFont(&m_Font);
+        m_Spin = new CJSpin(&m_Parent);
+        m_Parent.AddChild(m_Spin, 0, nullptr, 0, 0, CJWindow::LayoutPixelOffsets | CJWindow::LayoutNoGrowParent);
+        m_Spin->SetCommand(new CCountingCommand(m_Runs));
+    }
+    ~JSpinTest() override { GetJWindowDefaults() = m_Saved; }
+
+    CJWindowDefaults m_Saved;
+    CSixPixelFont m_Font;
+    CParentWindow m_Parent;
+    CSoundCounter m_Sounds;
+    CJSpin* m_Spin = nullptr;
+    int m_Runs = 0;
+};
+
+} // namespace
+
+TEST_F(JSpinTest, LaysOutAnEditAndTwoButtonsBesideIt)
+{
+    CJEdit& edit = *m_Spin->GetEdit();
+    CJButton& up = *m_Spin->GetUpButton();
+    CJButton& down = *m_Spin->GetDownButton();
+    EXPECT_EQ(edit.GetRect().m_Left, 0);
+    EXPECT_EQ(edit.GetRect().m_Top, 0);
+    EXPECT_EQ(edit.GetWidth(), 5 * 6 + 4);
+    EXPECT_TRUE(edit.m_NumbersOnly);
+    EXPECT_FALSE(edit.IsTabStop());
+    const int32_t height = edit.GetHeight();
+    EXPECT_EQ(up.GetRect().m_Left, edit.GetRect().m_Right);
+    EXPECT_EQ(up.GetRect().m_Top, 0);
+    EXPECT_EQ(up.GetWidth(), height * 3 / 4);
+    EXPECT_EQ(up.GetHeight(), (height + 2) / 2);
+    EXPECT_EQ(down.GetRect().m_Left, up.GetRect().m_Left);
+    EXPECT_EQ(down.GetRect().m_Top, up.GetRect().m_Bottom);
+    EXPECT_TRUE(m_Spin->IsTabStop());
+    EXPECT_FALSE(up.IsTabStop());
+}
+
+TEST_F(JSpinTest, StepsWithinItsRange)
+{
+    m_Spin->m_Maximum = 255.0f;
+    struct Case {
+        const char* text;
+        int32_t key; // 6 up, 10 down
+        float value;
+        int sounds;
+    } const cases[] = {
+        {"254", 6, 255.0f, 0}, {"255", 6, 255.0f, 1}, {"300", 6, 255.0f, 1},
+        {"0", 10, 0.0f, 1},    {"7", 10, 6.0f, 0},
+    };
+    for (const Case& c : cases) {
+        m_Spin->SetText(CJString(c.text));
+        m_Sounds.m_Count = 0;
+        m_Runs = 0;
+        m_Parent.m_Codes.clear();
+        EXPECT_TRUE(m_Spin->OnKey(c.key));
+        EXPECT_FLOAT_EQ(m_Spin->GetText().ToFloat(), c.value) << c.text;
+        EXPECT_EQ(m_Sounds.m_Count, c.sounds) << c.text;
+        EXPECT_EQ(m_Runs, 1);
+        EXPECT_EQ(m_Parent.m_Codes, std::vector<int32_t>{1});
+    }
+}
+
+TEST_F(JSpinTest, TheWheelAndARightDragStepToo)
+{
+    m_Spin->SetText(CJString("10"));
+    m_Spin->m_Step = 2.0f;
+    EXPECT_TRUE(m_Spin->OnMouseWheel(1, CPoint{}));
+    EXPECT_FLOAT_EQ(m_Spin->GetText().ToFloat(), 12.0f);
+    EXPECT_TRUE(m_Spin->OnMouseWheel(-1, CPoint{}));
+    EXPECT_FLOAT_EQ(m_Spin->GetText().ToFloat(), 10.0f);
+    int32_t cursor = 0;
+    EXPECT_TRUE(m_Spin->OnMouse(CPoint{}, CPoint{0, -3}, 2, cursor));
+    EXPECT_EQ(cursor, 10);
+    EXPECT_FLOAT_EQ(m_Spin->GetText().ToFloat(), 16.0f);
+    EXPECT_FALSE(m_Spin->OnMouse(CPoint{}, CPoint{0, -3}, 1, cursor));
+}
+
+TEST_F(JSpinTest, PassesTheEditsChangesOn)
+{
+    m_Spin->SetText(CJString(""));
+    m_Spin->GetEdit()->OnKey('4');
+    EXPECT_STREQ(m_Spin->GetTextCStr(), "4");
+    EXPECT_EQ(m_Parent.m_Codes, std::vector<int32_t>{1});
+    EXPECT_EQ(m_Runs, 1);
+    // Letters never reach a number.
+    m_Spin->GetEdit()->OnKey('x');
+    EXPECT_STREQ(m_Spin->GetTextCStr(), "4");
+}

@@ -1,0 +1,7 @@
+#include "ui/controls/EditHooks.h"
+
+CEditHooks& GetEditHooks()
+{
+    static CEditHooks hooks;
+    return hooks;
+}

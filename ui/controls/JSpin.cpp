@@ -1,0 +1,170 @@
+#include "ui/controls/JSpin.h"
+
+#include "core/GamePlugIn.h"
+#include "core/Message.h"
+#include "object/Command.h"
+#include "text/fonts/Font.h"
+#include "ui/controls/JButton.h"
+#include "ui/controls/JEdit.h"
+#include "ui/controls/ToolTipHook.h"
+
+namespace {
+
+constexpr uint32_t kRightButton = 2;
+constexpr int32_t kMovingYCursor = 10;
+constexpr int32_t kKeyUp = 6;
+constexpr int32_t kKeyDown = 10;
+constexpr int32_t kPlaceFirst = 1;
+constexpr int32_t kPlaceBelowPrevious = 8;
+constexpr int32_t kPlaceRightOfPrevious = 14;
+
+CJString Glyph(uint32_t code)
+{
+    const unsigned short text[2] = {static_cast<unsigned short>(code), 0};
+    return CJString(text);
+}
+
+void PlayErrorSound()
+{
+    CPlaySoundMessage message{CJString("Player Error.wav")};
+    GetGamePlugInList().Broadcast(message);
+}
+
+} // namespace
+
+CJSpin::CJSpin(CJWindow* parent) : CJWindow(parent)
+{
+    Build(CJString("19999"));
+}
+
+CJSpin::CJSpin(CJWindow* parent, const CJString& name, const CJString& sizingText) : CJWindow(parent, name)
+{
+    Build(sizingText);
+}
+
+CJSpin::~CJSpin() = default;
+
+void CJSpin::Build(const CJString& sizingText)
+{
+    SetTabStop(true);
+    SetOutlined(true);
+    SetMargin(0);
+    m_Edit = new CJEdit(this);
+    m_Edit->SetTabStop(false);
+    m_Edit->SetOutlined(false);
+    m_Edit->m_NumbersOnly = true;
+    if (CFont* const font = m_Edit->GetFont())
+        m_Edit->SetWidth(font->GetStringWidth(sizingText) + 4);
+    AddChild(m_Edit, kPlaceFirst, nullptr, 0, 0, LayoutPixelOffsets);
+    const int32_t height = GetHeight();
+    m_UpButton = new CJButton(this, Glyph(9650));
+    m_DownButton = new CJButton(this, Glyph(9660));
+    for (CJButton* button : {m_UpButton, m_DownButton}) {
+        button->SetTabStop(false);
+        button->SetOutlined(false);
+        button->SetRepeatWhileHeld(true);
+        button->SetSize(height * 3 / 4, (height + 2) / 2);
+    }
+    AddChild(m_UpButton, kPlaceRightOfPrevious, nullptr, 0, 0, LayoutPixelOffsets);
+    AddChild(m_DownButton, kPlaceBelowPrevious, nullptr, 0, 0, LayoutPixelOffsets);
+}
+
+void CJSpin::SetCommand(CCommand* command)
+{
+    m_Command.reset(command);
+}
+
+void CJSpin::SetToolTip(const CJString& text, int32_t kind)
+{
+    m_ToolTip = text;
+    m_ToolTipKind = kind;
+}
+
+void CJSpin::Step(float delta)
+{
+    float value = m_Edit->GetText().ToFloat() + delta;
+    if (m_Minimum != 0.0f || m_Maximum != 0.0f) {
+        if (value < m_Minimum) {
+            PlayErrorSound();
+            value = m_Minimum;
+        } else if (value > m_Maximum) {
+            PlayErrorSound();
+            value = m_Maximum;
+        }
+    }
+    m_Edit->SetTextFloat(value);
+    if (m_Command)
+        m_Command->Execute();
+    NotifyParent(1);
+}
+
+int32_t CJSpin::OnChildCommand(CJWindow* child, int32_t code)
+{
+    if (child && child == m_UpButton) {
+        Step(m_Step);
+        return code;
+    }
+    if (child && child == m_DownButton) {
+        Step(-m_Step);
+        return code;
+    }
+    if (child && child == m_Edit) {
+        if (code == 1 && m_Command)
+            m_Command->Execute();
+        return NotifyParent(code);
+    }
+    return CJWindow::OnChildCommand(child, code);
+}
+
+bool CJSpin::OnKey(int32_t key)
+{
+    if (key == kKeyUp)
+        return m_UpButton->OnHotKey();
+    if (key == kKeyDown)
+        return m_DownButton->OnHotKey();
+    return CJWindow::OnKey(key);
+}
+
+bool CJSpin::OnMouseWheel(int32_t notches, const CPoint&)
+{
+    return (notches > 0 ? m_UpButton : m_DownButton)->OnHotKey();
+}
+
+bool CJSpin::OnMouse(const CPoint&, const CPoint& delta, uint32_t buttons, int32_t& cursor)
+{
+    if (!(buttons & kRightButton))
+        return false;
+    cursor = kMovingYCursor;
+    if (delta.m_Y != 0)
+        Step(-m_Step * static_cast<float>(delta.m_Y));
+    return true;
+}
+
+void CJSpin::BringChildToFront(CJWindow*)
+{
+    CJWindow::BringChildToFront(m_Edit);
+}
+
+void CJSpin::SetText(const CJString& text)
+{
+    m_Edit->SetText(text);
+}
+
+const char* CJSpin::GetTextCStr()
+{
+    return m_Edit->GetTextCStr();
+}
+
+const CJString& CJSpin::GetText()
+{
+    return m_Edit->GetText();
+}
+
+bool CJSpin::OnHover(const CPoint& point)
+{
+    if (m_ToolTip.IsEmpty())
+        return CJWindow::OnHover(point);
+    if (const ShowToolTipFunction show = GetShowToolTipHook())
+        show(*this, m_ToolTip, point, true, m_ToolTipKind);
+    return true;
+}

@@ -1,0 +1,7 @@
+#include "ui/controls/ToolTipHook.h"
+
+ShowToolTipFunction& GetShowToolTipHook()
+{
+    static ShowToolTipFunction hook = nullptr;
+    return hook;
+}
