@@ -6,6 +6,7 @@
 #include "core/LocalizationTable.h"
 #include "core/Message.h"
 #include "core/MouseState.h"
+#include "editor/browsers/SkinThemeBrowserItem.h"
 #include "game/framework/StartTheGame.h"
 #include "game/framework/game/ConfirmSound.h"
 #include "game/framework/game/GameHooks.h"
@@ -49,6 +50,7 @@
 #include "text/overlays/FrameOverlayOptionsList.h"
 #include "ui/CursorTable.h"
 #include "ui/JWindowDefaults.h"
+#include "ui/controls/JScrollBar.h"
 #include "ui/themes/SkinTheme.h"
 #include "ui/themes/SkinThemeList.h"
 
@@ -207,6 +209,9 @@ void CGame::Init(CSplashScreen* splash)
     GetUserInterfaceTextures().Open("User Interface Textures", "Resources/Editor UI/Textures", 0);
     // After the sound list is filled: the audio list adds an entry for every sound without an audio object.
     GetAudioList()->Open("Audio", "Resources", 0);
+    // The themes are browsed as live sample windows, and windows make scroll bars for content larger than they are.
+    InstallSkinThemeBrowserItems();
+    InstallScrollBarHooks();
     CSkinThemeList& themes = *GetSkinThemeList();
     themes.Open("Skin Themes", "Resources/Interface/JWindowSkins", 0);
     GetCustomerStyleSheetArray()->Open("Customers", "Resources", 0);
