@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,16 +79,20 @@ protected:
     }
 
     // Every registered text as the translation file lists an added one: two lines and an empty one per text, in
-    // registration order, leaving out the texts the file already knew.
+    // registration order, leaving out the texts the file already knew; a text registered twice with one annotation
+    // is added once.
     std::string EntriesFor(const std::vector<const CLocalizableText*>& known) const
     {
         std::string entries;
+        std::set<std::string> listed;
         const CList<CStringAnnotationPair>& list = GetLocalizedStringList();
         for (uint32_t i = 0; i < list.GetCount(); ++i) {
             if (std::any_of(known.begin(), known.end(),
                             [&](const CLocalizableText* k) { return &k->GetString() == list[i].m_String; }))
                 continue;
             const std::string text = m_Saved[i].GetText();
+            if (!listed.insert(text + '\n' + (list[i].m_Annotation ? list[i].m_Annotation : "")).second)
+                continue;
             entries += "ENGLISH: " + text + "[END]";
             if (list[i].m_Annotation)
                 entries += std::string(" (") + list[i].m_Annotation + ")";

@@ -322,5 +322,11 @@ void CPlayerStats::DiscoverAllItems()
 
 const CJString& CPlayerStats::GetDifficultyName() const
 {
-    return m_Difficulty == kKidsDifficulty ? g_KidsDifficulty.GetString() : g_StandardDifficulty.GetString();
+    return ::GetDifficultyName(m_Difficulty);
+}
+
+const CJString& GetDifficultyName(uint32_t difficulty)
+{
+    return difficulty == CPlayerStats::kKidsDifficulty ? g_KidsDifficulty.GetString()
+                                                       : g_StandardDifficulty.GetString();
 }

@@ -88,3 +88,6 @@ public:
 private:
     CStats* m_Owner = nullptr;
 };
+
+// The player-facing name of a difficulty: "Kids" for the kids' difficulty, "Standard" for every other, translated.
+const CJString& GetDifficultyName(uint32_t difficulty);

@@ -8,6 +8,7 @@
 #include "game/framework/playfield/PlayfieldLibrary.h"
 #include "game/framework/plugins/SpritePlugIn.h"
 #include "game/framework/sprites/Sprite.h"
+#include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/state/GameState.h"
 #include "game/progression/story/StoryChapter.h"
 #include "game/shop/backgrounds/BackgroundStyleSheet.h"
@@ -40,9 +41,6 @@
 namespace {
 
 const CPropertyArrayProperty* g_MaxInLineProperty = nullptr;
-
-CLocalizableText g_KidsDifficulty("Kids");
-CLocalizableText g_StandardDifficulty("Standard");
 
 CProperty* NewFloat(const char* name, const char* units, int32_t offset, int32_t size, float value,
                     int32_t kind = kPropertyListed)
@@ -420,7 +418,7 @@ void CLevelOptions::AddTextSubstitutions(CTextSubstitutionList& list)
     CLevelPlayerFigures player;
     if (const auto figures = GetLevelHooks().m_GetPlayerFigures)
         figures(*this, player);
-    list.AddString("Difficulty", player.m_Difficulty == 0 ? g_KidsDifficulty : g_StandardDifficulty, 0);
+    list.AddString("Difficulty", GetDifficultyName(static_cast<uint32_t>(player.m_Difficulty)), 0);
     list.AddString("Level Name", m_DisplayName, 0);
     list.AddInt("Seconds", NearestInt(m_SecondsPlayed));
     const CLevelPlayStats& stats = GetPlayStats();
