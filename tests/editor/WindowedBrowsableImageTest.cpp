@@ -7,6 +7,8 @@
 
 #include "../ui/themes/ThemeTestSupport.h"
 
+#include "tests/ui/controls/RecordingParentWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -44,17 +46,6 @@ private:
     bool m_TakesPresses;
 };
 
-class CParentWindow : public CJWindow {
-public:
-    CParentWindow() : CJWindow(nullptr) { SetRectXYWH(0, 0, 400, 400); }
-    int32_t OnChildCommand(CJWindow* child, int32_t code) override
-    {
-        m_Codes.push_back(code);
-        return CJWindow::OnChildCommand(child, code);
-    }
-    std::vector<int32_t> m_Codes;
-};
-
 class WindowedBrowsableImageTest : public testing::Test {
 protected:
     WindowedBrowsableImageTest() : m_Saved(GetJWindowDefaults())
@@ -70,7 +61,7 @@ protected:
 
     CJWindowDefaults m_Saved;
     CSixPixelFont m_Font;
-    CParentWindow m_Parent;
+    CRecordingParentWindow m_Parent{400, 400};
     CWindowedBrowsableImage* m_Image = nullptr;
 };
 

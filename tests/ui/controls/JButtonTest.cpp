@@ -13,6 +13,8 @@
 
 #include "../themes/ThemeTestSupport.h"
 
+#include "RecordingParentWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,18 +23,6 @@
 namespace {
 
 using CPoint = CJWindow::CPoint;
-
-// Records the codes its children report.
-class CParentWindow : public CJWindow {
-public:
-    CParentWindow() : CJWindow(nullptr) { SetRectXYWH(0, 0, 200, 100); }
-    int32_t OnChildCommand(CJWindow* child, int32_t code) override
-    {
-        m_Codes.push_back(code);
-        return CJWindow::OnChildCommand(child, code);
-    }
-    std::vector<int32_t> m_Codes;
-};
 
 class CCountingCommand : public CCommand {
 public:
@@ -94,7 +84,7 @@ protected:
 
     CJWindowDefaults m_Saved;
     CTenPixelFont m_Font;
-    CParentWindow m_Parent;
+    CRecordingParentWindow m_Parent{200, 100};
 };
 
 } // namespace

@@ -12,6 +12,8 @@
 
 #include "../themes/ThemeTestSupport.h"
 
+#include "RecordingParentWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,17 +23,6 @@
 namespace {
 
 using CPoint = CJWindow::CPoint;
-
-class CParentWindow : public CJWindow {
-public:
-    CParentWindow() : CJWindow(nullptr) { SetRectXYWH(0, 0, 400, 200); }
-    int32_t OnChildCommand(CJWindow* child, int32_t code) override
-    {
-        m_Codes.push_back(code);
-        return CJWindow::OnChildCommand(child, code);
-    }
-    std::vector<int32_t> m_Codes;
-};
 
 class CSoundRecorder : public CGamePlugIn {
 public:
@@ -85,7 +76,7 @@ protected:
 
     CJWindowDefaults m_Saved;
     CSixPixelFont m_Font; // characters 6 wide, unit 2, bevel 4
-    CParentWindow m_Parent;
+    CRecordingParentWindow m_Parent{400, 200};
     CSoundRecorder m_Sounds;
 };
 

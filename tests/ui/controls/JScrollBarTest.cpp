@@ -6,6 +6,8 @@
 
 #include "../themes/ThemeTestSupport.h"
 
+#include "RecordingParentWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -13,17 +15,6 @@
 namespace {
 
 using CPoint = CJWindow::CPoint;
-
-class CParentWindow : public CJWindow {
-public:
-    CParentWindow() : CJWindow(nullptr) { SetRectXYWH(0, 0, 400, 400); }
-    int32_t OnChildCommand(CJWindow* child, int32_t code) override
-    {
-        m_Codes.push_back(code);
-        return CJWindow::OnChildCommand(child, code);
-    }
-    std::vector<int32_t> m_Codes;
-};
 
 class JScrollBarTest : public testing::Test {
 protected:
@@ -47,7 +38,7 @@ protected:
 
     CJWindowDefaults m_Saved;
     CSixPixelFont m_Font; // unit 2: bars 16 thick
-    CParentWindow m_Parent;
+    CRecordingParentWindow m_Parent{400, 400};
 };
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include "../themes/ThemeTestSupport.h"
 
+#include "RecordingParentWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -12,17 +14,6 @@
 namespace {
 
 using CPoint = CJWindow::CPoint;
-
-class CParentWindow : public CJWindow {
-public:
-    CParentWindow() : CJWindow(nullptr) { SetRectXYWH(0, 0, 400, 200); }
-    int32_t OnChildCommand(CJWindow* child, int32_t code) override
-    {
-        m_Codes.push_back(code);
-        return CJWindow::OnChildCommand(child, code);
-    }
-    std::vector<int32_t> m_Codes;
-};
 
 class JSliderTest : public testing::Test {
 protected:
@@ -47,7 +38,7 @@ protected:
 
     CJWindowDefaults m_Saved;
     CSixPixelFont m_Font; // unit 2
-    CParentWindow m_Parent;
+    CRecordingParentWindow m_Parent{400, 200};
 };
 
 } // namespace

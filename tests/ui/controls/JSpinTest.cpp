@@ -10,6 +10,8 @@
 
 #include "../themes/ThemeTestSupport.h"
 
+#include "RecordingParentWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,17 +20,6 @@
 namespace {
 
 using CPoint = CJWindow::CPoint;
-
-class CParentWindow : public CJWindow {
-public:
-    CParentWindow() : CJWindow(nullptr) { SetRectXYWH(0, 0, 400, 200); }
-    int32_t OnChildCommand(CJWindow* child, int32_t code) override
-    {
-        m_Codes.push_back(code);
-        return CJWindow::OnChildCommand(child, code);
-    }
-    std::vector<int32_t> m_Codes;
-};
 
 // Counts the error sounds; buttons play their own click sounds besides.
 class CSoundCounter : public CGamePlugIn {
@@ -67,7 +58,7 @@ protected:
 
     CJWindowDefaults m_Saved;
     CSixPixelFont m_Font;
-    CParentWindow m_Parent;
+    CRecordingParentWindow m_Parent{400, 200};
     CSoundCounter m_Sounds;
     CJSpin* m_Spin = nullptr;
     int m_Runs = 0;
