@@ -38,9 +38,26 @@ CSpriteList::~CSpriteList()
 
 void CSpriteList::BroadcastMessage(CMessage& message)
 {
-    // Re-reads the count: a sprite may add or remove sprites while it hears the message.
-    for (int32_t i = 0; i < m_Array.m_Count; ++i)
-        At(i)->OnMessage(message);
+    // A sprite may add, remove or move sprites while it hears the message (a click that spawns an effect in front
+    // of everything); each sprite that stood in the list still hears it once.
+    for (int32_t i = 0; i < m_Array.m_Count; ++i) {
+        CSprite* const sprite = At(i);
+        sprite->OnMessage(message);
+        i = IndexAfterCall(i, sprite);
+    }
+}
+
+int32_t CSpriteList::IndexAfterCall(int32_t index, const CSprite* sprite) const
+{
+    if (index < m_Array.m_Count && At(index) == sprite)
+        return index;
+    // The call moved the list under us: go on after wherever the sprite stands now.
+    if (index + 1 < m_Array.m_Count && At(index + 1) == sprite)
+        return index + 1;
+    if (const int32_t found = IndexOf(sprite); found >= 0)
+        return found;
+    // The sprite left the list: the one that took its place has not been called yet.
+    return index - 1;
 }
 
 void CSpriteList::Draw(CFrameInterface& frame)
@@ -69,17 +86,7 @@ void CSpriteList::UpdateAll()
     for (int32_t i = 0; i < m_Array.m_Count; ++i) {
         CSprite* const sprite = At(i);
         sprite->Update();
-        if (i < m_Array.m_Count && At(i) == sprite)
-            continue;
-        // The update moved the list under us: go on after wherever the sprite stands now.
-        if (i + 1 < m_Array.m_Count && At(i + 1) == sprite) {
-            i += 1;
-        } else if (const int32_t found = IndexOf(sprite); found >= 0) {
-            i = found;
-        } else {
-            // The sprite left the list: the one that took its place has not been updated yet.
-            i -= 1;
-        }
+        i = IndexAfterCall(i, sprite);
     }
     int32_t j = m_Array.m_Count - 1;
     while (j >= 0) {

@@ -46,4 +46,9 @@ public:
     // The array in the layout array properties describe; its storage comes from the small-block pool, as the owning
     // property expects.
     CPropertyArray<CSprite*> m_Array;
+
+private:
+    // Where a walk from the front goes on after calling the sprite that stood at the index: the index the sprite
+    // stands at now, or the one before the index when the sprite left the list.
+    int32_t IndexAfterCall(int32_t index, const CSprite* sprite) const;
 };

@@ -19,8 +19,9 @@ namespace {
 // An AI that logs its sprite's name on each update and message and then runs what the test asks of it.
 class CScriptedAI : public CSpriteAI {
 public:
-    CScriptedAI(std::vector<std::string>& log, std::function<void(CSprite&)> onUpdate = nullptr)
-        : m_Log(log), m_OnUpdate(std::move(onUpdate))
+    CScriptedAI(std::vector<std::string>& log, std::function<void(CSprite&)> onUpdate = nullptr,
+                std::function<void(CSprite&)> onMessage = nullptr)
+        : m_Log(log), m_OnUpdate(std::move(onUpdate)), m_OnMessage(std::move(onMessage))
     {
     }
     CClassInfo* GetClassInfo() const override { return CSpriteAI::SGetClassInfo(); }
@@ -34,11 +35,14 @@ public:
     {
         m_Log.push_back(std::string(GetOwner()->GetScriptingName().GetText()) + " hears");
         message.SetHandled();
+        if (m_OnMessage)
+            m_OnMessage(*GetOwner());
     }
 
 private:
     std::vector<std::string>& m_Log;
     std::function<void(CSprite&)> m_OnUpdate;
+    std::function<void(CSprite&)> m_OnMessage;
 };
 
 // A list that owns its sprites for the test, as a layer does.
@@ -49,11 +53,12 @@ public:
         for (int32_t i = 0; i < GetCount(); ++i)
             delete At(i);
     }
-    CSprite* Add(const char* name, std::vector<std::string>& log, std::function<void(CSprite&)> onUpdate = nullptr)
+    CSprite* Add(const char* name, std::vector<std::string>& log, std::function<void(CSprite&)> onUpdate = nullptr,
+                 std::function<void(CSprite&)> onMessage = nullptr)
     {
         auto* const sprite = new CSprite;
         sprite->SetScriptingName(CJString(name));
-        sprite->AddAI(new CScriptedAI(log, std::move(onUpdate)));
+        sprite->AddAI(new CScriptedAI(log, std::move(onUpdate), std::move(onMessage)));
         Append(sprite);
         return sprite;
     }
@@ -125,6 +130,33 @@ TEST(SpriteList, BroadcastsFromTheFrontWithoutStoppingAtAHandledMessage)
     list.BroadcastMessage(message);
     EXPECT_EQ(log, (std::vector<std::string>{"A hears", "B hears"}));
     EXPECT_TRUE(message.IsHandled());
+}
+
+TEST(SpriteList, BroadcastsToEachSpriteOnceWhileListenersAddAndRemoveSprites)
+{
+    std::vector<std::string> log;
+    OwningList list;
+    CSprite* removed = nullptr;
+    // A spawns a sprite in front of everything (as a click that starts an effect does); B takes itself out of the
+    // list. A must not hear the message again, and C must still hear it.
+    list.Add("A", log, nullptr, [&list](CSprite&) {
+        auto* const added = new CSprite;
+        added->SetScriptingName(CJString("N"));
+        if (list.GetCount() < 8)
+            list.InsertFront(added);
+        else
+            delete added;
+    });
+    list.Add("B", log, nullptr, [&list, &removed](CSprite& sprite) {
+        list.RemoveAt(list.IndexOf(&sprite));
+        removed = &sprite;
+    });
+    list.Add("C", log);
+    CMessage message("Poke");
+    list.BroadcastMessage(message);
+    EXPECT_EQ(log, (std::vector<std::string>{"A hears", "B hears", "C hears"}));
+    EXPECT_EQ(list.Names(), "NAC");
+    delete removed;
 }
 
 TEST(SpriteList, InsertsRemovesAndFinds)
