@@ -601,11 +601,14 @@ bool CSprite::HitTestPoint(float x, float y, int32_t threshold)
         return shape->ContainsPoint(x - m_Position.m_X, y - m_Position.m_Y);
 
     // One pixel placed where the point is, so every pass, rotation, scale and tint counts as it does on screen.
-    const int32_t px = static_cast<int32_t>(std::floor(x));
-    const int32_t py = static_cast<int32_t>(std::floor(y));
-    // Frames keep their corner in 16 bits; a point beyond that is off any screen.
-    if (px < INT16_MIN || px > INT16_MAX || py < INT16_MIN || py > INT16_MAX)
+    // Frames keep their corner in 16 bits; a point beyond that (or not a number) is off any screen. The range is
+    // tested on the floats, before a conversion that would be undefined for them.
+    const float fx = std::floor(x);
+    const float fy = std::floor(y);
+    if (!(fx >= INT16_MIN && fx <= INT16_MAX && fy >= INT16_MIN && fy <= INT16_MAX))
         return false;
+    const int32_t px = static_cast<int32_t>(fx);
+    const int32_t py = static_cast<int32_t>(fy);
     CFrame pixel;
     if (pixel.Create(1, 1, GetDefaultBitDepth()) == 0)
         return false;

@@ -74,7 +74,7 @@ public:
     bool HasBeenUpdated() const { return m_HasBeenUpdated; }
     void SetHasBeenUpdated(bool updated) { m_HasBeenUpdated = updated; }
 
-    // Owned; written as the nested "AI" of each AI object, so a chain is stored as nested objects.
+    // Owned; written as the nested "Next AI" of each AI object, so a chain is stored as nested objects.
     CSpriteAI* m_Successor = nullptr;
     bool m_HasBeenUpdated = false;
 

@@ -345,6 +345,7 @@ TEST_F(SpriteTest, HitTestsTheDrawnPixel)
     } const cases[] = {
         {5.5f, 5.5f, 0, true},    {5.5f, 5.5f, 254, true},  {6.5f, 5.5f, 0, false},
         {7.2f, 5.9f, 0, true},    {7.2f, 5.9f, 200, false}, {5.0f, 4.0f, 0, false},
+        {NAN, 5.5f, 0, false},    {5.5f, 1e30f, 0, false},  {-1e30f, 5.5f, 0, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(sprite.HitTestPoint(c.x, c.y, c.threshold), c.hit) << c.x << "," << c.y << " " << c.threshold;
