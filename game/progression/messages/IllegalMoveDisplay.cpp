@@ -1,6 +1,6 @@
 #include "game/progression/messages/IllegalMoveDisplay.h"
 
-#include "game/progression/GeneralObject.h"
+#include "game/framework/GeneralObject.h"
 #include "game/progression/messages/IllegalMoveMessageOptions.h"
 #include "text/overlays/FrameOverlayDrawParams.h"
 #include "text/overlays/FrameOverlayOptions.h"

@@ -1,7 +1,7 @@
 #include "game/progression/rules/Rules.h"
 
 #include "game/framework/ContentChoice.h"
-#include "game/progression/GeneralObject.h"
+#include "game/framework/GeneralObject.h"
 #include "game/progression/state/GameState.h"
 #include "game/progression/tutorials/Tutorial.h"
 #include "graphics/frames/FrameList.h"

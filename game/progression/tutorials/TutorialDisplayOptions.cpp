@@ -1,14 +1,13 @@
 #include "game/progression/tutorials/TutorialDisplayOptions.h"
 
 #include "core/JString.h"
-#include "object/ClassInfo.h"
-#include "object/FatalReport.h"
-#include "object/GeneralObjectArray.h"
-#include "object/ListProperty.h"
+#include "game/framework/GeneralObject.h"
 #include "graphics/frames/SequenceList.h"
+#include "object/ClassInfo.h"
+#include "object/ListProperty.h"
+#include "sound/audio/AudioList.h"
 #include "text/fonts/FontList.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
-#include "sound/audio/AudioList.h"
 
 namespace {
 
@@ -48,17 +47,6 @@ CTutorialDisplayOptions::~CTutorialDisplayOptions()
 
 CTutorialDisplayOptions& CTutorialDisplayOptions::Get()
 {
-    CObjectArrayTemplate<CObject>& library = *GetGeneralObjectArray();
-    // The index is found once; it is checked against the name at each use because the library may be listed
-    // again (the editor adds files), which can move entries.
     static int32_t s_Index = -1;
-    CJString name;
-    if (s_Index < 0 || static_cast<uint32_t>(s_Index) >= library.GetCount() ||
-        library.GetItemNameString(name, s_Index).CompareNoCase(kOptionsName) != 0)
-        s_Index = library.FindOrReportMissing(kOptionsName, -1);
-    CObject* const object = library.GetAt(s_Index);
-    if (!object || !object->IsKindOf(SGetClassInfo()))
-        ExitWithFatalError("Fatal Error",
-                           CJString("The general object \"Tutorial Display Options\" is not a CTutorialDisplayOptions."));
-    return *static_cast<CTutorialDisplayOptions*>(object);
+    return FindGeneralObject<CTutorialDisplayOptions>(kOptionsName, s_Index);
 }

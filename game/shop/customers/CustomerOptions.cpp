@@ -2,13 +2,12 @@
 
 #include "core/JString.h"
 #include "game/framework/ContentChoice.h"
+#include "game/framework/GeneralObject.h"
 #include "game/framework/plugins/SpritePlugIn.h"
 #include "graphics/frames/SequenceList.h"
 #include "object/BoolProperty.h"
 #include "object/ClassInfo.h"
 #include "object/FPointProperty.h"
-#include "object/FatalReport.h"
-#include "object/GeneralObjectArray.h"
 #include "object/IntProperty.h"
 #include "object/ListProperty.h"
 #include "object/PObjectProperty.h"
@@ -191,13 +190,8 @@ TATTERLY_IMPLEMENT_CLASS(CCustomerOptions, CObject, 1.0f, &RegisterCustomerOptio
 
 CCustomerOptions* GetCustomerOptions()
 {
-    CObjectArrayTemplate<CObject>& objects = *GetGeneralObjectArray();
-    CObject* const object = objects.GetAt(objects.FindOrReportMissing("Customer Options", -1));
-    // General objects may be of any class, so the entry's class is checked before the game tunes by it.
-    if (!object->IsKindOf(CCustomerOptions::SGetClassInfo())) {
-        CJString report("File contains invalid class type of ");
-        report += object->GetClassInfo()->GetName();
-        ExitWithFatalError("Fatal Error", report);
-    }
-    return static_cast<CCustomerOptions*>(object);
+    // Looked up by name on every call; general objects may be of any class, so the entry's class is checked before
+    // the game tunes by it.
+    int32_t index = -1;
+    return &FindGeneralObject<CCustomerOptions>("Customer Options", index);
 }

@@ -1,0 +1,27 @@
+#include "game/framework/GeneralObject.h"
+
+#include "core/JString.h"
+#include "object/ClassInfo.h"
+#include "object/FatalReport.h"
+#include "object/GeneralObjectArray.h"
+#include "object/Object.h"
+
+CObject& FindGeneralObject(const char* name, const CClassInfo& classInfo, int32_t& index)
+{
+    CObjectArrayTemplate<CObject>& objects = *GetGeneralObjectArray();
+    CJString found;
+    if (index < 0 || static_cast<uint32_t>(index) >= objects.GetCount() ||
+        objects.GetItemNameString(found, index).CompareNoCase(name) != 0)
+        index = objects.FindOrReportMissing(name, -1);
+    CObject* const object = objects.GetAt(index);
+    if (!object || !object->IsKindOf(&classInfo)) {
+        CJString report("File contains invalid class type of ");
+        report.Append(object ? object->GetClassInfo()->GetName() : "(none)");
+        report.Append(": the general object \"");
+        report.Append(name);
+        report.Append("\" is not a ");
+        report.Append(classInfo.GetName());
+        ExitWithFatalError("Fatal Error", report);
+    }
+    return *object;
+}
