@@ -1,7 +1,7 @@
 #include "core/KeyboardState.h"
 
-#include "core/Application.h"
 #include "core/LocalizableText.h"
+#include "core/services/SystemEvents.h"
 
 #include "platform/window/Window.h"
 

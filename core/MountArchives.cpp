@@ -1,12 +1,12 @@
 #include "core/MountArchives.h"
 
-#include "core/Application.h"
 #include "core/ArchiveRegistry.h"
 #include "core/DataPath.h"
 #include "core/EnumerateFiles.h"
 #include "core/File.h"
 #include "core/FileEnumSpec.h"
 #include "core/FileNameArray.h"
+#include "core/HostStartupRecord.h"
 #include "core/JString.h"
 #include "core/StartupStatusText.h"
 #include "core/StringRoutines.h"

@@ -2,8 +2,8 @@
 
 #include "core/CursorDrawing.h"
 #include "core/MathTables.h"
+#include "core/services/DisplayMapping.h"
 #include "core/SystemServices.h"
-#include "graphics/frames/ScreenFrame.h"
 
 #include <algorithm>
 
@@ -50,7 +50,7 @@ void CMouseState::MoveTo(int32_t windowX, int32_t windowY)
 {
     float x = static_cast<float>(windowX);
     float y = static_cast<float>(windowY);
-    Get3DViewSettings().MapDisplayToGame(x, y);
+    GetDisplayMappingService().Get().MapDisplayToGame(x, y);
     const int32_t gameX = TruncateToInt(x);
     const int32_t gameY = TruncateToInt(y);
     if (gameX == m_X && gameY == m_Y)
@@ -66,7 +66,7 @@ void CMouseState::SetPosition(int32_t x, int32_t y)
     m_Y = y;
     float windowX = static_cast<float>(x);
     float windowY = static_cast<float>(y);
-    Get3DViewSettings().ProjectPoint(windowX, windowY);
+    GetDisplayMappingService().Get().ProjectPoint(windowX, windowY);
     SetCursorPosInClient(TruncateToInt(windowX), TruncateToInt(windowY));
 }
 

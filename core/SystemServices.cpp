@@ -1,6 +1,6 @@
 #include "core/SystemServices.h"
 
-#include "core/Application.h"
+#include "core/HostStartupRecord.h"
 #include "core/JString.h"
 #include "core/LocalizableText.h"
 #include "core/StringRoutines.h"

@@ -1,5 +1,5 @@
 // The game's executable: hands the library its start-up record and lets it own the process from there.
-#include "core/Application.h"
+#include "core/HostStartupRecord.h"
 
 #include <cstdio>
 

@@ -1,9 +1,9 @@
 #include "object/ClassCheck.h"
 
 #include "core/CurrentObjectFile.h"
+#include "core/FatalReport.h"
 #include "core/JString.h"
 #include "object/ClassInfo.h"
-#include "object/FatalReport.h"
 #include "object/ObjectStream.h"
 #include "object/Property.h"
 

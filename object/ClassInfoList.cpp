@@ -1,10 +1,10 @@
 #include "object/ClassInfoList.h"
 
 #include "core/CurrentObjectFile.h"
+#include "core/FatalReport.h"
 #include "core/JString.h"
 #include "core/StringRoutines.h"
 #include "object/ClassInfo.h"
-#include "object/FatalReport.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #include "object/MessageBuffer.h"
 
 #include "core/CurrentObjectFile.h"
+#include "core/DynamicList.h"
+#include "core/FatalReport.h"
 #include "core/JString.h"
 #include "core/MathTables.h"
 #include "core/Message.h"
-#include "core/DynamicList.h"
 #include "core/VirtualArray.h"
-#include "object/FatalReport.h"
 
 #include <algorithm>
 #include <cstring>

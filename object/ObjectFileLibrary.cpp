@@ -4,17 +4,17 @@
 #include "core/DirectoryTree.h"
 #include "core/EnumerateFiles.h"
 #include "core/EnumerateFilesCallback.h"
+#include "core/FatalReport.h"
 #include "core/File.h"
 #include "core/FileEnumSpec.h"
 #include "core/PathRoutines.h"
 #include "core/StartupStatusText.h"
 #include "object/ClassInfo.h"
-#include "object/FatalReport.h"
 #include "object/Object.h"
 #include "object/ObjectFile.h"
 #include "object/ObjectFileHooks.h"
 
-#include "ui/NewFileOptions.h"
+#include "object/NewFileOptions.h"
 
 #include "platform/system/Clock.h"
 

@@ -3,6 +3,7 @@
 
 #include "core/CurrentObjectFile.h"
 #include "core/DataPath.h"
+#include "core/FatalReport.h"
 #include "core/FileBuf.h"
 #include "core/FileOpenFlags.h"
 #include "core/MemFileBuf.h"
@@ -13,7 +14,6 @@
 #include "object/CurrentObjectFileNameScope.h"
 #include "object/DynamicPropertyRegistry.h"
 #include "object/DynamicPropertyValues.h"
-#include "object/FatalReport.h"
 #include "object/GenericTypedCObjectPointer.h"
 #include "object/NumberText.h"
 #include "object/ObjectFile.h"

@@ -6,27 +6,7 @@
 #include "core/LocalizationTable.h"
 #include "core/Message.h"
 #include "core/MouseState.h"
-#include "editor/browsers/SkinThemeBrowserItem.h"
-#include "game/framework/StartTheGame.h"
-#include "game/framework/game/ConfirmSound.h"
-#include "game/framework/game/GameHooks.h"
-#include "game/framework/game/GameWindows.h"
-#include "game/framework/game/OptionGate.h"
-#include "game/framework/game/Screenshot.h"
-#include "game/framework/game/TextMarks.h"
-#include "game/framework/playfield/CurrentPlayfield.h"
-#include "game/framework/playfield/Playfield.h"
-#include "game/framework/sprites/DraggedSprite.h"
-#include "game/framework/sprites/SpriteList.h"
-#include "game/progression/messages/IllegalMoveDisplay.h"
-#include "game/progression/profiles/ProfileHooksInstall.h"
-#include "game/progression/profiles/Stats.h"
-#include "game/progression/rules/RulesHooksInstall.h"
-#include "game/shop/backgrounds/BackgroundStyleSheet.h"
-#include "game/shop/customers/CustomerStyleSheetArray.h"
-#include "game/shop/level/CurrentLevel.h"
-#include "game/shop/level/LevelHooksInstall.h"
-#include "game/shop/periods/Period.h"
+#include "object/GeneralObjectArray.h"
 #include "graphics/blit/BlitTrans.h"
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/frames/DefaultFrameList.h"
@@ -39,20 +19,40 @@
 #include "graphics/frames/ScreenFrame.h"
 #include "graphics/frames/Sequence.h"
 #include "graphics/frames/SequenceList.h"
-#include "graphics/frames/SplashScreen.h"
 #include "graphics/frames/TransformedFrameCacheProxyFrame.h"
-#include "object/GeneralObjectArray.h"
-#include "sound/SoundList.h"
-#include "sound/audio/AudioList.h"
 #include "text/fonts/Font.h"
 #include "text/fonts/FontList.h"
 #include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
+#include "sound/audio/AudioList.h"
+#include "sound/SoundList.h"
 #include "ui/CursorTable.h"
 #include "ui/JWindowDefaults.h"
-#include "ui/controls/JScrollBar.h"
 #include "ui/themes/SkinTheme.h"
 #include "ui/themes/SkinThemeList.h"
+#include "shell/SplashScreen.h"
+#include "game/framework/game/ConfirmSound.h"
+#include "game/framework/game/GameWindows.h"
+#include "game/framework/game/OptionGate.h"
+#include "game/framework/game/Screenshot.h"
+#include "game/framework/game/TextMarks.h"
+#include "game/framework/playfield/CurrentPlayfield.h"
+#include "game/framework/playfield/Playfield.h"
+#include "game/framework/services/CustomerArrivalService.h"
+#include "game/framework/services/DebugWordsService.h"
+#include "game/framework/services/GameScreensService.h"
+#include "game/framework/services/IllegalMovesService.h"
+#include "game/framework/services/InputRoadService.h"
+#include "game/framework/services/LevelEditorService.h"
+#include "game/framework/services/LevelFlowService.h"
+#include "game/framework/services/LoadingScreenService.h"
+#include "game/framework/services/MusicService.h"
+#include "game/framework/services/PlayerStatisticsService.h"
+#include "game/framework/services/QuitConfirmationService.h"
+#include "game/framework/services/ShopService.h"
+#include "game/framework/sprites/DraggedSprite.h"
+#include "game/framework/sprites/SpriteList.h"
+#include "game/framework/StartTheGame.h"
 
 #include <memory>
 
@@ -120,11 +120,6 @@ void PreloadAllSequences()
     GetDefaultFrameList().LoadAllItems();
 }
 
-const CGameHooks& Hooks()
-{
-    return GetGameHooks();
-}
-
 } // namespace
 
 CGame* GetGame()
@@ -159,18 +154,16 @@ CGame::CGame(CSplashScreen* splash)
     GetGeneralObjectArray()->Open("General Objects", "Resources", 0);
     // The game updates the root window itself, first in each step, so input reaches the windows before the level.
     SetUpdateRootWindow(false);
-    if (Hooks().registerDebugWords)
-        Hooks().registerDebugWords(IsOptionEnabled("CheatCodes"));
+    GetDebugWordsService().Get().Register(IsOptionEnabled("CheatCodes"));
 }
 
 CGame::~CGame()
 {
-    if (Hooks().enableInputListener)
-        Hooks().enableInputListener(false);
+    GetInputRoadService().Get().Enable(false);
     // The statistics are saved whatever changed, while the libraries their names come from are still open; the held
     // level goes before the libraries its playfield and style sheets come from.
-    CStats::Shutdown();
-    GetCurrentLevelHolder().Hold(nullptr);
+    GetPlayerStatisticsService().Get().SaveOnShutdown();
+    GetShopService().Get().ReleaseHeldLevel();
     m_OwnSprites.reset();
     if (g_Game == this)
         g_Game = nullptr;
@@ -178,18 +171,17 @@ CGame::~CGame()
 
 bool CGame::HandleMessage(CMessage& message)
 {
-    if (message.IsType("Editor Closing") && Hooks().isLevelEditorEditingLevels &&
-        Hooks().isLevelEditorEditingLevels() && Hooks().restartLevelAfterEditor)
-        Hooks().restartLevelAfterEditor();
+    if (message.IsType("Editor Closing")) {
+        CLevelEditorService& editor = GetLevelEditorService().Get();
+        if (editor.IsEditingLevels())
+            editor.RestartLevelAfterEditor();
+    }
     return CGameBase::HandleMessage(message);
 }
 
 void CGame::Init(CSplashScreen* splash)
 {
     GetSoundList().ReadAll();
-    InstallLevelOptionsHooks();
-    InstallProfileHooks();
-    InstallRulesHooks();
     if (splash) {
         if (CFrame* const picture = LoadChannelPicture())
             splash->Show(new CSplashScreen::CImage{picture, true});
@@ -199,8 +191,8 @@ void CGame::Init(CSplashScreen* splash)
     if (splash)
         ShowMenuBackdrop(*splash);
     // Every sequence counts twice: once as it loads and once as the default frame list finds it.
-    if (Hooks().beginLoadingScreen)
-        Hooks().beginLoadingScreen(static_cast<int32_t>(GetDefaultFrameList().GetCount() + GetSequenceList().GetCount()));
+    GetLoadingScreenService().Get().Begin(
+        static_cast<int32_t>(GetDefaultFrameList().GetCount() + GetSequenceList().GetCount()));
 
     // The editor's textures are reduced to the screen's depth with dithering as they load.
     CFrameFilter chain;
@@ -209,27 +201,20 @@ void CGame::Init(CSplashScreen* splash)
     GetUserInterfaceTextures().Open("User Interface Textures", "Resources/Editor UI/Textures", 0);
     // After the sound list is filled: the audio list adds an entry for every sound without an audio object.
     GetAudioList()->Open("Audio", "Resources", 0);
-    // The themes are browsed as live sample windows, and windows make scroll bars for content larger than they are.
-    InstallSkinThemeBrowserItems();
-    InstallScrollBarHooks();
     CSkinThemeList& themes = *GetSkinThemeList();
     themes.Open("Skin Themes", "Resources/Interface/JWindowSkins", 0);
-    GetCustomerStyleSheetArray()->Open("Customers", "Resources", 0);
-    GetBackgroundStyleSheetArray()->Open("Background", "Resources", 0);
+    GetShopService().Get().OpenLibraries();
 
-    if (Hooks().playPeriodSong)
-        Hooks().playPeriodSong("Main Menu");
+    GetMusicService().Get().PlayPeriodSong("Main Menu");
 
     CFont* const font = FindInList(GetFontList(), "Plain White 12");
     SetupWindows(&GetScreenFrame(), &GetDefaultFrameList(), &GetUserInterfaceTextures(), font, nullptr);
-    if (Hooks().enableInputListener)
-        Hooks().enableInputListener(true);
+    GetInputRoadService().Get().Enable(true);
 
     // A shipped game loads every sequence now, so nothing stalls in play.
     if (IsShippedContent())
         PreloadAllSequences();
-    if (Hooks().endLoadingScreen)
-        Hooks().endLoadingScreen();
+    GetLoadingScreenService().Get().End();
 
     GetJWindowDefaults().m_EditorSettingsFile = ".\\Tatterly Editor.ini";
     LoadCursorFrames();
@@ -245,37 +230,30 @@ void CGame::Init(CSplashScreen* splash)
 void CGame::Update(float dt)
 {
     // The root window would be updated here, first, once the engine builds one (the base keeps none yet).
-    const CGameHooks& hooks = Hooks();
-    if (hooks.drainInputQueue)
-        hooks.drainInputQueue();
-    if (hooks.updateMusic)
-        hooks.updateMusic(dt);
+    GetInputRoadService().Get().DrainQueue();
+    GetMusicService().Get().Update(dt);
     m_OwnSprites->UpdateAll();
-    if (hooks.addTotalPlayTime)
-        hooks.addTotalPlayTime(dt);
+    CPlayerStatisticsService& statistics = GetPlayerStatisticsService().Get();
+    statistics.AddProgramTime(dt);
 
     CPlayfield* const playfield = GetCurrentPlayfield();
     switch (ChooseLevelUpdate()) {
     case ELevelUpdate::Full:
-        if (hooks.updateCustomerArrivals)
-            hooks.updateCustomerArrivals(dt);
+        GetCustomerArrivalService().Get().Update(dt);
         if (playfield)
             playfield->Update(dt);
-        if (CPlayfield* const microGame = hooks.getMicroGamePlayfield ? hooks.getMicroGamePlayfield() : nullptr) {
+        if (CPlayfield* const microGame = GetShopService().Get().GetMicroGamePlayfield()) {
             CPlayfield* const previous = SetPlayfieldOverride(microGame);
             microGame->Update(dt);
             SetPlayfieldOverride(previous);
         }
-        if (hooks.updateLevelOptions)
-            hooks.updateLevelOptions(dt, false);
-        if (hooks.addLevelPlayTime)
-            hooks.addLevelPlayTime(dt);
+        GetLevelFlowService().Get().Update(dt, false);
+        statistics.AddLevelTime(dt);
         break;
     case ELevelUpdate::Paused:
         if (playfield)
             playfield->Update(dt);
-        if (hooks.updateLevelOptions)
-            hooks.updateLevelOptions(dt, true);
+        GetLevelFlowService().Get().Update(dt, true);
         break;
     case ELevelUpdate::None:
         break;
@@ -291,8 +269,7 @@ bool CGame::Draw()
     DrawJWindows();
     DrawDraggedSprite(target);
     DrawCursor(target);
-    if (Hooks().drawLevelDebugLines)
-        Hooks().drawLevelDebugLines(target);
+    GetLevelFlowService().Get().DrawDebugLines(target);
     m_OwnSprites->Draw(target);
     // A screenshot pass draws off screen: presenting it would flash a screen that was not drawn this pass.
     if (g_ScreenshotFrame)
@@ -307,19 +284,20 @@ void CGame::DrawPlayfield(CFrameInterface& target)
     CTransformedFrameCacheProxyFrame cache;
     cache.SetTarget(&target);
     CFrameInterface& frame = g_DrawThroughCache ? static_cast<CFrameInterface&>(cache) : target;
-    if (CSequence* const background = Hooks().getLevelBackground ? Hooks().getLevelBackground() : nullptr) {
+    CShopService& shop = GetShopService().Get();
+    if (CSequence* const background = shop.GetLevelBackground()) {
         // By the wall clock, so an animated background runs by itself; aligned to the right edge.
         if (CFrame* const image = background->GetFrameAtTime(1.0f))
             frame.BlitAt(*image, frame.GetWidth() - image->GetWidth(), 0, GetBlitTrans());
     }
     if (CPlayfield* const playfield = GetCurrentPlayfield())
         playfield->Draw(frame);
-    if (CPlayfield* const microGame = Hooks().getMicroGamePlayfield ? Hooks().getMicroGamePlayfield() : nullptr) {
+    if (CPlayfield* const microGame = shop.GetMicroGamePlayfield()) {
         CPlayfield* const previous = SetPlayfieldOverride(microGame);
         microGame->Draw(frame);
         SetPlayfieldOverride(previous);
     }
-    GetIllegalMoveDisplay().Draw(frame);
+    GetIllegalMovesService().Get().Draw(frame);
 }
 
 void CGame::DrawDraggedSprite(CFrameInterface& frame)
@@ -345,14 +323,12 @@ void CGame::Quit()
 {
     if (m_QuitBoxOpen)
         return;
-    const CGameHooks& hooks = Hooks();
-    const bool inLevel = hooks.isLevelInProgress && hooks.isLevelInProgress();
-    if (!m_Initialised || !inLevel || !hooks.showQuitConfirmation) {
+    if (!m_Initialised || !GetLevelFlowService().Get().IsLevelInProgress()) {
         CGameBase::Quit();
         return;
     }
     m_QuitBoxOpen = true;
-    hooks.showQuitConfirmation(g_QuitTitle, g_QuitText, g_KeepPlaying, g_QuitButton);
+    GetQuitConfirmationService().Get().Show(g_QuitTitle, g_QuitText, g_KeepPlaying, g_QuitButton);
 }
 
 void CGame::OnQuitBoxAnswer(bool quit)
@@ -365,30 +341,27 @@ void CGame::OnQuitBoxAnswer(bool quit)
 bool CGame::SetActive(bool active)
 {
     const bool changed = CGameBase::SetActive(active);
-    if (changed && active && Hooks().restartMusicFadeIn)
-        Hooks().restartMusicFadeIn();
+    if (changed && active)
+        GetMusicService().Get().RestartFadeIn();
     return changed;
 }
 
 bool CGame::OnCommand(int code)
 {
-    const CGameHooks& hooks = Hooks();
+    CLevelEditorService& editor = GetLevelEditorService().Get();
     switch (code) {
     case 21:   // F7: the level editor over the running game
         if (IsOptionEnabled("Editor")) {
             CloseAllGameWindows();
-            if (hooks.openLevelEditor)
-                hooks.openLevelEditor(1);
+            editor.Open(1);
         }
         return true;
     case 28:   // F6: the level editor on the current level
         if (IsOptionEnabled("Editor")) {
             CloseAllGameWindows();
-            const CPeriod* const period = GetCurrentPeriod();
-            if (period && period->m_IsMainMenuPeriod && hooks.setCurrentLevelIndex)
-                hooks.setCurrentLevelIndex(0);
-            if (hooks.openLevelEditor)
-                hooks.openLevelEditor(0);
+            if (GetShopService().Get().IsMainMenuPeriod())
+                editor.SetCurrentLevelIndex(0);
+            editor.Open(0);
         }
         return true;
     case 25:   // F10
@@ -415,8 +388,8 @@ bool CGame::IsOptionEnabled(const char*)
 
 void CGame::OpenInGameMenu()
 {
-    if (!IsAnyGameWindowOpen() && Hooks().openPauseMenu)
-        Hooks().openPauseMenu();
+    if (!IsAnyGameWindowOpen())
+        GetGameScreensService().Get().OpenPauseMenu();
 }
 
 bool CGame::TakeScreenshot(const char* pattern, CFrameInterface* frame)
@@ -441,10 +414,9 @@ void StartTheGame()
     CSplashScreen splash;
     CGame* const game = new CGame(&splash);   // owned by the shell: the quit sequence deletes it through GetGameBase
     game->Init(&splash);
-    if (GetGameHooks().placeWorldMapButtons)
-        GetGameHooks().placeWorldMapButtons();
-    if (GetGameHooks().openMainMenu)
-        GetGameHooks().openMainMenu();
+    CGameScreensService& screens = GetGameScreensService().Get();
+    screens.PlaceWorldMapButtons();
+    screens.OpenMainMenu();
     ClearKeyboardState(false);
     splash.Close();
     GetScreenFrame().FadeIn(0.25f, 0);

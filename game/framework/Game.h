@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/GameBase.h"
+#include "shell/GameBase.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,8 +12,8 @@ class CSpriteList;
 
 // The game's one application object: the order of one update step and one draw pass of the shop, the quit
 // confirmation, the function keys, the option gate of the editor and the debug words, the start-up sequence, and a
-// sprite list of its own drawn over every window. Parts of the game that plug in later are reached through
-// GetGameHooks (game/framework/game/GameHooks.h).
+// sprite list of its own drawn over every window. The parts of the game above the framework (the shop, the screens,
+// the editor) are reached through the services in game/framework/services/.
 class CGame : public CGameBase {
 public:
     // The splash screen is the start-up record: Init shows the start-up pictures on it.

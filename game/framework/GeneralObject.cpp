@@ -1,8 +1,8 @@
 #include "game/framework/GeneralObject.h"
 
+#include "core/FatalReport.h"
 #include "core/JString.h"
 #include "object/ClassInfo.h"
-#include "object/FatalReport.h"
 #include "object/GeneralObjectArray.h"
 #include "object/Object.h"
 

@@ -1,5 +1,6 @@
 #include "graphics/frames/3DViewSettings.h"
 
+#include "core/services/DisplayMapping.h"
 #include "graphics/frames/ScreenFrame.h"
 
 #include "platform/gpu/GpuDevice.h"
@@ -33,6 +34,22 @@ C3DViewSettings& Get3DViewSettings()
 {
     static C3DViewSettings settings;
     return settings;
+}
+
+namespace {
+
+class CViewDisplayMapping final : public CDisplayMapping {
+public:
+    void ProjectPoint(float& x, float& y) const override { Get3DViewSettings().ProjectPoint(x, y); }
+    void MapDisplayToGame(float& x, float& y) const override { Get3DViewSettings().MapDisplayToGame(x, y); }
+};
+
+} // namespace
+
+CDisplayMapping& GetViewDisplayMapping()
+{
+    static CViewDisplayMapping mapping;
+    return mapping;
 }
 
 void C3DViewSettings::ChooseDisplaySize(bool fullScreen, int32_t gameWidth, int32_t gameHeight)

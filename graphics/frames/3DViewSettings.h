@@ -37,3 +37,7 @@ private:
 };
 
 C3DViewSettings& Get3DViewSettings();
+
+class CDisplayMapping;
+// The view's mapping between the game area and the window's pixels, for the mouse state.
+CDisplayMapping& GetViewDisplayMapping();

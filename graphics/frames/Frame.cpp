@@ -1,18 +1,18 @@
 #include "graphics/frames/Frame.h"
 
-#include "core/GameBase.h"
 #include "core/JString.h"
 #include "core/PerformanceMonitor.h"
+#include "core/services/DataProblemReports.h"
 #include "core/SystemServices.h"
 #include "object/DynamicPropertyRegistry.h"
-#include "object/ObjectFileHooks.h"
 #include "object/DynamicPropertyValues.h"
+#include "object/ObjectFileHooks.h"
 #include "object/PObjectProperty.h"
-#include "graphics/blit/BlitNormalWrap.h"
 #include "graphics/blit/AntiAliasedLine.h"
+#include "graphics/blit/BlitNormal.h"
+#include "graphics/blit/BlitNormalWrap.h"
 #include "graphics/blit/BlitTables.h"
 #include "graphics/blit/BlitType.h"
-#include "graphics/blit/BlitNormal.h"
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/blit/GamePalette.h"
 #include "graphics/blit/ProcessorInfo.h"
@@ -25,6 +25,7 @@
 #include "graphics/frames/Rect.h"
 #include "graphics/frames/RenderableObject.h"
 #include "graphics/frames/RunPlane.h"
+
 #include "platform/system/Process.h"
 
 #include <algorithm>
@@ -460,8 +461,7 @@ bool CFrame::BlitRaw(const CFrameInterface& source, const CRect& sourceRect, con
             text.Append("  The frame with the problem is ");
             text.Append(fileName);
         }
-        if (CGameBase* game = GetGameBase())
-            game->ReportDataProblem(text);
+        ReportDataProblem(text);
     }
     return false;
 }

@@ -3,9 +3,9 @@
 #include "core/MathTables.h"
 #include "object/ClassInfo.h"
 #include "object/FPointProperty.h"
+#include "graphics/frames/ColorProperty.h"
 #include "graphics/frames/Frame.h"
 #include "graphics/frames/Rect.h"
-#include "editor/ColorProperty.h"
 
 namespace {
 

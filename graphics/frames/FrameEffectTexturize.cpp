@@ -3,11 +3,11 @@
 #include "object/ClassInfo.h"
 #include "object/ListProperty.h"
 #include "object/PObjectProperty.h"
+#include "graphics/frames/ColorProperty.h"
 #include "graphics/frames/DefaultFrameList.h"
 #include "graphics/frames/Frame.h"
 #include "graphics/frames/FrameEffectStretchTexture.h"
 #include "graphics/frames/Rect.h"
-#include "editor/ColorProperty.h"
 
 namespace {
 

@@ -1,14 +1,15 @@
 #include "graphics/frames/FrameImageIO.h"
 
 #include "core/DataPath.h"
+#include "core/FatalReport.h"
 #include "core/File.h"
 #include "object/ClassInfo.h"
-#include "object/FatalReport.h"
 #include "graphics/frames/Frame.h"
 #include "graphics/frames/ImageLoadFilters.h"
 #include "graphics/frames/PNGFileIO.h"
 #include "graphics/frames/Rect.h"
 #include "graphics/frames/TGAFileIO.h"
+
 #include "platform/system/FileSystem.h"
 
 #include <memory>

@@ -3,8 +3,8 @@
 #include "core/ArchiveRegistry.h"
 #include "core/DataPath.h"
 #include "core/File.h"
-#include "core/GameBase.h"
 #include "core/JString.h"
+#include "core/services/DataProblemReports.h"
 #include "core/StartupStatusText.h"
 #include "object/ClassInfo.h"
 #include "object/Object.h"
@@ -50,8 +50,7 @@ void ReportCacheProblem(const char* format, const CJString& path)
 {
     CJString text;
     text.Format(format, path.GetText());
-    if (CGameBase* const game = GetGameBase())
-        game->ReportDataProblem(text);
+    ReportDataProblem(text);
 }
 
 // Decodes the source through the given chain less its depth change and run-length encoding, which run after the

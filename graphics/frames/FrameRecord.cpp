@@ -1,9 +1,9 @@
 // The ".frm" record of a frame: header, planes and row tables.
 #include "graphics/frames/Frame.h"
 
+#include "core/FatalReport.h"
 #include "core/File.h"
 #include "core/JString.h"
-#include "object/FatalReport.h"
 
 #include <algorithm>
 #include <cstdint>

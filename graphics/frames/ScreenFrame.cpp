@@ -1,6 +1,5 @@
 #include "graphics/frames/ScreenFrame.h"
 
-#include "core/Application.h"
 #include "core/IniSection.h"
 #include "core/PerformanceMonitor.h"
 #include "core/TinkerOptions.h"
@@ -133,6 +132,14 @@ bool IsD3DActive()
 void SetD3DActive(bool active)
 {
     g_D3DActive = active;
+}
+
+void SizeWindowToScreen()
+{
+    const C3DViewSettings& view = Get3DViewSettings();
+    platform::Window& window = platform::GetWindow();
+    window.SetClientSize(static_cast<int>(view.m_DisplayWidth), static_cast<int>(view.m_DisplayHeight));
+    window.MoveToOrigin();
 }
 
 bool GetDesktopResolutionSetting()

@@ -19,6 +19,9 @@ int32_t GetGameScreenHeight();
 bool IsD3DActive();
 void SetD3DActive(bool active);
 
+// Gives the game window the client size of the chosen display size and moves it to the desktop's origin.
+void SizeWindowToScreen();
+
 // The back buffer seen as a frame: everything the game draws on the screen is drawn onto this one frame, which
 // turns each drawing call into textured quads, triangle strips and line strips of the drawing device. It keeps no
 // pixels: its size is the game area (1024 x 768), its depth 32. It also owns the device and its modes, the per-pass

@@ -3,17 +3,21 @@
 
 #include "graphics/frames/Sequence.h"
 
-#include "core/Application.h"
 #include "core/ArchiveRegistry.h"
 #include "core/CompressedBlock.h"
 #include "core/DataPath.h"
 #include "core/EnumerateFiles.h"
 #include "core/EnumerateFilesCallback.h"
+#include "core/FatalReport.h"
 #include "core/File.h"
 #include "core/FileEnumSpec.h"
 #include "core/JString.h"
 #include "core/MemFileBuf.h"
+#include "core/services/SystemEvents.h"
 #include "core/StartupStatusText.h"
+#include "object/CurrentObjectFileNameScope.h"
+#include "object/ObjectFile.h"
+#include "object/ObjectStream.h"
 #include "graphics/blit/BlitNormal.h"
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/frames/FilterRemoveDeadAlpha.h"
@@ -22,10 +26,6 @@
 #include "graphics/frames/FrameImageIO.h"
 #include "graphics/frames/FrameSettings.h"
 #include "graphics/frames/SequenceFrameInfoList.h"
-#include "object/CurrentObjectFileNameScope.h"
-#include "object/FatalReport.h"
-#include "object/ObjectFile.h"
-#include "object/ObjectStream.h"
 
 #include <algorithm>
 #include <cstring>

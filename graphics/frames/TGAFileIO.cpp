@@ -1,8 +1,8 @@
 #include "graphics/frames/TGAFileIO.h"
 
+#include "core/FatalReport.h"
 #include "core/File.h"
 #include "core/LittleEndian.h"
-#include "object/FatalReport.h"
 #include "graphics/blit/BlitTables.h"
 #include "graphics/blit/GamePalette.h"
 #include "graphics/frames/Frame.h"

@@ -28,6 +28,7 @@ enum class MessageKind : uint8_t {
     Quit,           // posted by the program
     Destroy,
     AdvanceClock,   // headless only: moves the test clock by `milliseconds` when pumped
+    Probe,          // headless only: runs the next function of QueueHeadlessProbe when pumped
 };
 
 // Button bits of `buttons`, as the shell keeps them.

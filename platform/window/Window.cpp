@@ -40,6 +40,12 @@ void QueueHeadlessMessage(const Message& message)
         window->Queue(message);
 }
 
+void QueueHeadlessProbe(std::function<void()> probe)
+{
+    if (HeadlessWindow* window = ProcessHeadlessWindow())
+        window->QueueProbe(std::move(probe));
+}
+
 void ClearHeadlessMessages()
 {
     if (HeadlessWindow* window = ProcessHeadlessWindow())

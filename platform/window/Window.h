@@ -2,6 +2,7 @@
 
 #include "platform/window/Message.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,9 @@ Window* GetWindowIfBuilt();
 // Headless back end: messages that PeekMessage will hand out, in order, after those queued before them. They do
 // nothing while the process runs the real back end.
 void QueueHeadlessMessage(const Message& message);
+// A function that runs when the program under test pumps its place in the queue: how an end-to-end test looks at
+// the running game between the inputs it queued.
+void QueueHeadlessProbe(std::function<void()> probe);
 void ClearHeadlessMessages();
 
 // The desktop's key auto-repeat settings on the Windows scales the engine's timing is written for: delay 0..3

@@ -1,10 +1,10 @@
 #include "core/ArchiveRegistry.h"
 
-#include "core/Application.h"
 #include "core/DataPath.h"
 #include "core/EnumerateFiles.h"
 #include "core/File.h"
 #include "core/FileEnumSpec.h"
+#include "core/HostStartupRecord.h"
 #include "core/MountArchives.h"
 #include "core/ZipArchive.h"
 

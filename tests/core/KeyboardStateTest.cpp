@@ -1,6 +1,6 @@
 #include "core/KeyboardState.h"
 
-#include "core/Application.h"
+#include "core/services/SystemEvents.h"
 
 #include "platform/system/Clock.h"
 #include "platform/window/Window.h"
@@ -196,34 +196,29 @@ TEST(KeyboardState, EachClearTakesOneKindOfState)
 
 TEST(KeyboardState, ClearingPumpsTheQueuedInputFirstUnlessToldNotTo)
 {
-    platform::UseTestClock(1000);
-    GetApplication().m_Active = true;
-    GetApplication().m_Minimised = false;
-    platform::ClearHeadlessMessages();
-    ClearKeyboardState(true);
-
-    platform::Message press;
-    press.kind = platform::MessageKind::KeyDown;
-    press.virtualKey = 'A';
-    press.scanCode = 30;
-    platform::Message typed;
-    typed.kind = platform::MessageKind::Char;
-    typed.character = 'a';
+    // A pump whose first pass delivers a held key and a typed 'a', as the window's pump delivers queued input.
+    class CDeliveringPump final : public CSystemEventPump {
+    public:
+        void ProcessSystemEvents() override
+        {
+            if (m_Passes++ > 0)
+                return;
+            GetKeyboardInput().KeyDown(30);
+            GetKeyboardInput().AddTypedCode('a');
+        }
+        int m_Passes = 0;
+    };
+    CDeliveringPump pump;
+    CServiceBinding<CSystemEventPump> binding(GetSystemEventPumpService(), pump);
 
     for (const bool noPump : {false, true}) {
-        platform::QueueHeadlessMessage(press);
-        platform::QueueHeadlessMessage(typed);
+        pump.m_Passes = 0;
         ClearKeyboardState(noPump);
+        EXPECT_EQ(pump.m_Passes > 0, !noPump) << "noPump " << noPump;
+        // Pumped or not, the clear leaves nothing behind.
         EXPECT_FALSE(IsKeyDown(30)) << "noPump " << noPump;
         EXPECT_EQ(GetKeyboardInput().GetTypedCode(), 0) << "noPump " << noPump;
-
-        // Whatever the clear left in the queue arrives now.
-        ProcessSystemEvents();
-        EXPECT_EQ(IsKeyDown(30), noPump) << "noPump " << noPump;
-        EXPECT_EQ(GetKeyboardInput().GetTypedCode(), noPump ? 'a' : 0) << "noPump " << noPump;
-        ClearKeyboardState(true);
     }
-    platform::UseRealClock();
 }
 
 TEST(KeyboardState, RepeatTimingFollowsTheDesktopSettings)

@@ -2,13 +2,13 @@
 
 #include "core/CompressCreditsText.h"
 #include "core/File.h"
-#include "core/GameBase.h"
 #include "core/IniSection.h"
 #include "core/JString.h"
 #include "core/LocalizableText.h"
 #include "core/LocalizedString.h"
 #include "core/StringAnnotationPair.h"
 #include "core/SystemServices.h"
+#include "shell/GameBase.h"
 
 #include "platform/window/MessageBox.h"
 

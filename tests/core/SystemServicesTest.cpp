@@ -1,18 +1,19 @@
 #include "core/SystemServices.h"
 
-#include "core/Application.h"
+#include "core/HostStartupRecord.h"
 #include "core/JString.h"
 
 #include "platform/system/Clipboard.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Process.h"
+#include "platform/window/headless/HeadlessWindow.h"
 #include "platform/window/Message.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/Window.h"
-#include "platform/window/headless/HeadlessWindow.h"
+
+#include "support/TempFolder.h"
 
 #include "platform/WorkingFolderScope.h"
-#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

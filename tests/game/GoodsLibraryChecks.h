@@ -3,9 +3,9 @@
 #include "core/DataPath.h"
 #include "core/FileListList.h"
 #include "core/JString.h"
+#include "object/NewFileOptions.h"
 #include "object/ObjectFileLibrary.h"
 #include "object/StringWrappedInAnObject.h"
-#include "ui/NewFileOptions.h"
 
 #include "support/TempFolder.h"
 

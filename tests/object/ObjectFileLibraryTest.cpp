@@ -6,10 +6,10 @@
 #include "core/JString.h"
 #include "object/ClassInfo.h"
 #include "object/ListProperty.h"
+#include "object/NewFileOptions.h"
 #include "object/ObjectArrayTemplate.h"
 #include "object/ObjectFileArrayProxy.h"
 #include "object/ObjectFileHooks.h"
-#include "ui/NewFileOptions.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "text/fonts/FreeTypeFont.h"
 
+#include "core/FatalReport.h"
 #include "core/File.h"
 #include "core/FileOpenFlags.h"
 #include "core/JString.h"
@@ -7,7 +8,6 @@
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/frames/Color.h"
 #include "graphics/frames/Frame.h"
-#include "object/FatalReport.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

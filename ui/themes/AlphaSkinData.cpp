@@ -6,12 +6,12 @@
 #include "object/IntProperty.h"
 #include "object/PObjectProperty.h"
 #include "object/PointProperty.h"
+#include "graphics/frames/ColorProperty.h"
 #include "text/fonts/FontList.h"
 #include "sound/SoundList.h"
 #include "ui/JWindowDefaults.h"
 #include "ui/themes/OptionalListProperty.h"
 #include "ui/themes/SkinBorder.h"
-#include "editor/ColorProperty.h"
 
 namespace {
 

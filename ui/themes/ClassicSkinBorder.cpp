@@ -2,10 +2,10 @@
 
 #include "object/ClassInfo.h"
 #include "object/IntProperty.h"
+#include "graphics/frames/ColorProperty.h"
 #include "graphics/frames/Frame.h"
 #include "graphics/frames/Rect.h"
 #include "ui/themes/SkinDrawing.h"
-#include "editor/ColorProperty.h"
 
 namespace {
 

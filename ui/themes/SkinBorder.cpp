@@ -3,9 +3,9 @@
 #include "object/BoolProperty.h"
 #include "object/ClassInfo.h"
 #include "object/DynamicPropertyRegistry.h"
+#include "graphics/frames/ColorProperty.h"
 #include "graphics/frames/DefaultFrameList.h"
 #include "ui/themes/OptionalListProperty.h"
-#include "editor/ColorProperty.h"
 
 namespace {
 

@@ -1,24 +1,24 @@
 #include "game/framework/game/GameWindows.h"
 
-#include "core/GameBase.h"
+#include "shell/GameBase.h"
 
 namespace {
 
+constexpr EGameWindow kGameWindows[] = {EGameWindow::MainMenu, EGameWindow::EndOfLevel, EGameWindow::WorldMap,
+                                        EGameWindow::Store, EGameWindow::PauseMenu};
+
 bool IsOpen(EGameWindow window)
 {
-    const CGameHooks& hooks = GetGameHooks();
-    return hooks.isWindowOpen && hooks.isWindowOpen(window);
+    return GetGameScreensService().Get().IsOpen(window);
 }
 
 } // namespace
 
 void CloseAllGameWindows()
 {
-    const CGameHooks& hooks = GetGameHooks();
-    for (const EGameWindow window : {EGameWindow::MainMenu, EGameWindow::EndOfLevel, EGameWindow::WorldMap,
-                                     EGameWindow::Store, EGameWindow::PauseMenu})
-        if (IsOpen(window) && hooks.closeWindow)
-            hooks.closeWindow(window);
+    for (const EGameWindow window : kGameWindows)
+        if (IsOpen(window))
+            GetGameScreensService().Get().Close(window);
 }
 
 bool IsAnyGameWindowOpen()
@@ -26,8 +26,7 @@ bool IsAnyGameWindowOpen()
     const CGameBase* const game = GetGameBase();
     if (game && game->GetWindowState(0))
         return true;
-    for (const EGameWindow window : {EGameWindow::MainMenu, EGameWindow::EndOfLevel, EGameWindow::WorldMap,
-                                     EGameWindow::Store, EGameWindow::PauseMenu})
+    for (const EGameWindow window : kGameWindows)
         if (IsOpen(window))
             return true;
     return false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/framework/game/GameHooks.h"
+#include "game/framework/services/GameScreensService.h"
 
 // Closes, when open, the main menu, the end-of-level screen, the world map, the store and the pause menu, in that
 // order, so the editor opens over the bare level.

@@ -1,16 +1,16 @@
 #include "game/framework/playfield/CurrentPlayfield.h"
 
+#include "graphics/frames/Sequence.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/playfield/PlayfieldLibrary.h"
+#include "game/framework/services/ShopService.h"
 #include "game/framework/sprites/PlayAnimationOnceSpriteAI.h"
 #include "game/framework/sprites/Sprite.h"
-#include "graphics/frames/Sequence.h"
 
 namespace {
 
 CPlayfield* g_PlayfieldOverride = nullptr;
 int32_t g_EditorPlayfieldIndex = -1;
-LevelPlayfieldQuery g_LevelPlayfield = nullptr;
 
 } // namespace
 
@@ -19,7 +19,7 @@ CPlayfield* GetCurrentPlayfield()
     if (g_PlayfieldOverride)
         return g_PlayfieldOverride;
     if (g_EditorPlayfieldIndex == -1)
-        return g_LevelPlayfield ? g_LevelPlayfield() : nullptr;
+        return GetShopService().Get().GetLevelPlayfield();
     CObjectArrayTemplate<CPlayfield>* const library = GetPlayfieldLibrary();
     // A stale choice past the end of the library reads as no playfield rather than as the first one.
     if (g_EditorPlayfieldIndex < 0 || static_cast<uint32_t>(g_EditorPlayfieldIndex) >= library->GetCount())
@@ -52,11 +52,6 @@ void ClearEditorPlayfieldIndex()
 int32_t GetEditorPlayfieldIndex()
 {
     return g_EditorPlayfieldIndex;
-}
-
-void SetLevelPlayfieldQuery(LevelPlayfieldQuery query)
-{
-    g_LevelPlayfield = query;
 }
 
 CSprite* SpawnEffectSprite(int32_t sequenceId, float x, float y, const char* layerName)

@@ -6,7 +6,7 @@ class CPlayfield;
 class CSprite;
 
 // The playfield in use: the override while one is set (a running micro-game's playfield is served), else, when the
-// level editor has chosen no playfield, the current level's playfield (through the level hook), else the library
+// level editor has chosen no playfield, the current level's playfield (through the shop service), else the library
 // entry the editor chose. Null when there is none.
 CPlayfield* GetCurrentPlayfield();
 
@@ -18,11 +18,6 @@ CPlayfield* GetPlayfieldOverride();
 void SetEditorPlayfieldIndex(int32_t index);
 void ClearEditorPlayfieldIndex();
 int32_t GetEditorPlayfieldIndex();
-
-// The current level's playfield (its clone, or the library entry of its location); installed by the level options.
-// Until it is installed the current level has no playfield.
-using LevelPlayfieldQuery = CPlayfield* (*)();
-void SetLevelPlayfieldQuery(LevelPlayfieldQuery query);
 
 // A new sprite that plays the sequence once from frame 0 at (x, y) in the deferred pass, with the sequence's own
 // blit type, on top of the named layer of the current playfield (made when missing), and deletes itself at the

@@ -1,7 +1,7 @@
 #include "game/framework/script/ExpressionBinaryOperator.h"
 
 #include "object/ClassInfo.h"
-#include "editor/StaticTextProperty.h"
+#include "object/StaticTextProperty.h"
 #include "game/framework/script/ExpressionProperty.h"
 
 namespace {

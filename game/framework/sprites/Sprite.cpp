@@ -1,10 +1,14 @@
 #include "game/framework/sprites/Sprite.h"
 
 #include "core/PerformanceMonitor.h"
-#include "game/framework/sprites/DraggedSprite.h"
-#include "game/framework/sprites/LevelEditorHooks.h"
-#include "game/framework/sprites/SpriteAI.h"
-#include "game/framework/sprites/SpriteSequenceProperties.h"
+#include "object/Formula.h"
+#include "object/FPointProperty.h"
+#include "object/JStringProperty.h"
+#include "object/ListProperty.h"
+#include "object/ObjectProperty.h"
+#include "object/PObjectProperty.h"
+#include "object/TemplateValueProperty.h"
+#include "object/UintProperty.h"
 #include "graphics/blit/BlitAsShadow.h"
 #include "graphics/blit/BlitTrans.h"
 #include "graphics/blit/BlitTypeList.h"
@@ -18,14 +22,10 @@
 #include "graphics/frames/Rect.h"
 #include "graphics/frames/Sequence.h"
 #include "graphics/frames/SequenceList.h"
-#include "object/FPointProperty.h"
-#include "object/Formula.h"
-#include "object/ObjectProperty.h"
-#include "object/JStringProperty.h"
-#include "object/ListProperty.h"
-#include "object/PObjectProperty.h"
-#include "object/TemplateValueProperty.h"
-#include "object/UintProperty.h"
+#include "game/framework/services/LevelEditorService.h"
+#include "game/framework/sprites/DraggedSprite.h"
+#include "game/framework/sprites/SpriteAI.h"
+#include "game/framework/sprites/SpriteSequenceProperties.h"
 
 #include <cmath>
 #include <cstdint>
@@ -162,7 +162,7 @@ void CSprite::DrawOwnImage(CFrameInterface& proxy)
     CSequence* const sequence = GetSequence();
     if (!sequence || m_FrameIndex < 0 || m_FrameIndex >= sequence->GetCount())
         return;
-    if (IsSequenceEditorOnly(*sequence) && !IsLevelEditorOpen())
+    if (IsSequenceEditorOnly(*sequence) && !GetLevelEditorService().Get().IsOpen())
         return;
     CFrame* frame = sequence->GetFrame(m_FrameIndex);
     if (!frame)

@@ -1,7 +1,7 @@
 #include "game/framework/sprites/SpriteList.h"
 
 #include "core/SmallBlockPool.h"
-#include "game/framework/sprites/LevelEditorHooks.h"
+#include "game/framework/services/LevelEditorService.h"
 #include "game/framework/sprites/Sprite.h"
 
 #include <algorithm>
@@ -64,10 +64,12 @@ void CSpriteList::Draw(CFrameInterface& frame)
 {
     for (int32_t i = m_Array.m_Count - 1; i >= 0; --i)
         At(i)->PreDraw(frame);
-    const LevelEditorSpriteDrawHook editorDraw = GetLevelEditorSpriteDrawHook();
+    // While the level editor is open it draws each sprite's main pass itself.
+    CLevelEditorService& editor = GetLevelEditorService().Get();
+    const bool editorDraws = editor.IsOpen();
     for (int32_t i = m_Array.m_Count - 1; i >= 0; --i) {
-        if (editorDraw)
-            editorDraw(frame, *At(i));
+        if (editorDraws)
+            editor.DrawSprite(frame, *At(i));
         else
             At(i)->Draw(frame);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/JString.h"
+#include "game/framework/services/IllegalMovesService.h"
 
 #include <cstdint>
 
@@ -10,7 +11,7 @@ class CTextSubstitutionList;
 
 // The one message over the play area that tells the player an action is not allowed. A new message replaces the
 // shown one. The timer runs only through playfield updates, so a message stands still while the playfield does.
-class CIllegalMoveDisplay {
+class CIllegalMoveDisplay final : public CIllegalMovesService {
 public:
     CIllegalMoveDisplay() = default;
     CIllegalMoveDisplay(const CIllegalMoveDisplay&) = delete;
@@ -24,7 +25,7 @@ public:
     // Once per playfield update.
     void Update(float dt);
     // Only after the first update of a shown message, so it never draws in the pass it was shown in.
-    void Draw(CFrameInterface& frame);
+    void Draw(CFrameInterface& frame) override;
 
     bool IsShown() const { return m_Timer >= 0.0f; }
     const CJString& GetText() const { return m_Text; }

@@ -1,6 +1,6 @@
 #include "game/progression/profiles/ProfileHooksInstall.h"
 
-#include "game/framework/game/GameHooks.h"
+#include "game/shop/ShopHooks.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/PlayerStatsForLevel.h"
 #include "game/progression/profiles/Stats.h"
@@ -8,7 +8,6 @@
 #include "game/progression/state/GameStateHooks.h"
 #include "game/progression/story/StoryHooks.h"
 #include "game/progression/tutorials/TutorialHooks.h"
-#include "game/shop/ShopHooks.h"
 
 #include <memory>
 
@@ -53,19 +52,6 @@ bool HasPerfectedStandardLevels()
     return player && player->HasPerfectedStandardLevels();
 }
 
-// The current player's clocks: the time the program runs and the time spent in levels.
-void AddProgramTime(float dt)
-{
-    if (CPlayerStats* const player = CStats::Get().GetCurrentPlayer())
-        player->m_SecondsProgramRunning += dt;
-}
-
-void AddLevelTime(float dt)
-{
-    if (CPlayerStats* const player = CStats::Get().GetCurrentPlayer())
-        player->m_SecondsPlaying += dt;
-}
-
 } // namespace
 
 void InstallProfileHooks()
@@ -77,7 +63,4 @@ void InstallProfileHooks()
     GetShopHooks().m_GetCurrentPlayer = &GetCurrentProfile;
     GetStoryHooks().m_HasPerfectedStandardLevels = &HasPerfectedStandardLevels;
     GetTutorialHooks().m_GetCurrentProfile = &GetCurrentProfile;
-    CGameHooks& game = GetGameHooks();
-    game.addTotalPlayTime = &AddProgramTime;
-    game.addLevelPlayTime = &AddLevelTime;
 }

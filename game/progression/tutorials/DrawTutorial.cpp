@@ -1,7 +1,7 @@
 #include "game/progression/tutorials/DrawTutorial.h"
 
+#include "core/FatalReport.h"
 #include "core/JString.h"
-#include "object/FatalReport.h"
 #include "graphics/frames/BlitXParams.h"
 #include "graphics/frames/Color.h"
 #include "graphics/frames/FrameInterface.h"

@@ -1,13 +1,10 @@
 #include "game/shop/level/LevelHooksInstall.h"
 
-#include "game/framework/game/GameHooks.h"
-#include "game/framework/playfield/CurrentPlayfield.h"
-#include "game/progression/state/GameStateHooks.h"
-#include "game/progression/tutorials/TutorialHooks.h"
-#include "game/shop/ShopHooks.h"
-#include "game/shop/backgrounds/BackgroundStyleSheet.h"
 #include "game/shop/level/LevelHooks.h"
 #include "game/shop/level/LevelOptions.h"
+#include "game/shop/ShopHooks.h"
+#include "game/progression/state/GameStateHooks.h"
+#include "game/progression/tutorials/TutorialHooks.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,12 +14,6 @@ namespace {
 CObject* CurrentLevelObject()
 {
     return CLevelOptions::GetCurrent();
-}
-
-CPlayfield* CurrentLevelPlayfield()
-{
-    const CLevelOptions* const level = CLevelOptions::GetCurrent();
-    return level ? level->GetOwnPlayfield() : nullptr;
 }
 
 int32_t CurrentPeriodIndex()
@@ -41,16 +32,6 @@ CPlayfield* CurrentMicroGamePlayfield()
 {
     const CLevelOptions* const level = CLevelOptions::GetCurrent();
     return level ? level->GetMicroGamePlayfield() : nullptr;
-}
-
-// The picture behind the shop floor: the current level's background style sheet's sequence.
-CSequence* CurrentLevelBackground()
-{
-    const CLevelOptions* const level = CLevelOptions::GetCurrent();
-    if (!level)
-        return nullptr;
-    const CBackgroundStyleSheet* const sheet = GetBackgroundStyleSheetArray()->GetAt(level->m_Background);
-    return sheet ? sheet->GetBackgroundSequence() : nullptr;
 }
 
 bool FillLevelFigures(CLevelFigures& figures)
@@ -78,7 +59,6 @@ bool FillLevelFigures(CLevelFigures& figures)
 void InstallLevelOptionsHooks()
 {
     GetShopHooks().m_GetCurrentLevel = &CurrentLevelObject;
-    SetLevelPlayfieldQuery(&CurrentLevelPlayfield);
     STutorialHooks& tutorials = GetTutorialHooks();
     tutorials.m_GetCurrentPeriodIndex = &CurrentPeriodIndex;
     tutorials.m_HandleControlMessage = &HandleCurrentLevelControlMessage;
@@ -86,7 +66,4 @@ void InstallLevelOptionsHooks()
     CGameStateHooks gameState = GetGameStateHooks();
     gameState.m_GetLevelFigures = &FillLevelFigures;
     SetGameStateHooks(gameState);
-    CGameHooks& game = GetGameHooks();
-    game.getMicroGamePlayfield = &CurrentMicroGamePlayfield;
-    game.getLevelBackground = &CurrentLevelBackground;
 }

@@ -1,8 +1,8 @@
 #include "graphics/blit/shapes/Shape2DContainer.h"
 
-#include "editor/Shape2DProperty.h"
 #include "object/ClassInfo.h"
 #include "object/NormalClassInfo.h"
+#include "graphics/blit/shapes/Shape2DProperty.h"
 
 namespace {
 

@@ -19,12 +19,33 @@ bool HeadlessWindow::PeekMessage(Message& out)
     m_Queue.pop_front();
     switch (out.kind) {
     case MessageKind::AdvanceClock: AdvanceTestClock(out.milliseconds); break;
+    case MessageKind::Probe:
+        if (!m_Probes.empty()) {
+            const std::function<void()> probe = std::move(m_Probes.front());
+            m_Probes.pop_front();
+            probe();
+        }
+        break;
     // The minimised state follows the records the shell is handed, as a real window's follows its events.
     case MessageKind::Size:
     case MessageKind::Activate: m_Minimised = out.minimised; break;
     default: break;
     }
     return true;
+}
+
+void HeadlessWindow::QueueProbe(std::function<void()> probe)
+{
+    Message message;
+    message.kind = MessageKind::Probe;
+    m_Queue.push_back(message);
+    m_Probes.push_back(std::move(probe));
+}
+
+void HeadlessWindow::ClearQueue()
+{
+    m_Queue.clear();
+    m_Probes.clear();
 }
 
 void HeadlessWindow::PostMessage(const Message& message)

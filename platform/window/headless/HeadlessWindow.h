@@ -3,6 +3,7 @@
 #include "platform/window/Window.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 
 // The window of headless runs: nothing on screen, a queue that tests fill, and styles, sizes and cursor settings
@@ -16,7 +17,8 @@ public:
     bool Create(const std::string& title, const std::string& iconPath) override;
     bool IsCreated() const override { return m_Created; }
 
-    // Hands out queued and posted messages in order. An AdvanceClock record moves the test clock as it is taken.
+    // Hands out queued and posted messages in order. An AdvanceClock record moves the test clock as it is taken; a
+    // Probe record runs its function then, inside the pump of the program under test.
     bool PeekMessage(Message& out) override;
     void PostMessage(const Message& message) override;
 
@@ -40,7 +42,8 @@ public:
     void* GetNativeHandle() const override { return nullptr; }
 
     void Queue(const Message& message) { m_Queue.push_back(message); }
-    void ClearQueue() { m_Queue.clear(); }
+    void QueueProbe(std::function<void()> probe);
+    void ClearQueue();
 
     // What the program asked of the cursor, for tests.
     const std::string& GetTitle() const { return m_Title; }
@@ -51,6 +54,8 @@ public:
 
 private:
     std::deque<Message> m_Queue;
+    // The functions of the Probe records in m_Queue, in the same order.
+    std::deque<std::function<void()>> m_Probes;
     std::string m_Title;
     bool m_Created = false;
     bool m_Minimised = false;

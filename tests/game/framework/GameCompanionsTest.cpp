@@ -1,9 +1,9 @@
 #include "game/framework/game/ChannelName.h"
-#include "game/framework/game/GameHooks.h"
 #include "game/framework/game/GameWindows.h"
 #include "game/framework/game/GlobalTextSubstitutions.h"
 #include "game/framework/game/Screenshot.h"
 #include "game/framework/game/TextMarks.h"
+#include "game/framework/services/GameScreensService.h"
 
 #include "core/JString.h"
 #include "graphics/frames/Color.h"
@@ -179,18 +179,21 @@ namespace {
 std::vector<EGameWindow> g_Open;
 std::vector<EGameWindow> g_Closed;
 
-bool IsWindowOpenForTest(EGameWindow window)
-{
-    for (const EGameWindow open : g_Open)
-        if (open == window)
-            return true;
-    return false;
-}
-
-void CloseWindowForTest(EGameWindow window)
-{
-    g_Closed.push_back(window);
-}
+// The game's screens as a list of open windows, recording which ones the game closes.
+class ScreensForTest final : public CGameScreensService {
+public:
+    bool IsOpen(EGameWindow window) const override
+    {
+        for (const EGameWindow open : g_Open)
+            if (open == window)
+                return true;
+        return false;
+    }
+    void Close(EGameWindow window) override { g_Closed.push_back(window); }
+    void OpenPauseMenu() override {}
+    void OpenMainMenu() override {}
+    void PlaceWorldMapButtons() override {}
+};
 
 class GameWindowsTest : public testing::Test {
 protected:
@@ -198,10 +201,10 @@ protected:
     {
         g_Open.clear();
         g_Closed.clear();
-        GetGameHooks().isWindowOpen = IsWindowOpenForTest;
-        GetGameHooks().closeWindow = CloseWindowForTest;
     }
-    ~GameWindowsTest() override { GetGameHooks() = CGameHooks(); }
+
+    ScreensForTest m_Screens;
+    CServiceBinding<CGameScreensService> m_Binding{GetGameScreensService(), m_Screens};
 };
 
 } // namespace
@@ -235,7 +238,4 @@ TEST_F(GameWindowsTest, TheOpenWindowsChooseHowTheLevelRuns)
         EXPECT_EQ(ChooseLevelUpdate(), c.expected) << "windows open: " << c.open.size();
         EXPECT_EQ(IsAnyGameWindowOpen(), !c.open.empty());
     }
-    // Without the screens plugged in, no window is open.
-    GetGameHooks() = CGameHooks();
-    EXPECT_EQ(ChooseLevelUpdate(), ELevelUpdate::Full);
 }

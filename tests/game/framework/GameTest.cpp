@@ -3,13 +3,21 @@
 #include "core/DataPath.h"
 #include "core/IniSection.h"
 #include "core/Message.h"
-#include "game/framework/game/GameHooks.h"
-#include "game/framework/sprites/Sprite.h"
-#include "game/framework/sprites/SpriteList.h"
 #include "ui/themes/AlphaSkinBorder.h"
 #include "ui/themes/AlphaSkinData.h"
 #include "ui/themes/ClassicSkinBorder.h"
 #include "ui/themes/JWindowAlphaTheme.h"
+#include "game/framework/services/CustomerArrivalService.h"
+#include "game/framework/services/GameScreensService.h"
+#include "game/framework/services/InputRoadService.h"
+#include "game/framework/services/LevelEditorService.h"
+#include "game/framework/services/LevelFlowService.h"
+#include "game/framework/services/MusicService.h"
+#include "game/framework/services/PlayerStatisticsService.h"
+#include "game/framework/services/QuitConfirmationService.h"
+#include "game/framework/services/ShopService.h"
+#include "game/framework/sprites/Sprite.h"
+#include "game/framework/sprites/SpriteList.h"
 
 #include "support/TempFolder.h"
 
@@ -42,38 +50,117 @@ bool IsOpen(EGameWindow window)
     return false;
 }
 
-void InstallRecordingHooks()
-{
-    CGameHooks& hooks = GetGameHooks();
-    hooks = CGameHooks();
-    hooks.drainInputQueue = [] { Record("input"); };
-    hooks.updateMusic = [](float) { Record("music"); };
-    hooks.addTotalPlayTime = [](float) { Record("total time"); };
-    hooks.updateCustomerArrivals = [](float) { Record("arrivals"); };
-    hooks.updateLevelOptions = [](float, bool paused) { Record(paused ? "level paused" : "level"); };
-    hooks.addLevelPlayTime = [](float) { Record("level time"); };
-    hooks.isWindowOpen = IsOpen;
-    hooks.closeWindow = [](EGameWindow window) { Record("close " + std::to_string(static_cast<int>(window))); };
-    hooks.openLevelEditor = [](int32_t mode) { Record("editor " + std::to_string(mode)); };
-    hooks.openPauseMenu = [] { Record("pause menu"); };
-    hooks.isLevelInProgress = [] { return g_LevelInProgress; };
-    hooks.showQuitConfirmation = [](const CJString& title, const CJString& text, const CJString& keep,
-                                    const CJString& quit) {
+// The parts of the game behind the game object's services, recording what the game asks of them.
+class RecordingInputRoad final : public CInputRoadService {
+public:
+    void Enable(bool) override {}
+    void DrainQueue() override { Record("input"); }
+};
+
+class RecordingMusic final : public CMusicService {
+public:
+    void PlayPeriodSong(const char*) override {}
+    void Update(float) override { Record("music"); }
+    void RestartFadeIn() override {}
+};
+
+class RecordingStatistics final : public CPlayerStatisticsService {
+public:
+    void AddProgramTime(float) override { Record("total time"); }
+    void AddLevelTime(float) override { Record("level time"); }
+    void SaveOnShutdown() override {}
+};
+
+class RecordingArrivals final : public CCustomerArrivalService {
+public:
+    void Update(float) override { Record("arrivals"); }
+};
+
+class RecordingLevelFlow final : public CLevelFlowService {
+public:
+    void Update(float, bool paused) override { Record(paused ? "level paused" : "level"); }
+    bool IsLevelInProgress() const override { return g_LevelInProgress; }
+    void DrawDebugLines(CFrameInterface&) override { Record("debug lines"); }
+};
+
+class RecordingScreens final : public CGameScreensService {
+public:
+    bool IsOpen(EGameWindow window) const override { return ::IsOpen(window); }
+    void Close(EGameWindow window) override { Record("close " + std::to_string(static_cast<int>(window))); }
+    void OpenPauseMenu() override { Record("pause menu"); }
+    void OpenMainMenu() override {}
+    void PlaceWorldMapButtons() override {}
+};
+
+class RecordingLevelEditor final : public CLevelEditorService {
+public:
+    void Open(int32_t mode) override { Record("editor " + std::to_string(mode)); }
+    bool IsOpen() const override { return false; }
+    bool IsEditingLevels() const override { return true; }
+    void RestartLevelAfterEditor() override { Record("restart level"); }
+    void SetCurrentLevelIndex(int32_t) override {}
+    void DrawSprite(CFrameInterface& frame, CSprite& sprite) override { sprite.Draw(frame); }
+};
+
+class RecordingQuitBox final : public CQuitConfirmationService {
+public:
+    void Show(const CJString& title, const CJString& text, const CJString& keep, const CJString& quit) override
+    {
         Record(std::string("box ") + title.GetText() + " | " + text.GetText() + " | " + keep.GetText() + " | " +
                quit.GetText());
-    };
-    hooks.isLevelEditorEditingLevels = [] { return true; };
-    hooks.restartLevelAfterEditor = [] { Record("restart level"); };
-    hooks.getLevelBackground = []() -> CSequence* {
-        Record("background");
-        return nullptr;
-    };
-    hooks.getMicroGamePlayfield = []() -> CPlayfield* {
+    }
+};
+
+class RecordingShop final : public CShopService {
+public:
+    void OpenLibraries() override {}
+    CPlayfield* GetLevelPlayfield() override { return nullptr; }
+    CPlayfield* GetMicroGamePlayfield() override
+    {
         Record("micro-game");
         return nullptr;
-    };
-    hooks.drawLevelDebugLines = [](CFrameInterface&) { Record("debug lines"); };
-}
+    }
+    CSequence* GetLevelBackground() override
+    {
+        Record("background");
+        return nullptr;
+    }
+    bool IsMainMenuPeriod() const override { return false; }
+    void ReleaseHeldLevel() override {}
+};
+
+// Every recording part bound over the product's wiring for the life of a test.
+class RecordingParts {
+public:
+    RecordingParts()
+        : m_InputBinding(GetInputRoadService(), m_Input), m_MusicBinding(GetMusicService(), m_Music),
+          m_StatisticsBinding(GetPlayerStatisticsService(), m_Statistics),
+          m_ArrivalsBinding(GetCustomerArrivalService(), m_Arrivals), m_LevelBinding(GetLevelFlowService(), m_Level),
+          m_ScreensBinding(GetGameScreensService(), m_Screens), m_EditorBinding(GetLevelEditorService(), m_Editor),
+          m_QuitBinding(GetQuitConfirmationService(), m_Quit), m_ShopBinding(GetShopService(), m_Shop)
+    {
+    }
+
+private:
+    RecordingInputRoad m_Input;
+    RecordingMusic m_Music;
+    RecordingStatistics m_Statistics;
+    RecordingArrivals m_Arrivals;
+    RecordingLevelFlow m_Level;
+    RecordingScreens m_Screens;
+    RecordingLevelEditor m_Editor;
+    RecordingQuitBox m_Quit;
+    RecordingShop m_Shop;
+    CServiceBinding<CInputRoadService> m_InputBinding;
+    CServiceBinding<CMusicService> m_MusicBinding;
+    CServiceBinding<CPlayerStatisticsService> m_StatisticsBinding;
+    CServiceBinding<CCustomerArrivalService> m_ArrivalsBinding;
+    CServiceBinding<CLevelFlowService> m_LevelBinding;
+    CServiceBinding<CGameScreensService> m_ScreensBinding;
+    CServiceBinding<CLevelEditorService> m_EditorBinding;
+    CServiceBinding<CQuitConfirmationService> m_QuitBinding;
+    CServiceBinding<CShopService> m_ShopBinding;
+};
 
 bool QuitWasPosted()
 {
@@ -96,7 +183,6 @@ protected:
         g_Calls.clear();
         g_OpenWindows.clear();
         g_LevelInProgress = false;
-        InstallRecordingHooks();
         // The skin's classes live in the toolkit's library, which this program links only for what it names.
         for (const CClassInfo* const skinClass :
              {CJWindowAlphaTheme::SGetClassInfo(), CAlphaSkinBorder::SGetClassInfo(), CAlphaSkinData::SGetClassInfo(),
@@ -107,7 +193,6 @@ protected:
     ~GameTest() override
     {
         DeleteGameBase();
-        GetGameHooks() = CGameHooks();
         GetIniSection().SetFileName(GetDefaultIniFileName().GetText());
         platform::ClearHeadlessMessages();
         platform::UseRealClock();
@@ -115,6 +200,7 @@ protected:
         std::filesystem::current_path(m_OldFolder);
     }
 
+    RecordingParts m_Parts;
     TempFolder m_Folder;
     std::filesystem::path m_OldFolder;
     std::string m_OldRoot;

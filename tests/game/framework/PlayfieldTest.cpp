@@ -1,21 +1,22 @@
 #include "game/framework/playfield/Playfield.h"
 
 #include "core/IniSection.h"
+#include "object/ClassInfo.h"
+#include "object/Property.h"
+#include "graphics/frames/BlitXParams.h"
+#include "graphics/frames/Frame.h"
+#include "graphics/frames/Rect.h"
+#include "ui/JWindowDefaults.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/LotPlayfieldLayer.h"
 #include "game/framework/playfield/PlayfieldLayer.h"
 #include "game/framework/playfield/PlayfieldLibrary.h"
+#include "game/framework/services/ShopService.h"
 #include "game/framework/sprites/MouseMessages.h"
 #include "game/framework/sprites/PlayAnimationOnceSpriteAI.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteAI.h"
 #include "game/framework/targets/ScriptReferenceToTarget.h"
-#include "graphics/frames/BlitXParams.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/Rect.h"
-#include "object/ClassInfo.h"
-#include "object/Property.h"
-#include "ui/JWindowDefaults.h"
 
 #include "SpriteTestSupport.h"
 
@@ -26,6 +27,21 @@
 #include <vector>
 
 namespace {
+
+// A shop floor whose current level plays on the given playfield.
+class ShopWithLevel final : public CShopService {
+public:
+    explicit ShopWithLevel(CPlayfield* level) : m_Level(level) {}
+    void OpenLibraries() override {}
+    CPlayfield* GetLevelPlayfield() override { return m_Level; }
+    CPlayfield* GetMicroGamePlayfield() override { return nullptr; }
+    CSequence* GetLevelBackground() override { return nullptr; }
+    bool IsMainMenuPeriod() const override { return false; }
+    void ReleaseHeldLevel() override {}
+
+private:
+    CPlayfield* m_Level;
+};
 
 // An AI that logs its sprite's name with every update and with the point of every mouse press it hears.
 class CListeningAI : public CSpriteAI {
@@ -399,11 +415,10 @@ TEST_F(SpriteTest, ServesTheOverrideTheEditorsChoiceOrTheLevelsPlayfield)
     CObjectArrayTemplate<CPlayfield>* const library = GetPlayfieldLibrary();
     library->Open("Playfield", "Resources", 0);
 
-    static CPlayfield* s_LevelPlayfield = nullptr;
     CPlayfield level;
-    s_LevelPlayfield = &level;
     EXPECT_EQ(GetCurrentPlayfield(), nullptr);
-    SetLevelPlayfieldQuery([] { return s_LevelPlayfield; });
+    ShopWithLevel shop(&level);
+    CServiceBinding<CShopService> binding(GetShopService(), shop);
     EXPECT_EQ(GetCurrentPlayfield(), &level);
 
     SetEditorPlayfieldIndex(0);
@@ -420,21 +435,21 @@ TEST_F(SpriteTest, ServesTheOverrideTheEditorsChoiceOrTheLevelsPlayfield)
     EXPECT_EQ(GetEditorPlayfieldIndex(), -1);
     EXPECT_EQ(GetCurrentPlayfield(), &level);
 
-    SetLevelPlayfieldQuery(nullptr);
     library->ClearEntries();
 }
 
 TEST_F(SpriteTest, SpawnsAnEffectThatPlaysOnceOnTopOfItsLayer)
 {
     const int32_t puff = AddSquares(2, 60.0f, 2, MakeColor(255, 0, 0, 255), "Puff");
-    static CPlayfield* s_Level = nullptr;
     CPlayfield level;
-    s_Level = &level;
     EXPECT_EQ(SpawnEffectSprite(puff, 1.0f, 2.0f, "Effects"), nullptr);
-    SetLevelPlayfieldQuery([] { return s_Level; });
     level.AddSpriteToLayer(MakeSprite("Below"), "Effects");
-    CSprite* const effect = SpawnEffectSprite(puff, 5.0f, 6.0f, "Effects");
-    SetLevelPlayfieldQuery(nullptr);
+    CSprite* effect = nullptr;
+    {
+        ShopWithLevel shop(&level);
+        CServiceBinding<CShopService> binding(GetShopService(), shop);
+        effect = SpawnEffectSprite(puff, 5.0f, 6.0f, "Effects");
+    }
 
     ASSERT_NE(effect, nullptr);
     CPlayfieldLayer* const layer = level.FindLayer("Effects");

@@ -1,10 +1,10 @@
 #include "game/framework/sprites/SpriteList.h"
 
 #include "core/Message.h"
-#include "game/framework/sprites/LevelEditorHooks.h"
+#include "graphics/frames/Frame.h"
+#include "game/framework/services/LevelEditorService.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteAI.h"
-#include "graphics/frames/Frame.h"
 
 #include "SpriteTestSupport.h"
 
@@ -201,17 +201,27 @@ TEST_F(SpriteTest, DrawsTheFrontSpriteOnTopAndLetsTheEditorDrawTheMainPass)
     list.Draw(canvas);
     EXPECT_EQ(PixelWord(canvas, 4, 4), 0xFFFF0000u);
 
-    static std::vector<std::string>* s_Drawn = nullptr;
-    std::vector<std::string> drawn;
-    s_Drawn = &drawn;
-    SetLevelEditorHooks([] { return true; },
-                        [](CFrameInterface&, CSprite& sprite) {
-                            s_Drawn->push_back(sprite.GetScriptingName().GetText());
-                        });
-    MakeCanvas(canvas, 8, 8);
-    list.Draw(canvas);
-    SetLevelEditorHooks(nullptr, nullptr);
-    EXPECT_EQ(drawn, (std::vector<std::string>{"Under", "Top"}));
+    // An open level editor that draws nothing itself and records which sprites it was handed.
+    class RecordingEditor final : public CLevelEditorService {
+    public:
+        void Open(int32_t) override {}
+        bool IsOpen() const override { return true; }
+        bool IsEditingLevels() const override { return false; }
+        void RestartLevelAfterEditor() override {}
+        void SetCurrentLevelIndex(int32_t) override {}
+        void DrawSprite(CFrameInterface&, CSprite& sprite) override
+        {
+            m_Drawn.push_back(sprite.GetScriptingName().GetText());
+        }
+        std::vector<std::string> m_Drawn;
+    };
+    RecordingEditor editor;
+    {
+        CServiceBinding<CLevelEditorService> binding(GetLevelEditorService(), editor);
+        MakeCanvas(canvas, 8, 8);
+        list.Draw(canvas);
+    }
+    EXPECT_EQ(editor.m_Drawn, (std::vector<std::string>{"Under", "Top"}));
     EXPECT_EQ(PixelWord(canvas, 4, 4), 0u);
 }
 

@@ -1,17 +1,17 @@
 #include "game/framework/sprites/Sprite.h"
 
 #include "core/Message.h"
-#include "game/framework/sprites/DraggedSprite.h"
-#include "game/framework/sprites/LevelEditorHooks.h"
-#include "game/framework/sprites/SpriteAI.h"
-#include "graphics/blit/shapes/HitPolygon.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/Rect.h"
-#include "graphics/frames/Sequence.h"
 #include "object/ClassInfo.h"
 #include "object/DynamicPropertyRegistry.h"
 #include "object/DynamicPropertyValues.h"
 #include "object/Property.h"
+#include "graphics/blit/shapes/HitPolygon.h"
+#include "graphics/frames/Frame.h"
+#include "graphics/frames/Rect.h"
+#include "graphics/frames/Sequence.h"
+#include "game/framework/services/LevelEditorService.h"
+#include "game/framework/sprites/DraggedSprite.h"
+#include "game/framework/sprites/SpriteAI.h"
 
 #include "SpriteTestSupport.h"
 
@@ -300,9 +300,21 @@ TEST_F(SpriteTest, ShowsAnEditorOnlyImageOnlyWhileTheEditorIsOpen)
     sprite.Draw(canvas);
     EXPECT_EQ(PixelWord(canvas, 2, 2), 0u);
 
-    SetLevelEditorHooks([] { return true; }, nullptr);
-    sprite.Draw(canvas);
-    SetLevelEditorHooks(nullptr, nullptr);
+    // The editor shows what only the editor may see.
+    class OpenEditor final : public CLevelEditorService {
+    public:
+        void Open(int32_t) override {}
+        bool IsOpen() const override { return true; }
+        bool IsEditingLevels() const override { return false; }
+        void RestartLevelAfterEditor() override {}
+        void SetCurrentLevelIndex(int32_t) override {}
+        void DrawSprite(CFrameInterface& frame, CSprite& sprite) override { sprite.Draw(frame); }
+    };
+    OpenEditor editor;
+    {
+        CServiceBinding<CLevelEditorService> binding(GetLevelEditorService(), editor);
+        sprite.Draw(canvas);
+    }
     EXPECT_EQ(PixelWord(canvas, 2, 2), kOpaqueRed);
 }
 

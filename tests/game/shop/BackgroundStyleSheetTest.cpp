@@ -2,13 +2,13 @@
 
 #include "core/FileListList.h"
 #include "core/JString.h"
-#include "game/shop/backgrounds/BackgroundStyleSheetBrowserItem.h"
-#include "game/shop/stations/StationType.h"
+#include "object/NewFileOptions.h"
 #include "graphics/frames/ResourceFolderTest.h"
 #include "graphics/frames/Sequence.h"
 #include "graphics/frames/SequenceList.h"
 #include "graphics/frames/SpyFrame.h"
-#include "ui/NewFileOptions.h"
+#include "game/shop/backgrounds/BackgroundStyleSheetBrowserItem.h"
+#include "game/shop/stations/StationType.h"
 
 #include <gtest/gtest.h>
 

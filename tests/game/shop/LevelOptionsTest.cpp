@@ -2,6 +2,19 @@
 
 #include "core/Message.h"
 #include "core/Random.h"
+#include "object/ClassInfo.h"
+#include "object/GeneralObjectArray.h"
+#include "object/ObjectFile.h"
+#include "graphics/frames/Frame.h"
+#include "graphics/frames/GetBoundsProxyFrame.h"
+#include "graphics/frames/ScreenFrame.h"
+#include "graphics/frames/SequenceList.h"
+#include "text/fonts/Font.h"
+#include "text/fonts/FontList.h"
+#include "text/overlays/FrameOverlayOptionsList.h"
+#include "text/overlays/TextSubstitution.h"
+#include "text/overlays/TextSubstitutionList.h"
+#include "sound/audio/AudioList.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/LotPlayfieldLayer.h"
 #include "game/framework/playfield/Playfield.h"
@@ -9,29 +22,16 @@
 #include "game/framework/plugins/SpritePlugInSequence.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteAI.h"
-#include "game/progression/state/GameState.h"
-#include "game/progression/state/GameStateHooks.h"
-#include "game/progression/tutorials/TutorialHooks.h"
-#include "game/shop/ShopHooks.h"
 #include "game/shop/goods/Character.h"
 #include "game/shop/level/CurrentLevel.h"
 #include "game/shop/level/LevelHooks.h"
 #include "game/shop/level/LevelHooksInstall.h"
 #include "game/shop/level/LevelPlayStats.h"
 #include "game/shop/periods/Period.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/GetBoundsProxyFrame.h"
-#include "graphics/frames/ScreenFrame.h"
-#include "graphics/frames/SequenceList.h"
-#include "object/ClassInfo.h"
-#include "object/GeneralObjectArray.h"
-#include "object/ObjectFile.h"
-#include "text/fonts/Font.h"
-#include "sound/audio/AudioList.h"
-#include "text/fonts/FontList.h"
-#include "text/overlays/FrameOverlayOptionsList.h"
-#include "text/overlays/TextSubstitution.h"
-#include "text/overlays/TextSubstitutionList.h"
+#include "game/shop/ShopHooks.h"
+#include "game/progression/state/GameState.h"
+#include "game/progression/state/GameStateHooks.h"
+#include "game/progression/tutorials/TutorialHooks.h"
 
 #include "ItemShelf.h"
 #include "text/FontFixture.h"
@@ -119,7 +119,6 @@ protected:
         GetShopHooks() = m_ShopHooks;
         GetTutorialHooks() = m_TutorialHooks;
         SetGameStateHooks(m_GameStateHooks);
-        SetLevelPlayfieldQuery(nullptr);
         SetPlayfieldOverride(nullptr);
         ClearEditorPlayfieldIndex();
         for (CObjectFileLibrary* const library : std::initializer_list<CObjectFileLibrary*>{

@@ -3,12 +3,12 @@
 #include "ResourceFolderTest.h"
 
 #include "core/JString.h"
+#include "object/NewFileOptions.h"
 #include "graphics/frames/Color.h"
 #include "graphics/frames/FrameFilter.h"
 #include "graphics/frames/FrameSettings.h"
 #include "graphics/frames/StandAloneFrame.h"
 #include "support/TempFolder.h"
-#include "ui/NewFileOptions.h"
 
 #include <gtest/gtest.h>
 

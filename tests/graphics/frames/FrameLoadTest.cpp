@@ -1,14 +1,15 @@
 #include "graphics/frames/FrameLoad.h"
 
-#include "core/Application.h"
 #include "core/ArchiveRegistry.h"
 #include "core/DataPath.h"
+#include "core/HostStartupRecord.h"
 #include "core/MountArchives.h"
 #include "graphics/frames/Frame.h"
 #include "graphics/frames/FrameFilter.h"
 #include "graphics/frames/FrameSettings.h"
 #include "graphics/frames/RunLengthEncoder.h"
 #include "graphics/frames/StandAloneFrame.h"
+
 #include "platform/system/FileSystem.h"
 #include "platform/system/Process.h"
 

@@ -1,11 +1,11 @@
 #include "graphics/frames/ScreenStatusSurface.h"
 
-#include "core/GameBase.h"
 #include "core/IniSection.h"
 #include "core/StartupStatusText.h"
 #include "core/StatusFont.h"
 #include "core/TinkerOptions.h"
 #include "graphics/frames/ScreenFrame.h"
+#include "shell/GameBase.h"
 #include "support/TempFolder.h"
 
 #include "platform/gpu/GpuDevice.h"

@@ -3,6 +3,7 @@
 #include "OverlayTestKinds.h"
 
 #include "core/JString.h"
+#include "object/NewFileOptions.h"
 #include "graphics/frames/Frame.h"
 #include "graphics/frames/ResourceFolderTest.h"
 #include "graphics/frames/SequenceList.h"
@@ -10,7 +11,6 @@
 #include "text/overlays/FrameOverlayBrowserItem.h"
 #include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/TextSubstitutionList.h"
-#include "ui/NewFileOptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // The splash draws its optional layout onto its picture; it lives with the layouts' tests for their test kinds.
-#include "graphics/frames/SplashScreen.h"
+#include "shell/SplashScreen.h"
 
 #include "OverlayTestKinds.h"
 
-#include "core/Application.h"
 #include "core/IniSection.h"
 #include "graphics/frames/Color.h"
 #include "graphics/frames/Frame.h"
 #include "graphics/frames/FrameSettings.h"
 #include "graphics/frames/ScreenFrame.h"
-#include "support/TempFolder.h"
 #include "text/overlays/FrameOverlayOptions.h"
+#include "shell/Application.h"
+#include "support/TempFolder.h"
 
 #include "platform/system/Clock.h"
 

@@ -7,14 +7,14 @@
 #include "core/JString.h"
 #include "core/MemFileBuf.h"
 #include "object/ClassInfo.h"
+#include "object/NewFileOptions.h"
 #include "object/ObjectStream.h"
 #include "text/fonts/FontList.h"
-#include "ui/NewFileOptions.h"
-#include "ui/ThemeSpecifier.h"
 #include "ui/themes/AlphaSkinBorder.h"
 #include "ui/themes/ClassicSkinBorder.h"
 #include "ui/themes/JWindowAlphaTheme.h"
 #include "ui/themes/JWindowClassicTheme.h"
+#include "ui/ThemeSpecifier.h"
 
 #include "support/TempFolder.h"
 

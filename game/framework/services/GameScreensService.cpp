@@ -1,0 +1,22 @@
+#include "game/framework/services/GameScreensService.h"
+
+namespace {
+
+// What the game does while nothing stands behind the service.
+class CNoGameScreens final : public CGameScreensService {
+public:
+    bool IsOpen(EGameWindow) const override { return false; }
+    void Close(EGameWindow) override {}
+    void OpenPauseMenu() override {}
+    void OpenMainMenu() override {}
+    void PlaceWorldMapButtons() override {}
+};
+
+} // namespace
+
+CService<CGameScreensService>& GetGameScreensService()
+{
+    static CNoGameScreens none;
+    static CService<CGameScreensService> service("Game Screens", none);
+    return service;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/services/Service.h"
+
+#include <cstdint>
+
+// The game windows the update rules and the function keys ask about, in the order CloseAllGameWindows closes them.
+enum class EGameWindow : int32_t { MainMenu, EndOfLevel, WorldMap, Store, PauseMenu };
+
+// The game's screens as the game object opens, closes and asks about them.
+class CGameScreensService {
+public:
+    virtual ~CGameScreensService() = default;
+    // Whether the screen is open anywhere in the window tree.
+    virtual bool IsOpen(EGameWindow window) const = 0;
+    virtual void Close(EGameWindow window) = 0;
+    virtual void OpenPauseMenu() = 0;
+    virtual void OpenMainMenu() = 0;
+    virtual void PlaceWorldMapButtons() = 0;
+};
+
+CService<CGameScreensService>& GetGameScreensService();

@@ -1,0 +1,57 @@
+#include "game/shop/ShopForGame.h"
+
+#include "game/framework/services/ShopService.h"
+#include "game/shop/backgrounds/BackgroundStyleSheet.h"
+#include "game/shop/customers/CustomerStyleSheetArray.h"
+#include "game/shop/level/CurrentLevel.h"
+#include "game/shop/level/LevelOptions.h"
+#include "game/shop/periods/Period.h"
+
+namespace {
+
+class CShopForGame final : public CShopService {
+public:
+    void OpenLibraries() override
+    {
+        GetCustomerStyleSheetArray()->Open("Customers", "Resources", 0);
+        GetBackgroundStyleSheetArray()->Open("Background", "Resources", 0);
+    }
+
+    CPlayfield* GetLevelPlayfield() override
+    {
+        const CLevelOptions* const level = CLevelOptions::GetCurrent();
+        return level ? level->GetOwnPlayfield() : nullptr;
+    }
+
+    CPlayfield* GetMicroGamePlayfield() override
+    {
+        const CLevelOptions* const level = CLevelOptions::GetCurrent();
+        return level ? level->GetMicroGamePlayfield() : nullptr;
+    }
+
+    // The current level's background style sheet's sequence.
+    CSequence* GetLevelBackground() override
+    {
+        const CLevelOptions* const level = CLevelOptions::GetCurrent();
+        if (!level)
+            return nullptr;
+        const CBackgroundStyleSheet* const sheet = GetBackgroundStyleSheetArray()->GetAt(level->m_Background);
+        return sheet ? sheet->GetBackgroundSequence() : nullptr;
+    }
+
+    bool IsMainMenuPeriod() const override
+    {
+        const CPeriod* const period = GetCurrentPeriod();
+        return period && period->m_IsMainMenuPeriod;
+    }
+
+    void ReleaseHeldLevel() override { GetCurrentLevelHolder().Hold(nullptr); }
+};
+
+} // namespace
+
+CShopService& GetShopForGame()
+{
+    static CShopForGame shop;
+    return shop;
+}

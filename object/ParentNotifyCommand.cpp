@@ -1,8 +1,0 @@
-#include "object/ParentNotifyCommand.h"
-
-#include "ui/JWindow.h"
-
-void CParentNotifyCommand::Execute()
-{
-    m_Window->OnChildCommand(nullptr, m_Code);
-}

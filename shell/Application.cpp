@@ -1,0 +1,73 @@
+// The start-up sequence and the main loop.
+#include "shell/Application.h"
+
+#include "core/CommandLine.h"
+#include "core/File.h"
+#include "core/HostStartupRecord.h"
+#include "core/PerformanceMonitor.h"
+#include "core/services/SystemEvents.h"
+#include "core/SystemServices.h"
+#include "graphics/frames/ScreenFrame.h"
+#include "shell/GameBase.h"
+#include "shell/GameWindow.h"
+
+#include "platform/system/FileSystem.h"
+#include "platform/system/Process.h"
+#include "platform/window/MessageBox.h"
+
+CApplication& GetApplication()
+{
+    static CApplication application;
+    return application;
+}
+
+int RunGame(CHostStartupRecord* record, void (&startTheGame)())
+{
+    SetHostStartupRecord(record);
+    const void* module = GetHostModule();
+    SetCommandLineText(platform::GetCommandLine().c_str());
+
+    // The lock is held for the life of the process; the kernel drops it however the process ends.
+    if (!platform::AcquireInstanceLock("Tatterly Running")) {
+        platform::ShowMessageBox("Program Already Running",
+                                 "This program is already running.  Click on the button on the Windows task bar "
+                                 "to activate it.");
+        return -1;
+    }
+
+    CreateGameWindow(module);
+    SetWorkingFolderToModule();
+
+    // The probe creates a file of its own unique name, so a user's file is never touched.
+    if (!platform::IsFolderWritable(".")) {
+        ShowMessage("Error", "Executable path is not writable.  If you launched the application directly from the CD, "
+                             "please run the installer to install the application.");
+        return 0;
+    }
+
+    BeginQuietLoading();
+    startTheGame();
+    EndQuietLoading();
+
+    if (IsD3DActive() && !GetScreenFrame().IsFullScreen())
+        GoWindowed(0);
+
+    for (;;) {
+        BeginFrameProfile();
+        ProcessSystemEvents();
+        const CApplication& application = GetApplication();
+        const bool active = application.m_Active && !application.m_Minimised;
+        CGameBase* game = GetGameBase();
+        if (game)
+            game->SetActive(active);
+        if (active) {
+            if (game)
+                game->RunFrame();
+        } else {
+            GetScreenFrame().TestDevice();
+            if (game && game->RunsInBackground())
+                game->RunFrame();
+        }
+        EndFrameProfile();
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+struct CHostStartupRecord;
+
+// The shell's one process-wide record.
+struct CApplication {
+    bool m_WindowCreated = false;
+    bool m_Active = false;        // activation state 1 or 2
+    bool m_Minimised = false;
+    bool m_InsidePump = false;    // re-entry guard of ProcessSystemEvents
+};
+CApplication& GetApplication();
+
+// The start-up sequence and the main loop behind the library's export: refuses a second instance (-1), makes the
+// window, tests that the host's folder is writable (0), starts the game through `startTheGame` inside quiet loading
+// and then runs the game until it quits; it never returns then. The composition root calls it once every service
+// is bound.
+int RunGame(CHostStartupRecord* record, void (&startTheGame)());

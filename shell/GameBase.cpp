@@ -1,0 +1,534 @@
+#include "shell/GameBase.h"
+
+#include "core/ArchiveRegistry.h"
+#include "core/CommandLine.h"
+#include "core/File.h"
+#include "core/FileListList.h"
+#include "core/HostStartupRecord.h"
+#include "core/IniSection.h"
+#include "core/JString.h"
+#include "core/KeyboardState.h"
+#include "core/LocalizationTable.h"
+#include "core/Message.h"
+#include "core/MountArchives.h"
+#include "core/MouseState.h"
+#include "core/PerformanceMonitor.h"
+#include "core/services/DataProblemReports.h"
+#include "core/StartupStatusText.h"
+#include "core/SystemServices.h"
+#include "core/Timing.h"
+#include "object/ClassInfoList.h"
+#include "object/Object.h"
+#include "object/Property.h"
+#include "graphics/blit/BlitTables.h"
+#include "graphics/frames/Color.h"
+#include "graphics/frames/DefaultFrameList.h"
+#include "graphics/frames/FrameSettings.h"
+#include "graphics/frames/ScreenFrame.h"
+#include "graphics/frames/ScreenStatusSurface.h"
+#include "text/fonts/Font.h"
+#include "text/fonts/FontList.h"
+#include "text/fonts/TrueTypeFileList.h"
+#include "text/overlays/FrameOverlayOptionsList.h"
+#include "sound/SoundDevice.h"
+#include "sound/SoundDeviceDS.h"
+#include "sound/SoundList.h"
+#include "sound/SoundSettings.h"
+#include "ui/JWindowDefaults.h"
+#include "shell/GameWindow.h"
+
+#include "platform/system/FileSystem.h"
+
+#include <cstdlib>
+
+namespace {
+
+CGameBase* g_GameBase = nullptr;
+bool g_Quitting = false;
+int32_t g_PassesWithUpdates = 0;
+float g_LastUpdateRate = 0.0f;
+
+// The frame-rate meters of the FPS line: updates, processing, draws and all passes, with the update count at
+// which the first three last started.
+CFrameRateMeter g_UpdateMeter, g_ProcessingMeter, g_DrawMeter, g_AllMeter;
+uint32_t g_UpdateMeterStart = 0, g_ProcessingMeterStart = 0, g_DrawMeterStart = 0;
+
+CPerformanceMonitor g_UpdateMonitor("Update", 0, 1.0f);
+CPerformanceMonitor g_DrawMonitor("Draw", 0, 1.0f);
+CPerformanceMonitor g_GameBaseUpdateMonitor("CGameBase_Update", 0, 0.0f);
+CPerformanceMonitor g_WindowUpdateMonitor("JWindow_Update", 0, 0.0f);
+CPerformanceMonitor g_GameBaseDrawMonitor("GameBase_Draw", 0, 0.0f);
+CPerformanceMonitor g_FlipMonitor("Flip", 0, 0.0f);
+CPerformanceMonitor g_DrawJWindowsMonitor("DrawJWindows", 0, 0.0f);
+
+// Steps of the engine's start-up and shutdown that belong to subsystems still to come. Each is one call here,
+// filled in by the subsystem that owns it.
+// The engine's own libraries, in this order: the default frame list (which lists nothing of its own), the
+// layouts and the fonts. Each lists its folder on first use.
+void OpenEngineLibraries()
+{
+    GetDefaultFrameList().Open("Frames", "Resources", 0);
+    GetFrameOverlayOptionsList().Open("Frame Overlay Options", "Resources", 0);
+    EnumerateTrueTypeFiles();
+    GetFontList().Open("Fonts", "Resources|Fonts", 0);
+    // Lists registered before the archives were mounted forget what they listed.
+    GetFileListList().RefreshAll();
+}
+// Lists every sound file below "Resources/Sounds"; each decodes on its first use.
+void EnumerateSounds()
+{
+    GetSoundList().Enumerate("Sounds", "Resources", ".wav", ".ogg");
+}
+// A game without a sound output runs silent: the device's failure is not an error.
+void StartSound()
+{
+    GetSoundDevice().Init();
+    EnumerateSounds();
+    ApplySoundSettings();
+}
+void PlayIntroVideo() {}
+void StartMusic(const char* /*startTrack*/, bool /*serviceNow*/) {}
+void InitShapeTables() {}
+void FreeShapeTables() {}
+// Translates every registered text from "Local.txt" and caches a loose "-Credits.txt"; a missing translation file
+// leaves the game in English.
+void LoadLocalisation()
+{
+    GetLocalizationTable().Load();
+}
+void ShutdownSound()
+{
+    GetSoundDevice().Shutdown();
+}
+void CloseSoundDevice()
+{
+    static_cast<CSoundDeviceDS&>(GetSoundDevice()).Close();
+}
+void TickSound(float /*dt*/)
+{
+    GetSoundDevice().Tick();
+}
+void UpdateWindowTree(CScreenWindow* /*root*/, float /*dt*/) {}
+void DrawWindowTree(CScreenWindow* /*root*/) {}
+void DeleteRootWindow(CScreenWindow*& root) { root = nullptr; }
+void ServiceMusic() {}
+void PlaySoundByName(const CJString& name)
+{
+    GetSoundList().PlayByName(name.GetEightBitForm().GetText());
+}
+bool IsFrontWindowVisible(const CScreenWindow* /*root*/) { return false; }
+bool HasChildWindow(const CScreenWindow* /*root*/) { return false; }
+
+// The FPS line: a box as wide as the text in cells of "X", centred across the screen on its line, and the text over it.
+void DrawFpsText(CFont* font, const CJString& text, int line, uint32_t boxArgb)
+{
+    CScreenFrame& screen = GetScreenFrame();
+    const int32_t size = font->GetSize();
+    const int32_t width = text.GetLength() * font->GetCharAdvance('X');
+    const int32_t centre = screen.GetWidth() / 2;
+    const int32_t top = line * size;
+    CColor box;
+    box.Set(static_cast<int32_t>((boxArgb >> 16) & 0xFF), static_cast<int32_t>((boxArgb >> 8) & 0xFF),
+            static_cast<int32_t>(boxArgb & 0xFF), static_cast<int32_t>(boxArgb >> 24));
+    screen.FillRectCoords(centre - width / 2, top, centre + width / 2, top + size, box);
+    font->DrawText(screen, centre, top, text, JustifyCenter, 'X');
+}
+
+// Properties shown only to the maker's own tools ask the game whether they may show.
+bool AnswerPropertyOptionQuery(const char* option)
+{
+    return g_GameBase && g_GameBase->IsOptionEnabled(option);
+}
+
+class CGameBaseDataProblemReporter final : public CDataProblemReporter {
+public:
+    void ReportDataProblem(const CJString& text) override
+    {
+        if (g_GameBase)
+            g_GameBase->ReportDataProblem(text);
+    }
+};
+
+} // namespace
+
+CDataProblemReporter& GetGameBaseDataProblemReporter()
+{
+    static CGameBaseDataProblemReporter reporter;
+    return reporter;
+}
+
+uint32_t GetFpsBoxColor(float processingRate)
+{
+    if (processingRate >= 40.0f)
+        return 0xFF000001;   // blue 1: near black
+    const uint32_t red = processingRate < 30.0f ? 255u : static_cast<uint32_t>((40.0f - processingRate) * 255.0f / 10.0f);
+    return 0xFF000000u | (red << 16);
+}
+
+CGameBase* GetGameBase()
+{
+    return g_GameBase;
+}
+
+void DeleteGameBase()
+{
+    CGameBase* game = g_GameBase;
+    if (!game)
+        return;
+    delete game;
+    g_GameBase = nullptr;
+}
+
+void SetQuitFlag()
+{
+    g_Quitting = true;
+}
+
+bool IsQuitting()
+{
+    return g_Quitting;
+}
+
+CGameBase::CGameBase(float leastStep, float largestStep, float catchUpCap, void* /*startupObject*/,
+                     const char* startTrack, const char* const* /*movies*/)
+    : m_LeastStep(leastStep), m_LargestStep(largestStep), m_CatchUpCap(catchUpCap),
+      m_IdlePlugIn(this, &CGameBase::OnIdleMessage, RegisterMessageType("CDoIdleProcessingMessage")),
+      m_CharacterTypedPlugIn(this, &CGameBase::OnCharacterTypedMessage, RegisterMessageType("CCharacterTypedMessage")),
+      m_PlaySoundPlugIn(this, &CGameBase::OnPlaySoundMessage, RegisterMessageType("CPlaySoundMessage"))
+{
+    GetClassInfoList().Sort();
+    SetPropertyOptionQuery(AnswerPropertyOptionQuery);
+    g_GameBase = this;
+    BeginQuietLoading("Game Startup");
+    GetMouseState().DisableCursorImage();
+
+    // Probed without creating "TestSave.dat", so a user's file of that name is never touched.
+    const bool writable = platform::IsFolderWritable(".");
+
+    CJString title(GetHostStartupRecord() && GetHostStartupRecord()->title ? GetHostStartupRecord()->title : "");
+    title.KeepOnlyChars("abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    GetIniSection().SetFileName(BuildSettingsFileName(title.GetText(), writable).GetText());
+
+    MountArchives("Data", 0, false, false);
+    if (CanOpenFile("Artist.txt", kOpenWorkingFolder) || HasCommandLineSwitch("/NoJPEG"))
+        SetNoJpegCache(true);
+    if (HasCommandLineSwitch("/NoCompression"))
+        SetFrameCompression(false);
+
+    ApplyVideoSettings(false);
+    GetMouseState().DisableCursorImage();
+    GetStartupStatusText().SetArea(GetScreenFrame().GetWidth(), GetScreenFrame().GetHeight());
+    GetStartupStatusText().SetSurface(&GetScreenStatusSurface());
+
+    OpenEngineLibraries();
+    // The blitter's lookup tables, before anything draws at an opacity or packs a 16-bit colour.
+    InitBlitTables();
+    StartSound();
+    PlayIntroVideo();
+    StartMusic(startTrack, writable);
+    std::srand(34695);
+    InitShapeTables();
+    LoadLocalisation();
+
+    CIniSection& settings = GetIniSection();
+    m_DisplayFps = settings.GetInt("Display FPS", 0) != 0;
+    m_ShowOverlaysInEditor = settings.GetInt("Show Overlays In Editor", 1) != 0;
+    EndQuietLoading();
+}
+
+CGameBase::~CGameBase()
+{
+    DeleteAllDeferred();
+    SetQuitFlag();
+    ShutdownSound();
+    UnmountArchives();
+    DeleteRootWindow(m_RootWindow);
+    FreeShapeTables();
+    GetFileListList().DisposeAll();
+    CloseSoundDevice();
+    if (g_GameBase == this)
+        g_GameBase = nullptr;
+}
+
+bool CGameBase::HandleMessage(CMessage&)
+{
+    return false;
+}
+
+void CGameBase::ReloadSounds()
+{
+    EnumerateSounds();
+}
+void CGameBase::LoadResources(void*) {}
+void CGameBase::OnPaint() {}
+void CGameBase::OnDisplayModeChanged() {}
+
+bool CGameBase::DoIdleProcessing()
+{
+    ServiceMusic();
+    return true;
+}
+
+bool CGameBase::OnCommand(int)
+{
+    return false;
+}
+
+void CGameBase::Quit()
+{
+    PostQuit();
+}
+
+bool CGameBase::IsOptionEnabled(const char*)
+{
+    return true;
+}
+
+int CGameBase::ReportText(const CJString&) { return 0; }
+int CGameBase::ReportText(const char* text) { return ReportText(CJString(text)); }
+int CGameBase::ReportProgrammingError(const CJString&) { return 0; }
+int CGameBase::ReportProgrammingError(const char* text) { return ReportProgrammingError(CJString(text)); }
+int CGameBase::ReportDataProblem(const CJString&) { return 0; }
+int CGameBase::ReportDataProblem(const char* text) { return ReportDataProblem(CJString(text)); }
+int CGameBase::ReportNote(const CJString&) { return 0; }
+int CGameBase::ReportNote(const char* text) { return ReportNote(CJString(text)); }
+
+void CGameBase::DrawJWindows()
+{
+    CPerformanceMonitorScope scope(g_DrawJWindowsMonitor);
+    if (m_RootWindow)
+        DrawWindowTree(m_RootWindow);
+}
+
+CScreenWindow* CGameBase::CreateScreenWindow(CFrameInterface*, CFont*)
+{
+    return nullptr;
+}
+
+void CGameBase::AddWindow(CJWindow*, bool) {}
+
+void CGameBase::SetupWindows(CFrameInterface* rootFrame, void*, void*, CFont* defaultFont, CFont* debugFont)
+{
+    m_DebugFont = debugFont ? debugFont : defaultFont;
+    // Before the first window: it takes its textures from the frame list and its bevel from the font.
+    CJWindowDefaults& defaults = GetJWindowDefaults();
+    defaults.m_DefaultFont = defaultFont;
+    defaults.m_FrameList = &GetDefaultFrameList();
+    if (rootFrame)
+        m_RootWindow = CreateScreenWindow(rootFrame, defaultFont);
+}
+
+void CGameBase::ResetFileListPreloadFlags(int, int) {}
+
+void CGameBase::BeginBusy(bool second)
+{
+    ++(second ? m_BusyB : m_BusyA);
+}
+
+void CGameBase::EndBusy(bool second)
+{
+    --(second ? m_BusyB : m_BusyA);
+}
+
+bool CGameBase::IsBusy()
+{
+    return m_BusyA >= 1 || (m_BusyB >= 1 && !IsBusyOverridden());
+}
+
+bool CGameBase::IsBusyOverridden()
+{
+    return false;
+}
+
+bool CGameBase::OnIdleMessage(CMessage&)
+{
+    return DoIdleProcessing();
+}
+
+bool CGameBase::OnCharacterTypedMessage(CMessage& message)
+{
+    return OnCommand(static_cast<CCharacterTypedMessage&>(message).m_Code);
+}
+
+bool CGameBase::OnPlaySoundMessage(CMessage& message)
+{
+    PlaySoundByName(static_cast<CPlaySoundMessage&>(message).m_SoundName);
+    return true;
+}
+
+float CGameBase::RunFrame()
+{
+    const double now = static_cast<double>(GetTimeMs64());
+    if (now < m_LastClockMs)
+        m_LastClockMs = now;
+    float bank = m_TimeBank;
+    if (m_UseRealTime) {
+        bank = bank + static_cast<float>(now - m_LastClockMs) / static_cast<float>(GetTimeFrequency());
+        if (bank > m_CatchUpCap)
+            bank = m_CatchUpCap;
+    } else {
+        bank = m_LargestStep;
+    }
+    // Measured frames are only comparable when each runs one full step.
+    if (CPerformanceMonitor::IsProfiling())
+        bank = m_LargestStep;
+    m_LastClockMs = now;
+
+    if (bank >= m_LeastStep) {
+        do {
+            if (bank > m_LargestStep) {
+                Update(m_LargestStep);
+                m_GameTime += m_LargestStep;
+                bank -= m_LargestStep;
+            } else {
+                CPerformanceMonitorScope scope(g_UpdateMonitor);
+                Update(bank);
+                m_GameTime += bank;
+                bank = 0.0f;
+            }
+        } while (m_UpdatesPerDraw == 1 && bank >= m_LeastStep);
+
+        if (++g_PassesWithUpdates >= m_UpdatesPerDraw) {
+            g_PassesWithUpdates = 0;
+            CPerformanceMonitorScope scope(g_DrawMonitor);
+            Draw();
+        }
+    }
+    m_TimeBank = bank;
+    return m_LeastStep - bank;
+}
+
+void CGameBase::Update(float dt)
+{
+    CPerformanceMonitorScope scope(g_GameBaseUpdateMonitor);
+    StartUpdateMeters();
+    ++m_UpdateCount;
+    ProcessDeferredDeletions();
+    TickSound(dt);
+    if (IsD3DActive()) {
+        CPerformanceMonitorScope windowScope(g_WindowUpdateMonitor);
+        GetScreenFrame().UpdateFade(dt);
+    }
+    if (m_RootWindow && m_UpdateRootWindow)
+        UpdateWindowTree(m_RootWindow, dt);
+    g_LastUpdateRate = g_UpdateMeter.Tick();
+}
+
+bool CGameBase::Draw()
+{
+    CPerformanceMonitorScope scope(g_GameBaseDrawMonitor);
+    StartDrawMeter();
+    if (m_DebugFont)
+        DrawFpsLine();
+    m_FpsLinesDrawn = 0;
+    if (!m_RenderingActive)
+        return false;
+    CPerformanceMonitorScope flipScope(g_FlipMonitor);
+    return GetScreenFrame().Present();
+}
+
+void CGameBase::DrawFpsLine()
+{
+    const float processing = g_ProcessingMeter.Tick();
+    const float draws = g_DrawMeter.Tick();
+    const float all = g_AllMeter.Tick();
+    if (!m_DisplayFps || all == 0.0f)
+        return;
+    CJString text;
+    text.Format("U:%3.1f D:%3.1f P:%3.1f A:%3.1f FPS", g_LastUpdateRate, draws, processing, all);
+    DrawFpsText(m_DebugFont, text, m_FpsLinesDrawn++, GetFpsBoxColor(processing));
+}
+
+bool CGameBase::SetActive(bool active)
+{
+    if (active == m_RenderingActive)
+        return false;
+    ClearKeyboardState(true);
+    if (active)
+        GetMouseState().HideSystemCursor();
+    else
+        GetMouseState().OnCursorOutside();
+    m_RenderingActive = active;
+    return true;
+}
+
+void CGameBase::ProcessDeferredDeletions()
+{
+    // Objects queued while this runs are deleted in the same call.
+    while (!m_DeferredDeletions.empty()) {
+        CObject* object = m_DeferredDeletions.front();
+        m_DeferredDeletions.erase(m_DeferredDeletions.begin());
+        delete object;
+    }
+}
+
+void CGameBase::DeleteAllDeferred()
+{
+    while (!m_DeferredDeletions.empty()) {
+        CObject* object = m_DeferredDeletions.back();
+        m_DeferredDeletions.pop_back();
+        delete object;
+    }
+}
+
+void CGameBase::DeferDeletion(CObject* object)
+{
+    if (object)
+        m_DeferredDeletions.push_back(object);
+}
+
+void CGameBase::StartUpdateMeters()
+{
+    if (g_UpdateMeterStart < m_UpdateCount) {
+        g_UpdateMeter.Start();
+        g_UpdateMeterStart = m_UpdateCount;
+    }
+    if (g_ProcessingMeterStart < m_UpdateCount) {
+        g_ProcessingMeter.Start();
+        g_ProcessingMeterStart = m_UpdateCount;
+    }
+}
+
+void CGameBase::StartDrawMeter()
+{
+    if (g_DrawMeterStart < m_UpdateCount) {
+        g_DrawMeter.Start();
+        g_DrawMeterStart = m_UpdateCount;
+    }
+    ++m_DrawCount;
+}
+
+void CGameBase::ResetFrameRateMeters()
+{
+    g_ProcessingMeter.Reset();
+    g_DrawMeter.Reset();
+    g_AllMeter.Reset();
+    g_UpdateMeter.Reset();
+}
+
+float CGameBase::GetFramesPerSecond() const
+{
+    return g_AllMeter.GetRate();
+}
+
+float CGameBase::GetProcessingRate() const
+{
+    return g_ProcessingMeter.GetRate();
+}
+
+void CGameBase::SetDisplayFps(bool display)
+{
+    if (display == m_DisplayFps)
+        return;
+    m_DisplayFps = display;
+    GetIniSection().WriteBool("Display FPS", display);
+}
+
+bool CGameBase::GetWindowState(int which) const
+{
+    if (which == 0)
+        return HasChildWindow(m_RootWindow);
+    if (which == 1)
+        return IsFrontWindowVisible(m_RootWindow);
+    return false;
+}

@@ -1,0 +1,157 @@
+// The message pump: decodes keyboard and mouse messages into the input singletons and hands every message to the
+// window procedure.
+#include "shell/MessagePump.h"
+
+#include "core/KeyboardState.h"
+#include "core/MouseState.h"
+#include "core/PerformanceMonitor.h"
+#include "core/services/SystemEvents.h"
+#include "shell/Application.h"
+#include "shell/GameBase.h"
+#include "shell/GameWindow.h"
+
+#include "platform/system/Clock.h"
+#include "platform/window/Window.h"
+
+namespace {
+
+CPerformanceMonitor g_ProcessSystemEventsMonitor("ProcessSystemEvents", 0, 5.0f);
+
+bool IsControlDown()
+{
+    return IsKeyDown(platform::scan::LeftControl) || IsKeyDown(platform::scan::RightControl);
+}
+
+uint32_t ButtonBit(int button)
+{
+    static const uint32_t bits[5] = {platform::kButtonLeft, platform::kButtonRight, platform::kButtonMiddle,
+                                     platform::kButtonX1, platform::kButtonX2};
+    return (button >= 0 && button < 5) ? bits[button] : 0;
+}
+
+void DecodeMessage(const platform::Message& message)
+{
+    CKeyboardState& keyboard = GetKeyboardInput();
+    CMouseState& mouse = GetMouseState();
+
+    switch (message.kind) {
+    case platform::MessageKind::ContextMenu:
+        keyboard.AddTypedCode(18);
+        break;
+    case platform::MessageKind::KeyDown:
+    case platform::MessageKind::SysKeyDown:
+        keyboard.AddTypedCode(TranslateVirtualKey(message.virtualKey));
+        keyboard.KeyDown(static_cast<unsigned>(message.scanCode) & 0x1FF);
+        break;
+    case platform::MessageKind::KeyUp:
+    case platform::MessageKind::SysKeyUp:
+        keyboard.KeyUp(static_cast<unsigned>(message.scanCode) & 0x1FF);
+        break;
+    case platform::MessageKind::Char:
+        keyboard.AddTypedCode(message.character & 0xFF);
+        break;
+    case platform::MessageKind::SysChar:
+        // Alt+Enter toggles the display mode; its carriage return is not typing.
+        if ((message.character & 0xFF) != 13)
+            keyboard.AddTypedCode(message.character & 0xFF);
+        break;
+    case platform::MessageKind::MouseMove: {
+        // The extra buttons keep their bits; the three main ones follow what the move reports as held.
+        const int held = static_cast<int>(message.buttons & (platform::kButtonLeft | platform::kButtonRight |
+                                                             platform::kButtonMiddle));
+        mouse.SetButtons((mouse.GetButtons() & (platform::kButtonX1 | platform::kButtonX2)) | held);
+        mouse.MoveTo(message.x < 0 ? 0 : message.x, message.y < 0 ? 0 : message.y);
+        if (GetApplication().m_Active)
+            mouse.HideSystemCursor();
+        break;
+    }
+    case platform::MessageKind::ButtonDown:
+        mouse.MoveTo(message.x, message.y);
+        mouse.SetButtons(mouse.GetButtons() | static_cast<int>(ButtonBit(message.button)));
+        break;
+    case platform::MessageKind::ButtonUp:
+        mouse.MoveTo(message.x, message.y);
+        mouse.SetButtons(mouse.GetButtons() & ~static_cast<int>(ButtonBit(message.button)));
+        break;
+    case platform::MessageKind::ButtonDoubleClick: {
+        const int bit = static_cast<int>(ButtonBit(message.button));
+        mouse.MoveTo(message.x, message.y);
+        mouse.AddDoubleClick(bit);
+        mouse.SetButtons(mouse.GetButtons() | bit);
+        break;
+    }
+    case platform::MessageKind::Wheel:
+        mouse.AddWheel(static_cast<float>(message.wheelDelta) / 120.0f);
+        break;
+    default:
+        break;
+    }
+}
+
+class CMessagePump final : public CSystemEventPump {
+public:
+    void ProcessSystemEvents() override;
+};
+
+} // namespace
+
+CSystemEventPump& GetMessagePump()
+{
+    static CMessagePump pump;
+    return pump;
+}
+
+int TranslateVirtualKey(int virtualKey)
+{
+    switch (virtualKey) {
+    case platform::vk::Tab: return IsControlDown() ? 9 : 0;
+    case platform::vk::PageUp: return 7;
+    case platform::vk::PageDown: return 15;
+    case platform::vk::End: return 14;
+    case platform::vk::Home: return 5;
+    case platform::vk::Left: return 11;
+    case platform::vk::Up: return 6;
+    case platform::vk::Right: return 12;
+    case platform::vk::Down: return 10;
+    case platform::vk::Insert: return 16;
+    case platform::vk::Delete: return 17;
+    case platform::vk::F1: return 31;
+    case platform::vk::F2: return 30;
+    case platform::vk::F4: return 20;
+    case platform::vk::F5: return 2;
+    case platform::vk::F6: return 28;
+    case platform::vk::F7: return 21;
+    case platform::vk::F8: return 23;
+    case platform::vk::F9: return 29;
+    case platform::vk::F10: return 25;
+    case platform::vk::F11: return 26;
+    default: return 0;
+    }
+}
+
+void CMessagePump::ProcessSystemEvents()
+{
+    CApplication& application = GetApplication();
+    if (application.m_InsidePump)
+        return;
+    CPerformanceMonitorScope scope(g_ProcessSystemEventsMonitor);
+    application.m_InsidePump = true;
+
+    platform::Window& window = platform::GetWindow();
+    if (!application.m_Active || application.m_Minimised) {
+        CGameBase* game = GetGameBase();
+        if (game && game->RunsInBackground()) {
+            platform::SleepMs(1);
+        } else {
+            platform::SleepMs(100);
+            application.m_Minimised = window.IsMinimised();
+        }
+    }
+
+    platform::Message message;
+    while (window.PeekMessage(message)) {
+        DecodeMessage(message);
+        GameWindowProc(message);
+    }
+    application.m_InsidePump = false;
+}

@@ -1,0 +1,154 @@
+#include "shell/SplashScreen.h"
+
+#include "core/KeyboardState.h"
+#include "core/MouseState.h"
+#include "core/services/SystemEvents.h"
+#include "graphics/blit/BlitNormal.h"
+#include "graphics/blit/BlitTypeList.h"
+#include "graphics/frames/Frame.h"
+#include "graphics/frames/FrameSettings.h"
+#include "graphics/frames/Palette.h"
+#include "graphics/frames/ScreenFrame.h"
+#include "text/overlays/FrameOverlayOptions.h"
+#include "shell/GameBase.h"
+
+#include "platform/system/Clock.h"
+
+#include <memory>
+
+CSplashScreen::CSplashScreen() = default;
+
+CSplashScreen::~CSplashScreen()
+{
+    FreeImage();
+}
+
+void CSplashScreen::ShowFrame(CFrame* frame, CFrameOverlayOptions* overlay, CTextSubstitutionList* substitutions)
+{
+    Show(new CImage{frame, false}, overlay, substitutions);
+}
+
+bool CSplashScreen::IsPalettized() const
+{
+    const CPalette* const palette = m_Image && m_Image->m_Frame ? m_Image->m_Frame->GetPalette() : nullptr;
+    return palette && palette->GetType() != 0;
+}
+
+void CSplashScreen::Show(CImage* image, CFrameOverlayOptions* overlay, CTextSubstitutionList* substitutions)
+{
+    std::unique_ptr<CImage> taken(image);
+    if (!taken || !taken->m_Frame || !taken->m_Frame->HasPixels()) {
+        if (taken && taken->m_Owned)
+            delete taken->m_Frame;
+        return;
+    }
+    Close();
+    CFrame* const frame = taken->m_Frame;
+    const bool drawnOn = overlay && (!taken->m_Owned || frame->GetBitDepth() != GetDefaultBitDepth());
+    if (frame->IsRunLength() || drawnOn) {
+        // Run-length planes draw only through their kernels, and a layout must not draw on a frame the caller
+        // keeps: a plain copy at the default depth serves the screen.
+        auto copy = std::make_unique<CFrame>();
+        copy->Create(frame->GetWidth(), frame->GetHeight(), GetDefaultBitDepth());
+        copy->Blit(*frame, CRect{frame->GetLeft(), frame->GetTop(), frame->GetLeft() + frame->GetWidth(),
+                                 frame->GetTop() + frame->GetHeight()},
+                   CRect{0, 0, frame->GetWidth(), frame->GetHeight()}, GetBlitNormal());
+        copy->SetCornerOffset(frame->GetLeft(), frame->GetTop());
+        if (taken->m_Owned)
+            delete frame;
+        taken->m_Frame = copy.release();
+        taken->m_Owned = true;
+    }
+    m_Image = taken.release();
+    if (overlay)
+        overlay->DrawAt(*m_Image->m_Frame, substitutions, false, nullptr);
+
+    if (IsPalettized()) {
+        DrawAndPresent();
+        return;
+    }
+    CScreenFrame& screen = GetScreenFrame();
+    screen.FadeOut(0.25f, 5.0f, 0);
+    screen.UpdateFade(1.0f);
+    screen.FadeIn(0.25f, 0);
+    uint32_t previous = platform::GetTicks32();
+    while (screen.GetFadeLevel() < 1.0f) {
+        DrawAndPresent();
+        screen.UpdateFade(TakeWaitStepSeconds(previous));
+    }
+    DrawAndPresent();
+}
+
+void CSplashScreen::DrawCentered()
+{
+    if (!m_Image || !m_Image->m_Frame)
+        return;
+    CScreenFrame& screen = GetScreenFrame();
+    const CFrame& frame = *m_Image->m_Frame;
+    frame.GetRect(m_SourceRect);
+    m_DestinationRect = m_SourceRect;
+    m_DestinationRect.Offset((screen.GetWidth() - frame.GetWidth()) / 2, (screen.GetHeight() - frame.GetHeight()) / 2);
+    screen.Blit(frame, m_SourceRect, m_DestinationRect, GetBlitNormal());
+}
+
+void CSplashScreen::DrawAndPresent()
+{
+    DrawCentered();
+    CScreenFrame& screen = GetScreenFrame();
+    screen.Present();
+    if (CGameBase* const game = GetGameBase())
+        game->CountDrawnFrame();
+    screen.SetPresentedOnce();
+}
+
+void CSplashScreen::WaitMinimumTime()
+{
+    CKeyboardState& keyboard = GetKeyboardInput();
+    keyboard.ClearTypedCodes(false);
+    if (m_StartTick != 0) {
+        CMouseState& mouse = GetMouseState();
+        int32_t held = mouse.GetButtons();
+        const uint32_t minimum = static_cast<uint32_t>(m_MinimumTime * 1000.0f);
+        uint32_t previous = platform::GetTicks32();
+        while (platform::GetTicks32() - m_StartTick < minimum) {
+            ProcessSystemEvents();
+            if (keyboard.GetTypedCode() != 0)
+                break;
+            const int32_t buttons = mouse.GetButtons();
+            if ((buttons & ~held) != 0) {
+                mouse.SetButtons(buttons & ~1);
+                break;
+            }
+            held &= buttons;
+            TakeWaitStepSeconds(previous);
+        }
+    }
+    keyboard.ClearTypedCodes(false);
+    m_StartTick = platform::GetTicks32();
+}
+
+void CSplashScreen::Close()
+{
+    WaitMinimumTime();
+    if (m_Image && !IsPalettized()) {
+        CScreenFrame& screen = GetScreenFrame();
+        screen.FadeOut(0.25f, 5.0f, 0);
+        uint32_t previous = platform::GetTicks32();
+        while (screen.GetFadeLevel() > 0.0f) {
+            screen.UpdateFade(TakeWaitStepSeconds(previous));
+            DrawAndPresent();
+        }
+        DrawAndPresent();
+    }
+    FreeImage();
+}
+
+void CSplashScreen::FreeImage()
+{
+    if (!m_Image)
+        return;
+    if (m_Image->m_Owned)
+        delete m_Image->m_Frame;
+    delete m_Image;
+    m_Image = nullptr;
+}

@@ -1,0 +1,195 @@
+#include "shell/GameBase.h"
+
+#include "core/IniSection.h"
+#include "core/PerformanceMonitor.h"
+#include "graphics/frames/ScreenFrame.h"
+#include "shell/GameWindow.h"
+#include "support/TempFolder.h"
+
+#include "platform/system/Clock.h"
+#include "platform/window/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+// A game that counts what the pacing asks of it.
+class CountingGame : public CGameBase {
+public:
+    CountingGame() : CGameBase(1.0f / 60.0f, 1.0f / 60.0f, 1.0f / 12.0f) {}
+    void Update(float dt) override
+    {
+        ++updates;
+        lastStep = dt;
+        CGameBase::Update(dt);
+    }
+    bool Draw() override
+    {
+        ++draws;
+        presented = CGameBase::Draw();
+        return presented;
+    }
+    int updates = 0;
+    int draws = 0;
+    float lastStep = 0.0f;
+    bool presented = false;
+};
+
+class GameBaseTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_OldFolder = std::filesystem::current_path();
+        std::filesystem::current_path(m_Folder.Path());
+        platform::UseTestClock(50000);
+        m_Game = new CountingGame();
+        m_Game->RunFrame();   // takes the first clock reading
+        m_Game->updates = m_Game->draws = 0;
+    }
+    void TearDown() override
+    {
+        DeleteGameBase();
+        // The game named the process's settings file; later tests expect the default again.
+        GetIniSection().SetFileName(GetDefaultIniFileName().GetText());
+        platform::UseRealClock();
+        std::filesystem::current_path(m_OldFolder);
+    }
+    CountingGame& Game() { return *m_Game; }
+
+    TempFolder m_Folder;
+    std::filesystem::path m_OldFolder;
+    CountingGame* m_Game = nullptr;
+};
+
+void SetProfilingForTest(bool on)
+{
+    RequestProfiling(on);
+    UpdatePerformanceMonitors();
+}
+
+} // namespace
+
+TEST_F(GameBaseTest, RunsOneUpdatePerStepAndOneDrawPerPassThatUpdated)
+{
+    struct Case { uint64_t elapsedMs; int updates; int draws; } const cases[] = {
+        {10, 0, 0},     // less than a step: banked, nothing runs
+        {7, 1, 1},      // 17 ms banked: one step
+        {34, 2, 1},     // two steps, one draw
+        {2000, 5, 1},   // a stall runs at most the catch-up cap (1/12 s) and drops the rest
+    };
+    for (const Case& c : cases) {
+        Game().updates = Game().draws = 0;
+        platform::AdvanceTestClock(c.elapsedMs);
+        Game().RunFrame();
+        EXPECT_EQ(Game().updates, c.updates) << c.elapsedMs << " ms";
+        EXPECT_EQ(Game().draws, c.draws) << c.elapsedMs << " ms";
+    }
+}
+
+TEST_F(GameBaseTest, KeepsTheRemainderInTheBank)
+{
+    platform::AdvanceTestClock(10);
+    const float answer = Game().RunFrame();
+    EXPECT_EQ(Game().updates, 0);
+    EXPECT_NEAR(Game().GetTimeBank(), 0.010f, 1e-6f);
+    EXPECT_NEAR(answer, 1.0f / 60.0f - 0.010f, 1e-6f);
+
+    // 20 ms banked: one full step, and the 3.3 ms over it wait for the next pass.
+    platform::AdvanceTestClock(10);
+    Game().RunFrame();
+    EXPECT_EQ(Game().updates, 1);
+    EXPECT_EQ(Game().draws, 1);
+    EXPECT_NEAR(Game().GetTimeBank(), 0.020f - 1.0f / 60.0f, 1e-6f);
+}
+
+TEST_F(GameBaseTest, ProfilingRunsExactlyOneStepPerPass)
+{
+    SetProfilingForTest(true);
+    platform::AdvanceTestClock(2000);
+    Game().RunFrame();
+    Game().RunFrame();
+    SetProfilingForTest(false);
+    EXPECT_EQ(Game().updates, 2);
+    EXPECT_EQ(Game().draws, 2);
+    EXPECT_FLOAT_EQ(Game().lastStep, 1.0f / 60.0f);
+}
+
+TEST_F(GameBaseTest, AnInactiveGameUpdatesButDoesNotPresent)
+{
+    EXPECT_TRUE(Game().SetActive(false));
+    EXPECT_FALSE(Game().SetActive(false));
+    platform::AdvanceTestClock(17);
+    Game().RunFrame();
+    EXPECT_EQ(Game().updates, 1);
+    EXPECT_EQ(Game().draws, 1);
+    EXPECT_FALSE(Game().presented);
+
+    EXPECT_TRUE(Game().SetActive(true));
+    platform::AdvanceTestClock(17);
+    Game().RunFrame();
+    EXPECT_TRUE(Game().presented);
+}
+
+TEST_F(GameBaseTest, GameTimeSumsTheSteps)
+{
+    const double start = Game().GetGameTime();
+    for (int i = 0; i < 60; ++i) {
+        platform::AdvanceTestClock(17);
+        Game().RunFrame();
+    }
+    // 1.02 s of passes: 61 full steps, the rest banked.
+    EXPECT_EQ(Game().updates, 61);
+    EXPECT_NEAR(Game().GetGameTime() - start, 61.0 / 60.0, 1e-5);
+}
+
+TEST_F(GameBaseTest, DisplayFpsIsWrittenOnlyWhenItChanges)
+{
+    const std::string settings = ".CFG";   // the settings file of a game without a title
+    std::filesystem::remove(settings);
+    Game().SetDisplayFps(false);
+    EXPECT_FALSE(std::filesystem::exists(settings) && ReadWholeFile(settings).find("Display FPS") != std::string::npos);
+    Game().SetDisplayFps(true);
+    EXPECT_NE(ReadWholeFile(settings).find("Display FPS=1"), std::string::npos);
+}
+
+TEST(GameBase, FpsBoxTurnsRedBelowFortyFramesPerSecond)
+{
+    struct Case { float rate; uint32_t argb; } const cases[] = {
+        {60.0f, 0xFF000001}, {40.0f, 0xFF000001}, {35.0f, 0xFF7F0000}, {30.0f, 0xFFFF0000}, {29.9f, 0xFFFF0000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetFpsBoxColor(c.rate), c.argb) << c.rate;
+}
+
+TEST_F(GameBaseTest, AltEnterTogglesTheDisplayModeOnItsRelease)
+{
+    // The settings' default is full screen.
+    ASSERT_TRUE(GetScreenFrame().IsFullScreen());
+    platform::Message message;
+    message.kind = platform::MessageKind::SysKeyDown;
+    message.virtualKey = platform::vk::Return;
+    GameWindowProc(message);
+    EXPECT_TRUE(GetScreenFrame().IsFullScreen());
+
+    message.kind = platform::MessageKind::SysKeyUp;
+    GameWindowProc(message);
+    EXPECT_FALSE(GetScreenFrame().IsFullScreen());
+    EXPECT_FALSE(platform::GetWindow().IsFullScreenStyle());
+    GameWindowProc(message);
+    EXPECT_TRUE(GetScreenFrame().IsFullScreen());
+    EXPECT_TRUE(platform::GetWindow().IsFullScreenStyle());
+}
+
+TEST_F(GameBaseTest, ClosingTheWindowAsksTheGameToQuit)
+{
+    platform::ClearHeadlessMessages();
+    platform::Message close;
+    close.kind = platform::MessageKind::Close;
+    EXPECT_EQ(GameWindowProc(close), 1);
+    // The base game quits at once: the quit message waits in the queue for the next pass of the pump.
+    platform::Message posted;
+    ASSERT_TRUE(platform::GetWindow().PeekMessage(posted));
+    EXPECT_EQ(posted.kind, platform::MessageKind::Quit);
+}

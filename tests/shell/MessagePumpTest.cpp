@@ -1,0 +1,168 @@
+#include "core/KeyboardState.h"
+#include "core/MouseState.h"
+#include "core/services/SystemEvents.h"
+#include "shell/Application.h"
+#include "shell/MessagePump.h"
+
+#include "platform/system/Clock.h"
+#include "platform/window/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+using platform::Message;
+using platform::MessageKind;
+
+Message Key(MessageKind kind, int virtualKey, int scanCode)
+{
+    Message message;
+    message.kind = kind;
+    message.virtualKey = virtualKey;
+    message.scanCode = scanCode;
+    return message;
+}
+
+Message Char(int character)
+{
+    Message message;
+    message.kind = MessageKind::Char;
+    message.character = character;
+    return message;
+}
+
+Message Mouse(MessageKind kind, int x, int y, int button = 0, uint32_t buttons = 0)
+{
+    Message message;
+    message.kind = kind;
+    message.x = x;
+    message.y = y;
+    message.button = button;
+    message.buttons = buttons;
+    return message;
+}
+
+class MessagePumpTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::UseTestClock(1000);
+        platform::ClearHeadlessMessages();
+        GetApplication().m_Active = true;
+        GetApplication().m_Minimised = false;
+        ClearKeyboardState(true);
+    }
+    void TearDown() override { platform::UseRealClock(); }
+
+    // Pumps the messages and answers the typed codes they left in the ring.
+    std::vector<int> TypedCodesOf(std::initializer_list<Message> messages)
+    {
+        for (const Message& message : messages)
+            platform::QueueHeadlessMessage(message);
+        ProcessSystemEvents();
+        std::vector<int> codes;
+        while (const int code = GetKeyboardInput().GetTypedCode())
+            codes.push_back(code);
+        return codes;
+    }
+};
+
+} // namespace
+
+TEST_F(MessagePumpTest, KeyPressesAddTheirTypedCodes)
+{
+    using namespace platform;
+    const int leftCtrl = scan::LeftControl;
+    struct Case { std::vector<Message> messages; std::vector<int> codes; const char* what; } const cases[] = {
+        {{Key(MessageKind::KeyDown, vk::Control, leftCtrl), Key(MessageKind::KeyDown, vk::Tab, scan::Tab)},
+         {9}, "Ctrl+Tab"},
+        {{Key(MessageKind::KeyDown, vk::Tab, scan::Tab)}, {}, "Tab alone"},
+        {{Key(MessageKind::KeyDown, vk::Tab, scan::Tab), Char(9)}, {9}, "Tab's character"},
+        {{Key(MessageKind::KeyDown, vk::F1, scan::F1)}, {31}, "F1"},
+        {{Key(MessageKind::KeyDown, vk::F3, scan::F1 + 2)}, {}, "F3"},
+        {{Key(MessageKind::KeyDown, vk::F12, 88)}, {}, "F12"},
+        {{Key(MessageKind::KeyDown, vk::PageUp, 0x149), Key(MessageKind::KeyDown, vk::Delete, 0x153)}, {7, 17}, "Page Up, Delete"},
+        {{Char('a'), Char(0x1E9)}, {'a', 0xE9}, "characters keep their low byte"},
+    };
+    for (const Case& c : cases) {
+        ClearKeyboardState(true);
+        for (const Message& message : c.messages)
+            platform::QueueHeadlessMessage(message);
+        ProcessSystemEvents();
+        std::vector<int> codes;
+        while (const int code = GetKeyboardInput().GetTypedCode())
+            codes.push_back(code);
+        EXPECT_EQ(codes, c.codes) << c.what;
+    }
+}
+
+TEST_F(MessagePumpTest, AltEnterTypesNoReturn)
+{
+    Message sysChar;
+    sysChar.kind = MessageKind::SysChar;
+    sysChar.character = 13;
+    Message sysA = sysChar;
+    sysA.character = 'a';
+    EXPECT_EQ(TypedCodesOf({sysChar, sysA}), std::vector<int>{'a'});
+}
+
+TEST_F(MessagePumpTest, KeyBitsFollowDownAndUp)
+{
+    TypedCodesOf({Key(MessageKind::KeyDown, platform::vk::Control, platform::scan::RightControl)});
+    EXPECT_TRUE(IsKeyDown(platform::scan::RightControl));
+    EXPECT_FALSE(IsKeyDown(platform::scan::LeftControl));
+    TypedCodesOf({Key(MessageKind::KeyUp, platform::vk::Control, platform::scan::RightControl)});
+    EXPECT_FALSE(IsKeyDown(platform::scan::RightControl));
+}
+
+TEST_F(MessagePumpTest, MouseMessagesFeedTheMouseState)
+{
+    CMouseState& mouse = GetMouseState();
+    TypedCodesOf({Mouse(MessageKind::MouseMove, -5, 10)});
+    int x = -1, y = -1;
+    mouse.GetPosition(&x, &y);
+    EXPECT_EQ(x, 0);
+
+    TypedCodesOf({Mouse(MessageKind::ButtonDown, 20, 30, 0, platform::kButtonLeft),
+                  Mouse(MessageKind::ButtonDown, 20, 30, 1, platform::kButtonLeft | platform::kButtonRight)});
+    EXPECT_EQ(mouse.GetButtons(), 3);
+    TypedCodesOf({Mouse(MessageKind::ButtonUp, 20, 30, 0, platform::kButtonRight)});
+    EXPECT_EQ(mouse.GetButtons(), 2);
+    TypedCodesOf({Mouse(MessageKind::ButtonDoubleClick, 20, 30, 2, platform::kButtonRight | platform::kButtonMiddle)});
+    EXPECT_EQ(mouse.GetButtons(), 6);
+    EXPECT_TRUE(mouse.TakeDoubleClick(4));
+    // A move reports the main buttons held; the extra ones keep their bits.
+    TypedCodesOf({Mouse(MessageKind::ButtonDown, 20, 30, 3, platform::kButtonX1)});
+    TypedCodesOf({Mouse(MessageKind::MouseMove, 21, 30, 0, platform::kButtonLeft)});
+    EXPECT_EQ(mouse.GetButtons(), static_cast<int>(platform::kButtonLeft | platform::kButtonX1));
+
+    Message wheel;
+    wheel.kind = MessageKind::Wheel;
+    wheel.wheelDelta = 60;
+    TypedCodesOf({wheel});
+    EXPECT_EQ(mouse.TakeWheelNotches(), 0);
+    TypedCodesOf({wheel});
+    EXPECT_EQ(mouse.TakeWheelNotches(), 1);
+}
+
+TEST_F(MessagePumpTest, AnInactiveWindowSleepsBeforePumping)
+{
+    GetApplication().m_Active = false;
+    const uint64_t before = platform::GetMilliseconds();
+    ProcessSystemEvents();
+    EXPECT_EQ(platform::GetMilliseconds() - before, 100u);
+}
+
+TEST(TranslateVirtualKey, GivesTheTypedCodeOfEachKey)
+{
+    struct Case { int key; int code; } const cases[] = {
+        {0x21, 7}, {0x22, 15}, {0x23, 14}, {0x24, 5}, {0x25, 11}, {0x26, 6}, {0x27, 12}, {0x28, 10}, {0x2D, 16},
+        {0x2E, 17}, {0x70, 31}, {0x71, 30}, {0x72, 0}, {0x73, 20}, {0x74, 2}, {0x75, 28}, {0x76, 21}, {0x77, 23},
+        {0x78, 29}, {0x79, 25}, {0x7A, 26}, {0x7B, 0}, {'A', 0}, {0x0D, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TranslateVirtualKey(c.key), c.code) << "key " << c.key;
+}

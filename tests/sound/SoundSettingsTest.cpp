@@ -1,0 +1,73 @@
+#include "sound/SoundSettings.h"
+
+#include "core/IniSection.h"
+#include "core/JString.h"
+#include "sound/SoundDevice.h"
+
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+struct SoundSettingsCase {
+    const char* name;
+    int masterVolume, masterMute;
+    float effects;
+    int effectsMute, stereo;
+    int32_t offset;
+    float scale;
+    float effectsWrittenBack;
+};
+
+class SoundSettingsTest : public testing::TestWithParam<SoundSettingsCase> {
+protected:
+    void SetUp() override
+    {
+        m_Saved = GetIniSection().GetFileName();
+        GetIniSection().SetFileName((m_Temp / "Settings.CFG").c_str());
+    }
+    void TearDown() override
+    {
+        GetIniSection().SetFileName(m_Saved.GetText());
+        GetSoundDevice().SetVolumeOffset(0);
+        GetSoundDevice().SetVolumeScale(1.0f);
+    }
+
+    TempFolder m_Temp;
+    CJString m_Saved;
+};
+
+TEST_P(SoundSettingsTest, SetsTheDeviceFromTheOptions)
+{
+    const SoundSettingsCase& c = GetParam();
+    const CIniSection& settings = GetIniSection();
+    settings.WriteInt("Master Volume", c.masterVolume);
+    settings.WriteInt("Master Mute", c.masterMute);
+    settings.WriteFloat("SFx Voume", c.effects);
+    settings.WriteInt("SFx Mute", c.effectsMute);
+    settings.WriteInt("Stereo Sounds", c.stereo);
+
+    ApplySoundSettings();
+
+    EXPECT_EQ(GetSoundDevice().GetVolumeOffset(), c.offset);
+    EXPECT_FLOAT_EQ(GetSoundDevice().GetVolumeScale(), c.scale);
+    EXPECT_EQ(GetSoundDevice().IsStereo(), c.stereo != 0);
+    EXPECT_FLOAT_EQ(settings.GetFloat("SFx Voume", -1.0f), c.effectsWrittenBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, SoundSettingsTest,
+    testing::Values(
+        SoundSettingsCase{"Defaults", 3333, 0, 1.0f, 0, 1, 0, 1.0f, 1.0f},
+        SoundSettingsCase{"QuieterMaster", 2000, 0, 0.75f, 0, 0, -1333, 0.75f, 0.75f},
+        SoundSettingsCase{"MutedMaster", 2000, 1, 0.75f, 0, 1, -10000, 0.75f, 0.75f},
+        SoundSettingsCase{"EffectsBelowRangeClamped", 3333, 0, 0.2f, 0, 1, 0, 0.5f, 0.5f},
+        SoundSettingsCase{"EffectsAboveRangeClamped", 3333, 0, 3.0f, 0, 1, 0, 1.0f, 1.0f},
+        SoundSettingsCase{"MutedEffectsKeepTheirLevel", 3333, 0, 0.2f, 1, 1, 0, 0.0f, 0.5f},
+        SoundSettingsCase{"LowestMasterSaturates", INT32_MIN, 0, 1.0f, 0, 1, INT32_MIN, 1.0f, 1.0f}),
+    [](const testing::TestParamInfo<SoundSettingsCase>& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,8 @@
+#include "ui/ParentNotifyCommand.h"
+
+#include "ui/JWindow.h"
+
+void CParentNotifyCommand::Execute()
+{
+    m_Window->OnChildCommand(nullptr, m_Code);
+}
