@@ -1,8 +1,8 @@
 // The software mixer: one second of the 44,100 Hz stereo mix with 1, 8 or 32 looping buffers playing, half of them
 // resampled from 22,050 Hz 16-bit mono and half from 11,025 Hz 8-bit stereo, on the null output and the test clock.
 // Each run reports the mixed seconds per second of work as "realtime".
-#include "platform/Platform.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/Platform.h"
 #include "platform/system/Clock.h"
 
 #include <benchmark/benchmark.h>

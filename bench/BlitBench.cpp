@@ -5,8 +5,8 @@
 #include "graphics/blit/BlitTables.h"
 #include "graphics/blit/BlitTrans.h"
 #include "graphics/blit/BlitTypeList.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/Rect.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/Rect.h"
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>

@@ -1,10 +1,10 @@
 // Loading a 1024 x 768 picture as the game loads its frames: through the frame cache when the cache must be built
 // (decode, filters, cache written and read back) and when it is there (cache read alone), beside libpng decoding
 // the same file on its own. Reported in pixels per second.
-#include "core/DataPath.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/FrameFilter.h"
-#include "graphics/frames/FrameSettings.h"
+#include "core/files/DataPath.h"
+#include "graphics/frames/filters/FrameFilter.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/FrameSettings.h"
 
 #include <benchmark/benchmark.h>
 #include <png.h>

@@ -1,6 +1,6 @@
 // The string's common operations: copies and assignments (a shared block: one pointer copy and one increment),
 // appends, comparisons and formatting.
-#include "core/JString.h"
+#include "core/strings/JString.h"
 
 #include <benchmark/benchmark.h>
 

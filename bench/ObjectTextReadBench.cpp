@@ -1,18 +1,18 @@
 // Reading a large object file of mixed property kinds: numbers, flags, points, one-line and multi-line texts and
 // arrays of each, as content files hold them. Reported in bytes per second.
-#include "core/JString.h"
-#include "core/MemFileBuf.h"
-#include "object/BoolProperty.h"
-#include "object/ClassInfo.h"
-#include "object/FPointProperty.h"
-#include "object/IntProperty.h"
-#include "object/JStringProperty.h"
-#include "object/NormalClassInfo.h"
-#include "object/Object.h"
-#include "object/ObjectFile.h"
-#include "object/PointProperty.h"
-#include "object/PropertyArrayProperty.h"
-#include "object/TemplateValueProperty.h"
+#include "core/files/MemFileBuf.h"
+#include "core/strings/JString.h"
+#include "object/classes/ClassInfo.h"
+#include "object/classes/NormalClassInfo.h"
+#include "object/classes/Object.h"
+#include "object/forms/ObjectFile.h"
+#include "object/properties/BoolProperty.h"
+#include "object/properties/FPointProperty.h"
+#include "object/properties/IntProperty.h"
+#include "object/properties/JStringProperty.h"
+#include "object/properties/PointProperty.h"
+#include "object/properties/PropertyArrayProperty.h"
+#include "object/properties/TemplateValueProperty.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,11 +1,11 @@
 // Quads per pass on the software device at the game's size: N textured 64 x 64 frames of varying opacity drawn as
 // the screen draws them, then presented. The counter "quads/frame-time" reads how many fit in 1/60 s.
 
-#include "core/IniSection.h"
+#include "core/settings/IniSection.h"
 #include "graphics/blit/BlitTrans.h"
 #include "graphics/blit/BlitTypeList.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/ScreenFrame.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/screen/ScreenFrame.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 // The pool against the general heap: one block taken and given back, and a burst of blocks held together.
-#include "core/SmallBlockPool.h"
+#include "core/memory/SmallBlockPool.h"
 
 #include <benchmark/benchmark.h>
 

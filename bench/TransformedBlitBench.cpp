@@ -2,10 +2,10 @@
 // path turned, in high quality and shrunk through the half-size copies, and a turned drawing served from the
 // transformed-frame cache. Each reports the source pixels it draws per second.
 #include "graphics/blit/BlitTables.h"
-#include "graphics/frames/BlitXParams.h"
-#include "graphics/frames/Color.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/TransformedFrameCacheProxyFrame.h"
+#include "graphics/frames/cache/TransformedFrameCacheProxyFrame.h"
+#include "graphics/frames/colours/Color.h"
+#include "graphics/frames/frame/BlitXParams.h"
+#include "graphics/frames/frame/Frame.h"
 
 #include <benchmark/benchmark.h>
 

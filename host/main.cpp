@@ -1,5 +1,5 @@
 // The game's executable: hands the library its start-up record and lets it own the process from there.
-#include "core/HostStartupRecord.h"
+#include "core/system/HostStartupRecord.h"
 
 #include <cstdio>
 

@@ -1,13 +1,13 @@
 // The start-up sequence and the main loop.
 #include "shell/Application.h"
 
-#include "core/CommandLine.h"
-#include "core/File.h"
-#include "core/HostStartupRecord.h"
-#include "core/PerformanceMonitor.h"
+#include "core/files/File.h"
 #include "core/services/SystemEvents.h"
-#include "core/SystemServices.h"
-#include "graphics/frames/ScreenFrame.h"
+#include "core/settings/CommandLine.h"
+#include "core/system/HostStartupRecord.h"
+#include "core/system/SystemServices.h"
+#include "core/timing/PerformanceMonitor.h"
+#include "graphics/frames/screen/ScreenFrame.h"
 #include "shell/GameBase.h"
 #include "shell/GameWindow.h"
 

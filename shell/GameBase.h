@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/FrameRateMeter.h"
-#include "core/GamePlugIn.h"
+#include "core/messages/GamePlugIn.h"
+#include "core/timing/FrameRateMeter.h"
 
 #include <cstdint>
 #include <vector>

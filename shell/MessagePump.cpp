@@ -2,10 +2,10 @@
 // window procedure.
 #include "shell/MessagePump.h"
 
-#include "core/KeyboardState.h"
-#include "core/MouseState.h"
-#include "core/PerformanceMonitor.h"
+#include "core/input/KeyboardState.h"
+#include "core/input/MouseState.h"
 #include "core/services/SystemEvents.h"
+#include "core/timing/PerformanceMonitor.h"
 #include "shell/Application.h"
 #include "shell/GameBase.h"
 #include "shell/GameWindow.h"

@@ -1,10 +1,10 @@
 #include "sound/FileList.h"
 
-#include "core/DirectoryTree.h"
-#include "core/EnumerateFiles.h"
-#include "core/EnumerateFilesCallback.h"
-#include "core/FileEnumSpec.h"
-#include "core/PathRoutines.h"
+#include "core/files/EnumerateFiles.h"
+#include "core/files/EnumerateFilesCallback.h"
+#include "core/files/FileEnumSpec.h"
+#include "core/files/PathRoutines.h"
+#include "core/lists/DirectoryTree.h"
 #include "sound/OtherSoundExtension.h"
 
 #include <algorithm>

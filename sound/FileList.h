@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/JString.h"
-#include "core/Random.h"
-#include "core/RemapList.h"
-#include "core/VirtualArray.h"
+#include "core/lists/RemapList.h"
+#include "core/lists/VirtualArray.h"
+#include "core/math/Random.h"
+#include "core/strings/JString.h"
 
 #include <cstdint>
 #include <memory>

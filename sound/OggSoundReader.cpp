@@ -1,7 +1,7 @@
 #include "sound/OggSoundReader.h"
 
-#include "core/File.h"
-#include "core/MemFileBuf.h"
+#include "core/files/File.h"
+#include "core/files/MemFileBuf.h"
 
 #include <vorbis/vorbisfile.h>
 

@@ -1,6 +1,6 @@
 #include "sound/OtherSoundExtension.h"
 
-#include "core/JString.h"
+#include "core/strings/JString.h"
 
 CJString OtherSoundExtension(const char* name)
 {

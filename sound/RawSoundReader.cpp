@@ -1,6 +1,6 @@
 #include "sound/RawSoundReader.h"
 
-#include "core/File.h"
+#include "core/files/File.h"
 
 bool CRawSoundReader::Open(std::unique_ptr<CFile> file)
 {

@@ -1,8 +1,8 @@
 #include "sound/Sound.h"
 
-#include "core/File.h"
-#include "core/MemFileBuf.h"
-#include "core/PerformanceMonitor.h"
+#include "core/files/File.h"
+#include "core/files/MemFileBuf.h"
+#include "core/timing/PerformanceMonitor.h"
 #include "sound/SoundDevice.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "sound/SoundDS.h"
 
-#include "core/PerformanceMonitor.h"
+#include "core/timing/PerformanceMonitor.h"
 #include "sound/SoundDeviceDS.h"
 #include "sound/SoundReader.h"
 

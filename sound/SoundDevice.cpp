@@ -1,6 +1,6 @@
 #include "sound/SoundDevice.h"
 
-#include "core/PerformanceMonitor.h"
+#include "core/timing/PerformanceMonitor.h"
 #include "sound/Sound.h"
 #include "sound/SoundDeviceDS.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/JString.h"
-#include "object/ObjectFileArray.h"
-#include "object/ObjectFileArrayItem.h"
+#include "core/strings/JString.h"
+#include "object/libraries/ObjectFileArray.h"
+#include "object/libraries/ObjectFileArrayItem.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "sound/SoundReader.h"
 
-#include "core/File.h"
-#include "core/PerformanceMonitor.h"
+#include "core/files/File.h"
+#include "core/timing/PerformanceMonitor.h"
 #include "sound/OggSoundReader.h"
 #include "sound/RawSoundReader.h"
 #include "sound/WaveSoundReader.h"

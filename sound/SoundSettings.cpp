@@ -1,6 +1,6 @@
 #include "sound/SoundSettings.h"
 
-#include "core/IniSection.h"
+#include "core/settings/IniSection.h"
 #include "sound/SoundDevice.h"
 
 #include <algorithm>

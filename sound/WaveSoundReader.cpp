@@ -1,7 +1,7 @@
 #include "sound/WaveSoundReader.h"
 
-#include "core/File.h"
-#include "core/LittleEndian.h"
+#include "core/files/File.h"
+#include "core/memory/LittleEndian.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,10 +1,10 @@
-// Renders the engine's built-in status font (core/StatusFontGlyphs.inc) from DejaVu Sans with FreeType: one glyph
+// Renders the engine's built-in status font (core/system/StatusFontGlyphs.inc) from DejaVu Sans with FreeType: one glyph
 // for every byte of the Windows Latin-1 code page, as 8-bit coverage in a cell 12 pixels high, the cell height a
 // Windows font of height 12 has. The output is committed, so a checkout builds without this program.
 //
 // Build and run from the source root (Debian: libfreetype-dev fonts-dejavu-core):
 //   c++ -std=c++20 -O2 tools/make_status_font.cpp $(pkg-config --cflags --libs freetype2) -o /tmp/make_status_font
-//   /tmp/make_status_font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf core/StatusFontGlyphs.inc
+//   /tmp/make_status_font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf core/system/StatusFontGlyphs.inc
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

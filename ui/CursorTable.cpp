@@ -1,8 +1,8 @@
 #include "ui/CursorTable.h"
 
-#include "graphics/frames/Sequence.h"
-#include "graphics/frames/SequenceList.h"
-#include "object/ObjectFileArray.h"
+#include "object/libraries/ObjectFileArray.h"
+#include "graphics/frames/sequences/Sequence.h"
+#include "graphics/frames/sequences/SequenceList.h"
 
 #include <array>
 

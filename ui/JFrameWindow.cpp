@@ -1,9 +1,9 @@
 #include "ui/JFrameWindow.h"
 
-#include "core/JString.h"
-#include "core/LocalizationTable.h"
-#include "graphics/frames/DefaultFrameList.h"
-#include "core/MouseState.h"
+#include "core/input/MouseState.h"
+#include "core/localisation/LocalizationTable.h"
+#include "core/strings/JString.h"
+#include "graphics/frames/sequences/DefaultFrameList.h"
 #include "text/fonts/Font.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JResize.h"

@@ -1,9 +1,9 @@
 #include "ui/JPictureWindow.h"
 
-#include "core/JString.h"
+#include "core/strings/JString.h"
 #include "graphics/blit/BlitTrans.h"
 #include "graphics/blit/BlitTypeList.h"
-#include "graphics/frames/Frame.h"
+#include "graphics/frames/frame/Frame.h"
 
 CJPictureWindow::CJPictureWindow(CJWindow* parent, CFrame* picture, int32_t x, int32_t y)
     : CMenuWindow(parent, CJString("CJPictureWindow")), m_Picture(picture), m_PictureX(x), m_PictureY(y)

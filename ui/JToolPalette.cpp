@@ -1,6 +1,6 @@
 #include "ui/JToolPalette.h"
 
-#include "graphics/frames/Rect.h"
+#include "graphics/frames/frame/Rect.h"
 #include "ui/themes/Bevel.h"
 
 #include <algorithm>

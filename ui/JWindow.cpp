@@ -1,8 +1,8 @@
 #include "ui/JWindow.h"
 
-#include "core/StringRoutines.h"
-#include "graphics/frames/FrameInterface.h"
-#include "object/PointerToBeNulledArray.h"
+#include "core/strings/StringRoutines.h"
+#include "object/pointers/PointerToBeNulledArray.h"
+#include "graphics/frames/frame/FrameInterface.h"
 #include "text/fonts/Font.h"
 #include "ui/JWindowDefaults.h"
 

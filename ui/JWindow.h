@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/JString.h"
-#include "core/SmallBlockPool.h"
-#include "graphics/frames/Color.h"
-#include "graphics/frames/Rect.h"
+#include "core/memory/SmallBlockPool.h"
+#include "core/strings/JString.h"
+#include "graphics/frames/colours/Color.h"
+#include "graphics/frames/frame/Rect.h"
 
 #include <cstdint>
 

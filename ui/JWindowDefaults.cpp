@@ -1,7 +1,7 @@
 #include "ui/JWindowDefaults.h"
 
-#include "graphics/frames/Frame.h"
-#include "object/ObjectFileArray.h"
+#include "object/libraries/ObjectFileArray.h"
+#include "graphics/frames/frame/Frame.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/JString.h"
-#include "graphics/frames/Color.h"
+#include "core/strings/JString.h"
+#include "graphics/frames/colours/Color.h"
 
 #include <cstdint>
 

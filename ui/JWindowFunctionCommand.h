@@ -1,6 +1,6 @@
 #pragma once
 
-#include "object/ObjectFunctionCommand.h"
+#include "object/commands/ObjectFunctionCommand.h"
 
 class CJWindow;
 

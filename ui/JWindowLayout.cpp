@@ -1,6 +1,6 @@
 #include "ui/JWindow.h"
 
-#include "core/MouseState.h"
+#include "core/input/MouseState.h"
 #include "text/fonts/Font.h"
 #include "ui/JWindowDefaults.h"
 

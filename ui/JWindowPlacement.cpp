@@ -1,6 +1,6 @@
 #include "ui/JWindow.h"
 
-#include "core/IniSection.h"
+#include "core/settings/IniSection.h"
 #include "ui/JWindowDefaults.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "object/PointerToBeNulledArray.h"
-#include "object/SmartPointerToBeNulledTemplate.h"
+#include "object/pointers/PointerToBeNulledArray.h"
+#include "object/pointers/SmartPointerToBeNulledTemplate.h"
 #include "ui/JWindow.h"
 
 // A weak pointer to a window: it reads null once the window is deleted.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "object/Command.h"
+#include "object/commands/Command.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "ui/WindowDrawingTarget.h"
 
-#include "graphics/frames/OffsetClippedProxyFrame.h"
-#include "graphics/frames/OpacityProxyFrame.h"
+#include "graphics/frames/proxies/OffsetClippedProxyFrame.h"
+#include "graphics/frames/proxies/OpacityProxyFrame.h"
 
 COffsetClippedProxyFrame* FindOffsetClip(CFrameInterface* frame)
 {

@@ -1,6 +1,6 @@
 #include "core/services/Service.h"
 
-#include "core/FatalReport.h"
+#include "core/system/FatalReport.h"
 
 #include <algorithm>
 #include <string>

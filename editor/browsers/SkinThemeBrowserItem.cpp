@@ -1,14 +1,14 @@
 #include "editor/browsers/SkinThemeBrowserItem.h"
 
-#include "graphics/frames/OffsetProxyFrame.h"
-#include "ui/JFrameWindow.h"
-#include "ui/JWindowDefaults.h"
-#include "ui/ThemeSpecifier.h"
+#include "graphics/frames/proxies/OffsetProxyFrame.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JCheckBox.h"
 #include "ui/controls/JEdit.h"
 #include "ui/controls/JStatic.h"
+#include "ui/JFrameWindow.h"
+#include "ui/JWindowDefaults.h"
 #include "ui/themes/SkinThemeList.h"
+#include "ui/ThemeSpecifier.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphics/frames/ImageBrowserItemBridge.h"
+#include "graphics/frames/frame/ImageBrowserItemBridge.h"
 
 #include <cstdint>
 #include <memory>

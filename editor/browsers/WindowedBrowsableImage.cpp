@@ -1,7 +1,7 @@
 #include "editor/browsers/WindowedBrowsableImage.h"
 
-#include "graphics/frames/FrameInterface.h"
-#include "graphics/frames/ImageBrowserItemBridge.h"
+#include "graphics/frames/frame/FrameInterface.h"
+#include "graphics/frames/frame/ImageBrowserItemBridge.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphics/frames/Rect.h"
+#include "graphics/frames/frame/Rect.h"
 #include "ui/JWindow.h"
 
 #include <cstdint>

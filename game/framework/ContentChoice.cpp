@@ -1,7 +1,7 @@
 #include "game/framework/ContentChoice.h"
 
-#include "graphics/frames/SequenceList.h"
-#include "object/ListProperty.h"
+#include "object/properties/ListProperty.h"
+#include "graphics/frames/sequences/SequenceList.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
 
 CListProperty* NewChoiceOfNone(const char* displayName, int32_t memberOffset, int32_t valueSize, CVirtualArray* list,

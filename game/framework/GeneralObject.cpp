@@ -1,10 +1,10 @@
 #include "game/framework/GeneralObject.h"
 
-#include "core/FatalReport.h"
-#include "core/JString.h"
-#include "object/ClassInfo.h"
-#include "object/GeneralObjectArray.h"
-#include "object/Object.h"
+#include "core/strings/JString.h"
+#include "core/system/FatalReport.h"
+#include "object/classes/ClassInfo.h"
+#include "object/classes/Object.h"
+#include "object/libraries/GeneralObjectArray.h"
 
 CObject& FindGeneralObject(const char* name, const CClassInfo& classInfo, int32_t& index)
 {

@@ -1,11 +1,11 @@
 #include "graphics/blit/AntiAliasedLine.h"
 
 #include "graphics/blit/GamePalette.h"
-#include "graphics/frames/Color.h"
-#include "graphics/frames/FrameInterface.h"
-#include "graphics/frames/Palette.h"
-#include "graphics/frames/PixelBlend.h"
-#include "graphics/frames/Rect.h"
+#include "graphics/frames/colours/Color.h"
+#include "graphics/frames/colours/Palette.h"
+#include "graphics/frames/frame/FrameInterface.h"
+#include "graphics/frames/frame/PixelBlend.h"
+#include "graphics/frames/frame/Rect.h"
 
 #include <cmath>
 #include <cstdlib>

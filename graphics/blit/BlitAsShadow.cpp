@@ -5,7 +5,7 @@
 #include "graphics/blit/ProcessorInfo.h"
 #include "graphics/blit/RunSink16.h"
 #include "graphics/blit/spans/Span16.h"
-#include "graphics/frames/PixelBlend.h"
+#include "graphics/frames/frame/PixelBlend.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "graphics/blit/ProcessorInfo.h"
 #include "graphics/blit/RunLengthKernels.h"
 #include "graphics/blit/RunWalker.h"
-#include "graphics/frames/Palette.h"
+#include "graphics/frames/colours/Palette.h"
 
 namespace {
 

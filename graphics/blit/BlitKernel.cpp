@@ -3,7 +3,7 @@
 #include "graphics/blit/BlitTables.h"
 #include "graphics/blit/BlitType.h"
 #include "graphics/blit/GamePalette.h"
-#include "graphics/frames/Palette.h"
+#include "graphics/frames/colours/Palette.h"
 
 CPlainBlitRows::CPlainBlitRows(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
                                const CRect& destinationRect, const CBlitType& blitType)

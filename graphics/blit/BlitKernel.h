@@ -1,7 +1,7 @@
 #pragma once
 
-#include "graphics/frames/FrameInterface.h"
-#include "graphics/frames/Rect.h"
+#include "graphics/frames/frame/FrameInterface.h"
+#include "graphics/frames/frame/Rect.h"
 
 #include <cstdint>
 

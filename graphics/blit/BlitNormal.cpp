@@ -8,7 +8,7 @@
 #include "graphics/blit/spans/Span16.h"
 #include "graphics/blit/spans/Span24.h"
 #include "graphics/blit/spans/Span8.h"
-#include "graphics/frames/Palette.h"
+#include "graphics/frames/colours/Palette.h"
 
 #include <algorithm>
 #include <cstring>

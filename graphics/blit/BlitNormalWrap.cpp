@@ -4,8 +4,8 @@
 #include "graphics/blit/BlitTrans.h"
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/blit/RunWalker.h"
-#include "graphics/frames/FrameInterface.h"
-#include "graphics/frames/Rect.h"
+#include "graphics/frames/frame/FrameInterface.h"
+#include "graphics/frames/frame/Rect.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #include "graphics/blit/BlitTables.h"
 
 #include "graphics/blit/GamePalette.h"
-#include "graphics/frames/Palette.h"
+#include "graphics/frames/colours/Palette.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #include "graphics/blit/BlitType.h"
 
-#include "core/File.h"
-#include "graphics/frames/FrameInterface.h"
+#include "core/files/File.h"
+#include "graphics/frames/frame/FrameInterface.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/List.h"
-#include "graphics/frames/Palette.h"
+#include "core/lists/List.h"
+#include "graphics/frames/colours/Palette.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DynamicList.h"
+#include "core/lists/DynamicList.h"
 
 #include <cstdint>
 #include <vector>

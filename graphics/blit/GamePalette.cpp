@@ -1,6 +1,6 @@
 #include "graphics/blit/GamePalette.h"
 
-#include "graphics/frames/Palette.h"
+#include "graphics/frames/colours/Palette.h"
 
 #include <cstring>
 

@@ -4,8 +4,8 @@
 #include "graphics/blit/BlitType.h"
 #include "graphics/blit/RunWalker.h"
 #include "graphics/blit/spans/SpanTables.h"
-#include "graphics/frames/FrameInterface.h"
-#include "graphics/frames/Rect.h"
+#include "graphics/frames/frame/FrameInterface.h"
+#include "graphics/frames/frame/Rect.h"
 
 #include <cstring>
 

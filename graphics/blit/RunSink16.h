@@ -1,8 +1,8 @@
 #pragma once
 
 #include "graphics/blit/RunWalker.h"
-#include "graphics/frames/FrameInterface.h"
-#include "graphics/frames/Rect.h"
+#include "graphics/frames/frame/FrameInterface.h"
+#include "graphics/frames/frame/Rect.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 #include "core/services/DataProblemReports.h"
 #include "core/services/DisplayMapping.h"
 #include "core/services/SystemEvents.h"
-#include "graphics/frames/3DViewSettings.h"
+#include "graphics/frames/screen/3DViewSettings.h"
 #include "ui/controls/JScrollBar.h"
 #include "shell/GameBase.h"
 #include "shell/MessagePump.h"

@@ -1,6 +1,6 @@
 // The library's one export: the composition root. It binds every service the floors of the engine call up through,
 // then hands the process to the shell's start-up sequence with the game's start.
-#include "core/HostStartupRecord.h"
+#include "core/system/HostStartupRecord.h"
 #include "shell/Application.h"
 #include "game/framework/StartTheGame.h"
 #include "host/start/ServiceBindings.h"

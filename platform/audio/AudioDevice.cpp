@@ -1,9 +1,9 @@
 #include "platform/audio/AudioDevice.h"
 
-#include "platform/Platform.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/null/NullAudioDevice.h"
 #include "platform/audio/sdl/SdlAudioDevice.h"
+#include "platform/Platform.h"
 
 #include <new>
 

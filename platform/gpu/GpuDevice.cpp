@@ -1,8 +1,8 @@
 #include "platform/gpu/GpuDevice.h"
 
-#include "platform/Platform.h"
 #include "platform/gpu/opengl/OpenGLDevice.h"
 #include "platform/gpu/software/SoftwareDevice.h"
+#include "platform/Platform.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "platform/window/MessageBox.h"
 
 #include "platform/Platform.h"
-#include "platform/window/Window.h"
 #include "platform/window/sdl/SdlMessageBox.h"
+#include "platform/window/Window.h"
 
 #include <cstdio>
 #include <utility>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "object/NormalClassInfo.h"
-#include "object/Object.h"
-#include "object/ObjectFileLibrary.h"
+#include "object/classes/NormalClassInfo.h"
+#include "object/classes/Object.h"
+#include "object/libraries/ObjectFileLibrary.h"
 
 #include <cstdint>
 

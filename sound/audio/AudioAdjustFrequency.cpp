@@ -1,8 +1,8 @@
 #include "sound/audio/AudioAdjustFrequency.h"
 
-#include "object/ClassInfo.h"
-#include "object/ListProperty.h"
-#include "object/TemplateValueProperty.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/ListProperty.h"
+#include "object/properties/TemplateValueProperty.h"
 #include "sound/audio/AudioList.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "sound/audio/AudioAdjustVolume.h"
 
-#include "object/ClassInfo.h"
-#include "object/Formula.h"
-#include "object/ListProperty.h"
-#include "object/TemplateValueProperty.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/Formula.h"
+#include "object/properties/ListProperty.h"
+#include "object/properties/TemplateValueProperty.h"
 #include "sound/audio/AudioList.h"
 
 namespace {

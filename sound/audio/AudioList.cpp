@@ -1,9 +1,8 @@
 #include "sound/audio/AudioList.h"
 
-#include "core/PathRoutines.h"
-#include "core/StringRoutines.h"
-#include "object/ListProperty.h"
-#include "sound/SoundList.h"
+#include "core/files/PathRoutines.h"
+#include "core/strings/StringRoutines.h"
+#include "object/properties/ListProperty.h"
 #include "sound/audio/AudioAdjustFrequency.h"
 #include "sound/audio/AudioAdjustVolume.h"
 #include "sound/audio/AudioRandomFrequency.h"
@@ -11,6 +10,7 @@
 #include "sound/audio/AudioRandomVolume.h"
 #include "sound/audio/AudioShuffledFromSet.h"
 #include "sound/audio/AudioSound.h"
+#include "sound/SoundList.h"
 
 #include <set>
 #include <string>

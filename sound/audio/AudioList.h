@@ -1,6 +1,6 @@
 #pragma once
 
-#include "object/ObjectArrayTemplate.h"
+#include "object/libraries/ObjectArrayTemplate.h"
 #include "sound/audio/Audio.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "sound/audio/AudioRandomFrequency.h"
 
-#include "core/Random.h"
-#include "object/ClassInfo.h"
-#include "object/ListProperty.h"
-#include "object/TemplateValueProperty.h"
+#include "core/math/Random.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/ListProperty.h"
+#include "object/properties/TemplateValueProperty.h"
 #include "sound/audio/AudioList.h"
 
 #include <algorithm>

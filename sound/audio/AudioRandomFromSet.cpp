@@ -1,7 +1,7 @@
 #include "sound/audio/AudioRandomFromSet.h"
 
-#include "core/Random.h"
-#include "object/ClassInfo.h"
+#include "core/math/Random.h"
+#include "object/classes/ClassInfo.h"
 #include "sound/audio/AudioList.h"
 
 namespace {

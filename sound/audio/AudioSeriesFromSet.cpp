@@ -1,7 +1,7 @@
 #include "sound/audio/AudioSeriesFromSet.h"
 
-#include "object/ClassInfo.h"
-#include "object/UintProperty.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/UintProperty.h"
 #include "sound/audio/AudioList.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "sound/audio/AudioSet.h"
 
-#include "object/ClassInfo.h"
-#include "object/ListProperty.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/ListProperty.h"
 #include "sound/audio/AudioList.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "object/PropertyArrayProperty.h"
+#include "object/properties/PropertyArrayProperty.h"
 #include "sound/audio/Audio.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "sound/audio/AudioShuffledFromSet.h"
 
-#include "core/Random.h"
-#include "object/ClassInfo.h"
+#include "core/math/Random.h"
+#include "object/classes/ClassInfo.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ArchiveRegistry.h"
-#include "core/DataPath.h"
+#include "core/archives/ArchiveRegistry.h"
+#include "core/files/DataPath.h"
 
 #include "platform/system/Process.h"
 

@@ -1,6 +1,6 @@
 #include "editor/browsers/SkinThemeBrowserItem.h"
 
-#include "graphics/frames/Frame.h"
+#include "graphics/frames/frame/Frame.h"
 #include "ui/JFrameWindow.h"
 #include "ui/JWindowDefaults.h"
 #include "ui/themes/JWindowClassicTheme.h"

@@ -1,7 +1,7 @@
 #include "editor/browsers/WindowedBrowsableImage.h"
 
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/ImageBrowserItemBridge.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/ImageBrowserItemBridge.h"
 #include "ui/JWindowDefaults.h"
 #include "ui/themes/JWindowClassicTheme.h"
 

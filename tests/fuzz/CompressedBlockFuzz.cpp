@@ -1,8 +1,8 @@
 #include "FuzzTargets.h"
 
-#include "core/CompressedBlock.h"
-#include "core/File.h"
-#include "core/MemFileBuf.h"
+#include "core/files/File.h"
+#include "core/files/MemFileBuf.h"
+#include "core/memory/CompressedBlock.h"
 
 #include <memory>
 

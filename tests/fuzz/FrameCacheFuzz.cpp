@@ -1,10 +1,10 @@
 #include "FuzzTargets.h"
 
-#include "core/File.h"
-#include "core/MemFileBuf.h"
+#include "core/files/File.h"
+#include "core/files/MemFileBuf.h"
 #include "graphics/blit/BlitTrans.h"
 #include "graphics/blit/BlitTypeList.h"
-#include "graphics/frames/Frame.h"
+#include "graphics/frames/frame/Frame.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "FuzzTargets.h"
 
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/JPEGFileIO.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/images/JPEGFileIO.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #include "FuzzTargets.h"
 
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/PNGFileIO.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/images/PNGFileIO.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #include "FuzzTargets.h"
 
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/TGAFileIO.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/images/TGAFileIO.h"
 
 #include <cstdlib>
 

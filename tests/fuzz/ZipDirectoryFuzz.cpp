@@ -1,11 +1,11 @@
 #include "FuzzTargets.h"
 
-#include "core/EnumerateFilesCallback.h"
-#include "core/File.h"
-#include "core/FileBuf.h"
-#include "core/FileEnumSpec.h"
-#include "core/MemFileBuf.h"
-#include "core/ZipArchive.h"
+#include "core/archives/ZipArchive.h"
+#include "core/files/EnumerateFilesCallback.h"
+#include "core/files/File.h"
+#include "core/files/FileBuf.h"
+#include "core/files/FileEnumSpec.h"
+#include "core/files/MemFileBuf.h"
 
 #include <cstring>
 #include <memory>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/DataPath.h"
-#include "core/FileListList.h"
-#include "core/JString.h"
-#include "object/NewFileOptions.h"
-#include "object/ObjectFileLibrary.h"
-#include "object/StringWrappedInAnObject.h"
+#include "core/files/DataPath.h"
+#include "core/files/FileListList.h"
+#include "core/strings/JString.h"
+#include "object/classes/StringWrappedInAnObject.h"
+#include "object/libraries/NewFileOptions.h"
+#include "object/libraries/ObjectFileLibrary.h"
 
 #include "support/TempFolder.h"
 

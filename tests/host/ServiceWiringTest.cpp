@@ -1,7 +1,7 @@
 // After start-up through StartGame every service is bound, and the only stand-ins are the ones the composition root
 // lists as waiting for their owners.
-#include "core/HostStartupRecord.h"
 #include "core/services/Service.h"
+#include "core/system/HostStartupRecord.h"
 #include "host/start/ServiceBindings.h"
 
 #include "support/TempFolder.h"

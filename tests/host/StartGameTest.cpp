@@ -1,5 +1,5 @@
 // The shell end to end: StartGame on the headless back ends, driven by queued window messages and the test clock.
-#include "core/HostStartupRecord.h"
+#include "core/system/HostStartupRecord.h"
 
 #include "support/TempFolder.h"
 

@@ -1,9 +1,9 @@
 #include "FormFixtures.h"
 #include "TextSupport.h"
 
-#include "object/ClassInfo.h"
-#include "object/ClassInfoList.h"
-#include "object/Object.h"
+#include "object/classes/ClassInfo.h"
+#include "object/classes/ClassInfoList.h"
+#include "object/classes/Object.h"
 
 #include <gtest/gtest.h>
 

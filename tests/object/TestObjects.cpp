@@ -1,16 +1,16 @@
 #include "TestObjects.h"
 
-#include "core/DynamicList.h"
-#include "object/BitProperty.h"
-#include "object/BoolProperty.h"
-#include "object/ClassInfo.h"
-#include "object/FPointProperty.h"
-#include "object/IntProperty.h"
-#include "object/JStringProperty.h"
-#include "object/LongProperty.h"
-#include "object/PointProperty.h"
-#include "object/TemplateValueProperty.h"
-#include "object/UintProperty.h"
+#include "core/lists/DynamicList.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/BitProperty.h"
+#include "object/properties/BoolProperty.h"
+#include "object/properties/FPointProperty.h"
+#include "object/properties/IntProperty.h"
+#include "object/properties/JStringProperty.h"
+#include "object/properties/LongProperty.h"
+#include "object/properties/PointProperty.h"
+#include "object/properties/TemplateValueProperty.h"
+#include "object/properties/UintProperty.h"
 
 namespace {
 

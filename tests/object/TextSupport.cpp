@@ -1,10 +1,10 @@
 #include "TextSupport.h"
 
-#include "core/FileOpenFlags.h"
-#include "core/JString.h"
-#include "core/MemFileBuf.h"
-#include "object/Object.h"
-#include "object/ObjectFile.h"
+#include "core/files/FileOpenFlags.h"
+#include "core/files/MemFileBuf.h"
+#include "core/strings/JString.h"
+#include "object/classes/Object.h"
+#include "object/forms/ObjectFile.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,10 +1,10 @@
 #include "platform/window/Window.h"
 
-#include "platform/Platform.h"
 #include "platform/gpu/GpuDevice.h"
+#include "platform/Platform.h"
 #include "platform/system/Clock.h"
-#include "platform/window/MessageBox.h"
 #include "platform/window/headless/HeadlessWindow.h"
+#include "platform/window/MessageBox.h"
 
 #include "MessageText.h"
 #include "RealScreen.h"

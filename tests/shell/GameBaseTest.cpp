@@ -1,8 +1,8 @@
 #include "shell/GameBase.h"
 
-#include "core/IniSection.h"
-#include "core/PerformanceMonitor.h"
-#include "graphics/frames/ScreenFrame.h"
+#include "core/settings/IniSection.h"
+#include "core/timing/PerformanceMonitor.h"
+#include "graphics/frames/screen/ScreenFrame.h"
 #include "shell/GameWindow.h"
 #include "support/TempFolder.h"
 

@@ -1,5 +1,5 @@
-#include "core/KeyboardState.h"
-#include "core/MouseState.h"
+#include "core/input/KeyboardState.h"
+#include "core/input/MouseState.h"
 #include "core/services/SystemEvents.h"
 #include "shell/Application.h"
 #include "shell/MessagePump.h"

@@ -1,9 +1,9 @@
 #include "shell/SplashScreen.h"
 
-#include "core/IniSection.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/JPEGFileIO.h"
-#include "graphics/frames/ScreenFrame.h"
+#include "core/settings/IniSection.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/images/JPEGFileIO.h"
+#include "graphics/frames/screen/ScreenFrame.h"
 #include "shell/Application.h"
 #include "support/TempFolder.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DataPath.h"
+#include "core/files/DataPath.h"
 
 #include "support/TempFolder.h"
 

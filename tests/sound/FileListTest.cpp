@@ -1,7 +1,7 @@
 #include "sound/FileList.h"
 
-#include "core/DirectoryTree.h"
-#include "core/FileEnumSpec.h"
+#include "core/files/FileEnumSpec.h"
+#include "core/lists/DirectoryTree.h"
 
 #include "DataRootTest.h"
 

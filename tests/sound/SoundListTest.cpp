@@ -1,7 +1,7 @@
 #include "sound/SoundList.h"
 
-#include "core/FileListList.h"
-#include "core/MemFileBuf.h"
+#include "core/files/FileListList.h"
+#include "core/files/MemFileBuf.h"
 #include "sound/Sound.h"
 #include "sound/SoundDevice.h"
 

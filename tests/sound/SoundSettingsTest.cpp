@@ -1,7 +1,7 @@
 #include "sound/SoundSettings.h"
 
-#include "core/IniSection.h"
-#include "core/JString.h"
+#include "core/settings/IniSection.h"
+#include "core/strings/JString.h"
 #include "sound/SoundDevice.h"
 
 #include "support/TempFolder.h"

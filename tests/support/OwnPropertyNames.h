@@ -1,7 +1,7 @@
 #pragma once
 
-#include "object/ClassInfo.h"
-#include "object/Property.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/Property.h"
 
 #include <cstdint>
 #include <string>

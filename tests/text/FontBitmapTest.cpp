@@ -2,11 +2,11 @@
 
 #include "FontFixture.h"
 
-#include "core/JString.h"
-#include "graphics/frames/Color.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/Rect.h"
-#include "graphics/frames/SequenceList.h"
+#include "core/strings/JString.h"
+#include "graphics/frames/colours/Color.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/Rect.h"
+#include "graphics/frames/sequences/SequenceList.h"
 #include "text/fonts/FontList.h"
 
 #include <gtest/gtest.h>

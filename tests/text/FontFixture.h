@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/DataPath.h"
-#include "graphics/frames/FrameSettings.h"
+#include "core/files/DataPath.h"
+#include "graphics/frames/frame/FrameSettings.h"
 #include "text/fonts/TrueTypeFileList.h"
 
 #include "support/TempFolder.h"

@@ -2,11 +2,11 @@
 
 #include "FontFixture.h"
 
-#include "core/FileNameArray.h"
-#include "core/JString.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/FrameEffectBlit.h"
-#include "graphics/frames/Rect.h"
+#include "core/files/FileNameArray.h"
+#include "core/strings/JString.h"
+#include "graphics/frames/effects/FrameEffectBlit.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/Rect.h"
 #include "text/fonts/Font.h"
 #include "text/fonts/FreeTypeFont.h"
 #include "text/fonts/TrueTypeFileList.h"

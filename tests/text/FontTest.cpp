@@ -2,11 +2,11 @@
 
 #include "FontFixture.h"
 
-#include "core/JString.h"
+#include "core/strings/JString.h"
 #include "graphics/blit/BlitNormal.h"
 #include "graphics/blit/BlitTypeList.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/Rect.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/Rect.h"
 #include "text/fonts/FreeTypeFont.h"
 
 #include <gtest/gtest.h>

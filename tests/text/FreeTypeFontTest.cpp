@@ -2,10 +2,10 @@
 
 #include "FontFixture.h"
 
-#include "core/FileNameArray.h"
-#include "graphics/frames/Color.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/Rect.h"
+#include "core/files/FileNameArray.h"
+#include "graphics/frames/colours/Color.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/Rect.h"
 #include "text/fonts/Font.h"
 
 #include <ft2build.h>

@@ -2,12 +2,12 @@
 
 #include "themes/ThemeTestSupport.h"
 
-#include "core/JString.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/OffsetClippedProxyFrame.h"
-#include "graphics/frames/Rect.h"
-#include "ui/JWindowDefaults.h"
+#include "core/strings/JString.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/Rect.h"
+#include "graphics/frames/proxies/OffsetClippedProxyFrame.h"
 #include "ui/controls/JButton.h"
+#include "ui/JWindowDefaults.h"
 #include "ui/themes/AlphaSkinBorder.h"
 #include "ui/themes/JWindowAlphaTheme.h"
 #include "ui/themes/JWindowClassicTheme.h"

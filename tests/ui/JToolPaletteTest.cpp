@@ -2,9 +2,9 @@
 
 #include "themes/ThemeTestSupport.h"
 
-#include "graphics/frames/Color.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/Rect.h"
+#include "graphics/frames/colours/Color.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/Rect.h"
 #include "ui/JWindowDefaults.h"
 #include "ui/themes/JWindowClassicTheme.h"
 

@@ -2,11 +2,11 @@
 
 #include "graphics/blit/BlitTrans.h"
 #include "graphics/blit/BlitTypeList.h"
-#include "graphics/frames/Color.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/OpacityProxyFrame.h"
-#include "graphics/frames/Rect.h"
-#include "graphics/frames/Sequence.h"
+#include "graphics/frames/colours/Color.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/Rect.h"
+#include "graphics/frames/proxies/OpacityProxyFrame.h"
+#include "graphics/frames/sequences/Sequence.h"
 #include "ui/CursorTable.h"
 #include "ui/JWindowDefaults.h"
 

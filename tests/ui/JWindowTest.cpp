@@ -1,17 +1,17 @@
 #include "ui/JWindow.h"
 
-#include "core/IniSection.h"
-#include "core/MouseState.h"
-#include "graphics/frames/DefaultFrameList.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/SequenceList.h"
+#include "core/input/MouseState.h"
+#include "core/settings/IniSection.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/sequences/DefaultFrameList.h"
+#include "graphics/frames/sequences/SequenceList.h"
 #include "text/fonts/Font.h"
 #include "ui/JWindowDefaults.h"
 #include "ui/JWindowPointer.h"
 
 #include "graphics/frames/ResourceFolderTest.h"
-#include "support/TempFolder.h"
 #include "text/FontFixture.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include "themes/ThemeTestSupport.h"
 
-#include "core/JString.h"
-#include "graphics/frames/Rect.h"
-#include "ui/JWindowDefaults.h"
+#include "core/strings/JString.h"
+#include "graphics/frames/frame/Rect.h"
 #include "ui/controls/JButton.h"
+#include "ui/JWindowDefaults.h"
 #include "ui/themes/JWindowClassicTheme.h"
 
 #include <gtest/gtest.h>

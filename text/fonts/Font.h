@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/JString.h"
-#include "graphics/frames/Color.h"
-#include "object/NormalClassInfo.h"
-#include "object/Object.h"
+#include "core/strings/JString.h"
+#include "object/classes/NormalClassInfo.h"
+#include "object/classes/Object.h"
+#include "graphics/frames/colours/Color.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,17 +1,17 @@
 #include "text/fonts/FontBitmap.h"
 
-#include "core/JString.h"
-#include "core/VirtualArray.h"
+#include "core/lists/VirtualArray.h"
+#include "core/strings/JString.h"
+#include "object/classes/ClassInfo.h"
+#include "object/libraries/ObjectFileHooks.h"
+#include "object/properties/BoolProperty.h"
+#include "object/properties/UintProperty.h"
 #include "graphics/blit/BlitNormal.h"
 #include "graphics/blit/BlitTypeList.h"
-#include "graphics/frames/Color.h"
-#include "graphics/frames/DefaultFrameList.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/FrameFilter.h"
-#include "object/BoolProperty.h"
-#include "object/ClassInfo.h"
-#include "object/ObjectFileHooks.h"
-#include "object/UintProperty.h"
+#include "graphics/frames/colours/Color.h"
+#include "graphics/frames/filters/FrameFilter.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/sequences/DefaultFrameList.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "text/fonts/FontList.h"
 
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/FrameInterface.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/FrameInterface.h"
 
 CBrowserItemFactory CFontList::GetBrowserItemFactory() const
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "graphics/frames/ImageBrowserItemBridge.h"
-#include "object/ObjectArrayTemplate.h"
+#include "object/libraries/ObjectArrayTemplate.h"
+#include "graphics/frames/frame/ImageBrowserItemBridge.h"
 #include "text/fonts/Font.h"
 
 #include <cstdint>

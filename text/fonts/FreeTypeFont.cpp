@@ -1,13 +1,13 @@
 #include "text/fonts/FreeTypeFont.h"
 
-#include "core/FatalReport.h"
-#include "core/File.h"
-#include "core/FileOpenFlags.h"
-#include "core/JString.h"
+#include "core/files/File.h"
+#include "core/files/FileOpenFlags.h"
+#include "core/strings/JString.h"
+#include "core/system/FatalReport.h"
 #include "graphics/blit/BlitNormal.h"
 #include "graphics/blit/BlitTypeList.h"
-#include "graphics/frames/Color.h"
-#include "graphics/frames/Frame.h"
+#include "graphics/frames/colours/Color.h"
+#include "graphics/frames/frame/Frame.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

@@ -1,7 +1,7 @@
 #include "text/fonts/TrueTypeFileList.h"
 
-#include "core/FileEnumSpec.h"
-#include "core/FileNameArray.h"
+#include "core/files/FileEnumSpec.h"
+#include "core/files/FileNameArray.h"
 
 CFileNameArray& GetTrueTypeFileList()
 {

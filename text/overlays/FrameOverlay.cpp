@@ -1,8 +1,8 @@
 #include "text/overlays/FrameOverlay.h"
 
-#include "object/ClassInfo.h"
-#include "object/JStringProperty.h"
-#include "object/TemplateValueProperty.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/JStringProperty.h"
+#include "object/properties/TemplateValueProperty.h"
 
 namespace {
 

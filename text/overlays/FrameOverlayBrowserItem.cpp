@@ -2,9 +2,9 @@
 
 #include "graphics/blit/BlitNormal.h"
 #include "graphics/blit/BlitTypeList.h"
-#include "graphics/frames/DefaultFrameList.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/FrameSettings.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/FrameSettings.h"
+#include "graphics/frames/sequences/DefaultFrameList.h"
 #include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/JString.h"
-#include "graphics/frames/FrameInterface.h"
-#include "graphics/frames/Rect.h"
+#include "core/strings/JString.h"
+#include "graphics/frames/frame/FrameInterface.h"
+#include "graphics/frames/frame/Rect.h"
 
 #include <cstdint>
 

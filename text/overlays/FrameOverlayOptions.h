@@ -1,9 +1,9 @@
 #pragma once
 
-#include "graphics/frames/Rect.h"
-#include "object/NormalClassInfo.h"
-#include "object/Object.h"
-#include "object/PropertyArrayProperty.h"
+#include "object/classes/NormalClassInfo.h"
+#include "object/classes/Object.h"
+#include "object/properties/PropertyArrayProperty.h"
+#include "graphics/frames/frame/Rect.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "object/ObjectArrayTemplate.h"
+#include "object/libraries/ObjectArrayTemplate.h"
 #include "text/overlays/FrameOverlayOptions.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "text/overlays/FrameOverlayTransformScope.h"
 
-#include "graphics/frames/OffsetRotateScaleProxyFrame.h"
-#include "graphics/frames/OpacityProxyFrame.h"
+#include "graphics/frames/proxies/OffsetRotateScaleProxyFrame.h"
+#include "graphics/frames/proxies/OpacityProxyFrame.h"
 #include "text/overlays/FrameOverlayDrawParams.h"
 
 CFrameOverlayTransformScope::CFrameOverlayTransformScope(CFrameOverlayDrawParams& params,

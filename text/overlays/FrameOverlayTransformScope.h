@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphics/frames/FrameInterface.h"
+#include "graphics/frames/frame/FrameInterface.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #include "text/overlays/TextSubstitutionList.h"
 
-#include "core/JString.h"
-#include "object/ClassInfo.h"
-#include "object/PObjectProperty.h"
-#include "object/Property.h"
+#include "core/strings/JString.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/PObjectProperty.h"
+#include "object/properties/Property.h"
 #include "text/overlays/TextSubstitution.h"
 
 namespace {

@@ -1,16 +1,16 @@
 #include "ui/controls/JButton.h"
 
-#include "core/GamePlugIn.h"
-#include "core/Message.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/OffsetClippedProxyFrame.h"
-#include "graphics/frames/OffsetRotateScaleProxyFrame.h"
-#include "object/Command.h"
+#include "core/messages/GamePlugIn.h"
+#include "core/messages/Message.h"
+#include "object/commands/Command.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/proxies/OffsetClippedProxyFrame.h"
+#include "graphics/frames/proxies/OffsetRotateScaleProxyFrame.h"
 #include "sound/SoundList.h"
 #include "ui/JWindowDefaults.h"
-#include "ui/WindowDrawingTarget.h"
 #include "ui/themes/ButtonSkin.h"
 #include "ui/themes/JWindowAlphaTheme.h"
+#include "ui/WindowDrawingTarget.h"
 
 #include <algorithm>
 #include <cmath>

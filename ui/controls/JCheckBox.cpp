@@ -1,7 +1,7 @@
 #include "ui/controls/JCheckBox.h"
 
-#include "graphics/frames/FrameInterface.h"
-#include "graphics/frames/Rect.h"
+#include "graphics/frames/frame/FrameInterface.h"
+#include "graphics/frames/frame/Rect.h"
 #include "text/fonts/Font.h"
 #include "ui/DimmedDrawingScope.h"
 #include "ui/themes/Bevel.h"

@@ -1,18 +1,18 @@
 #include "ui/controls/JEdit.h"
 
-#include "core/GamePlugIn.h"
-#include "core/KeyboardState.h"
-#include "core/Message.h"
-#include "core/SystemServices.h"
-#include "core/TextClipboard.h"
-#include "graphics/frames/FrameInterface.h"
-#include "graphics/frames/OffsetClippedProxyFrame.h"
+#include "core/input/KeyboardState.h"
+#include "core/input/TextClipboard.h"
+#include "core/messages/GamePlugIn.h"
+#include "core/messages/Message.h"
+#include "core/system/SystemServices.h"
+#include "graphics/frames/frame/FrameInterface.h"
+#include "graphics/frames/proxies/OffsetClippedProxyFrame.h"
 #include "text/fonts/Font.h"
-#include "ui/DimmedDrawingScope.h"
-#include "ui/WindowDrawingTarget.h"
 #include "ui/controls/EditHooks.h"
 #include "ui/controls/TextEditZoomWindow.h"
+#include "ui/DimmedDrawingScope.h"
 #include "ui/themes/Bevel.h"
+#include "ui/WindowDrawingTarget.h"
 
 #include <algorithm>
 #include <utility>

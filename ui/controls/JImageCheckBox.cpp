@@ -2,7 +2,7 @@
 
 #include "graphics/blit/BlitTrans.h"
 #include "graphics/blit/BlitTypeList.h"
-#include "graphics/frames/Frame.h"
+#include "graphics/frames/frame/Frame.h"
 #include "text/fonts/Font.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "ui/controls/JScrollBar.h"
 
-#include "graphics/frames/Color.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/FrameInterface.h"
+#include "graphics/frames/colours/Color.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/FrameInterface.h"
 #include "text/fonts/Font.h"
 #include "ui/JWindowDefaults.h"
 #include "ui/themes/Bevel.h"

@@ -1,14 +1,14 @@
 #include "ui/controls/JSlider.h"
 
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/FrameInterface.h"
-#include "graphics/frames/OffsetClippedProxyFrame.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/FrameInterface.h"
+#include "graphics/frames/proxies/OffsetClippedProxyFrame.h"
 #include "text/fonts/Font.h"
 #include "ui/DimmedDrawingScope.h"
 #include "ui/JWindowDefaults.h"
-#include "ui/WindowDrawingTarget.h"
 #include "ui/themes/Bevel.h"
 #include "ui/themes/SkinDrawing.h"
+#include "ui/WindowDrawingTarget.h"
 
 #include <algorithm>
 

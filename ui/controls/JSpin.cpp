@@ -1,8 +1,8 @@
 #include "ui/controls/JSpin.h"
 
-#include "core/GamePlugIn.h"
-#include "core/Message.h"
-#include "object/Command.h"
+#include "core/messages/GamePlugIn.h"
+#include "core/messages/Message.h"
+#include "object/commands/Command.h"
 #include "text/fonts/Font.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JEdit.h"

@@ -1,6 +1,6 @@
 #include "ui/controls/JStatic.h"
 
-#include "graphics/frames/FrameInterface.h"
+#include "graphics/frames/frame/FrameInterface.h"
 #include "text/fonts/Font.h"
 #include "ui/controls/ToolTipHook.h"
 #include "ui/themes/SkinTheme.h"

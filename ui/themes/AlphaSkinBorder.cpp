@@ -1,11 +1,11 @@
 #include "ui/themes/AlphaSkinBorder.h"
 
-#include "object/BoolProperty.h"
-#include "object/ClassInfo.h"
-#include "object/IntProperty.h"
-#include "graphics/frames/DefaultFrameList.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/Rect.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/BoolProperty.h"
+#include "object/properties/IntProperty.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/Rect.h"
+#include "graphics/frames/sequences/DefaultFrameList.h"
 #include "ui/themes/OptionalListProperty.h"
 #include "ui/themes/SkinDrawing.h"
 

@@ -1,7 +1,7 @@
 #include "ui/themes/Bevel.h"
 
-#include "graphics/frames/Color.h"
-#include "graphics/frames/Rect.h"
+#include "graphics/frames/colours/Color.h"
+#include "graphics/frames/frame/Rect.h"
 #include "text/fonts/Font.h"
 #include "ui/JWindowDefaults.h"
 #include "ui/themes/SkinDrawing.h"

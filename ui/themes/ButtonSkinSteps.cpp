@@ -2,10 +2,10 @@
 
 #include "graphics/blit/BlitTrans.h"
 #include "graphics/blit/BlitTypeList.h"
-#include "graphics/frames/Frame.h"
+#include "graphics/frames/frame/Frame.h"
 #include "text/fonts/Font.h"
-#include "ui/DimmedDrawingScope.h"
 #include "ui/controls/JButton.h"
+#include "ui/DimmedDrawingScope.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "ui/themes/ClassicSkinBorder.h"
 
-#include "object/ClassInfo.h"
-#include "object/IntProperty.h"
-#include "graphics/frames/ColorProperty.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/Rect.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/IntProperty.h"
+#include "graphics/frames/colours/ColorProperty.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/Rect.h"
 #include "ui/themes/SkinDrawing.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/themes/JWindowAlphaButtonSkin.h"
 
-#include "graphics/frames/Rect.h"
-#include "object/Property.h"
+#include "object/properties/Property.h"
+#include "graphics/frames/frame/Rect.h"
 #include "text/fonts/Font.h"
 #include "ui/controls/JButton.h"
 #include "ui/themes/ButtonSkinSteps.h"

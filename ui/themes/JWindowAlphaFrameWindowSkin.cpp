@@ -1,13 +1,13 @@
 #include "ui/themes/JWindowAlphaFrameWindowSkin.h"
 
-#include "graphics/frames/OffsetClippedProxyFrame.h"
-#include "graphics/frames/Rect.h"
+#include "graphics/frames/frame/Rect.h"
+#include "graphics/frames/proxies/OffsetClippedProxyFrame.h"
 #include "text/fonts/Font.h"
 #include "ui/JFrameWindow.h"
 #include "ui/JWindow.h"
-#include "ui/WindowDrawingTarget.h"
 #include "ui/themes/JWindowAlphaTheme.h"
 #include "ui/themes/SkinDrawing.h"
+#include "ui/WindowDrawingTarget.h"
 
 CJWindowAlphaFrameWindowSkin::CJWindowAlphaFrameWindowSkin(CJFrameWindow& frameWindow, CJWindowAlphaTheme& theme)
     : CFrameWindowSkin(frameWindow), m_FrameWindow(&frameWindow), m_Theme(&theme)

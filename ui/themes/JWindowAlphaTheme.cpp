@@ -1,10 +1,10 @@
 #include "ui/themes/JWindowAlphaTheme.h"
 
-#include "object/ClassInfo.h"
-#include "object/ObjectProperty.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/ObjectProperty.h"
+#include "ui/controls/JButton.h"
 #include "ui/JFrameWindow.h"
 #include "ui/JWindow.h"
-#include "ui/controls/JButton.h"
 #include "ui/themes/JWindowAlphaButtonSkin.h"
 #include "ui/themes/JWindowAlphaFrameWindowSkin.h"
 #include "ui/themes/JWindowAlphaStaticTextSkin.h"

@@ -1,6 +1,6 @@
 #include "ui/themes/JWindowClassicButtonSkin.h"
 
-#include "graphics/frames/Rect.h"
+#include "graphics/frames/frame/Rect.h"
 #include "text/fonts/Font.h"
 #include "ui/controls/JButton.h"
 #include "ui/themes/Bevel.h"

@@ -1,7 +1,7 @@
 #include "ui/themes/JWindowClassicFrameWindowSkin.h"
 
-#include "graphics/frames/Color.h"
-#include "graphics/frames/Rect.h"
+#include "graphics/frames/colours/Color.h"
+#include "graphics/frames/frame/Rect.h"
 #include "text/fonts/Font.h"
 #include "ui/JFrameWindow.h"
 #include "ui/JWindow.h"

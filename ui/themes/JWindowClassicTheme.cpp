@@ -1,10 +1,10 @@
 #include "ui/themes/JWindowClassicTheme.h"
 
+#include "ui/controls/JButton.h"
 #include "ui/JFrameWindow.h"
 #include "ui/JWindow.h"
-#include "ui/controls/JButton.h"
-#include "ui/themes/JWindowClassicButtonSkin.h"
 #include "ui/JWindowDefaults.h"
+#include "ui/themes/JWindowClassicButtonSkin.h"
 #include "ui/themes/JWindowClassicFrameWindowSkin.h"
 #include "ui/themes/JWindowClassicStaticSkin.h"
 

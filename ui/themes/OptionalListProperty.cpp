@@ -1,8 +1,8 @@
 #include "ui/themes/OptionalListProperty.h"
 
-#include "core/JString.h"
-#include "core/VirtualArray.h"
-#include "object/ObjectStream.h"
+#include "core/lists/VirtualArray.h"
+#include "core/strings/JString.h"
+#include "object/streams/ObjectStream.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "object/ListProperty.h"
+#include "object/properties/ListProperty.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
 #include "ui/themes/SkinBorder.h"
 
-#include "object/BoolProperty.h"
-#include "object/ClassInfo.h"
-#include "object/DynamicPropertyRegistry.h"
-#include "graphics/frames/ColorProperty.h"
-#include "graphics/frames/DefaultFrameList.h"
+#include "object/classes/ClassInfo.h"
+#include "object/dynamic/DynamicPropertyRegistry.h"
+#include "object/properties/BoolProperty.h"
+#include "graphics/frames/colours/ColorProperty.h"
+#include "graphics/frames/sequences/DefaultFrameList.h"
 #include "ui/themes/OptionalListProperty.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "graphics/frames/Color.h"
-#include "object/NormalClassInfo.h"
-#include "object/Object.h"
+#include "object/classes/NormalClassInfo.h"
+#include "object/classes/Object.h"
+#include "graphics/frames/colours/Color.h"
 
 #include <cstdint>
 

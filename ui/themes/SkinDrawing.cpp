@@ -3,10 +3,10 @@
 #include "graphics/blit/BlitNormalWrap.h"
 #include "graphics/blit/BlitTrans.h"
 #include "graphics/blit/BlitTypeList.h"
-#include "graphics/frames/Color.h"
-#include "graphics/frames/DefaultFrameList.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/Rect.h"
+#include "graphics/frames/colours/Color.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/Rect.h"
+#include "graphics/frames/sequences/DefaultFrameList.h"
 
 CFrame* GetSkinFrame(int32_t index)
 {

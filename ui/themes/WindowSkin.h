@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SmallBlockPool.h"
+#include "core/memory/SmallBlockPool.h"
 
 class CJWindow;
 class CProperty;

@@ -1,7 +1,7 @@
 #include "game/framework/game/ChannelName.h"
 
-#include "core/IniSection.h"
-#include "core/JString.h"
+#include "core/settings/IniSection.h"
+#include "core/strings/JString.h"
 
 #include <vector>
 

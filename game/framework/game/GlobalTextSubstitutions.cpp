@@ -1,8 +1,8 @@
 #include "game/framework/game/GlobalTextSubstitutions.h"
 
-#include "core/JString.h"
-#include "object/ClassInfo.h"
-#include "object/PropertyArrayProperty.h"
+#include "core/strings/JString.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/PropertyArrayProperty.h"
 #include "text/overlays/TextSubstitutionList.h"
 
 #include <memory>

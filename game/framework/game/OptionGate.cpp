@@ -1,6 +1,6 @@
 #include "game/framework/game/OptionGate.h"
 
-#include "core/ArchiveRegistry.h"
+#include "core/archives/ArchiveRegistry.h"
 
 bool IsShippedContent()
 {

@@ -1,12 +1,12 @@
 #include "game/framework/game/Screenshot.h"
 
-#include "core/DiskQueries.h"
-#include "core/File.h"
-#include "core/FileOpenFlags.h"
-#include "core/JString.h"
-#include "graphics/frames/FrameInterface.h"
-#include "graphics/frames/JPEGFileIO.h"
-#include "graphics/frames/TGAFileIO.h"
+#include "core/files/DiskQueries.h"
+#include "core/files/File.h"
+#include "core/files/FileOpenFlags.h"
+#include "core/strings/JString.h"
+#include "graphics/frames/frame/FrameInterface.h"
+#include "graphics/frames/images/JPEGFileIO.h"
+#include "graphics/frames/images/TGAFileIO.h"
 
 #include <cstddef>
 #include <cstdint>

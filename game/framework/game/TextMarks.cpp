@@ -1,6 +1,6 @@
 #include "game/framework/game/TextMarks.h"
 
-#include "core/JString.h"
+#include "core/strings/JString.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/framework/playfield/CurrentPlayfield.h"
 
-#include "graphics/frames/Sequence.h"
+#include "graphics/frames/sequences/Sequence.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/playfield/PlayfieldLibrary.h"
 #include "game/framework/services/ShopService.h"

@@ -1,10 +1,10 @@
 #include "game/framework/playfield/LotPlayfieldLayer.h"
 
+#include "graphics/frames/frame/BlitXParams.h"
+#include "graphics/frames/frame/Rect.h"
+#include "graphics/frames/proxies/ClippedProxyFrame.h"
+#include "graphics/frames/proxies/ScaledOffsetProxyFrame.h"
 #include "game/framework/sprites/MouseMessages.h"
-#include "graphics/frames/BlitXParams.h"
-#include "graphics/frames/ClippedProxyFrame.h"
-#include "graphics/frames/Rect.h"
-#include "graphics/frames/ScaledOffsetProxyFrame.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "game/framework/playfield/Playfield.h"
 
-#include "core/IniSection.h"
+#include "core/settings/IniSection.h"
+#include "object/properties/PObjectProperty.h"
+#include "graphics/frames/frame/BlitXParams.h"
+#include "graphics/frames/frame/FrameInterface.h"
+#include "ui/JWindowDefaults.h"
 #include "game/framework/playfield/LotPlayfieldLayer.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteAI.h"
 #include "game/framework/targets/ScriptReferenceToTarget.h"
-#include "graphics/frames/BlitXParams.h"
-#include "graphics/frames/FrameInterface.h"
-#include "object/PObjectProperty.h"
-#include "ui/JWindowDefaults.h"
 
 namespace {
 

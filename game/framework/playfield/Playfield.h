@@ -1,11 +1,11 @@
 #pragma once
 
+#include "object/classes/NormalClassInfo.h"
+#include "object/classes/Object.h"
+#include "object/libraries/ObjectArrayTemplate.h"
+#include "object/properties/PropertyArrayProperty.h"
 #include "game/framework/playfield/PlayfieldLayer.h"
 #include "game/framework/sprites/FPoint.h"
-#include "object/NormalClassInfo.h"
-#include "object/Object.h"
-#include "object/ObjectArrayTemplate.h"
-#include "object/PropertyArrayProperty.h"
 
 #include <memory>
 #include <vector>

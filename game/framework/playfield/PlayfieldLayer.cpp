@@ -1,10 +1,10 @@
 #include "game/framework/playfield/PlayfieldLayer.h"
 
+#include "object/properties/JStringProperty.h"
+#include "object/properties/PObjectProperty.h"
+#include "graphics/frames/frame/BlitXParams.h"
+#include "graphics/frames/frame/Rect.h"
 #include "game/framework/sprites/Sprite.h"
-#include "graphics/frames/BlitXParams.h"
-#include "graphics/frames/Rect.h"
-#include "object/JStringProperty.h"
-#include "object/PObjectProperty.h"
 
 namespace {
 

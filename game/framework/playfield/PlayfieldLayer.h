@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/JString.h"
+#include "core/strings/JString.h"
+#include "object/classes/NormalClassInfo.h"
+#include "object/classes/Object.h"
 #include "game/framework/sprites/FPoint.h"
 #include "game/framework/sprites/SpriteList.h"
-#include "object/NormalClassInfo.h"
-#include "object/Object.h"
 
 class CFrameInterface;
 class CMessage;

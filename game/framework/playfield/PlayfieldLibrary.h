@@ -1,7 +1,7 @@
 #pragma once
 
+#include "object/libraries/ObjectArrayTemplate.h"
 #include "game/framework/playfield/Playfield.h"
-#include "object/ObjectArrayTemplate.h"
 
 // "Playfield": every "Playfield.txt" file under "Resources", listed on first use and kept for the life of the
 // process.

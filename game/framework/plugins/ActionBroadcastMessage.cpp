@@ -1,8 +1,8 @@
 #include "game/framework/plugins/ActionBroadcastMessage.h"
 
-#include "core/Message.h"
-#include "object/ClassInfo.h"
-#include "object/JStringProperty.h"
+#include "core/messages/Message.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/JStringProperty.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/JString.h"
+#include "core/strings/JString.h"
 #include "game/framework/script/Action.h"
 
 // Broadcasts a message of the type "Message" names on the current playfield.

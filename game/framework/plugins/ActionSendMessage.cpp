@@ -1,9 +1,9 @@
 #include "game/framework/plugins/ActionSendMessage.h"
 
-#include "core/Message.h"
-#include "object/ClassInfo.h"
-#include "object/JStringProperty.h"
-#include "object/ObjectProperty.h"
+#include "core/messages/Message.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/JStringProperty.h"
+#include "object/properties/ObjectProperty.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/sprites/Sprite.h"

@@ -1,6 +1,6 @@
 #include "game/framework/plugins/SpritePlugIn.h"
 
-#include "core/JString.h"
+#include "core/strings/JString.h"
 #include "game/framework/script/Expression.h"
 #include "game/framework/script/ExpressionValue.h"
 #include "game/framework/sprites/Sprite.h"

@@ -1,7 +1,7 @@
 #include "game/framework/plugins/SpritePlugInFastForward.h"
 
-#include "object/ClassInfo.h"
-#include "object/UintProperty.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/UintProperty.h"
 #include "game/framework/sprites/Sprite.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "game/framework/plugins/SpritePlugInProxy.h"
 
-#include "object/ClassInfo.h"
-#include "object/PropertyArrayProperty.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/PropertyArrayProperty.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/framework/plugins/SpritePlugInRandomOrderSequence.h"
 
-#include "core/Random.h"
+#include "core/math/Random.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
 #include "game/framework/plugins/SpritePlugInSequence.h"
 
-#include "core/CodeTableList.h"
-#include "core/Message.h"
-#include "object/ClassInfo.h"
-#include "object/ListProperty.h"
-#include "object/PObjectProperty.h"
-#include "object/UintProperty.h"
+#include "core/lists/CodeTableList.h"
+#include "core/messages/Message.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/ListProperty.h"
+#include "object/properties/PObjectProperty.h"
+#include "object/properties/UintProperty.h"
 
 namespace {
 

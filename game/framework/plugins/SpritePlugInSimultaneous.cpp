@@ -1,7 +1,7 @@
 #include "game/framework/plugins/SpritePlugInSimultaneous.h"
 
-#include "object/ClassInfo.h"
-#include "object/PObjectProperty.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/PObjectProperty.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "object/PropertyArrayProperty.h"
+#include "object/properties/PropertyArrayProperty.h"
 #include "game/framework/plugins/SpritePlugInProxy.h"
 
 #include <cstdint>

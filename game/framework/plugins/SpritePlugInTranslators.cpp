@@ -1,6 +1,6 @@
 #include "game/framework/plugins/SpritePlugInTranslators.h"
 
-#include "object/ClassInfo.h"
+#include "object/classes/ClassInfo.h"
 #include "game/framework/plugins/SpritePlugIn.h"
 #include "game/framework/plugins/SpritePlugInRandomOrderSequence.h"
 #include "game/framework/plugins/SpritePlugInSequence.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/JString.h"
-#include "object/Translator.h"
+#include "core/strings/JString.h"
+#include "object/classes/Translator.h"
 
 // The editor's converter that puts any plug-in into a new container as its only child. Its menu text names the
 // plug-in: "Sequence(%s, ...)" with the class name without its "C" and without every "SpritePlugin".

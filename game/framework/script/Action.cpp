@@ -1,7 +1,7 @@
 #include "game/framework/script/Action.h"
 
-#include "core/PerformanceMonitor.h"
-#include "object/ClassInfo.h"
+#include "core/timing/PerformanceMonitor.h"
+#include "object/classes/ClassInfo.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/framework/script/DecimalText.h"
 
-#include "core/JString.h"
+#include "core/strings/JString.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/ArrayPOD.h"
-#include "object/NormalClassInfo.h"
-#include "object/Object.h"
+#include "core/memory/ArrayPOD.h"
+#include "object/classes/NormalClassInfo.h"
+#include "object/classes/Object.h"
 
 class CExpressionValue;
 class CSpritePlugIn;

@@ -1,6 +1,6 @@
 #include "game/framework/script/ExpressionArithmetic.h"
 
-#include "object/ClassInfo.h"
+#include "object/classes/ClassInfo.h"
 
 namespace {
 

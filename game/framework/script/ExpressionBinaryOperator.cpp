@@ -1,7 +1,7 @@
 #include "game/framework/script/ExpressionBinaryOperator.h"
 
-#include "object/ClassInfo.h"
-#include "object/StaticTextProperty.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/StaticTextProperty.h"
 #include "game/framework/script/ExpressionProperty.h"
 
 namespace {

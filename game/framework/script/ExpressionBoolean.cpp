@@ -1,6 +1,6 @@
 #include "game/framework/script/ExpressionBoolean.h"
 
-#include "object/ClassInfo.h"
+#include "object/classes/ClassInfo.h"
 #include "game/framework/script/ExpressionProperty.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "game/framework/script/ExpressionComparisons.h"
 
-#include "object/ClassInfo.h"
-#include "object/Translator.h"
+#include "object/classes/ClassInfo.h"
+#include "object/classes/Translator.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/framework/script/ExpressionConditional.h"
 
-#include "object/ClassInfo.h"
+#include "object/classes/ClassInfo.h"
 #include "game/framework/script/ExpressionProperty.h"
 #include "game/framework/script/ExpressionValue.h"
 

@@ -1,11 +1,11 @@
 #include "game/framework/script/ExpressionMath.h"
 
-#include "core/Random.h"
-#include "object/BoolProperty.h"
-#include "object/ClassInfo.h"
-#include "object/IntProperty.h"
-#include "object/PObjectProperty.h"
-#include "object/TemplateValueProperty.h"
+#include "core/math/Random.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/BoolProperty.h"
+#include "object/properties/IntProperty.h"
+#include "object/properties/PObjectProperty.h"
+#include "object/properties/TemplateValueProperty.h"
 #include "game/framework/script/ExpressionProperty.h"
 #include "game/framework/script/ExpressionValue.h"
 

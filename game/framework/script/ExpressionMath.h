@@ -1,6 +1,6 @@
 #pragma once
 
-#include "object/PropertyArrayProperty.h"
+#include "object/properties/PropertyArrayProperty.h"
 #include "game/framework/script/Expression.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "game/framework/script/ExpressionNumber.h"
 
-#include "object/ClassInfo.h"
-#include "object/TemplateValueProperty.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/TemplateValueProperty.h"
 #include "game/framework/script/ExpressionValue.h"
 
 namespace {

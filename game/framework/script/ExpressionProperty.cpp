@@ -1,9 +1,9 @@
 #include "game/framework/script/ExpressionProperty.h"
 
-#include "core/File.h"
-#include "object/ClassInfo.h"
-#include "object/ClassInfoList.h"
-#include "object/Object.h"
+#include "core/files/File.h"
+#include "object/classes/ClassInfo.h"
+#include "object/classes/ClassInfoList.h"
+#include "object/classes/Object.h"
 #include "game/framework/script/DecimalText.h"
 #include "game/framework/script/Expression.h"
 #include "game/framework/script/ExpressionNumber.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "object/PObjectProperty.h"
+#include "object/properties/PObjectProperty.h"
 
 #include <cstdint>
 

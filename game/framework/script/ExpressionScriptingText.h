@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/JString.h"
+#include "core/strings/JString.h"
 #include "game/framework/script/Expression.h"
 
 // A constant text; what a bare word in an object file becomes. Its value is a String.

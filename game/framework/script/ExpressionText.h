@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/LocalizedString.h"
+#include "core/localisation/LocalizedString.h"
 #include "game/framework/script/ExpressionBinaryOperator.h"
 
 // The number of characters of the operand's text form (UTF-16 text counts units); 0 without an operand.

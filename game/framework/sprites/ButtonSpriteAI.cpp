@@ -1,12 +1,12 @@
 #include "game/framework/sprites/ButtonSpriteAI.h"
 
-#include "game/framework/sprites/MouseMessages.h"
-#include "game/framework/sprites/Sprite.h"
-#include "object/BoolProperty.h"
-#include "object/JStringProperty.h"
-#include "object/ListProperty.h"
+#include "object/properties/BoolProperty.h"
+#include "object/properties/JStringProperty.h"
+#include "object/properties/ListProperty.h"
 #include "text/fonts/Font.h"
 #include "text/fonts/FontList.h"
+#include "game/framework/sprites/MouseMessages.h"
+#include "game/framework/sprites/Sprite.h"
 
 namespace {
 

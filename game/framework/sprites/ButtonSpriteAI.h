@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/LocalizedString.h"
+#include "core/localisation/LocalizedString.h"
 #include "game/framework/sprites/SpriteAI.h"
 
 #include <cstdint>

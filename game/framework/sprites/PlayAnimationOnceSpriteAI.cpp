@@ -1,7 +1,7 @@
 #include "game/framework/sprites/PlayAnimationOnceSpriteAI.h"
 
+#include "graphics/frames/sequences/Sequence.h"
 #include "game/framework/sprites/Sprite.h"
-#include "graphics/frames/Sequence.h"
 
 TATTERLY_IMPLEMENT_CLASS(CPlayAnimationOnceSpriteAI, CSpriteAI, 1.0f, nullptr)
 

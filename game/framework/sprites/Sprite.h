@@ -1,10 +1,10 @@
 #pragma once
 
+#include "object/classes/NormalClassInfo.h"
+#include "object/classes/Object.h"
+#include "graphics/frames/colours/Color.h"
 #include "game/framework/plugins/SpritePlugInSimultaneous.h"
 #include "game/framework/sprites/FPoint.h"
-#include "graphics/frames/Color.h"
-#include "object/NormalClassInfo.h"
-#include "object/Object.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "game/framework/sprites/SpriteAI.h"
 
-#include "object/BoolProperty.h"
-#include "object/PObjectProperty.h"
+#include "object/properties/BoolProperty.h"
+#include "object/properties/PObjectProperty.h"
 
 namespace {
 

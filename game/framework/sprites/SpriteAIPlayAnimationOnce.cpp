@@ -1,10 +1,10 @@
 #include "game/framework/sprites/SpriteAIPlayAnimationOnce.h"
 
+#include "object/properties/ListProperty.h"
+#include "object/properties/TemplateValueProperty.h"
+#include "graphics/frames/sequences/Sequence.h"
+#include "graphics/frames/sequences/SequenceList.h"
 #include "game/framework/sprites/Sprite.h"
-#include "graphics/frames/Sequence.h"
-#include "graphics/frames/SequenceList.h"
-#include "object/ListProperty.h"
-#include "object/TemplateValueProperty.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "game/framework/sprites/SpriteList.h"
 
-#include "core/SmallBlockPool.h"
+#include "core/memory/SmallBlockPool.h"
 #include "game/framework/services/LevelEditorService.h"
 #include "game/framework/sprites/Sprite.h"
 

@@ -1,9 +1,9 @@
 #include "game/framework/sprites/SpriteSequenceProperties.h"
 
-#include "graphics/frames/Sequence.h"
-#include "object/BoolProperty.h"
-#include "object/DynamicPropertyRegistry.h"
-#include "object/TemplateValueProperty.h"
+#include "object/dynamic/DynamicPropertyRegistry.h"
+#include "object/properties/BoolProperty.h"
+#include "object/properties/TemplateValueProperty.h"
+#include "graphics/frames/sequences/Sequence.h"
 
 namespace {
 

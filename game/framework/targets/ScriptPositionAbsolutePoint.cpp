@@ -1,7 +1,7 @@
 #include "game/framework/targets/ScriptPositionAbsolutePoint.h"
 
-#include "object/ClassInfo.h"
-#include "object/FPointProperty.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/FPointProperty.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/framework/targets/ScriptPositionCalculatedPoint.h"
 
-#include "object/ClassInfo.h"
+#include "object/classes/ClassInfo.h"
 #include "game/framework/script/Expression.h"
 #include "game/framework/script/ExpressionProperty.h"
 #include "game/framework/sprites/Sprite.h"

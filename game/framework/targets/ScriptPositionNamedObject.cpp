@@ -1,7 +1,7 @@
 #include "game/framework/targets/ScriptPositionNamedObject.h"
 
-#include "object/ClassInfo.h"
-#include "object/ObjectProperty.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/ObjectProperty.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
 

@@ -1,7 +1,7 @@
 #include "game/framework/targets/ScriptReferenceToTarget.h"
 
-#include "object/ClassInfo.h"
-#include "object/JStringProperty.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/JStringProperty.h"
 #include "game/framework/sprites/Sprite.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/JString.h"
-#include "object/NormalClassInfo.h"
-#include "object/Object.h"
+#include "core/strings/JString.h"
+#include "object/classes/NormalClassInfo.h"
+#include "object/classes/Object.h"
 
 class CSprite;
 

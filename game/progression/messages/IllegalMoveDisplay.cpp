@@ -1,11 +1,11 @@
 #include "game/progression/messages/IllegalMoveDisplay.h"
 
-#include "game/framework/GeneralObject.h"
-#include "game/progression/messages/IllegalMoveMessageOptions.h"
 #include "text/overlays/FrameOverlayDrawParams.h"
 #include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
 #include "text/overlays/TextSubstitutionList.h"
+#include "game/framework/GeneralObject.h"
+#include "game/progression/messages/IllegalMoveMessageOptions.h"
 
 CIllegalMoveMessageOptions& CIllegalMoveDisplay::GetOptions()
 {

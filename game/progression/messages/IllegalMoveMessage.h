@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/JString.h"
-#include "core/LocalizedString.h"
-#include "object/NormalClassInfo.h"
-#include "object/Object.h"
+#include "core/localisation/LocalizedString.h"
+#include "core/strings/JString.h"
+#include "object/classes/NormalClassInfo.h"
+#include "object/classes/Object.h"
 
 // One text of the illegal-move display, found by its id.
 class CIllegalMoveMessage : public CObject {

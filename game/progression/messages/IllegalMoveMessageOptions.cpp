@@ -1,11 +1,11 @@
 #include "game/progression/messages/IllegalMoveMessageOptions.h"
 
-#include "game/progression/messages/IllegalMoveMessage.h"
-#include "object/ClassInfo.h"
-#include "object/ListProperty.h"
-#include "object/PObjectProperty.h"
-#include "object/TemplateValueProperty.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/ListProperty.h"
+#include "object/properties/PObjectProperty.h"
+#include "object/properties/TemplateValueProperty.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
+#include "game/progression/messages/IllegalMoveMessage.h"
 
 namespace {
 

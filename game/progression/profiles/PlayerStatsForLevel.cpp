@@ -1,12 +1,12 @@
 #include "game/progression/profiles/PlayerStatsForLevel.h"
 
+#include "object/classes/ClassInfo.h"
+#include "object/properties/BoolProperty.h"
+#include "object/properties/JStringProperty.h"
+#include "object/properties/PObjectProperty.h"
+#include "object/properties/UintProperty.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/state/GameState.h"
-#include "object/BoolProperty.h"
-#include "object/ClassInfo.h"
-#include "object/JStringProperty.h"
-#include "object/PObjectProperty.h"
-#include "object/UintProperty.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/progression/profiles/ProfileHooks.h"
 
-#include "core/JString.h"
+#include "core/strings/JString.h"
 #include "game/framework/game/ChannelName.h"
 
 CProfileHooks& GetProfileHooks()

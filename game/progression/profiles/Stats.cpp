@@ -1,17 +1,18 @@
 #include "game/progression/profiles/Stats.h"
 
-#include "core/DataPath.h"
-#include "core/DiskQueries.h"
-#include "core/FileOpenFlags.h"
-#include "core/SystemServices.h"
+#include "core/files/DataPath.h"
+#include "core/files/DiskQueries.h"
+#include "core/files/FileOpenFlags.h"
+#include "core/system/SystemServices.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/PObjectProperty.h"
+#include "object/properties/UintProperty.h"
+#include "object/streams/CurrentObjectFileNameScope.h"
+#include "object/streams/ObjectStream.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/PlayerStatsForLevel.h"
 #include "game/progression/profiles/ProfileHooks.h"
-#include "object/ClassInfo.h"
-#include "object/CurrentObjectFileNameScope.h"
-#include "object/ObjectStream.h"
-#include "object/PObjectProperty.h"
-#include "object/UintProperty.h"
+
 #include "platform/system/FileSystem.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #include "game/progression/rules/RulesHooksInstall.h"
 
+#include "text/overlays/FrameOverlayOptionsList.h"
+#include "game/shop/ShopHooks.h"
 #include "game/progression/rules/Rules.h"
 #include "game/progression/state/GameStateHooks.h"
-#include "game/shop/ShopHooks.h"
-#include "text/overlays/FrameOverlayOptionsList.h"
 
 namespace {
 

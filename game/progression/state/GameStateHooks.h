@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/JString.h"
+#include "core/strings/JString.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
 #include "game/progression/state/PurchasedUpgradeInfo.h"
 
+#include "object/classes/ClassInfo.h"
+#include "object/properties/Formula.h"
+#include "object/properties/ListProperty.h"
+#include "object/properties/UintProperty.h"
 #include "game/progression/upgrades/Upgrade.h"
-#include "object/ClassInfo.h"
-#include "object/Formula.h"
-#include "object/ListProperty.h"
-#include "object/UintProperty.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "game/progression/state/SlotState.h"
 
+#include "object/classes/ClassInfo.h"
+#include "object/properties/ListProperty.h"
 #include "game/progression/upgrades/Upgrade.h"
-#include "object/ClassInfo.h"
-#include "object/ListProperty.h"
 
 namespace {
 

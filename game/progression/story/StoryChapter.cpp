@@ -1,9 +1,9 @@
 #include "game/progression/story/StoryChapter.h"
 
+#include "object/classes/ClassInfo.h"
+#include "object/properties/PObjectProperty.h"
 #include "game/progression/story/StoryHooks.h"
 #include "game/progression/story/StoryPage.h"
-#include "object/ClassInfo.h"
-#include "object/PObjectProperty.h"
 
 namespace {
 

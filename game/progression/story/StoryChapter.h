@@ -1,9 +1,9 @@
 #pragma once
 
-#include "object/NormalClassInfo.h"
-#include "object/Object.h"
-#include "object/ObjectArrayTemplate.h"
-#include "object/PropertyArrayProperty.h"
+#include "object/classes/NormalClassInfo.h"
+#include "object/classes/Object.h"
+#include "object/libraries/ObjectArrayTemplate.h"
+#include "object/properties/PropertyArrayProperty.h"
 
 #include <cstdint>
 

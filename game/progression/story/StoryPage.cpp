@@ -1,9 +1,9 @@
 #include "game/progression/story/StoryPage.h"
 
-#include "object/ClassInfo.h"
-#include "object/JStringProperty.h"
-#include "graphics/frames/SequenceList.h"
-#include "object/ListProperty.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/JStringProperty.h"
+#include "object/properties/ListProperty.h"
+#include "graphics/frames/sequences/SequenceList.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
 
 namespace {

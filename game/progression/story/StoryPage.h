@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/LocalizedString.h"
-#include "object/NormalClassInfo.h"
-#include "object/Object.h"
+#include "core/localisation/LocalizedString.h"
+#include "object/classes/NormalClassInfo.h"
+#include "object/classes/Object.h"
 
 #include <cstdint>
 

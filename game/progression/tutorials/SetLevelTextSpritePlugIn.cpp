@@ -1,7 +1,7 @@
 #include "game/progression/tutorials/SetLevelTextSpritePlugIn.h"
 
-#include "object/ClassInfo.h"
-#include "object/JStringProperty.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/JStringProperty.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/LocalizedString.h"
+#include "core/localisation/LocalizedString.h"
 #include "game/framework/plugins/SpritePlugIn.h"
 
 // A script step that only carries a text for the level; it does nothing, and level files that hold it read and

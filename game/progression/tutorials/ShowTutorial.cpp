@@ -1,8 +1,8 @@
 #include "game/progression/tutorials/ShowTutorial.h"
 
-#include "core/JString.h"
-#include "core/Message.h"
-#include "graphics/frames/SequenceList.h"
+#include "core/messages/Message.h"
+#include "core/strings/JString.h"
+#include "graphics/frames/sequences/SequenceList.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/sprites/Sprite.h"

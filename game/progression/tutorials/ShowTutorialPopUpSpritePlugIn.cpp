@@ -1,8 +1,8 @@
 #include "game/progression/tutorials/ShowTutorialPopUpSpritePlugIn.h"
 
-#include "object/BoolProperty.h"
-#include "object/ClassInfo.h"
-#include "object/ListProperty.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/BoolProperty.h"
+#include "object/properties/ListProperty.h"
 #include "game/progression/tutorials/ShowTutorial.h"
 #include "game/progression/tutorials/Tutorial.h"
 

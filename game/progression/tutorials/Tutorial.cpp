@@ -1,15 +1,15 @@
 #include "game/progression/tutorials/Tutorial.h"
 
-#include "core/Message.h"
+#include "core/messages/Message.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/FPointProperty.h"
+#include "object/properties/JStringProperty.h"
+#include "object/properties/ListProperty.h"
+#include "object/properties/TemplateValueProperty.h"
 #include "game/framework/ContentChoice.h"
 #include "game/framework/script/Expression.h"
 #include "game/framework/script/ExpressionProperty.h"
 #include "game/framework/script/ExpressionValue.h"
-#include "object/ClassInfo.h"
-#include "object/FPointProperty.h"
-#include "object/JStringProperty.h"
-#include "object/ListProperty.h"
-#include "object/TemplateValueProperty.h"
 
 namespace {
 

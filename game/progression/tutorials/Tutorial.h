@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/JString.h"
-#include "core/LocalizedString.h"
-#include "object/NormalClassInfo.h"
-#include "object/Object.h"
-#include "object/ObjectArrayTemplate.h"
+#include "core/localisation/LocalizedString.h"
+#include "core/strings/JString.h"
+#include "object/classes/NormalClassInfo.h"
+#include "object/classes/Object.h"
+#include "object/libraries/ObjectArrayTemplate.h"
 
 #include <cstdint>
 

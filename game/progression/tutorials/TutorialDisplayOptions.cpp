@@ -1,13 +1,13 @@
 #include "game/progression/tutorials/TutorialDisplayOptions.h"
 
-#include "core/JString.h"
-#include "game/framework/GeneralObject.h"
-#include "graphics/frames/SequenceList.h"
-#include "object/ClassInfo.h"
-#include "object/ListProperty.h"
-#include "sound/audio/AudioList.h"
+#include "core/strings/JString.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/ListProperty.h"
+#include "graphics/frames/sequences/SequenceList.h"
 #include "text/fonts/FontList.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
+#include "sound/audio/AudioList.h"
+#include "game/framework/GeneralObject.h"
 
 namespace {
 

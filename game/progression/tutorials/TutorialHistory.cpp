@@ -1,10 +1,10 @@
 #include "game/progression/tutorials/TutorialHistory.h"
 
-#include "core/KeyboardState.h"
-#include "object/ClassInfo.h"
-#include "object/DynamicPropertyRegistry.h"
-#include "object/ListProperty.h"
-#include "object/PObjectProperty.h"
+#include "core/input/KeyboardState.h"
+#include "object/classes/ClassInfo.h"
+#include "object/dynamic/DynamicPropertyRegistry.h"
+#include "object/properties/ListProperty.h"
+#include "object/properties/PObjectProperty.h"
 #include "game/progression/tutorials/Tutorial.h"
 
 namespace {

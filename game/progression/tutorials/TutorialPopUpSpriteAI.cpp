@@ -1,9 +1,9 @@
 #include "game/progression/tutorials/TutorialPopUpSpriteAI.h"
 
-#include "core/JString.h"
-#include "core/Message.h"
-#include "object/ClassInfo.h"
-#include "object/ListProperty.h"
+#include "core/messages/Message.h"
+#include "core/strings/JString.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/ListProperty.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/progression/tutorials/DrawTutorial.h"
 #include "game/progression/tutorials/ShowTutorial.h"

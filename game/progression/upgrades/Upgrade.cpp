@@ -1,5 +1,14 @@
 #include "game/progression/upgrades/Upgrade.h"
 
+#include "object/classes/ClassInfo.h"
+#include "object/properties/BoolProperty.h"
+#include "object/properties/Formula.h"
+#include "object/properties/JStringProperty.h"
+#include "object/properties/ListProperty.h"
+#include "object/properties/PObjectProperty.h"
+#include "object/properties/TemplateValueProperty.h"
+#include "object/properties/UintProperty.h"
+#include "sound/audio/AudioList.h"
 #include "game/framework/ContentChoice.h"
 #include "game/framework/script/Expression.h"
 #include "game/framework/script/ExpressionProperty.h"
@@ -8,15 +17,6 @@
 #include "game/progression/state/GameState.h"
 #include "game/progression/upgrades/UpgradeRecommendation.h"
 #include "game/progression/upgrades/UpgradeSlot.h"
-#include "object/BoolProperty.h"
-#include "object/ClassInfo.h"
-#include "object/Formula.h"
-#include "object/JStringProperty.h"
-#include "object/ListProperty.h"
-#include "object/PObjectProperty.h"
-#include "object/TemplateValueProperty.h"
-#include "object/UintProperty.h"
-#include "sound/audio/AudioList.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/LocalizedString.h"
-#include "object/NormalClassInfo.h"
-#include "object/Object.h"
-#include "object/ObjectArrayTemplate.h"
-#include "object/PropertyArrayProperty.h"
+#include "core/localisation/LocalizedString.h"
+#include "object/classes/NormalClassInfo.h"
+#include "object/classes/Object.h"
+#include "object/libraries/ObjectArrayTemplate.h"
+#include "object/properties/PropertyArrayProperty.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 #include "game/progression/upgrades/UpgradeRecommendation.h"
 
-#include "core/JString.h"
-#include "object/ClassInfo.h"
-#include "object/Formula.h"
-#include "object/UintProperty.h"
+#include "core/strings/JString.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/Formula.h"
+#include "object/properties/UintProperty.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "game/progression/upgrades/UpgradeSlot.h"
 
+#include "object/classes/ClassInfo.h"
+#include "object/properties/BoolProperty.h"
+#include "object/properties/FPointProperty.h"
+#include "object/properties/ListProperty.h"
+#include "object/properties/UintProperty.h"
 #include "game/framework/ContentChoice.h"
-#include "object/BoolProperty.h"
-#include "object/ClassInfo.h"
-#include "object/FPointProperty.h"
-#include "object/ListProperty.h"
-#include "object/UintProperty.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "game/shop/backgrounds/BackgroundStyleSheet.h"
 
+#include "object/classes/ClassInfo.h"
+#include "object/properties/ListProperty.h"
+#include "graphics/frames/sequences/SequenceList.h"
 #include "game/shop/backgrounds/BackgroundStyleSheetBrowserItem.h"
-#include "graphics/frames/SequenceList.h"
-#include "object/ClassInfo.h"
-#include "object/ListProperty.h"
 
 namespace {
 

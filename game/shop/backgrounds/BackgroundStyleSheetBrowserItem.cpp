@@ -1,7 +1,7 @@
 #include "game/shop/backgrounds/BackgroundStyleSheetBrowserItem.h"
 
+#include "graphics/frames/sequences/Sequence.h"
 #include "game/shop/backgrounds/BackgroundStyleSheet.h"
-#include "graphics/frames/Sequence.h"
 
 CBackgroundStyleSheetBrowserItem::CBackgroundStyleSheetBrowserItem(CVirtualTree* tree, int32_t data)
     : CImageBrowserItemBridge(tree, data), m_StyleSheet(GetBackgroundStyleSheetArray()->GetAt(data))

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "graphics/frames/ImageBrowserItemBridge.h"
-#include "graphics/frames/Rect.h"
+#include "graphics/frames/frame/ImageBrowserItemBridge.h"
+#include "graphics/frames/frame/Rect.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #include "game/shop/backgrounds/PokeAudio.h"
 
-#include "graphics/frames/Sequence.h"
-#include "object/DynamicPropertyRegistry.h"
-#include "object/ListProperty.h"
+#include "object/dynamic/DynamicPropertyRegistry.h"
+#include "object/properties/ListProperty.h"
+#include "graphics/frames/sequences/Sequence.h"
 #include "sound/audio/AudioList.h"
 
 namespace {

@@ -1,19 +1,19 @@
 #include "game/shop/backgrounds/Scenery.h"
 
-#include "core/Message.h"
-#include "core/MouseState.h"
+#include "core/input/MouseState.h"
+#include "core/messages/Message.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/TemplateValueProperty.h"
+#include "graphics/frames/frame/Rect.h"
+#include "graphics/frames/sequences/Sequence.h"
+#include "graphics/frames/sequences/SequenceList.h"
+#include "sound/audio/AudioList.h"
+#include "ui/CursorTable.h"
 #include "game/framework/sprites/DraggedSprite.h"
 #include "game/framework/sprites/MouseMessages.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/shop/backgrounds/PokeAudio.h"
 #include "game/shop/backgrounds/PokeRules.h"
-#include "graphics/frames/Rect.h"
-#include "graphics/frames/Sequence.h"
-#include "graphics/frames/SequenceList.h"
-#include "object/ClassInfo.h"
-#include "object/TemplateValueProperty.h"
-#include "sound/audio/AudioList.h"
-#include "ui/CursorTable.h"
 
 #include <algorithm>
 #include <cmath>

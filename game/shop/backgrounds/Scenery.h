@@ -1,8 +1,8 @@
 #pragma once
 
+#include "object/classes/NormalClassInfo.h"
 #include "game/framework/sprites/FPoint.h"
 #include "game/framework/sprites/SpriteAI.h"
-#include "object/NormalClassInfo.h"
 
 class CMessage;
 

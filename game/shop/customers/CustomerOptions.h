@@ -1,7 +1,7 @@
 #pragma once
 
-#include "object/NormalClassInfo.h"
-#include "object/Object.h"
+#include "object/classes/NormalClassInfo.h"
+#include "object/classes/Object.h"
 
 #include <cstdint>
 

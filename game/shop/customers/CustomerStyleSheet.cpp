@@ -1,13 +1,13 @@
 #include "game/shop/customers/CustomerStyleSheet.h"
 
+#include "object/classes/ClassInfo.h"
+#include "object/properties/BoolProperty.h"
+#include "object/properties/ListProperty.h"
+#include "object/properties/TemplateValueProperty.h"
+#include "graphics/frames/sequences/DefaultFrameList.h"
+#include "sound/audio/AudioList.h"
 #include "game/shop/backgrounds/BackgroundStyleSheet.h"
 #include "game/shop/goods/Item.h"
-#include "graphics/frames/DefaultFrameList.h"
-#include "object/BoolProperty.h"
-#include "object/ClassInfo.h"
-#include "object/ListProperty.h"
-#include "object/TemplateValueProperty.h"
-#include "sound/audio/AudioList.h"
 
 namespace {
 

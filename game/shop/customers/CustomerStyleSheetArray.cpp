@@ -2,9 +2,9 @@
 
 #include "graphics/blit/BlitTrans.h"
 #include "graphics/blit/BlitTypeList.h"
-#include "graphics/frames/DefaultFrameList.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/FrameInterface.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/FrameInterface.h"
+#include "graphics/frames/sequences/DefaultFrameList.h"
 
 CBrowserItemFactory CCustomerStyleSheetArray::GetBrowserItemFactory() const
 {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "object/libraries/ObjectArrayTemplate.h"
+#include "graphics/frames/frame/ImageBrowserItemBridge.h"
 #include "game/shop/customers/CustomerStyleSheet.h"
-#include "graphics/frames/ImageBrowserItemBridge.h"
-#include "object/ObjectArrayTemplate.h"
 
 #include <cstdint>
 

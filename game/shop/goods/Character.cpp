@@ -1,15 +1,15 @@
 #include "game/shop/goods/Character.h"
 
-#include "core/ArrayPOD.h"
-#include "core/Random.h"
+#include "core/math/Random.h"
+#include "core/memory/ArrayPOD.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/BoolProperty.h"
+#include "object/properties/Formula.h"
+#include "object/properties/ListProperty.h"
+#include "object/properties/TemplateValueProperty.h"
 #include "game/shop/goods/Item.h"
 #include "game/shop/goods/ItemType.h"
 #include "game/shop/goods/Outfit.h"
-#include "object/BoolProperty.h"
-#include "object/ClassInfo.h"
-#include "object/Formula.h"
-#include "object/ListProperty.h"
-#include "object/TemplateValueProperty.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "game/shop/goods/Item.h"
 
+#include "object/classes/ClassInfo.h"
+#include "object/properties/BoolProperty.h"
+#include "object/properties/ListProperty.h"
+#include "object/properties/UintProperty.h"
 #include "game/framework/ContentChoice.h"
 #include "game/shop/goods/ItemType.h"
-#include "object/BoolProperty.h"
-#include "object/ClassInfo.h"
-#include "object/ListProperty.h"
-#include "object/UintProperty.h"
 
 namespace {
 

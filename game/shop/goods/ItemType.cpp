@@ -1,10 +1,10 @@
 #include "game/shop/goods/ItemType.h"
 
+#include "object/classes/ClassInfo.h"
+#include "object/properties/BoolProperty.h"
+#include "object/properties/IntProperty.h"
+#include "object/properties/ListProperty.h"
 #include "game/shop/stations/StationType.h"
-#include "object/BoolProperty.h"
-#include "object/ClassInfo.h"
-#include "object/IntProperty.h"
-#include "object/ListProperty.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "game/shop/goods/Outfit.h"
 
-#include "core/Random.h"
+#include "core/math/Random.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/ListProperty.h"
+#include "game/shop/customers/CustomerStyleSheetArray.h"
 #include "game/shop/goods/Item.h"
 #include "game/shop/ShopHooks.h"
-#include "game/shop/customers/CustomerStyleSheetArray.h"
 #include "game/shop/stations/StationType.h"
-#include "object/ClassInfo.h"
-#include "object/ListProperty.h"
 
 #include <algorithm>
 

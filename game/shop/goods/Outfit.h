@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/ArrayPOD.h"
-#include "object/NormalClassInfo.h"
-#include "object/Object.h"
-#include "object/PropertyArrayProperty.h"
+#include "core/memory/ArrayPOD.h"
+#include "object/classes/NormalClassInfo.h"
+#include "object/classes/Object.h"
+#include "object/properties/PropertyArrayProperty.h"
 
 #include <cstdint>
 

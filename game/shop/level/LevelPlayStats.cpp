@@ -1,10 +1,10 @@
 #include "game/shop/level/LevelPlayStats.h"
 
+#include "object/classes/ClassInfo.h"
+#include "object/properties/IntProperty.h"
+#include "object/properties/TemplateValueProperty.h"
+#include "object/properties/UintProperty.h"
 #include "game/shop/level/LevelOptions.h"
-#include "object/ClassInfo.h"
-#include "object/IntProperty.h"
-#include "object/TemplateValueProperty.h"
-#include "object/UintProperty.h"
 
 namespace {
 

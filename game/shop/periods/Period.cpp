@@ -1,15 +1,15 @@
 #include "game/shop/periods/Period.h"
 
-#include "core/Random.h"
-#include "game/shop/ShopHooks.h"
-#include "game/shop/customers/CustomerStyleSheetArray.h"
-#include "object/BoolProperty.h"
-#include "object/ClassInfo.h"
-#include "object/JStringProperty.h"
-#include "object/ListProperty.h"
-#include "sound/FileList.h"
-#include "sound/audio/AudioList.h"
+#include "core/math/Random.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/BoolProperty.h"
+#include "object/properties/JStringProperty.h"
+#include "object/properties/ListProperty.h"
 #include "text/overlays/FrameOverlayOptions.h"
+#include "sound/audio/AudioList.h"
+#include "sound/FileList.h"
+#include "game/shop/customers/CustomerStyleSheetArray.h"
+#include "game/shop/ShopHooks.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/ArrayPOD.h"
-#include "core/JString.h"
-#include "object/NormalClassInfo.h"
-#include "object/Object.h"
-#include "object/ObjectArrayTemplate.h"
-#include "object/PropertyArrayProperty.h"
+#include "core/memory/ArrayPOD.h"
+#include "core/strings/JString.h"
+#include "object/classes/NormalClassInfo.h"
+#include "object/classes/Object.h"
+#include "object/libraries/ObjectArrayTemplate.h"
+#include "object/properties/PropertyArrayProperty.h"
 
 #include <cstdint>
 

@@ -1,14 +1,14 @@
 #include "game/shop/stations/StationType.h"
 
+#include "object/classes/ClassInfo.h"
+#include "object/properties/BoolProperty.h"
+#include "object/properties/FPointProperty.h"
+#include "object/properties/JStringProperty.h"
+#include "object/properties/ListProperty.h"
+#include "object/properties/PointProperty.h"
+#include "object/properties/TemplateValueProperty.h"
 #include "game/framework/ContentChoice.h"
 #include "game/progression/upgrades/UpgradeSlot.h"
-#include "object/BoolProperty.h"
-#include "object/ClassInfo.h"
-#include "object/FPointProperty.h"
-#include "object/JStringProperty.h"
-#include "object/ListProperty.h"
-#include "object/PointProperty.h"
-#include "object/TemplateValueProperty.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "game/shop/tiles/Tile.h"
 
+#include "object/classes/ClassInfo.h"
+#include "object/properties/BoolProperty.h"
+#include "object/properties/FPointProperty.h"
+#include "object/properties/ListProperty.h"
+#include "object/properties/TemplateValueProperty.h"
 #include "game/shop/tiles/TileStyleSheet.h"
-#include "object/BoolProperty.h"
-#include "object/ClassInfo.h"
-#include "object/FPointProperty.h"
-#include "object/ListProperty.h"
-#include "object/TemplateValueProperty.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "game/shop/tiles/TileStyleSheet.h"
 
+#include "object/classes/ClassInfo.h"
+#include "object/properties/ListProperty.h"
+#include "graphics/frames/sequences/Sequence.h"
+#include "graphics/frames/sequences/SequenceList.h"
 #include "game/framework/ContentChoice.h"
-#include "graphics/frames/Sequence.h"
-#include "graphics/frames/SequenceList.h"
-#include "object/ClassInfo.h"
-#include "object/ListProperty.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "game/shop/workers/WorkerStyleSheet.h"
 
+#include "object/classes/ClassInfo.h"
+#include "object/properties/FPointProperty.h"
+#include "object/properties/ListProperty.h"
+#include "object/properties/TemplateValueProperty.h"
 #include "game/framework/ContentChoice.h"
-#include "object/ClassInfo.h"
-#include "object/FPointProperty.h"
-#include "object/ListProperty.h"
-#include "object/TemplateValueProperty.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "graphics/blit/shapes/BlurRenderer.h"
 
-#include "core/PerformanceMonitor.h"
-#include "graphics/frames/FrameInterface.h"
+#include "core/timing/PerformanceMonitor.h"
+#include "graphics/frames/frame/FrameInterface.h"
 
 #include <algorithm>
 #include <array>

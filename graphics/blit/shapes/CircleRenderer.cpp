@@ -2,7 +2,7 @@
 
 #include "graphics/blit/shapes/Shape2D.h"
 #include "graphics/blit/shapes/Shape2DOutlineRenderer.h"
-#include "graphics/frames/FrameInterface.h"
+#include "graphics/frames/frame/FrameInterface.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "graphics/blit/shapes/HitPolygon.h"
 
-#include "graphics/frames/Color.h"
-#include "graphics/frames/FrameInterface.h"
+#include "graphics/frames/colours/Color.h"
+#include "graphics/frames/frame/FrameInterface.h"
 
 #include <cmath>
 

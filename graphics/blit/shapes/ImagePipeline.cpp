@@ -1,7 +1,7 @@
 #include "graphics/blit/shapes/ImagePipeline.h"
 
 #include "graphics/blit/shapes/PixelFormat.h"
-#include "graphics/frames/Rect.h"
+#include "graphics/frames/frame/Rect.h"
 
 #include <agg_renderer_base.h>
 #include <agg_renderer_scanline.h>

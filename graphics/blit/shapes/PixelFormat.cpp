@@ -1,6 +1,6 @@
 #include "graphics/blit/shapes/PixelFormat.h"
 
-#include "graphics/frames/FrameInterface.h"
+#include "graphics/frames/frame/FrameInterface.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ArrayPOD.h"
-#include "core/SmallBlockPool.h"
+#include "core/memory/ArrayPOD.h"
+#include "core/memory/SmallBlockPool.h"
 
 #include <agg_path_storage.h>
 

@@ -1,7 +1,7 @@
 #include "graphics/blit/shapes/Shape2DContainer.h"
 
-#include "object/ClassInfo.h"
-#include "object/NormalClassInfo.h"
+#include "object/classes/ClassInfo.h"
+#include "object/classes/NormalClassInfo.h"
 #include "graphics/blit/shapes/Shape2DProperty.h"
 
 namespace {

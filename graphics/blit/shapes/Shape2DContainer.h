@@ -1,8 +1,8 @@
 #pragma once
 
+#include "object/classes/NormalClassInfo.h"
+#include "object/classes/Object.h"
 #include "graphics/blit/shapes/Shape2D.h"
-#include "object/NormalClassInfo.h"
-#include "object/Object.h"
 
 // One shape as a whole object, so that a shape travels wherever objects travel: the editor copies shapes to the
 // object clipboard and pastes them back through it.

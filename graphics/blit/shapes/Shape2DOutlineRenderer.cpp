@@ -1,10 +1,10 @@
 #include "graphics/blit/shapes/Shape2DOutlineRenderer.h"
 
-#include "core/PerformanceMonitor.h"
+#include "core/timing/PerformanceMonitor.h"
 #include "graphics/blit/shapes/PixelFormat.h"
 #include "graphics/blit/shapes/Shape2D.h"
 #include "graphics/blit/shapes/ShapeRendering.h"
-#include "graphics/frames/FrameInterface.h"
+#include "graphics/frames/frame/FrameInterface.h"
 
 #include <agg_conv_transform.h>
 #include <agg_path_storage.h>

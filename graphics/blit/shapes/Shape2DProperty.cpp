@@ -1,6 +1,6 @@
 #include "graphics/blit/shapes/Shape2DProperty.h"
 
-#include "core/JString.h"
+#include "core/strings/JString.h"
 #include "graphics/blit/shapes/Shape2D.h"
 
 #include <cstdio>

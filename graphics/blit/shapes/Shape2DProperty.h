@@ -1,6 +1,6 @@
 #pragma once
 
-#include "object/PlainValueProperty.h"
+#include "object/properties/PlainValueProperty.h"
 
 #include <cstdint>
 

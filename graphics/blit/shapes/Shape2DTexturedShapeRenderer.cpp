@@ -3,7 +3,7 @@
 #include "graphics/blit/shapes/PixelFormat.h"
 #include "graphics/blit/shapes/Shape2D.h"
 #include "graphics/blit/shapes/ShapeRendering.h"
-#include "graphics/frames/Frame.h"
+#include "graphics/frames/frame/Frame.h"
 
 #include <agg_conv_transform.h>
 #include <agg_image_accessors.h>

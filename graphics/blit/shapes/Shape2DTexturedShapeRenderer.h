@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphics/frames/RenderableObject.h"
+#include "graphics/frames/frame/RenderableObject.h"
 
 #include <cstdint>
 

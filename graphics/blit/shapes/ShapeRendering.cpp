@@ -1,6 +1,6 @@
 #include "graphics/blit/shapes/ShapeRendering.h"
 
-#include "graphics/frames/RenderableObject.h"
+#include "graphics/frames/frame/RenderableObject.h"
 
 agg::trans_affine MakeShapeTransform(float scale, float x, float y)
 {

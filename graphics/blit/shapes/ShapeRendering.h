@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphics/frames/Rect.h"
+#include "graphics/frames/frame/Rect.h"
 
 #include <agg_basics.h>
 #include <agg_trans_affine.h>

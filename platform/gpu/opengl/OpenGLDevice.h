@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/gpu/GpuDevice.h"
-#include "platform/gpu/PixelPlacement.h"
 #include "platform/gpu/opengl/OpenGLPrimitives.h"
+#include "platform/gpu/PixelPlacement.h"
 
 #include <cstdint>
 #include <memory>

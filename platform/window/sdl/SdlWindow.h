@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/window/Window.h"
 #include "platform/window/sdl/SdlEventTranslator.h"
+#include "platform/window/Window.h"
 
 #include <deque>
 #include <string>

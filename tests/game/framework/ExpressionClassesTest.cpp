@@ -10,11 +10,11 @@
 
 #include "ExpressionTestSupport.h"
 
-#include "core/JString.h"
-#include "object/ClassInfo.h"
-#include "object/ClassInfoList.h"
-#include "object/Property.h"
-#include "object/Translator.h"
+#include "core/strings/JString.h"
+#include "object/classes/ClassInfo.h"
+#include "object/classes/ClassInfoList.h"
+#include "object/classes/Translator.h"
+#include "object/properties/Property.h"
 
 #include <gtest/gtest.h>
 

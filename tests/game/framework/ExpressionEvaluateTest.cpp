@@ -8,8 +8,8 @@
 
 #include "ExpressionTestSupport.h"
 
-#include "object/ClassInfo.h"
-#include "object/PropertyArrayProperty.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/PropertyArrayProperty.h"
 
 #include <gtest/gtest.h>
 

@@ -8,12 +8,12 @@
 
 #include "ExpressionTestSupport.h"
 
-#include "core/FileBuf.h"
-#include "core/FileOpenFlags.h"
-#include "core/JString.h"
-#include "core/MemFileBuf.h"
-#include "object/ObjectStream.h"
-#include "object/ClassInfo.h"
+#include "core/files/FileBuf.h"
+#include "core/files/FileOpenFlags.h"
+#include "core/files/MemFileBuf.h"
+#include "core/strings/JString.h"
+#include "object/classes/ClassInfo.h"
+#include "object/streams/ObjectStream.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "ExpressionTestSupport.h"
 
-#include "core/JString.h"
-#include "core/MemFileBuf.h"
-#include "object/Object.h"
-#include "object/ObjectFile.h"
+#include "core/files/MemFileBuf.h"
+#include "core/strings/JString.h"
+#include "object/classes/Object.h"
+#include "object/forms/ObjectFile.h"
 #include "game/framework/script/ExpressionNumber.h"
 #include "game/framework/script/ExpressionScriptingText.h"
 

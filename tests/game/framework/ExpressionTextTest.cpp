@@ -2,9 +2,9 @@
 
 #include "ExpressionTestSupport.h"
 
-#include "core/JString.h"
-#include "core/LocalizationTable.h"
-#include "object/ClassInfo.h"
+#include "core/localisation/LocalizationTable.h"
+#include "core/strings/JString.h"
+#include "object/classes/ClassInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include "game/framework/game/TextMarks.h"
 #include "game/framework/services/GameScreensService.h"
 
-#include "core/JString.h"
-#include "graphics/frames/Color.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/TGAFileIO.h"
+#include "core/strings/JString.h"
+#include "graphics/frames/colours/Color.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/images/TGAFileIO.h"
 #include "text/overlays/TextSubstitutionList.h"
 
 #include "support/TempFolder.h"

@@ -1,8 +1,8 @@
 #include "game/framework/Game.h"
 
-#include "core/DataPath.h"
-#include "core/IniSection.h"
-#include "core/Message.h"
+#include "core/files/DataPath.h"
+#include "core/messages/Message.h"
+#include "core/settings/IniSection.h"
 #include "ui/themes/AlphaSkinBorder.h"
 #include "ui/themes/AlphaSkinData.h"
 #include "ui/themes/ClassicSkinBorder.h"

@@ -1,7 +1,9 @@
 #include "PlugInTestSupport.h"
 
-#include "core/JString.h"
-#include "core/Message.h"
+#include "core/messages/Message.h"
+#include "core/strings/JString.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/Property.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/playfield/PlayfieldLayer.h"
@@ -9,8 +11,6 @@
 #include "game/framework/plugins/ActionSendMessage.h"
 #include "game/framework/plugins/PlugInClasses.h"
 #include "game/framework/sprites/Sprite.h"
-#include "object/ClassInfo.h"
-#include "object/Property.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 #include "PlugInTestSupport.h"
 
-#include "core/JString.h"
+#include "core/strings/JString.h"
+#include "object/classes/ClassInfo.h"
+#include "object/classes/ClassInfoList.h"
+#include "object/classes/Translator.h"
+#include "object/properties/Property.h"
 #include "game/framework/plugins/SpritePlugInRandomOrderSequence.h"
 #include "game/framework/plugins/SpritePlugInSequence.h"
 #include "game/framework/plugins/SpritePlugInSimultaneous.h"
 #include "game/framework/plugins/SpritePlugInTranslators.h"
-#include "object/ClassInfo.h"
-#include "object/ClassInfoList.h"
-#include "object/Property.h"
-#include "object/Translator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "PlugInTestSupport.h"
 
-#include "core/Message.h"
-#include "core/Random.h"
+#include "core/math/Random.h"
+#include "core/messages/Message.h"
 #include "game/framework/plugins/SpritePlugInFastForward.h"
 #include "game/framework/plugins/SpritePlugInRandomOrderSequence.h"
 #include "game/framework/plugins/SpritePlugInSequence.h"

@@ -1,6 +1,6 @@
 #include "PlugInTestSupport.h"
 
-#include "core/JString.h"
+#include "core/strings/JString.h"
 #include "game/framework/script/Expression.h"
 #include "game/framework/script/ExpressionNumber.h"
 #include "game/framework/script/ExpressionValue.h"

@@ -1,12 +1,12 @@
 #include "PlugInTestSupport.h"
 
-#include "core/Message.h"
+#include "core/messages/Message.h"
+#include "graphics/frames/frame/Frame.h"
 #include "game/framework/plugins/PlugInClasses.h"
 #include "game/framework/plugins/SpritePlugInFastForward.h"
 #include "game/framework/plugins/SpritePlugInSequence.h"
 #include "game/framework/plugins/SpritePlugInSimultaneous.h"
 #include "game/framework/sprites/Sprite.h"
-#include "graphics/frames/Frame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include "PlugInTestSupport.h"
 
-#include "core/JString.h"
-#include "core/Message.h"
-#include "object/BoolProperty.h"
-#include "object/ClassInfo.h"
-#include "object/IntProperty.h"
-#include "object/JStringProperty.h"
-#include "object/Object.h"
-#include "object/ObjectFile.h"
+#include "core/messages/Message.h"
+#include "core/strings/JString.h"
+#include "object/classes/ClassInfo.h"
+#include "object/classes/Object.h"
+#include "object/forms/ObjectFile.h"
+#include "object/properties/BoolProperty.h"
+#include "object/properties/IntProperty.h"
+#include "object/properties/JStringProperty.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "game/framework/script/Action.h"
 
-#include "core/PerformanceMonitor.h"
+#include "core/timing/PerformanceMonitor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "game/framework/sprites/SpriteAI.h"
 
+#include "object/classes/ClassInfo.h"
+#include "object/properties/Property.h"
 #include "game/framework/sprites/ButtonSpriteAI.h"
 #include "game/framework/sprites/MouseMessages.h"
 #include "game/framework/sprites/PlayAnimationOnceSpriteAI.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteAIPlayAnimationOnce.h"
-#include "object/ClassInfo.h"
-#include "object/Property.h"
 
 #include "SpriteTestSupport.h"
 

@@ -1,7 +1,7 @@
 #include "game/framework/sprites/SpriteList.h"
 
-#include "core/Message.h"
-#include "graphics/frames/Frame.h"
+#include "core/messages/Message.h"
+#include "graphics/frames/frame/Frame.h"
 #include "game/framework/services/LevelEditorService.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteAI.h"

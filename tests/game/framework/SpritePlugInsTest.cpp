@@ -1,8 +1,8 @@
 #include "game/framework/sprites/Sprite.h"
 
-#include "core/Message.h"
+#include "core/messages/Message.h"
+#include "graphics/frames/frame/Frame.h"
 #include "game/framework/plugins/SpritePlugInSimultaneous.h"
-#include "graphics/frames/Frame.h"
 
 #include "PlugInTestSupport.h"
 #include "SpriteTestSupport.h"

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/DataPath.h"
+#include "core/files/DataPath.h"
+#include "graphics/frames/colours/Color.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/FrameSettings.h"
+#include "graphics/frames/sequences/Sequence.h"
+#include "graphics/frames/sequences/SequenceList.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteAI.h"
-#include "graphics/frames/Color.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/FrameSettings.h"
-#include "graphics/frames/Sequence.h"
-#include "graphics/frames/SequenceList.h"
 
 #include "support/TempFolder.h"
 

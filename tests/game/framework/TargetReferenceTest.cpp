@@ -1,6 +1,9 @@
 #include "PlugInTestSupport.h"
 
-#include "core/JString.h"
+#include "core/strings/JString.h"
+#include "object/classes/ClassInfo.h"
+#include "object/classes/ClassInfoList.h"
+#include "object/properties/Property.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/plugins/PlugInClasses.h"
@@ -12,9 +15,6 @@
 #include "game/framework/targets/ScriptPositionNamedObject.h"
 #include "game/framework/targets/ScriptPositionThisSprite.h"
 #include "game/framework/targets/ScriptReferenceToTarget.h"
-#include "object/ClassInfo.h"
-#include "object/ClassInfoList.h"
-#include "object/Property.h"
 
 #include <gtest/gtest.h>
 

@@ -2,15 +2,15 @@
 
 #include "UpgradeContent.h"
 
-#include "core/FileListList.h"
+#include "core/files/FileListList.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/PropertyArrayProperty.h"
+#include "text/overlays/TextSubstitution.h"
+#include "text/overlays/TextSubstitutionList.h"
 #include "game/framework/script/ScriptClasses.h"
 #include "game/progression/state/GameStateHooks.h"
 #include "game/progression/state/PurchasedUpgradeInfo.h"
 #include "game/progression/state/SlotState.h"
-#include "object/ClassInfo.h"
-#include "object/PropertyArrayProperty.h"
-#include "text/overlays/TextSubstitution.h"
-#include "text/overlays/TextSubstitutionList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include "game/progression/messages/IllegalMoveDisplay.h"
 
-#include "game/progression/messages/IllegalMoveMessageOptions.h"
-#include "graphics/frames/Frame.h"
+#include "object/libraries/GeneralObjectArray.h"
+#include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/ResourceFolderTest.h"
-#include "object/GeneralObjectArray.h"
 #include "text/overlays/FrameOverlay.h"
 #include "text/overlays/FrameOverlayDrawParams.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
 #include "text/overlays/TextSubstitutionList.h"
+#include "game/progression/messages/IllegalMoveMessageOptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "PlayerProfileTestContent.h"
 
-#include "core/DataPath.h"
-#include "game/progression/state/GameState.h"
-#include "game/progression/tutorials/Tutorial.h"
+#include "core/files/DataPath.h"
+#include "object/libraries/GeneralObjectArray.h"
+#include "text/overlays/FrameOverlayOptionsList.h"
 #include "game/shop/customers/CustomerStyleSheetArray.h"
 #include "game/shop/goods/Item.h"
-#include "object/GeneralObjectArray.h"
-#include "text/overlays/FrameOverlayOptionsList.h"
+#include "game/progression/state/GameState.h"
+#include "game/progression/tutorials/Tutorial.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include "PlayerProfileTestContent.h"
 
-#include "core/JString.h"
+#include "core/strings/JString.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/Property.h"
+#include "object/properties/PropertyArrayProperty.h"
+#include "text/overlays/FrameOverlayOptionsList.h"
+#include "game/shop/ShopHooks.h"
 #include "game/progression/rules/RulesHooksInstall.h"
 #include "game/progression/state/GameStateHooks.h"
-#include "game/shop/ShopHooks.h"
-#include "object/ClassInfo.h"
-#include "object/PropertyArrayProperty.h"
-#include "object/Property.h"
-#include "text/overlays/FrameOverlayOptionsList.h"
 
 #include <gtest/gtest.h>
 

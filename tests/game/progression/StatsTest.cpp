@@ -2,8 +2,9 @@
 
 #include "PlayerProfileTestContent.h"
 
-#include "core/DiskQueries.h"
-#include "core/JString.h"
+#include "core/files/DiskQueries.h"
+#include "core/strings/JString.h"
+#include "game/shop/ShopHooks.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/PlayerStatsForLevel.h"
 #include "game/progression/profiles/ProfileHooks.h"
@@ -13,7 +14,6 @@
 #include "game/progression/story/StoryHooks.h"
 #include "game/progression/tutorials/TutorialHistory.h"
 #include "game/progression/tutorials/TutorialHooks.h"
-#include "game/shop/ShopHooks.h"
 
 #include <gtest/gtest.h>
 

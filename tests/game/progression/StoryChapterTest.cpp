@@ -1,6 +1,6 @@
 #include "game/progression/story/StoryChapter.h"
 
-#include "core/DataPath.h"
+#include "core/files/DataPath.h"
 #include "game/progression/story/StoryHooks.h"
 #include "game/progression/story/StoryPage.h"
 

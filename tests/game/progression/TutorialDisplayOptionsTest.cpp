@@ -1,7 +1,7 @@
 #include "TutorialTestSupport.h"
 
+#include "object/libraries/GeneralObjectArray.h"
 #include "game/progression/tutorials/TutorialDisplayOptions.h"
-#include "object/GeneralObjectArray.h"
 
 #include <gtest/gtest.h>
 

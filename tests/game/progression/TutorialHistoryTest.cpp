@@ -1,10 +1,10 @@
 #include "TutorialTestSupport.h"
 
-#include "core/KeyboardState.h"
+#include "core/input/KeyboardState.h"
+#include "object/classes/StringWrappedInAnObject.h"
+#include "object/properties/PObjectProperty.h"
 #include "game/progression/tutorials/Tutorial.h"
 #include "game/progression/tutorials/TutorialHistory.h"
-#include "object/PObjectProperty.h"
-#include "object/StringWrappedInAnObject.h"
 
 #include <gtest/gtest.h>
 

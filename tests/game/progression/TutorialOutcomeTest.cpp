@@ -1,4 +1,4 @@
-#include "core/Message.h"
+#include "core/messages/Message.h"
 #include "game/framework/script/Expression.h"
 #include "game/framework/script/ExpressionValue.h"
 #include "game/progression/tutorials/Tutorial.h"

@@ -1,12 +1,13 @@
 #include "TutorialTestSupport.h"
 
-#include "core/KeyboardState.h"
-#include "core/Message.h"
+#include "core/input/KeyboardState.h"
+#include "core/messages/Message.h"
+#include "object/classes/StringWrappedInAnObject.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
+#include "game/framework/plugins/SpritePlugIn.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteAI.h"
-#include "game/framework/plugins/SpritePlugIn.h"
 #include "game/progression/tutorials/SetLevelTextSpritePlugIn.h"
 #include "game/progression/tutorials/ShowTutorial.h"
 #include "game/progression/tutorials/ShowTutorialPopUpSpritePlugIn.h"
@@ -14,7 +15,6 @@
 #include "game/progression/tutorials/TutorialHistory.h"
 #include "game/progression/tutorials/TutorialHooks.h"
 #include "game/progression/tutorials/TutorialPopUpSpriteAI.h"
-#include "object/StringWrappedInAnObject.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "TutorialTestSupport.h"
 
-#include "core/FileListList.h"
-#include "core/JString.h"
+#include "core/files/FileListList.h"
+#include "core/strings/JString.h"
 #include "game/framework/script/ExpressionNumber.h"
 #include "game/framework/script/ExpressionScriptingText.h"
 #include "game/progression/tutorials/Tutorial.h"

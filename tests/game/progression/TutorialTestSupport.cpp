@@ -1,9 +1,9 @@
 #include "TutorialTestSupport.h"
 
-#include "core/DataPath.h"
+#include "core/files/DataPath.h"
+#include "object/forms/ObjectFile.h"
+#include "object/libraries/GeneralObjectArray.h"
 #include "game/progression/tutorials/Tutorial.h"
-#include "object/GeneralObjectArray.h"
-#include "object/ObjectFile.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "graphics/frames/ResourceFolderTest.h"
 #include "game/progression/upgrades/Upgrade.h"
 #include "game/progression/upgrades/UpgradeSlot.h"
-#include "graphics/frames/ResourceFolderTest.h"
 
 #include <string>
 

@@ -2,7 +2,11 @@
 
 #include "UpgradeContent.h"
 
-#include "core/FileListList.h"
+#include "core/files/FileListList.h"
+#include "object/classes/ClassInfo.h"
+#include "object/libraries/GeneralObjectArray.h"
+#include "object/properties/PropertyArrayProperty.h"
+#include "text/overlays/FrameOverlayOptionsList.h"
 #include "game/framework/script/Expression.h"
 #include "game/framework/script/ExpressionValue.h"
 #include "game/framework/script/ScriptClasses.h"
@@ -10,10 +14,6 @@
 #include "game/progression/state/GameState.h"
 #include "game/progression/upgrades/UpgradeRecommendation.h"
 #include "game/progression/upgrades/UpgradeSlot.h"
-#include "object/ClassInfo.h"
-#include "object/GeneralObjectArray.h"
-#include "object/PropertyArrayProperty.h"
-#include "text/overlays/FrameOverlayOptionsList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "game/shop/goods/Character.h"
 
-#include "core/Random.h"
+#include "core/math/Random.h"
 
 #include "ItemShelf.h"
 

@@ -2,10 +2,10 @@
 
 #include "CustomerStyleSheetTestContent.h"
 
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/sequences/DefaultFrameList.h"
 #include "game/framework/plugins/SpritePlugInSequence.h"
 #include "game/shop/customers/CustomerStyleSheetArray.h"
-#include "graphics/frames/DefaultFrameList.h"
-#include "graphics/frames/Frame.h"
 
 #include "support/OwnPropertyNames.h"
 

@@ -2,11 +2,11 @@
 
 #include "CustomerStyleSheetTestContent.h"
 
-#include "core/FileListList.h"
-#include "game/shop/customers/CustomerStyleSheetArray.h"
-#include "graphics/frames/Color.h"
-#include "graphics/frames/Frame.h"
+#include "core/files/FileListList.h"
+#include "graphics/frames/colours/Color.h"
+#include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/SpyFrame.h"
+#include "game/shop/customers/CustomerStyleSheetArray.h"
 
 #include "support/OwnPropertyNames.h"
 

@@ -2,18 +2,18 @@
 
 #include "graphics/frames/ResourceFolderTest.h"
 
-#include "core/JString.h"
+#include "core/strings/JString.h"
+#include "object/classes/ClassInfo.h"
+#include "object/classes/Object.h"
+#include "object/forms/ObjectFile.h"
+#include "object/libraries/GeneralObjectArray.h"
+#include "object/properties/Property.h"
+#include "graphics/frames/sequences/SequenceList.h"
+#include "text/overlays/FrameOverlayOptionsList.h"
+#include "sound/audio/AudioList.h"
+#include "sound/SoundList.h"
 #include "game/shop/backgrounds/BackgroundStyleSheet.h"
 #include "game/shop/goods/Item.h"
-#include "graphics/frames/SequenceList.h"
-#include "object/ClassInfo.h"
-#include "object/GeneralObjectArray.h"
-#include "object/Object.h"
-#include "object/ObjectFile.h"
-#include "object/Property.h"
-#include "sound/SoundList.h"
-#include "sound/audio/AudioList.h"
-#include "text/overlays/FrameOverlayOptionsList.h"
 
 #include <cstdint>
 #include <cstdlib>

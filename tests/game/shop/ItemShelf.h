@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/DataPath.h"
+#include "core/files/DataPath.h"
 #include "sound/audio/AudioList.h"
+#include "game/shop/customers/CustomerStyleSheetArray.h"
 #include "game/shop/goods/Item.h"
 #include "game/shop/goods/ItemType.h"
-#include "game/shop/customers/CustomerStyleSheetArray.h"
 #include "game/shop/goods/Outfit.h"
 #include "game/shop/stations/StationType.h"
 

@@ -1,8 +1,8 @@
 #include "game/shop/level/LevelPlayStats.h"
 
+#include "object/classes/ClassInfo.h"
 #include "game/shop/level/CurrentLevel.h"
 #include "game/shop/level/LevelOptions.h"
-#include "object/ClassInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "game/shop/goods/Outfit.h"
 
+#include "object/classes/ClassInfo.h"
+#include "object/properties/ListProperty.h"
+#include "object/properties/PropertyArrayProperty.h"
 #include "game/shop/ShopHooks.h"
-#include "object/ClassInfo.h"
-#include "object/ListProperty.h"
-#include "object/PropertyArrayProperty.h"
 
 #include "ItemShelf.h"
 

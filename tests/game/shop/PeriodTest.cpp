@@ -1,13 +1,13 @@
 #include "game/shop/periods/Period.h"
 
-#include "core/DataPath.h"
-#include "core/Random.h"
-#include "game/shop/ShopHooks.h"
-#include "game/shop/customers/CustomerStyleSheetArray.h"
-#include "object/ClassInfo.h"
-#include "object/ListProperty.h"
+#include "core/files/DataPath.h"
+#include "core/math/Random.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/ListProperty.h"
 #include "text/overlays/FrameOverlay.h"
 #include "text/overlays/FrameOverlayOptions.h"
+#include "game/shop/customers/CustomerStyleSheetArray.h"
+#include "game/shop/ShopHooks.h"
 
 #include "support/TempFolder.h"
 

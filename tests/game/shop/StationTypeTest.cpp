@@ -1,11 +1,11 @@
 #include "game/shop/stations/StationType.h"
 
-#include "core/DataPath.h"
-#include "core/FileListList.h"
-#include "core/JString.h"
+#include "core/files/DataPath.h"
+#include "core/files/FileListList.h"
+#include "core/strings/JString.h"
 #include "graphics/frames/ResourceFolderTest.h"
+#include "graphics/frames/sequences/SequenceList.h"
 #include "game/progression/upgrades/UpgradeSlot.h"
-#include "graphics/frames/SequenceList.h"
 
 #include <gtest/gtest.h>
 

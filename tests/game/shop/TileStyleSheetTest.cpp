@@ -1,10 +1,10 @@
 #include "game/shop/tiles/TileStyleSheet.h"
 
-#include "core/DataPath.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/FrameSettings.h"
-#include "graphics/frames/Sequence.h"
-#include "graphics/frames/SequenceList.h"
+#include "core/files/DataPath.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/FrameSettings.h"
+#include "graphics/frames/sequences/Sequence.h"
+#include "graphics/frames/sequences/SequenceList.h"
 #include "game/shop/tiles/Tile.h"
 
 #include "support/ImageFixtures.h"

@@ -1,6 +1,6 @@
 #include "game/shop/workers/WorkerStyleSheet.h"
 
-#include "core/DataPath.h"
+#include "core/files/DataPath.h"
 
 #include "support/TempFolder.h"
 

@@ -2,10 +2,10 @@
 
 #include "graphics/blit/BlitTables.h"
 #include "graphics/blit/GamePalette.h"
-#include "graphics/frames/Color.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/Palette.h"
-#include "graphics/frames/PixelBlend.h"
+#include "graphics/frames/colours/Color.h"
+#include "graphics/frames/colours/Palette.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/PixelBlend.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/blit/ProcessorInfo.h"
 #include "graphics/blit/spans/Span16.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/PixelBlend.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/PixelBlend.h"
 #include "RunFrameBuilder.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "graphics/blit/BlitTables.h"
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/blit/ProcessorInfo.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/PixelBlend.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/PixelBlend.h"
 #include "RunFrameBuilder.h"
 
 #include <gtest/gtest.h>

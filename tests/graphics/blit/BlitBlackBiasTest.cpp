@@ -4,10 +4,10 @@
 #include "graphics/blit/BlitTrans.h"
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/blit/ProcessorInfo.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/Palette.h"
-#include "graphics/frames/PixelBlend.h"
-#include "graphics/frames/Rect.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/colours/Palette.h"
+#include "graphics/frames/frame/PixelBlend.h"
+#include "graphics/frames/frame/Rect.h"
 #include "RunFrameBuilder.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 #include "graphics/blit/BlitTables.h"
 #include "graphics/blit/BlitTrans.h"
 #include "graphics/blit/BlitTypeList.h"
-#include "graphics/frames/Color.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/Rect.h"
+#include "graphics/frames/colours/Color.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/Rect.h"
 #include "RunFrameBuilder.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/blit/GamePalette.h"
 #include "graphics/blit/spans/Span24.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/Palette.h"
-#include "graphics/frames/Rect.h"
+#include "graphics/frames/colours/Palette.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/Rect.h"
 
 #include <gtest/gtest.h>
 

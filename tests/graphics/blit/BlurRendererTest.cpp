@@ -1,8 +1,8 @@
 #include "graphics/blit/shapes/BlurRenderer.h"
 
-#include "graphics/frames/Frame.h"
-#include "object/ClassInfo.h"
-#include "object/ClassInfoList.h"
+#include "object/classes/ClassInfo.h"
+#include "object/classes/ClassInfoList.h"
+#include "graphics/frames/frame/Frame.h"
 
 #include <gtest/gtest.h>
 

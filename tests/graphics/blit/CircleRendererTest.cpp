@@ -1,10 +1,10 @@
 #include "graphics/blit/shapes/CircleRenderer.h"
 
+#include "object/classes/ClassInfo.h"
+#include "object/classes/ClassInfoList.h"
 #include "graphics/blit/shapes/Shape2D.h"
-#include "graphics/frames/Color.h"
-#include "graphics/frames/Frame.h"
-#include "object/ClassInfo.h"
-#include "object/ClassInfoList.h"
+#include "graphics/frames/colours/Color.h"
+#include "graphics/frames/frame/Frame.h"
 
 #include <gtest/gtest.h>
 

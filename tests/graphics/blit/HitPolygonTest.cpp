@@ -1,8 +1,8 @@
 #include "graphics/blit/shapes/HitPolygon.h"
 
 #include "graphics/blit/BlitTables.h"
-#include "graphics/frames/Color.h"
-#include "graphics/frames/Frame.h"
+#include "graphics/frames/colours/Color.h"
+#include "graphics/frames/frame/Frame.h"
 
 #include <gtest/gtest.h>
 

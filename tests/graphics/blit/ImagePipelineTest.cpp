@@ -1,8 +1,8 @@
 #include "graphics/blit/shapes/ImagePipeline.h"
 
 #include "graphics/blit/shapes/PixelFormat.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/Rect.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/Rect.h"
 
 #include <agg_trans_affine.h>
 

@@ -1,6 +1,6 @@
 #include "graphics/blit/shapes/PixelFormat.h"
 
-#include "graphics/frames/Frame.h"
+#include "graphics/frames/frame/Frame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphics/frames/Frame.h"
+#include "graphics/frames/frame/Frame.h"
 
 #include <cstdint>
 #include <cstdlib>

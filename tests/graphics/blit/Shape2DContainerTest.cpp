@@ -1,8 +1,8 @@
 #include "graphics/blit/shapes/Shape2DContainer.h"
 
-#include "object/ClassInfo.h"
-#include "object/ObjectClipboard.h"
-#include "object/ObjectFile.h"
+#include "object/classes/ClassInfo.h"
+#include "object/forms/ObjectFile.h"
+#include "object/streams/ObjectClipboard.h"
 
 #include <gtest/gtest.h>
 

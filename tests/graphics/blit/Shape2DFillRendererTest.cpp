@@ -2,9 +2,9 @@
 
 #include "graphics/blit/shapes/Shape2D.h"
 #include "graphics/blit/shapes/Shape2DOutlineRenderer.h"
-#include "graphics/frames/Frame.h"
-#include "object/ClassInfo.h"
-#include "object/ClassInfoList.h"
+#include "graphics/frames/frame/Frame.h"
+#include "object/classes/ClassInfo.h"
+#include "object/classes/ClassInfoList.h"
 #include "ShapeTestPixels.h"
 
 #include <agg_path_storage.h>

@@ -1,7 +1,7 @@
 #include "graphics/blit/shapes/Shape2DOutlineRenderer.h"
 
 #include "graphics/blit/shapes/Shape2D.h"
-#include "graphics/frames/Frame.h"
+#include "graphics/frames/frame/Frame.h"
 #include "ShapeTestPixels.h"
 
 #include <gtest/gtest.h>

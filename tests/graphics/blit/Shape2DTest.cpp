@@ -1,6 +1,6 @@
 #include "graphics/blit/shapes/Shape2D.h"
 
-#include "graphics/frames/Rect.h"
+#include "graphics/frames/frame/Rect.h"
 
 #include <gtest/gtest.h>
 

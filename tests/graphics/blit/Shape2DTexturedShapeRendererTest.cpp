@@ -1,9 +1,9 @@
 #include "graphics/blit/shapes/Shape2DTexturedShapeRenderer.h"
 
 #include "graphics/blit/shapes/Shape2D.h"
-#include "graphics/frames/Frame.h"
-#include "object/ClassInfo.h"
-#include "object/ClassInfoList.h"
+#include "graphics/frames/frame/Frame.h"
+#include "object/classes/ClassInfo.h"
+#include "object/classes/ClassInfoList.h"
 #include "ShapeTestPixels.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "graphics/blit/shapes/Shape2D.h"
-#include "graphics/frames/Frame.h"
+#include "graphics/frames/frame/Frame.h"
 
 #include <cstdint>
 #include <cstring>

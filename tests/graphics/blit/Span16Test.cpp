@@ -1,7 +1,7 @@
 #include "graphics/blit/spans/Span16.h"
 
 #include "graphics/blit/BlitTables.h"
-#include "graphics/frames/PixelBlend.h"
+#include "graphics/frames/frame/PixelBlend.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "graphics/blit/BlitTables.h"
 #include "graphics/blit/spans/Span8.h"
-#include "graphics/frames/Palette.h"
+#include "graphics/frames/colours/Palette.h"
 
 #include <gtest/gtest.h>
 

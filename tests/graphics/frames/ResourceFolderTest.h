@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/DataPath.h"
-#include "core/VirtualArray.h"
-#include "graphics/frames/FrameSettings.h"
+#include "core/files/DataPath.h"
+#include "core/lists/VirtualArray.h"
+#include "graphics/frames/frame/FrameSettings.h"
 
 #include "support/TempFolder.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "graphics/blit/BlitType.h"
-#include "graphics/frames/BlitXParams.h"
-#include "graphics/frames/Color.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/Rect.h"
+#include "graphics/frames/colours/Color.h"
+#include "graphics/frames/frame/BlitXParams.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/Rect.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,12 +1,12 @@
 #include "sound/audio/AudioList.h"
 
-#include "core/Random.h"
-#include "sound/Sound.h"
-#include "sound/SoundDevice.h"
-#include "sound/SoundList.h"
+#include "core/math/Random.h"
 #include "sound/audio/AudioSeriesFromSet.h"
 #include "sound/audio/AudioShuffledFromSet.h"
 #include "sound/audio/AudioSound.h"
+#include "sound/Sound.h"
+#include "sound/SoundDevice.h"
+#include "sound/SoundList.h"
 
 #include "sound/ListTestSupport.h"
 

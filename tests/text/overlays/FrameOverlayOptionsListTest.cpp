@@ -2,11 +2,11 @@
 
 #include "OverlayTestKinds.h"
 
-#include "core/JString.h"
-#include "object/NewFileOptions.h"
-#include "graphics/frames/Frame.h"
+#include "core/strings/JString.h"
+#include "object/libraries/NewFileOptions.h"
+#include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/ResourceFolderTest.h"
-#include "graphics/frames/SequenceList.h"
+#include "graphics/frames/sequences/SequenceList.h"
 #include "graphics/frames/SpyFrame.h"
 #include "text/overlays/FrameOverlayBrowserItem.h"
 #include "text/overlays/FrameOverlayOptions.h"

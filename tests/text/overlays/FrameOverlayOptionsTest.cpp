@@ -2,7 +2,7 @@
 
 #include "OverlayTestKinds.h"
 
-#include "graphics/frames/BlitXParams.h"
+#include "graphics/frames/frame/BlitXParams.h"
 #include "graphics/frames/SpyFrame.h"
 #include "text/overlays/FrameOverlay.h"
 #include "text/overlays/FrameOverlayDrawParams.h"

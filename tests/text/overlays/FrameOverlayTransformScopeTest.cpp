@@ -2,7 +2,7 @@
 
 #include "graphics/blit/BlitTrans.h"
 #include "graphics/blit/BlitTypeList.h"
-#include "graphics/frames/BlitXParams.h"
+#include "graphics/frames/frame/BlitXParams.h"
 #include "graphics/frames/SpyFrame.h"
 #include "text/overlays/FrameOverlayDrawParams.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "graphics/frames/FrameInterface.h"
-#include "graphics/frames/Rect.h"
-#include "object/NormalClassInfo.h"
-#include "object/PropertyArrayProperty.h"
+#include "object/classes/NormalClassInfo.h"
+#include "object/properties/PropertyArrayProperty.h"
+#include "graphics/frames/frame/FrameInterface.h"
+#include "graphics/frames/frame/Rect.h"
 #include "text/overlays/FrameOverlay.h"
 
 #include <cstdint>

@@ -3,11 +3,11 @@
 
 #include "OverlayTestKinds.h"
 
-#include "core/IniSection.h"
-#include "graphics/frames/Color.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/FrameSettings.h"
-#include "graphics/frames/ScreenFrame.h"
+#include "core/settings/IniSection.h"
+#include "graphics/frames/colours/Color.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/FrameSettings.h"
+#include "graphics/frames/screen/ScreenFrame.h"
 #include "text/overlays/FrameOverlayOptions.h"
 #include "shell/Application.h"
 #include "support/TempFolder.h"

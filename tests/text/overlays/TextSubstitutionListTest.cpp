@@ -2,8 +2,8 @@
 
 #include "OverlayTestKinds.h"
 
-#include "core/JString.h"
-#include "object/ObjectFile.h"
+#include "core/strings/JString.h"
+#include "object/forms/ObjectFile.h"
 #include "text/overlays/TextSubstitution.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "ui/controls/JResize.h"
 
-#include "core/MouseState.h"
+#include "core/input/MouseState.h"
 #include "ui/JFrameWindow.h"
 #include "ui/JWindowDefaults.h"
 #include "ui/themes/JWindowClassicTheme.h"

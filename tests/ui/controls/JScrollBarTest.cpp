@@ -1,6 +1,6 @@
 #include "ui/controls/JScrollBar.h"
 
-#include "graphics/frames/Frame.h"
+#include "graphics/frames/frame/Frame.h"
 #include "ui/JWindowDefaults.h"
 #include "ui/themes/JWindowClassicTheme.h"
 

@@ -1,11 +1,11 @@
 #include "ui/controls/JSpin.h"
 
-#include "core/GamePlugIn.h"
-#include "core/Message.h"
-#include "object/Command.h"
-#include "ui/JWindowDefaults.h"
+#include "core/messages/GamePlugIn.h"
+#include "core/messages/Message.h"
+#include "object/commands/Command.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JEdit.h"
+#include "ui/JWindowDefaults.h"
 #include "ui/themes/JWindowClassicTheme.h"
 
 #include "../themes/ThemeTestSupport.h"

@@ -1,7 +1,7 @@
 #include "ui/controls/JStatic.h"
 
-#include "ui/JWindowDefaults.h"
 #include "ui/controls/ToolTipHook.h"
+#include "ui/JWindowDefaults.h"
 #include "ui/themes/JWindowClassicTheme.h"
 
 #include "../themes/ThemeTestSupport.h"

@@ -1,8 +1,8 @@
 #include "ui/controls/TextEditZoomWindow.h"
 
-#include "ui/JWindowDefaults.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JEdit.h"
+#include "ui/JWindowDefaults.h"
 #include "ui/themes/JWindowClassicTheme.h"
 
 #include "../themes/ThemeTestSupport.h"

@@ -3,12 +3,12 @@
 
 #include "ThemeTestSupport.h"
 
-#include "graphics/frames/Color.h"
-#include "graphics/frames/Rect.h"
-#include "object/BoolProperty.h"
+#include "object/properties/BoolProperty.h"
+#include "graphics/frames/colours/Color.h"
+#include "graphics/frames/frame/Rect.h"
+#include "ui/controls/JButton.h"
 #include "ui/JWindow.h"
 #include "ui/JWindowDefaults.h"
-#include "ui/controls/JButton.h"
 #include "ui/themes/ClassicSkinBorder.h"
 #include "ui/themes/JWindowAlphaTheme.h"
 #include "ui/themes/JWindowClassicTheme.h"

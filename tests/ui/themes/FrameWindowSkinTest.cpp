@@ -3,9 +3,9 @@
 
 #include "ThemeTestSupport.h"
 
-#include "core/JString.h"
-#include "graphics/frames/Color.h"
-#include "graphics/frames/Rect.h"
+#include "core/strings/JString.h"
+#include "graphics/frames/colours/Color.h"
+#include "graphics/frames/frame/Rect.h"
 #include "ui/JFrameWindow.h"
 #include "ui/JWindow.h"
 #include "ui/JWindowDefaults.h"

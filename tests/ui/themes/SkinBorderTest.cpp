@@ -1,11 +1,11 @@
 #include "ThemeTestSupport.h"
 
-#include "core/JString.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/Rect.h"
+#include "core/strings/JString.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/Rect.h"
+#include "ui/JWindow.h"
 #include "ui/themes/AlphaSkinBorder.h"
 #include "ui/themes/ClassicSkinBorder.h"
-#include "ui/JWindow.h"
 #include "ui/themes/SegmentedImageSkinBorder.h"
 
 #include <gtest/gtest.h>

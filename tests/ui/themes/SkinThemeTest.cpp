@@ -4,7 +4,7 @@
 #include "ThemeTestSupport.h"
 #include "text/FontFixture.h"
 
-#include "graphics/frames/Rect.h"
+#include "graphics/frames/frame/Rect.h"
 #include "text/fonts/FontList.h"
 #include "ui/JWindow.h"
 #include "ui/JWindowDefaults.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/DataPath.h"
-#include "graphics/frames/Frame.h"
-#include "graphics/frames/FrameSettings.h"
-#include "graphics/frames/SequenceList.h"
+#include "core/files/DataPath.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/FrameSettings.h"
+#include "graphics/frames/sequences/SequenceList.h"
 #include "text/fonts/Font.h"
 
 #include "support/TempFolder.h"

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/files/MemFileBuf.h"
+#include "core/strings/JString.h"
+
+#include <memory>
+
+// A disk file being created or replaced. Its bytes stay in memory and go to the disk in one step when the buffer
+// closes: written to a temporary file beside the target, checked, and renamed over it. A save that fails at any
+// point leaves the old file as it was, and the close says so.
+class CAtomicFileBuf final : public CMemFileBuf {
+public:
+    // Null when the file could not be created: the path names a folder or a read-only file, or its folder is
+    // missing or not writable.
+    static std::unique_ptr<CAtomicFileBuf> Create(const char* resolvedPath);
+    ~CAtomicFileBuf() override;
+
+    // It stands for a disk file, so it reads lines as one and hands out no pointers into its data.
+    bool IsMemoryBuffer() const override;
+    bool HoldsDataInMemory() const override;
+    // A write that comes up short makes the close refuse to replace the file.
+    uint32_t Write(const void* from, uint32_t n) override;
+    bool Truncate(uint32_t size) override;
+    bool Close() override;
+    const uint8_t* ReadDirect(uint32_t n) override;
+    std::unique_ptr<uint8_t[]> DetachData(uint32_t* size = nullptr) override;
+    bool ReadLine(CJString& line) override;
+    bool ReadLineWide(CJString& line) override;
+
+private:
+    explicit CAtomicFileBuf(const char* resolvedPath);
+
+    CJString m_Path;
+    bool m_Closed = false;
+    bool m_WriteFailed = false;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/memory/SmallBlockPool.h"
+
+#include <cstdint>
+#include <memory>
+
+class CJString;
+
+namespace platform {
+class File;
+}
+
+// The byte stream behind a CFile. This class reads and writes a disk file; the memory and archive buffers derive
+// from it. Positions and sizes are 32-bit, as the engine's files are.
+class CFileBuf : public CPooledClassBase {
+public:
+    CFileBuf();
+    virtual ~CFileBuf();
+    CFileBuf(const CFileBuf&) = delete;
+    CFileBuf& operator=(const CFileBuf&) = delete;
+
+    virtual bool IsMemoryBuffer() const;
+    // Both answer the number of bytes moved.
+    virtual uint32_t Write(const void* from, uint32_t n);
+    virtual uint32_t Read(void* to, uint32_t n);
+    virtual bool SeekRelative(int32_t offset);
+    virtual bool Seek(int32_t position);
+    // -1 when nothing is open.
+    virtual int32_t Tell() const;
+    // Keeps the position.
+    virtual uint32_t GetSize() const;
+    virtual bool Truncate(uint32_t size);
+    // False when data written could not be kept.
+    virtual bool Close();
+    virtual bool HoldsDataInMemory() const;
+    // The next n bytes of a memory buffer, the position moved past them; null for other buffers and when fewer
+    // than n bytes are left.
+    virtual const uint8_t* ReadDirect(uint32_t n);
+    // A memory buffer's data handed to the caller (the buffer is closed); null for other buffers.
+    virtual std::unique_ptr<uint8_t[]> DetachData(uint32_t* size = nullptr);
+    // One 8-bit text line without its line end; false at the end of the data.
+    virtual bool ReadLine(CJString& line);
+    // One UTF-16 text line; only memory buffers read UTF-16 lines.
+    virtual bool ReadLineWide(CJString& line);
+
+    // One line into `to`, terminated; false when the line and its terminator do not fit in `room` bytes, or at the
+    // end of the data. The position is left at the next line, or where it was on failure.
+    bool ReadLineInto(char* to, int32_t room);
+
+    // A disk file as the open flags ask: created (replacing the old file only when it is closed), appended, read
+    // or updated. Null when it cannot be opened.
+    static std::unique_ptr<CFileBuf> FOpen(const char* path, uint32_t flags);
+
+private:
+    explicit CFileBuf(std::unique_ptr<platform::File> file);
+
+    std::unique_ptr<platform::File> m_File;
+};

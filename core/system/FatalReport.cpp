@@ -1,0 +1,17 @@
+#include "core/system/FatalReport.h"
+
+#include "core/strings/JString.h"
+#include "core/system/SystemServices.h"
+
+#include "platform/system/Process.h"
+
+void ExitWithFatalError(const char* caption, const char* text)
+{
+    ShowFatalError(caption, text);
+    platform::ExitProcess(-1);
+}
+
+void ExitWithFatalError(const char* caption, const CJString& text)
+{
+    ExitWithFatalError(caption, text.GetEightBitForm().GetText());
+}

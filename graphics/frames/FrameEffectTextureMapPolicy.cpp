@@ -1,3 +1,0 @@
-#include "graphics/frames/FrameEffectTextureMapPolicy.h"
-
-TATTERLY_IMPLEMENT_ABSTRACT_CLASS(CFrameEffectTextureMapPolicy, CObject, 1.0f, nullptr)

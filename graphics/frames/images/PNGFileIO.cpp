@@ -1,0 +1,185 @@
+#include "graphics/frames/images/PNGFileIO.h"
+
+#include "core/strings/JString.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/Property.h"
+#include "graphics/frames/filters/FrameFilter.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/images/ImageLoadFilters.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// zlib never expands data more than 1032 times, so image data of more bytes than that cannot come from the file;
+// a header that claims more is refused before anything is allocated.
+constexpr size_t kMostInflation = 1032;
+
+struct SPngSource {
+    const uint8_t* m_Data;
+    size_t m_Size;
+    size_t m_At;
+};
+
+// The image as decoded: blue, green, red (and alpha) rows, from malloc.
+struct SPngImage {
+    uint8_t* m_Pixels;
+    uint32_t m_Width;
+    uint32_t m_Height;
+    size_t m_RowBytes;
+    int32_t m_Depth;
+};
+
+// A read past the end of the data is an error: the decode stops rather than work on bytes that are not there.
+void ReadFromSource(png_structp png, png_bytep to, size_t count)
+{
+    auto* const source = static_cast<SPngSource*>(png_get_io_ptr(png));
+    if (source->m_Size - source->m_At < count)
+        png_error(png, "the data ends early");
+    std::memcpy(to, source->m_Data + source->m_At, count);
+    source->m_At += count;
+}
+
+void StopDecoding(png_structp png, png_const_charp)
+{
+    png_longjmp(png, 1);
+}
+
+void IgnoreWarning(png_structp, png_const_charp)
+{
+}
+
+bool HasPngSignature(const uint8_t* data, size_t size)
+{
+    return data && size >= 8 && png_sig_cmp(data, 0, 8) == 0;
+}
+
+// The transforms that give 8-bit blue, green, red (and alpha when the image has any transparency).
+void SetTransforms(png_structp png, png_infop info)
+{
+    const int colorType = png_get_color_type(png, info);
+    png_set_strip_16(png);
+    png_set_packing(png);
+    if (colorType == PNG_COLOR_TYPE_PALETTE)
+        png_set_palette_to_rgb(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA)
+        png_set_gray_to_rgb(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS))
+        png_set_tRNS_to_alpha(png);
+    png_set_bgr(png);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+}
+
+// No object with a destructor lives in this function: libpng leaves it by longjmp on any error.
+bool DecodePng(const uint8_t* data, size_t size, bool headerOnly, SPngImage* image)
+{
+    SPngSource source{data, size, 0};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, StopDecoding, IgnoreWarning);
+    if (!png)
+        return false;
+    png_infop info = png_create_info_struct(png);
+    uint8_t* volatile pixels = nullptr;
+    png_bytep* volatile rows = nullptr;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        std::free(pixels);
+        std::free(rows);
+        png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+        return false;
+    }
+    png_set_user_limits(png, 0xFFFF, 0xFFFF);
+    png_set_read_fn(png, &source, ReadFromSource);
+    png_read_info(png, info);
+    SetTransforms(png, info);
+    const uint32_t width = png_get_image_width(png, info);
+    const uint32_t height = png_get_image_height(png, info);
+    const int channels = png_get_channels(png, info);
+    const size_t rowBytes = png_get_rowbytes(png, info);
+    if ((channels != 3 && channels != 4) || rowBytes != static_cast<size_t>(width) * channels)
+        png_error(png, "unexpected layout");
+    image->m_Width = width;
+    image->m_Height = height;
+    image->m_RowBytes = rowBytes;
+    image->m_Depth = channels * 8;
+    image->m_Pixels = nullptr;
+    if (!headerOnly) {
+        if (rowBytes * height / kMostInflation > size)
+            png_error(png, "more image data than the file can hold");
+        pixels = static_cast<uint8_t*>(std::malloc(rowBytes * height));
+        rows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * height));
+        if (!pixels || !rows)
+            png_error(png, "out of memory");
+        for (uint32_t y = 0; y < height; ++y)
+            rows[y] = pixels + rowBytes * y;
+        png_read_image(png, rows);
+        png_read_end(png, nullptr);
+        image->m_Pixels = pixels;
+        pixels = nullptr;
+    }
+    std::free(rows);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+// Only stand-alone frames carry the option; a PNG's colours were never blended with black.
+void ClearBlendedWithBlack(CFrame& frame)
+{
+    if (CProperty* const option = frame.GetClassInfo()->FindProperty("Blended With Black"))
+        option->FromText(static_cast<CObject*>(&frame), CJString("0"), nullptr);
+}
+
+} // namespace
+
+TATTERLY_IMPLEMENT_CLASS(CPNGFileIO, CFrameImageIO, 1.0f, nullptr)
+
+bool CPNGFileIO::Load(CFrame& frame, CFrameFilter* chain, uint32_t flags)
+{
+    if (chain) {
+        RemoveBlackBlendingFilter(chain);
+        return CFrameImageIO::Load(frame, chain, flags);
+    }
+    CFrameFilter defaults;
+    BuildDefaultLoadChain(defaults);
+    RemoveBlackBlendingFilter(&defaults);
+    return CFrameImageIO::Load(frame, &defaults, flags);
+}
+
+bool CPNGFileIO::Save(CFrameInterface&, const char*, uint32_t)
+{
+    return false;
+}
+
+int32_t CPNGFileIO::ReadFromMemory(CFrame& frame, const uint8_t* data, size_t size, const char*, int32_t)
+{
+    if (!HasPngSignature(data, size))
+        return 0;
+    SPngImage image{};
+    if (!DecodePng(data, size, false, &image))
+        return 0;
+    const int32_t width = static_cast<int32_t>(image.m_Width);
+    const int32_t height = static_cast<int32_t>(image.m_Height);
+    if (frame.Create(width, height, image.m_Depth) == 0 || !frame.HasPixels()) {
+        std::free(image.m_Pixels);
+        return 0;
+    }
+    const int32_t* const rows = frame.GetRowOffsets();
+    const int32_t bytesPerPixel = image.m_Depth / 8;
+    for (int32_t y = 0; y < height; ++y)
+        std::memcpy(frame.GetPixels() + static_cast<size_t>(rows[y]) * bytesPerPixel,
+                    image.m_Pixels + image.m_RowBytes * y, image.m_RowBytes);
+    std::free(image.m_Pixels);
+    ClearBlendedWithBlack(frame);
+    return width;
+}
+
+int32_t CPNGFileIO::GetBitDepthOf(const uint8_t* data, size_t size)
+{
+    if (!HasPngSignature(data, size))
+        return 0;
+    SPngImage image{};
+    return DecodePng(data, size, true, &image) ? image.m_Depth : 0;
+}

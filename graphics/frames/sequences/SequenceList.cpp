@@ -1,0 +1,68 @@
+#include "graphics/frames/sequences/SequenceList.h"
+
+#include "core/strings/JString.h"
+#include "object/classes/ClassInfo.h"
+#include "object/forms/ObjectFile.h"
+#include "graphics/frames/filters/FrameFilter.h"
+#include "graphics/frames/sequences/SequenceBrowserItem.h"
+
+#include <memory>
+
+CSequenceList::CSequenceList() : m_LoadFilter(std::make_unique<CFrameFilter>()) {}
+
+CSequenceList::~CSequenceList() = default;
+
+CObject* CSequenceList::ReadObject(const char* folder, const char* fileName, CObject** slot)
+{
+    const int32_t index = IndexOfSlot(slot);
+    const bool singleFile = IsSingleFileEntry(index);
+    CJString path;
+    path.Format("%s/-%s/Properties.txt", folder, fileName);
+    CSequence* sequence = nullptr;
+    if (!singleFile) {
+        const CSequenceLoadingScope loading;
+        CObject* const read = LoadObjectFromFile(path.GetText(), 0, false, slot, false, false, nullptr);
+        // A properties file of another class is no sequence: the entry gets an empty one rather than a wrong type.
+        if (read && read->IsKindOf(CSequence::SGetClassInfo()))
+            sequence = static_cast<CSequence*>(read);
+        else
+            delete read;
+    }
+    if (!sequence)
+        sequence = new CSequence;
+    if (slot)
+        *slot = sequence;
+    if (!m_FilterPrepared) {
+        GetDefaultSequenceFilter().CopyInto(*m_LoadFilter);
+        m_FilterPrepared = true;
+    }
+    CFrameFilter chain;
+    m_LoadFilter->CopyInto(chain);
+    sequence->Load(folder, fileName, singleFile, &chain);
+    return sequence;
+}
+
+CBrowserItemFactory CSequenceList::GetBrowserItemFactory() const
+{
+    return &CreateSequenceBrowserItem;
+}
+
+void CSequenceList::LoadAllSequences()
+{
+    const uint32_t count = GetCount();
+    for (uint32_t i = 0; i < count; ++i)
+        GetAt(static_cast<int32_t>(i));
+}
+
+void CSequenceList::PreloadAllSequences()
+{
+    const uint32_t count = GetCount();
+    for (uint32_t i = 0; i < count; ++i)
+        PreloadItem(static_cast<int32_t>(i));
+}
+
+CSequenceList& GetSequenceList()
+{
+    static CSequenceList list;
+    return list;
+}

@@ -1,3 +1,0 @@
-#include "object/ClassThatCanNotBeConstructedOrDerivedFrom.h"
-
-TATTERLY_IMPLEMENT_ABSTRACT_CLASS(CClassThatCanNotBeConstructedOrDerivedFrom, CObject, 0.0f, nullptr)

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/lists/VirtualArray.h"
+#include "core/memory/ArrayPOD.h"
+
+#include <cstdint>
+
+class CClassInfo;
+class CJString;
+class CObject;
+
+// The registry of every reflected class. Object files name their classes in text, so every object that is read is
+// created here by name; editors list the classes from here. Finds ignore case and accept former names (aliases)
+// and a name written without its leading "C". Built on first use, which is during static initialisation, and
+// destroyed with all its records at exit.
+class CClassInfoList : public CSimpleVirtualArray {
+public:
+    CClassInfoList() = default;
+    ~CClassInfoList() override;
+    CClassInfoList(const CClassInfoList&) = delete;
+    CClassInfoList& operator=(const CClassInfoList&) = delete;
+
+    // Of two records with one name the one with the higher version signature stays; answers whether this one was
+    // added. A record that loses stays its getter's (it is not deleted).
+    bool Add(CClassInfo* record);
+    // By name, then by alias (the last record that has it), then, for a name that does not begin with "C", the
+    // same with "C" put in front. `index` (may be null) receives the index, -1 when not found.
+    CClassInfo* Find(const char* name, int32_t* index = nullptr) const;
+    CClassInfo* Find(const CJString& name, int32_t* index = nullptr) const;
+    CClassInfo* FindOrReport(const char* name, int32_t* index = nullptr) const { return Find(name, index); }
+    // A new object of the named class, or null for an unknown or abstract class. With `report` such a name ends the
+    // program with the fatal report that names the file being read.
+    CObject* CreateObject(const char* name, int32_t a, int32_t b, bool report) const;
+    CObject* CreateObject(const CJString& name, int32_t a, int32_t b, bool report) const;
+    // By name without case; finds are binary searches until the next addition.
+    void Sort();
+
+    CClassInfo* GetAt(int32_t index) const;
+    int32_t IndexOf(const CClassInfo* record) const;
+    void GetDisplayNameAt(int32_t index, CJString& out, const char* remove) const;
+
+    const char* GetItemName(int32_t index) const override;
+    CJString& GetItemNameString(CJString& name, int32_t index) const override;
+    uint32_t GetCount() const override { return m_Records.GetCount(); }
+    // The named-list finds answer the index of the class Find finds; the hint is not used.
+    int32_t Find(const CJString& name, int32_t hint) const override;
+    int32_t Find(const char* name, int32_t hint) const override;
+    // Takes the record out of the list without deleting it.
+    void RemoveItem(int32_t index) override;
+
+private:
+    // One pass of the find: by name, then by alias.
+    int32_t FindExact(const CJString& name) const;
+
+    CArrayPOD<CClassInfo*> m_Records;
+};
+
+CClassInfoList& GetClassInfoList();
+
+// Builds the record through its getter and adds it to the registry; static initialisers of reflected classes call
+// it. Always true, so that it can initialise a static flag.
+bool RegisterClass(CClassInfo* (*getter)());

@@ -1,0 +1,220 @@
+#include "object/dynamic/DynamicPropertyProperty.h"
+
+#include "core/strings/StringRoutines.h"
+#include "object/classes/Object.h"
+#include "object/dynamic/DynamicPropertyRegistry.h"
+#include "object/dynamic/DynamicPropertyValues.h"
+#include "object/streams/MessageBuffer.h"
+#include "object/streams/ObjectStream.h"
+
+#include <cstring>
+
+CDynamicPropertyProperty::CDynamicPropertyProperty(const char* displayName, int32_t memberOffset, int32_t valueSize,
+                                                   int32_t kind)
+    : CProperty(displayName, nullptr, memberOffset, valueSize, kind)
+{
+}
+
+CProperty* CDynamicPropertyProperty::Clone() const
+{
+    return new CDynamicPropertyProperty(*this);
+}
+
+bool CDynamicPropertyProperty::IsPlainValue() const
+{
+    return false;
+}
+
+int32_t CDynamicPropertyProperty::CountValues(const CDynamicPropertyValues* values)
+{
+    return values ? values->GetCount() : 0;
+}
+
+void CDynamicPropertyProperty::Copy(void* destination, const void* source, const CProperty& sourceProperty) const
+{
+    const CDynamicPropertyValues* const from = sourceProperty.MemberAs<CDynamicPropertyValues*>(source);
+    Destroy(destination);
+    if (!from)
+        return;
+    CDynamicPropertyValues* const copy = new CDynamicPropertyValues;
+    copy->CopyFrom(*from);
+    SetValues(destination, copy);
+}
+
+bool CDynamicPropertyProperty::Compare(const void* a, const void* b, const CProperty& propertyOfB) const
+{
+    const CDynamicPropertyValues* const mine = GetValues(a);
+    const CDynamicPropertyValues* const theirs = propertyOfB.MemberAs<CDynamicPropertyValues*>(b);
+    if (CountValues(mine) == 0 || CountValues(theirs) == 0)
+        return CountValues(mine) == CountValues(theirs);
+    return mine->IsEqual(*theirs);
+}
+
+void CDynamicPropertyProperty::Construct(void* object) const
+{
+    SetValues(object, nullptr);
+}
+
+void CDynamicPropertyProperty::Destroy(void* object) const
+{
+    CDynamicPropertyValues* const values = GetValues(object);
+    SetValues(object, nullptr);
+    delete values;
+}
+
+void CDynamicPropertyProperty::Reset(void* object) const
+{
+    Destroy(object);
+}
+
+void CDynamicPropertyProperty::AfterRead(void* object, bool withHandle) const
+{
+    if (const CDynamicPropertyValues* const values = GetValues(object))
+        values->AfterRead(withHandle);
+}
+
+void CDynamicPropertyProperty::ToText(const void* object, CJString& out) const
+{
+    const int32_t count = CountValues(GetValues(object));
+    if (count == 0)
+        out.Empty();
+    else
+        out.Format("%d", static_cast<int>(count));
+}
+
+void CDynamicPropertyProperty::FromText(void* object, const CJString& text, CObjectStream* stream) const
+{
+    Destroy(object);
+    if (text.ToInt() == 0)
+        return;
+    CDynamicPropertyValues* const values = new CDynamicPropertyValues;
+    SetValues(object, values);
+    if (!stream)
+        return;
+    CObject* const owner = AsObject(object);
+    const CDynamicPropertyRegistry* const registry = owner->GetDynamicPropertyRegistry();
+    CJString line;
+    // The "{" line.
+    stream->ReadLine(line);
+    while (!stream->HasFailed() && stream->ReadLine(line)) {
+        const char* const start = SkipWhitespace(line.GetText());
+        if (*start == '}')
+            break;
+        const char* const equals = std::strchr(start, '=');
+        if (!equals)
+            continue;
+        const CJString name(start, static_cast<int>(equals - start));
+        const CJString value(equals + 1);
+        if (CProperty* const property = registry ? registry->Find(name) : nullptr)
+            property->FromText(values->GetOrAdd(property), value, stream);
+        else
+            owner->ReadCustomProperties(name, value, *stream);
+    }
+}
+
+bool CDynamicPropertyProperty::ShouldWrite(const void* object) const
+{
+    return CountValues(GetValues(object)) != 0;
+}
+
+bool CDynamicPropertyProperty::IsDefault(const void* object) const
+{
+    return CountValues(GetValues(object)) == 0;
+}
+
+void CDynamicPropertyProperty::WriteText(const void* object, CFile& file) const
+{
+    const CDynamicPropertyValues* const values = GetValues(object);
+    CJString count;
+    count.Format("%d", static_cast<int>(CountValues(values)));
+    file.WriteLine(count);
+    // A count of 0 is read without a block, so none may follow it.
+    if (CountValues(values) == 0)
+        return;
+    file.WriteLine("{");
+    file.Indent();
+    // Only object streams carry the selection rules; a plain file gets every value.
+    const CObjectStream* const stream = dynamic_cast<const CObjectStream*>(&file);
+    for (int32_t i = 0; i < CountValues(values); ++i) {
+        const CProperty* const property = values->GetProperty(i);
+        const void* const block = values->GetBlockAt(i);
+        if (stream ? !property->IsWrittenToText(block, *stream) : property->GetNameString().IsEmpty())
+            continue;
+        property->WriteName(block, file);
+        property->WriteText(block, file);
+    }
+    file.Unindent();
+    file.WriteLine("}");
+}
+
+void CDynamicPropertyProperty::WriteBin(const void* object, CObjectStream& stream) const
+{
+    const CDynamicPropertyValues* const values = GetValues(object);
+    stream.WriteInt(CountValues(values));
+    for (int32_t i = 0; i < CountValues(values); ++i) {
+        const CProperty* const property = values->GetProperty(i);
+        stream.WriteString(property->GetName());
+        property->WriteBin(values->GetBlockAt(i), stream);
+    }
+}
+
+bool CDynamicPropertyProperty::ReadBin(void* object, CObjectStream& stream) const
+{
+    Destroy(object);
+    int32_t count = 0;
+    if (!stream.ReadInt(count) || count < 0)
+        return false;
+    if (count == 0)
+        return true;
+    CDynamicPropertyValues* const values = new CDynamicPropertyValues;
+    SetValues(object, values);
+    const CDynamicPropertyRegistry* const registry = AsObject(object)->GetDynamicPropertyRegistry();
+    for (int32_t i = 0; i < count; ++i) {
+        CJString name;
+        if (!ReadLengthPrefixedString(stream, name))
+            return false;
+        CProperty* const property = registry ? registry->Find(name) : nullptr;
+        if (!property || !property->ReadBin(values->GetOrAdd(property), stream))
+            return false;
+    }
+    return true;
+}
+
+void CDynamicPropertyProperty::WriteDelta(const void* object, CMessageBuffer& buffer, const void* reference) const
+{
+    const CDynamicPropertyValues* const values = GetValues(object);
+    buffer.WriteBit(values != nullptr);
+    if (values)
+        values->WriteDelta(buffer, reference ? GetValues(reference) : nullptr);
+}
+
+void CDynamicPropertyProperty::ReadDelta(void* object, CMessageBuffer& buffer) const
+{
+    if (!buffer.ReadBit()) {
+        Destroy(object);
+        return;
+    }
+    const CDynamicPropertyRegistry* const registry = AsObject(object)->GetDynamicPropertyRegistry();
+    if (!registry) {
+        buffer.SetFailed();
+        return;
+    }
+    CDynamicPropertyValues* values = GetValues(object);
+    if (!values) {
+        values = new CDynamicPropertyValues;
+        SetValues(object, values);
+    }
+    values->ReadDelta(buffer, *registry);
+}
+
+void CDynamicPropertyProperty::Preload(void* object) const
+{
+    if (const CDynamicPropertyValues* const values = GetValues(object))
+        values->Preload();
+}
+
+void CDynamicPropertyProperty::Visit(void* object, CObjectVisitor& visitor) const
+{
+    if (const CDynamicPropertyValues* const values = GetValues(object))
+        values->Visit(visitor);
+}

@@ -1,0 +1,129 @@
+#include "object/forms/ObjectFile.h"
+
+#include "core/files/FileOpenFlags.h"
+#include "core/files/MemFileBuf.h"
+#include "core/strings/JString.h"
+#include "object/classes/ClassInfoList.h"
+#include "object/classes/Object.h"
+#include "object/streams/CurrentObjectFileNameScope.h"
+#include "object/streams/ObjectStream.h"
+
+#include <utility>
+
+namespace {
+
+LoadProgressCallback g_LoadProgressCallback = nullptr;
+
+// The shared part of the file and memory loads, on an open stream whose first line names the root's class.
+CObject* LoadRootObject(CObjectStream& stream, CObject** slot, bool report, CJString* error)
+{
+    stream.SetQuiet(!report);
+    CObject* object = nullptr;
+    CJString className;
+    if (stream.ReadLine(className) && className.IsNotEmpty()) {
+        object = GetClassInfoList().CreateObject(className, 0, -1, report);
+        if (!object)
+            stream.SetErrorText("Corrupt file (no class name)");
+    }
+    if (object) {
+        if (slot)
+            *slot = object;
+        const bool read = object->ReadAscii(stream) && !stream.HasFailed();
+        stream.FinishReferences();
+        if (!read) {
+            if (slot)
+                *slot = nullptr;
+            delete object;
+            object = nullptr;
+        }
+    }
+    if (!object && error)
+        *error = stream.GetErrorText();
+    stream.Close();
+    return object;
+}
+
+} // namespace
+
+void SetLoadProgressCallback(LoadProgressCallback callback)
+{
+    g_LoadProgressCallback = callback;
+}
+
+void NotifyLoadProgress()
+{
+    if (g_LoadProgressCallback)
+        g_LoadProgressCallback();
+}
+
+CObject* ReadObjectFromStream(CObjectStream& stream)
+{
+    CJString className;
+    if (!stream.ReadLine(className))
+        return nullptr;
+    CObject* const object = GetClassInfoList().CreateObject(className, 0, -1, !stream.IsQuiet());
+    if (!object) {
+        stream.SetError(CJString(), CJString("Tried to use an unknown class ", className.GetEightBitForm().GetText()));
+        return nullptr;
+    }
+    if (!object->ReadAscii(stream) || stream.HasFailed()) {
+        delete object;
+        return nullptr;
+    }
+    return object;
+}
+
+CObject* ReadObjectFromMemory(const char* text, uint32_t size)
+{
+    CObjectStream stream;
+    stream.OpenMemory(std::make_unique<CMemFileBuf>(text, size), kOpenRead, false);
+    stream.SetQuiet(true);
+    CObject* const object = ReadObjectFromStream(stream);
+    stream.Close();
+    return object;
+}
+
+CClassInfo* GetClassInfoOfMemoryObject(const char* text, uint32_t size)
+{
+    CObject* const object = ReadObjectFromMemory(text, size);
+    if (!object)
+        return nullptr;
+    CClassInfo* const classInfo = object->GetClassInfo();
+    delete object;
+    return classInfo;
+}
+
+CObject* LoadObjectFromFile(const char* path, uint32_t flags, bool saveBack, CObject** slot, bool trackReferences,
+                            bool report, CJString* error)
+{
+    CObjectStream stream;
+    if (!stream.Open(path, flags | kOpenInMemory | kOpenRead, !trackReferences))
+        return nullptr;
+    CObject* object = nullptr;
+    {
+        const CCurrentObjectFileNameScope scope{CJString(path)};
+        object = LoadRootObject(stream, slot, report, error);
+    }
+    if (object && saveBack)
+        object->SaveToFile(path, 0);
+    return object;
+}
+
+CObject* LoadObjectFromMemoryFile(const CMemFileBuf& memory, uint32_t flags, CObject** slot, bool trackReferences,
+                                  bool report, CJString* error)
+{
+    return LoadObjectFromMemoryFile(std::make_unique<CMemFileBuf>(memory.GetData(), memory.GetSize()), flags, slot,
+                                    trackReferences, report, error);
+}
+
+CObject* LoadObjectFromMemoryFile(std::unique_ptr<CMemFileBuf> memory, uint32_t flags, CObject** slot,
+                                  bool trackReferences, bool report, CJString* error)
+{
+    if (!memory)
+        return nullptr;
+    CObjectStream stream;
+    memory->Seek(0);
+    if (!stream.OpenMemory(std::move(memory), flags | kOpenRead, !trackReferences))
+        return nullptr;
+    return LoadRootObject(stream, slot, report, error);
+}

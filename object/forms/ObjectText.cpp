@@ -1,0 +1,343 @@
+// The text form of CObject: the writer, the reader and the file operations built on them.
+#include "object/classes/Object.h"
+
+#include "core/files/CurrentObjectFile.h"
+#include "core/files/DataPath.h"
+#include "core/files/FileBuf.h"
+#include "core/files/FileOpenFlags.h"
+#include "core/files/MemFileBuf.h"
+#include "core/system/FatalReport.h"
+#include "core/timing/PerformanceMonitor.h"
+#include "object/classes/ClassInfo.h"
+#include "object/classes/ClassInfoList.h"
+#include "object/classes/ClassThatCanNotBeConstructedOrDerivedFrom.h"
+#include "object/dynamic/DynamicPropertyRegistry.h"
+#include "object/dynamic/DynamicPropertyValues.h"
+#include "object/forms/NumberText.h"
+#include "object/forms/ObjectFile.h"
+#include "object/pointers/GenericTypedCObjectPointer.h"
+#include "object/properties/Property.h"
+#include "object/streams/CurrentObjectFileNameScope.h"
+#include "object/streams/ObjectReferenceTracker.h"
+#include "object/streams/ObjectStream.h"
+
+#include <cstring>
+
+namespace {
+
+CPerformanceMonitor g_ReadMonitor("Object_ReadAsciiNoReset", 0, 0.0f);
+
+const char kLocationName[] = "Referenced Object List Location";
+
+// Blanks, tabs and line ends before a line's first character do not count.
+const char* SkipLineStart(const char* text)
+{
+    while (*text == ' ' || *text == '\t' || *text == '\r' || *text == '\n')
+        ++text;
+    return text;
+}
+
+bool IsSeparatorLine(const char* text)
+{
+    return std::strncmp(text, "----------", 10) == 0;
+}
+
+// The next line that holds something, from its first character; false at the end of the data.
+bool ReadNonBlankLine(CObjectStream& stream, CJString& line, const char*& text)
+{
+    while (stream.ReadLine(line)) {
+        text = SkipLineStart(line.GetText());
+        if (*text)
+            return true;
+    }
+    return false;
+}
+
+// The unknown property's value is ignored; a block that follows it (after a class-name line or directly) is
+// skipped whole. Anything else after it is read normally.
+void SkipUnknownBlock(CObjectStream& stream)
+{
+    const int32_t start = stream.GetPosition();
+    CJString line;
+    if (!stream.ReadLine(line)) {
+        stream.Seek(start);
+        return;
+    }
+    const char* text = SkipLineStart(line.GetText());
+    if (*text == 'C' && !std::strchr(text, '=')) {
+        if (!stream.ReadLine(line)) {
+            stream.Seek(start);
+            return;
+        }
+        text = SkipLineStart(line.GetText());
+    }
+    if (*text != '{') {
+        stream.Seek(start);
+        return;
+    }
+    for (int32_t depth = 1; depth > 0 && stream.ReadLine(line);) {
+        text = SkipLineStart(line.GetText());
+        if (*text == '{')
+            ++depth;
+        else if (*text == '}')
+            --depth;
+    }
+}
+
+// By name (or alternate name), else the property that claims lines of that name.
+const CProperty* FindPropertyForLine(const CClassInfo& classInfo, const CJString& name)
+{
+    if (const CProperty* const property = classInfo.FindProperty(name))
+        return property;
+    return classInfo.FindPropertyAcceptingName(name);
+}
+
+} // namespace
+
+void CObject::WriteAscii(CObjectStream& stream, bool withHeader)
+{
+    BeforeWrite();
+    const bool skippedDefaults = stream.GetSkipDefaults();
+    if (SkipDefaults())
+        stream.SetSkipDefaults(true);
+    const CClassInfo* const classInfo = GetClassInfo();
+    if (withHeader) {
+        stream.WriteLine(classInfo->GetName());
+        stream.WriteLine("{");
+        stream.Indent();
+    }
+    if (stream.IsTrackingReferences()) {
+        CObjectReferenceTracker& tracker = stream.GetReferenceTracker();
+        tracker.WriteTextPlaceholder();
+        CJString line;
+        line.Format("%s=0x%08X", "Object ID", tracker.RecordSaved(this));
+        stream.WriteLine(line);
+    }
+    for (int32_t i = 0; i < classInfo->GetPropertyCount(); ++i) {
+        const CProperty* const property = classInfo->GetProperty(i);
+        if (!property->IsWrittenToText(this, stream))
+            continue;
+        property->WriteName(this, stream);
+        property->WriteText(this, stream);
+    }
+    WriteCustomProperties(stream);
+    if (withHeader) {
+        stream.Unindent();
+        stream.WriteLine("}");
+    }
+    stream.SetSkipDefaults(skippedDefaults);
+}
+
+bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
+{
+    CPerformanceMonitorScope scope(g_ReadMonitor);
+    NotifyLoadProgress();
+    const CClassInfo* const classInfo = GetClassInfo();
+    CJString line;
+    const char* text = nullptr;
+
+    if (!inlineMode) {
+        // A line that opens no block belongs to whoever reads on: a nested object written without its block keeps
+        // its defaults and the owner's next property is still read.
+        int32_t beforeLine = stream.GetPosition();
+        if (!ReadNonBlankLine(stream, line, text))
+            return false;
+        if (*text != '{') {
+            const CClassInfo* const named = GetClassInfoList().Find(text);
+            if (!named || !classInfo->IsDerivedFrom(named)) {
+                stream.Seek(beforeLine);
+                return false;
+            }
+            beforeLine = stream.GetPosition();
+            if (!ReadNonBlankLine(stream, line, text) || *text != '{') {
+                stream.Seek(beforeLine);
+                return false;
+            }
+        }
+    }
+
+    // "Object ID" counts only as the block's first line, or right after the table location line.
+    bool firstLine = true;
+    const CProperty* firstInlineProperty = nullptr;
+    for (;;) {
+        const int32_t position = stream.GetPosition();
+        if (!stream.ReadLine(line))
+            break;
+        text = SkipLineStart(line.GetText());
+        if (!*text || IsSeparatorLine(text))
+            continue;
+        if (*text == '}') {
+            if (inlineMode) {
+                stream.Seek(position);
+                return true;
+            }
+            // A closing line with anything after the brace is damage, read as an end of the data.
+            if (text[1] == 0)
+                return true;
+            break;
+        }
+        if (*text == '{') {
+            CJString report;
+            report.Format("Found unexpected '{' while parsing class \"%s\" in file \"%s\".  ReadCustomProperties was "
+                          "likely overridden without calling through to the base class for unhandled properties.",
+                          classInfo->GetName(), GetCurrentObjectFileName().GetEightBitForm().GetText());
+            // Text from outside the content must not end the program: a quiet read only fails.
+            if (stream.IsQuiet()) {
+                stream.SetErrorText(report);
+                return false;
+            }
+            ExitWithFatalError("Fatal Error", report);
+        }
+        const char* const equals = std::strchr(text, '=');
+        if (!equals)
+            continue;
+        const CJString name(text, static_cast<int>(equals - text));
+        const CJString value(equals + 1);
+        bool carryFirstLine = false;
+
+        if (firstLine && name.CompareNoCase("Object ID") == 0) {
+            stream.GetReferenceTracker().RegisterLoaded(static_cast<uint32_t>(ParseInt32(value.GetText(), nullptr, 0)),
+                                                        this);
+        } else if (const CProperty* const property = FindPropertyForLine(*classInfo, name)) {
+            if (inlineMode) {
+                if (!firstInlineProperty) {
+                    firstInlineProperty = property;
+                } else if (property == firstInlineProperty) {
+                    stream.Seek(position);
+                    return true;
+                }
+            }
+            const int32_t next = stream.GetPosition();
+            property->ReadLine(this, &name, value, &stream, position);
+            // A reader that took nothing and went back to its own line (an inline element that does not know the
+            // line) would be handed the same line for ever: the line is skipped instead.
+            if (stream.GetPosition() <= position)
+                stream.Seek(next);
+        } else {
+            CJString bareName = name;
+            const int colons = name.FindString("::");
+            const CProperty* qualified = nullptr;
+            if (colons >= 0) {
+                bareName = name.Mid(colons + 2);
+                qualified = classInfo->FindProperty(bareName);
+                if (qualified)
+                    qualified->FromText(this, value, &stream);
+            }
+            if (qualified) {
+                // Set by its qualified name.
+            } else if (bareName.CompareNoCase(kLocationName) == 0) {
+                stream.GetReferenceTracker().ReadTextTable(value);
+                carryFirstLine = firstLine;
+            } else if (inlineMode) {
+                stream.Seek(position);
+                return true;
+            } else {
+                ReadCustomProperties(bareName, value, stream);
+            }
+        }
+        if (stream.HasFailed())
+            return false;
+        firstLine = carryFirstLine;
+    }
+
+    CJString error("Corrupt file missing closing '}' in ");
+    error.Append(classInfo->GetName());
+    stream.SetErrorText(error);
+    return false;
+}
+
+bool CObject::ReadAscii(CObjectStream& stream)
+{
+    BeforeRead();
+    ResetToDefaults();
+    if (!ReadAsciiNoReset(stream, false))
+        return false;
+    if (stream.IsTrackingReferences()) {
+        AfterRead(nullptr);
+    } else {
+        // No slot holds a top-level object, so the handle accepts no replacement.
+        CClassThatCanNotBeConstructedOrDerivedFrom* slot = nullptr;
+        CTypedCObjectPointer<CClassThatCanNotBeConstructedOrDerivedFrom> handle(&slot);
+        AfterRead(&handle);
+    }
+    return true;
+}
+
+void CObject::ReadCustomProperties(const CJString& name, const CJString& value, CObjectStream& stream)
+{
+    if (const CProperty* const property = GetDynamicPropertyRegistry()->Find(name)) {
+        if (value.IsNotEmpty() && value.Compare("0") != 0)
+            property->FromText(EnsureDynamicValues().GetOrAdd(property), value, &stream);
+        return;
+    }
+    SkipUnknownBlock(stream);
+}
+
+bool CObject::LoadFromFile(const char* path, uint32_t flags)
+{
+    CObjectStream stream;
+    if (!stream.Open(path, flags | kOpenRead, true)) {
+        ResetToDefaults();
+        return false;
+    }
+    bool read = false;
+    {
+        const CCurrentObjectFileNameScope scope{CJString(path)};
+        read = ReadAscii(stream);
+    }
+    stream.Close();
+    return read;
+}
+
+bool CObject::SaveToFile(const char* path, uint32_t flags)
+{
+    flags |= GetSaveFlags();
+    // kOpenMakeFolders makes the folders the file needs, so the file can be written where none exists yet.
+    if (!(flags & kOpenMakeFolders) && !CanWriteFile(path, flags))
+        return false;
+    const uint32_t writeFlags = (flags & ~(kOpenRead | kOpenInMemory | kOpenAppend)) | kOpenCreate | kOpenWrite;
+    const bool tracked = UsesReferenceTable();
+
+    if (flags & kOpenCompressed) {
+        if (tracked)
+            return false;
+        CObjectStream stream;
+        if (!stream.Open(path, writeFlags, true))
+            return false;
+        stream.SetIndenting(UseIndentation());
+        WriteAscii(stream, true);
+        return stream.Close();
+    }
+
+    CObjectStream memory;
+    memory.OpenMemory(std::make_unique<CMemFileBuf>(), writeFlags, !tracked);
+    memory.SetIndenting(UseIndentation());
+    WriteAscii(memory, true);
+    memory.FinishReferences();
+    if (!tracked) {
+        // A file that already holds these bytes is left alone: not rewritten, not given a new time.
+        CFile existing;
+        const uint32_t readFlags =
+            (flags & ~(kOpenCreate | kOpenWrite | kOpenAppend | kOpenMakeFolders | kOpenCompressed)) | kOpenRead;
+        if (existing.Open(path, readFlags) && existing.ContentEquals(memory))
+            return true;
+    }
+    CFile target;
+    if (!target.Open(path, writeFlags))
+        return false;
+    // A write that comes up short makes the close keep the old file.
+    const bool copied = memory.CopyTo(target);
+    return target.Close() && copied;
+}
+
+std::unique_ptr<uint8_t[]> CObject::WriteToMemory(uint32_t& size)
+{
+    CObjectStream memory;
+    memory.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, !UsesReferenceTable());
+    memory.SetIndenting(UseIndentation());
+    WriteAscii(memory, true);
+    memory.FinishReferences();
+    size = 0;
+    std::unique_ptr<CFileBuf> buffer = memory.DetachBuffer();
+    return buffer ? buffer->DetachData(&size) : nullptr;
+}

@@ -1,0 +1,554 @@
+#include "object/properties/PropertyArrayProperty.h"
+
+#include "core/lists/VirtualArray.h"
+#include "core/memory/SmallBlockPool.h"
+#include "core/strings/StringRoutines.h"
+#include "core/timing/PerformanceMonitor.h"
+#include "object/classes/ClassInfo.h"
+#include "object/forms/NumberText.h"
+#include "object/streams/MessageBuffer.h"
+#include "object/streams/ObjectStream.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstddef>
+#include <cstring>
+
+namespace {
+
+CPerformanceMonitor g_SetCountMonitor("ArrayProperty_SetCount", 0, 0.0f);
+CPerformanceMonitor g_SetCountReallocMonitor("ArrayProperty_SetCount_Realloc", 0, 0.0f);
+
+static_assert(offsetof(CPropertyArray<int32_t>, m_Items) == offsetof(CPropertyArray<double>, m_Items));
+static_assert(offsetof(CPropertyArray<int32_t>, m_Count) == offsetof(CPropertyArray<double>, m_Count));
+static_assert(offsetof(CPropertyArray<int32_t>, m_Capacity) == offsetof(CPropertyArray<double>, m_Capacity));
+
+constexpr int32_t kItemsOffset = offsetof(CPropertyArray<int32_t>, m_Items);
+constexpr int32_t kCountOffset = offsetof(CPropertyArray<int32_t>, m_Count);
+constexpr int32_t kCapacityOffset = offsetof(CPropertyArray<int32_t>, m_Capacity);
+
+const char* SkipBlanks(const char* text)
+{
+    while (*text == ' ' || *text == '\t' || *text == '\r' || *text == '\n')
+        ++text;
+    return text;
+}
+
+// The smallest line that can stand for one element: a one-letter name, "=" and a line end.
+constexpr uint32_t kSmallestElementLine = 3;
+
+} // namespace
+
+CPropertyArrayProperty::CPropertyArrayProperty(const char* displayName, int32_t recordOffset, int32_t recordSize,
+                                               const char* memberName, bool pooledStorage, CProperty* element,
+                                               int32_t kind, CVirtualArray* itemNames)
+    : CPropertyArrayProperty(displayName, recordOffset + kCountOffset, recordOffset + kCapacityOffset,
+                             recordOffset + kItemsOffset, recordOffset, recordSize, memberName, pooledStorage,
+                             element, kind, itemNames)
+{
+}
+
+CPropertyArrayProperty::CPropertyArrayProperty(const char* displayName, int32_t countOffset, int32_t capacityOffset,
+                                               int32_t storageOffset, int32_t recordOffset, int32_t recordSize,
+                                               const char* memberName, bool pooledStorage, CProperty* element,
+                                               int32_t kind, CVirtualArray* itemNames)
+    : CProperty(displayName, nullptr, recordOffset, recordSize, kind), m_CountOffset(countOffset),
+      m_CapacityOffset(capacityOffset), m_StorageOffset(storageOffset), m_Element(element),
+      m_Stride(element->GetCopySize()), m_ItemNames(itemNames), m_PooledStorage(pooledStorage),
+      m_AddElementRow(itemNames == nullptr)
+{
+    SetMemberName(memberName);
+}
+
+CPropertyArrayProperty::CPropertyArrayProperty(const CPropertyArrayProperty& other)
+    : CProperty(other), m_CountOffset(other.m_CountOffset), m_CapacityOffset(other.m_CapacityOffset),
+      m_StorageOffset(other.m_StorageOffset), m_Element(other.m_Element->Clone()), m_Stride(other.m_Stride),
+      m_ItemNames(other.m_ItemNames), m_PooledStorage(other.m_PooledStorage), m_AddElementRow(other.m_AddElementRow)
+{
+}
+
+CPropertyArrayProperty::~CPropertyArrayProperty()
+{
+    delete m_Element;
+}
+
+void CPropertyArrayProperty::SetItemNames(CVirtualArray* itemNames)
+{
+    m_ItemNames = itemNames;
+    m_AddElementRow = false;
+}
+
+int32_t& CPropertyArrayProperty::CountOf(void* object) const
+{
+    return *reinterpret_cast<int32_t*>(static_cast<char*>(object) + m_CountOffset);
+}
+
+int32_t CPropertyArrayProperty::CountOf(const void* object) const
+{
+    return *reinterpret_cast<const int32_t*>(static_cast<const char*>(object) + m_CountOffset);
+}
+
+int32_t CPropertyArrayProperty::CapacityOf(const void* object) const
+{
+    if (m_CapacityOffset < 0)
+        return CountOf(object);
+    return *reinterpret_cast<const int32_t*>(static_cast<const char*>(object) + m_CapacityOffset);
+}
+
+void CPropertyArrayProperty::SetCapacity(void* object, int32_t capacity) const
+{
+    if (m_CapacityOffset >= 0)
+        *reinterpret_cast<int32_t*>(static_cast<char*>(object) + m_CapacityOffset) = capacity;
+}
+
+char*& CPropertyArrayProperty::StorageOf(void* object) const
+{
+    return *reinterpret_cast<char**>(static_cast<char*>(object) + m_StorageOffset);
+}
+
+char* CPropertyArrayProperty::StorageOf(const void* object) const
+{
+    return *reinterpret_cast<char* const*>(static_cast<const char*>(object) + m_StorageOffset);
+}
+
+int32_t CPropertyArrayProperty::GetCount(const void* object) const
+{
+    return CountOf(object);
+}
+
+void* CPropertyArrayProperty::GetElement(void* object, int32_t index) const
+{
+    return StorageOf(object) + static_cast<ptrdiff_t>(index) * m_Stride;
+}
+
+const void* CPropertyArrayProperty::GetElement(const void* object, int32_t index) const
+{
+    return StorageOf(object) + static_cast<ptrdiff_t>(index) * m_Stride;
+}
+
+int32_t CPropertyArrayProperty::GetElementLimit() const
+{
+    // Room for the doubled capacity of the largest count, in bytes that a 32-bit size can state.
+    return INT32_MAX / 2 / std::max(m_Stride, 1);
+}
+
+char* CPropertyArrayProperty::AllocStorage(int32_t capacity) const
+{
+    if (capacity <= 0)
+        return nullptr;
+    if (!m_PooledStorage)
+        return static_cast<char*>(m_Element->AllocArray(capacity));
+    return static_cast<char*>(GetSmallBlockPool().Alloc(static_cast<size_t>(capacity) * m_Stride));
+}
+
+void CPropertyArrayProperty::FreeStorage(char* storage, int32_t capacity) const
+{
+    if (!storage)
+        return;
+    if (!m_PooledStorage)
+        m_Element->FreeArray(storage, capacity);
+    else
+        GetSmallBlockPool().Free(storage, static_cast<size_t>(capacity) * m_Stride);
+}
+
+void CPropertyArrayProperty::BuildElement(char* element) const
+{
+    m_Element->Construct(element);
+    m_Element->Reset(element);
+}
+
+void CPropertyArrayProperty::SetCount(void* object, int32_t count, int32_t position, bool exact) const
+{
+    CPerformanceMonitorScope scope(g_SetCountMonitor);
+    count = std::clamp(count, 0, GetElementLimit());
+    const int32_t oldCount = CountOf(object);
+    const int32_t oldCapacity = CapacityOf(object);
+    if (count == oldCount)
+        return;
+    const bool growing = count > oldCount;
+    const int32_t run = growing ? count - oldCount : oldCount - count;
+    // Where the run starts: elements are removed from, or inserted at, this index.
+    const int32_t at = position < 0 ? (growing ? oldCount : count) : std::min(position, growing ? oldCount : count);
+
+    int32_t capacity = count;
+    if (m_CapacityOffset >= 0 && !exact) {
+        capacity = oldCapacity;
+        if (count < oldCapacity / 16 && oldCapacity > 20)
+            capacity = count + count / 16;
+        if (count > oldCapacity)
+            capacity = static_cast<int32_t>(std::min<int64_t>(int64_t{count} * 2, INT32_MAX));
+    }
+
+    char* const storage = StorageOf(object);
+    const auto element = [this](char* base, int32_t index) { return base + static_cast<ptrdiff_t>(index) * m_Stride; };
+    if (capacity == oldCapacity) {
+        if (growing) {
+            for (int32_t i = oldCount - 1; i >= at; --i)
+                m_Element->CopyBytes(element(storage, i + run), element(storage, i));
+            for (int32_t i = at; i < at + run; ++i)
+                BuildElement(element(storage, i));
+        } else {
+            for (int32_t i = at; i < at + run; ++i)
+                m_Element->Destroy(element(storage, i));
+            for (int32_t i = at + run; i < oldCount; ++i)
+                m_Element->CopyBytes(element(storage, i - run), element(storage, i));
+        }
+    } else {
+        CPerformanceMonitorScope reallocScope(g_SetCountReallocMonitor);
+        char* const moved = AllocStorage(capacity);
+        if (growing) {
+            for (int32_t i = 0; i < at; ++i)
+                m_Element->CopyBytes(element(moved, i), element(storage, i));
+            for (int32_t i = at; i < oldCount; ++i)
+                m_Element->CopyBytes(element(moved, i + run), element(storage, i));
+            for (int32_t i = at; i < at + run; ++i)
+                BuildElement(element(moved, i));
+        } else {
+            for (int32_t i = at; i < at + run; ++i)
+                m_Element->Destroy(element(storage, i));
+            for (int32_t i = 0; i < at; ++i)
+                m_Element->CopyBytes(element(moved, i), element(storage, i));
+            for (int32_t i = at + run; i < oldCount; ++i)
+                m_Element->CopyBytes(element(moved, i - run), element(storage, i));
+        }
+        FreeStorage(storage, oldCapacity);
+        StorageOf(object) = moved;
+    }
+    CountOf(object) = count;
+    SetCapacity(object, capacity);
+}
+
+void CPropertyArrayProperty::SetCountFromText(void* object, const CJString& text) const
+{
+    SetCount(object, ParseInt32(text.GetEightBitForm().GetText(), nullptr, 10));
+}
+
+CProperty* CPropertyArrayProperty::Clone() const
+{
+    return new CPropertyArrayProperty(*this);
+}
+
+bool CPropertyArrayProperty::IsPlainValue() const
+{
+    return false;
+}
+
+void CPropertyArrayProperty::Copy(void* destination, const void* source, const CProperty& sourceProperty) const
+{
+    const CPropertyArrayProperty& from = static_cast<const CPropertyArrayProperty&>(sourceProperty);
+    if (destination == source && &from == this)
+        return;
+    const int32_t count = from.GetCount(source);
+    SetCount(destination, count);
+    for (int32_t i = 0; i < count; ++i)
+        m_Element->Copy(GetElement(destination, i), from.GetElement(source, i), *from.m_Element);
+}
+
+bool CPropertyArrayProperty::Compare(const void* a, const void* b, const CProperty& propertyOfB) const
+{
+    const CPropertyArrayProperty& other = static_cast<const CPropertyArrayProperty&>(propertyOfB);
+    const int32_t count = GetCount(a);
+    if (count != other.GetCount(b))
+        return false;
+    for (int32_t i = 0; i < count; ++i)
+        if (!m_Element->Compare(GetElement(a, i), other.GetElement(b, i), *other.m_Element))
+            return false;
+    return true;
+}
+
+void CPropertyArrayProperty::Construct(void* object) const
+{
+    StorageOf(object) = nullptr;
+    CountOf(object) = 0;
+    SetCapacity(object, 0);
+}
+
+void CPropertyArrayProperty::Destroy(void* object) const
+{
+    char* const storage = StorageOf(object);
+    const int32_t count = CountOf(object);
+    const int32_t capacity = CapacityOf(object);
+    for (int32_t i = 0; i < count; ++i)
+        m_Element->Destroy(storage + static_cast<ptrdiff_t>(i) * m_Stride);
+    Construct(object);
+    FreeStorage(storage, capacity);
+}
+
+void CPropertyArrayProperty::Reset(void* object) const
+{
+    SetCount(object, 0);
+    if (m_ItemNames)
+        SetCount(object, static_cast<int32_t>(m_ItemNames->GetCount()));
+}
+
+void CPropertyArrayProperty::AfterRead(void* object, bool withHandle) const
+{
+    for (int32_t i = 0; i < GetCount(object); ++i)
+        m_Element->AfterRead(GetElement(object, i), withHandle);
+}
+
+void CPropertyArrayProperty::Preload(void* object) const
+{
+    for (int32_t i = 0; i < GetCount(object); ++i)
+        m_Element->Preload(GetElement(object, i));
+}
+
+void CPropertyArrayProperty::Visit(void* object, CObjectVisitor& visitor) const
+{
+    for (int32_t i = 0; i < GetCount(object); ++i)
+        m_Element->Visit(GetElement(object, i), visitor);
+}
+
+void CPropertyArrayProperty::ToText(const void* object, CJString& out) const
+{
+    out.Format("%d", static_cast<int>(GetCount(object)));
+}
+
+void CPropertyArrayProperty::FromText(void* object, const CJString& text, CObjectStream* stream) const
+{
+    ReadLine(object, nullptr, text, stream, -1);
+}
+
+void CPropertyArrayProperty::ReadLine(void* object, const CJString* lineName, const CJString& value,
+                                      CObjectStream* stream, int32_t position) const
+{
+    if (!stream) {
+        SetCountFromText(object, value);
+        return;
+    }
+    if ((!lineName || HasName(*lineName)) && value.CompareNoCase("Array") == 0) {
+        ReadBlock(object, *stream);
+        return;
+    }
+    // A line of one element written in the object's own body (found through AcceptsName). Named elements are
+    // exactly one per item name: such a line sets the element it names.
+    if (m_ItemNames) {
+        const int32_t index = lineName ? m_ItemNames->Find(*lineName, -1) : -1;
+        if (index >= 0 && index < GetCount(object))
+            m_Element->ReadLine(GetElement(object, index), lineName, value, stream, position);
+        return;
+    }
+    const int32_t index = GetCount(object);
+    SetCount(object, index + 1);
+    if (GetCount(object) > index)
+        m_Element->ReadLine(GetElement(object, index), lineName, value, stream, position);
+}
+
+void CPropertyArrayProperty::ReadBlock(void* object, CObjectStream& stream) const
+{
+    if (!m_ItemNames)
+        SetCount(object, 0);
+    CJString line;
+    // The "{" line.
+    stream.ReadLine(line);
+    int32_t depth = 0;
+    int32_t read = 0;
+    while (!stream.HasFailed() && stream.ReadLine(line)) {
+        if (line.IsEmpty())
+            break;
+        const char* const text = SkipBlanks(line.GetText());
+        if (*text == '{') {
+            ++depth;
+            continue;
+        }
+        if (*text == '}') {
+            if (depth == 0)
+                break;
+            --depth;
+            continue;
+        }
+        const char* const equals = std::strchr(text, '=');
+        if (!equals)
+            continue;
+        const CJString name(text, static_cast<int>(equals - text));
+        const CJString value(equals + 1);
+        if (name.CompareNoCase("Item Count") == 0 || name.CompareNoCase("Array Count") == 0) {
+            // Named elements are one per item name, whatever the data says.
+            if (m_ItemNames)
+                continue;
+            // Only a count the rest of the data could fill is made ahead; elements beyond it grow the array.
+            const int32_t declared = ParseInt32(value.GetText(), nullptr, 10);
+            const int64_t possible = stream.GetBytesLeft() / kSmallestElementLine + 1;
+            SetCount(object, static_cast<int32_t>(std::min<int64_t>(std::max(declared, 0), possible)));
+        } else if (m_ItemNames) {
+            const int32_t index = m_ItemNames->Find(name, -1);
+            if (index >= 0 && index < GetCount(object))
+                m_Element->FromText(GetElement(object, index), value, &stream);
+        } else if (m_Element->HasName(name)) {
+            if (GetCount(object) <= read)
+                SetCount(object, read + 1);
+            if (GetCount(object) > read)
+                m_Element->FromText(GetElement(object, read++), value, &stream);
+        }
+    }
+    if (!m_ItemNames && read < GetCount(object))
+        SetCount(object, read);
+}
+
+bool CPropertyArrayProperty::ShouldWrite(const void* object) const
+{
+    return GetCount(object) != 0 || GetWriteWhenEmpty();
+}
+
+bool CPropertyArrayProperty::IsDefault(const void* object) const
+{
+    return GetCount(object) == 0;
+}
+
+void CPropertyArrayProperty::WriteText(const void* object, CFile& file) const
+{
+    const int32_t count = GetCount(object);
+    file.WriteLine("Array");
+    file.WriteLine("{");
+    file.Indent();
+    if (!m_ItemNames) {
+        if (count > 1) {
+            CJString line;
+            line.Format("%s=%d", "Item Count", static_cast<int>(count));
+            file.WriteLine(line);
+        }
+        for (int32_t i = 0; i < count; ++i) {
+            m_Element->WriteName(GetElement(object, i), file);
+            m_Element->WriteText(GetElement(object, i), file);
+        }
+    } else {
+        const CObjectStream* const stream = dynamic_cast<const CObjectStream*>(&file);
+        const bool tracking = stream && stream->IsTrackingReferences();
+        const int32_t named = std::min(count, static_cast<int32_t>(m_ItemNames->GetCount()));
+        CJString name;
+        for (int32_t i = 0; i < named; ++i) {
+            if (tracking && m_Element->IsDefault(GetElement(object, i)))
+                continue;
+            file.WriteText(m_ItemNames->GetItemNameString(name, i));
+            file.WriteText("=");
+            m_Element->WriteText(GetElement(object, i), file);
+        }
+    }
+    file.Unindent();
+    file.WriteLine("}");
+}
+
+void CPropertyArrayProperty::WriteXml(const void* object, CFile& file) const
+{
+    // The elements stand in the owner's element one after another, without a wrapper of their own.
+    const int32_t count = GetCount(object);
+    for (int32_t i = 0; i < count; ++i)
+        m_Element->WriteXml(GetElement(object, i), file);
+}
+
+void CPropertyArrayProperty::WriteBin(const void* object, CObjectStream& stream) const
+{
+    int32_t count = GetCount(object);
+    if (m_ItemNames)
+        count = std::min(count, static_cast<int32_t>(m_ItemNames->GetCount()));
+    stream.WriteInt(count);
+    CJString name;
+    for (int32_t i = 0; i < count; ++i) {
+        if (m_ItemNames)
+            stream.WriteString(m_ItemNames->GetItemNameString(name, i).GetEightBitForm().GetText());
+        m_Element->WriteBin(GetElement(object, i), stream);
+    }
+}
+
+bool CPropertyArrayProperty::ReadBin(void* object, CObjectStream& stream) const
+{
+    SetCount(object, 0);
+    int32_t stored = 0;
+    if (!stream.ReadInt(stored) || stored < 0)
+        return false;
+    if (m_ItemNames) {
+        SetCount(object, static_cast<int32_t>(m_ItemNames->GetCount()), -1, true);
+        for (int32_t i = 0; i < stored; ++i) {
+            CJString name;
+            if (!ReadLengthPrefixedString(stream, name))
+                return false;
+            const int32_t index = m_ItemNames->Find(name, -1);
+            if (index < 0 || index >= GetCount(object) || !m_Element->ReadBin(GetElement(object, index), stream))
+                return false;
+        }
+        return true;
+    }
+    // Every element takes at least one byte, so a count beyond the bytes present is damage.
+    if (static_cast<uint32_t>(stored) > stream.GetBytesLeft())
+        return false;
+    SetCount(object, stored, -1, true);
+    if (GetCount(object) != stored)
+        return false;
+    for (int32_t i = 0; i < stored; ++i)
+        if (!m_Element->ReadBin(GetElement(object, i), stream))
+            return false;
+    return true;
+}
+
+void CPropertyArrayProperty::WriteDelta(const void* object, CMessageBuffer& buffer, const void* reference) const
+{
+    const int32_t count = GetCount(object);
+    const int32_t referenceCount = reference ? GetCount(reference) : 0;
+    const bool sameCount = reference && count == referenceCount;
+    buffer.WriteBit(sameCount);
+    if (!sameCount) {
+        buffer.WriteBits(static_cast<uint32_t>(count), 32);
+        // Whether elements were compared at all: a receiver cannot tell an object sent without a reference from
+        // one sent against a reference of another count, and reads the elements' bits only in the second case.
+        buffer.WriteBit(reference != nullptr);
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        const void* const element = GetElement(object, i);
+        if (i >= referenceCount) {
+            m_Element->WriteDelta(element, buffer, nullptr);
+            continue;
+        }
+        const void* const referenceElement = GetElement(reference, i);
+        const bool same = m_Element->Compare(element, referenceElement, *m_Element);
+        buffer.WriteBit(same);
+        if (!same)
+            m_Element->WriteDelta(element, buffer, referenceElement);
+    }
+}
+
+void CPropertyArrayProperty::ReadDelta(void* object, CMessageBuffer& buffer) const
+{
+    // The receiver's own elements are the reference the sender compared against, when it had one.
+    int32_t referenceCount = GetCount(object);
+    int32_t count = referenceCount;
+    if (!buffer.ReadBit()) {
+        count = static_cast<int32_t>(buffer.ReadBits(32));
+        if (!buffer.ReadBit())
+            referenceCount = 0;
+        // Each element costs the sender a bit at least (but indices into lists of one item, which are never sent
+        // in such numbers), so a count beyond the bits left is damage.
+        if (buffer.HasFailed() || count < 0 || count > GetElementLimit() || count > buffer.GetBitsLeft()) {
+            buffer.SetFailed();
+            return;
+        }
+        SetCount(object, count);
+    }
+    for (int32_t i = 0; i < count && !buffer.HasFailed(); ++i) {
+        if (i >= referenceCount || !buffer.ReadBit())
+            m_Element->ReadDelta(GetElement(object, i), buffer);
+    }
+}
+
+bool CPropertyArrayProperty::CheckRegistration(CClassInfo* classInfo)
+{
+    m_Element->SetCreationArguments(GetCreationArgumentA(), GetCreationArgumentB());
+    for (int32_t i = 0; i < classInfo->GetPropertyCount(); ++i)
+        if (classInfo->GetProperty(i) == m_Element)
+            return false;
+    return true;
+}
+
+bool CPropertyArrayProperty::AcceptsName(const CJString& name) const
+{
+    if (m_ItemNames)
+        return m_ItemNames->Find(name, -1) >= 0;
+    return name.CompareNoCase(m_Element->GetNameString()) == 0;
+}
+
+void* CPropertyArrayProperty::AllocArray(int32_t) const
+{
+    assert(!"an array property is never an element");
+    return nullptr;
+}
+
+void CPropertyArrayProperty::FreeArray(void*, int32_t) const {}

@@ -1,0 +1,101 @@
+#include "object/streams/ObjectStream.h"
+
+#include "core/files/CurrentObjectFile.h"
+#include "core/files/FileBuf.h"
+#include "core/files/MemFileBuf.h"
+#include "object/streams/ObjectReferenceTracker.h"
+
+#include <cerrno>
+#include <utility>
+
+CObjectStream::CObjectStream() : m_Tracker(std::make_unique<CObjectReferenceTracker>()) {}
+
+CObjectStream::~CObjectStream()
+{
+    CObjectStream::Close();
+}
+
+void CObjectStream::StartTracker(uint32_t flags, bool untracked)
+{
+    m_ReferencesFinished = false;
+    m_Tracker->Start(this, flags, untracked);
+}
+
+bool CObjectStream::Open(const char* path, uint32_t flags, bool untracked)
+{
+    if (!CFile::Open(path, flags))
+        return false;
+    StartTracker(flags, untracked);
+    return true;
+}
+
+bool CObjectStream::OpenMemory(std::unique_ptr<CMemFileBuf> memory, uint32_t flags, bool untracked)
+{
+    if (!AttachBuffer(std::move(memory), flags))
+        return false;
+    StartTracker(flags, untracked);
+    return true;
+}
+
+void CObjectStream::FinishReferences()
+{
+    if (m_ReferencesFinished)
+        return;
+    m_ReferencesFinished = true;
+    m_Tracker->Finish();
+}
+
+bool CObjectStream::Close()
+{
+    FinishReferences();
+    return CFile::Close();
+}
+
+bool CObjectStream::IsTrackingReferences() const
+{
+    return !m_Tracker->IsUntracked();
+}
+
+void CObjectStream::SetError(const CJString& context, const CJString& text)
+{
+    m_Failed = true;
+    m_ErrorContext = context;
+    m_ErrorText = text;
+}
+
+void CObjectStream::SetErrorText(const CJString& text)
+{
+    SetError(GetCurrentObjectFileName(), text);
+}
+
+uint32_t CObjectStream::GetBytesLeft() const
+{
+    const int32_t position = GetPosition();
+    const uint32_t size = GetSize();
+    if (position < 0 || static_cast<uint32_t>(position) >= size)
+        return 0;
+    return size - static_cast<uint32_t>(position);
+}
+
+bool ReadLengthPrefixedString(CObjectStream& stream, CJString& text)
+{
+    int32_t length = 0;
+    if (!stream.ReadInt(length) || length < 0 || static_cast<uint32_t>(length) > stream.GetBytesLeft()) {
+        errno = ERANGE;
+        return false;
+    }
+    if (length == 0) {
+        text.Empty();
+        return true;
+    }
+    CJString read;
+    char* const buffer = read.GetBufferDiscard(length);
+    const uint32_t got = stream.Read(buffer, static_cast<uint32_t>(length));
+    read.SetLength(static_cast<int>(got));
+    if (got != static_cast<uint32_t>(length)) {
+        errno = ERANGE;
+        return false;
+    }
+    text = std::move(read);
+    return true;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/files/File.h"
+#include "core/strings/JString.h"
+
+#include <cstdint>
+#include <memory>
+
+class CMemFileBuf;
+class CObjectReferenceTracker;
+
+// A file or memory block that object forms are written to and read from, with the state every form shares while one
+// file is processed: whether identities of objects are tracked, the error state, the skip-defaults, quiet and
+// write-every-property switches, and the reference tracker that writes the table of referenced objects at the end
+// of a tracked file.
+class CObjectStream : public CFile {
+public:
+    CObjectStream();
+    ~CObjectStream() override;
+
+    // Opens the file (CFile::Open) and starts the tracker; `untracked` streams carry no identities.
+    bool Open(const char* path, uint32_t flags, bool untracked);
+    // Reads or writes the memory buffer, which the stream then owns.
+    bool OpenMemory(std::unique_ptr<CMemFileBuf> memory, uint32_t flags, bool untracked);
+    // Writes the table of a tracked written stream, or resolves the patches of a tracked read; once only.
+    void FinishReferences();
+    // Finishes the references first. False when written data could not be kept.
+    bool Close() override;
+
+    bool IsTrackingReferences() const;
+    CObjectReferenceTracker& GetReferenceTracker() { return *m_Tracker; }
+
+    // Any recorded error makes the readers stop with failure.
+    void SetError(const CJString& context, const CJString& text);
+    // The error with the current object file name as its context.
+    void SetErrorText(const CJString& text);
+    CJString GetErrorText() const { return m_ErrorText; }
+    const CJString& GetErrorContext() const { return m_ErrorContext; }
+    bool HasFailed() const { return m_Failed; }
+
+    bool GetSkipDefaults() const { return m_SkipDefaults; }
+    void SetSkipDefaults(bool on) { m_SkipDefaults = on; }
+    // A quiet stream records what would otherwise be a fatal data-error report as its error: text from outside
+    // the content (the clipboard) must not end the program.
+    bool IsQuiet() const { return m_Quiet; }
+    void SetQuiet(bool on) { m_Quiet = on; }
+    bool GetWriteEveryProperty() const { return m_WriteEveryProperty; }
+    void SetWriteEveryProperty(bool on) { m_WriteEveryProperty = on; }
+
+    // Bytes from the position to the end: the most that counts read from the stream can stand for.
+    uint32_t GetBytesLeft() const;
+
+private:
+    void StartTracker(uint32_t flags, bool untracked);
+
+    std::unique_ptr<CObjectReferenceTracker> m_Tracker;
+    bool m_ReferencesFinished = true;
+    bool m_SkipDefaults = false;
+    bool m_Quiet = false;
+    bool m_Failed = false;
+    CJString m_ErrorContext;
+    CJString m_ErrorText;
+    bool m_WriteEveryProperty = false;
+};
+
+// A 4-byte length and that many characters. A length beyond the bytes left in the stream sets errno to ERANGE,
+// leaves the text as it was and answers false.
+bool ReadLengthPrefixedString(CObjectStream& stream, CJString& text);

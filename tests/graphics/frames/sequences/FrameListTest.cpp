@@ -1,0 +1,145 @@
+#include "graphics/frames/sequences/FrameList.h"
+
+#include "../ResourceFolderTest.h"
+
+#include "core/strings/JString.h"
+#include "object/libraries/NewFileOptions.h"
+#include "graphics/frames/colours/Color.h"
+#include "graphics/frames/filters/FrameFilter.h"
+#include "graphics/frames/frame/FrameSettings.h"
+#include "graphics/frames/frame/StandAloneFrame.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+using FrameListTest = ResourceFolderTest;
+
+} // namespace
+
+TEST_F(FrameListTest, ListsImagesByNameAndReadsEachThroughTheDefaultChainOnFirstUse)
+{
+    Write("Resources/UI/Button.TGA", MakeSolidTga(2, 2, 0xFF2040FF));
+    Write("Resources/UI/-Cape.TGA", MakeSolidTga(1, 1, 0xFFFFFFFF));
+    Write("Resources/UI/Sub/Hat.TGA", MakeSolidTga(1, 1, 0xFFFFFFFF));
+    Write("Resources/UI/Notes.txt", "not an image");
+    CFrameList list(CStandAloneFrame::SGetClassInfo());
+    list.Open(nullptr, "Resources/UI", 0);
+    EXPECT_EQ(ListNames(list), "Button,Cape,Sub/Hat");
+    struct Case {
+        const char* name;
+        const char* path;
+    } const cases[] = {{"Button", "Resources/UI/Button.txt"}, {"Sub/Hat", "Resources/UI/Sub/Hat.txt"}};
+    for (const Case& c : cases) {
+        CJString path;
+        EXPECT_STREQ(list.GetFilePath(path, list.Find(c.name, -1)).GetText(), c.path);
+    }
+
+    EXPECT_FALSE(list.IsLoadFilterSet());
+    CFrame* const button = list.GetAt(list.Find("Button", -1));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->IsKindOf(CStandAloneFrame::SGetClassInfo()));
+    EXPECT_EQ(button->GetWidth(), 2);
+    EXPECT_TRUE(list.IsLoadFilterSet());
+    EXPECT_TRUE(list.GetLoadFilter().Has(kFilterRemoveDeadAlpha));
+    EXPECT_TRUE(std::filesystem::exists(m_Folder / "Resources/UI/Button.txt"));
+}
+
+TEST_F(FrameListTest, KeepsTheChainItIsGiven)
+{
+    Write("Resources/UI/Button.TGA", MakeSolidTga(2, 2, 0xFF2040FF));
+    CFrameList list(CStandAloneFrame::SGetClassInfo());
+    CFrameFilter given;
+    given.Add(12);
+    list.SetLoadFilter(given);
+    list.Open(nullptr, "Resources/UI", 0);
+    ASSERT_NE(list.GetAt(0), nullptr);
+    EXPECT_TRUE(list.GetLoadFilter().Has(kFilterChangeBitDepth));
+    EXPECT_FALSE(list.GetLoadFilter().Has(kFilterRemoveDeadAlpha));
+}
+
+TEST_F(FrameListTest, CreatesNewFramesAsTheirPropertyFiles)
+{
+    Write("Resources/UI/Button.TGA", MakeSolidTga(2, 2, 0xFF2040FF));
+    CFrameList list(CStandAloneFrame::SGetClassInfo());
+    // Saves find their files through the registered libraries.
+    list.Open("Test Textures", "Resources/UI", 0);
+    const std::unique_ptr<CNewFileOptions> offered(list.CreateNewItemOptions());
+    auto* const options = dynamic_cast<CNewFileOptionsCObject*>(offered.get());
+    ASSERT_NE(options, nullptr);
+    EXPECT_STREQ(options->m_RootFolder.GetText(), "Resources/UI");
+    EXPECT_STREQ(options->m_Extension.GetText(), ".txt");
+    EXPECT_EQ(options->m_ChosenClass, CFrame::SGetClassInfo());
+
+    options->m_Name = "Knob";
+    options->BuildResultPath();
+    const int32_t knob = list.AddItemFromOptions(options);
+    ASSERT_GE(knob, 0);
+    EXPECT_STREQ(list.GetItemName(knob), "Knob");
+    EXPECT_TRUE(std::filesystem::exists(m_Folder.Path() / "Resources/UI/Knob.txt"));
+}
+
+TEST_F(FrameListTest, ListsTheFrameCacheWhenTheFolderHoldsNoImage)
+{
+    Write("Cache/Resources/UI/Knob.FRAME", "");
+    CFrameList list(CStandAloneFrame::SGetClassInfo());
+    list.Open(nullptr, "Resources/UI", 0);
+    EXPECT_EQ(ListNames(list), "Knob");
+}
+
+TEST_F(FrameListTest, TwoImagesOfOneNameListOnceAndBuildingThemIsFatal)
+{
+    Write("Resources/UI/Button.TGA", MakeSolidTga(1, 1, 0xFFFFFFFF));
+    Write("Resources/UI/Button.PNG", "not read");
+    CFrameList list(CStandAloneFrame::SGetClassInfo());
+    list.Open(nullptr, "Resources/UI", 0);
+    EXPECT_EQ(ListNames(list), "Button");
+    EXPECT_EXIT(list.GetAt(0), testing::ExitedWithCode(255), "more than one image file");
+}
+
+TEST(FrameBrowserItem, DrawsAFrameWithTheTransparentMaskAndTellsItsBounds)
+{
+    CFrame frame;
+    frame.Create(2, 2, 32);
+    CColor colour;
+    colour.SetRGBA(10, 20, 30, 255);
+    frame.Fill(colour);
+    frame.SetCornerOffset(-1, -1);
+    CFrameBrowserItem item(&frame);
+    CFrame target;
+    target.Create(4, 4, 32);
+    target.Clear();
+    item.Draw(target, CRect::CPoint{2, 2});
+    EXPECT_EQ(target.GetPixel(1, 1), frame.GetPixel(-1, -1));
+    EXPECT_EQ(target.GetPixel(3, 3), 0u);
+    CRect bounds;
+    item.GetBounds(bounds);
+    EXPECT_EQ(bounds.m_Left, -1);
+    EXPECT_EQ(bounds.m_Bottom, 1);
+}
+
+TEST(FrameList, NamesCacheFilesByCompressionAndBitDepth)
+{
+    struct Case {
+        bool compressed;
+        int32_t depth;
+        const char* extension;
+    } const cases[] = {
+        {true, 16, "FRAME"}, {false, 8, "frm"}, {false, 16, "frm16"}, {false, 24, "frm24"}, {false, 32, "frm32"},
+    };
+    const bool compressed = GetFrameCompression();
+    const int32_t depth = GetDefaultBitDepth();
+    for (const Case& c : cases) {
+        SetFrameCompression(c.compressed);
+        SetDefaultBitDepth(c.depth);
+        EXPECT_STREQ(GetFrameCacheExtension(), c.extension) << c.compressed << " " << c.depth;
+    }
+    SetFrameCompression(compressed);
+    SetDefaultBitDepth(depth);
+}

@@ -1,0 +1,172 @@
+#include "../TestObjects.h"
+
+#include "core/strings/JString.h"
+#include "object/classes/ClassInfo.h"
+#include "object/classes/ClassInfoList.h"
+#include "object/classes/ClassThatCanNotBeConstructedOrDerivedFrom.h"
+#include "object/classes/NormalClassInfo.h"
+#include "object/properties/IntProperty.h"
+#include "object/properties/Property.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// A record made by hand, the way a getter makes one. It has no parent, so no registered record refers to it.
+CClassInfo* MakeRecord(const char* name, float version)
+{
+    static CClassInfo* s_Unused = nullptr;
+    return new CNormalClassInfo(&s_Unused, name, version, nullptr, sizeof(CObject), false,
+                                &CreateReflectedObject<CTestEmpty>, nullptr, nullptr, nullptr);
+}
+
+TEST(ClassInfo, SignatureIsVersionPlusSevenPerOwnPropertyPlusThreeTimesTheParents)
+{
+    struct Case {
+        CClassInfo* record;
+        float signature;
+    } const cases[] = {
+        {CObject::SGetClassInfo(), 7.0f},                                    // "Dynamic Properties" only
+        {CTestBase::SGetClassInfo(), 1.0f + 7 * 2 + 3 * 7.0f},               // 36
+        {CTestDerived::SGetClassInfo(), 2.0f + 7 * 1 + 3 * 36.0f},           // 117
+        {CTestEmpty::SGetClassInfo(), 4.0f + 21.0f},                         // version + 21
+        {CClassThatCanNotBeConstructedOrDerivedFrom::SGetClassInfo(), 21.0f},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.record->GetVersionSignature(), c.signature) << c.record->GetName();
+}
+
+TEST(ClassInfo, InheritsThePropertiesOfItsParentAtTheSameIndices)
+{
+    const CClassInfo* const base = CTestBase::SGetClassInfo();
+    const CClassInfo* const derived = CTestDerived::SGetClassInfo();
+    ASSERT_EQ(derived->GetInheritedCount(), base->GetPropertyCount());
+    ASSERT_EQ(derived->GetPropertyCount(), base->GetPropertyCount() + 1);
+    for (int32_t i = 0; i < base->GetPropertyCount(); ++i) {
+        EXPECT_NE(derived->GetProperty(i), base->GetProperty(i)) << "a clone, owned by the derived record";
+        EXPECT_STREQ(derived->GetProperty(i)->GetName(), base->GetProperty(i)->GetName());
+    }
+    EXPECT_STREQ(derived->GetProperty(0)->GetName(), "Dynamic Properties");
+    EXPECT_TRUE(derived->IsDerivedFrom(base));
+    EXPECT_TRUE(derived->IsDerivedFrom(nullptr));
+    EXPECT_FALSE(base->IsDerivedFrom(derived));
+    EXPECT_FALSE(CTestOther::SGetClassInfo()->IsDerivedFrom(derived));
+}
+
+TEST(ClassInfo, FindsPropertiesInAnyOrderAndByAlternateName)
+{
+    const CClassInfo* const record = CTestAllKinds::SGetClassInfo();
+    // Reverse order defeats the hint every time; each property is still found by its full scan.
+    for (int32_t i = record->GetPropertyCount() - 1; i >= 0; --i) {
+        int32_t index = -2;
+        const CProperty* const found = record->FindProperty(record->GetProperty(i)->GetNameString(), &index);
+        EXPECT_EQ(found, record->GetProperty(i));
+        EXPECT_EQ(index, i);
+    }
+    int32_t index = -2;
+    EXPECT_STREQ(CTestBase::SGetClassInfo()->FindProperty("title", &index)->GetName(), "Name");
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(record->FindProperty("No Such Property", &index), nullptr);
+    EXPECT_EQ(index, -1);
+    EXPECT_EQ(CTestEmpty::SGetClassInfo()->FindProperty("Anything"), nullptr);
+}
+
+TEST(ClassInfo, DisplayNamesComeFromTheClassNameUnlessOverridden)
+{
+    struct Case {
+        const char* name;
+        const char* displayName;
+        const char* remove;
+        const char* expected;
+    } const cases[] = {
+        {"CJWindowClassicTheme", nullptr, nullptr, "J Window Classic Theme"},
+        {"CAlterationsMicroGame", nullptr, "MicroGame", "Alterations"},
+        {"CAlterationsMicroGame", nullptr, "Alterations", "Micro Game"},
+        {"Chair", nullptr, nullptr, "Chair"},                  // the second letter is no capital: the C stays
+        {"CShopWindow", "Shop Window Options", "Options", "Shop Window "},
+        {"CShopWindow", "Options", "Options", "Options"},      // the whole text is not removed
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CClassInfo> record(MakeRecord(c.name, 1.0f));
+        if (c.displayName)
+            record->SetDisplayName(c.displayName);
+        CJString out;
+        record->GetDisplayName(out, c.remove);
+        EXPECT_STREQ(out.GetText(), c.expected) << c.name;
+    }
+}
+
+TEST(ClassInfo, CategoriesPassToChildClassesThroughThePath)
+{
+    std::unique_ptr<CClassInfo> record(MakeRecord("CShopThing", 1.0f));
+    EXPECT_STREQ(record->GetCategory().GetText(), "Miscellaneous");
+    record->SetCategory("Shop");
+    record->SetPath("Stations");
+    EXPECT_STREQ(record->GetPath().GetText(), "Shop/Stations");
+    EXPECT_STREQ(CTestBase::SGetClassInfo()->GetCategory().GetText(), "Miscellaneous");
+}
+
+TEST(ClassInfoList, FindsByNameWithoutCaseByAliasAndWithoutTheLeadingC)
+{
+    CClassInfoList& list = GetClassInfoList();
+    CClassInfo* const base = CTestBase::SGetClassInfo();
+    for (const bool sorted : {false, true}) {
+        if (sorted)
+            list.Sort();
+        for (const char* name : {"CTestBase", "ctestbase", "CTESTBASE", "TestBase", "testbase", "COldTestBase"})
+            EXPECT_EQ(list.Find(name), base) << name << (sorted ? " sorted" : " unsorted");
+        int32_t index = 0;
+        EXPECT_EQ(list.Find("CNoSuchClass", &index), nullptr);
+        EXPECT_EQ(index, -1);
+        // A name that starts with "C" is not retried with another "C".
+        EXPECT_EQ(list.Find("CestBase"), nullptr);
+        EXPECT_EQ(list.Find(std::string(5000, 'x').c_str()), nullptr) << "a name of any length";
+    }
+}
+
+TEST(ClassInfoList, CreatesObjectsByNameAliasAndWithoutTheC)
+{
+    for (const char* name : {"CTestDerived", "testderived", "TestDerived"}) {
+        std::unique_ptr<CObject> object(GetClassInfoList().CreateObject(name, 0, -1, true));
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_EQ(object->GetClassInfo(), CTestDerived::SGetClassInfo());
+    }
+    std::unique_ptr<CObject> old(GetClassInfoList().CreateObject("COldTestBase", 0, -1, true));
+    ASSERT_NE(old, nullptr);
+    EXPECT_EQ(old->GetClassInfo(), CTestBase::SGetClassInfo());
+    EXPECT_EQ(GetClassInfoList().CreateObject("CTestAbstract", 0, -1, false), nullptr);
+    EXPECT_EQ(GetClassInfoList().CreateObject("CObject", 0, -1, false), nullptr);
+    EXPECT_EQ(GetClassInfoList().CreateObject("CNoSuchClass", 0, -1, false), nullptr);
+}
+
+TEST(ClassInfoList, KeepsTheRecordWithTheHigherSignature)
+{
+    CClassInfoList list;
+    CClassInfo* const first = MakeRecord("CTwiceRegistered", 1.0f);
+    CClassInfo* const same = MakeRecord("CTwiceRegistered", 1.0f);
+    CClassInfo* const newer = MakeRecord("ctwiceregistered", 2.0f);
+    EXPECT_TRUE(list.Add(first));
+    list.Sort();
+    EXPECT_FALSE(list.Add(same));
+    EXPECT_TRUE(list.IsSorted()) << "nothing was added";
+    EXPECT_TRUE(list.Add(newer));
+    EXPECT_FALSE(list.IsSorted());
+    EXPECT_EQ(list.GetCount(), 1u);
+    EXPECT_EQ(list.Find("CTwiceRegistered"), newer);
+    delete first;
+    delete same;
+}
+
+TEST(ClassInfoListDeathTest, AnUnknownOrAbstractClassIsFatalWhenReported)
+{
+    EXPECT_EXIT(GetClassInfoList().CreateObject("CNoSuchClass", 0, -1, true), testing::ExitedWithCode(255),
+                "FATAL ERROR!.*Tried to use a class named \"CNoSuchClass\" but there is no class with that name\\."
+                "  The bad class name is used in the file \"Program.EXE\"");
+    EXPECT_EXIT(GetClassInfoList().CreateObject("CTestAbstract", 0, -1, true), testing::ExitedWithCode(255),
+                "that class is an Abstract Base Class \\(ABC\\) and can not be used");
+}
+
+} // namespace

@@ -1,0 +1,246 @@
+#include "../TestObjects.h"
+#include "../TextSupport.h"
+
+#include "core/files/CurrentObjectFile.h"
+#include "core/localisation/LocalizationTable.h"
+#include "core/strings/JString.h"
+#include "object/classes/ClassInfo.h"
+#include "object/dynamic/DynamicPropertyRegistry.h"
+#include "object/forms/ObjectFile.h"
+#include "object/properties/JStringProperty.h"
+#include "object/properties/PropertyArrayProperty.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+namespace {
+
+std::unique_ptr<CTestAllKinds> ReadAllKinds(const std::string& body)
+{
+    CObject* const object = ReadText("CTestAllKinds\r\n{\r\n" + body + "}\r\n");
+    EXPECT_NE(object, nullptr) << body;
+    return std::unique_ptr<CTestAllKinds>(static_cast<CTestAllKinds*>(object));
+}
+
+const CProperty& CommentProperty()
+{
+    return *CObject::SGetClassInfo()->GetDynamicPropertyRegistry()->Find("Comment");
+}
+
+CJString CommentOf(const CObject& object)
+{
+    return static_cast<const CJStringProperty&>(CommentProperty()).GetStringValue(&object);
+}
+
+CJString Wide(std::initializer_list<unsigned short> units)
+{
+    std::basic_string<unsigned short> text(units);
+    return CJString(text.c_str());
+}
+
+void FillWords(CTestAllKinds& object, std::initializer_list<const char*> words)
+{
+    const auto& property =
+        static_cast<const CPropertyArrayProperty&>(*CTestAllKinds::SGetClassInfo()->FindProperty("Words"));
+    property.SetCount(&object, static_cast<int32_t>(words.size()));
+    int32_t i = 0;
+    for (const char* word : words)
+        object.m_Words[i++] = word;
+}
+
+TEST(TextForm, EveryPropertyKindReadsBackAsItWasWritten)
+{
+    struct Case {
+        const char* what;
+        void (*set)(CTestAllKinds&);
+        const char* written;
+    } const cases[] = {
+        {"int", [](CTestAllKinds& o) { o.m_Int = -17; }, "\tInt=-17\r\n"},
+        {"long", [](CTestAllKinds& o) { o.m_Long = INT32_MIN; }, "\tLong=-2147483648\r\n"},
+        {"uint named", [](CTestAllKinds& o) { o.m_Uint = 0; }, "\tUint=Unlimited\r\n"},
+        {"uint", [](CTestAllKinds& o) { o.m_Uint = 998; }, "\tUint=998\r\n"},
+        {"uint large", [](CTestAllKinds& o) { o.m_UintWithUnits = 4000000000u; }, "\tUint With Units=4000000000\r\n"},
+        {"float", [](CTestAllKinds& o) { o.m_Fraction = 0.1f; }, "\tFraction=0.10000000149\r\n"},
+        {"float named", [](CTestAllKinds& o) { o.m_Fraction = -1.0f; }, "\tFraction=Forever\r\n"},
+        {"float free", [](CTestAllKinds& o) { o.m_Free = -1234.5f; }, "\tFree=-1234.5\r\n"},
+        {"float tiny", [](CTestAllKinds& o) { o.m_Free = 1e-20f; }, "\tFree=9.99999968266e-21\r\n"},
+        {"bool", [](CTestAllKinds& o) { o.m_Flag = true; }, "\tFlag=1\r\n"},
+        {"bit", [](CTestAllKinds& o) { o.m_Flags = 0x1; }, "\tBit One=1\r\n\tBit Three=0\r\n"},
+        {"point", [](CTestAllKinds& o) { o.m_Point[0] = -3, o.m_Point[1] = 12; }, "\tPoint=-3,12\r\n"},
+        {"float point", [](CTestAllKinds& o) { o.m_FPoint[0] = 0.25f, o.m_FPoint[1] = 1e9f; },
+         "\tFPoint=0.25,1000000000\r\n"},
+        {"text with blanks", [](CTestAllKinds& o) { o.m_Text = "  padded  "; }, "\tText=  padded  \r\n"},
+        {"empty text", [](CTestAllKinds& o) { o.m_Text = ""; }, "\tText=\r\n"},
+        {"text that is the block marker", [](CTestAllKinds& o) { o.m_Text = "Multi-Line"; },
+         "\tText=UNICODE-HEX<4D0075006C00740069002D004C0069006E006500>\r\n"},
+        {"text with an encoded section", [](CTestAllKinds& o) { o.m_Text = "UNICODE-HEX<4100>"; },
+         "\tText=UNICODE-HEX<55004E00490043004F00440045002D00480045005800"
+         "3C0034003100300030003E00>\r\n"},
+        {"text with a carriage return", [](CTestAllKinds& o) { o.m_Text = "a\rb"; },
+         "\tText=UNICODE-HEX<61000D006200>\r\n"},
+        {"wide text", [](CTestAllKinds& o) { o.m_Text = Wide({'H', 0x263A, 0}); }, "\tText=UNICODE-HEX<48003A26>\r\n"},
+        {"multi-line text", [](CTestAllKinds& o) { o.m_Notes = "first\n\tsecond\n"; },
+         "\tNotes=multi-line\r\n{\r\nfirst\n\tsecond\n\r\n\t}\r\n"},
+        {"multi-line text with brace lines", [](CTestAllKinds& o) { o.m_Notes = "a\n }\n{b\nc"; },
+         "\tNotes=multi-line\r\n{\r\na\nUNICODE-HEX<20007D00>\nUNICODE-HEX<7B006200>\nc\r\n\t}\r\n"},
+        {"multi-line text after an empty line", [](CTestAllKinds& o) { o.m_Notes = "\nlast"; },
+         "\tNotes=multi-line\r\n{\r\nUNICODE-HEX<>\nlast\r\n\t}\r\n"},
+        {"wide multi-line text", [](CTestAllKinds& o) { o.m_Notes = Wide({'a', '\n', 0x263A, 0}); },
+         "\tNotes=multi-line\r\n{\r\na\nUNICODE-HEX<3A26>\r\n\t}\r\n"},
+        {"localized text", [](CTestAllKinds& o) { o.m_Title.SetSource("Hat\nStand"); }, "\tTitle=multi-line\r\n"},
+        {"empty array",
+         [](CTestAllKinds& o) { CTestAllKinds::SGetClassInfo()->FindProperty("Numbers")->Reset(&o); },
+         "\tNumbers=Array\r\n\t{\r\n\t}\r\n"},
+        {"array of one",
+         [](CTestAllKinds& o) {
+             CTestAllKinds::SGetClassInfo()->FindProperty("Numbers")->FromText(&o, CJString("1"), nullptr);
+         },
+         "\tNumbers=Array\r\n\t{\r\n\t\tNumber=7\r\n\t}\r\n"},
+        {"array of texts", [](CTestAllKinds& o) { FillWords(o, {"one", "two\nlines", "}"}); },
+         "\tWords=Array\r\n\t{\r\n\t\tItem Count=3\r\n\t\tWord=one\r\n\t\tWord=multi-line\r\n{\r\ntwo\nlines\r\n\t\t}\r\n"
+         "\t\tWord=}\r\n\t}\r\n"},
+        {"named elements", [](CTestAllKinds& o) { o.m_Shades[1] = 0.125f; },
+         "\tShades=Array\r\n\t{\r\n\t\tRed=0.25\r\n\t\tGreen=0.125\r\n\t\tBlue=0.25\r\n\t}\r\n"},
+        {"dynamic value",
+         [](CTestAllKinds& o) { CommentProperty().FromText(CommentProperty().AddDynamicValue(&o), "hi", nullptr); },
+         "\tDynamic Properties=1\r\n\t{\r\n\t\tComment=hi\r\n\t}\r\n"},
+    };
+    for (const Case& c : cases) {
+        CTestAllKinds written;
+        c.set(written);
+        const std::string text = WriteText(written);
+        EXPECT_NE(text.find(c.written), std::string::npos) << c.what << "\n" << text;
+        std::unique_ptr<CObject> quiet(ReadText(text));
+        ASSERT_NE(quiet, nullptr) << c.what;
+        EXPECT_TRUE(quiet->IsEqual(written)) << c.what << "\n" << text;
+        std::unique_ptr<CObject> content(ReadContent(text));
+        ASSERT_NE(content, nullptr) << c.what;
+        EXPECT_TRUE(content->IsEqual(written)) << c.what;
+        EXPECT_EQ(WriteText(*content), text) << c.what;
+    }
+}
+
+TEST(TextForm, LocalizedTextsAreTranslatedEachTimeTheyAreSet)
+{
+    GetLocalizationTable().SetStringHook([](CJString& text) { text.Append(" (translated)"); });
+    std::unique_ptr<CTestAllKinds> object = ReadAllKinds("Title=Hat Stand\r\n");
+    GetLocalizationTable().SetStringHook(nullptr);
+    ASSERT_NE(object, nullptr);
+    EXPECT_STREQ(object->m_Title.GetSource().GetText(), "Hat Stand");
+    EXPECT_STREQ(object->m_Title.GetTranslated().GetText(), "Hat Stand (translated)");
+    EXPECT_NE(WriteText(*object).find("\tTitle=Hat Stand\r\n"), std::string::npos) << "the source is saved";
+    CTestAllKinds reset;
+    EXPECT_STREQ(reset.m_Title.GetTranslated().GetText(), "Untitled");
+}
+
+TEST(TextForm, WritesTheClassNameTheBlockAndEveryPropertyAtItsDefault)
+{
+    CTestBase object;
+    object.m_Count = 3;
+    object.m_Name = "Hat";
+    EXPECT_EQ(WriteText(object), "CTestBase\r\n{\r\n\tCount=3\r\n\tName=Hat\r\n}\r\n");
+    CTestCustomReader skipping;
+    skipping.ResetToDefaults();
+    skipping.m_SkipDefaults = true;
+    EXPECT_EQ(WriteText(skipping), "CTestCustomReader\r\n{\r\n}\r\n");
+    skipping.m_Size = 4;
+    EXPECT_EQ(WriteText(skipping), "CTestCustomReader\r\n{\r\n\tSize=4\r\n}\r\n");
+}
+
+TEST(TextForm, ReadsLinesForgivingly)
+{
+    struct Case {
+        const char* body;
+        const char* property;
+        const char* value;
+    } const cases[] = {
+        {"Text=trailing  \r\n", "Text", "trailing  "},
+        {"    Int=9\r\n", "Int", "9"},                               // blanks in place of tabs
+        {"Int =9\r\n", "Int", "5"},                                  // a blank before "=" makes another name
+        {"----------\r\nInt=9\r\n---------- Int=8\r\n", "Int", "9"},
+        {"Int=1\r\nObject ID=0x00000007\r\n", "Int", "1"},
+        {"Mystery=1\r\n{\r\nLong=1\r\n{\r\n}\r\n}\r\nInt=8\r\n", "Long", "0"},
+        {"Mystery=1\r\n{\r\nLong=1\r\n}\r\nInt=8\r\n", "Int", "8"},
+        {"Mystery=\r\nCSomething\r\n{\r\nLong=1\r\n}\r\n", "Long", "0"},
+        {"Mystery=1\r\nLong=3\r\n", "Long", "3"},
+        {"no equals sign here\r\nLong=3\r\n", "Long", "3"},
+        {"CTestAllKinds::Long=4\r\n", "Long", "4"},
+        {"Int=2\nLong=3\rFree=4\r\n", "Free", "4"},
+        {"Comment=0\r\n", "Dynamic Properties", ""},
+        {"Comment=\r\n", "Dynamic Properties", ""},
+        {"comment=hello\r\n", "Dynamic Properties", "1"},
+        {"Dynamic Properties=2\r\n{\r\nComment=in a block\r\nMystery=1\r\n}\r\nInt=6\r\n", "Int", "6"},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CTestAllKinds> object = ReadAllKinds(c.body);
+        if (!object)
+            continue;
+        CJString value;
+        CTestAllKinds::SGetClassInfo()->FindProperty(c.property)->ToText(object.get(), value);
+        EXPECT_STREQ(value.GetText(), c.value) << c.body;
+    }
+    std::unique_ptr<CTestAllKinds> commented = ReadAllKinds("Comment=hello\r\n");
+    EXPECT_STREQ(CommentOf(*commented).GetText(), "hello");
+    std::unique_ptr<CObject> renamed(ReadText("COldTestBase\r\n{\r\nTitle=Old\r\n}\r\n"));
+    ASSERT_NE(renamed, nullptr);
+    EXPECT_STREQ(static_cast<CTestBase&>(*renamed).m_Name.GetText(), "Old");
+}
+
+TEST(TextForm, ClassesReadTheirOwnExtraLinesAndPassTheRestOn)
+{
+    std::unique_ptr<CObject> object(
+        ReadText("CTestCustomReader\r\n{\r\nExtra=kept\r\nMystery=1\r\n{\r\n}\r\nSize=7\r\n}\r\n"));
+    ASSERT_NE(object, nullptr);
+    const auto& read = static_cast<CTestCustomReader&>(*object);
+    EXPECT_STREQ(read.m_Extra.GetText(), "kept");
+    EXPECT_EQ(read.m_Size, 7);
+}
+
+TEST(TextForm, BrokenBlocksFailWithTheMissingBraceText)
+{
+    for (const char* text : {"CTestBase\r\n{\r\nCount=3\r\n", "CTestBase\r\n{\r\nCount=3\r\n} \r\n",
+                             "CTestBase\r\n{\r\nName=multi-line\r\n{\r\nnever closed\r\n}\r\n"}) {
+        std::string error;
+        std::unique_ptr<CObject> object(ReadContent(text, &error));
+        EXPECT_EQ(object, nullptr) << text;
+        EXPECT_EQ(error, "Corrupt file missing closing '}' in CTestBase") << text;
+    }
+    std::string error;
+    EXPECT_EQ(ReadContent("CTestBase\r\nCount=3\r\n}\r\n", &error), nullptr) << "no opening brace";
+    EXPECT_EQ(ReadContent("", &error), nullptr);
+    EXPECT_STREQ(GetCurrentObjectFileName().GetText(), "Program.EXE");
+}
+
+TEST(TextForm, QuietReadsOfBadTextGiveNull)
+{
+    for (const char* text : {
+             "CNoSuchClass\r\n{\r\n}\r\n",
+             "CTestAbstract\r\n{\r\n}\r\n",
+             "CTestBase\r\n{\r\nCount=1\r\n{\r\n}\r\n}\r\n",
+             "CTestBase\r\n{\r\n",
+             "CTestBase",
+             "",
+             "\xFF\xFEg\0a\0r\0",
+         }) {
+        EXPECT_EQ(ReadText(text), nullptr) << text;
+        EXPECT_EQ(GetClassInfoOfMemoryObject(text, static_cast<uint32_t>(std::strlen(text))), nullptr) << text;
+    }
+    const char* const good = "CTestBase\r\n{\r\nReferenced Object List Location=0x7FFFFFFF\r\n}\r\n";
+    EXPECT_EQ(GetClassInfoOfMemoryObject(good, static_cast<uint32_t>(std::strlen(good))), CTestBase::SGetClassInfo())
+        << "a table position beyond the end is no table";
+}
+
+TEST(TextFormDeathTest, ContentFilesKeepTheirFatalDataErrorReports)
+{
+    EXPECT_EXIT(ReadContent("CTestBase\r\n{\r\nCount=1\r\n{\r\n}\r\n}\r\n"), testing::ExitedWithCode(255),
+                "Fatal Error.*Found unexpected '\\{' while parsing class \"CTestBase\" in file \"Program.EXE\"\\.  "
+                "ReadCustomProperties was likely overridden");
+    EXPECT_EXIT(ReadContent("CNoSuchClass\r\n{\r\n}\r\n"), testing::ExitedWithCode(255),
+                "Tried to use a class named \"CNoSuchClass\"");
+}
+
+} // namespace
