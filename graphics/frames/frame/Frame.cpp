@@ -2,7 +2,7 @@
 
 #include "core/services/DataProblemReports.h"
 #include "core/strings/JString.h"
-#include "core/system/SystemServices.h"
+#include "core/system/FatalReport.h"
 #include "core/timing/PerformanceMonitor.h"
 #include "object/dynamic/DynamicPropertyRegistry.h"
 #include "object/dynamic/DynamicPropertyValues.h"
@@ -25,8 +25,6 @@
 #include "graphics/frames/frame/PixelBlend.h"
 #include "graphics/frames/frame/Rect.h"
 #include "graphics/frames/frame/RenderableObject.h"
-
-#include "platform/system/Process.h"
 
 #include <algorithm>
 #include <cmath>
@@ -447,12 +445,10 @@ bool CFrame::BlitRaw(const CFrameInterface& source, const CRect& sourceRect, con
         function(source, sourceRect, *this, destinationRect, blitType);
         return true;
     }
-    if (IsRunLength()) {
-        ShowFatalError("Blitting To A Compressed Frame Error",
-                       "The game is trying to Blit to a compressed frame.\nThis is possiblly a programming issue, "
-                       "but just as likely a problem in the settings of a CFrames' property file.");
-        platform::ExitProcess(-1);
-    }
+    if (IsRunLength())
+        ExitWithFatalError("Blitting To A Compressed Frame Error",
+                           "The game is trying to Blit to a compressed frame.\nThis is possiblly a programming issue, "
+                           "but just as likely a problem in the settings of a CFrames' property file.");
     if ((source.GetFlags() & FrameRunLength) != 0 && &blitType == &GetBlitNormalWrapPow2()) {
         CJString text("The game is trying to Blit Wrapped (tile) a compressed frame.  This is possiblly a programming "
                       "issue, but just as likely a problem in the settings of a CFrames' property file.");
