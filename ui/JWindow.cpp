@@ -363,7 +363,7 @@ void CJWindow::AddChild(CJWindow* child, int32_t kind, CJWindow* anchor, int32_t
     PrepareChild(child);
     const bool wasEmpty = m_FrontChild == nullptr;
     LinkAtBack(child);
-    if (kind != 0)
+    if (kind != PlaceKeepRect)
         child->Place(kind, anchor, x, y, flags);
     else
         child->SetRect(child->m_Rect);
@@ -380,7 +380,7 @@ void CJWindow::AddChildOnTop(CJWindow* child, int32_t kind, CJWindow* anchor, in
     PrepareChild(child);
     CJWindow* const formerFront = m_FrontChild;
     LinkAtFront(child);
-    if (kind != 0)
+    if (kind != PlaceKeepRect)
         child->Place(kind, anchor, x, y, flags | LayoutNoGrowParent);
     else
         child->SetRect(child->m_Rect);
@@ -452,7 +452,7 @@ void CJWindow::SendChildToBack(CJWindow* child)
     if (m_FrontChild == m_BackChild)
         return;
     RemoveChild(child);
-    AddChild(child, 0, nullptr, kDefaultOffset, kDefaultOffset, LayoutNoGrowParent);
+    AddChild(child, PlaceKeepRect, nullptr, kDefaultOffset, kDefaultOffset, LayoutNoGrowParent);
 }
 
 CJWindow* CJWindow::NextTabStop()
@@ -796,7 +796,7 @@ void CJWindow::ShowMessageBox(const CJString& title, const CJString& text)
     CJWindow* const target = m_Parent ? m_Parent : this;
     CJWindow* const box = hooks.m_CreateMessageBox(target, title, text);
     box->SetModal(true);
-    target->AddChildOnTop(box, 6, nullptr, kDefaultOffset, kDefaultOffset, 0);
+    target->AddChildOnTop(box, PlaceCentred, nullptr, kDefaultOffset, kDefaultOffset, 0);
 }
 
 void CJWindow::SetPosition(int32_t x, int32_t y)

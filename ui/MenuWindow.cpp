@@ -42,7 +42,7 @@ CMenuWindow::~CMenuWindow()
         replaced->Destroy();
         return;
     }
-    parent->AddChildOnTop(replaced, 0);
+    parent->AddChildOnTop(replaced, CJWindow::PlaceKeepRect);
     replaced->SetRect(m_ReplacedRect);
     replaced->Show(true, false);
 }
@@ -117,6 +117,6 @@ void CJWindow::ReplaceWith(CMenuWindow* menuWindow, bool centred)
         return;
     menuWindow->SetModal(IsModal());
     parent->RemoveChild(this);
-    parent->AddChildOnTop(menuWindow, centred ? 6 : 0);
+    parent->AddChildOnTop(menuWindow, centred ? CJWindow::PlaceCentred : CJWindow::PlaceKeepRect);
     menuWindow->SetReplacedWindow(this);
 }

@@ -91,7 +91,7 @@ TEST_F(JFrameWindowTest, ChildrenStartBelowTheTitleBarOfEachTheme)
         EXPECT_EQ(window->GetTopInset(), c.inset) << c.title;
         auto* const child = new CJWindow(window);
         child->SetSize(20, 10);
-        window->AddChild(child, 1, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+        window->AddChild(child, CJWindow::PlaceTopLeft, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
         EXPECT_EQ(child->GetRect().m_Top, c.inset) << c.title;
         window->Destroy();
     }

@@ -22,7 +22,6 @@ namespace {
 constexpr uint32_t kLeftButton = 1;
 constexpr int32_t kTextCursor = 1;
 constexpr int32_t kCaretPageSteps = 20;
-constexpr int32_t kPlaceCentred = 6;
 
 enum : int32_t {
     KeySelectAll = 1,
@@ -116,7 +115,7 @@ void CJEdit::SetHeightInLines(int32_t lines)
 void CJEdit::OpenZoomWindow()
 {
     auto* const zoom = new CTextEditZoomWindow(this, *this);
-    GetTopParent()->AddModalWindow(zoom, kPlaceCentred);
+    GetTopParent()->AddModalWindow(zoom, PlaceCentred);
     zoom->GetEdit()->SetActive(true);
 }
 
