@@ -1,5 +1,6 @@
 #include "ui/JWindow.h"
 
+#include "core/input/TypedKey.h"
 #include "core/strings/StringRoutines.h"
 #include "object/pointers/PointerToBeNulledArray.h"
 #include "graphics/frames/frame/FrameInterface.h"
@@ -23,14 +24,14 @@ uint8_t ToHotKeyChar(int32_t c)
 CJString GetHotKeyName(int32_t key)
 {
     switch (key) {
-    case 5: return "Home";
-    case 7: return "Page Up";
-    case 13: return "Enter";
-    case 14: return "End";
-    case 15: return "Page Down";
-    case 17: return "Delete";
-    case 21: return "F7";
-    case 28: return "F6";
+    case TypedHome: return "Home";
+    case TypedPageUp: return "Page Up";
+    case TypedReturn: return "Enter";
+    case TypedEnd: return "End";
+    case TypedPageDown: return "Page Down";
+    case TypedDelete: return "Delete";
+    case TypedF7: return "F7";
+    case TypedF6: return "F6";
     default: {
         CJString name;
         name.AppendChar(static_cast<char>(key));

@@ -1,6 +1,7 @@
 #include "ui/JWindow.h"
 
 #include "core/input/MouseState.h"
+#include "core/input/TypedKey.h"
 #include "core/settings/IniSection.h"
 #include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/sequences/DefaultFrameList.h"
@@ -618,8 +619,8 @@ TEST_F(JWindowTest, HotKeysAreFoundInTheTextOrAppendedAsAName)
         int32_t length;
         int32_t storedKey;
     } const cases[] = {
-        {"Go", 13, "Go (Enter)", 4, 5, 13},
-        {"Start", 5, "Start (Home)", 7, 4, 5},
+        {"Go", TypedReturn, "Go (Enter)", 4, 5, TypedReturn},
+        {"Start", TypedHome, "Start (Home)", 7, 4, TypedHome},
         {"Go", 'o', "Go", 1, 1, 'O'},
         {"ok", 'K', "ok", 1, 1, 'K'},
         {"Help", 'z', "Help (z)", 6, 1, 'Z'},

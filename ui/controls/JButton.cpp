@@ -1,5 +1,6 @@
 #include "ui/controls/JButton.h"
 
+#include "core/input/TypedKey.h"
 #include "core/messages/GamePlugIn.h"
 #include "core/messages/Message.h"
 #include "object/commands/Command.h"
@@ -17,9 +18,6 @@
 
 namespace {
 
-constexpr int32_t kKeySpace = 32;
-constexpr int32_t kKeyLeft = 11;
-constexpr int32_t kKeyRight = 12;
 // A press that moves further than this (squared pixels) becomes a drag, when the button allows it.
 constexpr int32_t kDragStartDistanceSquared = 16;
 
@@ -266,15 +264,15 @@ bool CJButton::OnKey(int32_t key)
 {
     if (!IsLevelEditorOpen())
         return CJWindow::OnKey(key);
-    if (key == kKeySpace) {
+    if (key == TypedSpace) {
         Click();
         return true;
     }
-    if (m_NextInGroup && key == kKeyRight) {
+    if (m_NextInGroup && key == TypedArrowRight) {
         BringForwardAndClick(m_NextInGroup);
         return true;
     }
-    if (m_NextInGroup && key == kKeyLeft) {
+    if (m_NextInGroup && key == TypedArrowLeft) {
         BringForwardAndClick(GetPreviousInGroup());
         return true;
     }

@@ -1,5 +1,6 @@
 #include "ui/controls/JSpin.h"
 
+#include "core/input/TypedKey.h"
 #include "core/messages/GamePlugIn.h"
 #include "core/messages/Message.h"
 #include "object/commands/Command.h"
@@ -12,8 +13,6 @@ namespace {
 
 constexpr uint32_t kRightButton = 2;
 constexpr int32_t kMovingYCursor = 10;
-constexpr int32_t kKeyUp = 6;
-constexpr int32_t kKeyDown = 10;
 
 CJString Glyph(uint32_t code)
 {
@@ -115,9 +114,9 @@ int32_t CJSpin::OnChildCommand(CJWindow* child, int32_t code)
 
 bool CJSpin::OnKey(int32_t key)
 {
-    if (key == kKeyUp)
+    if (key == TypedArrowUp)
         return m_UpButton->OnHotKey();
-    if (key == kKeyDown)
+    if (key == TypedArrowDown)
         return m_DownButton->OnHotKey();
     return CJWindow::OnKey(key);
 }

@@ -1,5 +1,6 @@
 #include "ui/controls/JButton.h"
 
+#include "core/input/TypedKey.h"
 #include "core/messages/GamePlugIn.h"
 #include "core/messages/Message.h"
 #include "object/commands/Command.h"
@@ -174,17 +175,17 @@ TEST_F(JButtonTest, KeysClickOnlyWhileTheLevelEditorIsOpen)
 {
     CJRadioButton* const first = Add(new CJRadioButton(&m_Parent, "A"), 10);
     CJRadioButton* const second = Add(new CJRadioButton(&m_Parent, "B", first), 40);
-    EXPECT_FALSE(first->OnKey(32));
+    EXPECT_FALSE(first->OnKey(TypedSpace));
     EXPECT_FALSE(first->IsChecked());
 
     GetJWindowDefaults().m_Hooks.m_IsLevelEditorOpen = [] { return true; };
-    EXPECT_TRUE(first->OnKey(32));
+    EXPECT_TRUE(first->OnKey(TypedSpace));
     EXPECT_TRUE(first->IsChecked());
-    EXPECT_TRUE(first->OnKey(12)) << "Right goes to the next member";
+    EXPECT_TRUE(first->OnKey(TypedArrowRight)) << "Right goes to the next member";
     EXPECT_TRUE(second->IsChecked());
     EXPECT_FALSE(first->IsChecked());
     EXPECT_EQ(m_Parent.GetFrontChild(), second);
-    EXPECT_TRUE(second->OnKey(11)) << "Left goes to the previous member";
+    EXPECT_TRUE(second->OnKey(TypedArrowLeft)) << "Left goes to the previous member";
     EXPECT_TRUE(first->IsChecked());
     EXPECT_FALSE(first->OnKey('x'));
 }

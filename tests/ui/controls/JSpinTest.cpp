@@ -1,5 +1,6 @@
 #include "ui/controls/JSpin.h"
 
+#include "core/input/TypedKey.h"
 #include "core/messages/GamePlugIn.h"
 #include "core/messages/Message.h"
 #include "object/commands/Command.h"
@@ -92,12 +93,12 @@ TEST_F(JSpinTest, StepsWithinItsRange)
     m_Spin->m_Maximum = 255.0f;
     struct Case {
         const char* text;
-        int32_t key; // 6 up, 10 down
+        int32_t key;
         float value;
         int sounds;
     } const cases[] = {
-        {"254", 6, 255.0f, 0}, {"255", 6, 255.0f, 1}, {"300", 6, 255.0f, 1},
-        {"0", 10, 0.0f, 1},    {"7", 10, 6.0f, 0},
+        {"254", TypedArrowUp, 255.0f, 0}, {"255", TypedArrowUp, 255.0f, 1}, {"300", TypedArrowUp, 255.0f, 1},
+        {"0", TypedArrowDown, 0.0f, 1},   {"7", TypedArrowDown, 6.0f, 0},
     };
     for (const Case& c : cases) {
         m_Spin->SetText(CJString(c.text));
