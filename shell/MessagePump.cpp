@@ -3,6 +3,7 @@
 #include "shell/MessagePump.h"
 
 #include "core/input/KeyboardState.h"
+#include "core/input/MouseButton.h"
 #include "core/input/MouseState.h"
 #include "core/input/TypedKey.h"
 #include "core/services/SystemEvents.h"
@@ -21,13 +22,6 @@ CPerformanceMonitor g_ProcessSystemEventsMonitor("ProcessSystemEvents", 0, 5.0f)
 bool IsControlDown()
 {
     return IsKeyDown(platform::scan::LeftControl) || IsKeyDown(platform::scan::RightControl);
-}
-
-uint32_t ButtonBit(int button)
-{
-    static const uint32_t bits[5] = {platform::kButtonLeft, platform::kButtonRight, platform::kButtonMiddle,
-                                     platform::kButtonX1, platform::kButtonX2};
-    return (button >= 0 && button < 5) ? bits[button] : 0;
 }
 
 void DecodeMessage(const platform::Message& message)
@@ -58,9 +52,8 @@ void DecodeMessage(const platform::Message& message)
         break;
     case platform::MessageKind::MouseMove: {
         // The extra buttons keep their bits; the three main ones follow what the move reports as held.
-        const int held = static_cast<int>(message.buttons & (platform::kButtonLeft | platform::kButtonRight |
-                                                             platform::kButtonMiddle));
-        mouse.SetButtons((mouse.GetButtons() & (platform::kButtonX1 | platform::kButtonX2)) | held);
+        const int32_t held = static_cast<int32_t>(message.buttons) & (MouseBitLeft | MouseBitRight | MouseBitMiddle);
+        mouse.SetButtons((mouse.GetButtons() & (MouseBitX1 | MouseBitX2)) | held);
         mouse.MoveTo(message.x < 0 ? 0 : message.x, message.y < 0 ? 0 : message.y);
         if (GetApplication().m_Active)
             mouse.HideSystemCursor();
@@ -68,14 +61,14 @@ void DecodeMessage(const platform::Message& message)
     }
     case platform::MessageKind::ButtonDown:
         mouse.MoveTo(message.x, message.y);
-        mouse.SetButtons(mouse.GetButtons() | static_cast<int>(ButtonBit(message.button)));
+        mouse.SetButtons(mouse.GetButtons() | MouseButtonBit(message.button));
         break;
     case platform::MessageKind::ButtonUp:
         mouse.MoveTo(message.x, message.y);
-        mouse.SetButtons(mouse.GetButtons() & ~static_cast<int>(ButtonBit(message.button)));
+        mouse.SetButtons(mouse.GetButtons() & ~MouseButtonBit(message.button));
         break;
     case platform::MessageKind::ButtonDoubleClick: {
-        const int bit = static_cast<int>(ButtonBit(message.button));
+        const int32_t bit = MouseButtonBit(message.button);
         mouse.MoveTo(message.x, message.y);
         mouse.AddDoubleClick(bit);
         mouse.SetButtons(mouse.GetButtons() | bit);

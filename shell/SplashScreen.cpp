@@ -1,6 +1,7 @@
 #include "shell/SplashScreen.h"
 
 #include "core/input/KeyboardState.h"
+#include "core/input/MouseButton.h"
 #include "core/input/MouseState.h"
 #include "core/services/SystemEvents.h"
 #include "graphics/blit/BlitNormal.h"
@@ -116,7 +117,7 @@ void CSplashScreen::WaitMinimumTime()
                 break;
             const int32_t buttons = mouse.GetButtons();
             if ((buttons & ~held) != 0) {
-                mouse.SetButtons(buttons & ~1);
+                mouse.SetButtons(buttons & ~MouseBitLeft);
                 break;
             }
             held &= buttons;

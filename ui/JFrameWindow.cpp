@@ -1,5 +1,6 @@
 #include "ui/JFrameWindow.h"
 
+#include "core/input/MouseButton.h"
 #include "core/input/MouseState.h"
 #include "core/localisation/LocalizationTable.h"
 #include "core/strings/JString.h"
@@ -298,14 +299,13 @@ bool CJFrameWindow::OnDoubleClick(int32_t button, const CPoint& point, bool& han
 
 bool CJFrameWindow::OnMouse(const CPoint& point, const CPoint& delta, uint32_t buttons, int32_t& cursor)
 {
-    constexpr uint32_t kLeftButton = 1;
-    if (!(buttons & kLeftButton))
+    if (!(buttons & MouseBitLeft))
         return false;
-    if (!(GetCapturedButtons() & kLeftButton) && !GetScreenRect().Contains(point))
+    if (!(GetCapturedButtons() & MouseBitLeft) && !GetScreenRect().Contains(point))
         return false;
     if (m_ResizeHandle) {
         // The edges are taken on the press and kept for the whole drag.
-        if (!(GetCapturedButtons() & kLeftButton)) {
+        if (!(GetCapturedButtons() & MouseBitLeft)) {
             const CRect& screen = GetScreenRect();
             m_ResizeHandle->m_EdgeMask = HitTestBorder(CPoint{point.m_X - screen.m_Left, point.m_Y - screen.m_Top});
         }

@@ -124,7 +124,8 @@ public:
     // False as soon as a child refuses to close.
     virtual bool CloseAllChildren();
     virtual void DrawFocusFrame(CFrameInterface* frame, const CColor& color);
-    // Input. The base behaviours of dispatch belong to the input code; the base here takes nothing.
+    // Input. The base behaviours of dispatch belong to the input code; the base here takes nothing. A `button` is an
+    // index (EMouseButton), `buttons` a set of bits (EMouseButtonBit), both of core/input/MouseButton.h.
     virtual bool OnDoubleClick(int32_t button, const CPoint& point, bool& handled);
     virtual bool OnMouseDown(int32_t button, const CPoint& point);
     virtual bool OnMouseUp(int32_t button, const CPoint& point);

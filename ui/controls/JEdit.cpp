@@ -1,6 +1,7 @@
 #include "ui/controls/JEdit.h"
 
 #include "core/input/KeyboardState.h"
+#include "core/input/MouseButton.h"
 #include "core/input/TextClipboard.h"
 #include "core/input/TypedKey.h"
 #include "core/messages/GamePlugIn.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr uint32_t kLeftButton = 1;
 constexpr int32_t kTextCursor = 1;
 constexpr int32_t kCaretPageSteps = 20;
 
@@ -451,12 +451,12 @@ void CJEdit::SetActive(bool active)
 
 bool CJEdit::OnMouseDown(int32_t button, const CPoint& point)
 {
-    if (button == 1) {
+    if (button == MouseButtonRight) {
         if (const auto open = GetEditHooks().m_OpenContextMenu)
             m_ContextMenu.Set(open(*this, point));
         return true;
     }
-    if (button != 0)
+    if (button != MouseButtonLeft)
         return false;
     CPoint local = ToContentPoint(point);
     local.m_X += m_Scroll;
@@ -466,7 +466,7 @@ bool CJEdit::OnMouseDown(int32_t button, const CPoint& point)
 
 bool CJEdit::OnMouse(const CPoint& point, const CPoint&, uint32_t buttons, int32_t&)
 {
-    if (!(buttons & kLeftButton))
+    if (!(buttons & MouseBitLeft))
         return false;
     CPoint local = ToContentPoint(point);
     local.m_X += m_Scroll;
@@ -476,9 +476,9 @@ bool CJEdit::OnMouse(const CPoint& point, const CPoint&, uint32_t buttons, int32
 
 bool CJEdit::OnDoubleClick(int32_t button, const CPoint& point, bool& handled)
 {
-    if (button != 0)
+    if (button != MouseButtonLeft)
         return false;
-    OnMouseDown(0, point);
+    OnMouseDown(MouseButtonLeft, point);
     const CJString& text = GetText();
     const int32_t space = m_Caret > 0 ? text.Find(' ', m_Caret - 1, false) : -1;
     const int32_t start = space + 1;

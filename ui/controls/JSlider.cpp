@@ -1,5 +1,6 @@
 #include "ui/controls/JSlider.h"
 
+#include "core/input/MouseButton.h"
 #include "core/input/TypedKey.h"
 #include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/frame/FrameInterface.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr uint32_t kLeftButton = 1;
 constexpr int32_t kSetXCursor = 2;
 constexpr int32_t kCanMoveXCursor = 7;
 constexpr int32_t kMovingXCursor = 8;
@@ -139,7 +139,7 @@ void CJSlider::SetTrackFrame(CFrame* frame)
 
 bool CJSlider::OnMouse(const CPoint& point, const CPoint&, uint32_t buttons, int32_t& cursor)
 {
-    if (!(buttons & kLeftButton))
+    if (!(buttons & MouseBitLeft))
         return false;
     cursor = kMovingXCursor;
     const int32_t knobWidth = GetLineHeight() + 1;

@@ -1,5 +1,6 @@
 #include "ui/controls/JSpin.h"
 
+#include "core/input/MouseButton.h"
 #include "core/input/TypedKey.h"
 #include "core/messages/GamePlugIn.h"
 #include "core/messages/Message.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr uint32_t kRightButton = 2;
 constexpr int32_t kMovingYCursor = 10;
 
 CJString Glyph(uint32_t code)
@@ -128,7 +128,7 @@ bool CJSpin::OnMouseWheel(int32_t notches, const CPoint&)
 
 bool CJSpin::OnMouse(const CPoint&, const CPoint& delta, uint32_t buttons, int32_t& cursor)
 {
-    if (!(buttons & kRightButton))
+    if (!(buttons & MouseBitRight))
         return false;
     cursor = kMovingYCursor;
     if (delta.m_Y != 0)

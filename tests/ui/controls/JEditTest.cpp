@@ -1,6 +1,7 @@
 #include "ui/controls/JEdit.h"
 
 #include "core/input/KeyboardState.h"
+#include "core/input/MouseButton.h"
 #include "core/input/TextClipboard.h"
 #include "core/input/TypedKey.h"
 #include "core/messages/GamePlugIn.h"
@@ -131,11 +132,12 @@ TEST_F(JEditTest, TypingPassesTheFiltersLimitsAndRange)
         {"in range", "", [](CJEdit& e) { e.m_Minimum = 1; e.m_Maximum = 10; }, {'5'}, "5", 1, 0, {1}},
         {"fit width", "", [](CJEdit& e) { e.m_FitWidth = true; }, std::vector<int32_t>(20, 'w'), "wwwwwwwwwwwwwwww",
          16, 4, std::vector<int32_t>(20, 1)},
-        {"read-only", "ab", [](CJEdit& e) { e.m_Editable = false; }, {TypedEnd, 'c', TypedBackspace, TypedDelete}, "ab", 1, 0,
-         {1, 1}},
+        {"read-only", "ab", [](CJEdit& e) { e.m_Editable = false; }, {TypedEnd, 'c', TypedBackspace, TypedDelete}, "ab",
+         1, 0, {1, 1}},
         {"overwrite", "abc", [](CJEdit&) { CJEdit::InsertMode() = 0; }, {TypedHome, 'X', 'Y', 'Z', 'W'}, "XYZW", 4, 0,
          {1, 1, 1, 1}},
-        {"line break", "a", [](CJEdit& e) { e.SetEnterInsertsLineBreak(true); }, {TypedEnd, TypedReturn}, "a\n", 2, 0, {1}},
+        {"line break", "a", [](CJEdit& e) { e.SetEnterInsertsLineBreak(true); }, {TypedEnd, TypedReturn}, "a\n", 2, 0,
+         {1}},
         {"backspace", "abc", nullptr, {TypedEnd, TypedBackspace}, "ab", 2, 0, {1, 1}},
         {"backspace at the start", "abc", nullptr, {TypedHome, TypedBackspace}, "abc", 0, 0, {}},
         {"backspace over a selection to the start", "abc", [](CJEdit& e) { e.SetCaret(2, 1); e.SetCaret(0, 2); },
@@ -293,22 +295,22 @@ TEST_F(JEditTest, TheMouseSetsExtendsAndSelectsWords)
     CJEdit* const edit = AddEdit("one two three", 200);
     // Screen x of the middle of character i: 10 (edit) + 4 (bevel) + 6 i + 3.
     const auto at = [](int32_t i) { return CPoint{10 + 4 + 6 * i + 1, 15}; };
-    EXPECT_TRUE(edit->OnMouseDown(0, at(5)));
+    EXPECT_TRUE(edit->OnMouseDown(MouseButtonLeft, at(5)));
     EXPECT_EQ(edit->GetCaret(), 5);
     EXPECT_FALSE(edit->HasSelection());
     int32_t cursor = 0;
-    EXPECT_TRUE(edit->OnMouse(at(9), CPoint{}, 1, cursor));
+    EXPECT_TRUE(edit->OnMouse(at(9), CPoint{}, MouseBitLeft, cursor));
     EXPECT_EQ(edit->GetAnchor(), 5);
     EXPECT_EQ(edit->GetCaret(), 9);
     bool handled = false;
-    EXPECT_TRUE(edit->OnDoubleClick(0, at(5), handled));
+    EXPECT_TRUE(edit->OnDoubleClick(MouseButtonLeft, at(5), handled));
     EXPECT_EQ(edit->GetAnchor(), 4);
     EXPECT_EQ(edit->GetCaret(), 7);
 
     GetEditHooks().m_OpenContextMenu = CountMenu;
     g_MenusOpened = 0;
     edit->m_Editable = false;
-    EXPECT_TRUE(edit->OnMouseDown(1, at(1)));
+    EXPECT_TRUE(edit->OnMouseDown(MouseButtonRight, at(1)));
     EXPECT_EQ(g_MenusOpened, 1);
     EXPECT_EQ(edit->GetCursor(at(1)), 1);
 }

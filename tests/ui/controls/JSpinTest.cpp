@@ -1,5 +1,6 @@
 #include "ui/controls/JSpin.h"
 
+#include "core/input/MouseButton.h"
 #include "core/input/TypedKey.h"
 #include "core/messages/GamePlugIn.h"
 #include "core/messages/Message.h"
@@ -122,10 +123,10 @@ TEST_F(JSpinTest, TheWheelAndARightDragStepToo)
     EXPECT_TRUE(m_Spin->OnMouseWheel(-1, CPoint{}));
     EXPECT_FLOAT_EQ(m_Spin->GetText().ToFloat(), 10.0f);
     int32_t cursor = 0;
-    EXPECT_TRUE(m_Spin->OnMouse(CPoint{}, CPoint{0, -3}, 2, cursor));
+    EXPECT_TRUE(m_Spin->OnMouse(CPoint{}, CPoint{0, -3}, MouseBitRight, cursor));
     EXPECT_EQ(cursor, 10);
     EXPECT_FLOAT_EQ(m_Spin->GetText().ToFloat(), 16.0f);
-    EXPECT_FALSE(m_Spin->OnMouse(CPoint{}, CPoint{0, -3}, 1, cursor));
+    EXPECT_FALSE(m_Spin->OnMouse(CPoint{}, CPoint{0, -3}, MouseBitLeft, cursor));
 }
 
 TEST_F(JSpinTest, PassesTheEditsChangesOn)
