@@ -22,6 +22,7 @@
 #include "graphics/frames/colours/Color.h"
 #include "graphics/frames/colours/Palette.h"
 #include "graphics/frames/colours/PaletteHolder.h"
+#include "graphics/frames/frame/Pixel565.h"
 #include "graphics/frames/frame/PixelBlend.h"
 #include "graphics/frames/frame/Rect.h"
 #include "graphics/frames/frame/RenderableObject.h"
@@ -72,13 +73,6 @@ int32_t GetStoredBlockSize(const uint8_t* block)
     int32_t size = 0;
     std::memcpy(&size, block, 4);
     return size;
-}
-
-uint16_t ReadWord16(const uint8_t* address)
-{
-    uint16_t value = 0;
-    std::memcpy(&value, address, 2);
-    return value;
 }
 
 void SetFromRgb565(CColor& color, uint32_t value)
@@ -709,7 +703,7 @@ bool CFrame::GetPixelColor(int32_t x, int32_t y, CColor& color) const
         color.SetFromPaletteIndex(pixel[0]);
         break;
     case 16:
-        SetFromRgb565(color, ReadWord16(pixel));
+        SetFromRgb565(color, ReadPixel565(pixel));
         break;
     case 24:
         color.SetRGBA(pixel[2], pixel[1], pixel[0], 255);
