@@ -16,6 +16,7 @@
 #include "platform/system/Clock.h"
 
 #include <memory>
+#include <utility>
 
 CSplashScreen::CSplashScreen() = default;
 
@@ -60,7 +61,7 @@ void CSplashScreen::Show(CImage* image, CFrameOverlayOptions* overlay, CTextSubs
         taken->m_Frame = copy.release();
         taken->m_Owned = true;
     }
-    m_Image = taken.release();
+    m_Image = std::move(taken);
     if (overlay)
         overlay->DrawAt(*m_Image->m_Frame, substitutions, false, nullptr);
 
@@ -150,6 +151,5 @@ void CSplashScreen::FreeImage()
         return;
     if (m_Image->m_Owned)
         delete m_Image->m_Frame;
-    delete m_Image;
-    m_Image = nullptr;
+    m_Image.reset();
 }

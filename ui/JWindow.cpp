@@ -89,8 +89,6 @@ CJWindow::~CJWindow()
         m_FrontChild->Destroy();
     if (m_Parent)
         m_Parent->RemoveChild(this);
-    delete m_Scroll;
-    m_Scroll = nullptr;
     delete m_PointerToBeNulledArray;
     m_PointerToBeNulledArray = nullptr;
 }

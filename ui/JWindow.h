@@ -6,6 +6,7 @@
 #include "graphics/frames/frame/Rect.h"
 
 #include <cstdint>
+#include <memory>
 
 class CFont;
 class CFrame;
@@ -412,7 +413,7 @@ private:
     CJWindow* m_NextSibling = nullptr;     // toward the back
     CJWindow* m_PreviousSibling = nullptr; // toward the front
     bool m_CloseRequested = false;
-    CScrollRecord* m_Scroll = nullptr;
+    std::unique_ptr<CScrollRecord> m_Scroll;
     // Created by the first weak pointer to the window; deleting it nulls them all.
     CPointerToBeNulledArray* m_PointerToBeNulledArray = nullptr;
 };

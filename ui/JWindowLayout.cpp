@@ -5,6 +5,7 @@
 #include "ui/JWindowDefaults.h"
 
 #include <algorithm>
+#include <memory>
 
 // The window's geometry: placement kinds, growing to fit, rows, and the scroll record with its bars.
 
@@ -311,16 +312,14 @@ const CJWindow::CPoint& CJWindow::GetScrollOffset() const
 CJWindow::CScrollRecord& CJWindow::GetScrollRecord()
 {
     if (!m_Scroll)
-        m_Scroll = new CScrollRecord;
+        m_Scroll = std::make_unique<CScrollRecord>();
     return *m_Scroll;
 }
 
 void CJWindow::DropEmptyScrollRecord()
 {
-    if (m_Scroll && m_Scroll->IsAllZero()) {
-        delete m_Scroll;
-        m_Scroll = nullptr;
-    }
+    if (m_Scroll && m_Scroll->IsAllZero())
+        m_Scroll.reset();
 }
 
 void CJWindow::SetContentSize(int32_t w, int32_t h)
