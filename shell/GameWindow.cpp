@@ -6,6 +6,7 @@
 #include "core/settings/CommandLine.h"
 #include "core/settings/IniSection.h"
 #include "core/strings/JString.h"
+#include "core/system/FatalReport.h"
 #include "core/system/HostStartupRecord.h"
 #include "core/system/SystemServices.h"
 #include "graphics/frames/frame/FrameSettings.h"
@@ -39,11 +40,11 @@ bool IsActiveAndShown()
     CJString text("No valid screen mode can be initialized\n%s[LastError]\n\n"
                   "Check that you have the latest video drivers installed.");
     text.Replace("%s[LastError]", CJString(GetScreenFrame().GetLastErrorText().c_str()));
-    ShowFatalError("Fatal Error!", text.GetText());
-    SetQuitFlag();
-    DeleteGameBase();
-    // A game that cannot show anything has failed to run, whatever the original exit code said.
-    platform::ExitProcess(-1);
+    // The game object goes after the box is answered, with the quit flag set, so its shutdown runs as on a quit.
+    ExitWithFatalError("Fatal Error!", text.GetText(), [] {
+        SetQuitFlag();
+        DeleteGameBase();
+    });
 }
 
 // Every playing sound stops before the game object goes.
@@ -76,6 +77,7 @@ void CreateGameWindow(const void* module)
             text.Format("%s requires at least %i MB available hard drive space to run.\nYou only have %i MB "
                         "Available.\nPlease free up more space in order to run %s.",
                         baseName.c_str(), 200, static_cast<int>(freeBytes / 1000000), baseName.c_str());
+            // The window is not made yet, so a plain box serves: there is no game cursor to show for it and hide after.
             platform::ShowMessageBox("Insufficient Space", text.GetText());
             platform::ExitProcess(-1);
         }
@@ -85,10 +87,8 @@ void CreateGameWindow(const void* module)
     const char* title = (record && record->title) ? record->title : "";
     platform::Window& window = platform::GetWindow();
     // The window's icon lies beside the executable, under its name (made by tools/make_icon.py).
-    if (!window.Create(title, platform::GetModulePath(module) + ".bmp")) {
-        ShowFatalError("FATAL ERROR", "Can't allocate my window");
-        platform::ExitProcess(-1);
-    }
+    if (!window.Create(title, platform::GetModulePath(module) + ".bmp"))
+        ExitWithFatalError("FATAL ERROR", "Can't allocate my window");
     GetApplication().m_WindowCreated = true;
 }
 

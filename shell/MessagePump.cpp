@@ -3,7 +3,9 @@
 #include "shell/MessagePump.h"
 
 #include "core/input/KeyboardState.h"
+#include "core/input/MouseButton.h"
 #include "core/input/MouseState.h"
+#include "core/input/TypedKey.h"
 #include "core/services/SystemEvents.h"
 #include "core/timing/PerformanceMonitor.h"
 #include "shell/Application.h"
@@ -22,13 +24,6 @@ bool IsControlDown()
     return IsKeyDown(platform::scan::LeftControl) || IsKeyDown(platform::scan::RightControl);
 }
 
-uint32_t ButtonBit(int button)
-{
-    static const uint32_t bits[5] = {platform::kButtonLeft, platform::kButtonRight, platform::kButtonMiddle,
-                                     platform::kButtonX1, platform::kButtonX2};
-    return (button >= 0 && button < 5) ? bits[button] : 0;
-}
-
 void DecodeMessage(const platform::Message& message)
 {
     CKeyboardState& keyboard = GetKeyboardInput();
@@ -36,7 +31,7 @@ void DecodeMessage(const platform::Message& message)
 
     switch (message.kind) {
     case platform::MessageKind::ContextMenu:
-        keyboard.AddTypedCode(18);
+        keyboard.AddTypedCode(TypedContextMenu);
         break;
     case platform::MessageKind::KeyDown:
     case platform::MessageKind::SysKeyDown:
@@ -52,14 +47,13 @@ void DecodeMessage(const platform::Message& message)
         break;
     case platform::MessageKind::SysChar:
         // Alt+Enter toggles the display mode; its carriage return is not typing.
-        if ((message.character & 0xFF) != 13)
+        if ((message.character & 0xFF) != TypedReturn)
             keyboard.AddTypedCode(message.character & 0xFF);
         break;
     case platform::MessageKind::MouseMove: {
         // The extra buttons keep their bits; the three main ones follow what the move reports as held.
-        const int held = static_cast<int>(message.buttons & (platform::kButtonLeft | platform::kButtonRight |
-                                                             platform::kButtonMiddle));
-        mouse.SetButtons((mouse.GetButtons() & (platform::kButtonX1 | platform::kButtonX2)) | held);
+        const int32_t held = static_cast<int32_t>(message.buttons) & (MouseBitLeft | MouseBitRight | MouseBitMiddle);
+        mouse.SetButtons((mouse.GetButtons() & (MouseBitX1 | MouseBitX2)) | held);
         mouse.MoveTo(message.x < 0 ? 0 : message.x, message.y < 0 ? 0 : message.y);
         if (GetApplication().m_Active)
             mouse.HideSystemCursor();
@@ -67,14 +61,14 @@ void DecodeMessage(const platform::Message& message)
     }
     case platform::MessageKind::ButtonDown:
         mouse.MoveTo(message.x, message.y);
-        mouse.SetButtons(mouse.GetButtons() | static_cast<int>(ButtonBit(message.button)));
+        mouse.SetButtons(mouse.GetButtons() | MouseButtonBit(message.button));
         break;
     case platform::MessageKind::ButtonUp:
         mouse.MoveTo(message.x, message.y);
-        mouse.SetButtons(mouse.GetButtons() & ~static_cast<int>(ButtonBit(message.button)));
+        mouse.SetButtons(mouse.GetButtons() & ~MouseButtonBit(message.button));
         break;
     case platform::MessageKind::ButtonDoubleClick: {
-        const int bit = static_cast<int>(ButtonBit(message.button));
+        const int32_t bit = MouseButtonBit(message.button);
         mouse.MoveTo(message.x, message.y);
         mouse.AddDoubleClick(bit);
         mouse.SetButtons(mouse.GetButtons() | bit);
@@ -104,27 +98,28 @@ CSystemEventPump& GetMessagePump()
 int TranslateVirtualKey(int virtualKey)
 {
     switch (virtualKey) {
-    case platform::vk::Tab: return IsControlDown() ? 9 : 0;
-    case platform::vk::PageUp: return 7;
-    case platform::vk::PageDown: return 15;
-    case platform::vk::End: return 14;
-    case platform::vk::Home: return 5;
-    case platform::vk::Left: return 11;
-    case platform::vk::Up: return 6;
-    case platform::vk::Right: return 12;
-    case platform::vk::Down: return 10;
-    case platform::vk::Insert: return 16;
-    case platform::vk::Delete: return 17;
-    case platform::vk::F1: return 31;
-    case platform::vk::F2: return 30;
-    case platform::vk::F4: return 20;
-    case platform::vk::F5: return 2;
-    case platform::vk::F6: return 28;
-    case platform::vk::F7: return 21;
-    case platform::vk::F8: return 23;
-    case platform::vk::F9: return 29;
-    case platform::vk::F10: return 25;
-    case platform::vk::F11: return 26;
+    // Tab alone types its character; only Ctrl+Tab, which types none, needs the pump.
+    case platform::vk::Tab: return IsControlDown() ? TypedTab : 0;
+    case platform::vk::PageUp: return TypedPageUp;
+    case platform::vk::PageDown: return TypedPageDown;
+    case platform::vk::End: return TypedEnd;
+    case platform::vk::Home: return TypedHome;
+    case platform::vk::Left: return TypedArrowLeft;
+    case platform::vk::Up: return TypedArrowUp;
+    case platform::vk::Right: return TypedArrowRight;
+    case platform::vk::Down: return TypedArrowDown;
+    case platform::vk::Insert: return TypedInsert;
+    case platform::vk::Delete: return TypedDelete;
+    case platform::vk::F1: return TypedF1;
+    case platform::vk::F2: return TypedF2;
+    case platform::vk::F4: return TypedF4;
+    case platform::vk::F5: return TypedF5;
+    case platform::vk::F6: return TypedF6;
+    case platform::vk::F7: return TypedF7;
+    case platform::vk::F8: return TypedF8;
+    case platform::vk::F9: return TypedF9;
+    case platform::vk::F10: return TypedF10;
+    case platform::vk::F11: return TypedF11;
     default: return 0;
     }
 }

@@ -6,5 +6,5 @@ class CSystemEventPump;
 // message to the window procedure. The composition root binds it as the system event pump.
 CSystemEventPump& GetMessagePump();
 
-// The typed control code of a key press (0 for keys that have none).
+// The typed code of a key press (an ETypedKey, core/input/TypedKey.h), or 0 for keys that type none here.
 int TranslateVirtualKey(int virtualKey);

@@ -1,6 +1,7 @@
 #include "shell/SplashScreen.h"
 
 #include "core/input/KeyboardState.h"
+#include "core/input/MouseButton.h"
 #include "core/input/MouseState.h"
 #include "core/services/SystemEvents.h"
 #include "graphics/blit/BlitNormal.h"
@@ -15,6 +16,7 @@
 #include "platform/system/Clock.h"
 
 #include <memory>
+#include <utility>
 
 CSplashScreen::CSplashScreen() = default;
 
@@ -59,7 +61,7 @@ void CSplashScreen::Show(CImage* image, CFrameOverlayOptions* overlay, CTextSubs
         taken->m_Frame = copy.release();
         taken->m_Owned = true;
     }
-    m_Image = taken.release();
+    m_Image = std::move(taken);
     if (overlay)
         overlay->DrawAt(*m_Image->m_Frame, substitutions, false, nullptr);
 
@@ -116,7 +118,7 @@ void CSplashScreen::WaitMinimumTime()
                 break;
             const int32_t buttons = mouse.GetButtons();
             if ((buttons & ~held) != 0) {
-                mouse.SetButtons(buttons & ~1);
+                mouse.SetButtons(buttons & ~MouseBitLeft);
                 break;
             }
             held &= buttons;
@@ -149,6 +151,5 @@ void CSplashScreen::FreeImage()
         return;
     if (m_Image->m_Owned)
         delete m_Image->m_Frame;
-    delete m_Image;
-    m_Image = nullptr;
+    m_Image.reset();
 }

@@ -3,6 +3,7 @@
 #include "graphics/frames/frame/Rect.h"
 
 #include <cstdint>
+#include <memory>
 
 class CFrame;
 class CFrameOverlayOptions;
@@ -40,7 +41,7 @@ public:
     void DrawAndPresent();
     void WaitMinimumTime();
 
-    const CImage* GetImage() const { return m_Image; }
+    const CImage* GetImage() const { return m_Image.get(); }
     float GetMinimumTime() const { return m_MinimumTime; }
 
 private:
@@ -50,5 +51,5 @@ private:
     float m_MinimumTime = 3.0f;
     CRect m_SourceRect;
     CRect m_DestinationRect;
-    CImage* m_Image = nullptr;
+    std::unique_ptr<CImage> m_Image;
 };

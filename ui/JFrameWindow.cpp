@@ -1,5 +1,6 @@
 #include "ui/JFrameWindow.h"
 
+#include "core/input/MouseButton.h"
 #include "core/input/MouseState.h"
 #include "core/localisation/LocalizationTable.h"
 #include "core/strings/JString.h"
@@ -22,7 +23,6 @@ constexpr int32_t kTitleButtonOffsetUnits = 2;
 // The transparency button's right edge lies this many pixels left of the close button.
 constexpr int32_t kTitleButtonGap = 5;
 constexpr int32_t kToolTipOnHover = 1;
-constexpr int32_t kPlaceBottomRight = 4;
 
 // The cursor entry for a resize by those edges, or 0 for none; the entry after it is the one shown during the drag.
 int32_t ResizeCursor(int32_t edges)
@@ -150,7 +150,8 @@ void CJFrameWindow::CreateCloseButton()
         return;
     m_CloseButton = new CJButton(this, "X");
     PrepareTitleButton(*m_CloseButton, "Close");
-    AddChild(m_CloseButton, 3, nullptr, kTitleButtonOffsetUnits, kTitleButtonOffsetUnits, LayoutNoGrowParent);
+    AddChild(m_CloseButton, PlaceTopRightCorner, nullptr, kTitleButtonOffsetUnits, kTitleButtonOffsetUnits,
+             LayoutNoGrowParent);
 }
 
 void CJFrameWindow::CreateTransparencyButton()
@@ -160,7 +161,8 @@ void CJFrameWindow::CreateTransparencyButton()
     m_TransparencyButton = new CJToggleRadioButton(this, "T");
     PrepareTitleButton(*m_TransparencyButton, "Transparent Background Toggle");
     m_TransparencyButton->SetChecked(IsTransparent() ? 1 : 0);
-    AddChild(m_TransparencyButton, 3, nullptr, kTitleButtonOffsetUnits, kTitleButtonOffsetUnits, LayoutNoGrowParent);
+    AddChild(m_TransparencyButton, PlaceTopRightCorner, nullptr, kTitleButtonOffsetUnits, kTitleButtonOffsetUnits,
+             LayoutNoGrowParent);
     if (m_CloseButton)
         m_TransparencyButton->SetX(m_CloseButton->GetRect().m_Left - kTitleButtonGap - kTitleButtonSize);
 }
@@ -168,9 +170,11 @@ void CJFrameWindow::CreateTransparencyButton()
 void CJFrameWindow::PlaceTitleButtons()
 {
     if (m_CloseButton)
-        m_CloseButton->Place(3, nullptr, kTitleButtonOffsetUnits, kTitleButtonOffsetUnits, LayoutNoGrowParent);
+        m_CloseButton->Place(PlaceTopRightCorner, nullptr, kTitleButtonOffsetUnits, kTitleButtonOffsetUnits,
+                             LayoutNoGrowParent);
     if (m_TransparencyButton) {
-        m_TransparencyButton->Place(3, nullptr, kTitleButtonOffsetUnits, kTitleButtonOffsetUnits, LayoutNoGrowParent);
+        m_TransparencyButton->Place(PlaceTopRightCorner, nullptr, kTitleButtonOffsetUnits, kTitleButtonOffsetUnits,
+                                    LayoutNoGrowParent);
         if (m_CloseButton)
             m_TransparencyButton->SetX(m_CloseButton->GetRect().m_Left - kTitleButtonGap - kTitleButtonSize);
         m_TransparencyButton->SetChecked(IsTransparent() ? 1 : 0);
@@ -187,7 +191,7 @@ void CJFrameWindow::SetRect(const CRect& rect)
     CJSolidWindow::SetRect(sized);
     PlaceTitleButtons();
     if (m_ResizeHandle)
-        m_ResizeHandle->Place(kPlaceBottomRight, nullptr, 1, 0, LayoutNoGrowParent);
+        m_ResizeHandle->Place(PlaceBottomRight, nullptr, 1, 0, LayoutNoGrowParent);
 }
 
 void CJFrameWindow::CreateResizeHandle()
@@ -195,7 +199,7 @@ void CJFrameWindow::CreateResizeHandle()
     if (m_ResizeHandle)
         return;
     m_ResizeHandle = new CJResize(this);
-    AddChild(m_ResizeHandle, kPlaceBottomRight, nullptr, 1, 0, LayoutNoGrowParent);
+    AddChild(m_ResizeHandle, PlaceBottomRight, nullptr, 1, 0, LayoutNoGrowParent);
 }
 
 void CJFrameWindow::ResizeByEdges(int32_t edges, const CPoint& delta)
@@ -295,14 +299,13 @@ bool CJFrameWindow::OnDoubleClick(int32_t button, const CPoint& point, bool& han
 
 bool CJFrameWindow::OnMouse(const CPoint& point, const CPoint& delta, uint32_t buttons, int32_t& cursor)
 {
-    constexpr uint32_t kLeftButton = 1;
-    if (!(buttons & kLeftButton))
+    if (!(buttons & MouseBitLeft))
         return false;
-    if (!(GetCapturedButtons() & kLeftButton) && !GetScreenRect().Contains(point))
+    if (!(GetCapturedButtons() & MouseBitLeft) && !GetScreenRect().Contains(point))
         return false;
     if (m_ResizeHandle) {
         // The edges are taken on the press and kept for the whole drag.
-        if (!(GetCapturedButtons() & kLeftButton)) {
+        if (!(GetCapturedButtons() & MouseBitLeft)) {
             const CRect& screen = GetScreenRect();
             m_ResizeHandle->m_EdgeMask = HitTestBorder(CPoint{point.m_X - screen.m_Left, point.m_Y - screen.m_Top});
         }

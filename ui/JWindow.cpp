@@ -1,5 +1,6 @@
 #include "ui/JWindow.h"
 
+#include "core/input/TypedKey.h"
 #include "core/strings/StringRoutines.h"
 #include "object/pointers/PointerToBeNulledArray.h"
 #include "graphics/frames/frame/FrameInterface.h"
@@ -23,14 +24,14 @@ uint8_t ToHotKeyChar(int32_t c)
 CJString GetHotKeyName(int32_t key)
 {
     switch (key) {
-    case 5: return "Home";
-    case 7: return "Page Up";
-    case 13: return "Enter";
-    case 14: return "End";
-    case 15: return "Page Down";
-    case 17: return "Delete";
-    case 21: return "F7";
-    case 28: return "F6";
+    case TypedHome: return "Home";
+    case TypedPageUp: return "Page Up";
+    case TypedReturn: return "Enter";
+    case TypedEnd: return "End";
+    case TypedPageDown: return "Page Down";
+    case TypedDelete: return "Delete";
+    case TypedF7: return "F7";
+    case TypedF6: return "F6";
     default: {
         CJString name;
         name.AppendChar(static_cast<char>(key));
@@ -88,8 +89,6 @@ CJWindow::~CJWindow()
         m_FrontChild->Destroy();
     if (m_Parent)
         m_Parent->RemoveChild(this);
-    delete m_Scroll;
-    m_Scroll = nullptr;
     delete m_PointerToBeNulledArray;
     m_PointerToBeNulledArray = nullptr;
 }
@@ -363,7 +362,7 @@ void CJWindow::AddChild(CJWindow* child, int32_t kind, CJWindow* anchor, int32_t
     PrepareChild(child);
     const bool wasEmpty = m_FrontChild == nullptr;
     LinkAtBack(child);
-    if (kind != 0)
+    if (kind != PlaceKeepRect)
         child->Place(kind, anchor, x, y, flags);
     else
         child->SetRect(child->m_Rect);
@@ -380,7 +379,7 @@ void CJWindow::AddChildOnTop(CJWindow* child, int32_t kind, CJWindow* anchor, in
     PrepareChild(child);
     CJWindow* const formerFront = m_FrontChild;
     LinkAtFront(child);
-    if (kind != 0)
+    if (kind != PlaceKeepRect)
         child->Place(kind, anchor, x, y, flags | LayoutNoGrowParent);
     else
         child->SetRect(child->m_Rect);
@@ -452,7 +451,7 @@ void CJWindow::SendChildToBack(CJWindow* child)
     if (m_FrontChild == m_BackChild)
         return;
     RemoveChild(child);
-    AddChild(child, 0, nullptr, kDefaultOffset, kDefaultOffset, LayoutNoGrowParent);
+    AddChild(child, PlaceKeepRect, nullptr, kDefaultOffset, kDefaultOffset, LayoutNoGrowParent);
 }
 
 CJWindow* CJWindow::NextTabStop()
@@ -796,7 +795,7 @@ void CJWindow::ShowMessageBox(const CJString& title, const CJString& text)
     CJWindow* const target = m_Parent ? m_Parent : this;
     CJWindow* const box = hooks.m_CreateMessageBox(target, title, text);
     box->SetModal(true);
-    target->AddChildOnTop(box, 6, nullptr, kDefaultOffset, kDefaultOffset, 0);
+    target->AddChildOnTop(box, PlaceCentred, nullptr, kDefaultOffset, kDefaultOffset, 0);
 }
 
 void CJWindow::SetPosition(int32_t x, int32_t y)

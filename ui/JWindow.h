@@ -6,6 +6,7 @@
 #include "graphics/frames/frame/Rect.h"
 
 #include <cstdint>
+#include <memory>
 
 class CFont;
 class CFrame;
@@ -30,7 +31,43 @@ public:
         LayoutNoGrowParent = 1,      // the parent does not grow to fit
         LayoutPixelOffsets = 2,      // placement offsets are pixels, not units
         LayoutGrowWithoutMargin = 4, // the parent grows to fit without a margin
-        LayoutKeepInsideParent = 8,  // placement kind 5 keeps the window inside its parent
+        LayoutKeepInsideParent = 8,  // PlaceAtOffsets keeps the window inside its parent
+    };
+    // Placement kinds: where Place puts a window in its parent. The offsets x and y (units, or pixels with
+    // LayoutPixelOffsets) push away from what the kind measures from; kDefaultOffset takes the parent's margin for
+    // the corner kinds and its spacing for the others (x 0 for the right-aligned kinds, PlaceBesideParent and
+    // PlaceAtMouse). A kind that measures from a reference window (the anchor, or
+    // for the ...Previous twins the previous sibling) places as PlaceTopLeft when that window is missing. The numbers
+    // are the toolkit's own: callers may hold them as plain integers, and an unknown kind keeps the rectangle.
+    enum EPlacement : int32_t {
+        PlaceKeepRect = 0,
+        PlaceTopLeft = 1,            // inside the top-left corner, past the parent's insets
+        PlaceTopRight = 2,           // inside the top-right corner, below the top inset
+        PlaceTopRightCorner = 3,     // the top-right corner over the top inset, where the title buttons sit
+        PlaceBottomRight = 4,
+        PlaceAtOffsets = 5,          // past the insets by the offsets; LayoutKeepInsideParent clamps it
+        PlaceCentred = 6,            // centred in the parent's visible area; a taller window ends at its bottom
+        PlaceBelow = 7,              // below the reference, left edges aligned
+        PlaceBelowPrevious = 8,
+        PlaceBelowRightAligned = 9,  // below the reference, right edges aligned
+        PlaceBelowRightAlignedPrevious = 10,
+        PlaceBelowCentred = 11,      // below the reference, centred across the parent's visible width
+        PlaceBelowCentredPrevious = 12,
+        PlaceRightOf = 13,           // right of the reference, tops aligned
+        PlaceRightOfPrevious = 14,
+        PlaceRightOfCentred = 15,    // right of the reference, centred on it from top to bottom
+        PlaceRightOfCentredPrevious = 16,
+        PlaceRightOfBottomAligned = 17,
+        PlaceRightOfBottomAlignedPrevious = 18,
+        PlaceBesideParent = 19,      // at the parent's right edge, as tall as the parent; the offsets are not used
+        PlaceLeftOf = 20,            // left of the reference, tops aligned
+        PlaceLeftOfPrevious = 21,
+        PlaceAtMouse = 22,           // at the pointer, flipped and clamped to stay inside; the pointer follows a clamp
+        PlaceBottomLeft = 23,
+        PlaceAbove = 24,             // above the reference, centred on it from left to right
+        PlaceAbovePrevious = 25,
+        PlaceCentredOn = 26,         // centred on the reference
+        PlaceCentredOnPrevious = 27,
     };
     // A placement offset or GrowToFit margin that means "the parent's default margin or spacing".
     static constexpr int32_t kDefaultOffset = -1000;
@@ -88,7 +125,8 @@ public:
     // False as soon as a child refuses to close.
     virtual bool CloseAllChildren();
     virtual void DrawFocusFrame(CFrameInterface* frame, const CColor& color);
-    // Input. The base behaviours of dispatch belong to the input code; the base here takes nothing.
+    // Input. The base behaviours of dispatch belong to the input code; the base here takes nothing. A `button` is an
+    // index (EMouseButton), `buttons` a set of bits (EMouseButtonBit), both of core/input/MouseButton.h.
     virtual bool OnDoubleClick(int32_t button, const CPoint& point, bool& handled);
     virtual bool OnMouseDown(int32_t button, const CPoint& point);
     virtual bool OnMouseUp(int32_t button, const CPoint& point);
@@ -122,11 +160,11 @@ public:
     virtual void UpdateCommandState();
     // Chooses between the active and inactive textures.
     virtual bool IsOwnerActive();
-    // Links the child at the back and places it with a placement kind (0: keeps its rectangle).
-    virtual void AddChild(CJWindow* child, int32_t kind = 0, CJWindow* anchor = nullptr,
+    // Links the child at the back and places it with a placement kind (EPlacement).
+    virtual void AddChild(CJWindow* child, int32_t kind = PlaceKeepRect, CJWindow* anchor = nullptr,
                           int32_t x = kDefaultOffset, int32_t y = kDefaultOffset, uint32_t flags = 0);
     // Links the child at the front and places it, without growing this window.
-    virtual void AddChildOnTop(CJWindow* child, int32_t kind = 0, CJWindow* anchor = nullptr,
+    virtual void AddChildOnTop(CJWindow* child, int32_t kind = PlaceKeepRect, CJWindow* anchor = nullptr,
                                int32_t x = kDefaultOffset, int32_t y = kDefaultOffset, uint32_t flags = 0);
     virtual void RemoveChild(CJWindow* child);
     virtual bool RaisesChildOnClick();
@@ -375,7 +413,7 @@ private:
     CJWindow* m_NextSibling = nullptr;     // toward the back
     CJWindow* m_PreviousSibling = nullptr; // toward the front
     bool m_CloseRequested = false;
-    CScrollRecord* m_Scroll = nullptr;
+    std::unique_ptr<CScrollRecord> m_Scroll;
     // Created by the first weak pointer to the window; deleting it nulls them all.
     CPointerToBeNulledArray* m_PointerToBeNulledArray = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "ui/JWindowDefaults.h"
 
 #include <algorithm>
+#include <memory>
 
 // The window's geometry: placement kinds, growing to fit, rows, and the scroll record with its bars.
 
@@ -19,14 +20,27 @@ bool SameRect(const CRect& a, const CRect& b)
 bool PlacesBySibling(int32_t kind)
 {
     switch (kind) {
-    case 8: case 10: case 12: case 14: case 16: case 18: case 21: case 25: case 27: return true;
-    default: return false;
+    case CJWindow::PlaceBelowPrevious:
+    case CJWindow::PlaceBelowRightAlignedPrevious:
+    case CJWindow::PlaceBelowCentredPrevious:
+    case CJWindow::PlaceRightOfPrevious:
+    case CJWindow::PlaceRightOfCentredPrevious:
+    case CJWindow::PlaceRightOfBottomAlignedPrevious:
+    case CJWindow::PlaceLeftOfPrevious:
+    case CJWindow::PlaceAbovePrevious:
+    case CJWindow::PlaceCentredOnPrevious:
+        return true;
+    default:
+        return false;
     }
 }
 
 bool PlacesByReference(int32_t kind)
 {
-    return (kind >= 7 && kind <= 18) || kind == 20 || kind == 21 || (kind >= 24 && kind <= 27);
+    return PlacesBySibling(kind) || kind == CJWindow::PlaceBelow || kind == CJWindow::PlaceBelowRightAligned ||
+           kind == CJWindow::PlaceBelowCentred || kind == CJWindow::PlaceRightOf ||
+           kind == CJWindow::PlaceRightOfCentred || kind == CJWindow::PlaceRightOfBottomAligned ||
+           kind == CJWindow::PlaceLeftOf || kind == CJWindow::PlaceAbove || kind == CJWindow::PlaceCentredOn;
 }
 
 const CJWindow::CPoint g_NoScroll;
@@ -50,22 +64,34 @@ int32_t CJWindow::ToPixels(int32_t value, int32_t defaultValue, uint32_t flags) 
 void CJWindow::Place(int32_t kind, CJWindow* anchor, int32_t x, int32_t y, uint32_t flags)
 {
     flags |= m_LayoutFlags;
-    if (kind == 0 || !m_Parent)
+    if (kind == PlaceKeepRect || !m_Parent)
         return;
     CJWindow& parent = *m_Parent;
-    // A kind that measures from a window that is not there measures from the parent's corner, as kind 8 does for
-    // the first child.
+    // A kind that measures from a window that is not there measures from the parent's corner, as PlaceBelowPrevious
+    // does for the first child.
     CJWindow* const reference = PlacesBySibling(kind) ? m_PreviousSibling : anchor;
     if (PlacesByReference(kind) && !reference)
-        kind = 1;
+        kind = PlaceTopLeft;
 
     int32_t defaultX = parent.m_HorizontalSpacing;
     int32_t defaultY = parent.m_VerticalSpacing;
-    if ((kind >= 1 && kind <= 4) || kind == 23) {
+    switch (kind) {
+    case PlaceTopLeft:
+    case PlaceTopRight:
+    case PlaceTopRightCorner:
+    case PlaceBottomRight:
+    case PlaceBottomLeft:
         defaultX = parent.m_Margin;
         defaultY = parent.m_Margin;
-    } else if (kind == 9 || kind == 10 || kind == 19 || kind == 22) {
+        break;
+    case PlaceBelowRightAligned:
+    case PlaceBelowRightAlignedPrevious:
+    case PlaceBesideParent:
+    case PlaceAtMouse:
         defaultX = 0;
+        break;
+    default:
+        break;
     }
     x = ToPixels(x, defaultX, flags);
     y = ToPixels(y, defaultY, flags);
@@ -78,11 +104,11 @@ void CJWindow::Place(int32_t kind, CJWindow* anchor, int32_t x, int32_t y, uint3
     int32_t left = m_Rect.m_Left;
     int32_t top = m_Rect.m_Top;
     switch (kind) {
-    case 1: left = parent.GetLeftInset() + x; top = parent.GetTopInset() + y; break;
-    case 2: left = pw - w - x; top = parent.GetTopInset() + y; break;
-    case 3: left = pw - w - x; top = y; break;
-    case 4: left = pw - w - x; top = ph - h - y; break;
-    case 5:
+    case PlaceTopLeft: left = parent.GetLeftInset() + x; top = parent.GetTopInset() + y; break;
+    case PlaceTopRight: left = pw - w - x; top = parent.GetTopInset() + y; break;
+    case PlaceTopRightCorner: left = pw - w - x; top = y; break;
+    case PlaceBottomRight: left = pw - w - x; top = ph - h - y; break;
+    case PlaceAtOffsets:
         left = parent.GetLeftInset() + x;
         top = parent.GetTopInset() + y;
         if (flags & LayoutKeepInsideParent) {
@@ -90,22 +116,32 @@ void CJWindow::Place(int32_t kind, CJWindow* anchor, int32_t x, int32_t y, uint3
             top = h < ph ? std::clamp(top, 0, ph - h) : 0;
         }
         break;
-    case 6: {
+    case PlaceCentred: {
         const int32_t clipWidth = parent.m_ScreenClipRect.GetWidth();
         const int32_t clipHeight = parent.m_ScreenClipRect.GetHeight();
         left = (clipWidth - w) / 2;
         top = h > clipHeight ? clipHeight - h : (clipHeight - h) / 2;
         break;
     }
-    case 7: case 8: left = r.m_Left; top = r.m_Bottom + y; break;
-    case 9: case 10: left = r.m_Right - w + x; top = r.m_Bottom + y; break;
-    case 11: case 12: left = (parent.m_ScreenClipRect.GetWidth() - w) / 2; top = r.m_Bottom + y; break;
-    case 13: case 14: left = r.m_Right + x; top = r.m_Top; break;
-    case 15: case 16: left = r.m_Right + x; top = r.m_Top - (h - r.GetHeight()) / 2; break;
-    case 17: case 18: left = r.m_Right + x; top = r.m_Bottom - h; break;
-    case 19: h = ph; left = pw; top = 0; break;
-    case 20: case 21: left = r.m_Left - w - x; top = r.m_Top; break;
-    case 22: {
+    case PlaceBelow:
+    case PlaceBelowPrevious: left = r.m_Left; top = r.m_Bottom + y; break;
+    case PlaceBelowRightAligned:
+    case PlaceBelowRightAlignedPrevious: left = r.m_Right - w + x; top = r.m_Bottom + y; break;
+    case PlaceBelowCentred:
+    case PlaceBelowCentredPrevious:
+        left = (parent.m_ScreenClipRect.GetWidth() - w) / 2;
+        top = r.m_Bottom + y;
+        break;
+    case PlaceRightOf:
+    case PlaceRightOfPrevious: left = r.m_Right + x; top = r.m_Top; break;
+    case PlaceRightOfCentred:
+    case PlaceRightOfCentredPrevious: left = r.m_Right + x; top = r.m_Top - (h - r.GetHeight()) / 2; break;
+    case PlaceRightOfBottomAligned:
+    case PlaceRightOfBottomAlignedPrevious: left = r.m_Right + x; top = r.m_Bottom - h; break;
+    case PlaceBesideParent: h = ph; left = pw; top = 0; break;
+    case PlaceLeftOf:
+    case PlaceLeftOfPrevious: left = r.m_Left - w - x; top = r.m_Top; break;
+    case PlaceAtMouse: {
         CMouseState& mouse = GetMouseState();
         int32_t mouseX = 0;
         int32_t mouseY = 0;
@@ -127,9 +163,11 @@ void CJWindow::Place(int32_t kind, CJWindow* anchor, int32_t x, int32_t y, uint3
         top = clampedTop;
         break;
     }
-    case 23: left = x; top = ph - h - y; break;
-    case 24: case 25: left = r.m_Left + (r.GetWidth() - w) / 2; top = r.m_Top - h - y; break;
-    case 26: case 27:
+    case PlaceBottomLeft: left = x; top = ph - h - y; break;
+    case PlaceAbove:
+    case PlaceAbovePrevious: left = r.m_Left + (r.GetWidth() - w) / 2; top = r.m_Top - h - y; break;
+    case PlaceCentredOn:
+    case PlaceCentredOnPrevious:
         left = r.m_Left + (r.GetWidth() - w) / 2;
         top = r.m_Top + (r.GetHeight() - h) / 2;
         break;
@@ -197,7 +235,8 @@ void CJWindow::UpdateScrollBars()
     } else if (!scroll.m_VerticalBar && hooks.m_CreateScrollBar) {
         CJWindow* const created = hooks.m_CreateScrollBar(*this, true);
         scroll.m_VerticalBar = created;
-        AddChild(created, 0, nullptr, kDefaultOffset, kDefaultOffset, LayoutNoGrowParent | LayoutGrowWithoutMargin);
+        AddChild(created, PlaceKeepRect, nullptr, kDefaultOffset, kDefaultOffset,
+                 LayoutNoGrowParent | LayoutGrowWithoutMargin);
     }
     if (!horizontal) {
         DeleteScrollBar(scroll.m_HorizontalBar);
@@ -205,7 +244,8 @@ void CJWindow::UpdateScrollBars()
     } else if (!scroll.m_HorizontalBar && hooks.m_CreateScrollBar) {
         CJWindow* const created = hooks.m_CreateScrollBar(*this, false);
         scroll.m_HorizontalBar = created;
-        AddChild(created, 0, nullptr, kDefaultOffset, kDefaultOffset, LayoutNoGrowParent | LayoutGrowWithoutMargin);
+        AddChild(created, PlaceKeepRect, nullptr, kDefaultOffset, kDefaultOffset,
+                 LayoutNoGrowParent | LayoutGrowWithoutMargin);
     }
 
     const CPoint offset = scroll.m_ScrollOffset;
@@ -272,16 +312,14 @@ const CJWindow::CPoint& CJWindow::GetScrollOffset() const
 CJWindow::CScrollRecord& CJWindow::GetScrollRecord()
 {
     if (!m_Scroll)
-        m_Scroll = new CScrollRecord;
+        m_Scroll = std::make_unique<CScrollRecord>();
     return *m_Scroll;
 }
 
 void CJWindow::DropEmptyScrollRecord()
 {
-    if (m_Scroll && m_Scroll->IsAllZero()) {
-        delete m_Scroll;
-        m_Scroll = nullptr;
-    }
+    if (m_Scroll && m_Scroll->IsAllZero())
+        m_Scroll.reset();
 }
 
 void CJWindow::SetContentSize(int32_t w, int32_t h)

@@ -1,20 +1,7 @@
 #include "ui/MenuWindow.h"
 
+#include "core/input/TypedKey.h"
 #include "ui/controls/JButton.h"
-
-namespace {
-
-enum : int32_t {
-    KeyUp = 6,
-    KeyDown = 10,
-    KeyLeft = 11,
-    KeyRight = 12,
-    KeyEnter = 13,
-    KeyEscape = 27,
-    KeyDefaultButton = 250,
-};
-
-} // namespace
 
 CMenuWindow::CMenuWindow(CJWindow* parent) : CJFrameWindow(parent)
 {
@@ -42,7 +29,7 @@ CMenuWindow::~CMenuWindow()
         replaced->Destroy();
         return;
     }
-    parent->AddChildOnTop(replaced, 0);
+    parent->AddChildOnTop(replaced, CJWindow::PlaceKeepRect);
     replaced->SetRect(m_ReplacedRect);
     replaced->Show(true, false);
 }
@@ -79,28 +66,28 @@ bool CMenuWindow::OnKey(int32_t key)
         return true;
     CJWindow* const front = GetFrontChild();
     switch (key) {
-    case KeyUp:
-    case KeyLeft:
-    case KeyDown:
-    case KeyRight: {
-        const bool forward = key == KeyDown || key == KeyRight;
+    case TypedArrowUp:
+    case TypedArrowLeft:
+    case TypedArrowDown:
+    case TypedArrowRight: {
+        const bool forward = key == TypedArrowDown || key == TypedArrowRight;
         CJWindow* const target = front ? (forward ? front->NextTabStop() : front->PreviousTabStop()) : nullptr;
         if (target)
             BringChildToFront(target);
         return target != nullptr;
     }
-    case KeyEnter:
+    case TypedReturn:
         if (!front)
             return false;
         if (!front->OnHotKey() && m_DefaultButton)
             m_DefaultButton->OnHotKey();
         return true;
-    case KeyDefaultButton:
+    case kPressDefaultButtonKey:
         if (!m_DefaultButton)
             return false;
         m_DefaultButton->OnHotKey();
         return true;
-    case KeyEscape:
+    case TypedEscape:
         if (m_CancelButton)
             m_CancelButton->OnHotKey();
         return true;
@@ -117,6 +104,6 @@ void CJWindow::ReplaceWith(CMenuWindow* menuWindow, bool centred)
         return;
     menuWindow->SetModal(IsModal());
     parent->RemoveChild(this);
-    parent->AddChildOnTop(menuWindow, centred ? 6 : 0);
+    parent->AddChildOnTop(menuWindow, centred ? CJWindow::PlaceCentred : CJWindow::PlaceKeepRect);
     menuWindow->SetReplacedWindow(this);
 }

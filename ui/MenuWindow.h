@@ -10,13 +10,16 @@ class CJButton;
 // the replaced window waits hidden, owned by the menu window, and gets its place back when the menu window goes.
 class CMenuWindow : public CJFrameWindow {
 public:
+    // Not a key of the keyboard: the code a menu is sent through OnKey to press its default button.
+    static constexpr int32_t kPressDefaultButtonKey = 250;
+
     explicit CMenuWindow(CJWindow* parent);
     CMenuWindow(CJWindow* parent, const CJString& title);
     // Puts a replaced window back on top of the parent where it was and shows it; deletes it without a parent.
     ~CMenuWindow() override;
 
-    // Arrows move between tab stops, Enter presses the front child's or else the default button, key 250 the
-    // default button and Esc the cancel button.
+    // Arrows move between tab stops, Return presses the front child's or else the default button,
+    // kPressDefaultButtonKey the default button and Escape the cancel button.
     bool OnKey(int32_t key) override;
     // Nothing comes back when this window goes: the replaced window (and whatever it replaced) is deleted.
     void DiscardReplacedWindow() override;

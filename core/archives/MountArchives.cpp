@@ -9,6 +9,7 @@
 #include "core/strings/JString.h"
 #include "core/strings/StringRoutines.h"
 #include "core/system/HostStartupRecord.h"
+#include "core/system/FatalReport.h"
 #include "core/system/StartupStatusText.h"
 #include "core/system/SystemServices.h"
 
@@ -75,8 +76,7 @@ void MountZipFolders()
         if (!GetArchiveRegistry().Mount(name.c_str(), first, true, prefix.c_str(), true, 0)) {
             CJString text;
             text.Format("Unable to open zip file %s %s . May be damaged file.", prefix.c_str(), name.c_str());
-            ShowFatalError("Bad Zip file", text.GetText());
-            platform::ExitProcess(-1);
+            ExitWithFatalError("Bad Zip file", text);
         }
         first = false;
     }
@@ -88,6 +88,7 @@ void MountZipFolders()
 void MountArchives(const char* baseName, int quiet, bool skipArchives, bool skipZipFolders)
 {
     if (AreArchivesMounted()) {
+        // A second mount is a fault of the program, not of its data: it goes to the debug output, with no box.
         DebugOutput("MountArchives: the archives are mounted already");
         platform::ExitProcess(-1);
     }

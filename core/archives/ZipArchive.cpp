@@ -11,10 +11,9 @@
 #include "core/memory/LittleEndian.h"
 #include "core/strings/JString.h"
 #include "core/strings/StringRoutines.h"
-#include "core/system/SystemServices.h"
+#include "core/system/FatalReport.h"
 
 #include "platform/system/FileSystem.h"
-#include "platform/system/Process.h"
 
 #include <algorithm>
 #include <climits>
@@ -27,12 +26,6 @@ constexpr uint16_t kStoredVersionNeeded = 10;
 // General-purpose flags that a rewritten member no longer has: encryption and a trailing data descriptor.
 constexpr uint16_t kFlagsNotRewritten = 0x0001 | 0x0008;
 constexpr uint32_t kCopyStep = 65536;
-
-[[noreturn]] void FailFatally(const char* caption, const CJString& text)
-{
-    ShowFatalError(caption, text.GetText());
-    platform::ExitProcess(-1);
-}
 
 std::string WithForwardSlashes(const char* path)
 {
@@ -174,7 +167,7 @@ bool CZipArchive::ReadDirectoryFile()
         text.Format("%s has been created using an unsupported type of compression.  All zip archives must be "
                     "created with compression set to none or a type of compression supported by the game engine.",
                     m_Path.c_str());
-        FailFatally("Compressed Zip File Found", text);
+        ExitWithFatalError("Compressed Zip File Found", text);
     }
     if (read != EZipDirectoryRead::kRead) {
         FreeDirectory();
@@ -219,7 +212,7 @@ void CZipArchive::EnsureLoaded()
         return;
     CJString text;
     text.Format("There is something wrong with %s.  It may be an empty or damaged archive.", m_Path.c_str());
-    FailFatally("FATAL ERROR IN ZIP", text);
+    ExitWithFatalError("FATAL ERROR IN ZIP", text);
 }
 
 bool CZipArchive::PrefixMatches(const char* path) const

@@ -2,9 +2,7 @@
 
 #include "core/strings/JString.h"
 #include "core/strings/StringRoutines.h"
-#include "core/system/SystemServices.h"
-
-#include "platform/system/Process.h"
+#include "core/system/FatalReport.h"
 
 #include <cstring>
 
@@ -41,8 +39,7 @@ void CEnumerateFilesToStaticArray::AddFile(const char* name, const CFileInformat
     if (length > static_cast<size_t>(m_LongestName)) {
         CJString text;
         text.Format("\"%s\" is an illegal file name because it is more than %d characters long", name, m_LongestName);
-        ShowFatalError("Illegal file name", text.GetText());
-        platform::ExitProcess(-1);
+        ExitWithFatalError("Illegal file name", text);
     }
     std::memcpy(m_Names + static_cast<size_t>(m_NextIndex) * m_SlotWidth, name, length + 1);
     ++m_NextIndex;

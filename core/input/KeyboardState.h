@@ -8,7 +8,8 @@
 // poll it. Main thread only.
 //
 // Keys are set-1 scan codes with 0x100 added for the extended keys (29 left Ctrl, 285 right Ctrl). Typed codes are
-// the low byte of typed characters and the control codes the pump makes of navigation and function keys.
+// the low byte of typed characters and the control codes the pump makes of navigation and function keys (ETypedKey,
+// core/input/TypedKey.h).
 class CKeyboardState {
 public:
     static constexpr int32_t kKeyCount = 512;

@@ -58,8 +58,8 @@ public:
     void GetPosition(int32_t* x, int32_t* y) const;
     void GetPositionF(float& x, float& y) const;
 
-    // Bits: 1 left, 2 right, 4 middle, 8 and 16 the extra buttons. One press event when any bit is gained (listing
-    // every bit that changed), else one release event.
+    // Button bits (EMouseButtonBit, core/input/MouseButton.h). One press event when any bit is gained (listing every
+    // bit that changed), else one release event.
     void SetButtons(int32_t bits);
     int32_t GetButtons() const { return m_Buttons; }
 

@@ -7,10 +7,8 @@
 #include "core/messages/Message.h"
 #include "core/strings/JString.h"
 #include "core/strings/StringRoutines.h"
-#include "core/system/SystemServices.h"
+#include "core/system/FatalReport.h"
 #include "core/timing/PerformanceMonitor.h"
-
-#include "platform/system/Process.h"
 
 namespace {
 
@@ -86,8 +84,7 @@ constexpr uint32_t kReportedItemLimit = 10;
                         "un-delete \"%s\" or manually edit the text for \"%s\" to make it no longer reference \"%s\"",
                         name, referrer, name, referrer, name);
 
-    ShowFatalError("Fatal Not Found Error", report.GetText());
-    platform::ExitProcess(-1);
+    ExitWithFatalError("Fatal Not Found Error", report);
 }
 
 } // namespace

@@ -3,9 +3,7 @@
 #include "core/files/File.h"
 #include "core/files/FileOpenFlags.h"
 #include "core/files/MemFileBuf.h"
-#include "core/system/SystemServices.h"
-
-#include "platform/system/Process.h"
+#include "core/system/FatalReport.h"
 
 #include <memory>
 
@@ -23,10 +21,8 @@ bool CompressCreditsText()
     if (source.Open(kCreditsSource, kOpenRead))
         text = LoadWholeFile(source);
     // A short read would cache a cut text as if it were whole.
-    if (!text || text->GetSize() != source.GetSize()) {
-        ShowFatalError("Couldn't load uncompressed file.", "NO FILE");
-        platform::ExitProcess(-1);
-    }
+    if (!text || text->GetSize() != source.GetSize())
+        ExitWithFatalError("Couldn't load uncompressed file.", "NO FILE");
     source.Close();
 
     CFile cache;

@@ -136,7 +136,8 @@ bool CLocalizationTable::Load()
 
     m_Pairs.reserve(kFirstPairRoom);
     ReadEntries(file);
-    // Every error has shown its box by now; a translation known to be wrong must not run.
+    // Each error showed its box as the reader met it, so one run lists every fault of the file; the fatal end comes
+    // once, after the last, which is why this is not ExitWithFatalError. A translation known to be wrong must not run.
     if (m_Error)
         platform::ExitProcess(-1);
     std::sort(m_Pairs.begin(), m_Pairs.end(),

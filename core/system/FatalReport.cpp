@@ -5,9 +5,11 @@
 
 #include "platform/system/Process.h"
 
-void ExitWithFatalError(const char* caption, const char* text)
+void ExitWithFatalError(const char* caption, const char* text, void (*beforeExit)())
 {
     ShowFatalError(caption, text);
+    if (beforeExit)
+        beforeExit();
     platform::ExitProcess(-1);
 }
 

@@ -10,7 +10,8 @@ class CJString;
 // A box with an OK button over the game window, the cursor shown first. Answers 1, the OK button's result.
 int ShowMessage(const char* caption, const char* text);
 // Bad data the engine cannot survive: the box with the caption naming the failure, the cursor shown while it is
-// up. It returns when the box is closed; the caller then ends the process with exit code -1.
+// up. It returns when the box is closed; ExitWithFatalError (core/system/FatalReport.h) shows it and then ends the
+// process with exit code -1.
 void ShowFatalError(const char* caption, const char* text);
 void DebugOutput(const char* text);
 

@@ -14,11 +14,6 @@ namespace {
 
 constexpr int32_t kBorder = 50;
 
-// Placement kinds of the window tree.
-constexpr int32_t kPlaceTopLeft = 1;
-constexpr int32_t kPlaceBelow = 7;
-constexpr int32_t kPlaceRightOf = 13;
-
 } // namespace
 
 CSkinThemeBrowserItem::CSkinThemeBrowserItem(CVirtualTree* tree, int32_t entry) : CImageBrowserItemBridge(tree, entry)
@@ -38,11 +33,11 @@ void CSkinThemeBrowserItem::BuildSample()
     }
     CJFrameWindow& window = *m_Sample;
     auto* const button = new CJButton(&window, "Button");
-    window.AddChild(button, kPlaceTopLeft);
-    window.AddChild(new CJCheckBox(&window, "Check Box"), kPlaceRightOf, button);
+    window.AddChild(button, CJWindow::PlaceTopLeft);
+    window.AddChild(new CJCheckBox(&window, "Check Box"), CJWindow::PlaceRightOf, button);
     auto* const label = new CJStatic(&window, CJString("Static Text"));
-    window.AddChild(label, kPlaceBelow, button);
-    window.AddChild(new CJEdit(&window, CJString("Text Edit")), kPlaceRightOf, label);
+    window.AddChild(label, CJWindow::PlaceBelow, button);
+    window.AddChild(new CJEdit(&window, CJString("Text Edit")), CJWindow::PlaceRightOf, label);
     m_SecondsToRebuild = kRebuildInterval;
 }
 
@@ -67,7 +62,7 @@ void CSkinThemeBrowserItem::Draw(CFrameInterface& destination, const CRect::CPoi
     const auto getScreen = GetJWindowDefaults().m_Hooks.m_GetScreenWindow;
     CJWindow* const root = getScreen ? getScreen() : nullptr;
     if (root)
-        root->AddChild(&sample, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+        root->AddChild(&sample, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
     COffsetProxyFrame shifted(&destination, -point.m_X, -point.m_Y);
     sample.Draw(&shifted);
     if (root)

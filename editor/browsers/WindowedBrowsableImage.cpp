@@ -1,5 +1,6 @@
 #include "editor/browsers/WindowedBrowsableImage.h"
 
+#include "core/input/MouseButton.h"
 #include "graphics/frames/frame/FrameInterface.h"
 #include "graphics/frames/frame/ImageBrowserItemBridge.h"
 
@@ -66,9 +67,9 @@ bool CWindowedBrowsableImage::OnMouseDown(int32_t button, const CPoint& point)
     const bool taken = CJWindow::OnMouseDown(button, point);
     const CPoint local = ToContentPoint(point);
     const CPoint origin = GetItemOrigin();
-    if (m_Item && m_Item->OnPress(button != 0, CPoint{local.m_X - origin.m_X, local.m_Y - origin.m_Y}))
+    if (m_Item && m_Item->OnPress(button != MouseButtonLeft, CPoint{local.m_X - origin.m_X, local.m_Y - origin.m_Y}))
         return true;
-    if (button == 0 && m_NotifyParentOnPress) {
+    if (button == MouseButtonLeft && m_NotifyParentOnPress) {
         NotifyParent(0);
         return true;
     }

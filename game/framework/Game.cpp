@@ -3,6 +3,7 @@
 #include "core/files/File.h"
 #include "core/input/KeyboardState.h"
 #include "core/input/MouseState.h"
+#include "core/input/TypedKey.h"
 #include "core/localisation/LocalizableText.h"
 #include "core/localisation/LocalizationTable.h"
 #include "core/messages/Message.h"
@@ -350,13 +351,13 @@ bool CGame::OnCommand(int code)
 {
     CLevelEditorService& editor = GetLevelEditorService().Get();
     switch (code) {
-    case 21:   // F7: the level editor over the running game
+    case TypedF7: // the level editor over the running game
         if (IsOptionEnabled("Editor")) {
             CloseAllGameWindows();
             editor.Open(1);
         }
         return true;
-    case 28:   // F6: the level editor on the current level
+    case TypedF6: // the level editor on the current level
         if (IsOptionEnabled("Editor")) {
             CloseAllGameWindows();
             if (GetShopService().Get().IsMainMenuPeriod())
@@ -364,15 +365,15 @@ bool CGame::OnCommand(int code)
             editor.Open(0);
         }
         return true;
-    case 25:   // F10
+    case TypedF10:
         TakeScreenshot("Screen Shot %02d.TGA", nullptr);
         PlayConfirmSound();
         break;
-    case 26:   // F11
+    case TypedF11:
         TakeScreenshot("Screen Shot %02d.jpg", nullptr);
         PlayConfirmSound();
         break;
-    case 27:   // Escape
+    case TypedEscape:
         OpenInGameMenu();
         break;
     default:

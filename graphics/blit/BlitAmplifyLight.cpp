@@ -5,6 +5,7 @@
 #include "graphics/blit/RunSink16.h"
 #include "graphics/blit/spans/Span16.h"
 #include "graphics/blit/spans/SpanShapes.h"
+#include "graphics/frames/frame/Pixel565.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,18 +40,6 @@ const CAmplifyTables& GetAmplifyTables()
     return tables;
 }
 
-uint16_t ReadWord(const uint8_t* address)
-{
-    uint16_t value = 0;
-    std::memcpy(&value, address, 2);
-    return value;
-}
-
-void WriteWord(uint8_t* address, uint16_t value)
-{
-    std::memcpy(address, &value, 2);
-}
-
 } // namespace
 
 uint16_t AmplifyRGB565(uint16_t destination, uint16_t source)
@@ -64,14 +53,15 @@ uint16_t AmplifyRGB565(uint16_t destination, uint16_t source)
 void SpanAmplify16(uint8_t* destination, const uint8_t* source, int32_t count)
 {
     for (int32_t i = 0; i < count; ++i)
-        WriteWord(destination + 2 * i, AmplifyRGB565(ReadWord(destination + 2 * i), ReadWord(source + 2 * i)));
+        WritePixel565(destination + 2 * i,
+                      AmplifyRGB565(ReadPixel565(destination + 2 * i), ReadPixel565(source + 2 * i)));
 }
 
 void SpanAmplifyFill16(uint8_t* destination, uint32_t value, int32_t count)
 {
     const auto source = static_cast<uint16_t>(value);
     for (int32_t i = 0; i < count; ++i)
-        WriteWord(destination + 2 * i, AmplifyRGB565(ReadWord(destination + 2 * i), source));
+        WritePixel565(destination + 2 * i, AmplifyRGB565(ReadPixel565(destination + 2 * i), source));
 }
 
 void SpanWhite16(uint8_t* destination, const uint8_t*, const uint8_t*, int32_t count)

@@ -9,24 +9,13 @@
 #include "graphics/blit/spans/Span24.h"
 #include "graphics/blit/spans/Span8.h"
 #include "graphics/frames/colours/Palette.h"
+#include "graphics/frames/frame/Pixel565.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
 namespace {
-
-uint16_t Read565(const uint8_t* address)
-{
-    uint16_t value = 0;
-    std::memcpy(&value, address, 2);
-    return value;
-}
-
-void Write565(uint8_t* address, uint16_t value)
-{
-    std::memcpy(address, &value, 2);
-}
 
 void CopyRows(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
               const CRect& destinationRect, const CBlitType& blitType, uint32_t pixelBytes)
@@ -79,7 +68,7 @@ void Blit16To8(const CFrameInterface& source, const CRect& sourceRect, CFrameInt
     CPlainBlitRows(source, sourceRect, destination, destinationRect, blitType)
         .ForEachRow([&inverse](uint8_t* d, const uint8_t* s, int32_t width) {
             for (int32_t x = 0; x < width; ++x) {
-                const uint16_t pixel = Read565(s + 2 * x);
+                const uint16_t pixel = ReadPixel565(s + 2 * x);
                 d[x] = inverse.FindNearest(g_Expand5[pixel >> 11], g_Expand6[(pixel >> 5) & 63], g_Expand5[pixel & 31],
                                            0, 256);
             }
@@ -112,7 +101,7 @@ void Blit24To16(const CFrameInterface& source, const CRect& sourceRect, CFrameIn
             for (int32_t x = 0; x < width; ++x) {
                 const int32_t pixel =
                     tables.m_Red565[s[3 * x + 2]] + tables.m_Green565[s[3 * x + 1]] + tables.m_Blue5[s[3 * x]];
-                Write565(d + 2 * x, static_cast<uint16_t>(pixel));
+                WritePixel565(d + 2 * x, static_cast<uint16_t>(pixel));
             }
         });
 }
@@ -124,7 +113,7 @@ void Blit32To16(const CFrameInterface& source, const CRect& sourceRect, CFrameIn
         .ForEachRow([](uint8_t* d, const uint8_t* s, int32_t width) {
             for (int32_t x = 0; x < width; ++x) {
                 const uint8_t* p = s + 4 * x;
-                Write565(d + 2 * x, static_cast<uint16_t>((p[0] >> 3) | ((p[1] >> 2) << 5) | ((p[2] >> 3) << 11)));
+                WritePixel565(d + 2 * x, static_cast<uint16_t>((p[0] >> 3) | ((p[1] >> 2) << 5) | ((p[2] >> 3) << 11)));
             }
         });
 }
@@ -205,7 +194,7 @@ void Scale8To16(const CFrameInterface& source, const CRect& sourceRect, CFrameIn
 {
     const int32_t* table = GetBlitTables().m_Palette16;
     ScaleRows(source, sourceRect, destination, destinationRect, blitType,
-              [table](uint8_t* d, const uint8_t* s) { Write565(d, static_cast<uint16_t>(table[*s])); });
+              [table](uint8_t* d, const uint8_t* s) { WritePixel565(d, static_cast<uint16_t>(table[*s])); });
 }
 
 } // namespace

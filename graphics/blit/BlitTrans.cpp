@@ -6,24 +6,13 @@
 #include "graphics/blit/RunLengthKernels.h"
 #include "graphics/blit/spans/Span24.h"
 #include "graphics/blit/spans/Span8.h"
+#include "graphics/frames/frame/Pixel565.h"
 
 #include <emmintrin.h>
 
 #include <cstring>
 
 namespace {
-
-uint16_t ReadWord(const uint8_t* address)
-{
-    uint16_t value = 0;
-    std::memcpy(&value, address, 2);
-    return value;
-}
-
-void WriteWord(uint8_t* address, uint16_t value)
-{
-    std::memcpy(address, &value, 2);
-}
 
 void Blit8To8(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
               const CRect& destinationRect, const CBlitType& blitType)
@@ -45,7 +34,7 @@ void Blit8To16(const CFrameInterface& source, const CRect& sourceRect, CFrameInt
         .ForEachRow([table](uint8_t* d, const uint8_t* s, int32_t width) {
             for (int32_t x = 0; x < width; ++x) {
                 if (s[x] != 0)
-                    WriteWord(d + 2 * x, static_cast<uint16_t>(table[s[x]]));
+                    WritePixel565(d + 2 * x, static_cast<uint16_t>(table[s[x]]));
             }
         });
 }
@@ -76,9 +65,9 @@ void Blit16To16(const CFrameInterface& source, const CRect& sourceRect, CFrameIn
     CPlainBlitRows(source, sourceRect, destination, destinationRect, blitType)
         .ForEachRow([](uint8_t* d, const uint8_t* s, int32_t width) {
             for (int32_t x = 0; x < width; ++x) {
-                const uint16_t pixel = ReadWord(s + 2 * x);
+                const uint16_t pixel = ReadPixel565(s + 2 * x);
                 if (pixel != 0)
-                    WriteWord(d + 2 * x, pixel);
+                    WritePixel565(d + 2 * x, pixel);
             }
         });
 }
@@ -204,7 +193,7 @@ void Blit32To16(const CFrameInterface& source, const CRect& sourceRect, CFrameIn
             for (int32_t x = 0; x < width; ++x) {
                 uint32_t pixel = 0;
                 std::memcpy(&pixel, s + 4 * x, 4);
-                WriteWord(d + 2 * x, BlendArgbOver565(ReadWord(d + 2 * x), pixel, 255));
+                WritePixel565(d + 2 * x, BlendArgbOver565(ReadPixel565(d + 2 * x), pixel, 255));
             }
         });
 }

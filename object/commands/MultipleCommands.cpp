@@ -8,24 +8,26 @@ CMultipleCommands::CMultipleCommands(CCommand* first)
 
 CMultipleCommands::~CMultipleCommands()
 {
-    for (uint32_t i = m_Commands.GetCount(); i-- > 0;)
-        delete m_Commands[i];
+    // The last first, as the header promises: a vector's own destruction promises no order.
+    while (!m_Commands.empty())
+        m_Commands.pop_back();
 }
 
 uint32_t CMultipleCommands::Add(CCommand* command)
 {
-    return m_Commands.Add(command);
+    m_Commands.emplace_back(command);
+    return static_cast<uint32_t>(m_Commands.size() - 1);
 }
 
 void CMultipleCommands::Execute()
 {
-    for (CCommand* command : m_Commands)
+    for (const std::unique_ptr<CCommand>& command : m_Commands)
         command->Execute();
 }
 
 bool CMultipleCommands::CanExecute()
 {
-    for (CCommand* command : m_Commands)
+    for (const std::unique_ptr<CCommand>& command : m_Commands)
         if (!command->CanExecute())
             return false;
     return true;
@@ -33,7 +35,7 @@ bool CMultipleCommands::CanExecute()
 
 bool CMultipleCommands::HasCanExecute()
 {
-    for (CCommand* command : m_Commands)
+    for (const std::unique_ptr<CCommand>& command : m_Commands)
         if (command->HasCanExecute())
             return true;
     return false;

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "core/memory/ArrayPOD.h"
 #include "object/commands/Command.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 // Several commands run as one, in the order they were added. It owns them.
 class CMultipleCommands : public CCommand {
@@ -15,7 +16,7 @@ public:
 
     // Takes the command over; answers its index.
     uint32_t Add(CCommand* command);
-    uint32_t GetCount() const { return m_Commands.GetCount(); }
+    uint32_t GetCount() const { return static_cast<uint32_t>(m_Commands.size()); }
 
     void Execute() override;
     // False as soon as one command cannot run.
@@ -24,5 +25,5 @@ public:
     bool HasCanExecute() override;
 
 private:
-    CArrayPOD<CCommand*> m_Commands;
+    std::vector<std::unique_ptr<CCommand>> m_Commands;
 };

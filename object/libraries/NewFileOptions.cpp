@@ -3,24 +3,20 @@
 #include "object/classes/Object.h"
 #include "object/commands/Command.h"
 
-CNewFileOptions::~CNewFileOptions()
-{
-    delete m_Command;
-    delete m_Object;
-}
+// Out of line, where the command and object classes are complete.
+CNewFileOptions::CNewFileOptions() = default;
+CNewFileOptions::~CNewFileOptions() = default;
 
 void CNewFileOptions::SetCommand(CCommand* command)
 {
-    if (command != m_Command)
-        delete m_Command;
-    m_Command = command;
+    if (command != m_Command.get())
+        m_Command.reset(command);
 }
 
 void CNewFileOptions::SetObject(CObject* object)
 {
-    if (object != m_Object)
-        delete m_Object;
-    m_Object = object;
+    if (object != m_Object.get())
+        m_Object.reset(object);
 }
 
 void CNewFileOptions::BuildResultPath()

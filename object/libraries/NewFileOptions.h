@@ -2,6 +2,8 @@
 
 #include "core/strings/JString.h"
 
+#include <memory>
+
 class CClassInfo;
 class CCommand;
 class CObject;
@@ -10,16 +12,16 @@ class CObject;
 // fixed extension, and what runs when the user saves. The command and the object to write belong to the record.
 class CNewFileOptions {
 public:
-    CNewFileOptions() = default;
+    CNewFileOptions();
     virtual ~CNewFileOptions();
     CNewFileOptions(const CNewFileOptions&) = delete;
     CNewFileOptions& operator=(const CNewFileOptions&) = delete;
 
-    // Deletes the command or object held before.
+    // Take the command or object and delete the one held before.
     void SetCommand(CCommand* command);
     void SetObject(CObject* object);
-    CCommand* GetCommand() const { return m_Command; }
-    CObject* GetObject() const { return m_Object; }
+    CCommand* GetCommand() const { return m_Command.get(); }
+    CObject* GetObject() const { return m_Object.get(); }
 
     // The path the dialog saves to, relative to the root folder: the location, a "/" unless the location is empty
     // or ends in one, the name and the extension.
@@ -35,8 +37,8 @@ public:
     CJString m_ResultPath;
 
 private:
-    CCommand* m_Command = nullptr;
-    CObject* m_Object = nullptr;
+    std::unique_ptr<CCommand> m_Command;
+    std::unique_ptr<CObject> m_Object;
 };
 
 // New-file options whose object is chosen among the classes derived from a base class.

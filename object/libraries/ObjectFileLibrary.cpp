@@ -19,6 +19,7 @@
 #include "platform/system/Clock.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -59,7 +60,7 @@ CObjectFileLibrary::~CObjectFileLibrary()
 {
     UnregisterFromFileLists();
     ClearEntries();
-    delete m_DirectoryTree;
+    m_DirectoryTree.reset();
     m_Entries.Free();
 }
 
@@ -110,7 +111,7 @@ bool CObjectFileLibrary::IsItemLoading(int32_t index) const
 CDirectoryTree* CObjectFileLibrary::GetDirectoryTree()
 {
     EnumerateIfPending();
-    return m_DirectoryTree;
+    return m_DirectoryTree.get();
 }
 
 uint32_t CObjectFileLibrary::GetCount() const
@@ -424,9 +425,8 @@ void CObjectFileLibrary::RemoveEntry(int32_t index)
 
 void CObjectFileLibrary::RebuildDirectoryTree()
 {
-    delete m_DirectoryTree;
-    m_DirectoryTree = nullptr;
-    m_DirectoryTree = new CDirectoryTree(*this);
+    m_DirectoryTree.reset();
+    m_DirectoryTree = std::make_unique<CDirectoryTree>(*this);
 }
 
 void CObjectFileLibrary::Enumerate(const char* folder, int32_t flags)

@@ -7,6 +7,7 @@
 #include "object/libraries/ObjectFileArrayItem.h"
 
 #include <cstdint>
+#include <memory>
 
 class CClassInfo;
 class CDirectoryTree;
@@ -158,7 +159,7 @@ private:
     CJString m_Folder;
     CJString m_SearchFolder;
     const char* m_DisplayName = nullptr;
-    CDirectoryTree* m_DirectoryTree = nullptr;
+    std::unique_ptr<CDirectoryTree> m_DirectoryTree;
     bool m_EnumerationPending = false;
     CJString m_PendingFolder;
     int32_t m_EnumerationFlags = 0;

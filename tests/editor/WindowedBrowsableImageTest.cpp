@@ -1,5 +1,6 @@
 #include "editor/browsers/WindowedBrowsableImage.h"
 
+#include "core/input/MouseButton.h"
 #include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/frame/ImageBrowserItemBridge.h"
 #include "ui/JWindowDefaults.h"
@@ -123,9 +124,9 @@ TEST_F(WindowedBrowsableImageTest, PassesPressesToTheItemAndTellsTheParentOfTheR
         int32_t button;
         std::vector<int32_t> codes;
     } const cases[] = {
-        {false, 0, {0}},
-        {true, 0, {}},
-        {false, 1, {}},
+        {false, MouseButtonLeft, {0}},
+        {true, MouseButtonLeft, {}},
+        {false, MouseButtonRight, {}},
     };
     for (const Case& c : cases) {
         ItemLog log;

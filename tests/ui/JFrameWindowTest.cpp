@@ -2,6 +2,7 @@
 
 #include "themes/ThemeTestSupport.h"
 
+#include "core/input/MouseButton.h"
 #include "core/strings/JString.h"
 #include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/frame/Rect.h"
@@ -91,7 +92,7 @@ TEST_F(JFrameWindowTest, ChildrenStartBelowTheTitleBarOfEachTheme)
         EXPECT_EQ(window->GetTopInset(), c.inset) << c.title;
         auto* const child = new CJWindow(window);
         child->SetSize(20, 10);
-        window->AddChild(child, 1, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+        window->AddChild(child, CJWindow::PlaceTopLeft, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
         EXPECT_EQ(child->GetRect().m_Top, c.inset) << c.title;
         window->Destroy();
     }
@@ -185,10 +186,10 @@ TEST_F(JFrameWindowTest, LeftDragOfAPressOnTheWindowMovesIt)
         bool taken;
         CRect after;
     } const cases[] = {
-        {{50, 50}, 1, true, true, {15, 17, 115, 97}},
-        {{5, 5}, 1, true, false, {10, 20, 110, 100}},   // outside the window
-        {{50, 50}, 2, true, false, {10, 20, 110, 100}}, // not the left button
-        {{50, 50}, 1, false, false, {10, 20, 110, 100}},
+        {{50, 50}, MouseBitLeft, true, true, {15, 17, 115, 97}},
+        {{5, 5}, MouseBitLeft, true, false, {10, 20, 110, 100}},    // outside the window
+        {{50, 50}, MouseBitRight, true, false, {10, 20, 110, 100}}, // not the left button
+        {{50, 50}, MouseBitLeft, false, false, {10, 20, 110, 100}},
     };
     for (const Case& c : cases) {
         window->SetRect(CRect{10, 20, 110, 100});
@@ -197,14 +198,15 @@ TEST_F(JFrameWindowTest, LeftDragOfAPressOnTheWindowMovesIt)
         EXPECT_EQ(Corners(window->GetRect()), Corners(c.after)) << c.point.m_X;
     }
     window->SetMovable(true);
-    window->SetCapturedButtons(1);
-    EXPECT_TRUE(window->OnMouse(CJWindow::CPoint{5, 5}, CJWindow::CPoint{1, 1}, 1, cursor))
+    window->SetCapturedButtons(MouseBitLeft);
+    EXPECT_TRUE(window->OnMouse(CJWindow::CPoint{5, 5}, CJWindow::CPoint{1, 1}, MouseBitLeft, cursor))
         << "a captured drag goes on outside the window";
-    EXPECT_TRUE(window->OnMouseDown(0, CJWindow::CPoint{12, 22})) << "every press on its rectangle";
-    EXPECT_FALSE(window->OnMouseDown(0, CJWindow::CPoint{5, 5}));
+    EXPECT_TRUE(window->OnMouseDown(MouseButtonLeft, CJWindow::CPoint{12, 22})) << "every press on its rectangle";
+    EXPECT_FALSE(window->OnMouseDown(MouseButtonLeft, CJWindow::CPoint{5, 5}));
     bool handled = false;
-    EXPECT_TRUE(window->OnDoubleClick(0, CJWindow::CPoint{12, 22}, handled)) << "a double click is a press";
-    EXPECT_FALSE(window->OnDoubleClick(0, CJWindow::CPoint{5, 5}, handled));
+    EXPECT_TRUE(window->OnDoubleClick(MouseButtonLeft, CJWindow::CPoint{12, 22}, handled))
+        << "a double click is a press";
+    EXPECT_FALSE(window->OnDoubleClick(MouseButtonLeft, CJWindow::CPoint{5, 5}, handled));
 }
 
 TEST_F(JFrameWindowTest, AlphaSkinDrawsTheIconAboveTheWindowAndTheCloseButtonHighlight)

@@ -2,6 +2,7 @@
 
 #include "themes/ThemeTestSupport.h"
 
+#include "core/input/MouseButton.h"
 #include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/frame/Rect.h"
 #include "ui/JWindowDefaults.h"
@@ -53,7 +54,7 @@ TEST_F(JPictureWindowTest, ShowsItsPictureAtItsPlaceAndIgnoresTheMouse)
     EXPECT_EQ(canvas.GetPixel(0, 0), 0u) << "no skin is drawn";
 
     int32_t cursor = 0;
-    EXPECT_FALSE(window.OnMouse(CJWindow::CPoint{1, 1}, CJWindow::CPoint{3, 3}, 1, cursor));
+    EXPECT_FALSE(window.OnMouse(CJWindow::CPoint{1, 1}, CJWindow::CPoint{3, 3}, MouseBitLeft, cursor));
     EXPECT_EQ(window.GetRect().m_Left, 0);
 
     CJPictureWindow empty(nullptr, nullptr, 0, 0);

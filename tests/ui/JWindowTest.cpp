@@ -1,6 +1,7 @@
 #include "ui/JWindow.h"
 
 #include "core/input/MouseState.h"
+#include "core/input/TypedKey.h"
 #include "core/settings/IniSection.h"
 #include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/sequences/DefaultFrameList.h"
@@ -337,15 +338,39 @@ TEST_F(JWindowTest, PlacementKindsPutTheWindowWhereTheTableSays)
 {
     // Parent 200 x 100; anchor A (50, 30)-(80, 50); previous sibling S (100, 60)-(110, 70); the child is 20 x 11
     // and starts at (1, 2); offsets are x 3, y 4 in pixels. Odd differences check that halves drop toward zero.
+    using enum CJWindow::EPlacement;
     struct Case {
         int32_t kind;
         int32_t left;
         int32_t top;
     } const cases[] = {
-        {1, 3, 4},    {2, 177, 4},  {3, 177, 4},  {4, 177, 85},  {5, 3, 4},    {6, 90, 44},  {7, 50, 54},
-        {8, 100, 74}, {9, 63, 54},  {10, 93, 74}, {11, 90, 54},  {12, 90, 74}, {13, 83, 30}, {14, 113, 60},
-        {15, 83, 34}, {16, 113, 60}, {17, 83, 39}, {18, 113, 59}, {20, 27, 30}, {21, 77, 60}, {23, 3, 85},
-        {24, 55, 15}, {25, 95, 45}, {26, 55, 34}, {27, 95, 60}, {0, 1, 2},    {28, 1, 2},
+        {PlaceTopLeft, 3, 4},
+        {PlaceTopRight, 177, 4},
+        {PlaceTopRightCorner, 177, 4},
+        {PlaceBottomRight, 177, 85},
+        {PlaceAtOffsets, 3, 4},
+        {PlaceCentred, 90, 44},
+        {PlaceBelow, 50, 54},
+        {PlaceBelowPrevious, 100, 74},
+        {PlaceBelowRightAligned, 63, 54},
+        {PlaceBelowRightAlignedPrevious, 93, 74},
+        {PlaceBelowCentred, 90, 54},
+        {PlaceBelowCentredPrevious, 90, 74},
+        {PlaceRightOf, 83, 30},
+        {PlaceRightOfPrevious, 113, 60},
+        {PlaceRightOfCentred, 83, 34},
+        {PlaceRightOfCentredPrevious, 113, 60},
+        {PlaceRightOfBottomAligned, 83, 39},
+        {PlaceRightOfBottomAlignedPrevious, 113, 59},
+        {PlaceLeftOf, 27, 30},
+        {PlaceLeftOfPrevious, 77, 60},
+        {PlaceBottomLeft, 3, 85},
+        {PlaceAbove, 55, 15},
+        {PlaceAbovePrevious, 95, 45},
+        {PlaceCentredOn, 55, 34},
+        {PlaceCentredOnPrevious, 95, 60},
+        {PlaceKeepRect, 1, 2},
+        {28, 1, 2}, // a kind the toolkit does not know keeps the rectangle too
     };
     CTestWindow parent;
     parent.SetRectXYWH(0, 0, 200, 100);
@@ -364,21 +389,23 @@ TEST_F(JWindowTest, PlacementKindsPutTheWindowWhereTheTableSays)
     EXPECT_EQ(parent.GetWidth(), 200);
 
     CJWindow* const side = MakeWindow(0, 0, 20, 11);
-    parent.AddChild(side, 19, nullptr, 3, 4, kPixelsNoGrow);
+    parent.AddChild(side, CJWindow::PlaceBesideParent, nullptr, 3, 4, kPixelsNoGrow);
     EXPECT_EQ(side->GetRect().m_Left, 200);
     EXPECT_EQ(side->GetRect().m_Top, 0);
-    EXPECT_EQ(side->GetHeight(), 100) << "kind 19 takes the parent's height";
+    EXPECT_EQ(side->GetHeight(), 100) << "PlaceBesideParent takes the parent's height";
 }
 
 TEST_F(JWindowTest, DefaultOffsetsComeFromTheParentsMarginOrSpacing)
 {
     // Margin 3, horizontal spacing 5, vertical spacing 7; anchor (50, 30)-(80, 50); child 20 x 11.
+    using enum CJWindow::EPlacement;
     struct Case {
         int32_t kind;
         int32_t left;
         int32_t top;
     } const cases[] = {
-        {1, 3, 3}, {4, 177, 86}, {23, 3, 86}, {7, 50, 57}, {9, 60, 57}, {13, 85, 30}, {20, 25, 30}, {24, 55, 12},
+        {PlaceTopLeft, 3, 3}, {PlaceBottomRight, 177, 86}, {PlaceBottomLeft, 3, 86}, {PlaceBelow, 50, 57},
+        {PlaceBelowRightAligned, 60, 57}, {PlaceRightOf, 85, 30}, {PlaceLeftOf, 25, 30}, {PlaceAbove, 55, 12},
     };
     CTestWindow parent;
     parent.SetRectXYWH(0, 0, 200, 100);
@@ -401,7 +428,8 @@ TEST_F(JWindowTest, KindsWithoutTheirReferenceWindowPlaceAtTheParentsCorner)
 {
     CTestWindow parent;
     parent.SetRectXYWH(0, 0, 200, 100);
-    for (const int32_t kind : {8, 7, 14, 26}) {
+    for (const int32_t kind : {CJWindow::PlaceBelowPrevious, CJWindow::PlaceBelow, CJWindow::PlaceRightOfPrevious,
+                               CJWindow::PlaceCentredOn}) {
         CJWindow* const child = MakeWindow(40, 40, 20, 11);
         parent.AddChild(child, kind, nullptr, 3, 4, kPixelsNoGrow);
         EXPECT_EQ(child->GetRect().m_Left, 3) << "kind " << kind;
@@ -410,16 +438,16 @@ TEST_F(JWindowTest, KindsWithoutTheirReferenceWindowPlaceAtTheParentsCorner)
     }
 }
 
-TEST_F(JWindowTest, KeepInsideParentClampsKindFive)
+TEST_F(JWindowTest, KeepInsideParentClampsPlaceAtOffsets)
 {
     CTestWindow parent;
     parent.SetRectXYWH(0, 0, 100, 50);
     CJWindow* const child = MakeWindow(0, 0, 30, 20);
-    parent.AddChild(child, 5, nullptr, 90, -5, kPixelsNoGrow | CJWindow::LayoutKeepInsideParent);
+    parent.AddChild(child, CJWindow::PlaceAtOffsets, nullptr, 90, -5, kPixelsNoGrow | CJWindow::LayoutKeepInsideParent);
     EXPECT_EQ(child->GetRect().m_Left, 70);
     EXPECT_EQ(child->GetRect().m_Top, 0);
     CJWindow* const wide = MakeWindow(0, 0, 120, 20);
-    parent.AddChild(wide, 5, nullptr, 10, 10, kPixelsNoGrow | CJWindow::LayoutKeepInsideParent);
+    parent.AddChild(wide, CJWindow::PlaceAtOffsets, nullptr, 10, 10, kPixelsNoGrow | CJWindow::LayoutKeepInsideParent);
     EXPECT_EQ(wide->GetRect().m_Left, 0) << "a window as wide as the parent goes to its edge";
     EXPECT_EQ(wide->GetRect().m_Top, 10);
 }
@@ -441,7 +469,7 @@ TEST_F(JWindowTest, PopUpsOpenAtTheMouseAndPullThePointerAlongWhenClamped)
     for (const Case& c : cases) {
         GetMouseState().SetPosition(c.mouseX, c.mouseY);
         CJWindow* const popUp = MakeWindow(0, 0, 100, 50);
-        root.AddChildOnTop(popUp, 22, nullptr, c.x, c.y, CJWindow::LayoutPixelOffsets);
+        root.AddChildOnTop(popUp, CJWindow::PlaceAtMouse, nullptr, c.x, c.y, CJWindow::LayoutPixelOffsets);
         EXPECT_EQ(popUp->GetRect().m_Left, c.left) << "mouse " << c.mouseX << "," << c.mouseY;
         EXPECT_EQ(popUp->GetRect().m_Top, c.top) << "mouse " << c.mouseX << "," << c.mouseY;
         int32_t mouseX = 0;
@@ -490,17 +518,17 @@ TEST_F(JWindowTest, AddingAChildGrowsTheParentAndItsParentToFit)
     inner->SetMargin(3);
     outer.AddChild(inner, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
 
-    inner->AddChild(MakeWindow(0, 0, 60, 10), 1, nullptr, 3, 4, CJWindow::LayoutPixelOffsets);
+    inner->AddChild(MakeWindow(0, 0, 60, 10), CJWindow::PlaceTopLeft, nullptr, 3, 4, CJWindow::LayoutPixelOffsets);
     EXPECT_EQ(inner->GetWidth(), 66) << "child right 63 plus the margin 3";
     EXPECT_EQ(inner->GetHeight(), 40) << "never shrinks";
     EXPECT_EQ(outer.GetWidth(), 73) << "inner right 71 plus the outer margin 2";
 
-    inner->AddChild(MakeWindow(0, 0, 10, 50), 1, nullptr, 3, 4,
+    inner->AddChild(MakeWindow(0, 0, 10, 50), CJWindow::PlaceTopLeft, nullptr, 3, 4,
                     CJWindow::LayoutPixelOffsets | CJWindow::LayoutGrowWithoutMargin);
     EXPECT_EQ(inner->GetHeight(), 54);
 
     outer.SetLayoutFlags(CJWindow::LayoutNoGrowParent);
-    inner->AddChild(MakeWindow(0, 0, 100, 10), 1, nullptr, 0, 0, CJWindow::LayoutPixelOffsets);
+    inner->AddChild(MakeWindow(0, 0, 100, 10), CJWindow::PlaceTopLeft, nullptr, 0, 0, CJWindow::LayoutPixelOffsets);
     EXPECT_EQ(inner->GetWidth(), 103);
     EXPECT_EQ(outer.GetWidth(), 73) << "a parent with layout flag bit 0 does not grow";
 }
@@ -591,8 +619,8 @@ TEST_F(JWindowTest, HotKeysAreFoundInTheTextOrAppendedAsAName)
         int32_t length;
         int32_t storedKey;
     } const cases[] = {
-        {"Go", 13, "Go (Enter)", 4, 5, 13},
-        {"Start", 5, "Start (Home)", 7, 4, 5},
+        {"Go", TypedReturn, "Go (Enter)", 4, 5, TypedReturn},
+        {"Start", TypedHome, "Start (Home)", 7, 4, TypedHome},
         {"Go", 'o', "Go", 1, 1, 'O'},
         {"ok", 'K', "ok", 1, 1, 'K'},
         {"Help", 'z', "Help (z)", 6, 1, 'Z'},
@@ -895,7 +923,7 @@ TEST_F(JWindowUnitTest, SizesAreCountedInFifthsOfTheCapitalHeight)
 
     parent.SetRectXYWH(0, 0, 50 * unit, 50 * unit);
     CJWindow* const child = MakeWindow(0, 0, 10, 10);
-    parent.AddChild(child, 1, nullptr, 2, 3, CJWindow::LayoutNoGrowParent);
+    parent.AddChild(child, CJWindow::PlaceTopLeft, nullptr, 2, 3, CJWindow::LayoutNoGrowParent);
     EXPECT_EQ(child->GetRect().m_Left, 2 * unit);
     EXPECT_EQ(child->GetRect().m_Top, 3 * unit);
     CJWindow* const wide = MakeWindow(0, 0, 60 * unit, 1);

@@ -2,6 +2,7 @@
 
 #include "themes/ThemeTestSupport.h"
 
+#include "core/input/TypedKey.h"
 #include "core/strings/JString.h"
 #include "graphics/frames/frame/Rect.h"
 #include "ui/controls/JButton.h"
@@ -96,18 +97,18 @@ TEST_F(MenuWindowTest, EnterEscapeAndArrowsReachTheMenusButtons)
     menu->SetDefaultButton(ok);
     menu->SetCancelButton(cancel);
 
-    EXPECT_TRUE(menu->OnKey(13));
+    EXPECT_TRUE(menu->OnKey(TypedReturn));
     EXPECT_TRUE(ok->TakeClicked()) << "the label has no hot-key action, so the default button is pressed";
-    EXPECT_TRUE(menu->OnKey(27));
+    EXPECT_TRUE(menu->OnKey(TypedEscape));
     EXPECT_TRUE(cancel->TakeClicked());
-    EXPECT_TRUE(menu->OnKey(250));
+    EXPECT_TRUE(menu->OnKey(CMenuWindow::kPressDefaultButtonKey));
     EXPECT_TRUE(ok->TakeClicked());
     EXPECT_FALSE(menu->OnKey('a'));
 
-    EXPECT_TRUE(menu->OnKey(10));
+    EXPECT_TRUE(menu->OnKey(TypedArrowDown));
     EXPECT_EQ(menu->GetFrontChild(), ok) << "Down goes to the next tab stop";
     menu->SetDefaultButton(cancel);
-    EXPECT_TRUE(menu->OnKey(13));
+    EXPECT_TRUE(menu->OnKey(TypedReturn));
     EXPECT_TRUE(ok->TakeClicked()) << "the front child's own action";
     EXPECT_FALSE(cancel->TakeClicked()) << "the default button only when the front child takes nothing";
 }

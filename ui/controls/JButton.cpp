@@ -1,5 +1,7 @@
 #include "ui/controls/JButton.h"
 
+#include "core/input/MouseButton.h"
+#include "core/input/TypedKey.h"
 #include "core/messages/GamePlugIn.h"
 #include "core/messages/Message.h"
 #include "object/commands/Command.h"
@@ -17,9 +19,6 @@
 
 namespace {
 
-constexpr int32_t kKeySpace = 32;
-constexpr int32_t kKeyLeft = 11;
-constexpr int32_t kKeyRight = 12;
 // A press that moves further than this (squared pixels) becomes a drag, when the button allows it.
 constexpr int32_t kDragStartDistanceSquared = 16;
 
@@ -169,20 +168,20 @@ bool CJButton::HitTestImage(const CPoint& point, const CFrame& frame)
 bool CJButton::OnDoubleClick(int32_t button, const CPoint& point, bool& handled)
 {
     const bool taken = CJWindow::OnDoubleClick(button, point, handled);
-    if (button == 0 && m_DoubleClickCommand)
+    if (button == MouseButtonLeft && m_DoubleClickCommand)
         m_DoubleClickCommand->Execute();
     return taken;
 }
 
 bool CJButton::OnMouseDown(int32_t button, const CPoint& point)
 {
-    if (button == 1) {
+    if (button == MouseButtonRight) {
         if (!m_RightClickCommand)
             return false;
         m_RightClickCommand->Execute();
         return true;
     }
-    if (button != 0)
+    if (button != MouseButtonLeft)
         return false;
     if (m_Pressed || CJWindow::OnMouseDown(button, point))
         return true;
@@ -198,7 +197,7 @@ bool CJButton::OnMouseDown(int32_t button, const CPoint& point)
 bool CJButton::OnMouseUp(int32_t button, const CPoint& point)
 {
     const bool taken = CJWindow::OnMouseUp(button, point);
-    if (button != 0 || !m_Pressed)
+    if (button != MouseButtonLeft || !m_Pressed)
         return taken;
     m_Pressed = false;
     if (m_Hovered && !m_HasRepeated)
@@ -208,7 +207,7 @@ bool CJButton::OnMouseUp(int32_t button, const CPoint& point)
 
 bool CJButton::OnMouseRepeat(int32_t button, const CPoint&)
 {
-    if (button != 0 || !m_Pressed || !m_RepeatWhileHeld)
+    if (button != MouseButtonLeft || !m_Pressed || !m_RepeatWhileHeld)
         return false;
     m_HasRepeated = true;
     Click();
@@ -246,8 +245,8 @@ bool CJButton::OnMouseMove(const CPoint& point, const CPoint& delta, int32_t& cu
         const int32_t dy = point.m_Y - GetScreenRect().m_Top - m_DownPoint.m_Y;
         if (dx * dx + dy * dy > kDragStartDistanceSquared) {
             SetPressPoint(point);
-            if (OnMouse(point, CPoint{}, 1u, cursor)) {
-                SetCapturedButtons(static_cast<uint8_t>(GetCapturedButtons() | 1u));
+            if (OnMouse(point, CPoint{}, MouseBitLeft, cursor)) {
+                SetCapturedButtons(static_cast<uint8_t>(GetCapturedButtons() | MouseBitLeft));
                 m_Pressed = false;
             }
         }
@@ -266,15 +265,15 @@ bool CJButton::OnKey(int32_t key)
 {
     if (!IsLevelEditorOpen())
         return CJWindow::OnKey(key);
-    if (key == kKeySpace) {
+    if (key == TypedSpace) {
         Click();
         return true;
     }
-    if (m_NextInGroup && key == kKeyRight) {
+    if (m_NextInGroup && key == TypedArrowRight) {
         BringForwardAndClick(m_NextInGroup);
         return true;
     }
-    if (m_NextInGroup && key == kKeyLeft) {
+    if (m_NextInGroup && key == TypedArrowLeft) {
         BringForwardAndClick(GetPreviousInGroup());
         return true;
     }

@@ -1,7 +1,9 @@
 #include "ui/controls/JEdit.h"
 
 #include "core/input/KeyboardState.h"
+#include "core/input/MouseButton.h"
 #include "core/input/TextClipboard.h"
+#include "core/input/TypedKey.h"
 #include "core/messages/GamePlugIn.h"
 #include "core/messages/Message.h"
 #include "core/system/SystemServices.h"
@@ -19,28 +21,8 @@
 
 namespace {
 
-constexpr uint32_t kLeftButton = 1;
 constexpr int32_t kTextCursor = 1;
 constexpr int32_t kCaretPageSteps = 20;
-constexpr int32_t kPlaceCentred = 6;
-
-enum : int32_t {
-    KeySelectAll = 1,
-    KeyHome = 5,
-    KeyUp = 6,
-    KeyPageUp = 7,
-    KeyBackspace = 8,
-    KeyDown = 10,
-    KeyLeft = 11,
-    KeyRight = 12,
-    KeyEnter = 13,
-    KeyEnd = 14,
-    KeyPageDown = 15,
-    KeyInsert = 16,
-    KeyDelete = 17,
-    KeyUndo = 26,
-    KeyZoom = 30,
-};
 
 bool IsShiftHeld()
 {
@@ -116,7 +98,7 @@ void CJEdit::SetHeightInLines(int32_t lines)
 void CJEdit::OpenZoomWindow()
 {
     auto* const zoom = new CTextEditZoomWindow(this, *this);
-    GetTopParent()->AddModalWindow(zoom, kPlaceCentred);
+    GetTopParent()->AddModalWindow(zoom, PlaceCentred);
     zoom->GetEdit()->SetActive(true);
 }
 
@@ -271,36 +253,36 @@ void CJEdit::MoveCaretVertically(int32_t dy)
 bool CJEdit::OnKey(int32_t key)
 {
     const CJString before = GetText();
-    if (key == KeyEnter && m_EnterInsertsLineBreak)
+    if (key == TypedReturn && m_EnterInsertsLineBreak)
         return TypeCharacter('\n', before);
-    if (key >= 32)
+    if (key >= TypedSpace)
         return TypeCharacter(key, before);
     const int32_t length = GetText().GetLength();
     const int32_t lineStep = GetFont() ? GetFont()->GetLineHeight() + 2 : 0;
     switch (key) {
-    case KeySelectAll:
+    case TypedCtrlA:
         SelectAll();
         return true;
-    case KeyHome:
+    case TypedHome:
         SetCaret(0, 0);
         return true;
-    case KeyUp:
+    case TypedArrowUp:
         if (!m_MultiLine)
             return false;
         if (GetCaretPoint(m_Caret).m_Y > GetBevelWidth())
             MoveCaretVertically(-lineStep / 2);
         return true;
-    case KeyDown:
+    case TypedArrowDown:
         if (!m_MultiLine)
             return false;
         MoveCaretVertically(lineStep / 2 + lineStep);
         return true;
-    case KeyPageUp:
-    case KeyPageDown:
+    case TypedPageUp:
+    case TypedPageDown:
         for (int32_t i = 0; i < kCaretPageSteps; ++i)
-            OnKey(key == KeyPageUp ? KeyLeft : KeyRight);
+            OnKey(key == TypedPageUp ? TypedArrowLeft : TypedArrowRight);
         return true;
-    case KeyBackspace:
+    case TypedBackspace:
         // A selection that ends at the start is still deleted; only an empty caret there has nothing before it.
         if (m_Caret == 0 && !HasSelection())
             return true;
@@ -309,16 +291,16 @@ bool CJEdit::OnKey(int32_t key)
         Delete(true);
         ApplyValidity(before);
         return true;
-    case KeyLeft:
+    case TypedArrowLeft:
         SetCaret(std::max(m_Caret - 1, 0), 0);
         return true;
-    case KeyRight:
+    case TypedArrowRight:
         SetCaret(std::min(m_Caret + 1, length), 0);
         return true;
-    case KeyEnd:
+    case TypedEnd:
         SetCaret(length, 0);
         return true;
-    case KeyInsert:
+    case TypedInsert:
         if (IsCtrlHeld())
             return false;
         // Shift+Insert is left to the window that pastes.
@@ -326,14 +308,14 @@ bool CJEdit::OnKey(int32_t key)
             return !m_Editable;
         InsertMode() = InsertMode() ? 0 : 1;
         return true;
-    case KeyDelete:
+    case TypedDelete:
         Delete(true);
         ApplyValidity(before);
         return true;
-    case KeyUndo:
+    case TypedCtrlZ: // F11 types the same code
         Undo(true);
         return true;
-    case KeyZoom:
+    case TypedF2: // opens the zoom editor
         if (!m_ZoomAllowed)
             return false;
         OpenZoomWindow();
@@ -469,12 +451,12 @@ void CJEdit::SetActive(bool active)
 
 bool CJEdit::OnMouseDown(int32_t button, const CPoint& point)
 {
-    if (button == 1) {
+    if (button == MouseButtonRight) {
         if (const auto open = GetEditHooks().m_OpenContextMenu)
             m_ContextMenu.Set(open(*this, point));
         return true;
     }
-    if (button != 0)
+    if (button != MouseButtonLeft)
         return false;
     CPoint local = ToContentPoint(point);
     local.m_X += m_Scroll;
@@ -484,7 +466,7 @@ bool CJEdit::OnMouseDown(int32_t button, const CPoint& point)
 
 bool CJEdit::OnMouse(const CPoint& point, const CPoint&, uint32_t buttons, int32_t&)
 {
-    if (!(buttons & kLeftButton))
+    if (!(buttons & MouseBitLeft))
         return false;
     CPoint local = ToContentPoint(point);
     local.m_X += m_Scroll;
@@ -494,9 +476,9 @@ bool CJEdit::OnMouse(const CPoint& point, const CPoint&, uint32_t buttons, int32
 
 bool CJEdit::OnDoubleClick(int32_t button, const CPoint& point, bool& handled)
 {
-    if (button != 0)
+    if (button != MouseButtonLeft)
         return false;
-    OnMouseDown(0, point);
+    OnMouseDown(MouseButtonLeft, point);
     const CJString& text = GetText();
     const int32_t space = m_Caret > 0 ? text.Find(' ', m_Caret - 1, false) : -1;
     const int32_t start = space + 1;

@@ -1,5 +1,6 @@
 #include "ui/controls/JResize.h"
 
+#include "core/input/MouseButton.h"
 #include "text/fonts/Font.h"
 #include "ui/JFrameWindow.h"
 
@@ -9,7 +10,6 @@ namespace {
 constexpr uint32_t kGripCharacter = 8260;
 constexpr int32_t kCanResizeCursor = 11;
 constexpr int32_t kResizingCursor = 12;
-constexpr uint32_t kLeftButton = 1;
 
 CJString GripText()
 {
@@ -38,7 +38,7 @@ void CJResize::Draw(CFrameInterface* frame)
 
 bool CJResize::OnMouse(const CPoint&, const CPoint& delta, uint32_t buttons, int32_t& cursor)
 {
-    if (!(buttons & kLeftButton) || !(GetCapturedButtons() & kLeftButton))
+    if (!(buttons & MouseBitLeft) || !(GetCapturedButtons() & MouseBitLeft))
         return false;
     cursor = kResizingCursor;
     if (auto* const frameWindow = dynamic_cast<CJFrameWindow*>(GetParent()))

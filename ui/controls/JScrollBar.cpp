@@ -1,5 +1,6 @@
 #include "ui/controls/JScrollBar.h"
 
+#include "core/input/MouseButton.h"
 #include "graphics/frames/colours/Color.h"
 #include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/frame/FrameInterface.h"
@@ -185,7 +186,7 @@ int32_t CJScrollBar::PartAt(const CPoint& point) const
 
 bool CJScrollBar::OnMouseDown(int32_t button, const CPoint& point)
 {
-    if (button != 0)
+    if (button != MouseButtonLeft)
         return true;
     const int32_t part = PartAt(ToContentPoint(point));
     switch (part) {
@@ -202,7 +203,7 @@ bool CJScrollBar::OnMouseDown(int32_t button, const CPoint& point)
 
 bool CJScrollBar::OnMouseUp(int32_t button, const CPoint&)
 {
-    if (button != 0 || m_PressedPart == PartNone)
+    if (button != MouseButtonLeft || m_PressedPart == PartNone)
         return false;
     m_PressedPart = PartNone;
     return true;

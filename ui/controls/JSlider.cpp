@@ -1,5 +1,7 @@
 #include "ui/controls/JSlider.h"
 
+#include "core/input/MouseButton.h"
+#include "core/input/TypedKey.h"
 #include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/frame/FrameInterface.h"
 #include "graphics/frames/proxies/OffsetClippedProxyFrame.h"
@@ -14,12 +16,9 @@
 
 namespace {
 
-constexpr uint32_t kLeftButton = 1;
 constexpr int32_t kSetXCursor = 2;
 constexpr int32_t kCanMoveXCursor = 7;
 constexpr int32_t kMovingXCursor = 8;
-
-enum : int32_t { KeyHome = 5, KeyLeft = 11, KeyRight = 12, KeyEnd = 14 };
 
 // Halves the alphas of the four bevel shading colours while it lives.
 class CFadedBevels {
@@ -140,7 +139,7 @@ void CJSlider::SetTrackFrame(CFrame* frame)
 
 bool CJSlider::OnMouse(const CPoint& point, const CPoint&, uint32_t buttons, int32_t& cursor)
 {
-    if (!(buttons & kLeftButton))
+    if (!(buttons & MouseBitLeft))
         return false;
     cursor = kMovingXCursor;
     const int32_t knobWidth = GetLineHeight() + 1;
@@ -161,17 +160,17 @@ bool CJSlider::OnKey(int32_t key)
         return true;
     const int32_t last = std::max(m_Positions - 1, 0);
     switch (key) {
-    case KeyHome: SetValue(0, false); return true;
-    case KeyLeft: SetValue(m_KeyStep >= m_Value ? 0 : m_Value - m_KeyStep, false); return true;
-    case KeyRight: SetValue(std::min(m_Value + m_KeyStep, last), false); return true;
-    case KeyEnd: SetValue(last, false); return true;
+    case TypedHome: SetValue(0, false); return true;
+    case TypedArrowLeft: SetValue(m_KeyStep >= m_Value ? 0 : m_Value - m_KeyStep, false); return true;
+    case TypedArrowRight: SetValue(std::min(m_Value + m_KeyStep, last), false); return true;
+    case TypedEnd: SetValue(last, false); return true;
     default: return false;
     }
 }
 
 bool CJSlider::OnMouseWheel(int32_t notches, const CPoint&)
 {
-    return OnKey(notches > 0 ? KeyRight : KeyLeft);
+    return OnKey(notches > 0 ? TypedArrowRight : TypedArrowLeft);
 }
 
 int32_t CJSlider::GetCursor(const CPoint& point)

@@ -1,5 +1,7 @@
 #include "ui/controls/JSpin.h"
 
+#include "core/input/MouseButton.h"
+#include "core/input/TypedKey.h"
 #include "core/messages/GamePlugIn.h"
 #include "core/messages/Message.h"
 #include "object/commands/Command.h"
@@ -10,13 +12,7 @@
 
 namespace {
 
-constexpr uint32_t kRightButton = 2;
 constexpr int32_t kMovingYCursor = 10;
-constexpr int32_t kKeyUp = 6;
-constexpr int32_t kKeyDown = 10;
-constexpr int32_t kPlaceFirst = 1;
-constexpr int32_t kPlaceBelowPrevious = 8;
-constexpr int32_t kPlaceRightOfPrevious = 14;
 
 CJString Glyph(uint32_t code)
 {
@@ -55,7 +51,7 @@ void CJSpin::Build(const CJString& sizingText)
     m_Edit->m_NumbersOnly = true;
     if (CFont* const font = m_Edit->GetFont())
         m_Edit->SetWidth(font->GetStringWidth(sizingText) + 4);
-    AddChild(m_Edit, kPlaceFirst, nullptr, 0, 0, LayoutPixelOffsets);
+    AddChild(m_Edit, PlaceTopLeft, nullptr, 0, 0, LayoutPixelOffsets);
     const int32_t height = GetHeight();
     m_UpButton = new CJButton(this, Glyph(9650));
     m_DownButton = new CJButton(this, Glyph(9660));
@@ -65,8 +61,8 @@ void CJSpin::Build(const CJString& sizingText)
         button->SetRepeatWhileHeld(true);
         button->SetSize(height * 3 / 4, (height + 2) / 2);
     }
-    AddChild(m_UpButton, kPlaceRightOfPrevious, nullptr, 0, 0, LayoutPixelOffsets);
-    AddChild(m_DownButton, kPlaceBelowPrevious, nullptr, 0, 0, LayoutPixelOffsets);
+    AddChild(m_UpButton, PlaceRightOfPrevious, nullptr, 0, 0, LayoutPixelOffsets);
+    AddChild(m_DownButton, PlaceBelowPrevious, nullptr, 0, 0, LayoutPixelOffsets);
 }
 
 void CJSpin::SetCommand(CCommand* command)
@@ -118,9 +114,9 @@ int32_t CJSpin::OnChildCommand(CJWindow* child, int32_t code)
 
 bool CJSpin::OnKey(int32_t key)
 {
-    if (key == kKeyUp)
+    if (key == TypedArrowUp)
         return m_UpButton->OnHotKey();
-    if (key == kKeyDown)
+    if (key == TypedArrowDown)
         return m_DownButton->OnHotKey();
     return CJWindow::OnKey(key);
 }
@@ -132,7 +128,7 @@ bool CJSpin::OnMouseWheel(int32_t notches, const CPoint&)
 
 bool CJSpin::OnMouse(const CPoint&, const CPoint& delta, uint32_t buttons, int32_t& cursor)
 {
-    if (!(buttons & kRightButton))
+    if (!(buttons & MouseBitRight))
         return false;
     cursor = kMovingYCursor;
     if (delta.m_Y != 0)

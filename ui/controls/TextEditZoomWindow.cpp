@@ -1,5 +1,6 @@
 #include "ui/controls/TextEditZoomWindow.h"
 
+#include "core/input/TypedKey.h"
 #include "text/fonts/Font.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JEdit.h"
@@ -8,9 +9,6 @@ namespace {
 
 constexpr int32_t kEditWidth = 600;
 constexpr int32_t kEditLines = 25;
-constexpr int32_t kPlaceFirst = 1;
-constexpr int32_t kPlaceCentredBelowPrevious = 12;
-constexpr int32_t kKeyEscape = 27;
 
 } // namespace
 
@@ -23,10 +21,10 @@ CTextEditZoomWindow::CTextEditZoomWindow(CJWindow* parent, CJEdit& sourceEdit)
     m_Edit->SetEnterInsertsLineBreak(sourceEdit.EntersLineBreaks());
     const int32_t lineHeight = m_Edit->GetFont() ? m_Edit->GetFont()->GetLineHeight() : 0;
     m_Edit->SetSize(kEditWidth, (lineHeight + 2) * kEditLines + 2 * m_Edit->GetBevelWidth());
-    AddChild(m_Edit, kPlaceFirst);
+    AddChild(m_Edit, PlaceTopLeft);
     m_DoneButton = new CJButton(this, "DONE");
-    m_DoneButton->SetHotKeyChar(kKeyEscape);
-    AddChild(m_DoneButton, kPlaceCentredBelowPrevious);
+    m_DoneButton->SetHotKeyChar(TypedEscape);
+    AddChild(m_DoneButton, PlaceBelowCentredPrevious);
     SetModal(true);
 }
 

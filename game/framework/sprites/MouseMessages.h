@@ -19,7 +19,7 @@ public:
 
     int32_t m_X;
     int32_t m_Y;
-    // 1 left, 2 right, 4 middle.
+    // Button bits (EMouseButtonBit, core/input/MouseButton.h).
     uint32_t m_ChangedButtons;
 };
 

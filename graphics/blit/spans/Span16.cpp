@@ -1,6 +1,7 @@
 #include "graphics/blit/spans/Span16.h"
 
 #include "graphics/blit/BlitTables.h"
+#include "graphics/frames/frame/Pixel565.h"
 #include "graphics/frames/frame/PixelBlend.h"
 
 #include <emmintrin.h>
@@ -8,19 +9,6 @@
 #include <cstring>
 
 namespace {
-
-// Pixels are read and written by copy: spans may start at any byte of a row.
-uint16_t Read565(const uint8_t* address)
-{
-    uint16_t value = 0;
-    std::memcpy(&value, address, 2);
-    return value;
-}
-
-void Write565(uint8_t* address, uint16_t value)
-{
-    std::memcpy(address, &value, 2);
-}
 
 uint8_t Level()
 {
@@ -76,14 +64,15 @@ void BlendQuad(uint8_t* destination, const uint8_t* source, const uint8_t weight
 void BlendPlain(uint8_t* destination, const uint8_t* source, int32_t count, uint8_t alpha)
 {
     for (int32_t i = 0; i < count; ++i)
-        Write565(destination + 2 * i, BlendRGB565(Read565(destination + 2 * i), Read565(source + 2 * i), alpha));
+        WritePixel565(destination + 2 * i,
+                      BlendRGB565(ReadPixel565(destination + 2 * i), ReadPixel565(source + 2 * i), alpha));
 }
 
 void BlendPlainFill(uint8_t* destination, uint32_t value, int32_t count, uint8_t alpha)
 {
     const auto color = static_cast<uint16_t>(value);
     for (int32_t i = 0; i < count; ++i)
-        Write565(destination + 2 * i, BlendRGB565(Read565(destination + 2 * i), color, alpha));
+        WritePixel565(destination + 2 * i, BlendRGB565(ReadPixel565(destination + 2 * i), color, alpha));
 }
 
 } // namespace
@@ -100,13 +89,14 @@ void SpanFill16(uint8_t* destination, uint32_t value, int32_t count)
     for (; i + 2 <= count; i += 2)
         std::memcpy(destination + 2 * i, &pair, 4);
     if (i < count)
-        Write565(destination + 2 * i, static_cast<uint16_t>(value));
+        WritePixel565(destination + 2 * i, static_cast<uint16_t>(value));
 }
 
 void SpanAlpha16(uint8_t* destination, const uint8_t* source, const uint8_t* alpha, int32_t count)
 {
     for (int32_t i = 0; i < count; ++i)
-        Write565(destination + 2 * i, BlendRGB565(Read565(destination + 2 * i), Read565(source + 2 * i), alpha[i]));
+        WritePixel565(destination + 2 * i,
+                      BlendRGB565(ReadPixel565(destination + 2 * i), ReadPixel565(source + 2 * i), alpha[i]));
 }
 
 void SpanAlphaFill16(uint8_t* destination, uint32_t value, uint32_t alpha, int32_t count)
@@ -127,8 +117,8 @@ void SpanLevelFill16(uint8_t* destination, uint32_t value, int32_t count)
 void SpanAlphaLevel16(uint8_t* destination, const uint8_t* source, const uint8_t* alpha, int32_t count)
 {
     for (int32_t i = 0; i < count; ++i) {
-        Write565(destination + 2 * i,
-                 BlendRGB565(Read565(destination + 2 * i), Read565(source + 2 * i), RowEntry(alpha[i])));
+        WritePixel565(destination + 2 * i, BlendRGB565(ReadPixel565(destination + 2 * i), ReadPixel565(source + 2 * i),
+                                                       RowEntry(alpha[i])));
     }
 }
 

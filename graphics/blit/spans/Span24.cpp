@@ -1,19 +1,13 @@
 #include "graphics/blit/spans/Span24.h"
 
 #include "graphics/blit/BlitTables.h"
+#include "graphics/frames/frame/Pixel565.h"
 
 #include <cstring>
 
 namespace {
 
 uint32_t g_TintColor = 0;
-
-uint32_t ReadPixel16(const uint8_t* address)
-{
-    uint16_t value = 0;
-    std::memcpy(&value, address, 2);
-    return value;
-}
 
 void Expand565(uint8_t* destination, uint32_t pixel)
 {
@@ -138,7 +132,7 @@ void SpanAlphaLevelFill24(uint8_t* destination, uint32_t value, uint32_t alpha, 
 void Span565To32(uint8_t* destination, const uint8_t* source, int32_t count)
 {
     for (int32_t i = 0; i < count; ++i) {
-        Expand565(destination + 4 * i, ReadPixel16(source + 2 * i));
+        Expand565(destination + 4 * i, ReadPixel565(source + 2 * i));
         destination[4 * i + 3] = 255;
     }
 }
@@ -154,7 +148,7 @@ void SpanFill565To32(uint8_t* destination, uint32_t value, int32_t count)
 void Span565AlphaTo32(uint8_t* destination, const uint8_t* source, const uint8_t* alpha, int32_t count)
 {
     for (int32_t i = 0; i < count; ++i) {
-        Expand565(destination + 4 * i, ReadPixel16(source + 2 * i));
+        Expand565(destination + 4 * i, ReadPixel565(source + 2 * i));
         destination[4 * i + 3] = alpha[i];
     }
 }
@@ -170,7 +164,7 @@ void SpanFill565AlphaTo32(uint8_t* destination, uint32_t value, uint32_t alpha, 
 void Span565To24(uint8_t* destination, const uint8_t* source, int32_t count)
 {
     for (int32_t i = 0; i < count; ++i)
-        Expand565(destination + 3 * i, ReadPixel16(source + 2 * i));
+        Expand565(destination + 3 * i, ReadPixel565(source + 2 * i));
 }
 
 void SpanFill565To24(uint8_t* destination, uint32_t value, int32_t count)
@@ -197,7 +191,7 @@ void Rgb565RowTo32(uint8_t* destination, const uint8_t* source, int32_t count)
 void Rgb565KeyRowTo24(uint8_t* destination, const uint8_t* source, int32_t count)
 {
     for (int32_t i = 0; i < count; ++i) {
-        const uint32_t pixel = ReadPixel16(source + 2 * i);
+        const uint32_t pixel = ReadPixel565(source + 2 * i);
         if (pixel != 0)
             Expand565(destination + 3 * i, pixel);
     }

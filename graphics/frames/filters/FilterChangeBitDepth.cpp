@@ -5,6 +5,7 @@
 #include "graphics/frames/colours/Ditherer.h"
 #include "graphics/frames/colours/Palette.h"
 #include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/Pixel565.h"
 #include "graphics/frames/frame/PlainPixels.h"
 
 #include <cmath>
@@ -27,7 +28,7 @@ struct SRgb {
 SRgb ReadRgb(const uint8_t* pixel, int32_t bytes)
 {
     if (bytes == 2) {
-        const int32_t value = pixel[0] | (pixel[1] << 8);
+        const int32_t value = ReadPixel565(pixel);
         return SRgb{g_Expand5[(value >> 11) & 31], g_Expand6[(value >> 5) & 63], g_Expand5[value & 31]};
     }
     return SRgb{pixel[2], pixel[1], pixel[0]};
@@ -35,9 +36,7 @@ SRgb ReadRgb(const uint8_t* pixel, int32_t bytes)
 
 void WriteRgb565(uint8_t* out, const SRgb& color)
 {
-    const uint32_t value = PackRGB565(color.m_Red, color.m_Green, color.m_Blue);
-    out[0] = static_cast<uint8_t>(value);
-    out[1] = static_cast<uint8_t>(value >> 8);
+    WritePixel565(out, static_cast<uint16_t>(PackRGB565(color.m_Red, color.m_Green, color.m_Blue)));
 }
 
 uint8_t NearestGameIndex(const SRgb& color)

@@ -2,7 +2,7 @@
 
 #include "core/services/DataProblemReports.h"
 #include "core/strings/JString.h"
-#include "core/system/SystemServices.h"
+#include "core/system/FatalReport.h"
 #include "core/timing/PerformanceMonitor.h"
 #include "object/dynamic/DynamicPropertyRegistry.h"
 #include "object/dynamic/DynamicPropertyValues.h"
@@ -22,11 +22,10 @@
 #include "graphics/frames/colours/Color.h"
 #include "graphics/frames/colours/Palette.h"
 #include "graphics/frames/colours/PaletteHolder.h"
+#include "graphics/frames/frame/Pixel565.h"
 #include "graphics/frames/frame/PixelBlend.h"
 #include "graphics/frames/frame/Rect.h"
 #include "graphics/frames/frame/RenderableObject.h"
-
-#include "platform/system/Process.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,13 +73,6 @@ int32_t GetStoredBlockSize(const uint8_t* block)
     int32_t size = 0;
     std::memcpy(&size, block, 4);
     return size;
-}
-
-uint16_t ReadWord16(const uint8_t* address)
-{
-    uint16_t value = 0;
-    std::memcpy(&value, address, 2);
-    return value;
 }
 
 void SetFromRgb565(CColor& color, uint32_t value)
@@ -447,12 +439,10 @@ bool CFrame::BlitRaw(const CFrameInterface& source, const CRect& sourceRect, con
         function(source, sourceRect, *this, destinationRect, blitType);
         return true;
     }
-    if (IsRunLength()) {
-        ShowFatalError("Blitting To A Compressed Frame Error",
-                       "The game is trying to Blit to a compressed frame.\nThis is possiblly a programming issue, "
-                       "but just as likely a problem in the settings of a CFrames' property file.");
-        platform::ExitProcess(-1);
-    }
+    if (IsRunLength())
+        ExitWithFatalError("Blitting To A Compressed Frame Error",
+                           "The game is trying to Blit to a compressed frame.\nThis is possiblly a programming issue, "
+                           "but just as likely a problem in the settings of a CFrames' property file.");
     if ((source.GetFlags() & FrameRunLength) != 0 && &blitType == &GetBlitNormalWrapPow2()) {
         CJString text("The game is trying to Blit Wrapped (tile) a compressed frame.  This is possiblly a programming "
                       "issue, but just as likely a problem in the settings of a CFrames' property file.");
@@ -713,7 +703,7 @@ bool CFrame::GetPixelColor(int32_t x, int32_t y, CColor& color) const
         color.SetFromPaletteIndex(pixel[0]);
         break;
     case 16:
-        SetFromRgb565(color, ReadWord16(pixel));
+        SetFromRgb565(color, ReadPixel565(pixel));
         break;
     case 24:
         color.SetRGBA(pixel[2], pixel[1], pixel[0], 255);

@@ -1,6 +1,7 @@
 #include "game/framework/Game.h"
 
 #include "core/files/DataPath.h"
+#include "core/input/TypedKey.h"
 #include "core/messages/Message.h"
 #include "core/settings/IniSection.h"
 #include "ui/themes/AlphaSkinBorder.h"
@@ -268,12 +269,12 @@ TEST_F(GameTest, FunctionKeysAct)
     using W = EGameWindow;
     struct Case { int code; std::vector<W> open; bool handled; std::vector<std::string> calls; };
     const std::vector<Case> cases = {
-        {21, {W::Store, W::MainMenu}, true, {"close 0", "close 3", "editor 1"}},
-        {28, {}, true, {"editor 0"}},
-        {27, {}, false, {"pause menu"}},
-        {27, {W::PauseMenu}, false, {}},   // never a second pause menu
-        {27, {W::Store}, false, {}},
-        {30, {}, false, {}},
+        {TypedF7, {W::Store, W::MainMenu}, true, {"close 0", "close 3", "editor 1"}},
+        {TypedF6, {}, true, {"editor 0"}},
+        {TypedEscape, {}, false, {"pause menu"}},
+        {TypedEscape, {W::PauseMenu}, false, {}}, // never a second pause menu
+        {TypedEscape, {W::Store}, false, {}},
+        {TypedF2, {}, false, {}},
         {'G', {}, false, {}},
     };
     for (const Case& c : cases) {
@@ -288,9 +289,9 @@ TEST_F(GameTest, ScreenshotKeysSaveNumberedFilesAndLeaveTheKeyUnhandled)
 {
     m_Folder.Write("Screen Shot 00.TGA", "kept");
     struct Case { int code; const char* file; } const cases[] = {
-        {25, "Screen Shot 01.TGA"},
-        {25, "Screen Shot 02.TGA"},
-        {26, "Screen Shot 00.jpg"},
+        {TypedF10, "Screen Shot 01.TGA"},
+        {TypedF10, "Screen Shot 02.TGA"},
+        {TypedF11, "Screen Shot 00.jpg"},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(m_Game->OnCommand(c.code)) << c.file;

@@ -1,5 +1,7 @@
 #include "ui/controls/JButton.h"
 
+#include "core/input/MouseButton.h"
+#include "core/input/TypedKey.h"
 #include "core/messages/GamePlugIn.h"
 #include "core/messages/Message.h"
 #include "object/commands/Command.h"
@@ -72,9 +74,9 @@ protected:
     {
         int32_t cursor = 0;
         button.OnMouseMove(at, CPoint{}, cursor);
-        button.OnMouseDown(0, at);
+        button.OnMouseDown(MouseButtonLeft, at);
         button.OnMouseMove(releaseAt, CPoint{}, cursor);
-        button.OnMouseUp(0, releaseAt);
+        button.OnMouseUp(MouseButtonLeft, releaseAt);
     }
     static void ClickOn(CJButton& button)
     {
@@ -107,10 +109,10 @@ TEST_F(JButtonTest, AReleaseOverTheButtonClicksIt)
         button->SetCommand(new CCountingCommand(runs));
         int32_t cursor = 0;
         button->OnMouseMove(c.path.front(), CPoint{}, cursor);
-        button->OnMouseDown(0, c.path.front());
+        button->OnMouseDown(MouseButtonLeft, c.path.front());
         for (size_t i = 1; i < c.path.size(); ++i)
             button->OnMouseMove(c.path[i], CPoint{}, cursor);
-        button->OnMouseUp(0, c.path.back());
+        button->OnMouseUp(MouseButtonLeft, c.path.back());
         EXPECT_EQ(runs, c.clicks) << c.what;
         EXPECT_EQ(button->TakeClicked(), c.clicks > 0) << c.what;
         EXPECT_FALSE(button->TakeClicked()) << "taken once";
@@ -136,10 +138,10 @@ TEST_F(JButtonTest, ARepeatingButtonClicksOncePerRepeatAndNotOnRelease)
     int runs = 0;
     button->SetCommand(new CCountingCommand(runs));
     const CPoint at{12, 12};
-    button->OnMouseDown(0, at);
-    button->OnMouseRepeat(0, at);
-    button->OnMouseRepeat(0, at);
-    button->OnMouseUp(0, at);
+    button->OnMouseDown(MouseButtonLeft, at);
+    button->OnMouseRepeat(MouseButtonLeft, at);
+    button->OnMouseRepeat(MouseButtonLeft, at);
+    button->OnMouseUp(MouseButtonLeft, at);
     EXPECT_EQ(runs, 2);
     ClickOn(*button);
     EXPECT_EQ(runs, 3) << "a new press clicks on release again";
@@ -149,9 +151,9 @@ TEST_F(JButtonTest, OtherButtonsHotKeysAndHoverCommands)
 {
     CJButton* const button = AddButton();
     int rightClicks = 0, hovers = 0, leaves = 0;
-    EXPECT_FALSE(button->OnMouseDown(1, CPoint{12, 12})) << "no right-click command: not taken";
+    EXPECT_FALSE(button->OnMouseDown(MouseButtonRight, CPoint{12, 12})) << "no right-click command: not taken";
     button->m_RightClickCommand.reset(new CCountingCommand(rightClicks));
-    EXPECT_TRUE(button->OnMouseDown(1, CPoint{12, 12}));
+    EXPECT_TRUE(button->OnMouseDown(MouseButtonRight, CPoint{12, 12}));
     EXPECT_EQ(rightClicks, 1);
 
     button->SetHoverCommand(new CCountingCommand(hovers));
@@ -174,17 +176,17 @@ TEST_F(JButtonTest, KeysClickOnlyWhileTheLevelEditorIsOpen)
 {
     CJRadioButton* const first = Add(new CJRadioButton(&m_Parent, "A"), 10);
     CJRadioButton* const second = Add(new CJRadioButton(&m_Parent, "B", first), 40);
-    EXPECT_FALSE(first->OnKey(32));
+    EXPECT_FALSE(first->OnKey(TypedSpace));
     EXPECT_FALSE(first->IsChecked());
 
     GetJWindowDefaults().m_Hooks.m_IsLevelEditorOpen = [] { return true; };
-    EXPECT_TRUE(first->OnKey(32));
+    EXPECT_TRUE(first->OnKey(TypedSpace));
     EXPECT_TRUE(first->IsChecked());
-    EXPECT_TRUE(first->OnKey(12)) << "Right goes to the next member";
+    EXPECT_TRUE(first->OnKey(TypedArrowRight)) << "Right goes to the next member";
     EXPECT_TRUE(second->IsChecked());
     EXPECT_FALSE(first->IsChecked());
     EXPECT_EQ(m_Parent.GetFrontChild(), second);
-    EXPECT_TRUE(second->OnKey(11)) << "Left goes to the previous member";
+    EXPECT_TRUE(second->OnKey(TypedArrowLeft)) << "Left goes to the previous member";
     EXPECT_TRUE(first->IsChecked());
     EXPECT_FALSE(first->OnKey('x'));
 }
@@ -285,7 +287,7 @@ TEST_F(JButtonTest, AnImageButtonIsNotHoveredOverTransparentPixels)
     EXPECT_TRUE(button->IsHovered());
     button->OnMouseMove(CPoint{25, 12}, CPoint{}, cursor);
     EXPECT_FALSE(button->IsHovered());
-    EXPECT_FALSE(button->OnMouseDown(0, CPoint{25, 12}));
+    EXPECT_FALSE(button->OnMouseDown(MouseButtonLeft, CPoint{25, 12}));
 }
 
 TEST_F(JButtonTest, DeletingAGroupMemberLeavesTheOthersARing)
@@ -382,7 +384,7 @@ TEST_F(JButtonTest, AnImageCheckBoxDrawsAndIsSizedByItsPictures)
     box->SetChecked(1);
     EXPECT_EQ(picture(), JoinRows({"CC...", "CC...", ".....", ".....", ".....", "....."}));
     box->SetChecked(0);
-    box->OnMouseDown(0, CPoint{11, 11});
+    box->OnMouseDown(MouseButtonLeft, CPoint{11, 11});
     EXPECT_EQ(picture(), JoinRows({"AAA..", "AAA..", "AAA..", "AAA..", "AAA..", "AAA.."}));
 }
 
@@ -411,14 +413,14 @@ TEST_F(JButtonTest, APressMovedMoreThanFourPixelsBecomesTheButtonsOwnDrag)
     int runs = 0;
     button->SetCommand(new CCountingCommand(runs));
     int32_t cursor = 0;
-    button->OnMouseDown(0, CPoint{12, 12});
+    button->OnMouseDown(MouseButtonLeft, CPoint{12, 12});
     button->OnMouseMove(CPoint{16, 12}, CPoint{}, cursor);
     EXPECT_EQ(button->GetCapturedButtons(), 0u) << "4 pixels are not yet a drag";
     button->OnMouseMove(CPoint{17, 12}, CPoint{}, cursor);
-    EXPECT_EQ(button->GetCapturedButtons(), 1u);
-    EXPECT_EQ(button->m_DragButtons, 1u);
+    EXPECT_EQ(button->GetCapturedButtons(), MouseBitLeft);
+    EXPECT_EQ(button->m_DragButtons, static_cast<uint32_t>(MouseBitLeft));
     EXPECT_EQ(button->m_DragFrom.m_X, 17);
     EXPECT_FALSE(button->IsPressed());
-    button->OnMouseUp(0, CPoint{17, 12});
+    button->OnMouseUp(MouseButtonLeft, CPoint{17, 12});
     EXPECT_EQ(runs, 0) << "a drag does not click";
 }

@@ -1,7 +1,9 @@
 #include "ui/controls/JEdit.h"
 
 #include "core/input/KeyboardState.h"
+#include "core/input/MouseButton.h"
 #include "core/input/TextClipboard.h"
+#include "core/input/TypedKey.h"
 #include "core/messages/GamePlugIn.h"
 #include "core/messages/Message.h"
 #include "graphics/frames/frame/Frame.h"
@@ -80,9 +82,6 @@ protected:
     CSoundRecorder m_Sounds;
 };
 
-constexpr int32_t kHome = 5, kUp = 6, kPageUp = 7, kBackspace = 8, kDown = 10, kLeft = 11, kEnd = 14,
-                  kPageDown = 15, kDelete = 17, kUndo = 26, kF2 = 30;
-
 } // namespace
 
 TEST_F(JEditTest, StartsSizedToItsTextWithTheWholeTextSelected)
@@ -122,7 +121,7 @@ TEST_F(JEditTest, TypingPassesTheFiltersLimitsAndRange)
     } const cases[] = {
         {"typed", "", nullptr, {'a', 'b', 'c'}, "abc", 3, 0, {1, 1, 1}},
         {"replaces the selection", "hello", nullptr, {'x'}, "x", 1, 0, {1}},
-        {"inserts at the caret", "ac", nullptr, {kEnd, kLeft, 'b'}, "abc", 2, 0, {1}},
+        {"inserts at the caret", "ac", nullptr, {TypedEnd, TypedArrowLeft, 'b'}, "abc", 2, 0, {1}},
         {"full", "", [](CJEdit& e) { e.m_MaximumLength = 2; }, {'a', 'b', 'c'}, "ab", 2, 1, {1, 1, 1}},
         {"numbers only", "", [](CJEdit& e) { e.m_NumbersOnly = true; }, {'1', 'x', '-', '.'}, "1-.", 3, 1,
          {1, 1, 1}},
@@ -133,18 +132,19 @@ TEST_F(JEditTest, TypingPassesTheFiltersLimitsAndRange)
         {"in range", "", [](CJEdit& e) { e.m_Minimum = 1; e.m_Maximum = 10; }, {'5'}, "5", 1, 0, {1}},
         {"fit width", "", [](CJEdit& e) { e.m_FitWidth = true; }, std::vector<int32_t>(20, 'w'), "wwwwwwwwwwwwwwww",
          16, 4, std::vector<int32_t>(20, 1)},
-        {"read-only", "ab", [](CJEdit& e) { e.m_Editable = false; }, {kEnd, 'c', kBackspace, kDelete}, "ab", 1, 0,
-         {1, 1}},
-        {"overwrite", "abc", [](CJEdit&) { CJEdit::InsertMode() = 0; }, {kHome, 'X', 'Y', 'Z', 'W'}, "XYZW", 4, 0,
+        {"read-only", "ab", [](CJEdit& e) { e.m_Editable = false; }, {TypedEnd, 'c', TypedBackspace, TypedDelete}, "ab",
+         1, 0, {1, 1}},
+        {"overwrite", "abc", [](CJEdit&) { CJEdit::InsertMode() = 0; }, {TypedHome, 'X', 'Y', 'Z', 'W'}, "XYZW", 4, 0,
          {1, 1, 1, 1}},
-        {"line break", "a", [](CJEdit& e) { e.SetEnterInsertsLineBreak(true); }, {kEnd, 13}, "a\n", 2, 0, {1}},
-        {"backspace", "abc", nullptr, {kEnd, kBackspace}, "ab", 2, 0, {1, 1}},
-        {"backspace at the start", "abc", nullptr, {kHome, kBackspace}, "abc", 0, 0, {}},
+        {"line break", "a", [](CJEdit& e) { e.SetEnterInsertsLineBreak(true); }, {TypedEnd, TypedReturn}, "a\n", 2, 0,
+         {1}},
+        {"backspace", "abc", nullptr, {TypedEnd, TypedBackspace}, "ab", 2, 0, {1, 1}},
+        {"backspace at the start", "abc", nullptr, {TypedHome, TypedBackspace}, "abc", 0, 0, {}},
         {"backspace over a selection to the start", "abc", [](CJEdit& e) { e.SetCaret(2, 1); e.SetCaret(0, 2); },
-         {kBackspace}, "c", 0, 0, {1, 1}},
-        {"delete", "abc", nullptr, {kHome, kDelete}, "bc", 0, 0, {1, 1}},
-        {"delete at the end", "abc", nullptr, {kEnd, kDelete}, "abc", 3, 0, {1}},
-        {"delete the selection", "abc", nullptr, {kDelete}, "", 0, 0, {1, 1}},
+         {TypedBackspace}, "c", 0, 0, {1, 1}},
+        {"delete", "abc", nullptr, {TypedHome, TypedDelete}, "bc", 0, 0, {1, 1}},
+        {"delete at the end", "abc", nullptr, {TypedEnd, TypedDelete}, "abc", 3, 0, {1}},
+        {"delete the selection", "abc", nullptr, {TypedDelete}, "", 0, 0, {1, 1}},
     };
     for (const Case& c : cases) {
         CJEdit* const edit = AddEdit(c.text);
@@ -172,8 +172,8 @@ TEST_F(JEditTest, KeysThatMoveTheCaretAndTheirAnswers)
         bool taken;
         int32_t caret;
     } const cases[] = {
-        {kPageUp, true, 5}, {kPageDown, true, 25}, {kLeft, true, 24}, {kHome, true, 0},
-        {kUp, false, 0},    {kDown, false, 0},     {kF2, false, 0},   {3, false, 0},
+        {TypedPageUp, true, 5}, {TypedPageDown, true, 25}, {TypedArrowLeft, true, 24}, {TypedHome, true, 0},
+        {TypedArrowUp, false, 0},    {TypedArrowDown, false, 0},     {TypedF2, false, 0},   {3, false, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(edit->OnKey(c.key), c.taken) << c.key;
@@ -181,10 +181,10 @@ TEST_F(JEditTest, KeysThatMoveTheCaretAndTheirAnswers)
         EXPECT_FALSE(edit->HasSelection()) << c.key;
     }
     edit->SetZoomAllowed(true);
-    EXPECT_TRUE(edit->OnKey(kF2));
+    EXPECT_TRUE(edit->OnKey(TypedF2));
     EXPECT_NE(dynamic_cast<CTextEditZoomWindow*>(m_Parent.GetFrontChild()), nullptr);
     // Insert toggles the mode shared by every edit.
-    EXPECT_TRUE(edit->OnKey(16));
+    EXPECT_TRUE(edit->OnKey(TypedInsert));
     EXPECT_EQ(CJEdit::InsertMode(), 0);
 }
 
@@ -196,12 +196,12 @@ TEST_F(JEditTest, UndoSwapsWithTheTextOfTheLastActivation)
     EXPECT_STREQ(edit->GetUndoText().GetText(), "old");
     Type(*edit, {'n', 'e', 'w'});
     m_Parent.m_Codes.clear();
-    EXPECT_TRUE(edit->OnKey(kUndo));
+    EXPECT_TRUE(edit->OnKey(TypedCtrlZ));
     EXPECT_STREQ(edit->GetTextCStr(), "old");
     EXPECT_EQ(edit->GetAnchor(), 0);
     EXPECT_EQ(edit->GetCaret(), 3);
     EXPECT_EQ(m_Parent.m_Codes, std::vector<int32_t>{1});
-    edit->OnKey(kUndo);
+    edit->OnKey(TypedCtrlZ);
     EXPECT_STREQ(edit->GetTextCStr(), "new");
 }
 
@@ -278,11 +278,11 @@ TEST_F(JEditTest, MapsTextIndicesAndPointsAcrossWrappedLines)
         EXPECT_EQ(edit->GetIndexAtPoint(c.point), c.index) << c.point.m_X << "," << c.point.m_Y;
 
     edit->SetCaret(7, 1);
-    EXPECT_TRUE(edit->OnKey(kUp));
+    EXPECT_TRUE(edit->OnKey(TypedArrowUp));
     EXPECT_EQ(edit->GetCaret(), 3);
-    EXPECT_TRUE(edit->OnKey(kUp));
+    EXPECT_TRUE(edit->OnKey(TypedArrowUp));
     EXPECT_EQ(edit->GetCaret(), 3);
-    EXPECT_TRUE(edit->OnKey(kDown));
+    EXPECT_TRUE(edit->OnKey(TypedArrowDown));
     EXPECT_EQ(edit->GetCaret(), 7);
 
     edit->m_MultiLine = false;
@@ -295,22 +295,22 @@ TEST_F(JEditTest, TheMouseSetsExtendsAndSelectsWords)
     CJEdit* const edit = AddEdit("one two three", 200);
     // Screen x of the middle of character i: 10 (edit) + 4 (bevel) + 6 i + 3.
     const auto at = [](int32_t i) { return CPoint{10 + 4 + 6 * i + 1, 15}; };
-    EXPECT_TRUE(edit->OnMouseDown(0, at(5)));
+    EXPECT_TRUE(edit->OnMouseDown(MouseButtonLeft, at(5)));
     EXPECT_EQ(edit->GetCaret(), 5);
     EXPECT_FALSE(edit->HasSelection());
     int32_t cursor = 0;
-    EXPECT_TRUE(edit->OnMouse(at(9), CPoint{}, 1, cursor));
+    EXPECT_TRUE(edit->OnMouse(at(9), CPoint{}, MouseBitLeft, cursor));
     EXPECT_EQ(edit->GetAnchor(), 5);
     EXPECT_EQ(edit->GetCaret(), 9);
     bool handled = false;
-    EXPECT_TRUE(edit->OnDoubleClick(0, at(5), handled));
+    EXPECT_TRUE(edit->OnDoubleClick(MouseButtonLeft, at(5), handled));
     EXPECT_EQ(edit->GetAnchor(), 4);
     EXPECT_EQ(edit->GetCaret(), 7);
 
     GetEditHooks().m_OpenContextMenu = CountMenu;
     g_MenusOpened = 0;
     edit->m_Editable = false;
-    EXPECT_TRUE(edit->OnMouseDown(1, at(1)));
+    EXPECT_TRUE(edit->OnMouseDown(MouseButtonRight, at(1)));
     EXPECT_EQ(g_MenusOpened, 1);
     EXPECT_EQ(edit->GetCursor(at(1)), 1);
 }
@@ -325,7 +325,7 @@ TEST_F(JEditTest, ScrollsToKeepTheCaretInView)
     struct Case {
         int32_t key;
         int32_t scroll;
-    } const cases[] = {{kEnd, 30}, {kLeft, 28}, {kHome, 0}, {kEnd, 30}};
+    } const cases[] = {{TypedEnd, 30}, {TypedArrowLeft, 28}, {TypedHome, 0}, {TypedEnd, 30}};
     for (const Case& c : cases) {
         edit->OnKey(c.key);
         edit->Draw(&canvas);

@@ -1,5 +1,6 @@
 #include "ui/controls/JResize.h"
 
+#include "core/input/MouseButton.h"
 #include "core/input/MouseState.h"
 #include "ui/JFrameWindow.h"
 #include "ui/JWindowDefaults.h"
@@ -31,9 +32,9 @@ protected:
     bool Drag(CJWindow& window, const CPoint& at, const CPoint& delta, int32_t& cursor)
     {
         window.SetCapturedButtons(0);
-        window.OnMouse(at, CPoint{}, 1, cursor);
-        window.SetCapturedButtons(1);
-        const bool taken = window.OnMouse(at, delta, 1, cursor);
+        window.OnMouse(at, CPoint{}, MouseBitLeft, cursor);
+        window.SetCapturedButtons(MouseBitLeft);
+        const bool taken = window.OnMouse(at, delta, MouseBitLeft, cursor);
         window.SetCapturedButtons(0);
         return taken;
     }
@@ -55,9 +56,9 @@ TEST_F(JResizeTest, TheGripSitsInTheCornerAndMovesTheRightAndBottomEdges)
     EXPECT_EQ(grip.GetCursor(CPoint{1, 1}), 11);
 
     int32_t cursor = 0;
-    EXPECT_FALSE(grip.OnMouse(CPoint{}, CPoint{10, 5}, 1, cursor));
-    grip.SetCapturedButtons(1);
-    EXPECT_TRUE(grip.OnMouse(CPoint{}, CPoint{10, 5}, 1, cursor));
+    EXPECT_FALSE(grip.OnMouse(CPoint{}, CPoint{10, 5}, MouseBitLeft, cursor));
+    grip.SetCapturedButtons(MouseBitLeft);
+    EXPECT_TRUE(grip.OnMouse(CPoint{}, CPoint{10, 5}, MouseBitLeft, cursor));
     EXPECT_EQ(cursor, 12);
     EXPECT_EQ(m_Window.GetWidth(), 210);
     EXPECT_EQ(m_Window.GetHeight(), 155);

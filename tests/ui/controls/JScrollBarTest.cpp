@@ -1,5 +1,6 @@
 #include "ui/controls/JScrollBar.h"
 
+#include "core/input/MouseButton.h"
 #include "graphics/frames/frame/Frame.h"
 #include "ui/JWindowDefaults.h"
 #include "ui/themes/JWindowClassicTheme.h"
@@ -97,15 +98,15 @@ TEST_F(JScrollBarTest, PressesScrollByLinesAndPagesAndNotify)
     };
     for (const Case& c : cases) {
         m_Parent.m_Codes.clear();
-        EXPECT_TRUE(bar->OnMouseDown(0, CPoint{8, c.y}));
+        EXPECT_TRUE(bar->OnMouseDown(MouseButtonLeft, CPoint{8, c.y}));
         EXPECT_EQ(bar->GetPressedPart(), c.part) << c.y;
         EXPECT_EQ(bar->GetPosition(), c.position) << c.y;
         EXPECT_EQ(m_Parent.m_Codes.size(), c.part == CJScrollBar::PartThumb ? 0u : 1u) << c.y;
-        EXPECT_TRUE(bar->OnMouseUp(0, CPoint{8, c.y}));
-        EXPECT_FALSE(bar->OnMouseUp(0, CPoint{8, c.y}));
+        EXPECT_TRUE(bar->OnMouseUp(MouseButtonLeft, CPoint{8, c.y}));
+        EXPECT_FALSE(bar->OnMouseUp(MouseButtonLeft, CPoint{8, c.y}));
     }
     // Other buttons are taken and do nothing.
-    EXPECT_TRUE(bar->OnMouseDown(1, CPoint{8, 300}));
+    EXPECT_TRUE(bar->OnMouseDown(MouseButtonRight, CPoint{8, 300}));
     EXPECT_EQ(bar->GetPosition(), 9.0f);
 }
 
@@ -116,7 +117,7 @@ TEST_F(JScrollBarTest, HoldingOnTheTrackPagesUntilTheThumbIsUnderTheMouse)
     bar->m_PageStep = 100.0f;
     int presses = 0;
     while (bar->GetPressedPart() != CJScrollBar::PartThumb && presses < 50) {
-        bar->OnMouseDown(0, CPoint{8, 200});
+        bar->OnMouseDown(MouseButtonLeft, CPoint{8, 200});
         ++presses;
     }
     EXPECT_EQ(bar->GetPressedPart(), CJScrollBar::PartThumb);

@@ -1,5 +1,7 @@
 #include "ui/controls/JSlider.h"
 
+#include "core/input/MouseButton.h"
+#include "core/input/TypedKey.h"
 #include "ui/JWindowDefaults.h"
 #include "ui/themes/JWindowClassicTheme.h"
 
@@ -66,8 +68,11 @@ TEST_F(JSliderTest, KeysAndWheelStepWithinThePositions)
         int32_t key;
         bool taken;
         int32_t value;
-    } const cases[] = {{12, true, 3}, {12, true, 6}, {14, true, 10}, {12, true, 10}, {11, true, 7},
-                       {5, true, 0},  {12, true, 3}, {11, true, 0},  {99, false, 0}};
+    } const cases[] = {
+        {TypedArrowRight, true, 3}, {TypedArrowRight, true, 6}, {TypedEnd, true, 10},      {TypedArrowRight, true, 10},
+        {TypedArrowLeft, true, 7},  {TypedHome, true, 0},       {TypedArrowRight, true, 3}, {TypedArrowLeft, true, 0},
+        {99, false, 0},
+    };
     for (const Case& c : cases) {
         EXPECT_EQ(slider->OnKey(c.key), c.taken) << c.key;
         EXPECT_EQ(slider->GetValue(), c.value) << c.key;
@@ -96,13 +101,13 @@ TEST_F(JSliderTest, TheMouseAndTheKnobAgreeOnPositions)
                        {500, 10, 100},    {-50, 0, 0}};
     for (const Case& c : cases) {
         int32_t cursor = 0;
-        EXPECT_TRUE(slider->OnMouse(CPoint{c.x, 15}, CPoint{}, 1, cursor));
+        EXPECT_TRUE(slider->OnMouse(CPoint{c.x, 15}, CPoint{}, MouseBitLeft, cursor));
         EXPECT_EQ(cursor, 8);
         EXPECT_EQ(slider->GetValue(), c.value) << c.x;
         EXPECT_EQ(slider->GetKnobRect().m_Left, c.knobLeft) << c.x;
     }
     int32_t cursor = 0;
-    EXPECT_FALSE(slider->OnMouse(CPoint{60, 15}, CPoint{}, 2, cursor));
+    EXPECT_FALSE(slider->OnMouse(CPoint{60, 15}, CPoint{}, MouseBitRight, cursor));
     const CRect knob = slider->GetKnobRect();
     EXPECT_EQ(slider->GetCursor(CPoint{knob.m_Left + 1, knob.m_Top + 1}), 7);
     EXPECT_EQ(slider->GetCursor(CPoint{knob.m_Right + 5, knob.m_Top + 1}), 2);
@@ -113,8 +118,8 @@ TEST_F(JSliderTest, ASinglePositionKeepsTheKnobAtTheLeft)
 {
     CJSlider* const slider = AddSlider(1);
     int32_t cursor = 0;
-    slider->OnMouse(CPoint{80, 15}, CPoint{}, 1, cursor);
-    slider->OnKey(14);
+    slider->OnMouse(CPoint{80, 15}, CPoint{}, MouseBitLeft, cursor);
+    slider->OnKey(TypedEnd);
     slider->SetValue(3, false);
     EXPECT_EQ(slider->GetValue(), 0);
     EXPECT_EQ(slider->GetKnobRect().m_Left, 0);

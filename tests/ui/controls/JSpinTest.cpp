@@ -1,5 +1,7 @@
 #include "ui/controls/JSpin.h"
 
+#include "core/input/MouseButton.h"
+#include "core/input/TypedKey.h"
 #include "core/messages/GamePlugIn.h"
 #include "core/messages/Message.h"
 #include "object/commands/Command.h"
@@ -92,12 +94,12 @@ TEST_F(JSpinTest, StepsWithinItsRange)
     m_Spin->m_Maximum = 255.0f;
     struct Case {
         const char* text;
-        int32_t key; // 6 up, 10 down
+        int32_t key;
         float value;
         int sounds;
     } const cases[] = {
-        {"254", 6, 255.0f, 0}, {"255", 6, 255.0f, 1}, {"300", 6, 255.0f, 1},
-        {"0", 10, 0.0f, 1},    {"7", 10, 6.0f, 0},
+        {"254", TypedArrowUp, 255.0f, 0}, {"255", TypedArrowUp, 255.0f, 1}, {"300", TypedArrowUp, 255.0f, 1},
+        {"0", TypedArrowDown, 0.0f, 1},   {"7", TypedArrowDown, 6.0f, 0},
     };
     for (const Case& c : cases) {
         m_Spin->SetText(CJString(c.text));
@@ -121,10 +123,10 @@ TEST_F(JSpinTest, TheWheelAndARightDragStepToo)
     EXPECT_TRUE(m_Spin->OnMouseWheel(-1, CPoint{}));
     EXPECT_FLOAT_EQ(m_Spin->GetText().ToFloat(), 10.0f);
     int32_t cursor = 0;
-    EXPECT_TRUE(m_Spin->OnMouse(CPoint{}, CPoint{0, -3}, 2, cursor));
+    EXPECT_TRUE(m_Spin->OnMouse(CPoint{}, CPoint{0, -3}, MouseBitRight, cursor));
     EXPECT_EQ(cursor, 10);
     EXPECT_FLOAT_EQ(m_Spin->GetText().ToFloat(), 16.0f);
-    EXPECT_FALSE(m_Spin->OnMouse(CPoint{}, CPoint{0, -3}, 1, cursor));
+    EXPECT_FALSE(m_Spin->OnMouse(CPoint{}, CPoint{0, -3}, MouseBitLeft, cursor));
 }
 
 TEST_F(JSpinTest, PassesTheEditsChangesOn)

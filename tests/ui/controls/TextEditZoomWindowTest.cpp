@@ -1,5 +1,6 @@
 #include "ui/controls/TextEditZoomWindow.h"
 
+#include "core/input/TypedKey.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JEdit.h"
 #include "ui/JWindowDefaults.h"
@@ -29,7 +30,7 @@ protected:
 
     CTextEditZoomWindow* OpenZoom()
     {
-        m_Source->OnKey(30);
+        m_Source->OnKey(TypedF2);
         return dynamic_cast<CTextEditZoomWindow*>(m_Root.GetFrontChild());
     }
 

@@ -3,6 +3,7 @@
 
 #include "ThemeTestSupport.h"
 
+#include "core/input/MouseButton.h"
 #include "object/properties/BoolProperty.h"
 #include "graphics/frames/colours/Color.h"
 #include "graphics/frames/frame/Rect.h"
@@ -110,9 +111,9 @@ TEST_F(ButtonSkinTest, AlphaButtonsDrawTheBorderOfTheirState)
     button->OnMouseMove(CJWindow::CPoint{5, 5}, CJWindow::CPoint{}, cursor);
     ASSERT_TRUE(button->IsHovered());
     EXPECT_EQ(centreRed(), 30) << "hovered";
-    button->OnMouseDown(0, CJWindow::CPoint{5, 5});
+    button->OnMouseDown(MouseButtonLeft, CJWindow::CPoint{5, 5});
     EXPECT_EQ(centreRed(), 20) << "pressed";
-    button->OnMouseUp(0, CJWindow::CPoint{5, 5});
+    button->OnMouseUp(MouseButtonLeft, CJWindow::CPoint{5, 5});
     EXPECT_EQ(centreRed(), 20) << "a click shows pressed for one draw";
     EXPECT_EQ(centreRed(), 30);
     button->SetDimmed(true);
