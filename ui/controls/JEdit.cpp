@@ -8,9 +8,9 @@
 #include "graphics/frames/frame/FrameInterface.h"
 #include "graphics/frames/proxies/OffsetClippedProxyFrame.h"
 #include "text/fonts/Font.h"
-#include "ui/controls/EditHooks.h"
 #include "ui/controls/TextEditZoomWindow.h"
 #include "ui/DimmedDrawingScope.h"
+#include "ui/services/MenusService.h"
 #include "ui/themes/Bevel.h"
 #include "ui/WindowDrawingTarget.h"
 
@@ -470,8 +470,7 @@ void CJEdit::SetActive(bool active)
 bool CJEdit::OnMouseDown(int32_t button, const CPoint& point)
 {
     if (button == 1) {
-        if (const auto open = GetEditHooks().m_OpenContextMenu)
-            m_ContextMenu.Set(open(*this, point));
+        m_ContextMenu.Set(GetMenusService().Get().OpenEditContextMenu(*this, point));
         return true;
     }
     if (button != 0)
