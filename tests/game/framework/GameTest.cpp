@@ -32,7 +32,7 @@
 
 namespace {
 
-// What the game asked of the parts behind its hooks, in order.
+// What the game asked of the parts behind its services, in order.
 std::vector<std::string> g_Calls;
 std::vector<EGameWindow> g_OpenWindows;
 bool g_LevelInProgress = false;

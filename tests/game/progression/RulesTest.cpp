@@ -129,8 +129,9 @@ TEST_F(RulesTest, TheWorldMapsLayoutAndThePokeTuningComeFromTheRulesObject)
     m_Content.AddGeneralObject("Rules", "CRules\r\n{\r\nSpendable Profit=0.3\r\nPoke Duration=2.5\r\n}\r\n");
     CRules& rules = GetRules();
     EXPECT_FLOAT_EQ(rules.m_SpendableProfit, 0.3f);
-    EXPECT_EQ(rules.GetLevelSelectLayout(), GetFrameOverlayOptionsList().GetAt(Content::Layout("Level Select Overlay")));
-    for (const int32_t outside : {-1, static_cast<int32_t>(GetFrameOverlayOptionsList().GetCount())}) {
+    CFrameOverlayOptionsList& layouts = GetFrameOverlayOptionsList();
+    EXPECT_EQ(rules.GetLevelSelectLayout(), layouts.GetAt(Content::Layout("Level Select Overlay")));
+    for (const int32_t outside : {-1, static_cast<int32_t>(layouts.GetCount())}) {
         rules.m_LevelSelectMenuFrameOverlay = outside;
         EXPECT_EQ(rules.GetLevelSelectLayout(), nullptr) << outside;
     }

@@ -181,12 +181,8 @@ TEST_F(OutfitTest, LeavesOutWhatTheStyleExcludesAndAsksTheShopFloorAndTheProfile
 TEST_F(OutfitTest, WithoutTheShopFloorsStationsOrALevelNothingIsVisitedAndNothingRecordedForTheLevel)
 {
     const ProcessStatsScope statistics(m_Folder.Path());
-    class CNoStationsOnTheFloor final : public CStationsService {
-    public:
-        bool HasVisibleStationOfType(int32_t) const override { return false; }
-        bool IsFirstReturnRewardAchieved() const override { return false; }
-        bool IsSecondReturnRewardAchieved() const override { return false; }
-    } stations;
+    CStationsOnTheFloor stations;
+    stations.m_Standing = [](int32_t) { return false; };
     const CServiceBinding<CStationsService> binding(GetStationsService(), stations);
     COutfit again;
     Fill(again, Items({"Boots"}));
