@@ -19,7 +19,7 @@
 #include "core/timing/Timing.h"
 #include "object/classes/ClassInfoList.h"
 #include "object/classes/Object.h"
-#include "object/properties/Property.h"
+#include "object/services/GameOptionsService.h"
 #include "graphics/blit/BlitTables.h"
 #include "graphics/frames/colours/Color.h"
 #include "graphics/frames/frame/FrameSettings.h"
@@ -134,11 +134,15 @@ void DrawFpsText(CFont* font, const CJString& text, int line, uint32_t boxArgb)
     font->DrawText(screen, centre, top, text, JustifyCenter, 'X');
 }
 
-// Properties shown only to the maker's own tools ask the game whether they may show.
-bool AnswerPropertyOptionQuery(const char* option)
-{
-    return g_GameBase && g_GameBase->IsOptionEnabled(option);
-}
+// Properties shown only to the maker's own tools ask the game whether they may show; no option is on while there is
+// no game object.
+class CGameBaseOptions final : public CGameOptionsService {
+public:
+    bool IsOptionEnabled(const char* option) const override
+    {
+        return g_GameBase && g_GameBase->IsOptionEnabled(option);
+    }
+};
 
 class CGameBaseDataProblemReporter final : public CDataProblemReporter {
 public:
@@ -155,6 +159,12 @@ CDataProblemReporter& GetGameBaseDataProblemReporter()
 {
     static CGameBaseDataProblemReporter reporter;
     return reporter;
+}
+
+CGameOptionsService& GetGameBaseOptions()
+{
+    static CGameBaseOptions options;
+    return options;
 }
 
 uint32_t GetFpsBoxColor(float processingRate)
@@ -197,7 +207,6 @@ CGameBase::CGameBase(float leastStep, float largestStep, float catchUpCap, void*
       m_PlaySoundPlugIn(this, &CGameBase::OnPlaySoundMessage, RegisterMessageType("CPlaySoundMessage"))
 {
     GetClassInfoList().Sort();
-    SetPropertyOptionQuery(AnswerPropertyOptionQuery);
     g_GameBase = this;
     BeginQuietLoading("Game Startup");
     GetMouseState().DisableCursorImage();

@@ -9,6 +9,7 @@
 class CDataProblemReporter;
 class CFont;
 class CFrameInterface;
+class CGameOptionsService;
 class CJString;
 class CJWindow;
 class CMessage;
@@ -126,6 +127,8 @@ CGameBase* GetGameBase();
 void DeleteGameBase();
 // Hands the engine's data-problem reports to the game object's ReportDataProblem; dropped while there is none.
 CDataProblemReporter& GetGameBaseDataProblemReporter();
+// Answers the engine's option questions from the game object's IsOptionEnabled; no option is on while there is none.
+CGameOptionsService& GetGameBaseOptions();
 
 // The colour of the FPS line's box (0xAARRGGBB): near black at 40 processing frames per second and more, shading
 // to pure red below 30.

@@ -6,6 +6,8 @@
 #include "graphics/frames/frame/FrameInterface.h"
 #include "text/fonts/Font.h"
 #include "ui/JWindowDefaults.h"
+#include "ui/services/MessageBoxService.h"
+#include "ui/themes/SkinTheme.h"
 
 #include <algorithm>
 
@@ -65,8 +67,8 @@ void CJWindow::Construct(CJWindow* parent)
     m_FocusFrameColor.Set(96, 86, 79, 255);
     m_SelectColor.Set(101, 91, 85, 255);
     m_OutlineColor.Set(0, 0, 0, 255);
-    if (m_Theme && defaults.m_Hooks.m_ApplyTheme)
-        defaults.m_Hooks.m_ApplyTheme(*m_Theme, *this, parent);
+    if (m_Theme)
+        m_Theme->ApplyToWindow(*this, parent);
     const int32_t unit = GetUnit();
     if (m_Margin == 255)
         m_Margin = static_cast<uint8_t>(std::min(kDefaultUnits * unit, 254));
@@ -753,8 +755,8 @@ bool CJWindow::OnHover(const CPoint& point)
 CFrame* CJWindow::GetBackgroundTexture()
 {
     CJWindowDefaults& defaults = GetJWindowDefaults();
-    if (m_Theme && defaults.m_Hooks.m_GetThemeBackgroundTexture) {
-        if (CFrame* const texture = defaults.m_Hooks.m_GetThemeBackgroundTexture(*m_Theme, *this))
+    if (m_Theme) {
+        if (CFrame* const texture = m_Theme->GetBackgroundTexture(*this))
             return texture;
     }
     return IsOwnerActive() ? defaults.m_WindowTexture : defaults.m_InactiveWindowTexture;
@@ -789,11 +791,10 @@ void CJWindow::AddModalWindow(CJWindow* window, int32_t kind)
 
 void CJWindow::ShowMessageBox(const CJString& title, const CJString& text)
 {
-    const CJWindowHooks& hooks = GetJWindowDefaults().m_Hooks;
-    if (!hooks.m_CreateMessageBox)
-        return;
     CJWindow* const target = m_Parent ? m_Parent : this;
-    CJWindow* const box = hooks.m_CreateMessageBox(target, title, text);
+    CJWindow* const box = GetMessageBoxService().Get().CreateMessageBox(target, title, text);
+    if (!box)
+        return;
     box->SetModal(true);
     target->AddChildOnTop(box, PlaceCentred, nullptr, kDefaultOffset, kDefaultOffset, 0);
 }

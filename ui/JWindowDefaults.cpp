@@ -2,6 +2,7 @@
 
 #include "object/libraries/ObjectFileArray.h"
 #include "graphics/frames/frame/Frame.h"
+#include "ui/themes/JWindowClassicTheme.h"
 
 namespace {
 
@@ -15,8 +16,8 @@ CFrame* FindFrame(CObjectFileArray& list, const char* name)
 
 CSkinTheme* CJWindowDefaults::GetDefaultTheme()
 {
-    if (!m_DefaultTheme && m_Hooks.m_GetClassicTheme)
-        return m_Hooks.m_GetClassicTheme();
+    if (!m_DefaultTheme)
+        return GetClassicTheme();
     return m_DefaultTheme;
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/input/MouseState.h"
 #include "text/fonts/Font.h"
-#include "ui/JWindowDefaults.h"
+#include "ui/controls/JScrollBar.h"
 
 #include <algorithm>
 #include <memory>
@@ -228,12 +228,11 @@ void CJWindow::UpdateScrollBars()
     vertical = vertical && verticalFits;
     horizontal = horizontal && horizontalFits;
 
-    const CJWindowHooks& hooks = GetJWindowDefaults().m_Hooks;
     if (!vertical) {
         DeleteScrollBar(scroll.m_VerticalBar);
         scroll.m_ScrollOffset.m_Y = 0;
-    } else if (!scroll.m_VerticalBar && hooks.m_CreateScrollBar) {
-        CJWindow* const created = hooks.m_CreateScrollBar(*this, true);
+    } else if (!scroll.m_VerticalBar) {
+        CJWindow* const created = CJScrollBar::CreateFor(*this, true);
         scroll.m_VerticalBar = created;
         AddChild(created, PlaceKeepRect, nullptr, kDefaultOffset, kDefaultOffset,
                  LayoutNoGrowParent | LayoutGrowWithoutMargin);
@@ -241,8 +240,8 @@ void CJWindow::UpdateScrollBars()
     if (!horizontal) {
         DeleteScrollBar(scroll.m_HorizontalBar);
         scroll.m_ScrollOffset.m_X = 0;
-    } else if (!scroll.m_HorizontalBar && hooks.m_CreateScrollBar) {
-        CJWindow* const created = hooks.m_CreateScrollBar(*this, false);
+    } else if (!scroll.m_HorizontalBar) {
+        CJWindow* const created = CJScrollBar::CreateFor(*this, false);
         scroll.m_HorizontalBar = created;
         AddChild(created, PlaceKeepRect, nullptr, kDefaultOffset, kDefaultOffset,
                  LayoutNoGrowParent | LayoutGrowWithoutMargin);
@@ -254,16 +253,15 @@ void CJWindow::UpdateScrollBars()
         rect.Offset(offset.m_X, offset.m_Y);
         if (!SameRect(rect, bar->m_Rect))
             bar->SetRect(rect);
-        if (hooks.m_SetScrollBarRange)
-            hooks.m_SetScrollBarRange(*bar, contentHeight - GetClientHeight(), offset.m_Y);
+        // The window holds only bars that CJScrollBar::CreateFor made.
+        static_cast<CJScrollBar*>(bar)->SetContentRange(contentHeight - GetClientHeight(), offset.m_Y);
     }
     if (CJWindow* const bar = scroll.m_HorizontalBar) {
         CRect rect{GetLeftInset(), h - kScrollBarThickness, scroll.m_VerticalBar ? w - kScrollBarThickness : w, h};
         rect.Offset(offset.m_X, offset.m_Y);
         if (!SameRect(rect, bar->m_Rect))
             bar->SetRect(rect);
-        if (hooks.m_SetScrollBarRange)
-            hooks.m_SetScrollBarRange(*bar, contentWidth - GetClientWidth(), offset.m_X);
+        static_cast<CJScrollBar*>(bar)->SetContentRange(contentWidth - GetClientWidth(), offset.m_X);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/settings/IniSection.h"
 #include "ui/JWindowDefaults.h"
+#include "ui/services/ScreenWindowService.h"
 
 #include <algorithm>
 
@@ -44,8 +45,7 @@ void CJWindow::KeepPlacementReachable(int32_t& x, int32_t& y) const
         x = 0;
     if (y + h <= 0)
         y = 0;
-    CJWindow* const screen =
-        GetJWindowDefaults().m_Hooks.m_GetScreenWindow ? GetJWindowDefaults().m_Hooks.m_GetScreenWindow() : nullptr;
+    CJWindow* const screen = GetScreenWindowService().Get().GetScreenWindow();
     if (!screen || screen == this)
         return;
     if (x > screen->GetWidth() - 1)

@@ -6,7 +6,7 @@
 #include "ui/controls/JEdit.h"
 #include "ui/controls/JStatic.h"
 #include "ui/JFrameWindow.h"
-#include "ui/JWindowDefaults.h"
+#include "ui/services/ScreenWindowService.h"
 #include "ui/themes/SkinThemeList.h"
 #include "ui/ThemeSpecifier.h"
 
@@ -59,8 +59,7 @@ void CSkinThemeBrowserItem::Draw(CFrameInterface& destination, const CRect::CPoi
     CJWindow& sample = *m_Sample;
     sample.SetPosition(0, 0);
     // The sample lays itself out and draws as a top window of the screen for the time of the draw.
-    const auto getScreen = GetJWindowDefaults().m_Hooks.m_GetScreenWindow;
-    CJWindow* const root = getScreen ? getScreen() : nullptr;
+    CJWindow* const root = GetScreenWindowService().Get().GetScreenWindow();
     if (root)
         root->AddChild(&sample, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
     COffsetProxyFrame shifted(&destination, -point.m_X, -point.m_Y);

@@ -29,6 +29,7 @@
 #include "sound/SoundList.h"
 #include "ui/CursorTable.h"
 #include "ui/JWindowDefaults.h"
+#include "ui/services/MessageBoxService.h"
 #include "ui/themes/SkinTheme.h"
 #include "ui/themes/SkinThemeList.h"
 #include "shell/SplashScreen.h"
@@ -49,7 +50,6 @@
 #include "game/framework/services/LoadingScreenService.h"
 #include "game/framework/services/MusicService.h"
 #include "game/framework/services/PlayerStatisticsService.h"
-#include "game/framework/services/QuitConfirmationService.h"
 #include "game/framework/services/ShopService.h"
 #include "game/framework/sprites/DraggedSprite.h"
 #include "game/framework/sprites/SpriteList.h"
@@ -329,7 +329,7 @@ void CGame::Quit()
         return;
     }
     m_QuitBoxOpen = true;
-    GetQuitConfirmationService().Get().Show(g_QuitTitle, g_QuitText, g_KeepPlaying, g_QuitButton);
+    GetMessageBoxService().Get().ShowQuitConfirmation(g_QuitTitle, g_QuitText, g_KeepPlaying, g_QuitButton);
 }
 
 void CGame::OnQuitBoxAnswer(bool quit)

@@ -3,8 +3,12 @@
 #include "core/services/DataProblemReports.h"
 #include "core/services/DisplayMapping.h"
 #include "core/services/SystemEvents.h"
+#include "object/services/GameOptionsService.h"
 #include "graphics/frames/screen/3DViewSettings.h"
-#include "ui/controls/JScrollBar.h"
+#include "ui/services/LevelEditorWindowService.h"
+#include "ui/services/MenusService.h"
+#include "ui/services/MessageBoxService.h"
+#include "ui/services/ScreenWindowService.h"
 #include "shell/GameBase.h"
 #include "shell/MessagePump.h"
 #include "game/framework/services/CustomerArrivalService.h"
@@ -17,28 +21,35 @@
 #include "game/framework/services/LoadingScreenService.h"
 #include "game/framework/services/MusicService.h"
 #include "game/framework/services/PlayerStatisticsService.h"
-#include "game/framework/services/QuitConfirmationService.h"
 #include "game/framework/services/ShopService.h"
-#include "game/shop/level/LevelHooksInstall.h"
+#include "game/shop/services/AdviceService.h"
+#include "game/shop/services/LevelSetService.h"
+#include "game/shop/services/MicroGamesService.h"
+#include "game/shop/services/StationsService.h"
 #include "game/shop/ShopForGame.h"
 #include "game/progression/messages/IllegalMoveDisplay.h"
 #include "game/progression/profiles/PlayerStatisticsForGame.h"
-#include "game/progression/profiles/ProfileHooksInstall.h"
-#include "game/progression/rules/RulesHooksInstall.h"
 #include "editor/browsers/SkinThemeBrowserItem.h"
 
 const std::vector<CAwaitedService>& GetServicesAwaitingTheirOwners()
 {
     static const std::vector<CAwaitedService> awaited = {
+        {&GetScreenWindowService(), "the screen window"},
+        {&GetMessageBoxService(), "the message box"},
+        {&GetMenusService(), "the toolkit's menus"},
+        {&GetLevelEditorWindowService(), "the level editor"},
         {&GetLevelEditorService(), "the level editor"},
         {&GetInputRoadService(), "the input road of the level"},
         {&GetLevelFlowService(), "the level flow"},
+        {&GetLevelSetService(), "the level set"},
         {&GetCustomerArrivalService(), "the customers and their arrival"},
-        {&GetDebugWordsService(), "the debug words"},
+        {&GetStationsService(), "the shop floor's stations"},
+        {&GetMicroGamesService(), "the micro-games"},
+        {&GetAdviceService(), "the advice"},
+        {&GetDebugWordsService(), "the hidden debug mode"},
         {&GetLoadingScreenService(), "the loading screen"},
         {&GetGameScreensService(), "the game's screens"},
         {&GetMusicService(), "the music player"},
-        {&GetQuitConfirmationService(), "the message box"},
     };
     return awaited;
 }
@@ -49,6 +60,7 @@ void BindServices()
     GetDisplayMappingService().Bind(GetViewDisplayMapping());
     GetSystemEventPumpService().Bind(GetMessagePump());
     GetDataProblemReporterService().Bind(GetGameBaseDataProblemReporter());
+    GetGameOptionsService().Bind(GetGameBaseOptions());
 
     // The shop floor and the progression serve the game object.
     GetShopService().Bind(GetShopForGame());
@@ -57,14 +69,7 @@ void BindServices()
 
     for (const CAwaitedService& service : GetServicesAwaitingTheirOwners())
         service.m_Service->BindStandIn();
-}
 
-void InstallHooks()
-{
-    InstallLevelOptionsHooks();
-    InstallProfileHooks();
-    InstallRulesHooks();
-    // The themes are browsed as live sample windows, and windows make scroll bars for content larger than they are.
+    // The themes are browsed as live sample windows.
     InstallSkinThemeBrowserItems();
-    InstallScrollBarHooks();
 }

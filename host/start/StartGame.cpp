@@ -8,6 +8,5 @@
 extern "C" int StartGame(CHostStartupRecord* record)
 {
     BindServices();
-    InstallHooks();
     return RunGame(record, StartTheGame);
 }

@@ -5,20 +5,10 @@
 #include "object/classes/Object.h"
 #include "object/dynamic/DynamicPropertyValues.h"
 #include "object/forms/XmlTag.h"
+#include "object/services/GameOptionsService.h"
 #include "object/streams/ObjectStream.h"
 
 #include <cstring>
-
-namespace {
-
-PropertyOptionQuery g_OptionQuery = nullptr;
-
-} // namespace
-
-void SetPropertyOptionQuery(PropertyOptionQuery query)
-{
-    g_OptionQuery = query;
-}
 
 CProperty::CProperty(const char* displayName, const char* units, int32_t memberOffset, int32_t valueSize,
                      int32_t kind)
@@ -58,7 +48,8 @@ int32_t CProperty::GetVisibility() const
 {
     switch (m_Kind) {
     case kPropertyCorvaneOnly:
-        return g_OptionQuery && g_OptionQuery("Corvane Only Property") ? kPropertyListed : kPropertyHidden;
+        return GetGameOptionsService().Get().IsOptionEnabled("Corvane Only Property") ? kPropertyListed
+                                                                                       : kPropertyHidden;
     case kPropertyDebug:
         return kPropertyHidden;
     default:

@@ -40,15 +40,11 @@ enum : int32_t {
     kPropertyListed = 1,
     kPropertyListedToo = 2,
     kPropertyReadOnly = 3,
-    // Listed only while the game's option query answers yes to "Corvane Only Property".
+    // Listed only while the game's options (object/services/GameOptionsService.h) have "Corvane Only Property" on.
     kPropertyCorvaneOnly = 4,
     // Never listed and never saved.
     kPropertyDebug = 5,
 };
-
-// The game's option query, which decides whether kind-4 properties are listed; none answers no.
-using PropertyOptionQuery = bool (*)(const char* option);
-void SetPropertyOptionQuery(PropertyOptionQuery query);
 
 // The description of one persistent member of a reflected class: where the member lies in an object, how big a
 // value is, under which name and category it is shown and saved, who sees it, and how a value is copied, compared,

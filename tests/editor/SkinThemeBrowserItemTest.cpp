@@ -20,7 +20,6 @@ class SkinThemeBrowserItemTest : public testing::Test {
 protected:
     SkinThemeBrowserItemTest() : m_Saved(GetJWindowDefaults())
     {
-        InstallSkinThemeHooks();
         GetJWindowDefaults().m_DefaultFont = &m_Font;
         GetJWindowDefaults().m_BevelWidth = -1;
     }

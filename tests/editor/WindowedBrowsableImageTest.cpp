@@ -51,7 +51,6 @@ class WindowedBrowsableImageTest : public testing::Test {
 protected:
     WindowedBrowsableImageTest() : m_Saved(GetJWindowDefaults())
     {
-        InstallSkinThemeHooks();
         GetJWindowDefaults().m_DefaultFont = &m_Font;
         m_Parent.SetFont(&m_Font);
         m_Image = new CWindowedBrowsableImage(&m_Parent);

@@ -30,7 +30,6 @@ class JFrameWindowTest : public SkinResourceTest {
 protected:
     JFrameWindowTest() : m_Saved(GetJWindowDefaults())
     {
-        InstallSkinThemeHooks();
         CJWindowDefaults& defaults = GetJWindowDefaults();
         defaults.PrepareTextures();
         m_Saved = defaults;

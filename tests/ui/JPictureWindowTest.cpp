@@ -18,7 +18,6 @@ class JPictureWindowTest : public testing::Test {
 protected:
     JPictureWindowTest() : m_Saved(GetJWindowDefaults())
     {
-        InstallSkinThemeHooks();
         CJWindowDefaults& defaults = GetJWindowDefaults();
         defaults.PrepareTextures();
         m_Saved = defaults;

@@ -19,7 +19,6 @@ class JToolPaletteTest : public testing::Test {
 protected:
     JToolPaletteTest() : m_Saved(GetJWindowDefaults())
     {
-        InstallSkinThemeHooks();
         CJWindowDefaults& defaults = GetJWindowDefaults();
         defaults.PrepareTextures();
         m_Saved = defaults;

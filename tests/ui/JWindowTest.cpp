@@ -9,6 +9,9 @@
 #include "text/fonts/Font.h"
 #include "ui/JWindowDefaults.h"
 #include "ui/JWindowPointer.h"
+#include "ui/controls/JScrollBar.h"
+#include "ui/services/ScreenWindowService.h"
+#include "ui/themes/JWindowClassicTheme.h"
 
 #include "graphics/frames/ResourceFolderTest.h"
 #include "text/FontFixture.h"
@@ -68,13 +71,12 @@ std::vector<CJWindow*> ChildrenOf(const CJWindow& window)
     return children;
 }
 
-// Each test starts without hooks or flags, and the process-wide defaults are put back as they were after it.
+// Each test starts without flags, and the process-wide defaults are put back as they were after it.
 class JWindowTest : public testing::Test {
 protected:
     JWindowTest() : m_Saved(GetJWindowDefaults())
     {
         CJWindowDefaults& defaults = GetJWindowDefaults();
-        defaults.m_Hooks = CJWindowHooks{};
         defaults.m_ShowFocusFrames = false;
         defaults.m_WindowsChanged = false;
     }
@@ -85,49 +87,50 @@ protected:
 
 constexpr uint32_t kPixelsNoGrow = CJWindow::LayoutPixelOffsets | CJWindow::LayoutNoGrowParent;
 
-// Stand-ins for themes: only their addresses are compared.
-CSkinTheme* const kClassicTheme = reinterpret_cast<CSkinTheme*>(0x1100);
-CSkinTheme* const kGameTheme = reinterpret_cast<CSkinTheme*>(0x2200);
-CSkinTheme* const kParentTheme = reinterpret_cast<CSkinTheme*>(0x3300);
-
-struct ThemeLog {
-    static inline std::vector<std::pair<CSkinTheme*, CJWindow*>> s_Applied;
-    static void Apply(CSkinTheme& theme, CJWindow& window, CJWindow* parent)
+// A theme that records the parents of the windows it applies itself to, gives them a margin and a horizontal spacing,
+// and tiles their backgrounds with the texture it is given.
+class CRecordingTheme : public CSkinTheme {
+public:
+    void ApplyToWindow(CJWindow& window, CJWindow* parent) override
     {
-        s_Applied.emplace_back(&theme, parent);
+        m_AppliedUnder.push_back(parent);
         window.SetMargin(9);
         window.SetHorizontalSpacing(6);
     }
+    CFrame* GetBackgroundTexture(CJWindow&) override { return m_Background; }
+    CButtonSkin* CreateButtonSkin(CJWindow&) override { return nullptr; }
+    CStaticTextSkin* CreateStaticTextSkin(CJWindow&) override { return nullptr; }
+    CFrameWindowSkin* CreateFrameWindowSkin(CJFrameWindow&) override { return nullptr; }
+
+    std::vector<CJWindow*> m_AppliedUnder;
+    CFrame* m_Background = nullptr;
 };
 
 TEST_F(JWindowTest, ANewWindowTakesItsParentsThemeAndKeepsWhatTheThemeSet)
 {
     CJWindowDefaults& defaults = GetJWindowDefaults();
-    defaults.m_Hooks.m_GetClassicTheme = [] { return kClassicTheme; };
-    defaults.m_Hooks.m_ApplyTheme = &ThemeLog::Apply;
-    ThemeLog::s_Applied.clear();
+    CTestWindow plain;
+    EXPECT_EQ(plain.GetTheme(), GetClassicTheme()) << "without a game theme the classic theme serves";
 
+    CRecordingTheme gameTheme;
+    CRecordingTheme parentTheme;
+    defaults.SetDefaultTheme(&gameTheme);
     CTestWindow lone;
-    EXPECT_EQ(lone.GetTheme(), kClassicTheme) << "without a game theme the classic theme serves";
+    EXPECT_EQ(lone.GetTheme(), &gameTheme);
     EXPECT_EQ(lone.GetMargin(), 9);
     EXPECT_EQ(lone.GetHorizontalSpacing(), 6);
     EXPECT_EQ(lone.GetVerticalSpacing(), 4 * lone.GetUnit()) << "what the theme left unset takes 4 units";
 
-    lone.SetTheme(kParentTheme);
+    lone.SetTheme(&parentTheme);
     lone.SetTransparentRecursive(true);
     CJWindow child(&lone);
-    EXPECT_EQ(child.GetTheme(), kParentTheme);
+    EXPECT_EQ(child.GetTheme(), &parentTheme);
     EXPECT_TRUE(child.IsTransparent());
     EXPECT_EQ(child.GetParent(), nullptr) << "the construction parent does not link the window";
-
-    defaults.SetDefaultTheme(kGameTheme);
-    CTestWindow themed;
-    EXPECT_EQ(themed.GetTheme(), kGameTheme);
     defaults.SetDefaultTheme(nullptr);
 
-    ASSERT_EQ(ThemeLog::s_Applied.size(), 3u);
-    EXPECT_EQ(ThemeLog::s_Applied[1].first, kParentTheme);
-    EXPECT_EQ(ThemeLog::s_Applied[1].second, &lone);
+    EXPECT_EQ(gameTheme.m_AppliedUnder, (std::vector<CJWindow*>{nullptr}));
+    EXPECT_EQ(parentTheme.m_AppliedUnder, (std::vector<CJWindow*>{&lone}));
 }
 
 TEST_F(JWindowTest, RaisingAChildRotatesTheRingAndMovesTheActivation)
@@ -499,11 +502,12 @@ TEST_F(JWindowTest, BackgroundTextureFollowsTheOwnersActivationUnlessTheThemeGiv
     EXPECT_TRUE(child->IsOwnerActive());
     EXPECT_EQ(child->GetBackgroundTexture(), active);
 
-    defaults.m_Hooks.m_GetThemeBackgroundTexture = [](CSkinTheme&, CJWindow&) {
-        return reinterpret_cast<CFrame*>(0x3000);
-    };
-    child->SetTheme(reinterpret_cast<CSkinTheme*>(0x4000));
-    EXPECT_EQ(child->GetBackgroundTexture(), reinterpret_cast<CFrame*>(0x3000));
+    CRecordingTheme theme;
+    theme.m_Background = reinterpret_cast<CFrame*>(0x3000);
+    child->SetTheme(&theme);
+    EXPECT_EQ(child->GetBackgroundTexture(), reinterpret_cast<CFrame*>(0x3000)) << "the theme's texture comes first";
+    theme.m_Background = nullptr;
+    EXPECT_EQ(child->GetBackgroundTexture(), active) << "a theme without one leaves the default";
 
     defaults.m_WindowTexture = savedActive;
     defaults.m_InactiveWindowTexture = savedInactive;
@@ -781,11 +785,15 @@ TEST_F(JWindowTest, ADamagedSettingsFileCannotThrowAWindowOutOfReach)
     WriteIniInt(file.c_str(), "Huge", "Height", INT32_MAX);
     WriteIniInt(file.c_str(), "Far", "Position X", INT32_MAX);
     WriteIniInt(file.c_str(), "Far", "Position Y", INT32_MAX);
-    static CTestWindow* s_Screen = nullptr;
-    CTestWindow screen;
-    screen.SetRectXYWH(0, 0, 640, 480);
-    s_Screen = &screen;
-    GetJWindowDefaults().m_Hooks.m_GetScreenWindow = [] { return static_cast<CJWindow*>(s_Screen); };
+    // The screen window's area bounds the windows without a parent.
+    class CScreen final : public CScreenWindowService {
+    public:
+        CJWindow* GetScreenWindow() override { return &m_Window; }
+        void ShowToolTip(CJWindow&, const CJString&, const CJWindow::CPoint&, bool, int32_t) override {}
+        CTestWindow m_Window;
+    } screen;
+    screen.m_Window.SetRectXYWH(0, 0, 640, 480);
+    const CServiceBinding<CScreenWindowService> binding(GetScreenWindowService(), screen);
 
     CTestWindow* const huge = MakeWindow(5, 5, 100, 50, "Huge");
     huge->LoadPlacement(nullptr, true);
@@ -799,49 +807,28 @@ TEST_F(JWindowTest, ADamagedSettingsFileCannotThrowAWindowOutOfReach)
     EXPECT_EQ(far->GetRect().m_Left, 540) << "the right edge meets the screen's edge";
     EXPECT_EQ(far->GetRect().m_Top, 430);
     delete far;
-    s_Screen = nullptr;
 }
-
-// Scroll bars made by the test: plain windows, with the range each was last given.
-struct ScrollBarLog {
-    static inline int s_Made = 0;
-    static inline int32_t s_Maximum = -1;
-    static inline int32_t s_Value = -1;
-    static CJWindow* Create(CJWindow&, bool)
-    {
-        ++s_Made;
-        return new CTestWindow("bar");
-    }
-    static void SetRange(CJWindow&, int32_t maximum, int32_t value)
-    {
-        s_Maximum = maximum;
-        s_Value = value;
-    }
-};
 
 TEST_F(JWindowTest, ScrollBarsComeAndGoWithTheContentExtent)
 {
-    CJWindowHooks& hooks = GetJWindowDefaults().m_Hooks;
-    hooks.m_CreateScrollBar = &ScrollBarLog::Create;
-    hooks.m_SetScrollBarRange = &ScrollBarLog::SetRange;
-
     CTestWindow window;
     window.SetRectXYWH(0, 0, 100, 100);
     window.EnableScrollBars(true);
     window.SetContentSize(80, 300);
-    CJWindow* const bar = window.GetVerticalScrollBar();
+    auto* const bar = dynamic_cast<CJScrollBar*>(window.GetVerticalScrollBar());
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(window.GetHorizontalScrollBar(), nullptr);
     EXPECT_EQ(bar->GetParent(), &window);
     EXPECT_EQ(bar->GetRect().m_Left, 85);
     EXPECT_EQ(bar->GetRect().m_Bottom, 100);
     EXPECT_EQ(window.GetClientWidth(), 85);
-    EXPECT_EQ(ScrollBarLog::s_Maximum, 200);
+    EXPECT_EQ(bar->GetMinimum(), 0.0f);
+    EXPECT_EQ(bar->GetMaximum(), 200.0f);
 
     window.SetScrollY(150);
     EXPECT_EQ(window.GetScrollY(), 150);
     EXPECT_EQ(bar->GetRect().m_Top, 150) << "bars sit in content coordinates";
-    EXPECT_EQ(ScrollBarLog::s_Value, 150);
+    EXPECT_EQ(bar->GetPosition(), 150.0f);
     window.SetScrollY(500);
     EXPECT_EQ(window.GetScrollY(), 200) << "clamped to the content below the client area";
 
@@ -899,7 +886,6 @@ protected:
     {
         m_Font.SetPointSize(30.0f);
         CJWindowDefaults& defaults = GetJWindowDefaults();
-        defaults.m_Hooks = CJWindowHooks{};
         defaults.m_DefaultFont = &m_Font;
         defaults.m_BevelWidth = -1;
     }

@@ -20,7 +20,6 @@ class MenuWindowTest : public testing::Test {
 protected:
     MenuWindowTest() : m_Saved(GetJWindowDefaults())
     {
-        InstallSkinThemeHooks();
         CJWindowDefaults& defaults = GetJWindowDefaults();
         defaults.PrepareTextures();
         m_Saved = defaults;

@@ -9,7 +9,7 @@
 #include "graphics/frames/proxies/OffsetClippedProxyFrame.h"
 #include "graphics/frames/proxies/OffsetRotateScaleProxyFrame.h"
 #include "sound/SoundList.h"
-#include "ui/JWindowDefaults.h"
+#include "ui/services/LevelEditorWindowService.h"
 #include "ui/themes/ButtonSkin.h"
 #include "ui/themes/JWindowAlphaTheme.h"
 #include "ui/WindowDrawingTarget.h"
@@ -21,12 +21,6 @@ namespace {
 
 // A press that moves further than this (squared pixels) becomes a drag, when the button allows it.
 constexpr int32_t kDragStartDistanceSquared = 16;
-
-bool IsLevelEditorOpen()
-{
-    const auto isOpen = GetJWindowDefaults().m_Hooks.m_IsLevelEditorOpen;
-    return isOpen && isOpen();
-}
 
 // The options of the button's theme when it has options; hover sounds come from them.
 const CAlphaSkinData* GetThemeOptions(CJWindow& window)
@@ -263,7 +257,7 @@ void CJButton::BringForwardAndClick(CJButton* member)
 
 bool CJButton::OnKey(int32_t key)
 {
-    if (!IsLevelEditorOpen())
+    if (!GetLevelEditorWindowService().Get().IsOpen())
         return CJWindow::OnKey(key);
     if (key == TypedSpace) {
         Click();

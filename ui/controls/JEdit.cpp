@@ -10,9 +10,9 @@
 #include "graphics/frames/frame/FrameInterface.h"
 #include "graphics/frames/proxies/OffsetClippedProxyFrame.h"
 #include "text/fonts/Font.h"
-#include "ui/controls/EditHooks.h"
 #include "ui/controls/TextEditZoomWindow.h"
 #include "ui/DimmedDrawingScope.h"
+#include "ui/services/MenusService.h"
 #include "ui/themes/Bevel.h"
 #include "ui/WindowDrawingTarget.h"
 
@@ -452,8 +452,7 @@ void CJEdit::SetActive(bool active)
 bool CJEdit::OnMouseDown(int32_t button, const CPoint& point)
 {
     if (button == MouseButtonRight) {
-        if (const auto open = GetEditHooks().m_OpenContextMenu)
-            m_ContextMenu.Set(open(*this, point));
+        m_ContextMenu.Set(GetMenusService().Get().OpenEditContextMenu(*this, point));
         return true;
     }
     if (button != MouseButtonLeft)

@@ -5,7 +5,6 @@
 #include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/frame/FrameInterface.h"
 #include "text/fonts/Font.h"
-#include "ui/JWindowDefaults.h"
 #include "ui/themes/Bevel.h"
 #include "ui/themes/SkinDrawing.h"
 
@@ -30,29 +29,20 @@ constexpr int32_t kPageAfterCursor[2] = {18, 22};
 constexpr int32_t kFirstArrowCursor[2] = {15, 19};
 constexpr int32_t kSecondArrowCursor[2] = {17, 21};
 
-CJWindow* CreateScrollBar(CJWindow& target, bool vertical)
+} // namespace
+
+CJScrollBar* CJScrollBar::CreateFor(CJWindow& target, bool vertical)
 {
     auto* const bar = new CJScrollBar(&target, vertical ? 1 : 0);
     bar->m_Target = &target;
     return bar;
 }
 
-void SetScrollBarRange(CJWindow& bar, int32_t maximum, int32_t value)
+void CJScrollBar::SetContentRange(int32_t maximum, int32_t value)
 {
-    // Only bars made by CreateScrollBar reach this hook.
-    auto& scrollBar = static_cast<CJScrollBar&>(bar);
-    if (scrollBar.GetMinimum() != 0.0f || scrollBar.GetMaximum() != static_cast<float>(maximum))
-        scrollBar.SetRange(0.0f, static_cast<float>(maximum));
-    scrollBar.SetScrollValue(static_cast<float>(value), true);
-}
-
-} // namespace
-
-void InstallScrollBarHooks()
-{
-    CJWindowHooks& hooks = GetJWindowDefaults().m_Hooks;
-    hooks.m_CreateScrollBar = CreateScrollBar;
-    hooks.m_SetScrollBarRange = SetScrollBarRange;
+    if (GetMinimum() != 0.0f || GetMaximum() != static_cast<float>(maximum))
+        SetRange(0.0f, static_cast<float>(maximum));
+    SetScrollValue(static_cast<float>(value), true);
 }
 
 CJScrollBar::CJScrollBar(CJWindow* parent, int32_t orientation) : CJWindow(parent), m_Orientation(orientation)

@@ -22,6 +22,11 @@ public:
     CJScrollBar(CJWindow* parent, int32_t orientation);
     ~CJScrollBar() override;
 
+    // The bar a window makes for content larger than itself: it scrolls the target, and is not yet added to it.
+    static CJScrollBar* CreateFor(CJWindow& target, bool vertical);
+    // Sets the range to 0 .. maximum (only when it differs) and the value, quietly.
+    void SetContentRange(int32_t maximum, int32_t value);
+
     void Draw(CFrameInterface* frame) override;
     bool OnMouseDown(int32_t button, const CPoint& point) override;
     bool OnMouseUp(int32_t button, const CPoint& point) override;
@@ -79,6 +84,3 @@ private:
     float m_PixelsPerUnit = 0.0f;
     int32_t m_PressedPart = PartNone;
 };
-
-// Lets windows make these bars for their own content; called once at start.
-void InstallScrollBarHooks();

@@ -8,7 +8,7 @@
 #include "text/fonts/Font.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JEdit.h"
-#include "ui/controls/ToolTipHook.h"
+#include "ui/services/ScreenWindowService.h"
 
 namespace {
 
@@ -160,7 +160,6 @@ bool CJSpin::OnHover(const CPoint& point)
 {
     if (m_ToolTip.IsEmpty())
         return CJWindow::OnHover(point);
-    if (const ShowToolTipFunction show = GetShowToolTipHook())
-        show(*this, m_ToolTip, point, true, m_ToolTipKind);
+    GetScreenWindowService().Get().ShowToolTip(*this, m_ToolTip, point, true, m_ToolTipKind);
     return true;
 }

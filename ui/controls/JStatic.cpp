@@ -2,7 +2,7 @@
 
 #include "graphics/frames/frame/FrameInterface.h"
 #include "text/fonts/Font.h"
-#include "ui/controls/ToolTipHook.h"
+#include "ui/services/ScreenWindowService.h"
 #include "ui/themes/SkinTheme.h"
 #include "ui/themes/StaticTextSkin.h"
 
@@ -128,11 +128,9 @@ bool CJStatic::OnHover(const CPoint& point)
         tip.AppendWithSeparator("\n", m_ToolTip);
     if (tip.IsEmpty())
         return CJWindow::OnHover(point);
-    const ShowToolTipFunction show = GetShowToolTipHook();
-    if (!show)
-        return true;
+    CScreenWindowService& root = GetScreenWindowService().Get();
     if (!showsOwnText && m_ToolTipPlacement != 1) {
-        show(*this, tip, point, true, m_ToolTipKind);
+        root.ShowToolTip(*this, tip, point, true, m_ToolTipKind);
         return true;
     }
     const CRect& screen = GetScreenRect();
@@ -143,7 +141,7 @@ bool CJStatic::OnHover(const CPoint& point)
         x = (screen.m_Left + screen.m_Right) / 2 - textWidth / 2;
     else if (m_Justification == 2)
         x = std::max(screen.m_Right - bevel - textWidth - 1, screen.m_Left);
-    show(*this, tip, CPoint{x, screen.m_Top + bevel + 1}, false, m_ToolTipKind);
+    root.ShowToolTip(*this, tip, CPoint{x, screen.m_Top + bevel + 1}, false, m_ToolTipKind);
     return true;
 }
 

@@ -3,39 +3,9 @@
 #include "ui/controls/JButton.h"
 #include "ui/JFrameWindow.h"
 #include "ui/JWindow.h"
-#include "ui/JWindowDefaults.h"
 #include "ui/themes/JWindowClassicButtonSkin.h"
 #include "ui/themes/JWindowClassicFrameWindowSkin.h"
 #include "ui/themes/JWindowClassicStaticSkin.h"
-
-namespace {
-
-void ApplyTheme(CSkinTheme& theme, CJWindow& window, CJWindow* parent)
-{
-    theme.ApplyToWindow(window, parent);
-}
-
-CFrame* GetThemeBackgroundTexture(CSkinTheme& theme, CJWindow& window)
-{
-    return theme.GetBackgroundTexture(window);
-}
-
-CSkinTheme* GetClassicThemeAsTheme()
-{
-    return GetClassicTheme();
-}
-
-const bool g_ThemeHooksInstalled = (InstallSkinThemeHooks(), true);
-
-} // namespace
-
-void InstallSkinThemeHooks()
-{
-    CJWindowHooks& hooks = GetJWindowDefaults().m_Hooks;
-    hooks.m_GetClassicTheme = &GetClassicThemeAsTheme;
-    hooks.m_ApplyTheme = &ApplyTheme;
-    hooks.m_GetThemeBackgroundTexture = &GetThemeBackgroundTexture;
-}
 
 TATTERLY_IMPLEMENT_CLASS(CJWindowClassicTheme, CSkinTheme, 1.0f, nullptr)
 

@@ -19,8 +19,3 @@ public:
 
 // The one classic theme of the process, built on first use.
 CJWindowClassicTheme* GetClassicTheme();
-
-// Hands the window tree its calls into the themes (ui/JWindowDefaults.h): the classic theme as the fallback, and a
-// theme's ApplyToWindow and GetBackgroundTexture. Runs by itself at start in every program that links the themes;
-// calling it again does no harm.
-void InstallSkinThemeHooks();

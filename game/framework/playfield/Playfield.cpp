@@ -6,6 +6,7 @@
 #include "graphics/frames/frame/FrameInterface.h"
 #include "ui/JWindowDefaults.h"
 #include "game/framework/playfield/LotPlayfieldLayer.h"
+#include "game/framework/services/IllegalMovesService.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteAI.h"
 #include "game/framework/targets/ScriptReferenceToTarget.h"
@@ -14,8 +15,6 @@ namespace {
 
 constexpr const char* kVisibleLayersSection = "Editor Visible Layers";
 constexpr const char* kSelectableLayersSection = "Editor Selectable Layers";
-
-PlayfieldStepHook g_IllegalMoveUpdate = nullptr;
 
 void RegisterPlayfieldProperties(CClassInfo* classInfo)
 {
@@ -38,11 +37,6 @@ const char* EditorSettingsFile()
 } // namespace
 
 TATTERLY_IMPLEMENT_CLASS(CPlayfield, CObject, 1.0f, &RegisterPlayfieldProperties)
-
-void SetIllegalMoveUpdateHook(PlayfieldStepHook hook)
-{
-    g_IllegalMoveUpdate = hook;
-}
 
 CPlayfield::CPlayfield()
 {
@@ -70,8 +64,7 @@ void CPlayfield::Update(float dt)
 {
     for (int32_t i = 0; i < m_Layers.GetCount(); ++i)
         m_Layers[i]->Update(dt);
-    if (g_IllegalMoveUpdate)
-        g_IllegalMoveUpdate(dt);
+    GetIllegalMovesService().Get().Update(dt);
 }
 
 void CPlayfield::Draw(CFrameInterface& frame)

@@ -29,7 +29,7 @@ public:
 
     void AfterRead(CGenericTypedCObjectPointer* handle) override;
 
-    // Each layer bottom to top, then the illegal-move display (through its hook).
+    // Each layer bottom to top, then the illegal-move message (its time runs with the playfield steps).
     void Update(float dt);
     // Visible layers bottom to top, then their deferred passes, then the queued blits (which are deleted).
     void Draw(CFrameInterface& frame);
@@ -102,8 +102,3 @@ template <>
 struct CObjectFileTraits<CPlayfield> {
     static constexpr CObjectFileKind kKind{"Playfield.txt"};
 };
-
-// The hook through which a playfield step updates the illegal-move message display; null does nothing. Installed
-// by the illegal-move messages.
-using PlayfieldStepHook = void (*)(float dt);
-void SetIllegalMoveUpdateHook(PlayfieldStepHook hook);

@@ -6,6 +6,7 @@ namespace {
 class CNoDebugWords final : public CDebugWordsService {
 public:
     void Register(bool) override {}
+    bool IsForcedLevelCompletionPending() const override { return false; }
 };
 
 } // namespace

@@ -2,12 +2,15 @@
 
 #include "core/services/Service.h"
 
-// The typed debug words of the hidden debug mode, registered when the game object is made.
+// The hidden debug mode: its typed debug words, registered when the game object is made, and the level completion
+// they can force.
 class CDebugWordsService {
 public:
     virtual ~CDebugWordsService() = default;
     // The cheat words only when the option gate allows them.
     virtual void Register(bool withCheatWords) = 0;
+    // Whether a forced level completion is pending: what is discovered meanwhile stays out of the player's profile.
+    virtual bool IsForcedLevelCompletionPending() const = 0;
 };
 
 CService<CDebugWordsService>& GetDebugWordsService();

@@ -5,6 +5,7 @@ namespace {
 // What the game does while nothing stands behind the service.
 class CNoIllegalMoves final : public CIllegalMovesService {
 public:
+    void Update(float) override {}
     void Draw(CFrameInterface&) override {}
 };
 

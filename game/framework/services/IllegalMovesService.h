@@ -4,10 +4,13 @@
 
 class CFrameInterface;
 
-// The message that says why the player's last move was refused, drawn over the shop floor.
+// The message that says why the player's last move was refused, drawn over the shop floor. Its time runs with the
+// playfield's steps, so it stands still while the playfield does.
 class CIllegalMovesService {
 public:
     virtual ~CIllegalMovesService() = default;
+    // Once per playfield step.
+    virtual void Update(float dt) = 0;
     virtual void Draw(CFrameInterface& frame) = 0;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/services/Service.h"
+#include "ui/services/LevelEditorWindowService.h"
 
 #include <cstdint>
 
@@ -8,13 +9,11 @@ class CFrameInterface;
 class CSprite;
 
 // The level editor over the running game, as the game object and the sprites reach it: opening it with F6 and F7,
-// whether it is open, and its drawing of each sprite while it is.
-class CLevelEditorService {
+// whether it is open (the toolkit's question, which this extends), and its drawing of each sprite while it is.
+class CLevelEditorService : public CLevelEditorWindowService {
 public:
-    virtual ~CLevelEditorService() = default;
     // 0 edits levels, 1 edits live.
     virtual void Open(int32_t mode) = 0;
-    virtual bool IsOpen() const = 0;
     // Open in level editing (mode 0).
     virtual bool IsEditingLevels() const = 0;
     // After the editor closed while editing levels: the starting game state is chosen again and the level begins.

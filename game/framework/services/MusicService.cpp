@@ -8,6 +8,7 @@ public:
     void PlayPeriodSong(const char*) override {}
     void Update(float) override {}
     void RestartFadeIn() override {}
+    void StopSong() override {}
 };
 
 } // namespace

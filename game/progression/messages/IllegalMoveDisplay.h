@@ -23,7 +23,7 @@ public:
     void Show(const CJString& messageID, const CTextSubstitutionList* substitutions, int32_t x, int32_t y);
     void Hide() { m_Timer = -1.0f; }
     // Once per playfield update.
-    void Update(float dt);
+    void Update(float dt) override;
     // Only after the first update of a shown message, so it never draws in the pass it was shown in.
     void Draw(CFrameInterface& frame) override;
 

@@ -11,10 +11,11 @@
 #include "object/properties/TemplateValueProperty.h"
 #include "object/properties/UintProperty.h"
 #include "game/framework/ContentChoice.h"
+#include "game/framework/game/ChannelName.h"
 #include "game/shop/customers/CustomerStyleSheetArray.h"
 #include "game/shop/goods/Item.h"
+#include "game/shop/services/LevelSetService.h"
 #include "game/progression/profiles/PlayerStatsForLevel.h"
-#include "game/progression/profiles/ProfileHooks.h"
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/state/GameState.h"
 
@@ -152,7 +153,7 @@ void CPlayerStats::ResetToDefaults()
 {
     CObject::ResetToDefaults();
     m_ID = GetRandom().Next(kIdBound);
-    m_Channel = GetProfileChannelName();
+    m_Channel = GetChannelName();
 }
 
 void CPlayerStats::SetOwner(CStats* owner)
@@ -220,7 +221,7 @@ void CPlayerStats::RecordTutorialLevelCompleted(int32_t level)
 int32_t CPlayerStats::GetLastCompletedLevel() const
 {
     // Without a tutorial level (-1) the bound is the largest unsigned value, so no bound applies.
-    const auto firstTutorial = static_cast<uint32_t>(GetFirstTutorialLevel());
+    const auto firstTutorial = static_cast<uint32_t>(GetLevelSetService().Get().GetFirstTutorialLevel());
     int32_t count = 0;
     while (static_cast<uint32_t>(count) < firstTutorial) {
         const CPlayerStatsForLevel* const record = FindLevelStats(count);
@@ -262,15 +263,15 @@ int32_t CPlayerStats::CountGoldRewards() const
 
 bool CPlayerStats::HasPerfectedStandardLevels() const
 {
-    const CProfileHooks& hooks = GetProfileHooks();
-    const int32_t levels = GetLevelCount();
+    const CLevelSetService& levelSet = GetLevelSetService().Get();
+    const int32_t levels = levelSet.GetLevelCount();
     for (int32_t level = 0; level < levels; ++level) {
         const CPlayerStatsForLevel* const record = FindLevelStats(level);
         if (!record || !record->IsMasterGoalAchieved())
             return false;
-        if (hooks.m_HasReturnsStation && hooks.m_HasReturnsStation(level) && !record->IsSecondReturnRewardAchieved())
+        if (levelSet.HasReturnsStation(level) && !record->IsSecondReturnRewardAchieved())
             return false;
-        if (hooks.m_IsLastStandardLevel && hooks.m_IsLastStandardLevel(level))
+        if (levelSet.IsLastStandardLevel(level))
             return true;
     }
     return true;

@@ -9,9 +9,11 @@
 #include "object/properties/UintProperty.h"
 #include "object/streams/CurrentObjectFileNameScope.h"
 #include "object/streams/ObjectStream.h"
+#include "game/framework/game/ChannelName.h"
+#include "game/shop/services/LevelSetService.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/PlayerStatsForLevel.h"
-#include "game/progression/profiles/ProfileHooks.h"
+#include "game/progression/state/GameState.h"
 
 #include "platform/system/FileSystem.h"
 
@@ -122,7 +124,7 @@ void CStats::LoadOrCreate()
 {
     Read();
     AdoptPlayers();
-    const CJString channel = GetProfileChannelName();
+    const CJString& channel = GetChannelName();
     const CPlayerStats* const current = GetCurrentPlayer();
     if (current && current->m_Channel.Compare(channel) == 0)
         return;
@@ -168,7 +170,16 @@ CPlayerStatsForLevel* CStats::GetLevelStats(int32_t level) const
 
 CPlayerStatsForLevel* CStats::GetCurrentLevelStats() const
 {
-    return GetLevelStats(GetCurrentLevelIndex());
+    return GetLevelStats(GetLevelSetService().Get().GetCurrentLevelIndex());
+}
+
+void CStats::StoreLevelStartState(std::unique_ptr<CGameState> state)
+{
+    CPlayerStatsForLevel* const record = GetCurrentLevelStats();
+    if (!record)
+        return;
+    record->AdoptStartGameState(state.release());
+    SetDirty();
 }
 
 CPlayerStats* CStats::CreatePlayer()
@@ -212,7 +223,7 @@ void CStats::DeletePlayer(int32_t index)
         m_CurrentPlayer = 0;
     else if (current > index)
         m_CurrentPlayer = static_cast<uint32_t>(current - 1);
-    const CJString channel = GetProfileChannelName();
+    const CJString& channel = GetChannelName();
     const CPlayerStats* const now = GetCurrentPlayer();
     if (!now || now->m_Channel.Compare(channel) != 0)
         m_CurrentPlayer = static_cast<uint32_t>(FindPlayerOfChannel(channel));
@@ -221,7 +232,7 @@ void CStats::DeletePlayer(int32_t index)
 
 bool CStats::IsNameTaken(const CJString& name, const CPlayerStats* ignore) const
 {
-    const CJString channel = GetProfileChannelName();
+    const CJString& channel = GetChannelName();
     for (int32_t i = 0; i < GetPlayerCount(); ++i) {
         const CPlayerStats* const player = m_Players[i];
         if (player && player != ignore && player->m_Name.CompareNoCase(name) == 0 &&

@@ -6,7 +6,9 @@
 #include "object/properties/PropertyArrayProperty.h"
 
 #include <cstdint>
+#include <memory>
 
+class CGameState;
 class CPlayerStats;
 class CPlayerStatsForLevel;
 
@@ -47,6 +49,9 @@ public:
     CPlayerStatsForLevel* GetLevelStats(int32_t level) const;
     // The current profile's record of the current level of the level set.
     CPlayerStatsForLevel* GetCurrentLevelStats() const;
+    // Takes the state as the current level's "GameState Before Level Started" of the current profile, replacing the
+    // one it had, and marks the statistics changed without saving them. Without a profile the state is dropped.
+    void StoreLevelStartState(std::unique_ptr<CGameState> state);
 
     // A new profile of the running channel with its mannequin defaults; it becomes current.
     CPlayerStats* CreatePlayer();

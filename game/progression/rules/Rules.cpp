@@ -250,6 +250,15 @@ float CRules::GetMoveinBonusByHearts(float hearts)
     return index < count ? m_MoveinBonusByHearts[index] : m_MoveinBonusByHearts[count - 1];
 }
 
+CFrameOverlayOptions* CRules::GetLevelSelectLayout() const
+{
+    CFrameOverlayOptionsList& layouts = GetFrameOverlayOptionsList();
+    const int32_t layout = m_LevelSelectMenuFrameOverlay;
+    if (layout < 0 || static_cast<uint32_t>(layout) >= layouts.GetCount())
+        return nullptr;
+    return layouts.GetAt(layout);
+}
+
 CRules& GetRules()
 {
     // Looked up by name on every call, so a reopened library is never asked for a stale index.

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+class CFrameOverlayOptions;
+
 // The game's global tuning, the general object "Rules": the screens' layouts, the money rules, what reaching the
 // goals shows and plays, the progression screens' sounds, the world map's layout and timing, the songs between
 // levels and a few animation constants. Some values are only kept with the file for content that names them.
@@ -24,6 +26,8 @@ public:
     // The check-out bonus fraction for a customer who pays with that many hearts (whole hearts count): the first
     // entry below 0, the last beyond the list. An empty list gets one entry 0 first.
     float GetMoveinBonusByHearts(float hearts);
+    // The "Level Select Menu Frame Overlay" layout, which places the world map; null when the index names none.
+    CFrameOverlayOptions* GetLevelSelectLayout() const;
 
     int32_t m_MainMenuOverlay = 0;
     int32_t m_GameplayOverlay1 = 0;

@@ -10,7 +10,10 @@
 #include "object/properties/PObjectProperty.h"
 #include "object/properties/TemplateValueProperty.h"
 #include "text/overlays/TextSubstitutionList.h"
-#include "game/progression/state/GameStateHooks.h"
+#include "game/shop/level/LevelFigures.h"
+#include "game/progression/profiles/PlayerFigures.h"
+#include "game/progression/profiles/Stats.h"
+#include "game/progression/rules/Rules.h"
 #include "game/progression/state/PurchasedUpgradeInfo.h"
 #include "game/progression/state/SlotState.h"
 #include "game/progression/upgrades/Upgrade.h"
@@ -134,17 +137,13 @@ void CGameState::ResetForLevel()
 void CGameState::StoreAsLevelStartState() const
 {
     std::unique_ptr<CObject> clone(Clone());
-    const auto store = GetGameStateHooks().m_StoreLevelStartState;
-    if (store && clone)
-        store(static_cast<CGameState*>(clone.release()));
+    if (clone)
+        CStats::Get().StoreLevelStartState(std::unique_ptr<CGameState>(static_cast<CGameState*>(clone.release())));
 }
 
 void CGameState::BankSpendableMoney()
 {
-    const auto profit = GetGameStateHooks().m_GetSpendableProfit;
-    if (!profit)
-        return;
-    m_SpendableMoney += profit() * std::max(m_Revenue, GetCurrentLevelFigures().m_RequiredRevenue);
+    m_SpendableMoney += GetRules().m_SpendableProfit * std::max(m_Revenue, GetCurrentLevelFigures().m_RequiredRevenue);
 }
 
 float CGameState::GetAverageHearts() const
@@ -416,8 +415,7 @@ void CGameState::AddEndOfLevelSubstitutions(CTextSubstitutionList& list) const
 {
     const CLevelFigures level = GetCurrentLevelFigures();
     const CPlayerFigures player = GetCurrentPlayerFigures();
-    const auto profitHook = GetGameStateHooks().m_GetSpendableProfit;
-    const float profit = profitHook ? profitHook() : 0.0f;
+    const float profit = GetRules().m_SpendableProfit;
     const float earned = player.m_Difficulty == 0 ? profit * std::max(m_Revenue, level.m_RequiredRevenue)
                                                   : profit * m_Revenue;
     int32_t returnReward = 0;

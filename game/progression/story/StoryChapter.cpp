@@ -2,7 +2,8 @@
 
 #include "object/classes/ClassInfo.h"
 #include "object/properties/PObjectProperty.h"
-#include "game/progression/story/StoryHooks.h"
+#include "game/progression/profiles/PlayerStats.h"
+#include "game/progression/profiles/Stats.h"
 #include "game/progression/story/StoryPage.h"
 
 namespace {
@@ -24,14 +25,20 @@ void RegisterStoryChapter(CClassInfo* classInfo)
         NewPageList("Alternate Pages List", TATTERLY_MEMBER(CStoryChapter, m_AlternatePages), "m_AlternatePages"));
 }
 
+// The test behind "Start Over?": whether the current player has perfected the standard levels.
+bool HasPerfectedStandardLevels()
+{
+    const CPlayerStats* const player = CStats::Get().GetCurrentPlayer();
+    return player && player->HasPerfectedStandardLevels();
+}
+
 } // namespace
 
 TATTERLY_IMPLEMENT_CLASS(CStoryChapter, CObject, 1.0f, &RegisterStoryChapter)
 
 const CPropertyArray<CStoryPage*>& CStoryChapter::GetPages() const
 {
-    const auto perfected = GetStoryHooks().m_HasPerfectedStandardLevels;
-    if (m_AlternatePages.GetCount() > 0 && perfected && perfected())
+    if (m_AlternatePages.GetCount() > 0 && HasPerfectedStandardLevels())
         return m_AlternatePages;
     return m_StandardPages;
 }

@@ -13,9 +13,9 @@
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/sprites/Sprite.h"
+#include "game/shop/level/LevelOptions.h"
 #include "game/progression/tutorials/Tutorial.h"
 #include "game/progression/tutorials/TutorialDisplayOptions.h"
-#include "game/progression/tutorials/TutorialHooks.h"
 
 #include <cstdint>
 
@@ -52,8 +52,8 @@ void DrawTutorial(CTutorial& tutorial, CFrameInterface& frame, float seconds)
 {
     CTutorialDisplayOptions& options = CTutorialDisplayOptions::Get();
 
-    const STutorialHooks& hooks = GetTutorialHooks();
-    const int32_t period = hooks.m_GetCurrentPeriodIndex ? hooks.m_GetCurrentPeriodIndex() : 0;
+    const CLevelOptions* const level = CLevelOptions::GetCurrent();
+    const int32_t period = level ? level->m_Period : 0;
     CTextSubstitutionList substitutions;
     substitutions.AddInt("%s[Decade]", period + 1);
     substitutions.AddString("%s[Message]", tutorial.m_Text.GetTranslated(), 0);

@@ -6,9 +6,11 @@
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/sprites/Sprite.h"
+#include "game/shop/level/LevelOptions.h"
+#include "game/progression/profiles/PlayerStats.h"
+#include "game/progression/profiles/Stats.h"
 #include "game/progression/tutorials/Tutorial.h"
 #include "game/progression/tutorials/TutorialHistory.h"
-#include "game/progression/tutorials/TutorialHooks.h"
 #include "game/progression/tutorials/TutorialPopUpSpriteAI.h"
 
 namespace {
@@ -19,8 +21,9 @@ constexpr float kPopUpY = 384.0f;
 
 CPlayfield* PlayfieldForPopUp(bool isMicroGameTutorial, const char*& layerName)
 {
-    if (isMicroGameTutorial && GetTutorialHooks().m_GetMicroGamePlayfield) {
-        if (CPlayfield* const microGame = GetTutorialHooks().m_GetMicroGamePlayfield()) {
+    const CLevelOptions* const level = CLevelOptions::GetCurrent();
+    if (isMicroGameTutorial && level) {
+        if (CPlayfield* const microGame = level->GetMicroGamePlayfield()) {
             layerName = "UI";
             return microGame;
         }
@@ -44,8 +47,8 @@ void SendTutorialMessage(const CJString& typeName)
     if (typeName.IsEmpty())
         return;
     CMessage message(typeName.GetEightBitForm().GetText());
-    if (GetTutorialHooks().m_HandleControlMessage)
-        GetTutorialHooks().m_HandleControlMessage(message);
+    if (CLevelOptions* const level = CLevelOptions::GetCurrent())
+        level->HandleControlMessage(message);
     if (CPlayfield* const playfield = GetCurrentPlayfield())
         playfield->BroadcastMessage(message);
 }
@@ -57,8 +60,7 @@ void ShowTutorial(int32_t index, bool skipIfShownBefore, bool isMicroGameTutoria
     if (index <= 0 || static_cast<uint32_t>(index) >= library.GetCount())
         return;
 
-    CObject* const profile =
-        GetTutorialHooks().m_GetCurrentProfile ? GetTutorialHooks().m_GetCurrentProfile() : nullptr;
+    CObject* const profile = CStats::Get().GetCurrentPlayer();
     CTutorialHistory* const history = CTutorialHistory::ForPlayer(profile);
     if (skipIfShownBefore && history && history->HasBeenDisplayed(index))
         return;

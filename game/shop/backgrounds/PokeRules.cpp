@@ -1,17 +1,10 @@
 #include "game/shop/backgrounds/PokeRules.h"
 
-namespace {
-
-PokeRulesSource g_Source = nullptr;
-
-} // namespace
-
-void SetPokeRulesSource(PokeRulesSource source)
-{
-    g_Source = source;
-}
+#include "game/progression/rules/Rules.h"
 
 CPokeRules GetPokeRules()
 {
-    return g_Source ? g_Source() : CPokeRules{};
+    const CRules& rules = GetRules();
+    return CPokeRules{rules.m_PokePixelsToGrowBy, rules.m_MinPokeGrowFraction, rules.m_MaxPokeGrowFraction,
+                      rules.m_PokeDuration};
 }

@@ -3,10 +3,14 @@
 #include "core/math/Random.h"
 #include "object/classes/ClassInfo.h"
 #include "object/properties/ListProperty.h"
+#include "game/framework/services/DebugWordsService.h"
 #include "game/shop/customers/CustomerStyleSheetArray.h"
 #include "game/shop/goods/Item.h"
-#include "game/shop/ShopHooks.h"
+#include "game/shop/level/LevelOptions.h"
+#include "game/shop/services/StationsService.h"
 #include "game/shop/stations/StationType.h"
+#include "game/progression/profiles/PlayerStats.h"
+#include "game/progression/profiles/Stats.h"
 
 #include <algorithm>
 
@@ -254,14 +258,12 @@ bool COutfit::HasHairBlocker() const
 
 int32_t COutfit::CountStationsToVisit() const
 {
-    const auto standsOnFloor = GetShopHooks().m_HasVisibleStationOfType;
-    if (!standsOnFloor)
-        return 0;
+    const CStationsService& stations = GetStationsService().Get();
     CObjectArrayTemplate<CStationType>& stationTypes = *GetStationTypeArray();
     int32_t count = 0;
     for (int32_t stationType = 0; stationType < static_cast<int32_t>(stationTypes.GetCount()); ++stationType) {
         const CStationType* const type = stationTypes.GetAt(stationType);
-        if (type && type->m_UsedToCalculateStationsToVisit && standsOnFloor(stationType) &&
+        if (type && type->m_UsedToCalculateStationsToVisit && stations.HasVisibleStationOfType(stationType) &&
             HasItemForStationType(stationType))
             ++count;
     }
@@ -270,10 +272,9 @@ int32_t COutfit::CountStationsToVisit() const
 
 void COutfit::RecordDiscoveries() const
 {
-    const CShopHooks& hooks = GetShopHooks();
-    const bool forcedCompletion = hooks.m_IsForcedLevelCompletionPending && hooks.m_IsForcedLevelCompletionPending();
-    CObject* const player = hooks.m_GetCurrentPlayer && !forcedCompletion ? hooks.m_GetCurrentPlayer() : nullptr;
-    CObject* const level = hooks.m_GetCurrentLevel ? hooks.m_GetCurrentLevel() : nullptr;
+    const bool forcedCompletion = GetDebugWordsService().Get().IsForcedLevelCompletionPending();
+    CObject* const player = forcedCompletion ? nullptr : CStats::Get().GetCurrentPlayer();
+    CObject* const level = CLevelOptions::GetCurrent();
     for (int32_t i = 0; i < GetCount(); ++i) {
         AddIfMissing(player, "Discovered Items", m_Items[i]);
         AddIfMissing(level, "Discovered Items This Level", m_Items[i]);

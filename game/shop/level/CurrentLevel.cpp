@@ -1,7 +1,7 @@
 #include "game/shop/level/CurrentLevel.h"
 
-#include "game/shop/level/LevelHooks.h"
 #include "game/shop/level/LevelOptions.h"
+#include "game/shop/services/LevelSetService.h"
 
 CCurrentLevelHolder::CCurrentLevelHolder() = default;
 
@@ -22,8 +22,7 @@ CLevelOptions* GetCurrentLevel()
 {
     if (CLevelOptions* const held = GetCurrentLevelHolder().GetLevel())
         return held;
-    const auto entry = GetLevelHooks().m_GetLevelSetEntry;
-    return entry ? entry() : nullptr;
+    return GetLevelSetService().Get().GetCurrentEntry();
 }
 
 CLevelOptions* HoldLevelClone(CCurrentLevelHolder& holder, const CLevelOptions& level)

@@ -24,8 +24,7 @@ private:
 
 // The holder, built on first use.
 CCurrentLevelHolder& GetCurrentLevelHolder();
-// The held level, else the level set's entry at the current level index (through the level hooks); null when
-// there is neither.
+// The held level, else the level set's entry at the current level index; null when there is neither.
 CLevelOptions* GetCurrentLevel();
 // Holds a clone of the level in place of the held one: its run-time values start from their defaults and it
 // makes its own clone of its playfield. Answers the clone; null, holding nothing, when the level cannot be cloned.

@@ -21,6 +21,7 @@
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/playfield/PlayfieldLibrary.h"
 #include "game/framework/plugins/SpritePlugIn.h"
+#include "game/framework/services/MusicService.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/shop/backgrounds/BackgroundStyleSheet.h"
 #include "game/shop/customers/CustomerOptions.h"
@@ -28,9 +29,11 @@
 #include "game/shop/goods/Character.h"
 #include "game/shop/goods/Item.h"
 #include "game/shop/level/CurrentLevel.h"
-#include "game/shop/level/LevelHooks.h"
 #include "game/shop/level/LevelPlayStats.h"
 #include "game/shop/periods/Period.h"
+#include "game/shop/services/AdviceService.h"
+#include "game/shop/services/LevelSetService.h"
+#include "game/shop/services/MicroGamesService.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/state/GameState.h"
 #include "game/progression/story/StoryChapter.h"
@@ -293,8 +296,7 @@ void CLevelOptions::SetActiveMicroGame(CObject* game)
 
 CPlayfield* CLevelOptions::GetMicroGamePlayfield() const
 {
-    const auto playfield = GetLevelHooks().m_GetMicroGamePlayfield;
-    return m_ActiveMicroGame && playfield ? playfield(*m_ActiveMicroGame) : nullptr;
+    return m_ActiveMicroGame ? GetMicroGamesService().Get().GetPlayfield(*m_ActiveMicroGame) : nullptr;
 }
 
 void CLevelOptions::ResetRunningValues()
@@ -377,8 +379,7 @@ void CLevelOptions::CompletePlayerInteraction()
         level->HandleControlMessage(message);
     if (CPlayfield* const playfield = GetCurrentPlayfield())
         playfield->BroadcastMessage(message);
-    if (const auto stopSong = GetLevelHooks().m_StopSong)
-        stopSong();
+    GetMusicService().Get().StopSong();
 }
 
 void CLevelOptions::HandleControlMessage(const CMessage& message)
@@ -405,8 +406,7 @@ void CLevelOptions::HandleControlMessage(const CMessage& message)
 void CLevelOptions::AddPlayerSubstitutions(CTextSubstitutionList& list) const
 {
     CLevelPlayerFigures player;
-    if (const auto figures = GetLevelHooks().m_GetPlayerFigures)
-        figures(*this, player);
+    GetLevelSetService().Get().GetPlayerFigures(*this, player);
     list.AddInt("Previously Completed", player.m_TimesCompleted);
     list.AddInt("Previously Failed", player.m_TimesFailed);
     list.AddInt("Build Player Created With", player.m_BuildNumberCreatedWith);
@@ -416,8 +416,7 @@ void CLevelOptions::AddPlayerSubstitutions(CTextSubstitutionList& list) const
 void CLevelOptions::AddTextSubstitutions(CTextSubstitutionList& list)
 {
     CLevelPlayerFigures player;
-    if (const auto figures = GetLevelHooks().m_GetPlayerFigures)
-        figures(*this, player);
+    GetLevelSetService().Get().GetPlayerFigures(*this, player);
     list.AddString("Difficulty", GetDifficultyName(static_cast<uint32_t>(player.m_Difficulty)), 0);
     list.AddString("Level Name", m_DisplayName, 0);
     list.AddInt("Seconds", NearestInt(m_SecondsPlayed));
@@ -435,8 +434,7 @@ void CLevelOptions::AddTextSubstitutions(CTextSubstitutionList& list)
                              : 0.0f;
     list.AddFloat("Screen AspectRatio", aspect, 3);
     list.AddFromObject(stats, "", "");
-    const auto advice = GetLevelHooks().m_GetLastAdviceName;
-    list.AddString("Advice", advice ? advice() : CJString(), 0);
+    list.AddString("Advice", GetAdviceService().Get().GetLastAdviceName(), 0);
 }
 
 void CLevelOptions::DrawSpawnLimitingText(CFrameInterface& frame)

@@ -9,7 +9,8 @@
 #include "sound/audio/AudioList.h"
 #include "sound/FileList.h"
 #include "game/shop/customers/CustomerStyleSheetArray.h"
-#include "game/shop/ShopHooks.h"
+#include "game/shop/level/LevelOptions.h"
+#include "game/progression/rules/Rules.h"
 
 namespace {
 
@@ -92,8 +93,7 @@ CJString CPeriod::NextSuccessString()
 
 CFrameOverlay* CPeriod::FindWorldMapOverlay() const
 {
-    const auto layout = GetShopHooks().m_GetLevelSelectLayout;
-    CFrameOverlayOptions* const options = layout ? layout() : nullptr;
+    CFrameOverlayOptions* const options = GetRules().GetLevelSelectLayout();
     if (!options)
         return nullptr;
     return options->FindOverlay(m_PeriodYear.GetEightBitForm().GetText(), nullptr, nullptr);
@@ -107,8 +107,7 @@ CObjectArrayTemplate<CPeriod>* GetPeriodArray()
 
 CPeriod* GetCurrentPeriod()
 {
-    const auto currentLevel = GetShopHooks().m_GetCurrentLevel;
-    const CObject* const level = currentLevel ? currentLevel() : nullptr;
+    const CObject* const level = CLevelOptions::GetCurrent();
     if (!level)
         return nullptr;
     const auto* const period = dynamic_cast<const CListPropertyABC*>(level->GetClassInfo()->FindProperty("Period"));

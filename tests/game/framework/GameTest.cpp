@@ -4,6 +4,7 @@
 #include "core/input/TypedKey.h"
 #include "core/messages/Message.h"
 #include "core/settings/IniSection.h"
+#include "ui/services/MessageBoxService.h"
 #include "ui/themes/AlphaSkinBorder.h"
 #include "ui/themes/AlphaSkinData.h"
 #include "ui/themes/ClassicSkinBorder.h"
@@ -15,7 +16,6 @@
 #include "game/framework/services/LevelFlowService.h"
 #include "game/framework/services/MusicService.h"
 #include "game/framework/services/PlayerStatisticsService.h"
-#include "game/framework/services/QuitConfirmationService.h"
 #include "game/framework/services/ShopService.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteList.h"
@@ -33,7 +33,7 @@
 
 namespace {
 
-// What the game asked of the parts behind its hooks, in order.
+// What the game asked of the parts behind its services, in order.
 std::vector<std::string> g_Calls;
 std::vector<EGameWindow> g_OpenWindows;
 bool g_LevelInProgress = false;
@@ -63,6 +63,7 @@ public:
     void PlayPeriodSong(const char*) override {}
     void Update(float) override { Record("music"); }
     void RestartFadeIn() override {}
+    void StopSong() override {}
 };
 
 class RecordingStatistics final : public CPlayerStatisticsService {
@@ -103,9 +104,11 @@ public:
     void DrawSprite(CFrameInterface& frame, CSprite& sprite) override { sprite.Draw(frame); }
 };
 
-class RecordingQuitBox final : public CQuitConfirmationService {
+class RecordingQuitBox final : public CMessageBoxService {
 public:
-    void Show(const CJString& title, const CJString& text, const CJString& keep, const CJString& quit) override
+    CJWindow* CreateMessageBox(CJWindow*, const CJString&, const CJString&) override { return nullptr; }
+    void ShowQuitConfirmation(const CJString& title, const CJString& text, const CJString& keep,
+                              const CJString& quit) override
     {
         Record(std::string("box ") + title.GetText() + " | " + text.GetText() + " | " + keep.GetText() + " | " +
                quit.GetText());
@@ -138,7 +141,7 @@ public:
           m_StatisticsBinding(GetPlayerStatisticsService(), m_Statistics),
           m_ArrivalsBinding(GetCustomerArrivalService(), m_Arrivals), m_LevelBinding(GetLevelFlowService(), m_Level),
           m_ScreensBinding(GetGameScreensService(), m_Screens), m_EditorBinding(GetLevelEditorService(), m_Editor),
-          m_QuitBinding(GetQuitConfirmationService(), m_Quit), m_ShopBinding(GetShopService(), m_Shop)
+          m_QuitBinding(GetMessageBoxService(), m_Quit), m_ShopBinding(GetShopService(), m_Shop)
     {
     }
 
@@ -159,7 +162,7 @@ private:
     CServiceBinding<CLevelFlowService> m_LevelBinding;
     CServiceBinding<CGameScreensService> m_ScreensBinding;
     CServiceBinding<CLevelEditorService> m_EditorBinding;
-    CServiceBinding<CQuitConfirmationService> m_QuitBinding;
+    CServiceBinding<CMessageBoxService> m_QuitBinding;
     CServiceBinding<CShopService> m_ShopBinding;
 };
 

@@ -11,6 +11,7 @@
 #include "game/framework/playfield/LotPlayfieldLayer.h"
 #include "game/framework/playfield/PlayfieldLayer.h"
 #include "game/framework/playfield/PlayfieldLibrary.h"
+#include "game/framework/services/IllegalMovesService.h"
 #include "game/framework/services/ShopService.h"
 #include "game/framework/sprites/MouseMessages.h"
 #include "game/framework/sprites/PlayAnimationOnceSpriteAI.h"
@@ -198,12 +199,16 @@ TEST(Playfield, UpdatesEveryLayerButDrawsAndMessagesOnlyVisibleOnesTopFirst)
     playfield.AddSpriteToLayerFront(MakeSprite("top-front", &log), "Top");
     playfield.FindLayer("Hidden")->SetVisible(false);
 
-    static std::vector<float> s_Steps;
-    s_Steps.clear();
-    SetIllegalMoveUpdateHook([](float dt) { s_Steps.push_back(dt); });
+    // The illegal-move message's time runs with the playfield's steps.
+    class CStepRecorder final : public CIllegalMovesService {
+    public:
+        void Update(float dt) override { m_Steps.push_back(dt); }
+        void Draw(CFrameInterface&) override {}
+        std::vector<float> m_Steps;
+    } illegalMoves;
+    const CServiceBinding<CIllegalMovesService> binding(GetIllegalMovesService(), illegalMoves);
     playfield.Update(0.25f);
-    SetIllegalMoveUpdateHook(nullptr);
-    EXPECT_EQ(s_Steps, std::vector<float>{0.25f});
+    EXPECT_EQ(illegalMoves.m_Steps, std::vector<float>{0.25f});
 
     CMessage message("Poke");
     playfield.BroadcastMessage(message);

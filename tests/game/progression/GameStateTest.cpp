@@ -2,13 +2,22 @@
 
 #include "UpgradeContent.h"
 
+#include "game/LevelSetDouble.h"
+#include "game/ProcessStatsScope.h"
+#include "game/RulesInMemory.h"
+
 #include "core/files/FileListList.h"
 #include "object/classes/ClassInfo.h"
 #include "object/properties/PropertyArrayProperty.h"
 #include "text/overlays/TextSubstitution.h"
 #include "text/overlays/TextSubstitutionList.h"
 #include "game/framework/script/ScriptClasses.h"
-#include "game/progression/state/GameStateHooks.h"
+#include "game/shop/level/CurrentLevel.h"
+#include "game/shop/level/LevelOptions.h"
+#include "game/shop/services/StationsService.h"
+#include "game/progression/profiles/PlayerStats.h"
+#include "game/progression/profiles/PlayerStatsForLevel.h"
+#include "game/progression/profiles/Stats.h"
 #include "game/progression/state/PurchasedUpgradeInfo.h"
 #include "game/progression/state/SlotState.h"
 
@@ -27,40 +36,24 @@ enum Slot : int32_t { kNoSlot, kCounter, kLaundry, kRack };
 enum Upgrade : int32_t { kNone, kCounterDeluxe, kCounterGold, kFreeMat, kHelper, kRackBasic, kRackGift, kRackGold };
 constexpr uint32_t kNoAssistant = CGameState::kNoAssistant;
 
-// The level figures the hooks answer, set by each test.
-CLevelFigures g_Level;
-CPlayerFigures g_Player;
-float g_SpendableProfit = 0.0f;
-std::unique_ptr<CGameState> g_StoredStartState;
-
-bool GetLevel(CLevelFigures& figures)
-{
-    figures = g_Level;
-    return true;
-}
-
-bool GetPlayer(CPlayerFigures& figures)
-{
-    figures = g_Player;
-    return true;
-}
-
-float GetProfit()
-{
-    return g_SpendableProfit;
-}
-
-void StoreStartState(CGameState* clone)
-{
-    g_StoredStartState.reset(clone);
-}
+// The rewards the returns station gave in the running level, as each test sets them.
+class CReturnsRewards final : public CStationsService {
+public:
+    bool HasVisibleStationOfType(int32_t) const override { return false; }
+    bool IsFirstReturnRewardAchieved() const override { return m_First; }
+    bool IsSecondReturnRewardAchieved() const override { return m_Second; }
+    bool m_First = false;
+    bool m_Second = false;
+};
 
 // Four slots and eight upgrades: two for the counter (the second with costs by tier), a free mat, a basic rack and
 // two racks whose requirement never holds (a free one and a bought one) for the rack, and a laundry helper given
-// free at instance 1 from the third level on.
+// free at instance 1 from the third level on. What the game state reads of the game is the test's too: the level
+// being played (with goals and customers of 0 until a test sets them) at the level set's index 0, the rewards of
+// its returns station, the rules (no spendable profit until a test sets one) and the process's current player.
 class GameStateTest : public UpgradeContentTest {
 protected:
-    GameStateTest()
+    GameStateTest() : m_RewardsBinding(GetStationsService(), m_Rewards)
     {
         LinkScriptClasses();
         WriteSlot("!None");
@@ -79,17 +72,33 @@ protected:
         WriteUpgrade("Rack Gift", "Upgrade Slot=Rack\r\nFirst Instance Cost=0\r\nFree On Level=1\r\n" + never);
         WriteUpgrade("Rack Gold", "Upgrade Slot=Rack\r\nFirst Instance Cost=70\r\n" + never);
         ListLibraries();
-        g_Level = CLevelFigures();
-        g_Player = CPlayerFigures();
-        g_SpendableProfit = 0.0f;
-        SetGameStateHooks({&GetLevel, &GetProfit, &StoreStartState, &GetPlayer});
+        m_Rules.Get().m_SpendableProfit = 0.0f;
+        auto* const level = new CLevelOptions;
+        level->m_Customers = 0;
+        level->m_RequiredRevenue = 0.0f;
+        level->m_ExpertGoal = 0.0f;
+        level->m_MasterGoal = 0.0f;
+        GetCurrentLevelHolder().Hold(level);
         m_State = std::make_unique<CGameState>();
     }
     ~GameStateTest() override
     {
         m_State.reset();
-        g_StoredStartState.reset();
-        SetGameStateHooks({});
+        GetCurrentLevelHolder().Hold(nullptr);
+    }
+
+    static CLevelOptions& Level() { return *GetCurrentLevelHolder().GetLevel(); }
+    static CPlayerStats& Player() { return *CStats::Get().GetCurrentPlayer(); }
+    static void SetListCount(CObject& object, const char* list, int32_t count)
+    {
+        const auto* const property =
+            static_cast<const CPropertyArrayProperty*>(object.GetClassInfo()->FindProperty(list));
+        ASSERT_NE(property, nullptr) << list;
+        property->SetCount(&object, count);
+    }
+    static void SetRevenueCountingUp(float revenue)
+    {
+        Level().AddToRevenueCountUp(revenue - Level().GetRevenueToCountUp());
     }
 
     int32_t CountRecords(int32_t upgrade, uint32_t instance) const
@@ -109,6 +118,11 @@ protected:
         return list.Apply(CJString(token)).GetText();
     }
 
+    ProcessStatsScope m_Stats{m_Folder.Path()};
+    RulesInMemory m_Rules;
+    CLevelSetDouble m_LevelSet;
+    CReturnsRewards m_Rewards;
+    CServiceBinding<CStationsService> m_RewardsBinding;
     std::unique_ptr<CGameState> m_State;
 };
 
@@ -266,7 +280,7 @@ TEST_F(GameStateTest, GrantsFreeUpgradesFromTheirLevelAtTheirInstance)
         bool helperGiven;
     } const cases[] = {{0, false}, {1, false}, {2, true}, {10, true}};
     for (const Case& c : cases) {
-        g_Level.m_LevelIndex = c.levelIndex;
+        m_LevelSet.m_CurrentLevel = c.levelIndex;
         CGameState state;
         state.GrantFreeUpgrades();
         EXPECT_TRUE(state.HasPurchase(kFreeMat, 0)) << "first cost 0, level " << c.levelIndex;
@@ -316,8 +330,8 @@ TEST_F(GameStateTest, BanksTheSpendableProfitOfRevenueOrAtLeastTheGoal)
         float profit, revenue, required, spendable;
     } const cases[] = {{0.1f, 300, 500, 60}, {0.1f, 800, 500, 90}, {0.5f, 0, 0, 10}};
     for (const Case& c : cases) {
-        g_SpendableProfit = c.profit;
-        g_Level.m_RequiredRevenue = c.required;
+        m_Rules.Get().m_SpendableProfit = c.profit;
+        Level().m_RequiredRevenue = c.required;
         CGameState state;
         state.m_SpendableMoney = 10.0f;
         state.AddRevenue(c.revenue);
@@ -338,9 +352,9 @@ TEST_F(GameStateTest, AveragesHeartsAndCountsServedCustomers)
         float fraction;
     } const cases[] = {{10, 6, 1, 0.5f}, {4, 4, 0, 1.0f}, {0, 0, 0, 0.0f}};
     for (const Case& c : cases) {
-        g_Level.m_Customers = c.customers;
-        g_Level.m_CustomersServedOrLost = c.servedOrLost;
-        g_Level.m_CustomersLost = c.lost;
+        Level().m_Customers = static_cast<uint32_t>(c.customers);
+        SetListCount(Level(), "Customers Served Or Lost", c.servedOrLost);
+        Level().m_NumCustomersLost = c.lost;
         EXPECT_EQ(m_State->GetCustomersServedFraction(), c.fraction) << c.customers << " customers";
     }
 }
@@ -349,17 +363,20 @@ TEST_F(GameStateTest, StoresACloneAsTheLevelStartState)
 {
     m_State->AddPurchase(kCounterDeluxe, 1, kNoAssistant);
     m_State->m_SpendableMoney = 5.0f;
+    m_LevelSet.m_CurrentLevel = 1;
     m_State->StoreAsLevelStartState();
-    ASSERT_NE(g_StoredStartState, nullptr);
-    EXPECT_NE(g_StoredStartState.get(), m_State.get());
-    EXPECT_TRUE(g_StoredStartState->IsEqual(*m_State));
+    const CGameState* const stored = Player().GetLevelStats(1)->GetStartGameState();
+    ASSERT_NE(stored, nullptr) << "kept as the current level's start state of the current player";
+    EXPECT_NE(stored, m_State.get());
+    EXPECT_TRUE(stored->IsEqual(*m_State));
+    EXPECT_TRUE(CStats::Get().IsDirty());
 }
 
 TEST_F(GameStateTest, HudShowsRevenueAgainstTheGoals)
 {
-    g_Level.m_RequiredRevenue = 500;
-    g_Level.m_ExpertGoal = 1000;
-    g_Level.m_MasterGoal = 1500;
+    Level().m_RequiredRevenue = 500;
+    Level().m_ExpertGoal = 1000;
+    Level().m_MasterGoal = 1500;
     struct Case {
         float revenue, countingUp;
         const char* token;
@@ -386,7 +403,7 @@ TEST_F(GameStateTest, HudShowsRevenueAgainstTheGoals)
     };
     for (const Case& c : cases) {
         m_State->m_Revenue = c.revenue;
-        g_Level.m_RevenueToCountUp = c.countingUp;
+        SetRevenueCountingUp(c.countingUp);
         EXPECT_EQ(Hud(c.token), c.text) << c.token << " at " << c.revenue;
     }
 }
@@ -404,8 +421,8 @@ TEST_F(GameStateTest, HudCopesWithGoalsThatLeaveNoRange)
         {500, 500, 500, "%s[ExpertPercent]", "100"},
     };
     for (const Case& c : cases) {
-        g_Level.m_RequiredRevenue = c.required;
-        g_Level.m_ExpertGoal = c.expert;
+        Level().m_RequiredRevenue = c.required;
+        Level().m_ExpertGoal = c.expert;
         m_State->m_Revenue = c.revenue;
         EXPECT_EQ(Hud(c.token), c.text) << c.token << " at " << c.revenue;
     }
@@ -413,43 +430,52 @@ TEST_F(GameStateTest, HudCopesWithGoalsThatLeaveNoRange)
 
 TEST_F(GameStateTest, HudCountsTheLastCustomerAndAddsTheLevelsProperties)
 {
-    CPurchasedUpgradeInfo levelStandIn;
-    levelStandIn.m_StationInstance = 2;
-    g_Level.m_LevelOptions = &levelStandIn;
-    g_Level.m_Customers = 8;
-    g_Level.m_LevelIndex = 4;
+    Level().m_Customers = 8;
+    m_LevelSet.m_CurrentLevel = 4;
     struct Case {
         int32_t spawned;
         const char* text;
     } const cases[] = {{7, "0"}, {8, "1"}, {9, "1"}};
     for (const Case& c : cases) {
-        g_Level.m_CustomersSpawned = c.spawned;
+        Level().m_CustomersSpawned = c.spawned;
         EXPECT_EQ(Hud("%s[LastCustomerArrived]"), c.text) << c.spawned;
     }
-    EXPECT_EQ(Hud("%s[Station Instance]/%s[LevelNumber]"), "2/5");
+    EXPECT_EQ(Hud("%s[Customers]/%s[LevelNumber]"), "8/5") << "the level's own properties are tokens too";
 }
 
 TEST_F(GameStateTest, RecordsTheLevelsPlayUnderPlainKeys)
 {
-    g_SpendableProfit = 0.1f;
-    g_Level.m_LevelIndex = 2;
-    g_Level.m_RequiredRevenue = 500;
-    g_Level.m_ExpertGoal = 1000;
-    g_Level.m_MasterGoal = 2000;
-    g_Level.m_FirstReturnRewardAchieved = true;
-    g_Level.m_NewItems = 3;
-    g_Level.m_Customers = 10;
-    g_Level.m_CustomersServedOrLost = 6;
-    g_Level.m_CustomersLost = 1;
-    g_Player.m_Name = "Ann";
-    g_Player.m_ID = 4321;
-    g_Player.m_Difficulty = 1;
-    g_Player.m_SecondsPlaying = 150;
-    g_Player.m_SecondsProgramRunning = 630;
-    g_Player.m_Stars = 7;
-    g_Player.m_GoldRewards = 2;
-    g_Player.m_NetWorth = 1234.5f;
-    g_Player.m_DiscoveredItems = 40;
+    m_Rules.Get().m_SpendableProfit = 0.1f;
+    m_LevelSet.m_CurrentLevel = 2;
+    Level().m_RequiredRevenue = 500;
+    Level().m_ExpertGoal = 1000;
+    Level().m_MasterGoal = 2000;
+    m_Rewards.m_First = true;
+    SetListCount(Level(), "Discovered Items This Level", 3);
+    Level().m_Customers = 10;
+    SetListCount(Level(), "Customers Served Or Lost", 6);
+    Level().m_NumCustomersLost = 1;
+    CPlayerStats& player = Player();
+    player.m_Name = "Ann";
+    player.m_ID = 4321;
+    player.m_Difficulty = 1;
+    player.m_SecondsPlaying = 150;
+    player.m_SecondsProgramRunning = 630;
+    // Two levels with every star and the gold reward, a third only completed: 7 stars and 2 gold rewards. The net
+    // worth is that of the start state after the last completed level.
+    for (int32_t i = 0; i < 3; ++i) {
+        CPlayerStatsForLevel& record = *player.GetLevelStats(i);
+        record.m_HasBeenCompleted = true;
+        if (i < 2) {
+            record.m_ExpertGoalAchieved = true;
+            record.SetMasterGoalAchieved();
+            record.SetSecondReturnRewardAchieved();
+        }
+    }
+    CGameState worth;
+    worth.m_SpendableMoney = 1234.5f;
+    player.GetLevelStats(3)->SetStartGameState(worth);
+    SetListCount(player, "Discovered Items", 40);
     m_State->AddRevenue(750);
     m_State->m_SpendableMoney = 99.5f;
     m_State->AddBonus(12.5f);
@@ -485,8 +511,8 @@ TEST_F(GameStateTest, RecordsTheLevelsPlayUnderPlainKeys)
         const char* reward;
     } const cases[] = {{0, 300, false, "50", "1"}, {1, 300, true, "30", "2"}, {0, 800, true, "80", "2"}};
     for (const Case& c : cases) {
-        g_Player.m_Difficulty = c.difficulty;
-        g_Level.m_SecondReturnRewardAchieved = c.secondReward;
+        Player().m_Difficulty = static_cast<uint32_t>(c.difficulty);
+        m_Rewards.m_Second = c.secondReward;
         m_State->m_Revenue = c.revenue;
         std::map<std::string, std::string> keys;
         for (const auto& [key, text] : record())

@@ -2,8 +2,9 @@
 
 #include "PlayerProfileTestContent.h"
 
+#include "game/LevelSetDouble.h"
+
 #include "game/progression/profiles/PlayerStatsForLevel.h"
-#include "game/progression/profiles/ProfileHooks.h"
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/state/GameState.h"
 
@@ -27,8 +28,6 @@ std::vector<int32_t> Values(const CPropertyArray<int32_t>& list)
 
 class PlayerProfileTest : public testing::Test {
 protected:
-    ~PlayerProfileTest() override { GetProfileHooks() = CProfileHooks(); }
-
     static CPlayerStats* NewProfile(const char* name, const char* channel = "Corvane")
     {
         auto* const player = new CPlayerStats;
@@ -55,11 +54,10 @@ protected:
 
 TEST_F(PlayerProfileTest, ANewProfileIsOfTheRunningChannelWithItsMannequinDefaults)
 {
-    GetProfileHooks().m_GetChannelName = [](CJString& name) { name = "Retail"; };
     CPlayerStats* const player = m_Stats.CreatePlayer();
     ASSERT_EQ(m_Stats.GetCurrentPlayer(), player);
     EXPECT_TRUE(m_Stats.IsDirty());
-    EXPECT_STREQ(player->m_Channel.GetText(), "Retail");
+    EXPECT_STREQ(player->m_Channel.GetText(), "Corvane") << "the channel of an installation without a channel file";
     EXPECT_TRUE(player->m_Name.IsEmpty());
     EXPECT_LT(player->m_ID, 2000000u);
     EXPECT_EQ(player->m_BuildNumberCreatedWith, 24u);
@@ -177,7 +175,8 @@ TEST_F(PlayerProfileTest, LevelRecordsGrowOnDemandAndMarkTheStatisticsChanged)
     EXPECT_EQ(third->GetStartGameState(), nullptr);
 
     // The current level of the level set picks the record.
-    GetProfileHooks().m_GetCurrentLevelIndex = [] { return 2; };
+    CLevelSetDouble levelSet;
+    levelSet.m_CurrentLevel = 2;
     EXPECT_EQ(m_Stats.GetCurrentLevelStats(), third);
 
     // Setting a flag that is set already changes nothing.
@@ -247,13 +246,12 @@ TEST_F(PlayerProfileTest, TheLastCompletedLevelEndsAtTheFirstGapOrTutorialLevel)
         {{true, true, true}, 2, 1},
         {{true, true, true}, 0, -1},
     };
-    static int32_t s_FirstTutorial = -1;
-    GetProfileHooks().m_GetFirstTutorialLevel = [] { return s_FirstTutorial; };
+    CLevelSetDouble levelSet;
     for (const Case& c : cases) {
         CPlayerStats player;
         for (size_t i = 0; i < c.completed.size(); ++i)
             player.GetLevelStats(static_cast<int32_t>(i))->m_HasBeenCompleted = c.completed[i];
-        s_FirstTutorial = c.firstTutorial;
+        levelSet.m_FirstTutorialLevel = c.firstTutorial;
         EXPECT_EQ(player.GetLastCompletedLevel(), c.expected)
             << c.completed.size() << " records, first tutorial " << c.firstTutorial;
     }
@@ -314,15 +312,11 @@ TEST_F(PlayerProfileTest, PerfectingTheStandardLevelsNeedsEveryMasterGoalAndGold
         {"returns with gold", {{true, true, true, false}}, 1, true},
         {"levels after the last standard one", {{true, false, false, true}, {false, false, false, false}}, 1, true},
     };
-    static const Case* s_Case = nullptr;
-    CProfileHooks& hooks = GetProfileHooks();
-    hooks.m_GetLevelCount = [] { return static_cast<int32_t>(s_Case->levels.size()); };
-    hooks.m_HasReturnsStation = [](int32_t level) { return s_Case->levels[static_cast<size_t>(level)].returns; };
-    hooks.m_IsLastStandardLevel = [](int32_t level) {
-        return s_Case->levels[static_cast<size_t>(level)].lastStandard;
-    };
+    CLevelSetDouble levelSet;
     for (const Case& c : cases) {
-        s_Case = &c;
+        levelSet.m_Levels.clear();
+        for (const Level& level : c.levels)
+            levelSet.m_Levels.push_back({level.returns, level.lastStandard});
         CPlayerStats player;
         for (size_t i = 0; i < c.records; ++i) {
             CPlayerStatsForLevel& record = *player.GetLevelStats(static_cast<int32_t>(i));

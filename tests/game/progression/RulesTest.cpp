@@ -7,9 +7,7 @@
 #include "object/properties/Property.h"
 #include "object/properties/PropertyArrayProperty.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
-#include "game/shop/ShopHooks.h"
-#include "game/progression/rules/RulesHooksInstall.h"
-#include "game/progression/state/GameStateHooks.h"
+#include "game/shop/backgrounds/PokeRules.h"
 
 #include <gtest/gtest.h>
 
@@ -40,12 +38,6 @@ std::string ValueText(const CObject& object, const std::string& displayName)
 
 class RulesTest : public testing::Test {
 protected:
-    ~RulesTest() override
-    {
-        SetGameStateHooks(CGameStateHooks());
-        GetShopHooks() = CShopHooks();
-    }
-
     Content m_Content;
 };
 
@@ -132,13 +124,23 @@ TEST_F(RulesTest, TheBonusComesFromTheEntryOfTheWholeHearts)
         EXPECT_FLOAT_EQ(read.GetMoveinBonusByHearts(c.hearts), c.bonus) << c.hearts;
 }
 
-TEST_F(RulesTest, TheHooksAnswerFromTheRulesObject)
+TEST_F(RulesTest, TheWorldMapsLayoutAndThePokeTuningComeFromTheRulesObject)
 {
-    m_Content.AddGeneralObject("Rules", "CRules\r\n{\r\nSpendable Profit=0.3\r\n}\r\n");
-    InstallRulesHooks();
-    EXPECT_FLOAT_EQ(GetGameStateHooks().m_GetSpendableProfit(), 0.3f);
-    EXPECT_EQ(GetShopHooks().m_GetLevelSelectLayout(),
-              GetFrameOverlayOptionsList().GetAt(Content::Layout("Level Select Overlay")));
+    m_Content.AddGeneralObject("Rules", "CRules\r\n{\r\nSpendable Profit=0.3\r\nPoke Duration=2.5\r\n}\r\n");
+    CRules& rules = GetRules();
+    EXPECT_FLOAT_EQ(rules.m_SpendableProfit, 0.3f);
+    CFrameOverlayOptionsList& layouts = GetFrameOverlayOptionsList();
+    EXPECT_EQ(rules.GetLevelSelectLayout(), layouts.GetAt(Content::Layout("Level Select Overlay")));
+    for (const int32_t outside : {-1, static_cast<int32_t>(layouts.GetCount())}) {
+        rules.m_LevelSelectMenuFrameOverlay = outside;
+        EXPECT_EQ(rules.GetLevelSelectLayout(), nullptr) << outside;
+    }
+
+    const CPokeRules poke = GetPokeRules();
+    EXPECT_FLOAT_EQ(poke.m_PokeDuration, 2.5f);
+    EXPECT_FLOAT_EQ(poke.m_PokePixelsToGrowBy, 10.0f);
+    EXPECT_FLOAT_EQ(poke.m_MinPokeGrowFraction, 0.001f);
+    EXPECT_FLOAT_EQ(poke.m_MaxPokeGrowFraction, 0.2f);
 }
 
 TEST_F(RulesTest, MissingRulesAreFatal)

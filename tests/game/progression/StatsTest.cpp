@@ -2,18 +2,16 @@
 
 #include "PlayerProfileTestContent.h"
 
+#include "game/LevelSetDouble.h"
+#include "game/ProcessStatsScope.h"
+
 #include "core/files/DiskQueries.h"
 #include "core/strings/JString.h"
-#include "game/shop/ShopHooks.h"
+#include "game/progression/profiles/PlayerFigures.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/PlayerStatsForLevel.h"
-#include "game/progression/profiles/ProfileHooks.h"
-#include "game/progression/profiles/ProfileHooksInstall.h"
 #include "game/progression/state/GameState.h"
-#include "game/progression/state/GameStateHooks.h"
-#include "game/progression/story/StoryHooks.h"
 #include "game/progression/tutorials/TutorialHistory.h"
-#include "game/progression/tutorials/TutorialHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -47,15 +45,6 @@ std::string PlainStats(const std::vector<const char*>& channels, int32_t current
 
 class StatsTest : public testing::Test {
 protected:
-    ~StatsTest() override
-    {
-        GetProfileHooks() = CProfileHooks();
-        SetGameStateHooks(CGameStateHooks());
-        GetShopHooks() = CShopHooks();
-        GetStoryHooks() = CStoryHooks();
-        GetTutorialHooks() = STutorialHooks();
-    }
-
     std::string Path() const { return m_Content.PathOf("Stats.dat"); }
     std::string Bytes() const { return ReadWholeFile(Path()); }
 
@@ -226,18 +215,7 @@ TEST_F(StatsTest, SavingClearsTheReadOnlyAttributeAndWritesOnlyWhenAsked)
 // The process's statistics live in the working folder, which the test points at its own folder.
 class ProcessStatsTest : public StatsTest {
 protected:
-    ProcessStatsTest() : m_Previous(std::filesystem::current_path())
-    {
-        std::filesystem::current_path(m_Content.PathOf(""));
-    }
-    ~ProcessStatsTest() override
-    {
-        CStats::Shutdown();
-        std::filesystem::current_path(m_Previous);
-    }
-
-private:
-    std::filesystem::path m_Previous;
+    ProcessStatsScope m_Scope{m_Content.PathOf("")};
 };
 
 TEST_F(ProcessStatsTest, TheProcessStatisticsAreSavedAtShutdown)
@@ -253,9 +231,8 @@ TEST_F(ProcessStatsTest, TheProcessStatisticsAreSavedAtShutdown)
     EXPECT_TRUE(CStats::Shutdown()) << "nothing left to save";
 }
 
-TEST_F(ProcessStatsTest, TheHooksAnswerForTheCurrentProfile)
+TEST_F(ProcessStatsTest, TheCurrentProfileKeepsTheLevelsStartStateAndGivesItsFigures)
 {
-    InstallProfileHooks();
     CPlayerStats& player = *CStats::Get().GetCurrentPlayer();
     player.m_Name = "Ann";
     player.m_Difficulty = 0;
@@ -263,12 +240,8 @@ TEST_F(ProcessStatsTest, TheHooksAnswerForTheCurrentProfile)
     player.GetLevelStats(0)->m_HasBeenCompleted = true;
     player.GetLevelStats(0)->m_ExpertGoalAchieved = true;
 
-    EXPECT_EQ(GetShopHooks().m_GetCurrentPlayer(), &player);
-    EXPECT_EQ(GetTutorialHooks().m_GetCurrentProfile(), &player);
-    GetProfileHooks().m_GetLevelCount = [] { return 1; };
-    EXPECT_FALSE(GetStoryHooks().m_HasPerfectedStandardLevels()) << "no master goal";
-
-    GetProfileHooks().m_GetCurrentLevelIndex = [] { return 1; };
+    CLevelSetDouble levelSet;
+    levelSet.m_CurrentLevel = 1;
     CGameState state;
     state.ResetToDefaults();
     state.m_SpendableMoney = 40.0f;

@@ -1,10 +1,14 @@
 #include "game/progression/story/StoryChapter.h"
 
 #include "core/files/DataPath.h"
-#include "game/progression/story/StoryHooks.h"
+#include "game/progression/profiles/PlayerStats.h"
+#include "game/progression/profiles/PlayerStatsForLevel.h"
+#include "game/progression/profiles/Stats.h"
 #include "game/progression/story/StoryPage.h"
 
 #include "game/GoodsLibraryChecks.h"
+#include "game/LevelSetDouble.h"
+#include "game/ProcessStatsScope.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +37,8 @@ TEST(StoryChapterDeathTest, TheLibraryRefusesAFileOfAnotherClass)
 
 namespace {
 
-bool s_Perfected = false;
-
+// Two chapters, one with alternate pages, and a level set of one standard level, which the current player has
+// perfected once their record of it holds the master goal.
 class StoryChapterPagesTest : public testing::Test {
 protected:
     StoryChapterPagesTest()
@@ -48,12 +52,10 @@ protected:
         m_Folder.Write("Resources/Outro.Chapter.txt", "CStoryChapter\r\n{\r\nPages List=Array\r\n{\r\n"
                                                       "Pages=CStoryPage\r\n{\r\nText=The end\r\n}\r\n}\r\n}\r\n");
         GetStoryChapterArray()->Open(nullptr, "Resources", 0);
-        m_Saved = GetStoryHooks();
-        GetStoryHooks().m_HasPerfectedStandardLevels = [] { return s_Perfected; };
+        m_LevelSet.m_Levels.resize(1);
     }
     ~StoryChapterPagesTest() override
     {
-        GetStoryHooks() = m_Saved;
         GetStoryChapterArray()->ClearEntries();
         GetStoryChapterArray()->Open(nullptr, "Resources", 0);
         SetDataRoot(".");
@@ -69,8 +71,14 @@ protected:
         return found ? found->m_Text.GetSource().GetText() : "(none)";
     }
 
+    static void SetPerfected(bool perfected)
+    {
+        CStats::Get().GetCurrentPlayer()->GetLevelStats(0)->m_MasterGoalAchieved = perfected;
+    }
+
     TempFolder m_Folder;
-    CStoryHooks m_Saved;
+    ProcessStatsScope m_Stats{m_Folder.Path()};
+    CLevelSetDouble m_LevelSet;
 };
 
 } // namespace
@@ -88,14 +96,15 @@ TEST_F(StoryChapterPagesTest, APlayerWhoPerfectedTheStandardLevelsReadsTheAltern
         {"Outro", true, 1, "The end"},
     };
     for (const Case& c : cases) {
-        s_Perfected = c.perfected;
+        SetPerfected(c.perfected);
         const CStoryChapter& chapter = Chapter(c.chapter);
         EXPECT_EQ(chapter.GetPageCount(), c.pages) << c.chapter << " " << c.perfected;
         EXPECT_EQ(Text(chapter, 0), c.firstText) << c.chapter << " " << c.perfected;
         EXPECT_EQ(Text(chapter, c.pages), "(none)");
         EXPECT_EQ(Text(chapter, -1), "(none)");
     }
-    s_Perfected = false;
+    CStats::Get().m_CurrentPlayer = static_cast<uint32_t>(-1);
+    EXPECT_EQ(Chapter("Intro").GetPageCount(), 2) << "no player chosen has perfected nothing";
     const CStoryPage& blank = *Chapter("Intro").GetPage(1);
     EXPECT_STREQ(blank.m_Text.GetSource().GetText(), "default");
     EXPECT_STREQ(blank.m_Text.GetTranslated().GetText(), "default");

@@ -1,5 +1,8 @@
 #include "TutorialTestSupport.h"
 
+#include "game/ProcessStatsScope.h"
+#include "support/TempFolder.h"
+
 #include "object/classes/ClassInfo.h"
 #include "object/properties/PropertyArrayProperty.h"
 #include "graphics/frames/frame/BlitXParams.h"
@@ -16,11 +19,12 @@
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/sprites/Sprite.h"
+#include "game/shop/level/CurrentLevel.h"
+#include "game/shop/level/LevelOptions.h"
 #include "game/progression/tutorials/DrawTutorial.h"
 #include "game/progression/tutorials/ShowTutorial.h"
 #include "game/progression/tutorials/Tutorial.h"
 #include "game/progression/tutorials/TutorialDisplayOptions.h"
-#include "game/progression/tutorials/TutorialHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -67,10 +71,9 @@ public:
     const CFrameInterface* m_Target = nullptr;
 };
 
-int32_t g_Period = 0;
-
 // "Tutorial Display Options" with an arrow sequence of one frame and a pop-up layout holding a probe overlay, the
-// level in period 2, and a playfield in use with a sprite named "Register" at (100, 50).
+// level being played in period 2, statistics of its own, and a playfield in use with a sprite named "Register" at
+// (100, 50).
 class TutorialDrawing : public testing::Test {
 protected:
     TutorialDrawing()
@@ -104,8 +107,9 @@ protected:
         options.m_ArrowSequence = arrowIndex;
         options.m_FrameOverlayOptions = layoutIndex;
 
-        g_Period = 2;
-        GetTutorialHooks().m_GetCurrentPeriodIndex = [] { return g_Period; };
+        auto* const level = new CLevelOptions;
+        level->m_Period = 2;
+        GetCurrentLevelHolder().Hold(level);
         SetPlayfieldOverride(&m_Playfield);
         auto* const registerSprite = new CSprite;
         registerSprite->SetScriptingName("Register");
@@ -116,13 +120,15 @@ protected:
     ~TutorialDrawing() override
     {
         SetPlayfieldOverride(nullptr);
-        GetTutorialHooks() = STutorialHooks();
+        GetCurrentLevelHolder().Hold(nullptr);
         GetSequenceList().Clear();
         GetSequenceList().Open(nullptr, "Resources", 0);
         GetFrameOverlayOptionsList().Clear();
         GetFrameOverlayOptionsList().Open(nullptr, "Resources", 0);
     }
 
+    TempFolder m_StatsFolder;
+    ProcessStatsScope m_Stats{m_StatsFolder.Path()};
     TutorialContent m_Content;
     CPlayfield m_Playfield;
     CFrame* m_ArrowFrame = nullptr;

@@ -1,5 +1,8 @@
 #include "TutorialTestSupport.h"
 
+#include "game/ProcessStatsScope.h"
+#include "support/TempFolder.h"
+
 #include "core/input/KeyboardState.h"
 #include "core/messages/Message.h"
 #include "object/classes/StringWrappedInAnObject.h"
@@ -8,16 +11,21 @@
 #include "game/framework/plugins/SpritePlugIn.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteAI.h"
+#include "game/shop/level/CurrentLevel.h"
+#include "game/shop/level/LevelOptions.h"
+#include "game/shop/services/MicroGamesService.h"
+#include "game/progression/profiles/PlayerStats.h"
+#include "game/progression/profiles/Stats.h"
 #include "game/progression/tutorials/SetLevelTextSpritePlugIn.h"
 #include "game/progression/tutorials/ShowTutorial.h"
 #include "game/progression/tutorials/ShowTutorialPopUpSpritePlugIn.h"
 #include "game/progression/tutorials/Tutorial.h"
 #include "game/progression/tutorials/TutorialHistory.h"
-#include "game/progression/tutorials/TutorialHooks.h"
 #include "game/progression/tutorials/TutorialPopUpSpriteAI.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,13 +35,12 @@ namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
 
-// What the level hooks saw, for the stage in use.
-struct SHeard {
-    std::vector<std::string> m_ControlMessages;
-    CObject* m_Profile = nullptr;
-    CPlayfield* m_MicroGame = nullptr;
+// The micro-games as the test runs them: a running micro-game plays on the playfield the test gives.
+class CMicroGameOnPlayfield final : public CMicroGamesService {
+public:
+    CPlayfield* GetPlayfield(CObject&) override { return m_Playfield; }
+    CPlayfield* m_Playfield = nullptr;
 };
-SHeard* g_Heard = nullptr;
 
 // Keeps every message type its sprite hears.
 class CListeningAI : public CSpriteAI {
@@ -47,20 +54,14 @@ public:
     std::vector<std::string> m_Heard;
 };
 
-// A playfield in use with a listening sprite on it, a player profile, the level hooks, and tutorials:
-// 0 "!None", then "Ask", "Praise", "Retry" and whatever the test adds.
+// A playfield in use with a listening sprite on it, a level being played, the process's statistics with a current
+// player, and tutorials: 0 "!None", then "Ask", "Praise", "Retry" and whatever the test adds.
 class TutorialStage : public testing::Test {
 protected:
-    TutorialStage()
+    TutorialStage() : m_MicroGamesBinding(GetMicroGamesService(), m_MicroGames)
     {
-        g_Heard = &m_Heard;
-        m_Heard.m_Profile = &m_Profile;
-        STutorialHooks& hooks = GetTutorialHooks();
-        hooks.m_GetCurrentProfile = [] { return g_Heard->m_Profile; };
-        hooks.m_HandleControlMessage = [](CMessage& message) {
-            g_Heard->m_ControlMessages.push_back(CMessage::GetTypeName(message.GetType()));
-        };
-        hooks.m_GetMicroGamePlayfield = [] { return g_Heard->m_MicroGame; };
+        m_Level = new CLevelOptions;
+        GetCurrentLevelHolder().Hold(m_Level);
         SetPlayfieldOverride(&m_Playfield);
 
         auto* const listener = new CSprite;
@@ -69,7 +70,7 @@ protected:
         m_Playfield.AddSpriteToLayer(listener, "Shop Floor");
 
         m_Content.AddTutorial("!None", "");
-        m_Content.AddTutorial("Ask", "Message To Send=Stop Customers\r\n"
+        m_Content.AddTutorial("Ask", "Message To Send=Disable Customers\r\n"
                                      "Success Message To Wait For=Customer Checked Out\r\n"
                                      "Next Tutorial After Success=Praise\r\n"
                                      "Success Message To Send=Start Customers\r\n"
@@ -83,8 +84,24 @@ protected:
     ~TutorialStage() override
     {
         SetPlayfieldOverride(nullptr);
-        GetTutorialHooks() = STutorialHooks();
-        g_Heard = nullptr;
+        GetCurrentLevelHolder().Hold(nullptr);
+    }
+
+    static CObject* Profile() { return CStats::Get().GetCurrentPlayer(); }
+    // The level runs a micro-game on the playfield; null stops it.
+    void RunMicroGame(CPlayfield* playfield)
+    {
+        m_MicroGames.m_Playfield = playfield;
+        m_Level->SetActiveMicroGame(playfield ? new CStringWrappedInAnObject : nullptr);
+    }
+    // What the listener heard besides the messages the test broadcast itself: what the tutorials sent.
+    std::vector<std::string> HeardBesides(const std::vector<std::string>& broadcast) const
+    {
+        std::vector<std::string> sent;
+        for (const std::string& message : m_Listener->m_Heard)
+            if (std::find(broadcast.begin(), broadcast.end(), message) == broadcast.end())
+                sent.push_back(message);
+        return sent;
     }
 
     int32_t Index(const char* name) const { return GetTutorialArray()->FindOrReportMissing(name, -1); }
@@ -115,9 +132,12 @@ protected:
         Step();
     }
 
+    TempFolder m_StatsFolder;
+    ProcessStatsScope m_Stats{m_StatsFolder.Path()};
     TutorialContent m_Content;
-    SHeard m_Heard;
-    CStringWrappedInAnObject m_Profile;
+    CMicroGameOnPlayfield m_MicroGames;
+    CServiceBinding<CMicroGamesService> m_MicroGamesBinding;
+    CLevelOptions* m_Level = nullptr;
     CPlayfield m_Playfield;
     CListeningAI* m_Listener = nullptr;
 };
@@ -128,8 +148,8 @@ TEST_F(TutorialStage, ShowsNothingForTheNoneEntryOrAnIndexTheLibraryLacks)
         ShowTutorial(index, false, false);
         EXPECT_TRUE(PopUps().empty()) << index;
     }
-    EXPECT_EQ(CTutorialHistory::ForPlayer(&m_Profile)->GetCount(), 0);
-    EXPECT_TRUE(m_Heard.m_ControlMessages.empty());
+    EXPECT_EQ(CTutorialHistory::ForPlayer(Profile())->GetCount(), 0);
+    EXPECT_TRUE(m_Listener->m_Heard.empty());
 }
 
 TEST_F(TutorialStage, PutsAPopUpInTheMiddleOfTheEffectsLayerRecordsItAndSendsItsMessage)
@@ -142,9 +162,9 @@ TEST_F(TutorialStage, PutsAPopUpInTheMiddleOfTheEffectsLayerRecordsItAndSendsIts
     EXPECT_FLOAT_EQ(sprite->GetPosition().m_X, 512.0f);
     EXPECT_FLOAT_EQ(sprite->GetPosition().m_Y, 384.0f);
     EXPECT_EQ(sprite->GetSequenceId(), 0);
-    EXPECT_TRUE(CTutorialHistory::ForPlayer(&m_Profile)->HasBeenDisplayed(ask));
-    EXPECT_EQ(m_Heard.m_ControlMessages, std::vector<std::string>{"Stop Customers"});
-    EXPECT_EQ(m_Listener->m_Heard, std::vector<std::string>{"Stop Customers"});
+    EXPECT_TRUE(CTutorialHistory::ForPlayer(Profile())->HasBeenDisplayed(ask)) << "recorded for the current player";
+    EXPECT_TRUE(m_Level->m_CustomerSpawningDisabled) << "the level hears the message";
+    EXPECT_EQ(m_Listener->m_Heard, std::vector<std::string>{"Disable Customers"}) << "and so does the playfield";
 }
 
 TEST_F(TutorialStage, SkipsATutorialShownBeforeOnlyWhenAskedAndShiftIsUp)
@@ -156,8 +176,8 @@ TEST_F(TutorialStage, SkipsATutorialShownBeforeOnlyWhenAskedAndShiftIsUp)
         size_t popUps;
     } const cases[] = {{true, 0, 1}, {false, 0, 2}, {true, 42, 2}, {true, 54, 2}};
     for (const Case& c : cases) {
-        CStringWrappedInAnObject profile;
-        m_Heard.m_Profile = &profile;
+        auto* const profile = new CPlayerStats;
+        CStats::Get().AddPlayer(profile);
         const size_t before = PopUps().size();
         ShowTutorial(praise, false, false);
         if (c.key)
@@ -166,9 +186,8 @@ TEST_F(TutorialStage, SkipsATutorialShownBeforeOnlyWhenAskedAndShiftIsUp)
         if (c.key)
             GetKeyboardInput().KeyUp(static_cast<unsigned>(c.key));
         EXPECT_EQ(PopUps().size() - before, c.popUps) << c.skip << " " << c.key;
-        EXPECT_EQ(CTutorialHistory::ForPlayer(&profile)->GetCount(), 1);
+        EXPECT_EQ(CTutorialHistory::ForPlayer(profile)->GetCount(), 1);
     }
-    m_Heard.m_Profile = &m_Profile;
 }
 
 TEST_F(TutorialStage, PutsAMicroGameTutorialOnTheUILayerOfTheRunningMicroGame)
@@ -178,26 +197,26 @@ TEST_F(TutorialStage, PutsAMicroGameTutorialOnTheUILayerOfTheRunningMicroGame)
     EXPECT_EQ(PopUps(), std::vector<int32_t>{praise}) << "no micro-game runs";
 
     CPlayfield microGame;
-    m_Heard.m_MicroGame = &microGame;
+    RunMicroGame(&microGame);
     ShowTutorial(praise, false, true);
     EXPECT_EQ(PopUps(microGame, "UI"), std::vector<int32_t>{praise});
     ShowTutorial(praise, false, false);
     EXPECT_EQ(PopUps().size(), 2u) << "only micro-game tutorials go to the micro-game";
-    m_Heard.m_MicroGame = nullptr;
+    RunMicroGame(nullptr);
 }
 
 TEST_F(TutorialStage, ShowsWithoutRecordingWhenNoPlayerIsChosenAndRecordsNothingWithoutAPlayfield)
 {
     const int32_t praise = Index("Praise");
-    m_Heard.m_Profile = nullptr;
+    CStats::Get().m_CurrentPlayer = static_cast<uint32_t>(-1);
     ShowTutorial(praise, true, false);
     ShowTutorial(praise, true, false);
     EXPECT_EQ(PopUps().size(), 2u);
 
-    m_Heard.m_Profile = &m_Profile;
+    CStats::Get().m_CurrentPlayer = 0;
     SetPlayfieldOverride(nullptr);
     ShowTutorial(praise, false, false);
-    EXPECT_FALSE(CTutorialHistory::ForPlayer(&m_Profile)->HasBeenDisplayed(praise));
+    EXPECT_FALSE(CTutorialHistory::ForPlayer(Profile())->HasBeenDisplayed(praise));
 }
 
 TEST_F(TutorialStage, EndsOnItsMessagesSendsWhatItsEndNamesAndChains)
@@ -213,7 +232,7 @@ TEST_F(TutorialStage, EndsOnItsMessagesSendsWhatItsEndNamesAndChains)
     };
     for (const Case& c : cases) {
         ShowTutorial(Index("Ask"), false, false);
-        m_Heard.m_ControlMessages.clear();
+        m_Listener->m_Heard.clear();
         CMessage unrelated("Customer Arrived");
         m_Playfield.BroadcastMessage(unrelated);
         CMessage message(c.message);
@@ -222,7 +241,7 @@ TEST_F(TutorialStage, EndsOnItsMessagesSendsWhatItsEndNamesAndChains)
         const std::vector<int32_t> expected =
             c.chained ? std::vector<int32_t>{Index(c.chained)} : std::vector<int32_t>{};
         EXPECT_EQ(PopUps(), expected) << c.message;
-        EXPECT_EQ(m_Heard.m_ControlMessages, c.sent) << c.message;
+        EXPECT_EQ(HeardBesides({"Customer Arrived", c.message}), c.sent) << c.message;
         ClearPopUps();
     }
 }
@@ -246,8 +265,8 @@ TEST_F(TutorialStage, EndsAfterTheFirstUpdateWhoseExpressionIsTrueAndChains)
         EXPECT_EQ(PopUps(), std::vector<int32_t>{Index(c.name)});
         Step();
         EXPECT_EQ(PopUps(), std::vector<int32_t>{Index(c.chained)}) << c.name;
-        EXPECT_EQ(m_Heard.m_ControlMessages, c.sent) << c.name;
-        m_Heard.m_ControlMessages.clear();
+        EXPECT_EQ(m_Listener->m_Heard, c.sent) << c.name;
+        m_Listener->m_Heard.clear();
         ClearPopUps();
     }
 }
@@ -264,14 +283,13 @@ TEST_F(TutorialStage, EndsOnceWhenItSendsTheMessageItWaitsFor)
     m_Playfield.BroadcastMessage(ping);
     Step();
     EXPECT_TRUE(PopUps().empty());
-    EXPECT_EQ(m_Heard.m_ControlMessages, std::vector<std::string>{"Ping"});
-    EXPECT_EQ(m_Listener->m_Heard, (std::vector<std::string>{"Ping", "Ping"}));
+    EXPECT_EQ(m_Listener->m_Heard, (std::vector<std::string>{"Ping", "Ping"})) << "the broadcast, and one send";
 }
 
 TEST_F(TutorialStage, AShowStepShowsItsTutorialAsItSaysAndIsDoneInTheSameUpdate)
 {
     CPlayfield microGame;
-    m_Heard.m_MicroGame = &microGame;
+    RunMicroGame(&microGame);
     const std::unique_ptr<CObject> read(ObjectFromText("CShowTutorialPopUpSpritePlugIn\r\n{\r\n"
                                                        "Tutorial=Praise\r\nSkip If Shown Before=1\r\n}\r\n"));
     ASSERT_NE(read, nullptr);
@@ -291,7 +309,7 @@ TEST_F(TutorialStage, AShowStepShowsItsTutorialAsItSaysAndIsDoneInTheSameUpdate)
     CPlugInUpdateInfo info;
     step.Update(info);
     EXPECT_EQ(PopUps(microGame, "UI"), std::vector<int32_t>{Index("Praise")});
-    m_Heard.m_MicroGame = nullptr;
+    RunMicroGame(nullptr);
 }
 
 TEST(SetLevelTextSpritePlugIn, KeepsItsTextAndDoesNothingElse)

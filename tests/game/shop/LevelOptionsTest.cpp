@@ -20,20 +20,22 @@
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/playfield/PlayfieldLibrary.h"
 #include "game/framework/plugins/SpritePlugInSequence.h"
+#include "game/framework/services/MusicService.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteAI.h"
 #include "game/shop/goods/Character.h"
 #include "game/shop/level/CurrentLevel.h"
-#include "game/shop/level/LevelHooks.h"
-#include "game/shop/level/LevelHooksInstall.h"
+#include "game/shop/level/LevelFigures.h"
 #include "game/shop/level/LevelPlayStats.h"
 #include "game/shop/periods/Period.h"
-#include "game/shop/ShopHooks.h"
+#include "game/shop/services/AdviceService.h"
+#include "game/shop/services/MicroGamesService.h"
 #include "game/progression/state/GameState.h"
-#include "game/progression/state/GameStateHooks.h"
-#include "game/progression/tutorials/TutorialHooks.h"
+#include "game/progression/tutorials/ShowTutorial.h"
 
 #include "ItemShelf.h"
+#include "game/LevelSetDouble.h"
+#include "game/ProcessStatsScope.h"
 #include "text/FontFixture.h"
 
 #include <gtest/gtest.h>
@@ -108,17 +110,10 @@ protected:
         GetCharacterArray()->Open(nullptr, "Resources", 0);
         GetPeriodArray()->Open(nullptr, "Resources", 0);
         GetPlayfieldLibrary()->Open("Playfield", "Resources", 0);
-        m_ShopHooks = GetShopHooks();
-        m_TutorialHooks = GetTutorialHooks();
-        m_GameStateHooks = GetGameStateHooks();
     }
     ~LevelOptionsTest() override
     {
         GetCurrentLevelHolder().Hold(nullptr);
-        GetLevelHooks() = CLevelHooks();
-        GetShopHooks() = m_ShopHooks;
-        GetTutorialHooks() = m_TutorialHooks;
-        SetGameStateHooks(m_GameStateHooks);
         SetPlayfieldOverride(nullptr);
         ClearEditorPlayfieldIndex();
         for (CObjectFileLibrary* const library : std::initializer_list<CObjectFileLibrary*>{
@@ -131,9 +126,6 @@ protected:
     static int32_t Character(const char* name) { return GetCharacterArray()->Find(name, -1); }
     static CPlayfield* Shop() { return GetPlayfieldLibrary()->GetAt(GetPlayfieldLibrary()->Find("Shop", -1)); }
 
-    CShopHooks m_ShopHooks;
-    STutorialHooks m_TutorialHooks;
-    CGameStateHooks m_GameStateHooks;
 };
 
 } // namespace
@@ -421,9 +413,8 @@ TEST_F(LevelOptionsTest, HoldsAFreshCloneOfTheLevelWithItsOwnPlayfield)
     EXPECT_EQ(CLevelOptions::GetCurrent(), nullptr);
     EXPECT_EQ(CLevelPlayStats::GetCurrent(), nullptr);
     std::unique_ptr<CLevelOptions> entry = ReadLevel("Display Name=Entry\r\nLocation Playfield=Shop\r\n");
-    static CLevelOptions* s_Entry = nullptr;
-    s_Entry = entry.get();
-    GetLevelHooks().m_GetLevelSetEntry = [] { return s_Entry; };
+    CLevelSetDouble levelSet;
+    levelSet.m_CurrentEntry = entry.get();
     EXPECT_EQ(CLevelOptions::GetCurrent(), entry.get()) << "without a held level, the level set's entry";
     EXPECT_EQ(entry->GetPlayfield(), Shop()) << "without a clone, the library's playfield";
 
@@ -486,12 +477,18 @@ TEST_F(LevelOptionsTest, OwnsItsRunningMicroGameAndServesItsPlayfield)
 {
     CLevelOptions level;
     EXPECT_EQ(level.GetMicroGamePlayfield(), nullptr);
-    static CPlayfield s_Board;
-    GetLevelHooks().m_GetMicroGamePlayfield = [](CObject& game) -> CPlayfield* {
-        return game.IsKindOf(CGameState::SGetClassInfo()) ? &s_Board : nullptr;
-    };
+    // Micro-games of which only the game-state kind has a playfield.
+    class CBoardGames final : public CMicroGamesService {
+    public:
+        CPlayfield* GetPlayfield(CObject& game) override
+        {
+            return game.IsKindOf(CGameState::SGetClassInfo()) ? &m_Board : nullptr;
+        }
+        CPlayfield m_Board;
+    } games;
+    const CServiceBinding<CMicroGamesService> binding(GetMicroGamesService(), games);
     level.SetActiveMicroGame(new CGameState);
-    EXPECT_EQ(level.GetMicroGamePlayfield(), &s_Board);
+    EXPECT_EQ(level.GetMicroGamePlayfield(), &games.m_Board);
     // The first one is deleted here; the sanitizer's leak check would name it otherwise.
     level.SetActiveMicroGame(new CPlayfield);
     EXPECT_EQ(level.GetMicroGamePlayfield(), nullptr);
@@ -503,24 +500,29 @@ TEST_F(LevelOptionsTest, CompletesThePlayerInteractionForScriptsAndStopsTheSong)
 {
     const std::unique_ptr<CLevelOptions> entry = ReadLevel("Location Playfield=Shop\r\n");
     CLevelOptions& level = *HoldLevelClone(GetCurrentLevelHolder(), *entry);
-    InstallLevelOptionsHooks();
     std::vector<std::string> heard;
     level.m_PlayfieldClone->FindSpriteByName("Counter")->AddAI(new CHearingAI(heard));
-    static int s_SongsStopped = 0;
-    s_SongsStopped = 0;
-    GetLevelHooks().m_StopSong = [] { ++s_SongsStopped; };
+    class CSongStops final : public CMusicService {
+    public:
+        void PlayPeriodSong(const char*) override {}
+        void Update(float) override {}
+        void RestartFadeIn() override {}
+        void StopSong() override { ++m_Stops; }
+        int m_Stops = 0;
+    } music;
+    const CServiceBinding<CMusicService> binding(GetMusicService(), music);
 
     EXPECT_FALSE(level.IsPlayerInteractionComplete());
     level.CompletePlayerInteraction();
     EXPECT_TRUE(level.IsPlayerInteractionComplete());
     EXPECT_EQ(heard, std::vector<std::string>{"PlayerInteractionComplete"});
-    EXPECT_EQ(s_SongsStopped, 1);
+    EXPECT_EQ(music.m_Stops, 1);
 }
 
-TEST_F(LevelOptionsTest, AnswersTheHooksOfTheRestOfTheGame)
+TEST_F(LevelOptionsTest, AnswersWhatTheRestOfTheGameAsksOfTheLevelBeingPlayed)
 {
-    InstallLevelOptionsHooks();
-    EXPECT_EQ(GetShopHooks().m_GetCurrentLevel(), nullptr);
+    const ProcessStatsScope statistics(m_Folder.Path());
+    EXPECT_EQ(CLevelOptions::GetCurrent(), nullptr);
     EXPECT_EQ(GetCurrentPeriod(), nullptr);
     EXPECT_EQ(GetCurrentLevelFigures().m_LevelOptions, nullptr);
 
@@ -528,7 +530,8 @@ TEST_F(LevelOptionsTest, AnswersTheHooksOfTheRestOfTheGame)
         ReadLevel("Period=1950\r\nCustomers=9\r\nRequired Revenue=640\r\nMaster Goal=2000\r\n"
                   "Location Playfield=Shop\r\n");
     CLevelOptions& level = *HoldLevelClone(GetCurrentLevelHolder(), *entry);
-    GetLevelHooks().m_GetCurrentLevelIndex = [] { return 4; };
+    CLevelSetDouble levelSet;
+    levelSet.m_CurrentLevel = 4;
     level.m_CustomersSpawned = 5;
     level.m_NumCustomersLost = 1;
     level.AddToRevenueCountUp(12.5f);
@@ -536,15 +539,13 @@ TEST_F(LevelOptionsTest, AnswersTheHooksOfTheRestOfTheGame)
     worn.Append(Item("Crown"));
     worn.RecordDiscoveries();
 
-    EXPECT_EQ(GetShopHooks().m_GetCurrentLevel(), &level);
+    EXPECT_EQ(CLevelOptions::GetCurrent(), &level);
     EXPECT_EQ(Entries(level.m_DiscoveredItemsThisLevel), std::vector<int32_t>{Item("Crown")});
     EXPECT_EQ(GetCurrentPeriod(), GetPeriodArray()->GetAt(GetPeriodArray()->Find("1950", -1)));
     EXPECT_EQ(GetCurrentPlayfield(), level.m_PlayfieldClone);
-    EXPECT_EQ(GetTutorialHooks().m_GetCurrentPeriodIndex(), level.m_Period);
-    CMessage disable("Disable Customers");
-    GetTutorialHooks().m_HandleControlMessage(disable);
-    EXPECT_TRUE(level.m_CustomerSpawningDisabled);
-    EXPECT_EQ(GetTutorialHooks().m_GetMicroGamePlayfield(), nullptr);
+    SendTutorialMessage(CJString("Disable Customers"));
+    EXPECT_TRUE(level.m_CustomerSpawningDisabled) << "a tutorial's message reaches the level";
+    EXPECT_EQ(level.GetMicroGamePlayfield(), nullptr);
 
     const CLevelFigures figures = GetCurrentLevelFigures();
     EXPECT_EQ(figures.m_LevelOptions, &level);
@@ -587,15 +588,18 @@ TEST_F(LevelOptionsTest, GivesThePlayerAndStatsTokens)
                   {"Return Clicks", "0"},
                   {"Advice", ""}});
 
-    GetLevelHooks().m_GetPlayerFigures = [](const CLevelOptions&, CLevelPlayerFigures& figures) {
-        figures.m_TimesCompleted = 2;
-        figures.m_TimesFailed = 3;
-        figures.m_BuildNumberCreatedWith = 24;
-        figures.m_IsFirstTimePlaying = true;
-        figures.m_Difficulty = 1;
-        return true;
-    };
-    GetLevelHooks().m_GetLastAdviceName = [] { return CJString("Hire Help"); };
+    CLevelSetDouble levelSet;
+    levelSet.m_HasPlayer = true;
+    levelSet.m_PlayerFigures.m_TimesCompleted = 2;
+    levelSet.m_PlayerFigures.m_TimesFailed = 3;
+    levelSet.m_PlayerFigures.m_BuildNumberCreatedWith = 24;
+    levelSet.m_PlayerFigures.m_IsFirstTimePlaying = true;
+    levelSet.m_PlayerFigures.m_Difficulty = 1;
+    class CHireHelp final : public CAdviceService {
+    public:
+        CJString GetLastAdviceName() const override { return CJString("Hire Help"); }
+    } advice;
+    const CServiceBinding<CAdviceService> adviceBinding(GetAdviceService(), advice);
     CLevelPlayStats& stats = level.GetPlayStats();
     stats.m_FrameCount = 4;
     stats.m_PresentRateSum = 240.0f;
@@ -610,6 +614,7 @@ TEST_F(LevelOptionsTest, GivesThePlayerAndStatsTokens)
     level.AddPlayerSubstitutions(list);
     level.AddTextSubstitutions(list);
     view = before;
+    EXPECT_EQ(levelSet.m_FiguresAskedFor, &level) << "the level set is asked for this level's figures";
     check(list, {{"Previously Completed", "2"},
                  {"Previously Failed", "3"},
                  {"Build Player Created With", "24"},

@@ -3,45 +3,42 @@
 #include "object/classes/ClassInfo.h"
 #include "object/properties/ListProperty.h"
 #include "object/properties/PropertyArrayProperty.h"
-#include "game/shop/ShopHooks.h"
+#include "game/framework/services/DebugWordsService.h"
+#include "game/shop/level/CurrentLevel.h"
+#include "game/shop/level/LevelOptions.h"
+#include "game/shop/services/StationsService.h"
+#include "game/progression/profiles/PlayerStats.h"
+#include "game/progression/profiles/Stats.h"
 
 #include "ItemShelf.h"
 
+#include "game/ProcessStatsScope.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
 
 using OutfitTest = ItemShelfTest;
 
-// A profile or a level as the outfit sees them: an object with the item lists that discoveries go to.
-class COutfitTestDiscoveries : public CObject {
-    TATTERLY_DECLARE_CLASS(COutfitTestDiscoveries)
-
+// The shop floor as the test lays it out: which station types stand there.
+class CStationsOnTheFloor final : public CStationsService {
 public:
-    COutfitTestDiscoveries() { ConstructMembers(); }
-    ~COutfitTestDiscoveries() override { DestroyMembers(); }
-
-    CPropertyArray<int32_t> m_DiscoveredItems;
-    CPropertyArray<int32_t> m_DiscoveredThisLevel;
+    bool HasVisibleStationOfType(int32_t stationType) const override { return m_Standing(stationType); }
+    bool IsFirstReturnRewardAchieved() const override { return false; }
+    bool IsSecondReturnRewardAchieved() const override { return false; }
+    std::function<bool(int32_t)> m_Standing;
 };
 
-void RegisterOutfitTestDiscoveries(CClassInfo* classInfo)
-{
-    const auto addList = [classInfo](const char* name, int32_t offset, int32_t size) {
-        classInfo->AddProperty(new CPropertyArrayProperty(
-            name, offset, size, "m_Items", true, CItem::NewItemChoice("Item", 0, static_cast<int32_t>(sizeof(int32_t))),
-            kPropertyListed));
-    };
-    addList("Discovered Items", TATTERLY_MEMBER(COutfitTestDiscoveries, m_DiscoveredItems));
-    addList("Debug/Discovered Items This Level", TATTERLY_MEMBER(COutfitTestDiscoveries, m_DiscoveredThisLevel));
-}
-
-// What the hooks of the hook test answer with.
-CObject* s_Player = nullptr;
-CObject* s_Level = nullptr;
-bool s_Forced = false;
+// The hidden debug mode as the test sets it: whether a forced level completion is pending.
+class CForcedCompletion final : public CDebugWordsService {
+public:
+    void Register(bool) override {}
+    bool IsForcedLevelCompletionPending() const override { return m_Pending; }
+    bool m_Pending = false;
+};
 
 std::vector<int32_t> ListOf(const CPropertyArray<int32_t>& items)
 {
@@ -49,8 +46,6 @@ std::vector<int32_t> ListOf(const CPropertyArray<int32_t>& items)
 }
 
 } // namespace
-
-TATTERLY_IMPLEMENT_CLASS(COutfitTestDiscoveries, CObject, 1.0f, &RegisterOutfitTestDiscoveries)
 
 TEST_F(OutfitTest, ListOperationsKeepTheOrderOfWhatStays)
 {
@@ -145,24 +140,25 @@ TEST_F(OutfitTest, ReadsItsItemsByNameFromTheTextForm)
     EXPECT_EQ(Names(Contents(outfit)), Names(Items({"Sandals", "Crown"})));
 }
 
-TEST_F(OutfitTest, LeavesOutWhatTheStyleExcludesAndAsksTheHooksForStationsAndDiscoveries)
+TEST_F(OutfitTest, LeavesOutWhatTheStyleExcludesAndAsksTheShopFloorAndTheProfileForStationsAndDiscoveries)
 {
-    COutfitTestDiscoveries player;
-    COutfitTestDiscoveries level;
-    s_Player = &player;
-    s_Level = &level;
-    s_Forced = false;
-    CShopHooks& hooks = GetShopHooks();
-    const CShopHooks saved = hooks;
-    hooks.m_HasVisibleStationOfType = [](int32_t stationType) { return stationType != 1; };
-    hooks.m_GetCurrentPlayer = []() -> CObject* { return s_Player; };
-    hooks.m_GetCurrentLevel = []() -> CObject* { return s_Level; };
-    hooks.m_IsForcedLevelCompletionPending = [] { return s_Forced; };
+    const ProcessStatsScope statistics(m_Folder.Path());
+    // A profile that has discovered nothing yet, whatever its mannequins wear.
+    CPlayerStats& player = *CStats::Get().GetCurrentPlayer();
+    static_cast<const CPropertyArrayProperty*>(player.GetClassInfo()->FindProperty("Discovered Items"))
+        ->SetCount(&player, 0);
+    auto* const level = new CLevelOptions;
+    GetCurrentLevelHolder().Hold(level);
+    CStationsOnTheFloor stations;
+    stations.m_Standing = [](int32_t stationType) { return stationType != 1; };
+    const CServiceBinding<CStationsService> stationsBinding(GetStationsService(), stations);
+    CForcedCompletion debugMode;
+    const CServiceBinding<CDebugWordsService> debugBinding(GetDebugWordsService(), debugMode);
 
     COutfit outfit;
     Fill(outfit, Items({"Boots", "Cape", "Crown"}));
     EXPECT_EQ(outfit.CountStationsToVisit(), 1) << "no station of type 1 stands on the floor, type 2 does not count";
-    hooks.m_HasVisibleStationOfType = [](int32_t) { return true; };
+    stations.m_Standing = [](int32_t) { return true; };
     EXPECT_EQ(outfit.CountStationsToVisit(), 2);
     outfit.RemoveExcludedByCustomerStyle(Style("!None"));
     EXPECT_EQ(outfit.GetCount(), 3);
@@ -173,18 +169,28 @@ TEST_F(OutfitTest, LeavesOutWhatTheStyleExcludesAndAsksTheHooksForStationsAndDis
     Fill(outfit, Items({"Vest", "Cape"}));
     outfit.RecordDiscoveries();
     EXPECT_EQ(Names(ListOf(player.m_DiscoveredItems)), Names(Items({"Cape", "Vest"})));
-    s_Forced = true;
+    debugMode.m_Pending = true;
     Fill(outfit, Items({"Helmet"}));
     outfit.RecordDiscoveries();
     EXPECT_EQ(Names(ListOf(player.m_DiscoveredItems)), Names(Items({"Cape", "Vest"})))
         << "a forced completion keeps discoveries out of the profile";
-    EXPECT_EQ(Names(ListOf(level.m_DiscoveredThisLevel)), Names(Items({"Cape", "Vest", "Helmet"})));
-    EXPECT_EQ(level.m_DiscoveredItems.GetCount(), 0);
+    EXPECT_EQ(Names(ListOf(level->m_DiscoveredItemsThisLevel)), Names(Items({"Cape", "Vest", "Helmet"})));
+    GetCurrentLevelHolder().Hold(nullptr);
+}
 
-    hooks = saved;
+TEST_F(OutfitTest, WithoutTheShopFloorsStationsOrALevelNothingIsVisitedAndNothingRecordedForTheLevel)
+{
+    const ProcessStatsScope statistics(m_Folder.Path());
+    CStationsOnTheFloor stations;
+    stations.m_Standing = [](int32_t) { return false; };
+    const CServiceBinding<CStationsService> binding(GetStationsService(), stations);
     COutfit again;
     Fill(again, Items({"Boots"}));
-    EXPECT_EQ(again.CountStationsToVisit(), 0) << "without hooks no station stands on the floor";
+    EXPECT_EQ(again.CountStationsToVisit(), 0) << "no station stands on the floor";
     again.RecordDiscoveries();
     EXPECT_EQ(again.GetCount(), 1);
+    const CPropertyArray<int32_t>& discovered = CStats::Get().GetCurrentPlayer()->m_DiscoveredItems;
+    EXPECT_NE(std::find(discovered.m_Items, discovered.m_Items + discovered.GetCount(), Items({"Boots"})[0]),
+              discovered.m_Items + discovered.GetCount())
+        << "the profile still learns of it";
 }

@@ -3,12 +3,15 @@
 #include "core/files/DataPath.h"
 #include "core/math/Random.h"
 #include "object/classes/ClassInfo.h"
-#include "object/properties/ListProperty.h"
+#include "object/properties/PropertyArrayProperty.h"
 #include "text/overlays/FrameOverlay.h"
 #include "text/overlays/FrameOverlayOptions.h"
+#include "text/overlays/FrameOverlayOptionsList.h"
 #include "game/shop/customers/CustomerStyleSheetArray.h"
-#include "game/shop/ShopHooks.h"
+#include "game/shop/level/CurrentLevel.h"
+#include "game/shop/level/LevelOptions.h"
 
+#include "game/RulesInMemory.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -17,23 +20,6 @@
 #include <string>
 
 namespace {
-
-// A level as the periods see it: an object that names its period.
-class CPeriodTestLevel : public CObject {
-    TATTERLY_DECLARE_CLASS(CPeriodTestLevel)
-
-public:
-    CPeriodTestLevel() { ConstructMembers(); }
-    ~CPeriodTestLevel() override { DestroyMembers(); }
-
-    int32_t m_Period = 0;
-};
-
-void RegisterPeriodTestLevel(CClassInfo* classInfo)
-{
-    classInfo->AddProperty(new CListProperty("Period", TATTERLY_MEMBER(CPeriodTestLevel, m_Period), GetPeriodArray(),
-                                             kPropertyListed, nullptr, nullptr));
-}
 
 // A marker of the world map's layout.
 class CPeriodTestMarker : public CFrameOverlay {
@@ -77,13 +63,8 @@ protected:
     TempFolder m_Folder;
 };
 
-// What the hooks of the hook test answer with.
-CObject* s_Level = nullptr;
-CFrameOverlayOptions* s_Layout = nullptr;
-
 } // namespace
 
-TATTERLY_IMPLEMENT_CLASS(CPeriodTestLevel, CObject, 1.0f, &RegisterPeriodTestLevel)
 TATTERLY_IMPLEMENT_CLASS(CPeriodTestMarker, CFrameOverlay, 1.0f, nullptr)
 
 TEST_F(PeriodTest, ReadsItsYearSentencesAndMainMenuFlag)
@@ -138,29 +119,30 @@ TEST_F(PeriodTest, DealsEverySentenceOnceBeforeAnyComesAgain)
         EXPECT_STREQ(victorian.NextFailedString().GetText(), "Too slow") << "a shortened list deals what it still has";
 }
 
-TEST_F(PeriodTest, TheLevelBeingPlayedAndTheRulesLayoutComeThroughHooks)
+TEST_F(PeriodTest, TheCurrentPeriodIsTheLevelsAndTheWorldMapOverlayIsFoundInTheRulesLayout)
 {
-    EXPECT_EQ(GetCurrentPeriod(), nullptr) << "outside a level";
-    EXPECT_EQ(Period("Victorian").FindWorldMapOverlay(), nullptr) << "without rules";
-
-    CPeriodTestLevel level;
-    level.m_Period = GetPeriodArray()->Find("Victorian", -1);
-    CFrameOverlayOptions layout;
+    const RulesInMemory rules;
+    auto* const layout = new CFrameOverlayOptions;
     auto* const marker = new CPeriodTestMarker;
     marker->m_ID = "1850";
     const auto& overlays = static_cast<const CPropertyArrayProperty&>(
         *CFrameOverlayOptions::SGetClassInfo()->FindProperty("Text Overlays"));
-    overlays.SetCount(&layout, 1);
-    layout.m_ListOfOverlays[0] = marker;
-    s_Level = &level;
-    s_Layout = &layout;
-    CShopHooks& hooks = GetShopHooks();
-    const CShopHooks saved = hooks;
-    hooks.m_GetCurrentLevel = [] { return s_Level; };
-    hooks.m_GetLevelSelectLayout = [] { return s_Layout; };
+    overlays.SetCount(layout, 1);
+    layout->m_ListOfOverlays[0] = marker;
+    const int32_t layoutIndex = GetFrameOverlayOptionsList().AddEntry(layout, "Level Select");
 
+    EXPECT_EQ(GetCurrentPeriod(), nullptr) << "outside a level";
+    rules.Get().m_LevelSelectMenuFrameOverlay = -1;
+    EXPECT_EQ(Period("Victorian").FindWorldMapOverlay(), nullptr) << "the rules name no layout";
+
+    auto* const level = new CLevelOptions;
+    level->m_Period = GetPeriodArray()->Find("Victorian", -1);
+    GetCurrentLevelHolder().Hold(level);
+    rules.Get().m_LevelSelectMenuFrameOverlay = layoutIndex;
     EXPECT_EQ(GetCurrentPeriod(), &Period("Victorian"));
     EXPECT_EQ(Period("Victorian").FindWorldMapOverlay(), marker);
     EXPECT_EQ(Period("Main Menu").FindWorldMapOverlay(), nullptr) << "its year names no overlay";
-    hooks = saved;
+
+    GetCurrentLevelHolder().Hold(nullptr);
+    GetFrameOverlayOptionsList().ClearEntries();
 }

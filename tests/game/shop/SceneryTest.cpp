@@ -12,10 +12,10 @@
 #include "game/framework/sprites/MouseMessages.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/shop/backgrounds/PokeAudio.h"
-#include "game/shop/backgrounds/PokeRules.h"
 
 #include "graphics/frames/ResourceFolderTest.h"
 #include "sound/ListTestSupport.h"
+#include "game/RulesInMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,8 @@ constexpr float kStep = 1.0f / 60.0f;
 
 // A sound "Sounds/Bell" in the audio list, and in the sequence list a blank first entry (which sprites take for
 // none), two 200 x 50 vases centred on their hot spots, one that rings the bell when poked and one that does not,
-// and the pointing cursor. A vase sprite stands at (300, 200) with a scenery AI and a follower behind it.
+// and the pointing cursor; "Rules" of their defaults, which tune the pokes. A vase sprite stands at (300, 200) with a
+// scenery AI and a follower behind it.
 class SceneryTest : public SoundOutputTest {
 protected:
     SceneryTest() : m_Depth(GetDefaultBitDepth())
@@ -72,7 +73,6 @@ protected:
     }
     ~SceneryTest() override
     {
-        SetPokeRulesSource(nullptr);
         ClearDraggedSprite();
         GetMouseState().SetCursorImage(nullptr, 0, false, false);
         GetSequenceList().ClearEntries();
@@ -99,6 +99,7 @@ protected:
     }
     void Step() { m_Scenery->Update(CSpriteAIUpdateRecord{&m_Sprite, kStep}); }
 
+    RulesInMemory m_Rules;
     CSprite m_Sprite;
     CScenery* m_Scenery = nullptr;
     CTestSceneryFollower* m_Follower = nullptr;
@@ -131,14 +132,8 @@ TEST_F(SceneryTest, GrowsByTheRulesPixelsOfItsLargerScaledSideWithinTheClamps)
         {1.0f, 1.0f, 30.0f, 0.15f},
         {1.0f, 1.0f, 0.0f, 0.001f},
     };
-    static float s_Pixels = 10.0f;
-    SetPokeRulesSource([] {
-        CPokeRules rules;
-        rules.m_PokePixelsToGrowBy = s_Pixels;
-        return rules;
-    });
     for (const Case& c : cases) {
-        s_Pixels = c.pixels;
+        m_Rules.Get().m_PokePixelsToGrowBy = c.pixels;
         m_Sprite.SetScale(CFPoint{c.scaleX, c.scaleY});
         EXPECT_FLOAT_EQ(m_Scenery->GetPokeGrowFraction(), c.fraction) << c.scaleX << " x " << c.scaleY;
     }
@@ -217,11 +212,7 @@ TEST_F(SceneryTest, SwellsAndShrinksBackToExactlyItsScaleWhileAPressDuringItIsIg
 
 TEST_F(SceneryTest, APokeWithoutDurationEndsAtItsFirstUpdate)
 {
-    SetPokeRulesSource([] {
-        CPokeRules rules;
-        rules.m_PokeDuration = 0.0f;
-        return rules;
-    });
+    m_Rules.Get().m_PokeDuration = 0.0f;
     ASSERT_TRUE(Press(300, 200));
     Step();
     EXPECT_FALSE(m_Scenery->IsPoking());

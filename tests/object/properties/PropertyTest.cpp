@@ -7,6 +7,7 @@
 #include "object/properties/Property.h"
 #include "object/properties/TemplateValueProperty.h"
 #include "object/properties/UintProperty.h"
+#include "object/services/GameOptionsService.h"
 #include "object/streams/ObjectStream.h"
 
 #include <gtest/gtest.h>
@@ -63,12 +64,20 @@ TEST(Property, CorvaneOnlyPropertiesAreListedOnlyWhenTheGameSaysSo)
 {
     const CIntProperty property("Secret", 0, 4, kPropertyCorvaneOnly, 0, nullptr, 0, 0);
     const CIntProperty readOnly("Shown", 0, 4, kPropertyReadOnly, 0, nullptr, 0, 0);
-    EXPECT_EQ(property.GetVisibility(), kPropertyHidden) << "no game asks";
-    SetPropertyOptionQuery([](const char* option) { return std::strcmp(option, "Corvane Only Property") == 0; });
+    EXPECT_EQ(property.GetVisibility(), kPropertyHidden) << "no game object";
+
+    // Options that are on exactly when they are named in the set.
+    class COptions final : public CGameOptionsService {
+    public:
+        bool IsOptionEnabled(const char* option) const override { return std::strcmp(option, m_On) == 0; }
+        const char* m_On = "";
+    } options;
+    const CServiceBinding<CGameOptionsService> binding(GetGameOptionsService(), options);
+    options.m_On = "Corvane Only Property";
     EXPECT_EQ(property.GetVisibility(), kPropertyListed);
-    SetPropertyOptionQuery([](const char*) { return false; });
+    EXPECT_EQ(readOnly.GetVisibility(), kPropertyReadOnly);
+    options.m_On = "Some Other Option";
     EXPECT_EQ(property.GetVisibility(), kPropertyHidden);
-    SetPropertyOptionQuery(nullptr);
     EXPECT_EQ(readOnly.GetVisibility(), kPropertyReadOnly);
     EXPECT_EQ(CIntProperty("Debug Only", 0, 4, kPropertyDebug, 0, nullptr, 0, 0).GetVisibility(), kPropertyHidden);
 }

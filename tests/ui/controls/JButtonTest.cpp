@@ -11,6 +11,7 @@
 #include "ui/controls/JRadioButton.h"
 #include "ui/controls/JToggleRadioButton.h"
 #include "ui/JWindowDefaults.h"
+#include "ui/services/LevelEditorWindowService.h"
 #include "ui/themes/JWindowClassicTheme.h"
 
 #include "../themes/ThemeTestSupport.h"
@@ -52,7 +53,6 @@ class JButtonTest : public testing::Test {
 protected:
     JButtonTest() : m_Saved(GetJWindowDefaults())
     {
-        InstallSkinThemeHooks();
         CJWindowDefaults& defaults = GetJWindowDefaults();
         defaults.m_DefaultFont = &m_Font;
         defaults.m_BevelWidth = -1;
@@ -179,7 +179,11 @@ TEST_F(JButtonTest, KeysClickOnlyWhileTheLevelEditorIsOpen)
     EXPECT_FALSE(first->OnKey(TypedSpace));
     EXPECT_FALSE(first->IsChecked());
 
-    GetJWindowDefaults().m_Hooks.m_IsLevelEditorOpen = [] { return true; };
+    class COpenEditor final : public CLevelEditorWindowService {
+    public:
+        bool IsOpen() const override { return true; }
+    } editor;
+    const CServiceBinding<CLevelEditorWindowService> binding(GetLevelEditorWindowService(), editor);
     EXPECT_TRUE(first->OnKey(TypedSpace));
     EXPECT_TRUE(first->IsChecked());
     EXPECT_TRUE(first->OnKey(TypedArrowRight)) << "Right goes to the next member";

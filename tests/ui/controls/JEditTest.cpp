@@ -7,9 +7,9 @@
 #include "core/messages/GamePlugIn.h"
 #include "core/messages/Message.h"
 #include "graphics/frames/frame/Frame.h"
-#include "ui/controls/EditHooks.h"
 #include "ui/controls/TextEditZoomWindow.h"
 #include "ui/JWindowDefaults.h"
+#include "ui/services/MenusService.h"
 #include "ui/themes/JWindowClassicTheme.h"
 
 #include "../themes/ThemeTestSupport.h"
@@ -38,18 +38,21 @@ public:
     std::vector<std::string> m_Sounds;
 };
 
-int g_MenusOpened = 0;
-CJWindow* CountMenu(CJEdit&, const CPoint&)
-{
-    ++g_MenusOpened;
-    return nullptr;
-}
+// Menus that count the context menus asked for, and open none.
+class CMenuCounter final : public CMenusService {
+public:
+    CJWindow* OpenEditContextMenu(CJEdit& edit, const CPoint&) override
+    {
+        m_OpenedFor.push_back(&edit);
+        return nullptr;
+    }
+    std::vector<CJEdit*> m_OpenedFor;
+};
 
 class JEditTest : public testing::Test {
 protected:
     JEditTest() : m_Saved(GetJWindowDefaults())
     {
-        InstallSkinThemeHooks();
         CJWindowDefaults& defaults = GetJWindowDefaults();
         defaults.m_DefaultFont = &m_Font;
         defaults.m_BevelWidth = -1;
@@ -58,7 +61,6 @@ protected:
     ~JEditTest() override
     {
         CJEdit::InsertMode() = 1;
-        GetEditHooks() = CEditHooks{};
         GetJWindowDefaults() = m_Saved;
     }
 
@@ -307,11 +309,11 @@ TEST_F(JEditTest, TheMouseSetsExtendsAndSelectsWords)
     EXPECT_EQ(edit->GetAnchor(), 4);
     EXPECT_EQ(edit->GetCaret(), 7);
 
-    GetEditHooks().m_OpenContextMenu = CountMenu;
-    g_MenusOpened = 0;
+    CMenuCounter menus;
+    const CServiceBinding<CMenusService> binding(GetMenusService(), menus);
     edit->m_Editable = false;
     EXPECT_TRUE(edit->OnMouseDown(MouseButtonRight, at(1)));
-    EXPECT_EQ(g_MenusOpened, 1);
+    EXPECT_EQ(menus.m_OpenedFor, (std::vector<CJEdit*>{edit}));
     EXPECT_EQ(edit->GetCursor(at(1)), 1);
 }
 

@@ -18,7 +18,6 @@ class JResizeTest : public testing::Test {
 protected:
     JResizeTest() : m_Saved(GetJWindowDefaults())
     {
-        InstallSkinThemeHooks();
         GetJWindowDefaults().m_DefaultFont = &m_Font;
         GetJWindowDefaults().m_BevelWidth = -1;
         m_Window.SetFont(&m_Font);

@@ -21,7 +21,6 @@ class JScrollBarTest : public testing::Test {
 protected:
     JScrollBarTest() : m_Saved(GetJWindowDefaults())
     {
-        InstallSkinThemeHooks();
         GetJWindowDefaults().m_DefaultFont = &m_Font;
         GetJWindowDefaults().m_BevelWidth = -1;
         m_Parent.SetFont(&m_Font);
@@ -191,7 +190,6 @@ TEST_F(JScrollBarTest, AutoHideShowsTheBarOnlyWithSomethingToScroll)
 
 TEST_F(JScrollBarTest, WindowsMakeTheseBarsForTheirContent)
 {
-    InstallScrollBarHooks();
     auto* const view = new CJWindow(&m_Parent);
     m_Parent.AddChild(view, 0, nullptr, 0, 0, CJWindow::LayoutPixelOffsets | CJWindow::LayoutNoGrowParent);
     view->SetRectXYWH(0, 0, 100, 100);

@@ -21,7 +21,6 @@ class JSliderTest : public testing::Test {
 protected:
     JSliderTest() : m_Saved(GetJWindowDefaults())
     {
-        InstallSkinThemeHooks();
         GetJWindowDefaults().m_DefaultFont = &m_Font;
         GetJWindowDefaults().m_BevelWidth = -1;
         m_Parent.SetFont(&m_Font);

@@ -48,7 +48,6 @@ class JSpinTest : public testing::Test {
 protected:
     JSpinTest() : m_Saved(GetJWindowDefaults())
     {
-        InstallSkinThemeHooks();
         GetJWindowDefaults().m_DefaultFont = &m_Font;
         GetJWindowDefaults().m_BevelWidth = -1;
         m_Parent.SetFont(&m_Font);

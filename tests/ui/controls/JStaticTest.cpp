@@ -1,7 +1,7 @@
 #include "ui/controls/JStatic.h"
 
-#include "ui/controls/ToolTipHook.h"
 #include "ui/JWindowDefaults.h"
+#include "ui/services/ScreenWindowService.h"
 #include "ui/themes/JWindowClassicTheme.h"
 
 #include "../themes/ThemeTestSupport.h"
@@ -23,29 +23,28 @@ struct ShownTip {
 };
 std::vector<ShownTip> g_Tips;
 
-void RecordTip(CJWindow&, const CJString& text, const CPoint& point, bool atMouse, int32_t kind)
-{
-    g_Tips.push_back({text.GetText(), point, atMouse, kind});
-}
+// A screen window that keeps the tips it was asked to show.
+class CTipRecorder final : public CScreenWindowService {
+public:
+    CJWindow* GetScreenWindow() override { return nullptr; }
+    void ShowToolTip(CJWindow&, const CJString& text, const CPoint& point, bool atMouse, int32_t kind) override
+    {
+        g_Tips.push_back({text.GetText(), point, atMouse, kind});
+    }
+};
 
 class JStaticTest : public testing::Test {
 protected:
-    JStaticTest() : m_Saved(GetJWindowDefaults())
+    JStaticTest() : m_Saved(GetJWindowDefaults()), m_TipsBinding(GetScreenWindowService(), m_Tips)
     {
-        InstallSkinThemeHooks();
         CJWindowDefaults& defaults = GetJWindowDefaults();
         defaults.m_DefaultFont = &m_Font;
         defaults.m_BevelWidth = -1;
         m_Parent.SetFont(&m_Font);
         m_Parent.SetRectXYWH(0, 0, 400, 200);
-        GetShowToolTipHook() = RecordTip;
         g_Tips.clear();
     }
-    ~JStaticTest() override
-    {
-        GetShowToolTipHook() = nullptr;
-        GetJWindowDefaults() = m_Saved;
-    }
+    ~JStaticTest() override { GetJWindowDefaults() = m_Saved; }
 
     CJStatic* AddLabel(const char* text)
     {
@@ -55,6 +54,8 @@ protected:
     }
 
     CJWindowDefaults m_Saved;
+    CTipRecorder m_Tips;
+    CServiceBinding<CScreenWindowService> m_TipsBinding;
     CSixPixelFont m_Font; // characters 6 wide, unit 2, bevel 4
     CJWindow m_Parent{nullptr};
 };

@@ -16,7 +16,6 @@ class TextEditZoomWindowTest : public testing::Test {
 protected:
     TextEditZoomWindowTest() : m_Saved(GetJWindowDefaults())
     {
-        InstallSkinThemeHooks();
         GetJWindowDefaults().m_DefaultFont = &m_Font;
         GetJWindowDefaults().m_BevelWidth = -1;
         m_Root.SetFont(&m_Font);

@@ -24,7 +24,6 @@ class ButtonSkinTest : public testing::Test {
 protected:
     ButtonSkinTest() : m_Saved(GetJWindowDefaults())
     {
-        InstallSkinThemeHooks();
         CJWindowDefaults& defaults = GetJWindowDefaults();
         defaults.PrepareTextures();
         defaults.m_DefaultFont = &m_Font;

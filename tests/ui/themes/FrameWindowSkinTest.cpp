@@ -45,7 +45,6 @@ class FrameWindowSkinTest : public testing::Test {
 protected:
     FrameWindowSkinTest() : m_Saved(GetJWindowDefaults())
     {
-        InstallSkinThemeHooks();
         CJWindowDefaults& defaults = GetJWindowDefaults();
         defaults.PrepareTextures();
         m_Saved = defaults;

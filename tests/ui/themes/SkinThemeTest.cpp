@@ -17,11 +17,7 @@
 
 namespace {
 
-// Other tests of the program take the window tree's hooks away.
-class SkinTheme : public testing::Test {
-protected:
-    void SetUp() override { InstallSkinThemeHooks(); }
-};
+class SkinTheme : public testing::Test {};
 
 // Sets the game's default theme for one test and takes it back at the end.
 class DefaultThemeScope {
@@ -106,10 +102,7 @@ TEST_F(SkinTheme, AnAlphaThemeDrawsAWindowsBorderBackThenHookAndFrontWithoutTheH
     EXPECT_EQ(window.m_Hooks, 1) << "no border, no drawing";
 }
 
-class SkinThemeImageTest : public SkinResourceTest {
-protected:
-    void SetUp() override { InstallSkinThemeHooks(); }
-};
+using SkinThemeImageTest = SkinResourceTest;
 
 TEST_F(SkinThemeImageTest, AnAlphaThemesBackgroundTextureIsItsWindowBordersTexture)
 {
@@ -171,7 +164,6 @@ class SkinThemeFontTest : public FontFixture {
 protected:
     SkinThemeFontTest()
     {
-        InstallSkinThemeHooks();
         for (const char* name : {"Body", "Heading"})
             m_Folder.Write(std::string("Resources/Fonts/") + name + ".FONT.TXT", "CFont\r\n{\r\n}\r\n");
         GetFontList().Open(nullptr, "Resources/Fonts", 0);

@@ -1,7 +1,0 @@
-#include "game/shop/ShopHooks.h"
-
-CShopHooks& GetShopHooks()
-{
-    static CShopHooks hooks;
-    return hooks;
-}

@@ -1,0 +1,31 @@
+#include "game/shop/level/LevelFigures.h"
+
+#include "game/shop/level/LevelOptions.h"
+#include "game/shop/services/LevelSetService.h"
+#include "game/shop/services/StationsService.h"
+
+#include <algorithm>
+#include <cstdint>
+
+CLevelFigures GetCurrentLevelFigures()
+{
+    CLevelFigures figures;
+    const CLevelOptions* const level = CLevelOptions::GetCurrent();
+    if (!level)
+        return figures;
+    const CStationsService& stations = GetStationsService().Get();
+    figures.m_LevelOptions = level;
+    figures.m_LevelIndex = GetLevelSetService().Get().GetCurrentLevelIndex();
+    figures.m_RequiredRevenue = level->m_RequiredRevenue;
+    figures.m_ExpertGoal = level->m_ExpertGoal;
+    figures.m_MasterGoal = level->m_MasterGoal;
+    figures.m_RevenueToCountUp = level->GetRevenueToCountUp();
+    figures.m_Customers = static_cast<int32_t>(std::min<uint32_t>(level->m_Customers, INT32_MAX));
+    figures.m_CustomersSpawned = level->m_CustomersSpawned;
+    figures.m_CustomersServedOrLost = level->m_CustomersServedOrLost.GetCount();
+    figures.m_CustomersLost = level->m_NumCustomersLost;
+    figures.m_FirstReturnRewardAchieved = stations.IsFirstReturnRewardAchieved();
+    figures.m_SecondReturnRewardAchieved = stations.IsSecondReturnRewardAchieved();
+    figures.m_NewItems = level->m_DiscoveredItemsThisLevel.GetCount();
+    return figures;
+}

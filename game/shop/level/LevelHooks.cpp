@@ -1,7 +1,0 @@
-#include "game/shop/level/LevelHooks.h"
-
-CLevelHooks& GetLevelHooks()
-{
-    static CLevelHooks hooks;
-    return hooks;
-}

@@ -1,7 +1,0 @@
-#include "ui/controls/EditHooks.h"
-
-CEditHooks& GetEditHooks()
-{
-    static CEditHooks hooks;
-    return hooks;
-}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/services/Service.h"
+
+// The game's level editor as the toolkit sees it: whether its window exists (buttons take keys only while it does).
+// The game's floors reach the rest of the editor through CLevelEditorService (game/framework/services), which
+// extends this, so that one editor answers both.
+class CLevelEditorWindowService {
+public:
+    virtual ~CLevelEditorWindowService() = default;
+    virtual bool IsOpen() const = 0;
+};
+
+CService<CLevelEditorWindowService>& GetLevelEditorWindowService();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/services/Service.h"
+#include "ui/JWindow.h"
+
+#include <cstdint>
+
+class CJString;
+
+// The screen window: the root of the window tree, which covers the screen, feeds the input to the windows and draws
+// the one tool tip of the system.
+class CScreenWindowService {
+public:
+    virtual ~CScreenWindowService() = default;
+    // The root window, or null; windows without a parent keep their saved place on its area.
+    virtual CJWindow* GetScreenWindow() = 0;
+    // Shows the owner's tool tip. The point is in screen coordinates: the tip's top-left, or the mouse when `atMouse`
+    // is set.
+    virtual void ShowToolTip(CJWindow& owner, const CJString& text, const CJWindow::CPoint& point, bool atMouse,
+                             int32_t kind) = 0;
+};
+
+CService<CScreenWindowService>& GetScreenWindowService();
