@@ -3,10 +3,6 @@
 #include "core/files/DataPath.h"
 #include "core/messages/Message.h"
 #include "core/settings/IniSection.h"
-#include "ui/themes/AlphaSkinBorder.h"
-#include "ui/themes/AlphaSkinData.h"
-#include "ui/themes/ClassicSkinBorder.h"
-#include "ui/themes/JWindowAlphaTheme.h"
 #include "game/framework/services/CustomerArrivalService.h"
 #include "game/framework/services/GameScreensService.h"
 #include "game/framework/services/InputRoadService.h"
@@ -183,11 +179,6 @@ protected:
         g_Calls.clear();
         g_OpenWindows.clear();
         g_LevelInProgress = false;
-        // The skin's classes live in the toolkit's library, which this program links only for what it names.
-        for (const CClassInfo* const skinClass :
-             {CJWindowAlphaTheme::SGetClassInfo(), CAlphaSkinBorder::SGetClassInfo(), CAlphaSkinData::SGetClassInfo(),
-              CClassicSkinBorder::SGetClassInfo()})
-            EXPECT_NE(skinClass, nullptr);
         m_Game = new CGame();
     }
     ~GameTest() override

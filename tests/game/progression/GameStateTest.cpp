@@ -7,7 +7,6 @@
 #include "object/properties/PropertyArrayProperty.h"
 #include "text/overlays/TextSubstitution.h"
 #include "text/overlays/TextSubstitutionList.h"
-#include "game/framework/script/ScriptClasses.h"
 #include "game/progression/state/GameStateHooks.h"
 #include "game/progression/state/PurchasedUpgradeInfo.h"
 #include "game/progression/state/SlotState.h"
@@ -62,7 +61,6 @@ class GameStateTest : public UpgradeContentTest {
 protected:
     GameStateTest()
     {
-        LinkScriptClasses();
         WriteSlot("!None");
         WriteSlot("Counter", "Max Count=2\r\n");
         WriteSlot("Laundry Assistant");

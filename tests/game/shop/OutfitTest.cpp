@@ -7,6 +7,8 @@
 
 #include "ItemShelf.h"
 
+#include "support/TestClasses.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -51,6 +53,12 @@ std::vector<int32_t> ListOf(const CPropertyArray<int32_t>& items)
 } // namespace
 
 TATTERLY_IMPLEMENT_CLASS(COutfitTestDiscoveries, CObject, 1.0f, &RegisterOutfitTestDiscoveries)
+
+namespace {
+
+const bool g_TestClassesRegistered = RegisterTestClasses({&COutfitTestDiscoveries::SGetClassInfo});
+
+} // namespace
 
 TEST_F(OutfitTest, ListOperationsKeepTheOrderOfWhatStays)
 {

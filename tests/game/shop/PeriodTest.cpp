@@ -10,6 +10,7 @@
 #include "game/shop/ShopHooks.h"
 
 #include "support/TempFolder.h"
+#include "support/TestClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,13 @@ CFrameOverlayOptions* s_Layout = nullptr;
 
 TATTERLY_IMPLEMENT_CLASS(CPeriodTestLevel, CObject, 1.0f, &RegisterPeriodTestLevel)
 TATTERLY_IMPLEMENT_CLASS(CPeriodTestMarker, CFrameOverlay, 1.0f, nullptr)
+
+namespace {
+
+const bool g_TestClassesRegistered =
+    RegisterTestClasses({&CPeriodTestLevel::SGetClassInfo, &CPeriodTestMarker::SGetClassInfo});
+
+} // namespace
 
 TEST_F(PeriodTest, ReadsItsYearSentencesAndMainMenuFlag)
 {
