@@ -3,6 +3,7 @@
 #include "core/files/MemFileBuf.h"
 #include "core/strings/JString.h"
 #include "object/classes/ClassInfo.h"
+#include "object/classes/ClassInfoList.h"
 #include "object/classes/NormalClassInfo.h"
 #include "object/classes/Object.h"
 #include "object/forms/ObjectFile.h"
@@ -107,6 +108,7 @@ std::string MakeFile()
 
 void ReadTenMegabyteObjectFile(benchmark::State& state)
 {
+    RegisterClass(&CBenchStation::SGetClassInfo);
     const std::string file = MakeFile();
     const CMemFileBuf memory(file.data(), static_cast<uint32_t>(file.size()));
     for (auto _ : state) {

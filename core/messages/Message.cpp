@@ -5,8 +5,9 @@
 
 namespace {
 
-// Every type the engine, the toolkit and the editors send, registered before the entry runs so that their ids come
-// in this order whatever else registers later. Game events get their types from object files and scripts.
+// Every type the engine, the toolkit and the editors send. They open the list, so that their ids come in this order
+// whatever registers first; a registration at start-up in another file may run before any code of this one. Game
+// events get their types from object files and scripts.
 const char* const kRegisteredTypeNames[] = {
     "CItemAddedToVirtualArrayMessage",
     "CCharacterTypedMessage",
@@ -24,17 +25,17 @@ const char* const kRegisteredTypeNames[] = {
     "Remove Button Border",
 };
 
-const bool g_TypesRegistered = [] {
-    for (const char* name : kRegisteredTypeNames)
-        RegisterMessageType(name);
-    return true;
-}();
-
 } // namespace
 
 CDynamicList& GetMessageTypeList()
 {
     static CDynamicList list;
+    static const bool opened = [] {
+        for (const char* name : kRegisteredTypeNames)
+            list.AddItem(name);
+        return true;
+    }();
+    (void)opened;
     return list;
 }
 

@@ -177,8 +177,7 @@ CClassInfoList& GetClassInfoList()
     return list;
 }
 
-bool RegisterClass(CClassInfo* (*getter)())
+void RegisterClass(CClassInfo* (*getter)())
 {
     GetClassInfoList().Add(getter());
-    return true;
 }

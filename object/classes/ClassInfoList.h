@@ -11,8 +11,8 @@ class CObject;
 
 // The registry of every reflected class. Object files name their classes in text, so every object that is read is
 // created here by name; editors list the classes from here. Finds ignore case and accept former names (aliases)
-// and a name written without its leading "C". Built on first use, which is during static initialisation, and
-// destroyed with all its records at exit.
+// and a name written without its leading "C". Built on first use and destroyed with all its records at exit; each
+// library's registration function fills it at start-up (host/start/AllClasses.h calls them all).
 class CClassInfoList : public CSimpleVirtualArray {
 public:
     CClassInfoList() = default;
@@ -57,6 +57,6 @@ private:
 
 CClassInfoList& GetClassInfoList();
 
-// Builds the record through its getter and adds it to the registry; static initialisers of reflected classes call
-// it. Always true, so that it can initialise a static flag.
-bool RegisterClass(CClassInfo* (*getter)());
+// Builds the record through its getter and adds it to the registry. A second registration of one class changes
+// nothing, so a registration function may run more than once.
+void RegisterClass(CClassInfo* (*getter)());

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "object/classes/ClassInfo.h"
-#include "object/classes/ClassInfoList.h"
 
 #include <cstdint>
 #include <type_traits>
@@ -72,9 +71,6 @@ public:                                                                         
         return SGetClassInfo();                                                                                  \
     }
 
-#define TATTERLY_CONCAT_INNER(a, b) a##b
-#define TATTERLY_CONCAT(a, b) TATTERLY_CONCAT_INNER(a, b)
-
 #define TATTERLY_IMPLEMENT_CLASS_WITH(Class, Parent, version, registrar, abstract)                               \
     CClassInfo* Class::SGetClassInfo()                                                                           \
     {                                                                                                            \
@@ -82,10 +78,12 @@ public:                                                                         
         return s_ClassInfo ? s_ClassInfo                                                                         \
                            : MakeClassInfo<Class, abstract>(&s_ClassInfo, #Class, version,                       \
                                                             Parent::SGetClassInfo(), registrar);                 \
-    }                                                                                                            \
-    static const bool TATTERLY_CONCAT(g_ClassRegistered, __COUNTER__) = RegisterClass(&Class::SGetClassInfo);
+    }
 
-// In one source file of the class: its record (the registrar may be null) and its registration at start-up.
+// In one source file of the class: its record (the registrar may be null). The macros do not register the class: a
+// static library's object file that nothing refers to is left out of the program, and a registration in it with it.
+// Each library lists its classes in a registration function of its own (object/classes/ObjectClasses.h is the object
+// model's), and the composition root calls them all at start-up (host/start/AllClasses.h).
 #define TATTERLY_IMPLEMENT_CLASS(Class, Parent, version, registrar)                                              \
     TATTERLY_IMPLEMENT_CLASS_WITH(Class, Parent, version, registrar, false)
 #define TATTERLY_IMPLEMENT_ABSTRACT_CLASS(Class, Parent, version, registrar)                                     \
@@ -99,5 +97,4 @@ public:                                                                         
         static CClassInfo* s_ClassInfo = nullptr;                                                                \
         return s_ClassInfo ? s_ClassInfo : MakeClassInfo<Class, false>(&s_ClassInfo, #Class, version, nullptr,  \
                                                                        registrar);                              \
-    }                                                                                                            \
-    static const bool TATTERLY_CONCAT(g_ClassRegistered, __COUNTER__) = RegisterClass(&Class::SGetClassInfo);
+    }

@@ -1,7 +1,6 @@
 #include "object/classes/Object.h"
 
 #include "core/strings/JString.h"
-#include "object/classes/ClassInfoList.h"
 #include "object/classes/NormalClassInfo.h"
 #include "object/classes/ObjectVisitor.h"
 #include "object/dynamic/DynamicPropertyProperty.h"
@@ -10,12 +9,6 @@
 #include "object/properties/Property.h"
 
 #include <algorithm>
-
-namespace {
-
-const bool g_ObjectRegistered = RegisterClass(&CObject::SGetClassInfo);
-
-} // namespace
 
 void CSubscriber::Notify(intptr_t, intptr_t) {}
 

@@ -12,11 +12,9 @@ CTranslator* g_TranslatorList = nullptr;
 
 CTranslator::CTranslator(const char* name, ClassGetter sourceBaseClass, ClassGetter targetClass,
                          const char* sourceProperty, const char* targetProperty)
-    : m_Next(g_TranslatorList), m_Name(name ? name : ""), m_SourceBaseClass(sourceBaseClass),
-      m_TargetClass(targetClass), m_SourceProperty(sourceProperty ? sourceProperty : ""),
-      m_TargetProperty(targetProperty ? targetProperty : "")
+    : m_Next(nullptr), m_Name(name ? name : ""), m_SourceBaseClass(sourceBaseClass), m_TargetClass(targetClass),
+      m_SourceProperty(sourceProperty ? sourceProperty : ""), m_TargetProperty(targetProperty ? targetProperty : "")
 {
-    g_TranslatorList = this;
 }
 
 const char* CTranslator::CanTranslate(CObject* object, CClassInfo** target)
@@ -44,6 +42,15 @@ CObject* CTranslator::Translate(CObject* object)
     }
     delete object;
     return translated;
+}
+
+void RegisterTranslator(CTranslator& translator)
+{
+    for (const CTranslator* listed = g_TranslatorList; listed; listed = listed->m_Next)
+        if (listed == &translator)
+            return;
+    translator.m_Next = g_TranslatorList;
+    g_TranslatorList = &translator;
 }
 
 CTranslator* GetTranslatorList()

@@ -7,8 +7,8 @@ class CObject;
 
 // A converter that turns an object of a source base class into a new object of a target class, keeping the
 // properties the two share (and, when named, one property copied into another). Translators are static objects
-// that link themselves into one process-wide list at construction, the newest first; the object editor offers
-// those whose target fits an object-valued property.
+// that RegisterTranslator links into one process-wide list, the newest first; the object editor offers those whose
+// target fits an object-valued property.
 class CTranslator {
 public:
     using ClassGetter = CClassInfo* (*)();
@@ -32,6 +32,8 @@ public:
     CClassInfo* GetTargetClass() const { return m_TargetClass(); }
 
 private:
+    friend void RegisterTranslator(CTranslator& translator);
+
     CTranslator* m_Next;
     CJString m_Name;
     ClassGetter m_SourceBaseClass;
@@ -40,5 +42,8 @@ private:
     CJString m_TargetProperty;
 };
 
+// Puts the translator at the front of the list; one already in the list stays where it is. The translator must live
+// as long as the list is read.
+void RegisterTranslator(CTranslator& translator);
 // The newest translator; follow GetNext for the others.
 CTranslator* GetTranslatorList();

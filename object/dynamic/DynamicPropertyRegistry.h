@@ -61,5 +61,6 @@ private:
 CDynamicPropertyRegistry& GetGlobalDynamicPropertyRegistry();
 
 // Registers the property as a dynamic property of the class and every class derived from it, with its help text
-// when one is given (may be null). Called by static initialisers.
+// when one is given (may be null). Called once per property by the getter that makes it; a library's registration
+// function calls the getters of the properties that object files name, so they are known before any file is read.
 void RegisterDynamicProperty(CProperty* property, CClassInfo* classInfo, int32_t registryKind, const char* help);

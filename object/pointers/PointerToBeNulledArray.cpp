@@ -7,19 +7,17 @@
 TATTERLY_IMPLEMENT_ABSTRACT_CLASS(CBasePointerToBeNulledArray, CObject, 0.0f, nullptr)
 TATTERLY_IMPLEMENT_CLASS(CPointerToBeNulledArray, CBasePointerToBeNulledArray, 0.0f, nullptr)
 
-namespace {
-
-// Any reflected object may keep its weak pointers' registrations as this dynamic value; deleting the object then
-// deletes the array, which nulls them.
-const bool g_PointerToBeNulledArrayRegistered = [] {
-    CPObjectProperty* const property =
-        new CPObjectProperty("PointerToBeNulledArray", 0, static_cast<int32_t>(sizeof(CObject*)),
-                             CPointerToBeNulledArray::SGetClassInfo(), kPropertyDebug, nullptr, nullptr);
-    RegisterDynamicProperty(property, CObject::SGetClassInfo(), kDynamicPropertySetByCode, nullptr);
-    return true;
-}();
-
-} // namespace
+const CPObjectProperty& GetPointerToBeNulledArrayProperty()
+{
+    static const CPObjectProperty* const property = [] {
+        auto* const made =
+            new CPObjectProperty("PointerToBeNulledArray", 0, static_cast<int32_t>(sizeof(CObject*)),
+                                 CPointerToBeNulledArray::SGetClassInfo(), kPropertyDebug, nullptr, nullptr);
+        RegisterDynamicProperty(made, CObject::SGetClassInfo(), kDynamicPropertySetByCode, nullptr);
+        return made;
+    }();
+    return *property;
+}
 
 CBasePointerToBeNulledArray::~CBasePointerToBeNulledArray()
 {

@@ -5,6 +5,7 @@
 #include "object/classes/Object.h"
 
 class CGenericPointerToBeNulled;
+class CPObjectProperty;
 
 // The weak pointers registered with one target. The target deletes its array when it dies, and the array then
 // nulls every pointer still registered, newest first.
@@ -33,3 +34,7 @@ public:
     // Removes the first registration of the pointer.
     void Remove(CGenericPointerToBeNulled* pointer);
 };
+
+// Any reflected object may keep its weak pointers' registrations as this dynamic value; deleting the object then
+// deletes the array, which nulls them. Registered on first call.
+const CPObjectProperty& GetPointerToBeNulledArrayProperty();

@@ -14,14 +14,6 @@ namespace {
 const char kMultiLineMarker[] = "multi-line";
 const char kUnicodeHexPrefix[] = "UNICODE-HEX<";
 
-// Every object may carry a one-line comment.
-const bool g_CommentRegistered = [] {
-    CJStringProperty* const comment = new CJStringProperty("Comment", 0, static_cast<int32_t>(sizeof(CJString)),
-                                                           kPropertyListed, nullptr, nullptr, 1);
-    RegisterDynamicProperty(comment, CObject::SGetClassInfo(), kDynamicPropertyInsertable, nullptr);
-    return true;
-}();
-
 // The text as one encoded section: four hexadecimal digits per character, its bytes little-endian.
 CJString EncodeAsUnicodeHex(const CJString& text)
 {
@@ -252,4 +244,15 @@ bool CJStringProperty::ReadBin(void* object, CObjectStream& stream) const
         return false;
     Store(object, text);
     return true;
+}
+
+const CJStringProperty& GetCommentProperty()
+{
+    static const CJStringProperty* const property = [] {
+        auto* const made = new CJStringProperty("Comment", 0, static_cast<int32_t>(sizeof(CJString)),
+                                                kPropertyListed, nullptr, nullptr, 1);
+        RegisterDynamicProperty(made, CObject::SGetClassInfo(), kDynamicPropertyInsertable, nullptr);
+        return made;
+    }();
+    return *property;
 }

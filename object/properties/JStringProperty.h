@@ -60,3 +60,6 @@ private:
     bool m_MultiLine;
     ChangeCallback m_Callback;
 };
+
+// The one-line comment that every object may carry, as a dynamic value. Registered on first call.
+const CJStringProperty& GetCommentProperty();

@@ -5,6 +5,7 @@
 #include "core/files/MemFileBuf.h"
 #include "core/strings/JString.h"
 #include "object/classes/ClassInfo.h"
+#include "object/classes/ClassInfoList.h"
 #include "object/classes/NormalClassInfo.h"
 #include "object/classes/Object.h"
 #include "object/properties/IntProperty.h"
@@ -77,6 +78,16 @@ bool ReadBinary(CObject& object, const uint8_t* data, size_t size, bool tracked)
 } // namespace
 
 TATTERLY_IMPLEMENT_CLASS(CFuzzBinaryRecord, CObject, 1.0f, &RegisterFuzzBinaryRecord)
+
+namespace {
+
+// This source is linked into its program whole, so a registration at start-up always runs.
+const bool g_FuzzClassesRegistered = [] {
+    RegisterClass(&CFuzzBinaryRecord::SGetClassInfo);
+    return true;
+}();
+
+} // namespace
 
 int FuzzObjectBinary(const uint8_t* data, size_t size)
 {

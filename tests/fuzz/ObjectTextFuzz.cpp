@@ -4,6 +4,7 @@
 #include "core/localisation/LocalizedString.h"
 #include "core/strings/JString.h"
 #include "object/classes/ClassInfo.h"
+#include "object/classes/ClassInfoList.h"
 #include "object/classes/NormalClassInfo.h"
 #include "object/classes/Object.h"
 #include "object/forms/ObjectFile.h"
@@ -124,6 +125,17 @@ std::string WriteText(CObject& object)
 
 TATTERLY_IMPLEMENT_CLASS(CFuzzRecord, CObject, 1.0f, &RegisterFuzzRecord)
 TATTERLY_IMPLEMENT_CLASS(CFuzzChild, CFuzzRecord, 1.0f, &RegisterFuzzChild)
+
+namespace {
+
+// This source is linked into its program whole, so a registration at start-up always runs.
+const bool g_FuzzClassesRegistered = [] {
+    RegisterClass(&CFuzzRecord::SGetClassInfo);
+    RegisterClass(&CFuzzChild::SGetClassInfo);
+    return true;
+}();
+
+} // namespace
 
 int FuzzObjectText(const uint8_t* data, size_t size)
 {

@@ -12,6 +12,8 @@
 #include "object/properties/TemplateValueProperty.h"
 #include "object/properties/UintProperty.h"
 
+#include "support/TestClasses.h"
+
 namespace {
 
 void RegisterTestBase(CClassInfo* classInfo)
@@ -119,6 +121,15 @@ TATTERLY_IMPLEMENT_ABSTRACT_CLASS(CTestAbstract, CObject, 1.0f, nullptr)
 TATTERLY_IMPLEMENT_CLASS(CTestAllKinds, CObject, 3.0f, &RegisterTestAllKinds)
 TATTERLY_IMPLEMENT_CLASS(CTestWithCallback, CObject, 1.0f, &RegisterTestWithCallback)
 TATTERLY_IMPLEMENT_CLASS(CTestCustomReader, CObject, 1.0f, &RegisterTestCustomReader)
+
+namespace {
+
+const bool g_TestClassesRegistered = RegisterTestClasses({
+    &CTestBase::SGetClassInfo, &CTestDerived::SGetClassInfo, &CTestOther::SGetClassInfo, &CTestEmpty::SGetClassInfo,
+    &CTestAbstract::SGetClassInfo, &CTestAllKinds::SGetClassInfo, &CTestWithCallback::SGetClassInfo,
+    &CTestCustomReader::SGetClassInfo});
+
+} // namespace
 
 void CTestCustomReader::ReadCustomProperties(const CJString& name, const CJString& value, CObjectStream& stream)
 {

@@ -1,5 +1,7 @@
-// Compiled into every test program: each test runs on the services the running game binds, as the game itself does,
-// and binds its own doubles over them where it needs to.
+// Compiled into every test program: each test runs on the classes the running game registers and the services it
+// binds, as the game itself does, and binds its own doubles over them where it needs to.
+#include "host/start/AllClasses.h"
+
 #include "support/ProductServices.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +12,11 @@ namespace {
 
 class ProductServicesEnvironment final : public testing::Environment {
 public:
-    void SetUp() override { m_Services = std::make_unique<ProductServices>(); }
+    void SetUp() override
+    {
+        RegisterAllClasses();
+        m_Services = std::make_unique<ProductServices>();
+    }
     void TearDown() override { m_Services.reset(); }
 
 private:

@@ -4,7 +4,6 @@
 
 #include "core/files/FileNameArray.h"
 #include "core/strings/JString.h"
-#include "graphics/frames/effects/FrameEffectBlit.h"
 #include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/frame/Rect.h"
 #include "text/fonts/Font.h"
@@ -106,7 +105,6 @@ TEST_F(FontListTest, ShowsEachFontByItsCapitalAExceptAFirstEntryThatStandsForNon
 
 TEST_F(FontListTest, StoresTheFrameEffectsOutputAsTheGlyphKeepingTheVisibleBottomOfTheFace)
 {
-    CFrameEffectBlit::SGetClassInfo();
     m_Folder.Write("Resources/Fonts/Shadowed.FONT.TXT",
                    "CFont\r\n{\r\nPoint Size=20\r\nFrame Effect=CFrameEffectBlit\r\n{\r\nOffset=2,3\r\n}\r\n}\r\n");
     Open();

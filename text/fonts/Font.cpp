@@ -32,14 +32,6 @@ bool IsControlCode(uint32_t code)
     return code < kFirstDrawnCode;
 }
 
-// Saved and edited with the font; nothing reads it.
-const bool g_OriginalPointSizeRegistered = [] {
-    RegisterDynamicProperty(new CFloatProperty("OriginalPointSize", "Points", 0, static_cast<int32_t>(sizeof(float)),
-                                               kPropertyListed, 12.0f, nullptr, 0.0f, 200.0f, 1.0f),
-                            CFont::SGetClassInfo(), kDynamicPropertyInsertable, nullptr);
-    return true;
-}();
-
 } // namespace
 
 void RegisterFontProperties(CClassInfo* classInfo)
@@ -63,6 +55,17 @@ void RegisterFontProperties(CClassInfo* classInfo)
 }
 
 TATTERLY_IMPLEMENT_CLASS(CFont, CObject, 13.0f, &RegisterFontProperties)
+
+const CProperty& GetOriginalPointSizeProperty()
+{
+    static const CProperty* const property = [] {
+        auto* const made = new CFloatProperty("OriginalPointSize", "Points", 0, static_cast<int32_t>(sizeof(float)),
+                                              kPropertyListed, 12.0f, nullptr, 0.0f, 200.0f, 1.0f);
+        RegisterDynamicProperty(made, CFont::SGetClassInfo(), kDynamicPropertyInsertable, nullptr);
+        return made;
+    }();
+    return *property;
+}
 
 CFontGlyph::CFontGlyph() = default;
 CFontGlyph::~CFontGlyph() = default;

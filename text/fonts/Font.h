@@ -14,6 +14,7 @@ class CFrame;
 class CFrameEffect;
 class CFrameInterface;
 class CFreeTypeFont;
+class CProperty;
 
 // One entry of a font's glyph table, indexed by character code.
 struct CFontGlyph {
@@ -204,3 +205,6 @@ private:
     };
     STextBlockCache m_Cache;
 };
+
+// "OriginalPointSize", saved and edited with a font as a dynamic value; nothing reads it. Registered on first call.
+const CProperty& GetOriginalPointSizeProperty();

@@ -45,9 +45,3 @@ const CProperty& GetRemoveButtonBorderProperty()
     }();
     return *property;
 }
-
-namespace {
-
-const bool g_RemoveButtonBorderRegistered = (GetRemoveButtonBorderProperty(), true);
-
-} // namespace

@@ -34,4 +34,5 @@ public:
 };
 
 // "Remove Button Border": a flag any border may carry; a button skin whose border gets it drops the border.
+// Registered on first call.
 const CProperty& GetRemoveButtonBorderProperty();

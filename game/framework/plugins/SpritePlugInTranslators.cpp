@@ -44,22 +44,24 @@ CObject* CWrapPlugInTranslator::Translate(CObject* object)
     return created;
 }
 
-namespace {
-
-// The converters between containers keep what the two classes share; where the children sit in differently named
-// arrays, the array is carried across by name.
-CTranslator g_ToRandomOrderSequence("Random Order Sequence", &CSpritePlugInSequence::SGetClassInfo,
-                                    &CSpritePlugInRandomOrderSequence::SGetClassInfo);
-CTranslator g_ToPlainSequence("Sequence", &CSpritePlugInSequence::SGetClassInfo,
-                              &CSpritePlugInSequence::SGetClassInfo);
-CTranslator g_SimultaneousToSequence("Sequence", &CSpritePlugInSimultaneous::SGetClassInfo,
-                                     &CSpritePlugInSequence::SGetClassInfo, "Simultaneous PlugIns", "Steps");
-CTranslator g_SequenceToSimultaneous("Simultaneous", &CSpritePlugInSequence::SGetClassInfo,
-                                     &CSpritePlugInSimultaneous::SGetClassInfo, "Steps", "Simultaneous PlugIns");
-CWrapPlugInTranslator g_WrapInSequence("Sequence(%s, ...)", &CSpritePlugInSequence::SGetClassInfo, true);
-CWrapPlugInTranslator g_WrapInSimultaneous("Simultaneous(%s, ...)", &CSpritePlugInSimultaneous::SGetClassInfo,
-                                           false);
-
-} // namespace
-
-void LinkSpritePlugInTranslators() {}
+void RegisterSpritePlugInTranslators()
+{
+    // The converters between containers keep what the two classes share; where the children sit in differently
+    // named arrays, the array is carried across by name.
+    static CTranslator toRandomOrderSequence("Random Order Sequence", &CSpritePlugInSequence::SGetClassInfo,
+                                             &CSpritePlugInRandomOrderSequence::SGetClassInfo);
+    static CTranslator toPlainSequence("Sequence", &CSpritePlugInSequence::SGetClassInfo,
+                                       &CSpritePlugInSequence::SGetClassInfo);
+    static CTranslator simultaneousToSequence("Sequence", &CSpritePlugInSimultaneous::SGetClassInfo,
+                                              &CSpritePlugInSequence::SGetClassInfo, "Simultaneous PlugIns", "Steps");
+    static CTranslator sequenceToSimultaneous("Simultaneous", &CSpritePlugInSequence::SGetClassInfo,
+                                              &CSpritePlugInSimultaneous::SGetClassInfo, "Steps",
+                                              "Simultaneous PlugIns");
+    static CWrapPlugInTranslator wrapInSequence("Sequence(%s, ...)", &CSpritePlugInSequence::SGetClassInfo, true);
+    static CWrapPlugInTranslator wrapInSimultaneous("Simultaneous(%s, ...)",
+                                                    &CSpritePlugInSimultaneous::SGetClassInfo, false);
+    for (CTranslator* const translator : {&toRandomOrderSequence, &toPlainSequence, &simultaneousToSequence,
+                                          &sequenceToSimultaneous, static_cast<CTranslator*>(&wrapInSequence),
+                                          static_cast<CTranslator*>(&wrapInSimultaneous)})
+        RegisterTranslator(*translator);
+}

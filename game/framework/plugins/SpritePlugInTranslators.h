@@ -23,6 +23,5 @@ private:
     CJString m_MenuText;
 };
 
-// Keeps the converters between containers and the wrapping translators in a program linked from the static
-// libraries (see LinkPlugInClasses); they link themselves into the translator list at start-up.
-void LinkSpritePlugInTranslators();
+// Registers the object editor's converters between containers and the wrapping translators.
+void RegisterSpritePlugInTranslators();

@@ -42,19 +42,6 @@ void RegisterIfNotEqualTo(CClassInfo* classInfo)
     RegisterComparison(classInfo, "!= Not Equal To", "!= Is Not Equal to");
 }
 
-// The editor's converters from any binary operator into each comparison; the operands travel through CopyFrom.
-CTranslator g_ToLessThan("< Less Than", &CExpressionBinaryOperator::SGetClassInfo,
-                         &CExpressionIfLessThan::SGetClassInfo);
-CTranslator g_ToLessThanOrEqualTo("<= Less Than or Equal to", &CExpressionBinaryOperator::SGetClassInfo,
-                                  &CExpressionIfLessThanOrEqualTo::SGetClassInfo);
-CTranslator g_ToGreaterThan("> Greater Than", &CExpressionBinaryOperator::SGetClassInfo,
-                            &CExpressionIfGreaterThan::SGetClassInfo);
-CTranslator g_ToGreaterThanOrEqualTo(">= Greater Than or Equal to", &CExpressionBinaryOperator::SGetClassInfo,
-                                     &CExpressionIfGreaterThanOrEqualTo::SGetClassInfo);
-CTranslator g_ToEqualTo("== Equal", &CExpressionBinaryOperator::SGetClassInfo, &CExpressionIfEqualTo::SGetClassInfo);
-CTranslator g_ToNotEqualTo("!= Not Equal", &CExpressionBinaryOperator::SGetClassInfo,
-                           &CExpressionIfNotEqualTo::SGetClassInfo);
-
 } // namespace
 
 TATTERLY_IMPLEMENT_CLASS(CExpressionIfLessThan, CExpressionBinaryOperator, 1.0f, &RegisterIfLessThan)
@@ -65,6 +52,27 @@ TATTERLY_IMPLEMENT_CLASS(CExpressionIfGreaterThanOrEqualTo, CExpressionBinaryOpe
                          &RegisterIfGreaterThanOrEqualTo)
 TATTERLY_IMPLEMENT_CLASS(CExpressionIfEqualTo, CExpressionBinaryOperator, 1.0f, &RegisterIfEqualTo)
 TATTERLY_IMPLEMENT_CLASS(CExpressionIfNotEqualTo, CExpressionBinaryOperator, 1.0f, &RegisterIfNotEqualTo)
+
+void RegisterComparisonTranslators()
+{
+    // The operands travel through CopyFrom.
+    static CTranslator toLessThan("< Less Than", &CExpressionBinaryOperator::SGetClassInfo,
+                                  &CExpressionIfLessThan::SGetClassInfo);
+    static CTranslator toLessThanOrEqualTo("<= Less Than or Equal to", &CExpressionBinaryOperator::SGetClassInfo,
+                                           &CExpressionIfLessThanOrEqualTo::SGetClassInfo);
+    static CTranslator toGreaterThan("> Greater Than", &CExpressionBinaryOperator::SGetClassInfo,
+                                     &CExpressionIfGreaterThan::SGetClassInfo);
+    static CTranslator toGreaterThanOrEqualTo(">= Greater Than or Equal to",
+                                              &CExpressionBinaryOperator::SGetClassInfo,
+                                              &CExpressionIfGreaterThanOrEqualTo::SGetClassInfo);
+    static CTranslator toEqualTo("== Equal", &CExpressionBinaryOperator::SGetClassInfo,
+                                 &CExpressionIfEqualTo::SGetClassInfo);
+    static CTranslator toNotEqualTo("!= Not Equal", &CExpressionBinaryOperator::SGetClassInfo,
+                                    &CExpressionIfNotEqualTo::SGetClassInfo);
+    for (CTranslator* const translator :
+         {&toLessThan, &toLessThanOrEqualTo, &toGreaterThan, &toGreaterThanOrEqualTo, &toEqualTo, &toNotEqualTo})
+        RegisterTranslator(*translator);
+}
 
 void CExpressionComparison::Evaluate(const CExpressionContext& context, CExpressionValue& value)
 {

@@ -34,3 +34,6 @@ TATTERLY_EXPRESSION_COMPARISON(CExpressionIfEqualTo)
 TATTERLY_EXPRESSION_COMPARISON(CExpressionIfNotEqualTo)
 
 #undef TATTERLY_EXPRESSION_COMPARISON
+
+// Registers the object editor's converters from any binary operator into each comparison.
+void RegisterComparisonTranslators();

@@ -29,9 +29,13 @@ const CFloatProperty& GetYSortProperty()
     return *property;
 }
 
-const bool g_SequencePropertiesRegistered = (GetEditorOnlyProperty(), GetYSortProperty(), true);
-
 } // namespace
+
+void RegisterSpriteSequenceProperties()
+{
+    GetEditorOnlyProperty();
+    GetYSortProperty();
+}
 
 bool IsSequenceEditorOnly(const CSequence& sequence)
 {

@@ -41,13 +41,6 @@ CPObjectProperty* GetTutorialHistoryProperty()
     return s_Property;
 }
 
-namespace {
-
-// Profiles are read from files at start-up, so the property must be known before anything reads one.
-const bool g_TutorialHistoryRegistered = GetTutorialHistoryProperty() != nullptr;
-
-} // namespace
-
 CTutorialHistory::CTutorialHistory()
 {
     ConstructMembers();

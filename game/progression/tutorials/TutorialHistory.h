@@ -32,5 +32,6 @@ public:
     CPropertyArray<int32_t> m_TutorialIndexesHaveBeenDisplayed;
 };
 
-// The dynamic property "Tutorial History" that every reflected object may carry.
+// The dynamic property "Tutorial History" that every reflected object may carry. Registered on first call; profiles
+// are read from files at start-up, so the registration of the game's classes calls it before anything reads one.
 CPObjectProperty* GetTutorialHistoryProperty();

@@ -5,12 +5,6 @@
 #include "graphics/frames/sequences/Sequence.h"
 #include "sound/audio/AudioList.h"
 
-namespace {
-
-const bool g_PokeAudioRegistered = (GetPokeAudioProperty(), true);
-
-} // namespace
-
 const CListPropertyABC& GetPokeAudioProperty()
 {
     static const CListPropertyABC* const property = [] {

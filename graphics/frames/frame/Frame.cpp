@@ -91,8 +91,11 @@ void SetFromRunValue(CColor& color, uint32_t value, int32_t depth, uint8_t alpha
     color.m_Alpha = alpha;
 }
 
-// The value block of "Palette" is the holder pointer itself. Shown read-only and offered disabled in the insert
-// menu: palettes come from image data and filters, never from a person.
+} // namespace
+
+TATTERLY_IMPLEMENT_CLASS(CFrame, CFrameInterface, 2.0f, nullptr)
+
+// The value block is the holder pointer itself.
 const CPObjectProperty& GetPaletteProperty()
 {
     static const CPObjectProperty* const property = [] {
@@ -103,12 +106,6 @@ const CPObjectProperty& GetPaletteProperty()
     }();
     return *property;
 }
-
-const bool g_PalettePropertyRegistered = (GetPaletteProperty(), true);
-
-} // namespace
-
-TATTERLY_IMPLEMENT_CLASS(CFrame, CFrameInterface, 2.0f, nullptr)
 
 CFrame::CFrame()
 {

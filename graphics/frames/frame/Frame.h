@@ -8,6 +8,7 @@ class CBlitXParams;
 class CFile;
 class CFrameFilter;
 class CPaletteHolder;
+class CPObjectProperty;
 
 // The bitmap: a rectangle of pixels in 8, 16, 24 or 32 bits, as a plain pixel block or as run-length planes, placed
 // relative to its hot spot. The frame owns every block it points to, unless its storage is borrowed.
@@ -183,6 +184,10 @@ protected:
     // Stand-alone frames keep it in their property files.
     uint8_t m_Option = 1;
 };
+
+// "Palette", the frame's palette holder as a dynamic value. Shown read-only and offered disabled in the insert menu:
+// palettes come from image data and filters, never from a person. Registered on first call.
+const CPObjectProperty& GetPaletteProperty();
 
 // A plain frame of `depth` holding the source's whole rectangle drawn with "Normal", its corner at the origin.
 // False when the source has no pixels or no kernel draws it.

@@ -1,6 +1,5 @@
 #include "graphics/frames/frame/FrameInterface.h"
 
-#include "object/classes/ClassInfoList.h"
 #include "graphics/frames/frame/Rect.h"
 
 // Registered without a parent record, so the signatures of the frame classes carry no share of the root's.
@@ -11,12 +10,6 @@ CClassInfo* CFrameInterface::SGetClassInfo()
     return s_ClassInfo ? s_ClassInfo
                        : MakeClassInfo<CFrameInterface, true>(&s_ClassInfo, "CFrameInterface", 2.0f, nullptr, nullptr);
 }
-
-namespace {
-
-const bool g_FrameInterfaceRegistered = RegisterClass(&CFrameInterface::SGetClassInfo);
-
-} // namespace
 
 bool CFrameInterface::BlitAt(const CFrameInterface& source, int32_t x, int32_t y, CBlitType& blitType)
 {

@@ -34,20 +34,6 @@ bool g_SequenceReloading = false;
 // Where bounds start before the first present frame widens them; a sequence without frames keeps them.
 constexpr CRect kEmptyBounds{99999, 999999, -999999, -999999};
 
-const CPObjectProperty& GetCoordinatesProperty()
-{
-    static const CPObjectProperty* const property = [] {
-        auto* const made =
-            new CPObjectProperty("Sequence of Coordinates", 0, static_cast<int32_t>(sizeof(CObject*)),
-                                 CSequenceOfCoordinates::SGetClassInfo(), kPropertyListed, nullptr, nullptr);
-        RegisterDynamicProperty(made, CSequence::SGetClassInfo(), kDynamicPropertyInsertable, nullptr);
-        return made;
-    }();
-    return *property;
-}
-
-const bool g_CoordinatesPropertyRegistered = (GetCoordinatesProperty(), true);
-
 CPerformanceMonitor g_ReadCustomBinaryMonitor("CSequence_ReadCustomPropBin", 0, 1.0f);
 
 // Float to a frame number: clamped into the 32-bit range first, NaN as 0.
@@ -137,6 +123,18 @@ void RegisterSequenceProperties(CClassInfo* classInfo)
 }
 
 TATTERLY_IMPLEMENT_CLASS_WITHOUT_PARENT(CSequence, 120.0f, &RegisterSequenceProperties)
+
+const CPObjectProperty& GetCoordinatesProperty()
+{
+    static const CPObjectProperty* const property = [] {
+        auto* const made =
+            new CPObjectProperty("Sequence of Coordinates", 0, static_cast<int32_t>(sizeof(CObject*)),
+                                 CSequenceOfCoordinates::SGetClassInfo(), kPropertyListed, nullptr, nullptr);
+        RegisterDynamicProperty(made, CSequence::SGetClassInfo(), kDynamicPropertyInsertable, nullptr);
+        return made;
+    }();
+    return *property;
+}
 
 bool IsSequenceLoading()
 {

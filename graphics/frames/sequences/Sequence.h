@@ -15,6 +15,7 @@ class CFrameFilter;
 class CFrameInterface;
 class CJString;
 class CObjectStream;
+class CPObjectProperty;
 class CSequenceOfCoordinates;
 
 // Load options of a sequence, bits of its flags word. Stored in properties and cache files, so they never change.
@@ -158,6 +159,8 @@ void ReloadSequence(CSequence& sequence);
 CBlitType& GetBlitTypeFromIndex(const CSequence& sequence);
 // The sequence's point list, made on first use.
 CSequenceOfCoordinates* GetCoordinates(CSequence& sequence);
+// "Sequence of Coordinates", the point list as a dynamic value that content may insert. Registered on first call.
+const CPObjectProperty& GetCoordinatesProperty();
 
 // The one default load chain of sequences, refilled on every call: dead alpha, crop, black blending, bit depth and
 // run-length encoding.

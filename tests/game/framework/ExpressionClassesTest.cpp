@@ -6,7 +6,6 @@
 #include "game/framework/script/ExpressionNumber.h"
 #include "game/framework/script/ExpressionScriptingText.h"
 #include "game/framework/script/ExpressionText.h"
-#include "game/framework/script/ScriptClasses.h"
 
 #include "ExpressionTestSupport.h"
 
@@ -55,7 +54,6 @@ CTranslator* FindTranslator(const char* name, CClassInfo* target)
 // misspellings included.
 TEST(ExpressionClasses, RegisterTheirNamesCategoriesAndPropertiesInOrder)
 {
-    LinkScriptClasses();
     struct Case {
         CClassInfo* classInfo;
         const char* parent;

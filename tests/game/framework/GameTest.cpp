@@ -5,10 +5,6 @@
 #include "core/messages/Message.h"
 #include "core/settings/IniSection.h"
 #include "ui/services/MessageBoxService.h"
-#include "ui/themes/AlphaSkinBorder.h"
-#include "ui/themes/AlphaSkinData.h"
-#include "ui/themes/ClassicSkinBorder.h"
-#include "ui/themes/JWindowAlphaTheme.h"
 #include "game/framework/services/CustomerArrivalService.h"
 #include "game/framework/services/GameScreensService.h"
 #include "game/framework/services/InputRoadService.h"
@@ -20,9 +16,8 @@
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteList.h"
 
-#include "support/TempFolder.h"
+#include "support/SampleContentFolder.h"
 
-#include "platform/system/Clock.h"
 #include "platform/window/Window.h"
 
 #include <gtest/gtest.h>
@@ -178,36 +173,17 @@ bool QuitWasPosted()
 // A game over a copy of the sample content, in a working folder of its own; Init runs only in the tests that ask.
 class GameTest : public testing::Test {
 protected:
-    GameTest() : m_OldFolder(std::filesystem::current_path()), m_OldRoot(GetDataRoot())
+    GameTest()
     {
-        std::filesystem::copy(TATTERLY_SOURCE_DIR "/data", m_Folder / "Data", std::filesystem::copy_options::recursive);
-        std::filesystem::current_path(m_Folder.Path());
-        platform::UseTestClock(50000);
-        platform::ClearHeadlessMessages();
         g_Calls.clear();
         g_OpenWindows.clear();
         g_LevelInProgress = false;
-        // The skin's classes live in the toolkit's library, which this program links only for what it names.
-        for (const CClassInfo* const skinClass :
-             {CJWindowAlphaTheme::SGetClassInfo(), CAlphaSkinBorder::SGetClassInfo(), CAlphaSkinData::SGetClassInfo(),
-              CClassicSkinBorder::SGetClassInfo()})
-            EXPECT_NE(skinClass, nullptr);
         m_Game = new CGame();
     }
-    ~GameTest() override
-    {
-        DeleteGameBase();
-        GetIniSection().SetFileName(GetDefaultIniFileName().GetText());
-        platform::ClearHeadlessMessages();
-        platform::UseRealClock();
-        SetDataRoot(m_OldRoot.c_str());
-        std::filesystem::current_path(m_OldFolder);
-    }
+    ~GameTest() override { DeleteGameBase(); }
 
     RecordingParts m_Parts;
-    TempFolder m_Folder;
-    std::filesystem::path m_OldFolder;
-    std::string m_OldRoot;
+    SampleContentFolder m_Folder;
     CGame* m_Game = nullptr;
 };
 

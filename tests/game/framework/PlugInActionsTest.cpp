@@ -9,7 +9,6 @@
 #include "game/framework/playfield/PlayfieldLayer.h"
 #include "game/framework/plugins/ActionBroadcastMessage.h"
 #include "game/framework/plugins/ActionSendMessage.h"
-#include "game/framework/plugins/PlugInClasses.h"
 #include "game/framework/sprites/Sprite.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +51,6 @@ class PlugInActions : public testing::Test {
 protected:
     PlugInActions()
     {
-        LinkPlugInClasses();
         PlugInTestLog().clear();
         m_Playfield.AddSpriteToLayer(MakeListener("Cashier", true), "Floor");
         m_Playfield.AddSpriteToLayer(MakeListener("cashier", false), "Floor");
@@ -142,7 +140,6 @@ TEST_F(PlugInActions, ActionAnsweringItsOwnMessageNestsFourDeep)
 
 TEST(PlugInActionClasses, RegisterAndKeepTheirMessageAndTarget)
 {
-    LinkPlugInClasses();
     struct Case {
         CClassInfo* classInfo;
         const char* properties;

@@ -52,7 +52,6 @@ std::string Offer(CTranslator& translator, CObject& object)
 
 TEST(PlugInClasses, RegisterTheirNamesParentsAndPropertiesInOrder)
 {
-    LinkSpritePlugInTranslators();
     struct Case {
         CClassInfo* classInfo;
         const char* parent;
@@ -120,7 +119,6 @@ TEST(PlugInClasses, SequenceKeepsItsStepsChoiceAndPlaceInItsFile)
 
 TEST(PlugInClasses, ConvertersOfferThemselvesOnlyWhereTheyChangeTheClass)
 {
-    LinkSpritePlugInTranslators();
     CClassInfo* const sequenceClass = CSpritePlugInSequence::SGetClassInfo();
     CClassInfo* const randomClass = CSpritePlugInRandomOrderSequence::SGetClassInfo();
     CClassInfo* const setClass = CSpritePlugInSimultaneous::SGetClassInfo();
@@ -164,7 +162,6 @@ TEST(PlugInClasses, ConvertersOfferThemselvesOnlyWhereTheyChangeTheClass)
 
 TEST(PlugInClasses, ConvertersCarryTheChildrenAcross)
 {
-    LinkSpritePlugInTranslators();
     CClassInfo* const sequenceClass = CSpritePlugInSequence::SGetClassInfo();
     CClassInfo* const setClass = CSpritePlugInSimultaneous::SGetClassInfo();
 
@@ -189,7 +186,6 @@ TEST(PlugInClasses, ConvertersCarryTheChildrenAcross)
 
 TEST(PlugInClasses, WrappersPutThePlugInItselfIntoANewContainer)
 {
-    LinkSpritePlugInTranslators();
     CClassInfo* const plugInClass = CSpritePlugIn::SGetClassInfo();
     for (CClassInfo* const container : {CSpritePlugInSequence::SGetClassInfo(), CSpritePlugInSimultaneous::SGetClassInfo()}) {
         auto* const step = new CSpritePlugInTestStep("A");

@@ -2,7 +2,6 @@
 
 #include "core/messages/Message.h"
 #include "graphics/frames/frame/Frame.h"
-#include "game/framework/plugins/PlugInClasses.h"
 #include "game/framework/plugins/SpritePlugInFastForward.h"
 #include "game/framework/plugins/SpritePlugInSequence.h"
 #include "game/framework/plugins/SpritePlugInSimultaneous.h"
@@ -16,7 +15,6 @@ class PlugInSprite : public testing::Test {
 protected:
     PlugInSprite()
     {
-        LinkPlugInClasses();
         PlugInTestLog().clear();
     }
 };

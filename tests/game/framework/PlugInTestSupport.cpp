@@ -9,6 +9,8 @@
 #include "object/properties/IntProperty.h"
 #include "object/properties/JStringProperty.h"
 
+#include "support/TestClasses.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -58,6 +60,8 @@ void RegisterTestStep(CClassInfo* classInfo)
 TATTERLY_IMPLEMENT_CLASS(CSpritePlugInTestStep, CSpritePlugIn, 1.0f, &RegisterTestStep)
 
 namespace {
+
+const bool g_TestClassesRegistered = RegisterTestClasses({&CSpritePlugInTestStep::SGetClassInfo});
 
 void Log(const CSpritePlugInTestStep& step, const char* call)
 {

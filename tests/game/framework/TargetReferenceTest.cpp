@@ -6,7 +6,6 @@
 #include "object/properties/Property.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
-#include "game/framework/plugins/PlugInClasses.h"
 #include "game/framework/script/ExpressionNumber.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteList.h"
@@ -36,7 +35,6 @@ class TargetReference : public testing::Test {
 protected:
     TargetReference()
     {
-        LinkPlugInClasses();
         m_Playfield.AddSpriteToLayer(m_FloorCashier = MakeSprite("Cashier", 1.0f, 2.0f), "Floor");
         m_Playfield.AddSpriteToLayer(MakeSprite("Cashier 2", 3.0f, 4.0f), "Floor");
         m_Playfield.AddSpriteToLayer(MakeSprite("cashier", 5.0f, 6.0f), "Floor");
@@ -148,7 +146,6 @@ TEST_F(TargetReference, NamedPositionsKeepTheLastPointFound)
 
 TEST(TargetClasses, RegisterTheirNamesParentsAndPropertiesInOrder)
 {
-    LinkPlugInClasses();
     struct Case {
         CClassInfo* classInfo;
         const char* parent;
@@ -178,7 +175,6 @@ TEST(TargetClasses, RegisterTheirNamesParentsAndPropertiesInOrder)
 
 TEST(TargetClasses, NamedPositionReadsTheOldSpellingsAndWritesTheReference)
 {
-    LinkPlugInClasses();
     const std::unique_ptr<CObject> old(
         ReadPlugInTestText("CScriptPositionNammedObject\r\n{\r\nPosition Name=Cashier 2\r\n}\r\n"));
     ASSERT_NE(old, nullptr);

@@ -11,7 +11,6 @@
 #include "object/properties/PropertyArrayProperty.h"
 #include "text/overlays/TextSubstitution.h"
 #include "text/overlays/TextSubstitutionList.h"
-#include "game/framework/script/ScriptClasses.h"
 #include "game/shop/level/CurrentLevel.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/shop/services/StationsService.h"
@@ -55,7 +54,6 @@ class GameStateTest : public UpgradeContentTest {
 protected:
     GameStateTest() : m_RewardsBinding(GetStationsService(), m_Rewards)
     {
-        LinkScriptClasses();
         WriteSlot("!None");
         WriteSlot("Counter", "Max Count=2\r\n");
         WriteSlot("Laundry Assistant");

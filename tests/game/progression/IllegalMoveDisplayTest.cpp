@@ -9,6 +9,8 @@
 #include "text/overlays/TextSubstitutionList.h"
 #include "game/progression/messages/IllegalMoveMessageOptions.h"
 
+#include "support/TestClasses.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,6 +51,8 @@ std::vector<MessageDraw> CTestMessageOverlay::s_Draws;
 TATTERLY_IMPLEMENT_CLASS(CTestMessageOverlay, CFrameOverlay, 1.0f, nullptr)
 
 namespace {
+
+const bool g_TestClassesRegistered = RegisterTestClasses({&CTestMessageOverlay::SGetClassInfo});
 
 const char kOptions[] = "CIllegalMoveMessageOptions\r\n{\r\n"
                         "Frame Overlay Options=Message\r\n"

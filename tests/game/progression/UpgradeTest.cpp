@@ -9,11 +9,12 @@
 #include "text/overlays/FrameOverlayOptionsList.h"
 #include "game/framework/script/Expression.h"
 #include "game/framework/script/ExpressionValue.h"
-#include "game/framework/script/ScriptClasses.h"
 #include "game/progression/messages/IllegalMoveDisplay.h"
 #include "game/progression/state/GameState.h"
 #include "game/progression/upgrades/UpgradeRecommendation.h"
 #include "game/progression/upgrades/UpgradeSlot.h"
+
+#include "support/TestClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -270,9 +271,14 @@ public:
 
 TATTERLY_IMPLEMENT_CLASS(CTestOwnerIsTheGameState, CExpression, 1.0f, nullptr)
 
+namespace {
+
+const bool g_TestClassesRegistered = RegisterTestClasses({&CTestOwnerIsTheGameState::SGetClassInfo});
+
+} // namespace
+
 TEST_F(UpgradeTest, RequirementsMustAllBeTrueForTheGameState)
 {
-    LinkScriptClasses();
     const auto text = [](const char* words) {
         return std::string("Requirement=CExpressionScriptingText\r\n{\r\nText=") + words + "\r\n}\r\n";
     };

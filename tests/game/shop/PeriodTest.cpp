@@ -13,6 +13,7 @@
 
 #include "game/RulesInMemory.h"
 #include "support/TempFolder.h"
+#include "support/TestClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,13 @@ protected:
 } // namespace
 
 TATTERLY_IMPLEMENT_CLASS(CPeriodTestMarker, CFrameOverlay, 1.0f, nullptr)
+
+namespace {
+
+const bool g_TestClassesRegistered =
+    RegisterTestClasses({&CPeriodTestLevel::SGetClassInfo, &CPeriodTestMarker::SGetClassInfo});
+
+} // namespace
 
 TEST_F(PeriodTest, ReadsItsYearSentencesAndMainMenuFlag)
 {

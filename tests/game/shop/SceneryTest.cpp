@@ -17,6 +17,8 @@
 #include "sound/ListTestSupport.h"
 #include "game/RulesInMemory.h"
 
+#include "support/TestClasses.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -41,6 +43,8 @@ public:
 TATTERLY_IMPLEMENT_CLASS(CTestSceneryFollower, CSpriteAI, 1.0f, nullptr)
 
 namespace {
+
+const bool g_TestClassesRegistered = RegisterTestClasses({&CTestSceneryFollower::SGetClassInfo});
 
 constexpr float kStep = 1.0f / 60.0f;
 

@@ -12,6 +12,7 @@
 #include "object/properties/JStringProperty.h"
 
 #include "support/TempFolder.h"
+#include "support/TestClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,8 @@ void RegisterTestStats(CClassInfo* classInfo)
 }
 
 TATTERLY_IMPLEMENT_CLASS_WITHOUT_PARENT(CTestStats, 1.0f, &RegisterTestStats)
+
+const bool g_TestClassesRegistered = RegisterTestClasses({&CTestStats::SGetClassInfo});
 
 // Added to the root while the program runs, after every class record above exists.
 CIntProperty& LateCounter()

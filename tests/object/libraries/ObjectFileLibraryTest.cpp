@@ -11,6 +11,7 @@
 #include "object/libraries/ObjectFileHooks.h"
 #include "object/properties/ListProperty.h"
 #include "support/TempFolder.h"
+#include "support/TestClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,12 @@ public:
 };
 
 TATTERLY_IMPLEMENT_CLASS(CTestShelfItem, CTestBase, 1.0f, nullptr)
+
+namespace {
+
+const bool g_TestClassesRegistered = RegisterTestClasses({&CTestShelfItem::SGetClassInfo});
+
+} // namespace
 
 template <>
 struct CObjectFileTraits<CTestShelfItem> {

@@ -11,6 +11,8 @@
 #include "object/properties/PClassInfoProperty.h"
 #include "object/streams/ObjectStream.h"
 
+#include "support/TestClasses.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -49,6 +51,8 @@ void RegisterTestOwner(CClassInfo* classInfo)
 }
 
 TATTERLY_IMPLEMENT_CLASS(CTestOwner, CObject, 1.0f, &RegisterTestOwner)
+
+const bool g_TestClassesRegistered = RegisterTestClasses({&CTestOwner::SGetClassInfo});
 
 std::unique_ptr<CTestOwner> Read(const std::string& body)
 {

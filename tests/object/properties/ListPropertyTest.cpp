@@ -13,6 +13,8 @@
 #include "object/properties/ListProperty.h"
 #include "object/streams/ObjectStream.h"
 
+#include "support/TestClasses.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -79,6 +81,8 @@ void RegisterTestChooser(CClassInfo* classInfo)
 }
 
 TATTERLY_IMPLEMENT_CLASS(CTestChooser, CObject, 1.0f, &RegisterTestChooser)
+
+const bool g_TestClassesRegistered = RegisterTestClasses({&CTestChooser::SGetClassInfo});
 
 const CListPropertyABC& PropertyNamed(const char* name)
 {

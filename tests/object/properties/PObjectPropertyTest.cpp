@@ -14,6 +14,8 @@
 #include "object/properties/PObjectProperty.h"
 #include "object/streams/ObjectStream.h"
 
+#include "support/TestClasses.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -86,6 +88,8 @@ void RegisterTestHolder(CClassInfo* classInfo)
 }
 
 TATTERLY_IMPLEMENT_CLASS(CTestHolder, CObject, 1.0f, &RegisterTestHolder)
+
+const bool g_TestClassesRegistered = RegisterTestClasses({&CTestSlotAware::SGetClassInfo, &CTestHolder::SGetClassInfo});
 
 const CPObjectProperty& Property(const char* name)
 {

@@ -10,6 +10,8 @@
 
 #include "sound/ListTestSupport.h"
 
+#include "support/TestClasses.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -28,6 +30,8 @@ public:
 TATTERLY_IMPLEMENT_CLASS(CTestNotAudio, CObject, 1.0f, nullptr)
 
 namespace {
+
+const bool g_TestClassesRegistered = RegisterTestClasses({&CTestNotAudio::SGetClassInfo});
 
 // An audio object file: the class line and the property lines.
 std::string AudioFile(const char* className, const std::string& lines)

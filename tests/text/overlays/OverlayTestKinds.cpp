@@ -15,6 +15,8 @@
 #include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/FrameOverlayTransformScope.h"
 
+#include "support/TestClasses.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -50,6 +52,13 @@ void RegisterShift(CClassInfo* classInfo)
 
 TATTERLY_IMPLEMENT_CLASS(CTestSpotOverlay, CFrameOverlay, 0.0f, &RegisterSpot)
 TATTERLY_IMPLEMENT_CLASS(CTestShiftOverlay, CFrameOverlay, 0.0f, &RegisterShift)
+
+namespace {
+
+const bool g_TestClassesRegistered =
+    RegisterTestClasses({&CTestSpotOverlay::SGetClassInfo, &CTestShiftOverlay::SGetClassInfo});
+
+} // namespace
 
 std::vector<CSpotDraw> CTestSpotOverlay::s_Draws;
 

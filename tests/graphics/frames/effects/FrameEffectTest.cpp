@@ -355,7 +355,6 @@ TEST(FrameEffect, ReadsAndWritesEffectsInTheTextForm)
 
 TEST(FrameEffect, RegistersEveryEffectAndPolicyByName)
 {
-    // The getters also keep each class's registration linked into this program.
     struct Case {
         const char* name;
         CClassInfo* (*getter)();

@@ -1,0 +1,111 @@
+#include "game/framework/FrameworkClasses.h"
+
+#include "object/classes/ClassInfoList.h"
+#include "game/framework/playfield/LotPlayfieldLayer.h"
+#include "game/framework/playfield/Playfield.h"
+#include "game/framework/playfield/PlayfieldLayer.h"
+#include "game/framework/plugins/ActionBroadcastMessage.h"
+#include "game/framework/plugins/ActionSendMessage.h"
+#include "game/framework/plugins/SpritePlugIn.h"
+#include "game/framework/plugins/SpritePlugInFastForward.h"
+#include "game/framework/plugins/SpritePlugInProxy.h"
+#include "game/framework/plugins/SpritePlugInRandomOrderSequence.h"
+#include "game/framework/plugins/SpritePlugInSequence.h"
+#include "game/framework/plugins/SpritePlugInSimultaneous.h"
+#include "game/framework/plugins/SpritePlugInTranslators.h"
+#include "game/framework/script/Action.h"
+#include "game/framework/script/Expression.h"
+#include "game/framework/script/ExpressionArithmetic.h"
+#include "game/framework/script/ExpressionBinaryOperator.h"
+#include "game/framework/script/ExpressionBoolean.h"
+#include "game/framework/script/ExpressionComparisons.h"
+#include "game/framework/script/ExpressionConditional.h"
+#include "game/framework/script/ExpressionMath.h"
+#include "game/framework/script/ExpressionNumber.h"
+#include "game/framework/script/ExpressionScriptingText.h"
+#include "game/framework/script/ExpressionText.h"
+#include "game/framework/sprites/ButtonSpriteAI.h"
+#include "game/framework/sprites/PlayAnimationOnceSpriteAI.h"
+#include "game/framework/sprites/Sprite.h"
+#include "game/framework/sprites/SpriteAI.h"
+#include "game/framework/sprites/SpriteAIPlayAnimationOnce.h"
+#include "game/framework/sprites/SpriteSequenceProperties.h"
+#include "game/framework/targets/ScriptPosition.h"
+#include "game/framework/targets/ScriptPositionAbsolutePoint.h"
+#include "game/framework/targets/ScriptPositionCalculatedPoint.h"
+#include "game/framework/targets/ScriptPositionNamedObject.h"
+#include "game/framework/targets/ScriptPositionThisSprite.h"
+#include "game/framework/targets/ScriptReferenceToTarget.h"
+
+void RegisterFrameworkClasses()
+{
+    // playfield/
+    RegisterClass(&CLotPlayfieldLayer::SGetClassInfo);
+    RegisterClass(&CPlayfield::SGetClassInfo);
+    RegisterClass(&CPlayfieldLayer::SGetClassInfo);
+    // plugins/
+    RegisterClass(&CActionBroadcastMessage::SGetClassInfo);
+    RegisterClass(&CActionSendMessage::SGetClassInfo);
+    RegisterClass(&CSpritePlugIn::SGetClassInfo);
+    RegisterClass(&CSpritePlugInFastForward::SGetClassInfo);
+    RegisterClass(&CSpritePlugInProxy::SGetClassInfo);
+    RegisterClass(&CSpritePlugInRandomOrderSequence::SGetClassInfo);
+    RegisterClass(&CSpritePlugInSequence::SGetClassInfo);
+    RegisterClass(&CSpritePlugInSimultaneous::SGetClassInfo);
+    // script/
+    RegisterClass(&CAction::SGetClassInfo);
+    RegisterClass(&CExpression::SGetClassInfo);
+    RegisterClass(&CExpressionAdd::SGetClassInfo);
+    RegisterClass(&CExpressionAnd::SGetClassInfo);
+    RegisterClass(&CExpressionAppendText::SGetClassInfo);
+    RegisterClass(&CExpressionAsciiValue::SGetClassInfo);
+    RegisterClass(&CExpressionAsOffsetAngle0to360::SGetClassInfo);
+    RegisterClass(&CExpressionAsRomanNumerals::SGetClassInfo);
+    RegisterClass(&CExpressionBinaryOperator::SGetClassInfo);
+    RegisterClass(&CExpressionConcatenate::SGetClassInfo);
+    RegisterClass(&CExpressionCountTextCharacters::SGetClassInfo);
+    RegisterClass(&CExpressionDisplayableText::SGetClassInfo);
+    RegisterClass(&CExpressionDivide::SGetClassInfo);
+    RegisterClass(&CExpressionGetInteger::SGetClassInfo);
+    RegisterClass(&CExpressionIfBetweenInclusive::SGetClassInfo);
+    RegisterClass(&CExpressionIfEqualTo::SGetClassInfo);
+    RegisterClass(&CExpressionIfGreaterThan::SGetClassInfo);
+    RegisterClass(&CExpressionIfGreaterThanOrEqualTo::SGetClassInfo);
+    RegisterClass(&CExpressionIfLessThan::SGetClassInfo);
+    RegisterClass(&CExpressionIfLessThanOrEqualTo::SGetClassInfo);
+    RegisterClass(&CExpressionIfNotEqualTo::SGetClassInfo);
+    RegisterClass(&CExpressionIfThen::SGetClassInfo);
+    RegisterClass(&CExpressionMax::SGetClassInfo);
+    RegisterClass(&CExpressionMin::SGetClassInfo);
+    RegisterClass(&CExpressionModulo::SGetClassInfo);
+    RegisterClass(&CExpressionMultiply::SGetClassInfo);
+    RegisterClass(&CExpressionNot::SGetClassInfo);
+    RegisterClass(&CExpressionNumber::SGetClassInfo);
+    RegisterClass(&CExpressionOr::SGetClassInfo);
+    RegisterClass(&CExpressionPartOfText::SGetClassInfo);
+    RegisterClass(&CExpressionRandomFloat::SGetClassInfo);
+    RegisterClass(&CExpressionRandomInteger::SGetClassInfo);
+    RegisterClass(&CExpressionScale::SGetClassInfo);
+    RegisterClass(&CExpressionScriptingText::SGetClassInfo);
+    RegisterClass(&CExpressionSubtract::SGetClassInfo);
+    // sprites/
+    RegisterClass(&CButtonSpriteAI::SGetClassInfo);
+    RegisterClass(&CPlayAnimationOnceSpriteAI::SGetClassInfo);
+    RegisterClass(&CSprite::SGetClassInfo);
+    RegisterClass(&CSpriteAI::SGetClassInfo);
+    RegisterClass(&CSpriteAIPlayAnimationOnce::SGetClassInfo);
+    // targets/
+    RegisterClass(&CScriptPosition::SGetClassInfo);
+    RegisterClass(&CScriptPositionAbsolutePoint::SGetClassInfo);
+    RegisterClass(&CScriptPositionCalculatedPoint::SGetClassInfo);
+    RegisterClass(&CScriptPositionNamedObject::SGetClassInfo);
+    RegisterClass(&CScriptPositionThisSprite::SGetClassInfo);
+    RegisterClass(&CScriptReferenceToTarget::SGetClassInfo);
+
+    // Dynamic properties
+    RegisterSpriteSequenceProperties();
+
+    // The object editor's translators
+    RegisterComparisonTranslators();
+    RegisterSpritePlugInTranslators();
+}

@@ -1,0 +1,97 @@
+#include "game/shop/ShopAndProgressionClasses.h"
+
+#include "object/classes/ClassInfoList.h"
+#include "game/progression/messages/IllegalMoveMessage.h"
+#include "game/progression/messages/IllegalMoveMessageOptions.h"
+#include "game/progression/profiles/PlayerStats.h"
+#include "game/progression/profiles/PlayerStatsForLevel.h"
+#include "game/progression/profiles/Stats.h"
+#include "game/progression/rules/Rules.h"
+#include "game/progression/state/GameState.h"
+#include "game/progression/state/PurchasedUpgradeInfo.h"
+#include "game/progression/state/SlotState.h"
+#include "game/progression/story/StoryChapter.h"
+#include "game/progression/story/StoryPage.h"
+#include "game/progression/tutorials/SetLevelTextSpritePlugIn.h"
+#include "game/progression/tutorials/ShowTutorialPopUpSpritePlugIn.h"
+#include "game/progression/tutorials/Tutorial.h"
+#include "game/progression/tutorials/TutorialDisplayOptions.h"
+#include "game/progression/tutorials/TutorialHistory.h"
+#include "game/progression/tutorials/TutorialPopUpSpriteAI.h"
+#include "game/progression/upgrades/Upgrade.h"
+#include "game/progression/upgrades/UpgradeRecommendation.h"
+#include "game/progression/upgrades/UpgradeSlot.h"
+#include "game/shop/backgrounds/BackgroundStyleSheet.h"
+#include "game/shop/backgrounds/PokeAudio.h"
+#include "game/shop/backgrounds/Scenery.h"
+#include "game/shop/customers/CustomerOptions.h"
+#include "game/shop/customers/CustomerStyleSheet.h"
+#include "game/shop/goods/Character.h"
+#include "game/shop/goods/Item.h"
+#include "game/shop/goods/ItemType.h"
+#include "game/shop/goods/Outfit.h"
+#include "game/shop/level/LevelOptions.h"
+#include "game/shop/level/LevelPlayStats.h"
+#include "game/shop/periods/Period.h"
+#include "game/shop/stations/StationType.h"
+#include "game/shop/tiles/Tile.h"
+#include "game/shop/tiles/TileStyleSheet.h"
+#include "game/shop/workers/WorkerStyleSheet.h"
+
+void RegisterShopAndProgressionClasses()
+{
+    // shop/backgrounds/
+    RegisterClass(&CBackgroundStyleSheet::SGetClassInfo);
+    RegisterClass(&CScenery::SGetClassInfo);
+    // shop/customers/
+    RegisterClass(&CCustomerOptions::SGetClassInfo);
+    RegisterClass(&CCustomerStyleSheet::SGetClassInfo);
+    // shop/goods/
+    RegisterClass(&CCharacter::SGetClassInfo);
+    RegisterClass(&CItem::SGetClassInfo);
+    RegisterClass(&CItemType::SGetClassInfo);
+    RegisterClass(&COutfit::SGetClassInfo);
+    // shop/level/
+    RegisterClass(&CLevelOptions::SGetClassInfo);
+    RegisterClass(&CLevelPlayStats::SGetClassInfo);
+    // shop/periods/
+    RegisterClass(&CPeriod::SGetClassInfo);
+    // shop/stations/
+    RegisterClass(&CStationType::SGetClassInfo);
+    // shop/tiles/
+    RegisterClass(&CTile::SGetClassInfo);
+    RegisterClass(&CTileStyleSheet::SGetClassInfo);
+    // shop/workers/
+    RegisterClass(&CWorkerStyleSheet::SGetClassInfo);
+    // progression/messages/
+    RegisterClass(&CIllegalMoveMessage::SGetClassInfo);
+    RegisterClass(&CIllegalMoveMessageOptions::SGetClassInfo);
+    // progression/profiles/
+    RegisterClass(&CPlayerStats::SGetClassInfo);
+    RegisterClass(&CPlayerStatsForLevel::SGetClassInfo);
+    RegisterClass(&CStats::SGetClassInfo);
+    // progression/rules/
+    RegisterClass(&CRules::SGetClassInfo);
+    // progression/state/
+    RegisterClass(&CGameState::SGetClassInfo);
+    RegisterClass(&CPurchasedUpgradeInfo::SGetClassInfo);
+    RegisterClass(&CSlotState::SGetClassInfo);
+    // progression/story/
+    RegisterClass(&CStoryChapter::SGetClassInfo);
+    RegisterClass(&CStoryPage::SGetClassInfo);
+    // progression/tutorials/
+    RegisterClass(&CSetLevelTextSpritePlugIn::SGetClassInfo);
+    RegisterClass(&CShowTutorialPopUpSpritePlugIn::SGetClassInfo);
+    RegisterClass(&CTutorial::SGetClassInfo);
+    RegisterClass(&CTutorialDisplayOptions::SGetClassInfo);
+    RegisterClass(&CTutorialHistory::SGetClassInfo);
+    RegisterClass(&CTutorialPopUpSpriteAI::SGetClassInfo);
+    // progression/upgrades/
+    RegisterClass(&CUpgrade::SGetClassInfo);
+    RegisterClass(&CUpgradeRecommendation::SGetClassInfo);
+    RegisterClass(&CUpgradeSlot::SGetClassInfo);
+
+    // Dynamic properties
+    GetPokeAudioProperty();
+    GetTutorialHistoryProperty();
+}

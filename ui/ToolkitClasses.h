@@ -1,0 +1,6 @@
+#pragma once
+
+// Registers every reflected class of the window toolkit (its themes and skins), with the dynamic properties that
+// object files name, so that data finds them by name whichever object files the program links. Registering twice
+// changes nothing.
+void RegisterToolkitClasses();
