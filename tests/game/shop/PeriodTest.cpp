@@ -70,8 +70,7 @@ TATTERLY_IMPLEMENT_CLASS(CPeriodTestMarker, CFrameOverlay, 1.0f, nullptr)
 
 namespace {
 
-const bool g_TestClassesRegistered =
-    RegisterTestClasses({&CPeriodTestLevel::SGetClassInfo, &CPeriodTestMarker::SGetClassInfo});
+const bool g_TestClassesRegistered = RegisterTestClasses({&CPeriodTestMarker::SGetClassInfo});
 
 } // namespace
 
