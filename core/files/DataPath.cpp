@@ -59,10 +59,13 @@ CJString ResolveDataPath(const char* path, uint32_t flags)
 {
     if (!path)
         return CJString();
-    if (IsAbsoluteDataPath(path))
+    const CJString root = GetRootForFlags(flags);
+    // With the working folder's empty root the path stays as given: a leading "./" is what makes a later open of
+    // the result look in the working folder again rather than in the data folder and the archives.
+    if (IsAbsoluteDataPath(path) || root.IsEmpty())
         return CJString(path);
     const char* relative = StartsWithDotSlash(path) ? path + 2 : path;
-    return CJString(GetRootForFlags(flags).GetText(), relative);
+    return CJString(root.GetText(), relative);
 }
 
 uint32_t GetImplicitOpenFlags(const char* path, uint32_t flags)

@@ -84,7 +84,8 @@ TEST(DataPath, ResolvesRelativePathsAgainstTheRootOfTheFlags)
         {"Stats.dat", kOpenWorkingFolder, "Stats.dat"},
         {"Stats.dat", kOpenWorkingFolder2, "Stats.dat"},
         {"Stats.dat", kOpenWorkingFolder3, "Stats.dat"},
-        {".\\Game.CFG", kOpenWorkingFolder, "Game.CFG"},
+        {".\\Game.CFG", kOpenWorkingFolder, ".\\Game.CFG"},
+        {"./x.txt", kOpenWorkingFolder, "./x.txt"},
         {"/tmp/x", kOpenRead, "/tmp/x"},
         {"\\share\\x", kOpenRead, "\\share\\x"},
     };
@@ -128,6 +129,8 @@ TEST_F(FileTest, ReadsTheDataFolderThenTheUnresolvedPathAndAnyCase)
     EXPECT_EQ(ReadPath("Loose.txt", kOpenRead), "working");
     EXPECT_EQ(ReadPath("Both.txt", kOpenRead), "from data");
     EXPECT_EQ(ReadPath("./Both.txt", kOpenRead), "from working");
+    // A path resolved against the working folder still reads from there when it is opened again.
+    EXPECT_EQ(ReadPath(ResolveDataPath("./Both.txt", kOpenWorkingFolder).GetText(), kOpenRead), "from working");
     EXPECT_EQ(ReadPath("Both.txt", kOpenWorkingFolder | kOpenRead), "from working");
     EXPECT_EQ(ReadPath(FullPath("Both.txt").c_str(), kOpenRead), "from working");
     EXPECT_EQ(ReadPath("Missing.txt", kOpenRead), "<not opened>");
