@@ -143,7 +143,7 @@ void ConvertRow(const uint8_t* from, int32_t width, int32_t fromBytes, uint8_t* 
 int32_t PrepareFrame(CFrame& frame, int32_t width, int32_t height, int32_t depth)
 {
     const bool reusable = frame.HasPixels() && !frame.IsRunLength() && !(frame.GetFlags() & FrameBorrowed) &&
-                          frame.GetWidth() * frame.GetHeight() == width * height;
+                          int64_t{frame.GetWidth()} * frame.GetHeight() == int64_t{width} * height;
     if (reusable) {
         frame.SetSize(width, height);
         return frame.GetBitDepth();
