@@ -1,5 +1,7 @@
 // The shell end to end: StartGame on the headless back ends, driven by queued window messages and the test clock.
 #include "core/system/HostStartupRecord.h"
+#include "game/framework/services/ShopService.h"
+#include "game/progression/profiles/Stats.h"
 
 #include "support/TempFolder.h"
 
@@ -7,8 +9,12 @@
 #include "platform/system/Process.h"
 #include "platform/window/Window.h"
 
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -119,4 +125,46 @@ TEST(StartGame, RunsUntilTheWindowClosesAndExitsWithZero)
     // The writability probes leave nothing behind.
     EXPECT_FALSE(std::filesystem::exists(folder / "TestDestinationReadibility.txt"));
     EXPECT_FALSE(std::filesystem::exists(folder / "TestSave.dat"));
+}
+
+TEST(StartGame, TellsAtQuitThatTheStatisticsCouldNotBeSavedAndKeepsTheOldFile)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    TempFolder folder;
+    FakeHost host(folder.Path().string());
+    std::filesystem::copy(TATTERLY_SOURCE_DIR "/data", folder / "Data", std::filesystem::copy_options::recursive);
+    // An earlier play's statistics, as plain text: one profile, whose name is too varied to compress, so the file
+    // the quit saves is larger than the disk lets any file grow (below). What the game prints stays under that.
+    std::string name;
+    for (uint32_t i = 0, seed = 12345; i < 20000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        name += static_cast<char>('a' + (seed >> 16) % 26);
+    }
+    const std::string earlier = "CStats\r\n{\r\nPlayers=Array\r\n{\r\nItem Count=1\r\nPlayer=CPlayerStats\r\n{\r\n"
+                                "Name=" + name + "\r\nChannel=Corvane\r\n}\r\n}\r\nCurrent Player=0\r\n}\r\n";
+    folder.Write("Stats.dat", earlier);
+    EXPECT_EXIT(
+        {
+            platform::SetFreeDiskBytesOverride(uint64_t{1} << 40);
+            platform::UseTestClock(1000);
+            QueueActivation();
+            // The statistics load on the first step of play; the window closes before that, while the game
+            // starts, so they are loaded here, after the libraries their profiles name, which the game would open
+            // a little later.
+            platform::QueueHeadlessProbe([] {
+                GetShopService().Get().OpenLibraries();
+                CStats::Get();
+            });
+            platform::QueueHeadlessMessage(Make(platform::MessageKind::Close));
+            rlimit limit;
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 8192;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, SIG_IGN);
+            StartAndExitWithResult(host.Record());
+        },
+        testing::ExitedWithCode(0),
+        "Progress Not Saved: Your progress could not be saved to \"Stats.dat\": File too large\\.  The progress "
+        "saved before is kept\\.");
+    EXPECT_EQ(ReadWholeFile(folder / "Stats.dat"), earlier);
 }
