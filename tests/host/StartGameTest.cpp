@@ -1,5 +1,6 @@
 // The shell end to end: StartGame on the headless back ends, driven by queued window messages and the test clock.
 #include "core/system/HostStartupRecord.h"
+#include "graphics/frames/sequences/Sequence.h"
 #include "game/framework/services/ShopService.h"
 #include "game/progression/profiles/Stats.h"
 
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace {
@@ -47,6 +49,16 @@ void QueueClockStep(uint32_t ms)
     platform::Message step = Make(platform::MessageKind::AdvanceClock);
     step.milliseconds = ms;
     platform::QueueHeadlessMessage(step);
+}
+
+// Every file below the folder, by its path from there.
+std::set<std::string> FilesBelow(const std::filesystem::path& folder)
+{
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (!entry.is_directory())
+            files.insert(entry.path().lexically_relative(folder).string());
+    return files;
 }
 
 // Runs StartGame in the calling (forked) process and turns its return value into the exit code.
@@ -167,4 +179,27 @@ TEST(StartGame, TellsAtQuitThatTheStatisticsCouldNotBeSavedAndKeepsTheOldFile)
         "Progress Not Saved: Your progress could not be saved to \"Stats.dat\": File too large\\.  The progress "
         "saved before is kept\\.");
     EXPECT_EQ(ReadWholeFile(folder / "Stats.dat"), earlier);
+}
+
+TEST(StartGame, BuildsItsCachesInTheWorkingFolderAndWritesNothingIntoItsContent)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    TempFolder folder;
+    FakeHost host(folder.Path().string());
+    std::filesystem::copy(TATTERLY_SOURCE_DIR "/data", folder / "Data", std::filesystem::copy_options::recursive);
+    EXPECT_EXIT(
+        {
+            platform::SetFreeDiskBytesOverride(uint64_t{1} << 40);
+            platform::UseTestClock(1000);
+            QueueActivation();
+            // A sequence the game has not built yet is built from its image and cached.
+            platform::QueueHeadlessProbe([] {
+                CSequence thimble;
+                std::exit(thimble.Load("Resources", "Thimble", true, nullptr) ? 3 : 4);
+            });
+            StartAndExitWithResult(host.Record());
+        },
+        testing::ExitedWithCode(3), "");
+    EXPECT_TRUE(std::filesystem::exists(folder / "Cache/Resources/Thimble.Sequence"));
+    EXPECT_EQ(FilesBelow(folder / "Data"), FilesBelow(TATTERLY_SOURCE_DIR "/data"));
 }

@@ -95,6 +95,28 @@ TEST(DataPath, ResolvesRelativePathsAgainstTheRootOfTheFlags)
     EXPECT_STREQ(ResolveDataPath("x.txt", 0).GetText(), "./x.txt");
 }
 
+TEST(DataPath, KeepsTheCacheInTheWorkingFolderWhenTheGameAsks)
+{
+    SetDataRoot("Data");
+    SetCacheInWorkingFolder(true);
+    struct Case {
+        const char* path;
+        uint32_t flags;
+        const char* resolved;
+    } const cases[] = {
+        {"Cache/Art/Hero.Frame", kOpenRead, "Cache/Art/Hero.Frame"},
+        {"cache\\Credits.bin", 0, "cache\\Credits.bin"},
+        {"Cache", 0, "Cache"},
+        {"Cached/x.txt", kOpenRead, "Data/Cached/x.txt"},
+        {"Resources/Cache/x.txt", kOpenRead, "Data/Resources/Cache/x.txt"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(ResolveDataPath(c.path, c.flags).GetText(), c.resolved) << c.path;
+    SetCacheInWorkingFolder(false);
+    EXPECT_STREQ(ResolveDataPath("Cache/Art/Hero.Frame", kOpenRead).GetText(), "Data/Cache/Art/Hero.Frame");
+    SetDataRoot(".");
+}
+
 TEST(DataPath, GivesAbsoluteAndDotPathsTheWorkingFolder)
 {
     struct Case {
