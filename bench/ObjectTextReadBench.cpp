@@ -127,9 +127,9 @@ std::string MakeFile()
     return text + costs + "\t}\r\n" + times + "\t}\r\n" + lines + "\t}\r\n" + spots + "}\r\n";
 }
 
-void ReadTenMegabyteObjectFile(benchmark::State& state)
+// Reads the file as content is read, once an iteration.
+void ReadEachIteration(benchmark::State& state, const std::string& file)
 {
-    const std::string file = MakeFile();
     const CMemFileBuf memory(file.data(), static_cast<uint32_t>(file.size()));
     for (auto _ : state) {
         std::unique_ptr<CObject> object(LoadObjectFromMemoryFile(memory, 0, nullptr, false, true, nullptr));
@@ -138,6 +138,11 @@ void ReadTenMegabyteObjectFile(benchmark::State& state)
         benchmark::DoNotOptimize(object.get());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(file.size()));
+}
+
+void ReadTenMegabyteObjectFile(benchmark::State& state)
+{
+    ReadEachIteration(state, MakeFile());
 }
 BENCHMARK(ReadTenMegabyteObjectFile)->Unit(benchmark::kMillisecond);
 
@@ -151,14 +156,7 @@ void ReadNestedObjects(benchmark::State& state)
         file += "\tLabel=Box " + std::to_string(i) + "\r\n\tInside=CBenchBox\r\n{\r\n";
     for (int64_t i = 0; i < depth; ++i)
         file += "}\r\n";
-    const CMemFileBuf memory(file.data(), static_cast<uint32_t>(file.size()));
-    for (auto _ : state) {
-        std::unique_ptr<CObject> object(LoadObjectFromMemoryFile(memory, 0, nullptr, false, true, nullptr));
-        if (!object)
-            state.SkipWithError("the file did not read");
-        benchmark::DoNotOptimize(object.get());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(file.size()));
+    ReadEachIteration(state, file);
     state.SetComplexityN(depth);
 }
 BENCHMARK(ReadNestedObjects)->RangeMultiplier(2)->Range(8, 256)->Complexity(benchmark::oN);

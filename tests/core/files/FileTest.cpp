@@ -74,47 +74,36 @@ std::string CompressedBlockOf(const std::string& data)
 TEST(DataPath, ResolvesRelativePathsAgainstTheRootOfTheFlags)
 {
     SetDataRoot("Data");
+    // The game keeps its cache folder in the working folder while it runs.
     struct Case {
         const char* path;
         uint32_t flags;
+        bool cacheInWorkingFolder;
         const char* resolved;
     } const cases[] = {
-        {"Resources/x.txt", kOpenRead, "Data/Resources/x.txt"},
-        {"./Resources/x.txt", kOpenRead, "Data/Resources/x.txt"},
-        {"Stats.dat", kOpenWorkingFolder, "Stats.dat"},
-        {"Stats.dat", kOpenWorkingFolder2, "Stats.dat"},
-        {"Stats.dat", kOpenWorkingFolder3, "Stats.dat"},
-        {".\\Game.CFG", kOpenWorkingFolder, ".\\Game.CFG"},
-        {"./x.txt", kOpenWorkingFolder, "./x.txt"},
-        {"/tmp/x", kOpenRead, "/tmp/x"},
-        {"\\share\\x", kOpenRead, "\\share\\x"},
+        {"Resources/x.txt", kOpenRead, false, "Data/Resources/x.txt"},
+        {"./Resources/x.txt", kOpenRead, false, "Data/Resources/x.txt"},
+        {"Stats.dat", kOpenWorkingFolder, false, "Stats.dat"},
+        {"Stats.dat", kOpenWorkingFolder2, false, "Stats.dat"},
+        {"Stats.dat", kOpenWorkingFolder3, false, "Stats.dat"},
+        {".\\Game.CFG", kOpenWorkingFolder, false, ".\\Game.CFG"},
+        {"./x.txt", kOpenWorkingFolder, false, "./x.txt"},
+        {"/tmp/x", kOpenRead, false, "/tmp/x"},
+        {"\\share\\x", kOpenRead, false, "\\share\\x"},
+        {"Cache/Art/Hero.Frame", kOpenRead, false, "Data/Cache/Art/Hero.Frame"},
+        {"Cache/Art/Hero.Frame", kOpenRead, true, "Cache/Art/Hero.Frame"},
+        {"cache\\Credits.bin", 0, true, "cache\\Credits.bin"},
+        {"Cache", 0, true, "Cache"},
+        {"Cached/x.txt", kOpenRead, true, "Data/Cached/x.txt"},
+        {"Resources/Cache/x.txt", kOpenRead, true, "Data/Resources/Cache/x.txt"},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
+        SetCacheInWorkingFolder(c.cacheInWorkingFolder);
         EXPECT_STREQ(ResolveDataPath(c.path, c.flags).GetText(), c.resolved) << c.path;
+    }
+    SetCacheInWorkingFolder(false);
     SetDataRoot(".");
     EXPECT_STREQ(ResolveDataPath("x.txt", 0).GetText(), "./x.txt");
-}
-
-TEST(DataPath, KeepsTheCacheInTheWorkingFolderWhenTheGameAsks)
-{
-    SetDataRoot("Data");
-    SetCacheInWorkingFolder(true);
-    struct Case {
-        const char* path;
-        uint32_t flags;
-        const char* resolved;
-    } const cases[] = {
-        {"Cache/Art/Hero.Frame", kOpenRead, "Cache/Art/Hero.Frame"},
-        {"cache\\Credits.bin", 0, "cache\\Credits.bin"},
-        {"Cache", 0, "Cache"},
-        {"Cached/x.txt", kOpenRead, "Data/Cached/x.txt"},
-        {"Resources/Cache/x.txt", kOpenRead, "Data/Resources/Cache/x.txt"},
-    };
-    for (const Case& c : cases)
-        EXPECT_STREQ(ResolveDataPath(c.path, c.flags).GetText(), c.resolved) << c.path;
-    SetCacheInWorkingFolder(false);
-    EXPECT_STREQ(ResolveDataPath("Cache/Art/Hero.Frame", kOpenRead).GetText(), "Data/Cache/Art/Hero.Frame");
-    SetDataRoot(".");
 }
 
 TEST(DataPath, GivesAbsoluteAndDotPathsTheWorkingFolder)
