@@ -11,6 +11,7 @@
 #include "object/properties/FPointProperty.h"
 #include "object/properties/IntProperty.h"
 #include "object/properties/JStringProperty.h"
+#include "object/properties/PObjectProperty.h"
 #include "object/properties/PointProperty.h"
 #include "object/properties/PropertyArrayProperty.h"
 #include "object/properties/TemplateValueProperty.h"
@@ -78,7 +79,28 @@ void RegisterBenchStation(CClassInfo* classInfo)
 
 } // namespace
 
+// A box that holds another: how content nests objects held by pointer.
+class CBenchBox : public CObject {
+    TATTERLY_DECLARE_CLASS(CBenchBox)
+
+public:
+    CBenchBox() { ConstructMembers(); }
+    ~CBenchBox() override { DestroyMembers(); }
+
+    CBenchBox* m_Inside = nullptr;
+    CJString m_Label;
+};
+
+void RegisterBenchBox(CClassInfo* classInfo)
+{
+    classInfo->AddProperty(new CPObjectProperty("Inside", TATTERLY_MEMBER(CBenchBox, m_Inside),
+                                                CBenchBox::SGetClassInfo(), kPropertyListed, nullptr, nullptr));
+    classInfo->AddProperty(
+        new CJStringProperty("Label", TATTERLY_MEMBER(CBenchBox, m_Label), kPropertyListed, "", nullptr, 1));
+}
+
 TATTERLY_IMPLEMENT_CLASS(CBenchStation, CObject, 1.0f, &RegisterBenchStation)
+TATTERLY_IMPLEMENT_CLASS(CBenchBox, CObject, 1.0f, &RegisterBenchBox)
 
 namespace {
 
@@ -106,10 +128,12 @@ std::string MakeFile()
     return text + costs + "\t}\r\n" + times + "\t}\r\n" + lines + "\t}\r\n" + spots + "}\r\n";
 }
 
-void ReadTenMegabyteObjectFile(benchmark::State& state)
+// Reads the file as content is read, once an iteration.
+void ReadEachIteration(benchmark::State& state, const std::string& file)
 {
+    // The benchmark's own classes are named only by its files.
     RegisterClass(&CBenchStation::SGetClassInfo);
-    const std::string file = MakeFile();
+    RegisterClass(&CBenchBox::SGetClassInfo);
     const CMemFileBuf memory(file.data(), static_cast<uint32_t>(file.size()));
     for (auto _ : state) {
         std::unique_ptr<CObject> object(LoadObjectFromMemoryFile(memory, 0, nullptr, false, true, nullptr));
@@ -119,6 +143,26 @@ void ReadTenMegabyteObjectFile(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(file.size()));
 }
+
+void ReadTenMegabyteObjectFile(benchmark::State& state)
+{
+    ReadEachIteration(state, MakeFile());
+}
 BENCHMARK(ReadTenMegabyteObjectFile)->Unit(benchmark::kMillisecond);
+
+// Boxes nested as deep as the argument, down to the deepest the reader takes: each level costs the same whatever
+// its depth, so the time grows linearly with the file (the complexity reported is N, the bytes per second even).
+void ReadNestedObjects(benchmark::State& state)
+{
+    const int64_t depth = state.range(0);
+    std::string file = "CBenchBox\r\n{\r\n";
+    for (int64_t i = 1; i < depth; ++i)
+        file += "\tLabel=Box " + std::to_string(i) + "\r\n\tInside=CBenchBox\r\n{\r\n";
+    for (int64_t i = 0; i < depth; ++i)
+        file += "}\r\n";
+    ReadEachIteration(state, file);
+    state.SetComplexityN(depth);
+}
+BENCHMARK(ReadNestedObjects)->RangeMultiplier(2)->Range(8, 256)->Complexity(benchmark::oN);
 
 } // namespace

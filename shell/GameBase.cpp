@@ -2,6 +2,7 @@
 
 #include "core/archives/ArchiveRegistry.h"
 #include "core/archives/MountArchives.h"
+#include "core/files/DataPath.h"
 #include "core/files/File.h"
 #include "core/files/FileListList.h"
 #include "core/input/KeyboardState.h"
@@ -219,6 +220,9 @@ CGameBase::CGameBase(float leastStep, float largestStep, float catchUpCap, void*
     GetIniSection().SetFileName(BuildSettingsFileName(title.GetText(), writable).GetText());
 
     MountArchives("Data", 0, false, false);
+    // What the game builds for itself goes beside its settings, never into the content it reads, which may be a
+    // read-only install or a developer's source tree.
+    SetCacheInWorkingFolder(true);
     if (CanOpenFile("Artist.txt", kOpenWorkingFolder) || HasCommandLineSwitch("/NoJPEG"))
         SetNoJpegCache(true);
     if (HasCommandLineSwitch("/NoCompression"))
@@ -251,6 +255,7 @@ CGameBase::~CGameBase()
     SetQuitFlag();
     ShutdownSound();
     UnmountArchives();
+    SetCacheInWorkingFolder(false);
     DeleteRootWindow(m_RootWindow);
     FreeShapeTables();
     GetFileListList().DisposeAll();

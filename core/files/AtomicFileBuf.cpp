@@ -2,14 +2,42 @@
 
 #include "platform/system/FileSystem.h"
 
+#include <cstddef>
+#include <string>
+#include <utility>
+
+namespace {
+
+CJString& LastWriteFailure()
+{
+    static CJString failure;
+    return failure;
+}
+
+// Answers null, so that a refusal says why in one line.
+std::nullptr_t Refuse(const char* why)
+{
+    LastWriteFailure() = why;
+    return nullptr;
+}
+
+} // namespace
+
+CJString TakeLastWriteFailure()
+{
+    return std::exchange(LastWriteFailure(), CJString());
+}
+
 std::unique_ptr<CAtomicFileBuf> CAtomicFileBuf::Create(const char* resolvedPath)
 {
     if (!resolvedPath || !resolvedPath[0])
-        return nullptr;
+        return Refuse("the path names no file");
     const platform::FileInfo info = platform::GetFileInfo(resolvedPath);
     if (info.exists) {
-        if (info.isFolder || info.readOnly)
-            return nullptr;
+        if (info.isFolder)
+            return Refuse("a folder has its name");
+        if (info.readOnly)
+            return Refuse("the file is read-only");
     } else {
         CJString folder;
         SplitPath(resolvedPath, &folder, nullptr);
@@ -17,8 +45,10 @@ std::unique_ptr<CAtomicFileBuf> CAtomicFileBuf::Create(const char* resolvedPath)
             folder = "/";
         if (folder.IsEmpty())
             folder = ".";
-        if (!platform::FolderExists(folder.GetText()) || !platform::IsFolderWritable(folder.GetText()))
-            return nullptr;
+        if (!platform::FolderExists(folder.GetText()))
+            return Refuse("its folder is missing");
+        if (!platform::IsFolderWritable(folder.GetText()))
+            return Refuse("its folder cannot be written to");
     }
     return std::unique_ptr<CAtomicFileBuf>(new CAtomicFileBuf(resolvedPath));
 }
@@ -63,7 +93,11 @@ bool CAtomicFileBuf::Close()
     if (m_Closed)
         return true;
     m_Closed = true;
-    const bool written = !m_WriteFailed && platform::WriteFileAtomically(m_Path.GetText(), GetData(), GetSize());
+    std::string reason = "there was not enough memory for it";
+    const bool written =
+        !m_WriteFailed && platform::WriteFileAtomically(m_Path.GetText(), GetData(), GetSize(), &reason);
+    if (!written)
+        LastWriteFailure() = reason.c_str();
     CMemFileBuf::Close();
     return written;
 }

@@ -34,3 +34,8 @@ private:
     bool m_Closed = false;
     bool m_WriteFailed = false;
 };
+
+// Why the last file that could not be written was refused or not kept, in words for the player (such as "its folder
+// cannot be written to" or the system's "No space left on device"); empty when none failed since it was last taken.
+// Taking it clears it.
+CJString TakeLastWriteFailure();

@@ -2,11 +2,64 @@
 
 #include "core/strings/JString.h"
 
+#include <cstddef>
+#include <vector>
+
 namespace {
 
-CJString& CurrentObjectFileName()
+class CObjectFileName {
+public:
+    CObjectFileName() { m_Parts.push_back({CJString("Program.EXE"), true}); }
+
+    const CJString& GetText()
+    {
+        if (m_Stale) {
+            std::size_t first = m_Parts.size() - 1;
+            while (first > 0 && !m_Parts[first].m_Whole)
+                --first;
+            m_Text = m_Parts[first].m_Text;
+            for (std::size_t i = first + 1; i < m_Parts.size(); ++i) {
+                m_Text.AppendChar(':');
+                m_Text.Append(m_Parts[i].m_Text);
+            }
+            m_Stale = false;
+        }
+        return m_Text;
+    }
+
+    void Replace(const CJString& name)
+    {
+        m_Parts.back() = {name, true};
+        m_Stale = true;
+    }
+
+    void Push(const CJString& text, bool whole)
+    {
+        m_Parts.push_back({text, whole});
+        m_Stale = true;
+    }
+
+    void Pop()
+    {
+        // The first part is the name outside every read; it is only ever replaced.
+        if (m_Parts.size() > 1)
+            m_Parts.pop_back();
+        m_Stale = true;
+    }
+
+private:
+    struct SPart {
+        CJString m_Text;
+        bool m_Whole;
+    };
+    std::vector<SPart> m_Parts;
+    CJString m_Text;
+    bool m_Stale = true;
+};
+
+CObjectFileName& CurrentObjectFileName()
 {
-    static CJString name("Program.EXE");
+    static CObjectFileName name;
     return name;
 }
 
@@ -14,10 +67,25 @@ CJString& CurrentObjectFileName()
 
 const CJString& GetCurrentObjectFileName()
 {
-    return CurrentObjectFileName();
+    return CurrentObjectFileName().GetText();
 }
 
 void SetCurrentObjectFileName(const CJString& name)
 {
-    CurrentObjectFileName() = name;
+    CurrentObjectFileName().Replace(name);
+}
+
+void PushCurrentObjectFileName(const CJString& name)
+{
+    CurrentObjectFileName().Push(name, true);
+}
+
+void PushCurrentObjectFileNameExtension(const CJString& part)
+{
+    CurrentObjectFileName().Push(part, false);
+}
+
+void PopCurrentObjectFileName()
+{
+    CurrentObjectFileName().Pop();
 }

@@ -21,6 +21,12 @@ CJString& DataRoot()
     return root;
 }
 
+bool& CacheInWorkingFolder()
+{
+    static bool inWorkingFolder = false;
+    return inWorkingFolder;
+}
+
 bool IsSeparator(char c)
 {
     return c == '/' || c == '\\';
@@ -45,6 +51,27 @@ CJString GetRootForFlags(uint32_t flags)
     return CJString(GetDataRoot(), "/");
 }
 
+void SetCacheInWorkingFolder(bool on)
+{
+    CacheInWorkingFolder() = on;
+}
+
+bool IsCacheInWorkingFolder()
+{
+    return CacheInWorkingFolder();
+}
+
+CJString GetRootForPath(const char* path, uint32_t flags)
+{
+    if (CacheInWorkingFolder() && path && !(flags & kOpenWorkingFolderMask)) {
+        const CJString name(GetCacheFolderName());
+        const int length = name.GetLength();
+        if (name.CompareNoCaseN(path, length) == 0 && (path[length] == 0 || IsSeparator(path[length])))
+            return CJString();
+    }
+    return GetRootForFlags(flags);
+}
+
 bool IsAbsoluteDataPath(const char* path)
 {
     return path && IsSeparator(path[0]);
@@ -59,10 +86,13 @@ CJString ResolveDataPath(const char* path, uint32_t flags)
 {
     if (!path)
         return CJString();
-    if (IsAbsoluteDataPath(path))
+    const CJString root = GetRootForPath(path, flags);
+    // With the working folder's empty root the path stays as given: a leading "./" is what makes a later open of
+    // the result look in the working folder again rather than in the data folder and the archives.
+    if (IsAbsoluteDataPath(path) || root.IsEmpty())
         return CJString(path);
     const char* relative = StartsWithDotSlash(path) ? path + 2 : path;
-    return CJString(GetRootForFlags(flags).GetText(), relative);
+    return CJString(root.GetText(), relative);
 }
 
 uint32_t GetImplicitOpenFlags(const char* path, uint32_t flags)
@@ -166,7 +196,7 @@ bool FindFreeNumberedName(CJString& to, const char* pattern, uint32_t flags)
     if (!FindFreeNumberedName(name, ResolveDataPath(pattern, flags).GetText()))
         return false;
     if (!IsAbsoluteDataPath(pattern))
-        name.RemovePrefix(GetRootForFlags(flags));
+        name.RemovePrefix(GetRootForPath(pattern, flags));
     to = name;
     return true;
 }

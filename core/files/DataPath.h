@@ -13,12 +13,22 @@ void SetDataRoot(const char* root);
 
 // Empty with a working-folder flag; otherwise the data root followed by "/".
 CJString GetRootForFlags(uint32_t flags);
+// The root a relative path resolves against: that of the flags, except for a path in the cache folder while the
+// cache is kept in the working folder (empty then).
+CJString GetRootForPath(const char* path, uint32_t flags);
+
+// Where the cache folder ("Cache", GetCacheFolderName) lies on disk: under the data root unless the game keeps it in
+// its working folder, so that a run writes nothing into the content it reads. Archives are searched for cache files
+// by the same names either way.
+void SetCacheInWorkingFolder(bool on);
+bool IsCacheInWorkingFolder();
 
 bool IsAbsoluteDataPath(const char* path);
 // True for "./" and ".\": paths that name a file relative to the working folder whatever the flags.
 bool StartsWithDotSlash(const char* path);
 
-// Absolute paths unchanged; otherwise the root for the flags followed by the path, a leading "./" removed first.
+// Absolute paths unchanged; otherwise the root for the path (GetRootForPath) followed by the path, a leading "./"
+// removed first; with an empty root the path as given.
 CJString ResolveDataPath(const char* path, uint32_t flags);
 
 // The flags a path implies by its form: an absolute path, or one starting "./", is a disk path relative to the

@@ -61,7 +61,8 @@ int EnumerateFiles(CEnumerateFilesCallback& callback, const CFileEnumSpec& reque
     CPerformanceMonitorScope scope(g_EnumerateFilesMonitor);
     const bool workingFolder = (openFlags & kOpenWorkingFolderMask) != 0;
     const char* folder = request.m_Folder.GetText();
-    const int rootLength = workingFolder || IsAbsoluteDataPath(folder) ? 0 : GetRootForFlags(openFlags).GetLength();
+    const int rootLength =
+        workingFolder || IsAbsoluteDataPath(folder) ? 0 : GetRootForPath(folder, openFlags).GetLength();
     {
         CPerformanceMonitorScope diskScope(g_EnumerateDiskMonitor);
         CFileEnumSpec resolved = request;

@@ -6,11 +6,12 @@
 #include <cassert>
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <utility>
 
 // The older growable array: its element array lives on the heap, not in the pool, and elements move one by one, so
-// it also holds records that are not plain bytes. Every reallocation is counted (CountNonPooledListAllocation) so
-// that a list growing in a hot path shows up; such a list should become a CArrayPOD.
+// it also holds records that are not plain bytes. Every reallocation is counted (CountNonPooledListAllocation, by the
+// element type) so that a list growing in a hot path shows up; such a list should become a CArrayPOD.
 template <class T>
 class CList {
 public:
@@ -34,7 +35,7 @@ public:
                 items[i] = std::move(m_Items[i]);
             m_Items = std::move(items);
             m_Capacity = capacity;
-            CountNonPooledListAllocation();
+            CountNonPooledListAllocation(typeid(T));
         } else {
             m_Items[m_Count] = element;
         }

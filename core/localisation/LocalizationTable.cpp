@@ -348,7 +348,6 @@ void CLocalizationTable::CheckTokens(int line, const CJString& english, const CJ
 
 void CLocalizationTable::ReportError(const CJString& message, int line, const CJString& english)
 {
-    m_Error = true;
     CJString text;
     text.Format("Error in localization text at line %d.  ", line);
     text.Append(message);
@@ -357,7 +356,18 @@ void CLocalizationTable::ReportError(const CJString& message, int line, const CJ
         text.Append(english);
         text.AppendChar('"');
     }
+    if (m_QuietReports) {
+        if (m_QuietReports->IsEmpty())
+            *m_QuietReports = text;
+        return;
+    }
+    m_Error = true;
     ShowFatalError("Error in localization text", text.GetEightBitForm().GetText());
+}
+
+CJString* CLocalizationTable::SetQuietReports(CJString* sink)
+{
+    return std::exchange(m_QuietReports, sink);
 }
 
 CLocalizationTable& GetLocalizationTable()

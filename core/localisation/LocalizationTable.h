@@ -47,8 +47,11 @@ public:
     // period) must appear in the localised text, once for each time it appears in the English one.
     void CheckTokens(int line, const CJString& english, const CJString& localized);
     // Shows the fatal box "Error in localization text" and sets the error flag; ending the process is left to the
-    // caller.
+    // caller. While quiet reports are taken (see SetQuietReports) the text goes there instead, without a box.
     void ReportError(const CJString& message, int line, const CJString& english);
+    // Text read quietly from outside the content (a paste) must not open a box: while a sink is set, errors go to it
+    // (the first one kept) and the file's error flag is left alone. Null ends it. Answers the previous sink.
+    CJString* SetQuietReports(CJString* sink);
 
     void SetStringHook(StringHook hook) { m_StringHook = hook; }
 
@@ -83,6 +86,7 @@ private:
     bool m_Error = false;
     bool m_SimulateTranslation = false;
     StringHook m_StringHook = nullptr;
+    CJString* m_QuietReports = nullptr;
     // Texts for the file that wait to be written together, and whether they wait for the end of LocalizeAll.
     std::vector<SMissingText> m_MissingTexts;
     bool m_CollectingMissing = false;

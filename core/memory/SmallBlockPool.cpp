@@ -28,17 +28,20 @@ private:
 
 CSmallBlockPool* CreateProcessPool()
 {
-    CSmallBlockPool* const pool = new CSmallBlockPool(CSmallBlockPool::kProcessLimit);
+    CSmallBlockPool* const pool = new CSmallBlockPool(
+        CSmallBlockPool::kProcessLimit, kAddressSanitizerBuild ? CSmallBlockPool::EBlockSource::OwnHeapAllocations
+                                                               : CSmallBlockPool::EBlockSource::Chunks);
     static const CIdleChunkRelease release(*pool);
     return pool;
 }
 
 } // namespace
 
-CSmallBlockPool::CSmallBlockPool(uint32_t limit)
+CSmallBlockPool::CSmallBlockPool(uint32_t limit, EBlockSource source)
     : m_Limit((limit + 7) / 8 * 8),
       m_ClassCount(m_Limit / 8 + 1),
-      m_Classes(new SSizeClass[m_ClassCount])
+      m_Classes(new SSizeClass[m_ClassCount]),
+      m_Source(source)
 {
     for (uint32_t i = 0; i < m_ClassCount; ++i) {
         SSizeClass& sizeClass = m_Classes[i];
@@ -101,12 +104,18 @@ void CSmallBlockPool::ReportOutOfMemory(std::size_t size)
     std::abort();
 }
 
-bool CSmallBlockPool::CountNonPooledListAllocation()
+bool CSmallBlockPool::CountNonPooledListAllocation(const std::type_info& kind)
 {
     if (m_NonPooledListAllocations <= kNonPooledListWarningThreshold)
         ++m_NonPooledListAllocations;
     if (m_NonPooledListAllocations <= kNonPooledListWarningThreshold)
         return false;
+    const std::type_index listKind(kind);
+    for (const std::type_index& warned : m_WarnedListKinds) {
+        if (warned == listKind)
+            return false;
+    }
+    m_WarnedListKinds.push_back(listKind);
     platform::DebugOutput("Warning: A CList is bing used to store items and is causing non-pooled memory allocations. "
                           "If posable, replace it with a CArrayPOD which is more efficent ");
     return true;
@@ -135,9 +144,9 @@ CSmallBlockPool& GetSmallBlockPool()
     return *pool;
 }
 
-void CountNonPooledListAllocation()
+void CountNonPooledListAllocation(const std::type_info& kind)
 {
-    GetSmallBlockPool().CountNonPooledListAllocation();
+    GetSmallBlockPool().CountNonPooledListAllocation(kind);
 }
 
 void* CPooledClassBase::operator new(std::size_t size)

@@ -5,6 +5,22 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <typeindex>
+#include <typeinfo>
+#include <vector>
+
+// Whether AddressSanitizer checks this build (the sanitizer and fuzz builds).
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kAddressSanitizerBuild = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kAddressSanitizerBuild = true;
+#else
+inline constexpr bool kAddressSanitizerBuild = false;
+#endif
+#else
+inline constexpr bool kAddressSanitizerBuild = false;
+#endif
 
 // Fixed-size blocks for the engine's many small, short-lived objects (string blocks, properties, list nodes, windows,
 // commands). Requests up to the limit come from size classes 8 bytes apart, each cutting its blocks from chunks of
@@ -20,7 +36,13 @@ public:
     // Aim for the size of one chunk, in bytes, without its link.
     static constexpr uint32_t kChunkBytes = 4000;
 
-    explicit CSmallBlockPool(uint32_t limit);
+    // Where the blocks of the size classes come from. Chunks, in every build but for the process pool of builds that
+    // AddressSanitizer checks: there each block is a heap allocation of its own (a release build ignores the
+    // choice), so the sanitizer sees an overflow into a neighbour, a use after free, a block given back with
+    // another size and a leaked block as it sees them on the heap. The classes keep their counts either way.
+    enum class EBlockSource { Chunks, OwnHeapAllocations };
+
+    explicit CSmallBlockPool(uint32_t limit, EBlockSource source = EBlockSource::Chunks);
     // Releases every chunk. Only pools other than the process pool die, and only when no block is out.
     ~CSmallBlockPool();
     CSmallBlockPool(const CSmallBlockPool&) = delete;
@@ -35,9 +57,10 @@ public:
     // so those blocks stay valid. The pool stays usable: a class that lost its chunks makes new ones on demand.
     void ReleaseIdleChunks();
 
-    // Counts one heap reallocation of a list's item array; past 1000 of them every call writes a warning to the
-    // debugger output. Answers whether it wrote.
-    bool CountNonPooledListAllocation();
+    // Counts one heap reallocation of the item array of a list of that kind (its element type); past 1000 of them
+    // the first reallocation of each kind writes a warning to the debugger output, once: every call would flood the
+    // output of a long run. Answers whether it wrote.
+    bool CountNonPooledListAllocation(const std::type_info& kind);
 
     uint32_t GetLimit() const { return m_Limit; }
     uint32_t GetClassCount() const { return m_ClassCount; }
@@ -75,7 +98,9 @@ private:
     uint32_t m_Limit;
     uint32_t m_ClassCount;
     std::unique_ptr<SSizeClass[]> m_Classes;
+    EBlockSource m_Source;
     uint32_t m_NonPooledListAllocations = 0;
+    std::vector<std::type_index> m_WarnedListKinds;
 };
 
 // The process pool, built on first use (already during static initialisation). It is never destroyed, so static
@@ -83,7 +108,7 @@ private:
 CSmallBlockPool& GetSmallBlockPool();
 
 // Counted on the process pool; see CSmallBlockPool::CountNonPooledListAllocation.
-void CountNonPooledListAllocation();
+void CountNonPooledListAllocation(const std::type_info& kind);
 
 // Base of the engine classes whose objects come from the process pool. A polymorphic class is deleted through its
 // virtual destructor, which passes the size of the most derived class, so the block goes back to its own class.
@@ -105,6 +130,12 @@ inline void* CSmallBlockPool::Alloc(std::size_t size)
         return block;
     }
     SSizeClass& sizeClass = m_Classes[GetClassIndex(size)];
+    if constexpr (kAddressSanitizerBuild) {
+        if (m_Source == EBlockSource::OwnHeapAllocations) {
+            ++sizeClass.m_BlocksInUse;
+            return ::operator new(size);
+        }
+    }
     SFreeBlock* block = sizeClass.m_FreeList;
     if (!block)
         block = AddChunk(sizeClass);
@@ -122,6 +153,14 @@ inline void CSmallBlockPool::Free(void* block, std::size_t size)
         return;
     }
     SSizeClass& sizeClass = m_Classes[GetClassIndex(size)];
+    if constexpr (kAddressSanitizerBuild) {
+        if (m_Source == EBlockSource::OwnHeapAllocations) {
+            --sizeClass.m_BlocksInUse;
+            // Sized, so that a size other than the one asked for is reported.
+            ::operator delete(block, size);
+            return;
+        }
+    }
     sizeClass.m_FreeList = ::new (block) SFreeBlock{sizeClass.m_FreeList};
     --sizeClass.m_BlocksInUse;
 }

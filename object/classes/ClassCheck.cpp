@@ -11,8 +11,9 @@ bool CheckClassForProperty(const CJString& name, const CClassInfo* found, const 
                            const CProperty& property, bool mustCreate, bool exactClass, CObjectStream* stream)
 {
     const CJString eightBitName = name.GetEightBitForm();
-    const CJString fileNameText = GetCurrentObjectFileName().GetEightBitForm();
-    const char* const fileName = fileNameText.GetText();
+    // Only a report quotes the file name: it is joined from its parts when asked for, which every nested object
+    // read passing through here must not pay for.
+    const auto fileName = [] { return GetCurrentObjectFileName().GetEightBitForm(); };
     CJString report;
     if (!found) {
         if (stream && stream->IsQuiet()) {
@@ -20,13 +21,13 @@ bool CheckClassForProperty(const CJString& name, const CClassInfo* found, const 
             return false;
         }
         report.Format("Tried to use an unknown class \"%s\" for a \"%s\" (%s). Last file opened = \"%s\"",
-                      eightBitName.GetText(), property.GetName(), required.GetName(), fileName);
+                      eightBitName.GetText(), property.GetName(), required.GetName(), fileName().GetText());
     } else if (exactClass ? found != &required : !found->IsDerivedFrom(&required)) {
         report.Format("Tried to use a %s for a %s when a %s is expected. Last file opened = \"%s\"",
-                      found->GetName(), property.GetName(), required.GetName(), fileName);
+                      found->GetName(), property.GetName(), required.GetName(), fileName().GetText());
     } else if (mustCreate && found->IsAbstract()) {
         report.Format("Tried to use the abstract class \"%s\" for a \"%s\" (%s). Last file opened = \"%s\"",
-                      found->GetName(), property.GetName(), required.GetName(), fileName);
+                      found->GetName(), property.GetName(), required.GetName(), fileName().GetText());
     } else {
         return true;
     }

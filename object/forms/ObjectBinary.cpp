@@ -62,6 +62,9 @@ bool CObject::ReadBin(CObjectStream& stream)
 {
     CPerformanceMonitorScope scope(g_ReadBinMonitor);
     NotifyLoadProgress();
+    const CObjectNestingScope nesting(stream);
+    if (nesting.IsTooDeep())
+        return false;
     float version = 0.0f;
     if (!ReadFloatBits(stream, version))
         return false;

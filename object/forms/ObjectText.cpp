@@ -84,6 +84,16 @@ void SkipUnknownBlock(CObjectStream& stream)
     }
 }
 
+// Damage in the text's structure: a quiet read (text from outside the content) only fails, any other read ends the
+// program with the fatal report.
+bool ReportDamagedStructure(CObjectStream& stream, const CJString& report)
+{
+    if (!stream.IsQuiet())
+        ExitWithFatalError("Fatal Error", report);
+    stream.SetErrorText(report);
+    return false;
+}
+
 // By name (or alternate name), else the property that claims lines of that name.
 const CProperty* FindPropertyForLine(const CClassInfo& classInfo, const CJString& name)
 {
@@ -133,6 +143,14 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
     CPerformanceMonitorScope scope(g_ReadMonitor);
     NotifyLoadProgress();
     const CClassInfo* const classInfo = GetClassInfo();
+    const CObjectNestingScope nesting(stream);
+    if (nesting.IsTooDeep()) {
+        CJString report;
+        report.Format("Found objects nested more than %d deep while parsing class \"%s\" in file \"%s\".",
+                      CObjectStream::kDeepestNesting, classInfo->GetName(),
+                      GetCurrentObjectFileName().GetEightBitForm().GetText());
+        return ReportDamagedStructure(stream, report);
+    }
     CJString line;
     const char* text = nullptr;
 
@@ -181,12 +199,7 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
             report.Format("Found unexpected '{' while parsing class \"%s\" in file \"%s\".  ReadCustomProperties was "
                           "likely overridden without calling through to the base class for unhandled properties.",
                           classInfo->GetName(), GetCurrentObjectFileName().GetEightBitForm().GetText());
-            // Text from outside the content must not end the program: a quiet read only fails.
-            if (stream.IsQuiet()) {
-                stream.SetErrorText(report);
-                return false;
-            }
-            ExitWithFatalError("Fatal Error", report);
+            return ReportDamagedStructure(stream, report);
         }
         const char* const equals = std::strchr(text, '=');
         if (!equals)

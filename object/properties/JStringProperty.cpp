@@ -1,5 +1,6 @@
 #include "object/properties/JStringProperty.h"
 
+#include "core/localisation/LocalizationTable.h"
 #include "core/localisation/LocalizedString.h"
 #include "core/strings/StringRoutines.h"
 #include "object/classes/Object.h"
@@ -111,6 +112,23 @@ void CJStringProperty::Store(void* object, const CJString& text) const
     Translate(object);
 }
 
+void CJStringProperty::StoreRead(void* object, const CJString& text, CObjectStream* stream) const
+{
+    if (!m_Localized || !stream || !stream->IsQuiet()) {
+        Store(object, text);
+        return;
+    }
+    // Text from outside the content (a paste) with a damaged token fails the read rather than open the
+    // translation's error box; the box belongs to the game's own files.
+    CJString error;
+    CLocalizationTable& table = GetLocalizationTable();
+    CJString* const previous = table.SetQuietReports(&error);
+    Store(object, text);
+    table.SetQuietReports(previous);
+    if (error.IsNotEmpty())
+        stream->SetErrorText(error);
+}
+
 void CJStringProperty::SetValue(void* object, const CJString& text) const
 {
     if (!m_Callback) {
@@ -189,7 +207,7 @@ void CJStringProperty::FromText(void* object, const CJString& text, CObjectStrea
     value.DecodeUnicodeHex();
     if (value.IsWide() && value.IsEightBit())
         value.MakeNarrow();
-    Store(object, value);
+    StoreRead(object, value, stream);
 }
 
 bool CJStringProperty::ShouldWrite(const void* object) const

@@ -52,6 +52,8 @@ public:
 private:
     // Stores the text without the change callback; a localized member is translated.
     void Store(void* object, const CJString& text) const;
+    // Store for the text reader: a quiet stream takes a translation error as its own error, without a box.
+    void StoreRead(void* object, const CJString& text, CObjectStream* stream) const;
     void Translate(void* object) const;
 
     bool m_Localized;

@@ -1,6 +1,5 @@
 #include "object/properties/ListPropertyABC.h"
 
-#include "core/files/CurrentObjectFile.h"
 #include "core/lists/VirtualArray.h"
 #include "object/classes/Object.h"
 #include "object/classes/ObjectVisitor.h"
@@ -15,15 +14,6 @@ const char kDefaultValueSource[] = "The Program EXE (C++ Source Code's default v
 
 // Stored names longer than this are damage, not names.
 constexpr int kLongestStoredName = 255;
-
-// The current object file name with ":" and the property's name, so reports say which member looked.
-CJString NameOfLookup(const CProperty& property)
-{
-    CJString name = GetCurrentObjectFileName();
-    name.Append(":");
-    name.Append(property.GetNameString());
-    return name;
-}
 
 bool IsInList(const CVirtualArray* list, int32_t index)
 {
@@ -104,7 +94,8 @@ int32_t CListPropertyABC::ResolveName(const void* object, const CJString& name, 
 {
     if (name.IsEmpty())
         return 0;
-    const CCurrentObjectFileNameScope scope(NameOfLookup(*this));
+    // Reports say which member looked.
+    const auto scope = CCurrentObjectFileNameScope::Extending(GetNameString());
     const CVirtualArray* const list = GetList(object);
     const int32_t found = list ? list->Find(name, -1) : -1;
     if (found >= 0)
@@ -206,7 +197,8 @@ bool CListPropertyABC::ReadBin(void* object, CObjectStream& stream) const
         return false;
     int32_t index = name.IsEmpty() ? 0 : -1;
     if (name.IsNotEmpty()) {
-        const CCurrentObjectFileNameScope scope(NameOfLookup(*this));
+        // Reports say which member looked.
+        const auto scope = CCurrentObjectFileNameScope::Extending(GetNameString());
         if (const CVirtualArray* const list = GetList(object))
             index = list->Find(name, -1);
     }

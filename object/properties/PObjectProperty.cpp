@@ -1,6 +1,5 @@
 #include "object/properties/PObjectProperty.h"
 
-#include "core/files/CurrentObjectFile.h"
 #include "core/files/MemFileBuf.h"
 #include "object/classes/ClassCheck.h"
 #include "object/classes/ClassInfo.h"
@@ -264,10 +263,7 @@ void CPObjectProperty::ReadLine(void* object, const CJString* lineName, const CJ
     held->BeforeRead();
     held->ResetToDefaults();
     {
-        CJString nested = GetCurrentObjectFileName();
-        nested.Append(":");
-        nested.Append(GetNameString());
-        const CCurrentObjectFileNameScope scope(nested);
+        const auto scope = CCurrentObjectFileNameScope::Extending(GetNameString());
         if (inlineMode) {
             stream->Seek(position);
             held->ReadAsciiNoReset(*stream, true);

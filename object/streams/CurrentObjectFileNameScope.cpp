@@ -2,12 +2,22 @@
 
 #include "core/files/CurrentObjectFile.h"
 
-CCurrentObjectFileNameScope::CCurrentObjectFileNameScope(const CJString& name) : m_Previous(GetCurrentObjectFileName())
+CCurrentObjectFileNameScope::CCurrentObjectFileNameScope(const CJString& name)
 {
-    SetCurrentObjectFileName(name);
+    PushCurrentObjectFileName(name);
+}
+
+CCurrentObjectFileNameScope::CCurrentObjectFileNameScope(const CJString& part, SExtension)
+{
+    PushCurrentObjectFileNameExtension(part);
+}
+
+CCurrentObjectFileNameScope CCurrentObjectFileNameScope::Extending(const CJString& part)
+{
+    return CCurrentObjectFileNameScope(part, SExtension{});
 }
 
 CCurrentObjectFileNameScope::~CCurrentObjectFileNameScope()
 {
-    SetCurrentObjectFileName(m_Previous);
+    PopCurrentObjectFileName();
 }

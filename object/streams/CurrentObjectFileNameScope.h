@@ -1,15 +1,20 @@
 #pragma once
 
-#include "core/strings/JString.h"
+class CJString;
 
 // Names the source of the objects read while it lives, and gives the previous name back on every way out.
 class CCurrentObjectFileNameScope {
 public:
+    // The name stands alone while the scope lives.
     explicit CCurrentObjectFileNameScope(const CJString& name);
+    // The current name with ":" and the part (the property that holds an object read inside another, or the list
+    // property that looks a name up).
+    static CCurrentObjectFileNameScope Extending(const CJString& part);
     ~CCurrentObjectFileNameScope();
     CCurrentObjectFileNameScope(const CCurrentObjectFileNameScope&) = delete;
     CCurrentObjectFileNameScope& operator=(const CCurrentObjectFileNameScope&) = delete;
 
 private:
-    CJString m_Previous;
+    struct SExtension {};
+    CCurrentObjectFileNameScope(const CJString& part, SExtension);
 };

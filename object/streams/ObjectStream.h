@@ -50,6 +50,12 @@ public:
     // Bytes from the position to the end: the most that counts read from the stream can stand for.
     uint32_t GetBytesLeft() const;
 
+    // Objects read inside one another. The readers go no deeper than this, far deeper than any content nests, so
+    // that damaged data cannot run the stack out. Enter answers false past it; every enter is matched by a leave.
+    static constexpr int32_t kDeepestNesting = 256;
+    bool EnterNestedObject() { return ++m_Nesting <= kDeepestNesting; }
+    void LeaveNestedObject() { --m_Nesting; }
+
 private:
     void StartTracker(uint32_t flags, bool untracked);
 
@@ -61,6 +67,22 @@ private:
     CJString m_ErrorContext;
     CJString m_ErrorText;
     bool m_WriteEveryProperty = false;
+    int32_t m_Nesting = 0;
+};
+
+// One level of object nesting on the stream while it lives.
+class CObjectNestingScope {
+public:
+    explicit CObjectNestingScope(CObjectStream& stream) : m_Stream(stream), m_TooDeep(!stream.EnterNestedObject()) {}
+    ~CObjectNestingScope() { m_Stream.LeaveNestedObject(); }
+    CObjectNestingScope(const CObjectNestingScope&) = delete;
+    CObjectNestingScope& operator=(const CObjectNestingScope&) = delete;
+
+    bool IsTooDeep() const { return m_TooDeep; }
+
+private:
+    CObjectStream& m_Stream;
+    const bool m_TooDeep;
 };
 
 // A 4-byte length and that many characters. A length beyond the bytes left in the stream sets errno to ERANGE,

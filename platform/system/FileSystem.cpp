@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <system_error>
 #include <utility>
 
 namespace platform {
@@ -492,32 +493,47 @@ bool File::Flush()
     return m_Fd >= 0 && fsync(m_Fd) == 0;
 }
 
-bool WriteFileAtomically(const std::string& path, const void* bytes, int64_t size)
+bool WriteFileAtomically(const std::string& path, const void* bytes, int64_t size, std::string* reason)
 {
-    if (size < 0 || (size > 0 && !bytes))
+    const auto fail = [reason](const std::string& why) {
+        if (reason)
+            *reason = why;
         return false;
+    };
+    // The system's words for the step that failed.
+    const auto failWithError = [&fail](int error) { return fail(std::generic_category().message(error)); };
+    if (size < 0 || (size > 0 && !bytes))
+        return fail("there is nothing to write");
     const std::string resolved = ResolvePath(path);
     if (resolved.empty() || resolved.back() == '/')
-        return false;
+        return fail("the path names no file");
     struct stat old;
     const bool replacing = StatResolved(resolved, old);
-    if (replacing && (S_ISDIR(old.st_mode) || IsReadOnlyMode(old.st_mode)))
-        return false;
+    if (replacing && S_ISDIR(old.st_mode))
+        return failWithError(EISDIR);
+    if (replacing && IsReadOnlyMode(old.st_mode))
+        return fail("the file is read-only");
 
     const std::string folder = ParentFolder(resolved);
     std::string temporary;
     const int fd = CreateUniqueFile(folder, FileNamePart(resolved), temporary);
     if (fd < 0)
-        return false;
-    bool ok = WriteAll(fd, bytes, size) == size;
-    if (ok && replacing)
-        ok = fchmod(fd, old.st_mode & 07777) == 0;
-    ok = ok && fsync(fd) == 0;
-    ok = CloseChecked(fd) && ok;
-    ok = ok && rename(temporary.c_str(), resolved.c_str()) == 0;
-    if (!ok) {
+        return failWithError(errno);
+    int error = 0;
+    errno = 0;
+    if (WriteAll(fd, bytes, size) != size)
+        error = errno ? errno : ENOSPC; // a write that takes nothing without an error finds the disk full
+    else if (replacing && fchmod(fd, old.st_mode & 07777) != 0)
+        error = errno;
+    else if (fsync(fd) != 0)
+        error = errno;
+    if (!CloseChecked(fd) && error == 0)
+        error = errno;
+    if (error == 0 && rename(temporary.c_str(), resolved.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
         unlink(temporary.c_str());
-        return false;
+        return failWithError(error);
     }
     // The rename itself reaches the disk with the folder; a failure here no longer puts the old file at risk.
     const int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -81,7 +81,8 @@ private:
 
 // Writes a whole file safely: the bytes go to a temporary file in the same folder, which is checked, flushed and
 // renamed over the target. On any failure (a read-only target included) the old file is left as it was and false is
-// answered. A replaced file keeps its permissions.
-bool WriteFileAtomically(const std::string& path, const void* bytes, int64_t size);
+// answered, with the reason in words in `reason` when one is given (the system's own, such as "No space left on
+// device"). A replaced file keeps its permissions.
+bool WriteFileAtomically(const std::string& path, const void* bytes, int64_t size, std::string* reason = nullptr);
 
 } // namespace platform

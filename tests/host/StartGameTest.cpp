@@ -1,5 +1,8 @@
 // The shell end to end: StartGame on the headless back ends, driven by queued window messages and the test clock.
 #include "core/system/HostStartupRecord.h"
+#include "graphics/frames/sequences/Sequence.h"
+#include "game/framework/services/ShopService.h"
+#include "game/progression/profiles/Stats.h"
 
 #include "support/TempFolder.h"
 
@@ -7,10 +10,16 @@
 #include "platform/system/Process.h"
 #include "platform/window/Window.h"
 
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <string>
 
 namespace {
@@ -43,12 +52,48 @@ void QueueClockStep(uint32_t ms)
     platform::QueueHeadlessMessage(step);
 }
 
+
+// Every file below the folder, by its path from there.
+std::set<std::string> FilesBelow(const std::filesystem::path& folder)
+{
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (!entry.is_directory())
+            files.insert(entry.path().lexically_relative(folder).string());
+    return files;
+}
+
 // Runs StartGame in the calling (forked) process and turns its return value into the exit code.
 [[noreturn]] void StartAndExitWithResult(CHostStartupRecord record)
 {
     const int result = StartGame(&record);
     std::exit(result == -1 ? 100 : (result == 0 ? 101 : 102));
 }
+
+// The game started in a fork of this process, in a working folder that holds a copy of the game's content, so that
+// nothing the game writes reaches the source tree. The child must write into this process's folder: it is forked as
+// it is rather than the test run again.
+class StartGameWithContent : public testing::Test {
+protected:
+    StartGameWithContent() : m_Host(m_Folder.Path().string())
+    {
+        GTEST_FLAG_SET(death_test_style, "fast");
+        std::filesystem::copy(TATTERLY_SOURCE_DIR "/data", m_Folder / "Data", std::filesystem::copy_options::recursive);
+    }
+
+    // In the child: plenty of disk, the test clock and an active window, then the queued input, then the game.
+    [[noreturn]] void Play(const std::function<void()>& queueInput)
+    {
+        platform::SetFreeDiskBytesOverride(uint64_t{1} << 40);
+        platform::UseTestClock(1000);
+        QueueActivation();
+        queueInput();
+        StartAndExitWithResult(m_Host.Record());
+    }
+
+    TempFolder m_Folder;
+    FakeHost m_Host;
+};
 
 } // namespace
 
@@ -91,32 +136,68 @@ TEST(StartGame, ReturnsZeroWhenTheFolderIsNotWritable)
         testing::ExitedWithCode(101), "Error: Executable path is not writable.");
 }
 
-TEST(StartGame, RunsUntilTheWindowClosesAndExitsWithZero)
+TEST_F(StartGameWithContent, RunsUntilTheWindowClosesAndExitsWithZero)
 {
-    // The child must write into this process's folder: fork it as it is rather than run the test again.
-    GTEST_FLAG_SET(death_test_style, "fast");
-    TempFolder folder;
-    FakeHost host(folder.Path().string());
-    // The game's own content, copied so that the caches it writes stay out of the source tree.
-    std::filesystem::copy(TATTERLY_SOURCE_DIR "/data", folder / "Data", std::filesystem::copy_options::recursive);
-    EXPECT_EXIT(
-        {
-            platform::SetFreeDiskBytesOverride(uint64_t{1} << 40);
-            platform::UseTestClock(1000);
-            QueueActivation();
-            for (int i = 0; i < 10; ++i)
-                QueueClockStep(17);
-            platform::QueueHeadlessMessage(Make(platform::MessageKind::Close));
-            StartAndExitWithResult(host.Record());
-        },
-        testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(Play([] {
+                    for (int i = 0; i < 10; ++i)
+                        QueueClockStep(17);
+                    platform::QueueHeadlessMessage(Make(platform::MessageKind::Close));
+                }),
+                testing::ExitedWithCode(0), "");
 
     // Every start writes the screen size into the settings file in the working folder.
-    const std::string settings = ReadWholeFile(folder / "Tatterly.CFG");
+    const std::string settings = ReadWholeFile(m_Folder / "Tatterly.CFG");
     EXPECT_NE(settings.find("[Options]"), std::string::npos) << settings;
     EXPECT_NE(settings.find("Screen Width=1024"), std::string::npos) << settings;
     EXPECT_NE(settings.find("Screen Height=768"), std::string::npos) << settings;
     // The writability probes leave nothing behind.
-    EXPECT_FALSE(std::filesystem::exists(folder / "TestDestinationReadibility.txt"));
-    EXPECT_FALSE(std::filesystem::exists(folder / "TestSave.dat"));
+    EXPECT_FALSE(std::filesystem::exists(m_Folder / "TestDestinationReadibility.txt"));
+    EXPECT_FALSE(std::filesystem::exists(m_Folder / "TestSave.dat"));
+}
+
+TEST_F(StartGameWithContent, TellsAtQuitThatTheStatisticsCouldNotBeSavedAndKeepsTheOldFile)
+{
+    // An earlier play's statistics, as plain text: one profile, whose name is too varied to compress, so the file
+    // the quit saves is larger than the disk lets any file grow (below). What the game prints stays under that.
+    std::string name;
+    for (uint32_t i = 0, seed = 12345; i < 20000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        name += static_cast<char>('a' + (seed >> 16) % 26);
+    }
+    const std::string earlier = "CStats\r\n{\r\nPlayers=Array\r\n{\r\nItem Count=1\r\nPlayer=CPlayerStats\r\n{\r\n"
+                                "Name=" + name + "\r\nChannel=Corvane\r\n}\r\n}\r\nCurrent Player=0\r\n}\r\n";
+    m_Folder.Write("Stats.dat", earlier);
+    EXPECT_EXIT(Play([] {
+                    // The statistics load on the first step of play; the window closes before that, while the game
+                    // starts, so they are loaded here, after the libraries their profiles name, which the game
+                    // would open a little later.
+                    platform::QueueHeadlessProbe([] {
+                        GetShopService().Get().OpenLibraries();
+                        CStats::Get();
+                    });
+                    platform::QueueHeadlessMessage(Make(platform::MessageKind::Close));
+                    rlimit limit;
+                    getrlimit(RLIMIT_FSIZE, &limit);
+                    limit.rlim_cur = 8192;
+                    setrlimit(RLIMIT_FSIZE, &limit);
+                    std::signal(SIGXFSZ, SIG_IGN);
+                }),
+                testing::ExitedWithCode(0),
+                "Progress Not Saved: Your progress could not be saved to \"Stats.dat\": File too large\\.  The "
+                "progress saved before is kept\\.");
+    EXPECT_EQ(ReadWholeFile(m_Folder / "Stats.dat"), earlier);
+}
+
+TEST_F(StartGameWithContent, BuildsItsCachesInTheWorkingFolderAndWritesNothingIntoItsContent)
+{
+    EXPECT_EXIT(Play([] {
+                    // A sequence the game has not built yet is built from its image and cached.
+                    platform::QueueHeadlessProbe([] {
+                        CSequence thimble;
+                        std::exit(thimble.Load("Resources", "Thimble", true, nullptr) ? 3 : 4);
+                    });
+                }),
+                testing::ExitedWithCode(3), "");
+    EXPECT_TRUE(std::filesystem::exists(m_Folder / "Cache/Resources/Thimble.Sequence"));
+    EXPECT_EQ(FilesBelow(m_Folder / "Data"), FilesBelow(TATTERLY_SOURCE_DIR "/data"));
 }

@@ -4,10 +4,14 @@
 #include "support/TempFolder.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -337,10 +341,38 @@ TEST(WriteFileAtomically, LeavesTheOldFileOnFailure)
     const std::string path = temp.Write("Stats.dat", "old content");
     temp.Write("Folder/inside.txt", "x");
 
-    EXPECT_FALSE(WriteFileAtomically(temp / "missing/Stats.dat", "new", 3));
-    EXPECT_FALSE(WriteFileAtomically(temp / "folder", "new", 3));
-    EXPECT_FALSE(WriteFileAtomically(path, nullptr, 3));
+    struct Case {
+        std::string path;
+        const char* bytes;
+        const char* reason;
+    } const cases[] = {
+        {temp / "missing/Stats.dat", "new", "No such file or directory"},
+        {temp / "folder", "new", "Is a directory"},
+        {path, nullptr, "there is nothing to write"},
+    };
+    for (const Case& c : cases) {
+        std::string reason;
+        EXPECT_FALSE(WriteFileAtomically(c.path, c.bytes, 3, &reason)) << c.path;
+        EXPECT_EQ(reason, c.reason) << c.path;
+    }
     EXPECT_EQ(AllNames(temp.Path()), (std::set<std::string>{"Folder", "Stats.dat"}));
+
+    // A write the system stops part way (here at a file-size limit, as a full disk would) says why. The limit
+    // leaves room for what the test prints.
+    EXPECT_EXIT(
+        {
+            rlimit limit;
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 4096;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, SIG_IGN);
+            std::string reason;
+            const std::string larger(8192, 'n');
+            const bool written = WriteFileAtomically(path, larger.data(), 8192, &reason);
+            std::fprintf(stderr, "%s\n", reason.c_str());
+            std::exit(!written && ReadWholeFile(path) == "old content" ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "File too large");
 
     if (!RunsAsSuperuser()) {
         std::filesystem::permissions(temp.Path(), std::filesystem::perms::owner_write,

@@ -9,9 +9,12 @@
 #include "MessageText.h"
 #include "RealScreen.h"
 
+#include "XWindowSize.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -254,4 +257,25 @@ TEST_F(SdlWindowTest, SwitchesBetweenAWindowAndTheWholeDisplay)
     window.GetClientSize(width, height);
     EXPECT_EQ(width, 300);
     EXPECT_EQ(height, 200);
+}
+
+// Full screen is a request to the window manager, and a bare X server (a kiosk, or Xvfb as the gpu tests use) has
+// none: the window must cover the display by itself. CTest runs this test on SDL's X11 driver.
+TEST_F(SdlWindowTest, CoversTheDisplayWithoutAWindowManager)
+{
+    const char* const driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "x11") != 0)
+        GTEST_SKIP() << "needs SDL's X11 driver on an X server";
+    SdlWindow& window = m_Screen->window;
+    window.SetWindowedStyle();
+    window.SetClientSize(320, 240);
+    window.SetFullScreenStyle();
+    DrainMessages(window);
+    int displayWidth = 0, displayHeight = 0;
+    window.GetDisplaySize(displayWidth, displayHeight);
+    int width = 0, height = 0;
+    ASSERT_TRUE(GetXWindowSize(window.GetNativeHandle(), width, height));
+    EXPECT_EQ(width, displayWidth);
+    EXPECT_EQ(height, displayHeight);
+    window.SetWindowedStyle();
 }

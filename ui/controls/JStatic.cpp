@@ -18,11 +18,13 @@ const char* const kEmptyTextSizing = "XXX";
 CJStatic::CJStatic(CJWindow* parent) : CJWindow(parent)
 {
     Initialize();
+    SizeToText();
 }
 
 CJStatic::CJStatic(CJWindow* parent, const CJString& text) : CJWindow(parent)
 {
     Initialize();
+    // Sized by this text alone: sizing the still-empty label first would leave it at least as wide as an empty one.
     SetText(text);
 }
 
@@ -35,7 +37,6 @@ void CJStatic::Initialize()
         m_Skin.reset(theme->CreateStaticTextSkin(*this));
     const int32_t lineHeight = GetFont() ? GetFont()->GetLineHeight() : 0;
     SetHeight(lineHeight + 2 * GetBevelWidth() + 2);
-    SizeToText();
 }
 
 int32_t CJStatic::GetTextBlockWidth(int32_t width)

@@ -1,5 +1,6 @@
 #include "game/progression/profiles/Stats.h"
 
+#include "core/files/AtomicFileBuf.h"
 #include "core/files/DataPath.h"
 #include "core/files/DiskQueries.h"
 #include "core/files/FileOpenFlags.h"
@@ -53,6 +54,19 @@ CJString ResolveStatsPath(const CJString& path)
     return ResolveDataPath(text, kStatsFileFlags | GetImplicitOpenFlags(text, kStatsFileFlags));
 }
 
+// At quit a failed save is the player's last chance to hear that this play's progress is lost; the file saved
+// before stays as it was.
+void ReportFailedSave(const CJString& path)
+{
+    CJString reason = TakeLastWriteFailure();
+    if (reason.IsEmpty())
+        reason = "the file or its folder cannot be written to";
+    CJString text;
+    text.Format("Your progress could not be saved to \"%s\": %s.  The progress saved before is kept.",
+                path.GetText(), reason.GetText());
+    ShowMessage("Progress Not Saved", text.GetText());
+}
+
 } // namespace
 
 TATTERLY_IMPLEMENT_CLASS_WITHOUT_PARENT(CStats, 1.0f, &RegisterStats)
@@ -82,7 +96,11 @@ bool CStats::Shutdown()
     std::unique_ptr<CStats>& stats = Instance();
     if (!stats)
         return true;
+    // Only this save's failure is told.
+    TakeLastWriteFailure();
     const bool saved = stats->Save();
+    if (!saved)
+        ReportFailedSave(ResolveStatsPath(stats->m_Path));
     stats.reset();
     return saved;
 }

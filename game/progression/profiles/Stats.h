@@ -31,7 +31,8 @@ public:
 
     // The process's statistics, loaded (or created) on first use. The quit sequence calls Shutdown.
     static CStats& Get();
-    // Saves the process's statistics if they were loaded and releases them; false when the save failed.
+    // Saves the process's statistics if they were loaded and releases them; false when the save failed, which a box
+    // tells the player with the reason (the file saved before is kept).
     static bool Shutdown();
 
     // Reads the file, keeps a current profile of the running channel, and creates one when there is none.

@@ -36,6 +36,10 @@
 
 namespace {
 
+// Row tables hold 32-bit offsets: a frame is held to the bytes they reach, so no offset into it, counted in pixels
+// or in bytes, passes them.
+constexpr size_t kLargestFrameBytes = static_cast<size_t>(INT32_MAX);
+
 CPerformanceMonitor& GetConstructionMonitor()
 {
     static CPerformanceMonitor monitor("CFrame_CFrame", 0, 0.0f);
@@ -129,10 +133,12 @@ int32_t CFrame::Allocate(int32_t width, int32_t height, int32_t depth)
     FreeStorage();
     if (bytesPerPixel == 0 || width < 0 || height < 0 || width > 0xFFFF || height > 0xFFFF)
         return 0;
+    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * bytesPerPixel;
+    if (bytes > kLargestFrameBytes)
+        return 0;
     m_Width = static_cast<uint16_t>(width);
     m_Height = static_cast<uint16_t>(height);
     SetDepthFlags(depth);
-    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * bytesPerPixel;
     if (bytes > 0)
         m_Planes[0] = static_cast<uint8_t*>(std::calloc(bytes, 1));
     return width;
@@ -152,10 +158,15 @@ void CFrame::SetupRows(int32_t pitch, bool rebuild)
     m_Log2Width = FloorLog2(m_Width);
     m_Log2Height = FloorLog2(m_Height);
     if (m_Height != 0 && rebuild) {
-        const int32_t entries = std::max<int32_t>(m_Height, 2);
-        auto* rows = static_cast<int32_t*>(std::malloc(sizeof(int32_t) * static_cast<size_t>(entries)));
-        for (int32_t i = 0; i < entries; ++i)
-            rows[i] = i * pitch;
+        const size_t entries = std::max<size_t>(m_Height, 2);
+        // A table whose last offset would not fit its 32 bits is never made: such a frame keeps no storage.
+        if (pitch < 0 || (entries - 1) * static_cast<size_t>(pitch) > kLargestFrameBytes) {
+            FreeStorage();
+            return;
+        }
+        auto* rows = static_cast<int32_t*>(std::malloc(sizeof(int32_t) * entries));
+        for (size_t i = 0; i < entries; ++i)
+            rows[i] = static_cast<int32_t>(i * static_cast<size_t>(pitch));
         std::free(m_Rows[0]);
         m_Rows[0] = rows;
     }

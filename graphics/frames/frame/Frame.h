@@ -23,8 +23,8 @@ public:
 
     // Storage.
     // Keeps plain pixels of exactly that size and depth untouched and answers the pitch; otherwise new zeroed
-    // pixels, answering the width. 0, without storage, for a depth other than 8, 16, 24 or 32 or a size beyond
-    // 65535.
+    // pixels, answering the width. 0, without storage, for a depth other than 8, 16, 24 or 32, a size beyond
+    // 65535, or more bytes than 32-bit offsets reach (2^31 - 1).
     int32_t Allocate(int32_t width, int32_t height, int32_t depth);
     int32_t Create(int32_t width, int32_t height, int32_t depth);
     // The hot spot moves to the corner; with `rebuild` the row table becomes max(height, 2) entries of i * pitch.

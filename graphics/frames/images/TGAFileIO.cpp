@@ -46,47 +46,68 @@ bool ParseHeader(const uint8_t* data, size_t size, STgaHeader& header)
            (header.m_PixelDepth == 24 || header.m_PixelDepth == 32);
 }
 
-// Fewest bytes the pixel data of an accepted header can take: every run-length packet covers at most 128 pixels and
-// costs its header byte and one pixel. Checked before the frame is made, so a short file cannot ask for a huge one.
-size_t GetLeastDataSize(const STgaHeader& header)
+int32_t GetDestinationRow(const STgaHeader& header, int32_t storedRow)
 {
-    const size_t bytesPerPixel = static_cast<size_t>(header.m_PixelDepth / 8);
-    const size_t width = static_cast<size_t>(header.m_Width);
-    const size_t height = static_cast<size_t>(header.m_Height);
-    if (header.m_ImageType == kTypeRunLength)
-        return height * ((width + 127) / 128) * (1 + bytesPerPixel);
-    return height * width * bytesPerPixel;
+    return (header.m_Descriptor & kTopRowFirst) ? storedRow : header.m_Height - 1 - storedRow;
 }
 
-// Reads the run-length packets of one row into `row`. False when the data ends first; `overrun` is set when a packet
-// passes the row's end (nothing is written past it).
-bool UnpackRow(const uint8_t* data, size_t size, size_t& at, int32_t width, int32_t bytesPerPixel, uint8_t* row,
-               bool& overrun)
+enum class RowUnpack { Whole, DataEnds, PassesRowEnd };
+
+// Reads the run-length packets of one row, into `row` when it is given (a walk without it only checks the packets).
+// Nothing is written past the row's end.
+RowUnpack UnpackRow(const uint8_t* data, size_t size, size_t& at, int32_t width, int32_t bytesPerPixel, uint8_t* row)
 {
     int32_t done = 0;
     while (done < width) {
         if (at >= size)
-            return false;
+            return RowUnpack::DataEnds;
         const uint8_t packet = data[at++];
         const int32_t count = (packet & 0x7F) + 1;
-        if (done + count > width) {
-            overrun = true;
-            return false;
-        }
+        if (done + count > width)
+            return RowUnpack::PassesRowEnd;
         const size_t bytes = static_cast<size_t>((packet & 0x80) ? bytesPerPixel : count * bytesPerPixel);
         if (size - at < bytes)
-            return false;
-        uint8_t* to = row + static_cast<size_t>(done) * bytesPerPixel;
-        if (packet & 0x80) {
-            for (int32_t i = 0; i < count; ++i)
-                std::memcpy(to + static_cast<size_t>(i) * bytesPerPixel, data + at, bytesPerPixel);
-        } else {
-            std::memcpy(to, data + at, bytes);
+            return RowUnpack::DataEnds;
+        if (row) {
+            uint8_t* to = row + static_cast<size_t>(done) * bytesPerPixel;
+            if (packet & 0x80) {
+                for (int32_t i = 0; i < count; ++i)
+                    std::memcpy(to + static_cast<size_t>(i) * bytesPerPixel, data + at, bytesPerPixel);
+            } else {
+                std::memcpy(to, data + at, bytes);
+            }
         }
         at += bytes;
         done += count;
     }
-    return true;
+    return RowUnpack::Whole;
+}
+
+// Whether the pixel data can fill the image, checked before the frame is made so that a short file cannot ask for
+// a huge one. Raw rows must all be there. Run-length packets are walked in order, so the first fault the reader would
+// meet decides: a packet that passes the end of its row is corruption to report (its destination row is given),
+// data that ends first is a file to refuse.
+TgaDecodeStatus CheckPixelData(const STgaHeader& header, const uint8_t* data, size_t size, size_t at,
+                               int32_t& corruptRow)
+{
+    const int32_t bytesPerPixel = header.m_PixelDepth / 8;
+    if (header.m_ImageType != kTypeRunLength) {
+        const size_t needed = static_cast<size_t>(header.m_Height) * static_cast<size_t>(header.m_Width) *
+                              static_cast<size_t>(bytesPerPixel);
+        return size - at < needed ? TgaDecodeStatus::Refused : TgaDecodeStatus::Decoded;
+    }
+    for (int32_t i = 0; i < header.m_Height; ++i) {
+        switch (UnpackRow(data, size, at, header.m_Width, bytesPerPixel, nullptr)) {
+        case RowUnpack::Whole:
+            break;
+        case RowUnpack::DataEnds:
+            return TgaDecodeStatus::Refused;
+        case RowUnpack::PassesRowEnd:
+            corruptRow = GetDestinationRow(header, i);
+            return TgaDecodeStatus::CorruptRow;
+        }
+    }
+    return TgaDecodeStatus::Decoded;
 }
 
 // One row of stored blue, green, red (and alpha) pixels into a frame row of the frame's depth.
@@ -122,7 +143,7 @@ void ConvertRow(const uint8_t* from, int32_t width, int32_t fromBytes, uint8_t* 
 int32_t PrepareFrame(CFrame& frame, int32_t width, int32_t height, int32_t depth)
 {
     const bool reusable = frame.HasPixels() && !frame.IsRunLength() && !(frame.GetFlags() & FrameBorrowed) &&
-                          frame.GetWidth() * frame.GetHeight() == width * height;
+                          int64_t{frame.GetWidth()} * frame.GetHeight() == int64_t{width} * height;
     if (reusable) {
         frame.SetSize(width, height);
         return frame.GetBitDepth();
@@ -225,8 +246,11 @@ TgaDecodeStatus DecodeTga(CFrame& frame, const uint8_t* data, size_t size, int32
     if (!ParseHeader(data, size, header) || header.m_Width == 0 || header.m_Height == 0)
         return TgaDecodeStatus::Refused;
     size_t at = kHeaderSize + header.m_IdLength;
-    if (at > size || size - at < GetLeastDataSize(header))
+    if (at > size)
         return TgaDecodeStatus::Refused;
+    if (const TgaDecodeStatus checked = CheckPixelData(header, data, size, at, corruptRow);
+        checked != TgaDecodeStatus::Decoded)
+        return checked;
     const int32_t width = header.m_Width;
     const int32_t height = header.m_Height;
     const int32_t depthMade = PrepareFrame(frame, width, height, depth);
@@ -240,14 +264,11 @@ TgaDecodeStatus DecodeTga(CFrame& frame, const uint8_t* data, size_t size, int32
     const size_t frameRowBytes = static_cast<size_t>(width) * (depthMade / 8);
     std::vector<uint8_t> scratch(header.m_ImageType == kTypeRunLength ? rowBytes : 0);
     for (int32_t i = 0; i < height; ++i) {
-        const int32_t row = (header.m_Descriptor & kTopRowFirst) ? i : height - 1 - i;
+        const int32_t row = GetDestinationRow(header, i);
         const uint8_t* stored = data + at;
         if (header.m_ImageType == kTypeRunLength) {
-            bool overrun = false;
-            if (!UnpackRow(data, size, at, width, fileBytes, scratch.data(), overrun)) {
-                corruptRow = overrun ? row : -1;
-                return overrun ? TgaDecodeStatus::CorruptRow : TgaDecodeStatus::Refused;
-            }
+            // The packets were checked before the frame was made.
+            UnpackRow(data, size, at, width, fileBytes, scratch.data());
             stored = scratch.data();
         } else {
             at += rowBytes;

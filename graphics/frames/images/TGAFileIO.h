@@ -34,5 +34,6 @@ enum class TgaDecodeStatus {
 };
 
 // The reader without its fatal report. Rows are converted into the frame's depth: the frame keeps its plain pixel
-// block and depth when it holds as many pixels as the image, and is made anew at `depth` otherwise.
+// block and depth when it holds as many pixels as the image, and is made anew at `depth` otherwise. Pixel data that
+// does not decode leaves the frame as it was.
 TgaDecodeStatus DecodeTga(CFrame& frame, const uint8_t* data, size_t size, int32_t depth, int32_t& corruptRow);

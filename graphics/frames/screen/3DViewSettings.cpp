@@ -133,14 +133,16 @@ void C3DViewSettings::ProjectPoint(float& x, float& y) const
 
 void C3DViewSettings::MapDisplayToGame(float& x, float& y) const
 {
-    // The centre of the window's pixel, into the back buffer past the bars the window adds, then out of the view
-    // past the bars the camera adds: the game pixel drawn under it, or a point outside the game area over a bar.
+    // The window's point, into the back buffer past the bars the window adds, then out of the view past the bars
+    // the camera adds: a plain proportional mapping that callers truncate, so pixel (0, 0) of the game area is game
+    // point (0, 0) and a point over a bar lies outside the game area. Where the back buffer fills the window without
+    // bars this is x / display width x game width.
     float left = 0.0f, top = 0.0f, width = 0.0f, height = 0.0f;
     GetPresentRect(*this, left, top, width, height);
     const float displayWidth = static_cast<float>(m_DisplayWidth);
     const float displayHeight = static_cast<float>(m_DisplayHeight);
-    const float pixelX = (x + 0.5f - left) * displayWidth / width;
-    const float pixelY = (y + 0.5f - top) * displayHeight / height;
+    const float pixelX = (x - left) * displayWidth / width;
+    const float pixelY = (y - top) * displayHeight / height;
 
     const CScreenFrame& screen = GetScreenFrame();
     const float gameWidth = static_cast<float>(screen.GetWidth());

@@ -86,6 +86,16 @@ void SdlWindow::SetFullScreenStyle()
 {
     if (!m_Window)
         return;
+    // The window is laid over the display before it asks for full screen: that request is a message to the window
+    // manager, and without one (a kiosk, a virtual display) nothing would ever size the window, which would stay at
+    // its first 1 x 1 in the corner. SDL only remembers the size of a window that is already full screen.
+    if ((SDL_GetWindowFlags(m_Window) & SDL_WINDOW_FULLSCREEN) == 0) {
+        SDL_Rect bounds{0, 0, 0, 0};
+        if (SDL_GetDisplayBounds(DisplayIndex(), &bounds) == 0 && bounds.w > 0 && bounds.h > 0) {
+            SDL_SetWindowPosition(m_Window, bounds.x, bounds.y);
+            SDL_SetWindowSize(m_Window, bounds.w, bounds.h);
+        }
+    }
     // Borderless over the desktop's own mode: switching never changes the display mode, so leaving full screen
     // has nothing to restore and other programs keep their layout.
     m_FullScreen = SDL_SetWindowFullscreen(m_Window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;

@@ -74,22 +74,34 @@ std::string CompressedBlockOf(const std::string& data)
 TEST(DataPath, ResolvesRelativePathsAgainstTheRootOfTheFlags)
 {
     SetDataRoot("Data");
+    // The game keeps its cache folder in the working folder while it runs.
     struct Case {
         const char* path;
         uint32_t flags;
+        bool cacheInWorkingFolder;
         const char* resolved;
     } const cases[] = {
-        {"Resources/x.txt", kOpenRead, "Data/Resources/x.txt"},
-        {"./Resources/x.txt", kOpenRead, "Data/Resources/x.txt"},
-        {"Stats.dat", kOpenWorkingFolder, "Stats.dat"},
-        {"Stats.dat", kOpenWorkingFolder2, "Stats.dat"},
-        {"Stats.dat", kOpenWorkingFolder3, "Stats.dat"},
-        {".\\Game.CFG", kOpenWorkingFolder, "Game.CFG"},
-        {"/tmp/x", kOpenRead, "/tmp/x"},
-        {"\\share\\x", kOpenRead, "\\share\\x"},
+        {"Resources/x.txt", kOpenRead, false, "Data/Resources/x.txt"},
+        {"./Resources/x.txt", kOpenRead, false, "Data/Resources/x.txt"},
+        {"Stats.dat", kOpenWorkingFolder, false, "Stats.dat"},
+        {"Stats.dat", kOpenWorkingFolder2, false, "Stats.dat"},
+        {"Stats.dat", kOpenWorkingFolder3, false, "Stats.dat"},
+        {".\\Game.CFG", kOpenWorkingFolder, false, ".\\Game.CFG"},
+        {"./x.txt", kOpenWorkingFolder, false, "./x.txt"},
+        {"/tmp/x", kOpenRead, false, "/tmp/x"},
+        {"\\share\\x", kOpenRead, false, "\\share\\x"},
+        {"Cache/Art/Hero.Frame", kOpenRead, false, "Data/Cache/Art/Hero.Frame"},
+        {"Cache/Art/Hero.Frame", kOpenRead, true, "Cache/Art/Hero.Frame"},
+        {"cache\\Credits.bin", 0, true, "cache\\Credits.bin"},
+        {"Cache", 0, true, "Cache"},
+        {"Cached/x.txt", kOpenRead, true, "Data/Cached/x.txt"},
+        {"Resources/Cache/x.txt", kOpenRead, true, "Data/Resources/Cache/x.txt"},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
+        SetCacheInWorkingFolder(c.cacheInWorkingFolder);
         EXPECT_STREQ(ResolveDataPath(c.path, c.flags).GetText(), c.resolved) << c.path;
+    }
+    SetCacheInWorkingFolder(false);
     SetDataRoot(".");
     EXPECT_STREQ(ResolveDataPath("x.txt", 0).GetText(), "./x.txt");
 }
@@ -128,6 +140,8 @@ TEST_F(FileTest, ReadsTheDataFolderThenTheUnresolvedPathAndAnyCase)
     EXPECT_EQ(ReadPath("Loose.txt", kOpenRead), "working");
     EXPECT_EQ(ReadPath("Both.txt", kOpenRead), "from data");
     EXPECT_EQ(ReadPath("./Both.txt", kOpenRead), "from working");
+    // A path resolved against the working folder still reads from there when it is opened again.
+    EXPECT_EQ(ReadPath(ResolveDataPath("./Both.txt", kOpenWorkingFolder).GetText(), kOpenRead), "from working");
     EXPECT_EQ(ReadPath("Both.txt", kOpenWorkingFolder | kOpenRead), "from working");
     EXPECT_EQ(ReadPath(FullPath("Both.txt").c_str(), kOpenRead), "from working");
     EXPECT_EQ(ReadPath("Missing.txt", kOpenRead), "<not opened>");

@@ -145,6 +145,40 @@ TEST_F(MouseMappingTest, PlacingTheMouseMovesThePointerThereWithoutAnEvent)
     EXPECT_EQ(pointerY, static_cast<int>(displayY));
 }
 
+TEST_F(MouseMappingTest, WindowPointsMapProportionallyToTheGameAndTruncate)
+{
+    // A desktop only 678 pixels high scales the window down to 800 x 600; a full screen on a 1024 x 768 desktop is
+    // the game's own size.
+    C3DViewSettings& view = Get3DViewSettings();
+    const uint32_t desktopWidth = view.m_DesktopWidth, desktopHeight = view.m_DesktopHeight;
+    struct Case {
+        bool fullScreen;
+        uint32_t desktopWidth, desktopHeight;
+        int32_t windowX, windowY;
+        int32_t gameX, gameY;
+    } const cases[] = {
+        {false, 1920, 678, 799, 599, 1022, 766}, {false, 1920, 678, 3, 2, 3, 2},
+        {false, 1920, 678, 0, 0, 0, 0},          {false, 1920, 678, 400, 300, 512, 384},
+        {true, 1024, 768, -5, -20, -5, -20},     {true, 1024, 768, 1023, 767, 1023, 767},
+    };
+    CMouseState& mouse = GetMouseState();
+    for (const Case& c : cases) {
+        view.m_DesktopWidth = c.desktopWidth;
+        view.m_DesktopHeight = c.desktopHeight;
+        ASSERT_TRUE(GetScreenFrame().SetFullScreen(c.fullScreen)) << GetScreenFrame().GetLastErrorText();
+        ASSERT_EQ(view.m_DisplayWidth, c.fullScreen ? 1024u : 800u);
+        mouse.SetPosition(-100, -100);
+        mouse.MoveTo(c.windowX, c.windowY);
+        int32_t x = 0, y = 0;
+        mouse.GetPosition(x, y);
+        EXPECT_EQ(x, c.gameX) << c.windowX << "," << c.windowY << " on " << view.m_DisplayWidth;
+        EXPECT_EQ(y, c.gameY) << c.windowX << "," << c.windowY << " on " << view.m_DisplayWidth;
+    }
+    view.m_DesktopWidth = desktopWidth;
+    view.m_DesktopHeight = desktopHeight;
+    EXPECT_TRUE(GetScreenFrame().SetFullScreen(false));
+}
+
 TEST_F(MouseStateTest, ButtonChangesSendOnePressOrReleaseListingEveryChangedBit)
 {
     CEventRecorder recorder;

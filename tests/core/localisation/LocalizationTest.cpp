@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -435,7 +436,9 @@ TEST_F(LocalizationTest, TheGamesStartUpTranslatesAndCachesTheCredits)
     Put("Data/-Credits.txt", "Thanks\r\n");
     new CGameBase(1.0f / 60.0f, 1.0f / 60.0f, 1.0f / 12.0f);
     EXPECT_STREQ(g_Greeting.GetString().GetText(), "Hallo");
-    EXPECT_FALSE(Get("Data/Cache/Credits.bin").empty());
+    // Built in the working folder, as every cache the game makes.
+    EXPECT_FALSE(Get("Cache/Credits.bin").empty());
+    EXPECT_FALSE(std::filesystem::exists(FullPath("Data/Cache")));
     DeleteGameBase();
     GetIniSection().SetFileName(GetDefaultIniFileName().GetText());
 

@@ -178,26 +178,56 @@ TEST(SmallBlockPool, ReleasingIdleChunksKeepsTheClassesThatHaveBlocksOut)
     pool.Free(fresh, 64);
 }
 
-TEST(SmallBlockPool, WarnsFromTheThousandAndFirstNonPooledListAllocation)
+struct CFirstListKind {};
+struct CSecondListKind {};
+
+TEST(SmallBlockPool, WarnsOnceForEachListKindFromTheThousandAndFirstNonPooledListAllocation)
 {
     CSmallBlockPool pool(CSmallBlockPool::kProcessLimit);
     for (int i = 1; i <= 1000; ++i)
-        ASSERT_FALSE(pool.CountNonPooledListAllocation()) << "call " << i;
-    EXPECT_TRUE(pool.CountNonPooledListAllocation());
-    EXPECT_TRUE(pool.CountNonPooledListAllocation());
+        ASSERT_FALSE(pool.CountNonPooledListAllocation(typeid(CFirstListKind))) << "call " << i;
+    EXPECT_TRUE(pool.CountNonPooledListAllocation(typeid(CFirstListKind)));
+    EXPECT_FALSE(pool.CountNonPooledListAllocation(typeid(CFirstListKind)));
+    EXPECT_TRUE(pool.CountNonPooledListAllocation(typeid(CSecondListKind)));
+    EXPECT_FALSE(pool.CountNonPooledListAllocation(typeid(CSecondListKind)));
 }
 
-TEST(SmallBlockPool, TheProcessWarningGoesToTheDebuggerOutput)
+TEST(SmallBlockPool, TheProcessWarningGoesToTheDebuggerOutputOncePerListKind)
 {
+    struct CKindOfThisTest {};
     for (int i = 0; i < 1001; ++i)
-        CountNonPooledListAllocation();
+        CountNonPooledListAllocation(typeid(CFirstListKind));
     testing::internal::CaptureStderr();
-    CountNonPooledListAllocation();
+    for (int i = 0; i < 3; ++i)
+        CountNonPooledListAllocation(typeid(CKindOfThisTest));
     const std::string output = testing::internal::GetCapturedStderr();
-    EXPECT_NE(output.find("Warning: A CList is bing used to store items and is causing non-pooled memory "
-                          "allocations. If posable, replace it with a CArrayPOD which is more efficent "),
-              std::string::npos)
-        << output;
+    const std::string warning = "Warning: A CList is bing used to store items and is causing non-pooled memory "
+                                "allocations. If posable, replace it with a CArrayPOD which is more efficent ";
+    const size_t first = output.find(warning);
+    EXPECT_NE(first, std::string::npos) << output;
+    EXPECT_EQ(output.find(warning, first + 1), std::string::npos) << output;
+}
+
+// Misuses of pooled blocks that only the sanitizers can see, each in a process of its own.
+TEST(SmallBlockPoolDeathTest, TheSanitizersSeeEveryBlockOfTheProcessPool)
+{
+    if (!kAddressSanitizerBuild)
+        GTEST_SKIP() << "only builds that AddressSanitizer checks give each block its own allocation";
+    struct Case {
+        void (*misuse)();
+        const char* report;
+    } const cases[] = {
+        {[] { static_cast<volatile char*>(GetSmallBlockPool().Alloc(24))[24] = 1; }, "heap-buffer-overflow"},
+        {[] {
+             auto* const block = static_cast<volatile char*>(GetSmallBlockPool().Alloc(24));
+             GetSmallBlockPool().Free(const_cast<char*>(block), 24);
+             block[0] = 1;
+         },
+         "heap-use-after-free"},
+        {[] { GetSmallBlockPool().Free(GetSmallBlockPool().Alloc(24), 16); }, "new-delete-type-mismatch"},
+    };
+    for (const Case& c : cases)
+        EXPECT_DEATH(c.misuse(), c.report);
 }
 
 TEST(SmallBlockPool, TheProcessPoolIsOneObject)

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -216,19 +217,22 @@ TEST_F(GameTest, EachStepUpdatesTheLevelAsTheOpenWindowsAllow)
     }
 }
 
+// The game's own list holds its sprites without owning them.
 TEST_F(GameTest, OwnSpritesUpdateEveryStepWhateverIsOpen)
 {
-    auto* const sprite = new CountingSprite;
-    m_Game->GetOwnSprites().Append(sprite);
+    const auto sprite = std::make_unique<CountingSprite>();
+    m_Game->GetOwnSprites().Append(sprite.get());
     m_Game->Update(1.0f / 60.0f);
     g_OpenWindows = {EGameWindow::PauseMenu};
     m_Game->Update(1.0f / 60.0f);
     EXPECT_EQ(sprite->m_Updates, 2);
+    m_Game->GetOwnSprites().RemoveAt(0);
 }
 
 TEST_F(GameTest, DrawsTheLevelUnlessHiddenAndItsOwnSpritesLast)
 {
-    m_Game->GetOwnSprites().Append(new CountingSprite);
+    const auto sprite = std::make_unique<CountingSprite>();
+    m_Game->GetOwnSprites().Append(sprite.get());
     struct Case { int hides; std::vector<std::string> calls; } const cases[] = {
         {0, {"background", "micro-game", "debug lines", "own sprites"}},
         {1, {"debug lines", "own sprites"}},
@@ -241,6 +245,7 @@ TEST_F(GameTest, DrawsTheLevelUnlessHiddenAndItsOwnSpritesLast)
         m_Game->Draw();
         EXPECT_EQ(g_Calls, c.calls) << "hidden " << c.hides;
     }
+    m_Game->GetOwnSprites().RemoveAt(0);
 }
 
 TEST_F(GameTest, FunctionKeysAct)

@@ -10,12 +10,15 @@
 #include "object/properties/JStringProperty.h"
 #include "object/properties/PropertyArrayProperty.h"
 
+#include "platform/window/MessageBox.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -135,6 +138,24 @@ TEST(TextForm, LocalizedTextsAreTranslatedEachTimeTheyAreSet)
     EXPECT_NE(WriteText(*object).find("\tTitle=Hat Stand\r\n"), std::string::npos) << "the source is saved";
     CTestAllKinds reset;
     EXPECT_STREQ(reset.m_Title.GetTranslated().GetText(), "Untitled");
+}
+
+TEST(TextForm, AQuietReadOfADamagedTranslationTokenFailsWithoutABox)
+{
+    std::vector<std::string> boxes;
+    platform::SetMessageBoxAnswerer(
+        [&boxes](const std::string& caption, const std::string&, platform::MessageBoxButtons) {
+            boxes.push_back(caption);
+            return platform::MessageBoxAnswer::Ok;
+        });
+    const std::string text = "CTestAllKinds\r\n{\r\nTitle=%t[x\r\n}\r\n";
+    // A paste: the read fails, and nothing is shown.
+    EXPECT_EQ(std::unique_ptr<CObject>(ReadText(text)), nullptr);
+    EXPECT_TRUE(boxes.empty());
+    // A content file of the game still shows the translation's error and reads on.
+    EXPECT_NE(std::unique_ptr<CObject>(ReadContent(text)), nullptr);
+    EXPECT_EQ(boxes, std::vector<std::string>{"Error in localization text"});
+    platform::SetMessageBoxAnswerer(nullptr);
 }
 
 TEST(TextForm, WritesTheClassNameTheBlockAndEveryPropertyAtItsDefault)

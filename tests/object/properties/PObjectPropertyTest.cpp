@@ -226,6 +226,56 @@ TEST(PObjectPropertyDeathTest, ContentNamingAClassThatIsNotAllowedIsTheInvalidCl
                 "Invalid class type(.|\n)*unknown class \"CNoSuchClass\" for a \"Child\" \\(CTestBase\\)");
 }
 
+// Holders each inside the one before, `depth` in all, written as text.
+std::string NestedHolderText(int depth)
+{
+    std::string text = "CTestHolder\r\n{\r\n";
+    for (int i = 1; i < depth; ++i)
+        text += "Inner=CTestHolder\r\n{\r\n";
+    for (int i = 0; i < depth; ++i)
+        text += "}\r\n";
+    return text;
+}
+
+// The same holders as objects, written in the binary form and read back.
+bool ReadsBackFromBinary(int depth)
+{
+    CTestHolder outermost;
+    CTestHolder* holder = &outermost;
+    for (int i = 1; i < depth; ++i) {
+        holder->m_Inner = new CTestHolder;
+        holder = holder->m_Inner;
+    }
+    CObjectStream written;
+    written.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true);
+    outermost.WriteBin(written);
+    uint32_t size = 0;
+    const std::unique_ptr<uint8_t[]> bytes = written.DetachBuffer()->DetachData(&size);
+    CObjectStream stream;
+    stream.OpenMemory(std::make_unique<CMemFileBuf>(bytes.get(), size), kOpenRead, true);
+    CTestHolder read;
+    return read.ReadBin(stream);
+}
+
+TEST(PObjectProperty, ObjectsNestNoDeeperThanTheReadersGo)
+{
+    const int deepest = CObjectStream::kDeepestNesting;
+    EXPECT_NE(std::unique_ptr<CObject>(ReadText(NestedHolderText(deepest))), nullptr);
+    EXPECT_EQ(std::unique_ptr<CObject>(ReadText(NestedHolderText(deepest + 1))), nullptr);
+    // Nesting far deeper than the stack would carry is refused the same way.
+    EXPECT_EQ(std::unique_ptr<CObject>(ReadText(NestedHolderText(100000))), nullptr);
+    // The binary form writes each holder's options object too, one level further in.
+    EXPECT_TRUE(ReadsBackFromBinary(deepest - 1));
+    EXPECT_FALSE(ReadsBackFromBinary(deepest));
+}
+
+TEST(PObjectPropertyDeathTest, ContentNestedTooDeepIsAFatalReport)
+{
+    EXPECT_EXIT(ReadContent(NestedHolderText(CObjectStream::kDeepestNesting + 1)), testing::ExitedWithCode(255),
+                "Fatal Error: Found objects nested more than 256 deep while parsing class \"CTestHolder\" in file "
+                "\"[^\"]*:Inner:Inner:");
+}
+
 // Reads that track references give no handles, so these come from a file-like, untracked read.
 std::unique_ptr<CTestHolder> ReadUntracked(const std::string& body)
 {

@@ -71,6 +71,7 @@ TEST_F(JStaticTest, SizesItselfToItsText)
         int32_t height;
     } const cases[] = {
         {"Hello", 5 * 6 + 8, lineHeight + 10},
+        {"ab", 2 * 6 + 8, lineHeight + 10}, // narrower than an empty label
         {"", 3 * 6 + 8, lineHeight + 10},
         {"ab\ncdef", 4 * 6 + 10, m_Font.GetMultilineHeight(CJString("ab\ncdef"), 4) + 10},
     };

@@ -90,6 +90,8 @@ TEST_F(Frame, CreateBuildsRowsAndKeepsPixelsOfTheSameShape)
         int32_t width, height, depth, answer, log2Width, log2Height;
     } cases[] = {
         {1, 1, 8, 1, 0, 0}, {64, 33, 16, 64, 6, 5}, {7, 2, 24, 7, 2, 1}, {3, 3, 12, 0, 0, 0}, {70000, 1, 32, 0, 0, 0},
+        // More bytes than the 32-bit row offsets reach: tall and wide, or 2^31 bytes exactly.
+        {65535, 65535, 8, 0, 0, 0}, {32768, 16384, 32, 0, 0, 0},
     };
     for (const auto& c : cases) {
         CFrame f;

@@ -125,13 +125,15 @@ TEST(TGAReader, RefillsAFrameOfAsManyPixelsAtItsOwnDepth)
     EXPECT_EQ(frame.GetPitch(), kFixtureWidth);
     EXPECT_EQ(PixelAt(frame, 0, 0)[2], 255);
 
-    // A file that ends part way still leaves a frame whose rows fit its block.
+    // A file that ends part way is refused before the frame is touched.
     CFrame cut;
     ASSERT_NE(cut.Create(8, 1, 32), 0);
+    const uint8_t* const cutBlock = cut.GetPixels();
     EXPECT_EQ(Read(cut, ReadImageFixture("rle24_top_down.tga").substr(0, 30), 24), 0);
-    ASSERT_EQ(cut.GetHeight(), kFixtureHeight);
-    EXPECT_EQ(cut.GetPitch(), kFixtureWidth);
-    EXPECT_EQ(PixelAt(cut, kFixtureWidth - 1, kFixtureHeight - 1)[3], 0) << "a pixel the file did not reach";
+    EXPECT_EQ(cut.GetPixels(), cutBlock);
+    EXPECT_EQ(cut.GetWidth(), 8);
+    EXPECT_EQ(cut.GetHeight(), 1);
+    EXPECT_EQ(cut.GetPitch(), 8);
 }
 
 TEST(TGAReader, RefusesFilesItDoesNotTakeAndEveryTruncatedFile)
@@ -166,6 +168,17 @@ TEST(TGAReader, RefusesAPacketThatPassesTheEndOfItsRow)
 
     EXPECT_EXIT(Read(frame, data, 32, "Images/Broken.tga"), testing::ExitedWithCode(255),
                 "FATAL ERROR: The TGA you loaded 'Images/Broken.tga' is corrupt \\(line 0\\)\\.");
+
+    // A 2 x 2, 24-bit, bottom-up run-length image whose one packet runs over all four pixels: far shorter than one
+    // packet per row, yet the packet it has is the corruption to report.
+    const std::string header = {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2, 0, 24, 0};
+    const std::string crossing = header + std::string("\x83\x00\xFF\x00", 4);
+    CFrame small;
+    EXPECT_EQ(DecodeTga(small, AsBytes(crossing), crossing.size(), 32, row), TgaDecodeStatus::CorruptRow);
+    EXPECT_EQ(row, 1);
+    EXPECT_FALSE(small.HasPixels()) << "no frame is made for a file that does not decode";
+    EXPECT_EXIT(Read(small, crossing, 32, "Images/Short.tga"), testing::ExitedWithCode(255),
+                "FATAL ERROR: The TGA you loaded 'Images/Short.tga' is corrupt \\(line 1\\)\\.");
 }
 
 TEST(TGAWriter, EncodesRowsInPackets)
