@@ -5,6 +5,8 @@
 #include "core/services/SystemEvents.h"
 #include "object/services/GameOptionsService.h"
 #include "graphics/frames/screen/3DViewSettings.h"
+#include "text/overlays/FrameOverlayControlsService.h"
+#include "ui/FrameOverlayControls.h"
 #include "ui/services/LevelEditorWindowService.h"
 #include "ui/services/MenusService.h"
 #include "ui/services/MessageBoxService.h"
@@ -61,6 +63,8 @@ void BindServices()
     GetSystemEventPumpService().Bind(GetMessagePump());
     GetDataProblemReporterService().Bind(GetGameBaseDataProblemReporter());
     GetGameOptionsService().Bind(GetGameBaseOptions());
+    // The toolkit builds and pictures the windows the layouts describe.
+    GetFrameOverlayControlsService().Bind(GetFrameOverlayControls());
 
     // The shop floor and the progression serve the game object.
     GetShopService().Bind(GetShopForGame());

@@ -146,6 +146,30 @@ TEST_F(FontBitmapTest, CutsFixedWidthCellsAndBlankCellsPastTheStripsEnd)
     EXPECT_EQ(reversed.GetRecord(85).m_pFrame, nullptr);
 }
 
+// A range from the binary form or SetCodeRange is not clamped on the way in: the cutter keeps it within the table.
+TEST_F(FontBitmapTest, CutsNoCodePast255WhateverRangeItIsGiven)
+{
+    struct Case {
+        uint32_t m_First, m_Last;
+        uint32_t m_FirstCut;
+        int32_t m_Advance;
+    } const cases[] = {{0, 0xFFFFFFFFu, 0, 2}, {200, 0x80000000u, 200, 9}, {300, 400, 255, 512}};
+    for (const Case& c : cases) {
+        CFontBitmap font;
+        font.SetFixedWidth(true);
+        font.SetCodeRange(c.m_First, c.m_Last);
+        CFrame strip;
+        strip.Create(512, 4, 32);
+        strip.Fill(Opaque(9, 9, 9));
+        ASSERT_TRUE(font.CutGlyphs(strip)) << c.m_First << "-" << c.m_Last;
+        EXPECT_EQ(font.GetGlyphCount(), 256u) << c.m_First << "-" << c.m_Last;
+        ASSERT_NE(font.GetRecord(255).m_pFrame, nullptr) << c.m_First << "-" << c.m_Last;
+        EXPECT_EQ(font.GetRecord(c.m_FirstCut).m_Advance, c.m_Advance) << c.m_First << "-" << c.m_Last;
+        if (c.m_FirstCut > 0)
+            EXPECT_EQ(font.GetRecord(c.m_FirstCut - 1).m_pFrame, nullptr) << c.m_First << "-" << c.m_Last;
+    }
+}
+
 TEST_F(FontBitmapTest, DrawsCutGlyphsLikeTrueTypeOnesAndKeepsThemWhenTheSizeChanges)
 {
     CFrame strip;

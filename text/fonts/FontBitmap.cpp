@@ -21,6 +21,9 @@ namespace {
 // The length of "." and the font file kind, which the strip's name leaves out.
 constexpr int32_t kFontSuffixLength = 9;
 
+// The last code a strip may hold: the font's table starts with 256 records.
+constexpr uint32_t kLastCode = 255;
+
 // Strip pixels are read relative to the strip's corner, wherever its hot spot lies.
 bool IsMarked(const CFrame& strip, int32_t column, int32_t row)
 {
@@ -33,9 +36,9 @@ bool IsMarked(const CFrame& strip, int32_t column, int32_t row)
 void RegisterFontBitmapProperties(CClassInfo* classInfo)
 {
     classInfo->AddProperty(new CUintProperty("Bitmap/First ASCII", TATTERLY_MEMBER(CFontBitmap, m_FirstAscii),
-                                             kPropertyListed, 32, nullptr, 0, 255));
+                                             kPropertyListed, 32, nullptr, 0, kLastCode));
     classInfo->AddProperty(new CUintProperty("Bitmap/Last ASCII", TATTERLY_MEMBER(CFontBitmap, m_LastAscii),
-                                             kPropertyListed, 125, nullptr, 0, 255));
+                                             kPropertyListed, 125, nullptr, 0, kLastCode));
     classInfo->AddProperty(new CBoolProperty("Load/Fixed Width", TATTERLY_MEMBER(CFontBitmap, m_FixedWidth),
                                              kPropertyListed, false, nullptr));
     classInfo->AddProperty(new CUintProperty("Height Without Decenders", TATTERLY_MEMBER(CFontBitmap, m_CapitalHeight),
@@ -82,12 +85,16 @@ void CFontBitmap::CutStripOfFontFile()
 
 bool CFontBitmap::CutGlyphs(const CFrame& strip)
 {
-    if (m_FirstAscii > m_LastAscii)
+    // The range comes from a file or a caller: text clamps it, the binary form and SetCodeRange do not. Past 255 it
+    // would leave the font's table, and a range of every code would count 2^32 cells (0 in 32 bits) and never end.
+    const uint32_t first = std::min<uint32_t>(m_FirstAscii, kLastCode);
+    const uint32_t last = std::min<uint32_t>(m_LastAscii, kLastCode);
+    if (first > last)
         return true;
     const int32_t width = strip.GetWidth();
     const int32_t height = strip.GetHeight();
     // A strip narrower than the range still gives every code a cell, one column wide at least.
-    const int32_t cellWidth = std::max<int32_t>(1, width / static_cast<int32_t>(m_LastAscii - m_FirstAscii + 1));
+    const int32_t cellWidth = std::max<int32_t>(1, width / static_cast<int32_t>(last - first + 1));
     int32_t cellHeight = height;
     int32_t start = 0;
     int32_t scan = 0;
@@ -110,7 +117,7 @@ bool CFontBitmap::CutGlyphs(const CFrame& strip)
             ++row;
         m_CapitalHeight = row;
     }
-    for (uint32_t code = m_FirstAscii; code <= m_LastAscii; ++code) {
+    for (uint32_t code = first; code <= last; ++code) {
         auto glyph = std::make_unique<CFrame>();
         int32_t end = start;
         if (start < width - 1) {

@@ -3,10 +3,12 @@
 #include "core/strings/JString.h"
 #include "object/classes/NormalClassInfo.h"
 #include "object/classes/Object.h"
+#include "object/properties/PropertyArrayProperty.h"
 #include "graphics/frames/frame/Rect.h"
 
 #include <cstdint>
 
+class CPObjectProperty;
 class CTextSubstitutionList;
 struct CFrameOverlayDrawParams;
 
@@ -38,6 +40,8 @@ public:
 
     // Whether the identifier is the name, without case; an absent name matches nothing.
     bool HasID(const char* name) const;
+    // The class's display name, a blank and what identifies the overlay's content: the descriptions of the kinds.
+    void DescribeAs(CJString& out, const char* remove, const CJString& content);
 
     // The name by which code finds the overlay.
     CJString m_ID;
@@ -45,3 +49,18 @@ public:
     float m_Opacity = 1.0f;
     uint8_t m_bInTimeline = 0;
 };
+
+// A list of overlays as layouts and containers own them; empty slots are skipped.
+using CFrameOverlayArray = CPropertyArray<CFrameOverlay*>;
+
+// The property of an owned list of overlays of any kind, each item written as a nested object named `itemName`.
+CPropertyArrayProperty* NewOverlayArrayProperty(const char* displayName, int32_t memberOffset, int32_t valueSize,
+                                                const char* memberName, const char* itemName);
+// The property of one owned overlay of any kind (may be none).
+CPObjectProperty* NewOverlayProperty(const char* displayName, int32_t memberOffset, int32_t valueSize);
+// Each overlay of the list's Draw in order.
+void DrawOverlays(CFrameOverlayArray& overlays, CFrameOverlayDrawParams& params);
+// The first answer of the list's overlays to FindByName, in order; null when none answers.
+CFrameOverlay* FindInOverlays(CFrameOverlayArray& overlays, const char* name,
+                              const CTextSubstitutionList* substitutions, CRect::CPoint* offset);
+void OffsetOverlays(CFrameOverlayArray& overlays, int32_t dx, int32_t dy);

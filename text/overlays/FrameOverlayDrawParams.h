@@ -40,9 +40,19 @@ struct CFrameOverlayDrawParams {
 
     bool HasMousePoint() const { return m_MousePoint.m_X >= 0; }
     // No offset, scale or rotation to apply and full opacity: leaf overlays then draw straight into the target.
-    bool IsIdentity() const
+    bool IsIdentity() const { return !HasGeometry() && !(m_Opacity < 1.0f); }
+    // An offset, a scale or a rotation to apply, whatever the opacity.
+    bool HasGeometry() const
     {
-        return m_Scale.m_X == 1.0f && m_Scale.m_Y == 1.0f && m_Offset.m_X == 0.0f && m_Offset.m_Y == 0.0f &&
-               m_Rotation == 0.0f && !(m_Opacity < 1.0f);
+        return m_Scale.m_X != 1.0f || m_Scale.m_Y != 1.0f || m_Offset.m_X != 0.0f || m_Offset.m_Y != 0.0f ||
+               m_Rotation != 0.0f;
+    }
+    // The offset, scale, rotation and opacity of no transform.
+    void ClearTransform()
+    {
+        m_Opacity = 1.0f;
+        m_Offset = {0.0f, 0.0f};
+        m_Scale = {1.0f, 1.0f};
+        m_Rotation = 0.0f;
     }
 };

@@ -1,12 +1,13 @@
 #include "text/overlays/FrameOverlayOptions.h"
 
 #include "object/classes/ClassInfo.h"
-#include "object/classes/ClassInfoList.h"
 #include "object/properties/ListProperty.h"
 #include "object/properties/PObjectProperty.h"
 #include "graphics/frames/sequences/DefaultFrameList.h"
 #include "text/fonts/FontList.h"
 #include "text/overlays/FrameOverlay.h"
+#include "text/overlays/FrameOverlayButton.h"
+#include "text/overlays/FrameOverlayControlsService.h"
 #include "text/overlays/FrameOverlayDrawParams.h"
 #include "text/overlays/TextSubstitutionList.h"
 
@@ -23,11 +24,8 @@ void RegisterFrameOverlayOptions(CClassInfo* classInfo)
                           &GetDefaultFrameList(), kPropertyListed, nullptr, nullptr);
     preview->SetZeroMeansNone(true);
     classInfo->AddProperty(preview);
-    classInfo->AddProperty(new CPropertyArrayProperty(
-        "Text Overlays", TATTERLY_MEMBER(CFrameOverlayOptions, m_ListOfOverlays), "m_ListOfOverlays", true,
-        new CPObjectProperty("Array Item", 0, static_cast<int32_t>(sizeof(CFrameOverlay*)),
-                             CFrameOverlay::SGetClassInfo(), kPropertyListed, nullptr, nullptr),
-        kPropertyListed));
+    classInfo->AddProperty(NewOverlayArrayProperty("Text Overlays", TATTERLY_MEMBER(CFrameOverlayOptions, m_ListOfOverlays),
+                                                   "m_ListOfOverlays", "Array Item"));
     classInfo->AddProperty(new CPObjectProperty(
         "Preview/Preview Text Substitution List", TATTERLY_MEMBER(CFrameOverlayOptions, m_pPreviewSubstitutions),
         CTextSubstitutionList::SGetClassInfo(), kPropertyListed, nullptr, nullptr));
@@ -47,8 +45,25 @@ CFrameOverlayOptions::~CFrameOverlayOptions()
     DestroyMembers();
 }
 
+namespace {
+
+// Marks a layout busy for the scope.
+class CBusyScope {
+public:
+    explicit CBusyScope(int32_t& busy) : m_Busy(busy) { ++m_Busy; }
+    ~CBusyScope() { --m_Busy; }
+    CBusyScope(const CBusyScope&) = delete;
+    CBusyScope& operator=(const CBusyScope&) = delete;
+
+private:
+    int32_t& m_Busy;
+};
+
+} // namespace
+
 void CFrameOverlayOptions::Draw(CFrameOverlayDrawParams& params)
 {
+    const CBusyScope busy(m_Busy);
     params.m_pLayout = this;
     for (int32_t i = 0; i < GetOverlayCount(); ++i) {
         CFrameOverlay* const overlay = GetOverlay(i);
@@ -78,17 +93,24 @@ void CFrameOverlayOptions::DrawAt(CFrameInterface& target, CTextSubstitutionList
 CFrameOverlay* CFrameOverlayOptions::FindOverlay(const char* name, const CTextSubstitutionList* substitutions,
                                                  CRect::CPoint* offset)
 {
-    for (int32_t i = 0; i < GetOverlayCount(); ++i)
-        if (CFrameOverlay* const overlay = GetOverlay(i))
-            if (CFrameOverlay* const found = overlay->FindByName(name, substitutions, offset))
-                return found;
-    return nullptr;
+    const CBusyScope busy(m_Busy);
+    return FindInOverlays(m_ListOfOverlays, name, substitutions, offset);
 }
 
 CFrameOverlay* CFrameOverlayOptions::FindPositionMarker(const char* name)
 {
     CFrameOverlay* const found = FindOverlay(name, nullptr, nullptr);
-    // The marker kind is looked up by name, so that the layouts need not know the kinds built on top of them.
-    const CClassInfo* const marker = GetClassInfoList().Find("CFrameOverlayPositionMarker");
-    return found && marker && found->IsKindOf(marker) ? found : nullptr;
+    return found && found->IsKindOf(CFrameOverlayPositionMarker::SGetClassInfo()) ? found : nullptr;
+}
+
+CJWindow* CFrameOverlayOptions::CreateButtonWindow(const char* name, const CTextSubstitutionList* substitutions)
+{
+    CRect::CPoint offset{0, 0};
+    CFrameOverlay* const found = FindOverlay(name, substitutions, &offset);
+    if (!found || !found->IsKindOf(CFrameOverlayButton::SGetClassInfo()))
+        return nullptr;
+    CJWindow* const window = static_cast<CFrameOverlayButton*>(found)->CreateWindow(substitutions, nullptr);
+    if (window)
+        GetFrameOverlayControlsService().Get().MoveWindowBy(*window, offset.m_X, offset.m_Y);
+    return window;
 }

@@ -9,6 +9,7 @@
 
 class CFrameInterface;
 class CFrameOverlay;
+class CJWindow;
 class CTextSubstitutionList;
 struct CFrameOverlayDrawParams;
 
@@ -36,6 +37,13 @@ public:
     CFrameOverlay* FindOverlay(const char* name, const CTextSubstitutionList* substitutions, CRect::CPoint* offset);
     // The named overlay when it is a position marker or of a kind derived from one (buttons are), else null.
     CFrameOverlay* FindPositionMarker(const char* name);
+    // The control of the named button overlay, placed at the overlay's position plus the positions of the nested
+    // layouts it lies in, without a parent and without a command: the caller adds it, gives it its command and owns
+    // it. Null when no button overlay has the name.
+    CJWindow* CreateButtonWindow(const char* name, const CTextSubstitutionList* substitutions);
+
+    // Whether the layout is being drawn or searched: a nested layout that reaches it again would never end.
+    bool IsBusy() const { return m_Busy != 0; }
 
     int32_t GetOverlayCount() const { return m_ListOfOverlays.GetCount(); }
     // May be null: an empty slot, which drawing and searching skip.
@@ -48,4 +56,8 @@ public:
     CPropertyArray<CFrameOverlay*> m_ListOfOverlays;
     // The editor preview's live values; may be null.
     CTextSubstitutionList* m_pPreviewSubstitutions = nullptr;
+
+private:
+    // Draws and searches under way through this layout.
+    int32_t m_Busy = 0;
 };

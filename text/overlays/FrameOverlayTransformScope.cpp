@@ -13,9 +13,16 @@ CFrameOverlayTransformScope::CFrameOverlayTransformScope(CFrameOverlayDrawParams
         return;
     CFrameInterface* target = params.m_pTarget;
     const bool faded = params.m_Opacity < 1.0f;
-    if (faded && opacity == EOpacity::kThroughFade) {
-        m_Fade = std::make_unique<COpacityProxyFrame>(target, params.m_Opacity);
-        target = m_Fade.get();
+    if (opacity == EOpacity::kThroughFade) {
+        if (faded) {
+            m_Fade = std::make_unique<COpacityProxyFrame>(target, params.m_Opacity);
+            params.m_pTarget = m_Fade.get();
+        }
+        // A fade alone keeps plain blits plain: an identity transform would turn them into transformed blits, which
+        // draw through other kernels than the sequence's own blit type.
+        if (!params.HasGeometry())
+            return;
+        target = params.m_pTarget;
     }
     m_Transform = std::make_unique<COffsetRotateScaleProxyFrame>();
     m_Transform->SetTarget(target);

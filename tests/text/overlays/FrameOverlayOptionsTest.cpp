@@ -163,23 +163,25 @@ TEST_F(FrameOverlayOptionsTest, DrawsNestedTransformsOntoTheTarget)
     CSpyFrame spy(200, 200);
     m_Layout->DrawAt(spy, nullptr, false, nullptr);
 
-    // Alpha is drawn untransformed: a plain blit of its square, the first drawing to reach the target.
-    ASSERT_FALSE(spy.m_Blits.empty());
+    // Alpha is drawn untransformed: a plain blit of its square, the first drawing to reach the target. Twin's own
+    // opacity 0.5 fades it without a transform, so it stays a plain blit, faded.
+    ASSERT_EQ(spy.m_Blits.size(), 2u);
     EXPECT_EQ(spy.m_Blits[0].m_DestinationRect, (CRect{1, 2, 5, 6}));
     EXPECT_EQ(spy.m_Blits[0].m_Opacity, 1.0f);
+    EXPECT_EQ(spy.m_Blits[1].m_DestinationRect, (CRect{1, 2, 5, 6}));
+    EXPECT_EQ(spy.m_Blits[1].m_Opacity, 0.5f);
 
     // Deep and Twin are turned about and scaled from their position (20, 30), then moved by Box's shift; Inner put
-    // the turn back to 0. Their opacity 0.25 and twin's 0.5 reach the target as alpha, truncated.
+    // the turn back to 0. Their opacity 0.25 reaches the target as alpha, truncated.
     struct Expected {
         float x, y, angle, scale;
         uint32_t alpha;
     } const expected[] = {
         {30.0f, 35.0f, 0.0f, 2.0f, 63},
         {30.0f, 35.0f, 90.0f, 2.0f, 63},
-        {1.0f, 2.0f, 0.0f, 1.0f, 127},
     };
-    ASSERT_EQ(spy.m_Renders.size(), 3u);
-    for (size_t i = 0; i < 3; ++i) {
+    ASSERT_EQ(spy.m_Renders.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
         const CSpyFrame::CRenderCall& call = spy.m_Renders[i];
         ASSERT_TRUE(call.m_Params) << i;
         EXPECT_NEAR(call.m_X, expected[i].x, 1e-4f) << i;

@@ -29,6 +29,8 @@ TEST(FrameOverlayTransformScope, DrawsThroughTheRecordsTransformOnlyWhileItLives
     } const cases[] = {
         {"identity", EOpacity::kAsColor, true, 1.0f, {0, 0}, {1, 1}, 0.0f, true, 0, 0, 0, 0, 0, 0},
         {"disabled", EOpacity::kThroughFade, false, 0.5f, {3, 4}, {2, 2}, 90.0f, true, 0, 0, 0, 0, 0, 0},
+        // Fading kinds fade through their own proxy, so a fade alone leaves the blit a plain one.
+        {"fade alone", EOpacity::kThroughFade, true, 0.5f, {0, 0}, {1, 1}, 0.0f, true, 0, 0, 0, 0, 0, 0},
         {"offset", EOpacity::kAsColor, true, 1.0f, {3.5f, -2}, {1, 1}, 0.0f, false, 15.5f, 22, 0, 1, 1, 255},
         {"scale", EOpacity::kAsColor, true, 1.0f, {0, 0}, {2, 3}, 0.0f, false, 14, 32, 0, 2, 3, 255},
         {"turn", EOpacity::kAsColor, true, 1.0f, {1, 1}, {1, 1}, 180.0f, false, 9, 17, 180, 1, 1, 255},
