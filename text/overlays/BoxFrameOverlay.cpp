@@ -15,10 +15,15 @@ void RegisterBox(CClassInfo* classInfo)
                                               kPropertyListed, 100, 100, nullptr));
     classInfo->AddProperty(new CPointProperty("Size", TATTERLY_MEMBER(CBoxFrameOverlay, m_Size), kPropertyListed,
                                               100, 100, nullptr));
-    classInfo->AddProperty(new CColorProperty("Fill Color", TATTERLY_MEMBER(CBoxFrameOverlay, m_FillColor),
-                                              kPropertyListed, 0, 0, 0, 255));
-    classInfo->AddProperty(new CColorProperty("Outline Color", TATTERLY_MEMBER(CBoxFrameOverlay, m_OutlineColor),
-                                              kPropertyListed, 255, 255, 255, 255));
+    // Both colours keep their alpha: a clear one draws nothing.
+    auto* const fill = new CColorProperty("Fill Color", TATTERLY_MEMBER(CBoxFrameOverlay, m_FillColor),
+                                          kPropertyListed, 0, 0, 0, 255);
+    fill->SetHasAlpha(1);
+    classInfo->AddProperty(fill);
+    auto* const outline = new CColorProperty("Outline Color", TATTERLY_MEMBER(CBoxFrameOverlay, m_OutlineColor),
+                                             kPropertyListed, 255, 255, 255, 255);
+    outline->SetHasAlpha(1);
+    classInfo->AddProperty(outline);
     classInfo->AddProperty(new CIntProperty("Outline Width", "pixels", TATTERLY_MEMBER(CBoxFrameOverlay, m_OutlineWidth),
                                             kPropertyListed, 1, nullptr, 0, 0));
 }
