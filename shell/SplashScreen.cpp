@@ -9,6 +9,7 @@
 #include "graphics/frames/colours/Palette.h"
 #include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/frame/FrameSettings.h"
+#include "graphics/frames/proxies/OffsetProxyFrame.h"
 #include "graphics/frames/screen/ScreenFrame.h"
 #include "text/overlays/FrameOverlayOptions.h"
 #include "shell/GameBase.h"
@@ -62,8 +63,12 @@ void CSplashScreen::Show(CImage* image, CFrameOverlayOptions* overlay, CTextSubs
         taken->m_Owned = true;
     }
     m_Image = std::move(taken);
-    if (overlay)
-        overlay->DrawAt(*m_Image->m_Frame, substitutions, false, nullptr);
+    if (overlay) {
+        // Layouts place things in the picture's pixels, from its top-left corner, wherever its hot spot lies.
+        CFrame& picture = *m_Image->m_Frame;
+        COffsetProxyFrame fromCorner(&picture, -picture.GetLeft(), -picture.GetTop());
+        overlay->DrawAt(fromCorner, substitutions, false, nullptr);
+    }
 
     if (IsPalettized()) {
         DrawAndPresent();
@@ -88,7 +93,8 @@ void CSplashScreen::DrawCentered()
     CScreenFrame& screen = GetScreenFrame();
     const CFrame& frame = *m_Image->m_Frame;
     frame.GetRect(m_SourceRect);
-    m_DestinationRect = m_SourceRect;
+    // Centred by its pixels: a picture whose hot spot lies in its middle is not moved by it.
+    m_DestinationRect = CRect{0, 0, frame.GetWidth(), frame.GetHeight()};
     m_DestinationRect.Offset((screen.GetWidth() - frame.GetWidth()) / 2, (screen.GetHeight() - frame.GetHeight()) / 2);
     screen.Blit(frame, m_SourceRect, m_DestinationRect, GetBlitNormal());
 }

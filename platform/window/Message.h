@@ -29,6 +29,7 @@ enum class MessageKind : uint8_t {
     Destroy,
     AdvanceClock,   // headless only: moves the test clock by `milliseconds` when pumped
     Probe,          // headless only: runs the next function of QueueHeadlessProbe when pumped
+    EndOfPass,      // headless only: ends the pump's pass; what follows waits for the next pass, as later input would
 };
 
 // Button bits of `buttons`, as the shell keeps them.

@@ -1,11 +1,19 @@
 // The shell end to end: StartGame on the headless back ends, driven by queued window messages and the test clock.
 #include "core/system/HostStartupRecord.h"
+#include "graphics/blit/BlitNormal.h"
+#include "graphics/blit/BlitTypeList.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/screen/ScreenFrame.h"
+#include "graphics/frames/sequences/DefaultFrameList.h"
 #include "graphics/frames/sequences/Sequence.h"
+#include "text/overlays/FrameOverlayOptions.h"
+#include "text/overlays/FrameOverlayOptionsList.h"
 #include "game/framework/services/ShopService.h"
 #include "game/progression/profiles/Stats.h"
 
 #include "support/TempFolder.h"
 
+#include "platform/gpu/software/SoftwareDevice.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Process.h"
 #include "platform/window/Window.h"
@@ -14,12 +22,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <vector>
 #include <string>
 
 namespace {
@@ -61,6 +71,66 @@ std::set<std::string> FilesBelow(const std::filesystem::path& folder)
         if (!entry.is_directory())
             files.insert(entry.path().lexically_relative(folder).string());
     return files;
+}
+
+// Whether the display shows the main menu's backdrop with the "Splash2" layout drawn over it, as the layouts draw on
+// the software blitter. Says on standard error what differs.
+bool ShowsTheBackdropUnderTheSplashLayout(const std::vector<uint32_t>& shown)
+{
+    CFrame* const backdrop = GetFirstFrameOfSequence(GetDefaultFrameList().Find("MenuScreen_Backdrop", -1));
+    CFrameOverlayOptionsList& layouts = GetFrameOverlayOptionsList();
+    CFrameOverlayOptions* const layout = layouts.GetAt(layouts.Find("Splash2", -1));
+    if (!backdrop || !layout || backdrop->GetWidth() != 1024 || backdrop->GetHeight() != 768 ||
+        shown.size() != 1024u * 768u) {
+        std::fprintf(stderr, "no backdrop or layout, or a display of another size\n");
+        return false;
+    }
+    CFrame plain;
+    plain.Create(1024, 768, 32);
+    plain.BlitAt(*backdrop, -backdrop->GetLeft(), -backdrop->GetTop(), GetBlitNormal());
+    CFrame expected;
+    expected.Create(1024, 768, 32);
+    expected.BlitAt(*backdrop, -backdrop->GetLeft(), -backdrop->GetTop(), GetBlitNormal());
+    layout->DrawAt(expected, nullptr, false, nullptr);
+    // The display shows the picture over black, as its alpha says.
+    const auto near = [](uint32_t a, uint32_t b) {
+        const int alpha = static_cast<int>(a >> 24);
+        for (int shift : {0, 8, 16}) {
+            const int shown = (static_cast<int>((a >> shift) & 0xFF) * alpha + 127) / 255;
+            if (std::abs(shown - static_cast<int>((b >> shift) & 0xFF)) > 2)
+                return false;
+        }
+        return true;
+    };
+    int32_t layoutPixels = 0;
+    int32_t wrong = 0;
+    for (int32_t y = 0; y < 768; ++y)
+        for (int32_t x = 0; x < 1024; ++x) {
+            const uint32_t want = expected.GetPixel(x, y);
+            if (want != plain.GetPixel(x, y))
+                ++layoutPixels;
+            if (!near(want, shown[static_cast<size_t>(y) * 1024 + x]))
+                ++wrong;
+        }
+    std::fprintf(stderr, "layout pixels %d, pixels unlike the expected picture %d\n", layoutPixels, wrong);
+    return layoutPixels > 10000 && wrong == 0;
+}
+
+// Looks at the display once the splash has presented its picture: until then it waits for the next pass of the
+// pump, at most `passes` times. Ends the process: 3 when the splash shows as it should, else 4.
+void ProbeTheSplash(int passes)
+{
+    const auto* const device = dynamic_cast<const platform::SoftwareDevice*>(GetScreenFrame().GetDevice());
+    if (device && GetScreenFrame().WasPresentedOnce())
+        std::exit(ShowsTheBackdropUnderTheSplashLayout(device->GetPresentedPicture()) ? 3 : 4);
+    if (passes == 0) {
+        std::fprintf(stderr, "the splash presented nothing\n");
+        std::exit(4);
+    }
+    platform::Message pass;
+    pass.kind = platform::MessageKind::EndOfPass;
+    platform::QueueHeadlessMessage(pass);
+    platform::QueueHeadlessProbe([passes] { ProbeTheSplash(passes - 1); });
 }
 
 // Runs StartGame in the calling (forked) process and turns its return value into the exit code.
@@ -200,4 +270,15 @@ TEST_F(StartGameWithContent, BuildsItsCachesInTheWorkingFolderAndWritesNothingIn
                 testing::ExitedWithCode(3), "");
     EXPECT_TRUE(std::filesystem::exists(m_Folder / "Cache/Resources/Thimble.Sequence"));
     EXPECT_EQ(FilesBelow(m_Folder / "Data"), FilesBelow(TATTERLY_SOURCE_DIR "/data"));
+}
+
+TEST_F(StartGameWithContent, ShowsTheSplashLayoutOverTheMenuBackdropWhileItStarts)
+{
+    // Without the channel picture the backdrop is the first picture the display shows; the probe looks at it at the
+    // first pass of the pump after it.
+    std::filesystem::remove(m_Folder / "Data/Channel.jpg");
+    EXPECT_EXIT(Play([] {
+                    platform::QueueHeadlessProbe([] { ProbeTheSplash(10000); });
+                }),
+                testing::ExitedWithCode(3), "");
 }

@@ -74,7 +74,10 @@ void SoftwareDevice::Clear(uint32_t argb)
 
 bool SoftwareDevice::Present()
 {
-    return m_Created && m_Loss == DeviceState::Ok;
+    if (!m_Created || m_Loss != DeviceState::Ok)
+        return false;
+    m_Presented = m_BackBuffer;
+    return true;
 }
 
 bool SoftwareDevice::ReadBackBuffer(std::vector<uint32_t>& pixels, int& width, int& height)

@@ -27,6 +27,9 @@ public:
     bool Present() override;
 
     bool ReadBackBuffer(std::vector<uint32_t>& pixels, int& width, int& height) override;
+    // What the last successful present showed, as the back buffer held it (rows top to bottom): what a display
+    // would show until the next present. Empty before the first.
+    const std::vector<uint32_t>& GetPresentedPicture() const { return m_Presented; }
     bool WriteBackBuffer(int x, int y, int width, int height, const uint32_t* pixels) override;
 
     std::string GetDescription() const override;
@@ -48,6 +51,7 @@ private:
     bool MakeBackBuffer(int width, int height, std::string& error);
 
     std::vector<uint32_t> m_BackBuffer;   // rows top to bottom
+    std::vector<uint32_t> m_Presented;
     int m_Width = 0, m_Height = 0;
     bool m_FullScreen = false;
     TextureAddress m_Address = TextureAddress::Repeat;

@@ -17,6 +17,8 @@ bool HeadlessWindow::PeekMessage(Message& out)
         return false;
     out = m_Queue.front();
     m_Queue.pop_front();
+    if (out.kind == MessageKind::EndOfPass)
+        return false;
     switch (out.kind) {
     case MessageKind::AdvanceClock: AdvanceTestClock(out.milliseconds); break;
     case MessageKind::Probe:

@@ -18,7 +18,8 @@ public:
     bool IsCreated() const override { return m_Created; }
 
     // Hands out queued and posted messages in order. An AdvanceClock record moves the test clock as it is taken; a
-    // Probe record runs its function then, inside the pump of the program under test.
+    // Probe record runs its function then, inside the pump of the program under test; an EndOfPass record is taken
+    // and answers that nothing is pending, so the records after it reach the program's next pass of its pump.
     bool PeekMessage(Message& out) override;
     void PostMessage(const Message& message) override;
 

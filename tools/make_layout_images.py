@@ -1,0 +1,201 @@
+#!/usr/bin/env python3
+"""Draws the pictures the game's layouts show, as one-image sequences of the game's data folder:
+
+  data/Resources/-MenuScreen_Backdrop.TGA   the main menu's backdrop, 1024 x 768: a costume shop's back wall with
+                                            striped paper, a rail of hanging garments and a velvet curtain
+  data/Resources/-Menu Button.TGA           a brass-edged plaque behind a menu button, 240 x 52, and its
+  data/Resources/-Menu Button Hover.TGA     lit and pressed looks
+  data/Resources/-Menu Button Pressed.TGA
+  data/Resources/-Panel.TGA                 the plaque behind the HUD's figures, 320 x 96
+  data/Resources/-Loading Bar.TGA           the empty loading bar, 400 x 24, and its fill
+  data/Resources/-Loading Bar Fill.TGA
+  data/Resources/-Spool 0.TGA .. -Spool 6.TGA   a spool of thread filling as loading goes on, 48 x 48
+  data/Resources/-Title Letter A.TGA .. -Title Letter Z.TGA   capitals made of gold sequins, 44 x 60, for titles
+
+Pictures hang on their middles, as the game loads single images. Run from the source root:
+python3 tools/make_layout_images.py
+"""
+import math
+import os
+
+from make_sample_sequences import coverage, write_tga
+
+OUT = os.path.join("data", "Resources")
+
+# The shop's colours.
+BURGUNDY = (120, 28, 44)
+CREAM = (244, 230, 200)
+GOLD = (232, 184, 72)
+DARK_GOLD = (150, 104, 32)
+WOOD = (112, 70, 40)
+
+# Capitals on a 5 x 7 grid, one string of 7 rows per letter ("#" a sequin).
+LETTERS = {
+    "A": [".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
+    "B": ["####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."],
+    "C": [".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."],
+    "D": ["####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."],
+    "E": ["#####", "#....", "#....", "####.", "#....", "#....", "#####"],
+    "F": ["#####", "#....", "#....", "####.", "#....", "#....", "#...."],
+    "G": [".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".###."],
+    "H": ["#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
+    "I": [".###.", "..#..", "..#..", "..#..", "..#..", "..#..", ".###."],
+    "J": ["..###", "...#.", "...#.", "...#.", "#..#.", "#..#.", ".##.."],
+    "K": ["#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"],
+    "L": ["#....", "#....", "#....", "#....", "#....", "#....", "#####"],
+    "M": ["#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"],
+    "N": ["#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#", "#...#"],
+    "O": [".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."],
+    "P": ["####.", "#...#", "#...#", "####.", "#....", "#....", "#...."],
+    # The Q's tail runs on into a small U: the title skips the U that follows a Q.
+    "Q": [".###.", "#...#", "#...#", "#...#", "#.#.#", "#..#.", ".##.#"],
+    "R": ["####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"],
+    "S": [".####", "#....", "#....", ".###.", "....#", "....#", "####."],
+    "T": ["#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."],
+    "U": ["#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."],
+    "V": ["#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."],
+    "W": ["#...#", "#...#", "#...#", "#.#.#", "#.#.#", "##.##", "#...#"],
+    "X": ["#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"],
+    "Y": ["#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."],
+    "Z": ["#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"],
+}
+
+
+def mix(a, b, t):
+    return tuple(round(a[i] + (b[i] - a[i]) * t) for i in range(3))
+
+
+def rounded_box(width, height, radius, x, y):
+    """Distance from the point's centre to a rounded rectangle's edge (negative inside)."""
+    px, py = x + 0.5, y + 0.5
+    qx = abs(px - width / 2) - (width / 2 - radius)
+    qy = abs(py - height / 2) - (height / 2 - radius)
+    outside = math.hypot(max(qx, 0.0), max(qy, 0.0))
+    return outside + min(max(qx, qy), 0.0) - radius
+
+
+def backdrop(x, y):
+    """The back wall: cream and rose stripes above a wainscot, a garment rail, a curtain at each side and a swag."""
+    width, height = 1024, 768
+    # Wallpaper stripes with a soft shadow towards the top.
+    stripe = (x // 32) % 2
+    wall = mix((236, 214, 190), (214, 170, 160), 0.6 if stripe else 0.0)
+    wall = mix(wall, (90, 50, 50), max(0.0, 0.35 - y / 1400))
+    colour = wall
+    # Wainscot and floor.
+    if y >= 560:
+        plank = ((y - 560) // 26 + (x // 180)) % 2
+        colour = mix(WOOD, (80, 48, 28), 0.25 if plank else 0.0)
+        if y < 566:
+            colour = DARK_GOLD
+    # The rail and its hanging garments: triangles of cloth in the shop's colours.
+    if 218 <= y < 226 and 150 <= x < 874:
+        colour = DARK_GOLD
+    garments = [(200, BURGUNDY), (300, (48, 88, 128)), (400, (64, 112, 72)), (624, (150, 90, 150)),
+                (724, (200, 120, 48)), (824, (48, 88, 128))]
+    for centre, cloth in garments:
+        top = 226
+        if top <= y < 520:
+            half = 22 + (y - top) * 0.28
+            edge = abs(x + 0.5 - centre) - half
+            if edge < 0.5:
+                shade = 0.15 * math.cos((x - centre) / 9.0)
+                colour = mix(colour, mix(cloth, (0, 0, 0), 0.2 + shade), coverage(edge))
+        if 206 <= y < 226 and abs(x - centre) < 2:
+            colour = DARK_GOLD
+    # Velvet curtains at the sides, folded by a cosine, and a swag along the top.
+    for side in (0, 1):
+        reach = 150 - 40 * math.sin(min(1.0, y / height) * math.pi / 2)
+        inner = x if side == 0 else width - 1 - x
+        if inner < reach:
+            fold = 0.5 + 0.5 * math.cos(inner / 11.0)
+            colour = mix(BURGUNDY, (60, 10, 20), 0.5 * fold)
+    swag = 60 + 30 * abs(math.sin(x * math.pi / 256))
+    if y < swag:
+        colour = mix(BURGUNDY, (70, 12, 24), 0.4 * (1 - y / swag))
+    if swag <= y < swag + 5:
+        colour = GOLD
+    return colour + (255,)
+
+
+def plaque(width, height, fill, edge):
+    """A rounded plaque with a brass edge and a soft top light."""
+    def pixel(x, y):
+        distance = rounded_box(width, height, 14, x, y)
+        alpha = coverage(distance)
+        if alpha <= 0:
+            return 0, 0, 0, 0
+        colour = fill if distance < -4 else edge
+        colour = mix(colour, (255, 255, 255), max(0.0, 0.18 - y / (height * 2.5)))
+        return colour + (round(255 * alpha),)
+    return pixel
+
+
+def bar(width, height, fill):
+    def pixel(x, y):
+        distance = rounded_box(width, height, height / 2, x, y)
+        alpha = coverage(distance)
+        if fill:
+            colour = mix(GOLD, DARK_GOLD, y / height)
+        else:
+            colour = DARK_GOLD if distance > -3 else (60, 30, 30)
+        return colour + (round(255 * alpha),)
+    return pixel
+
+
+def spool(level):
+    """A wooden spool whose thread grows with the level, 0 (bare) to 6 (full)."""
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        alpha = 0.0
+        colour = WOOD
+        if 4 <= py < 10 or 38 <= py < 44:
+            alpha = coverage(abs(px - 24) - 20)
+        elif 10 <= py < 38:
+            core = abs(px - 24) - 6
+            thread = abs(px - 24) - (6 + 2.2 * level)
+            if thread < 0.5 and level > 0:
+                alpha = coverage(thread)
+                colour = mix(BURGUNDY, (200, 60, 80), 0.5 + 0.5 * math.sin(py * 1.7))
+            else:
+                alpha = coverage(core)
+        return colour + (round(255 * alpha),)
+    return pixel
+
+
+def letter(rows):
+    """Sequins on a 5 x 7 grid, 8 pixels apart, each a gold disc with a highlight."""
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        column, row = int((px - 2) // 8), int((py - 2) // 8)
+        best = (0, 0, 0, 0)
+        for r in (row - 1, row, row + 1):
+            for c in (column - 1, column, column + 1):
+                if 0 <= r < 7 and 0 <= c < 5 and rows[r][c] == "#":
+                    cx, cy = 2 + c * 8 + 4, 2 + r * 8 + 4
+                    alpha = coverage(math.hypot(px - cx, py - cy) - 4.2)
+                    if alpha > best[3] / 255:
+                        light = max(0.0, 1 - math.hypot(px - cx + 1.5, py - cy + 1.5) / 3.5)
+                        colour = mix(DARK_GOLD, GOLD, 0.5 + 0.5 * light)
+                        colour = mix(colour, (255, 250, 220), 0.6 * light * light)
+                        best = colour + (round(255 * alpha),)
+        return best
+    return pixel
+
+
+def main():
+    write_tga(os.path.join(OUT, "-MenuScreen_Backdrop.TGA"), 1024, 768, backdrop)
+    write_tga(os.path.join(OUT, "-Menu Button.TGA"), 240, 52, plaque(240, 52, (96, 24, 36), DARK_GOLD))
+    write_tga(os.path.join(OUT, "-Menu Button Hover.TGA"), 240, 52, plaque(240, 52, (140, 40, 56), GOLD))
+    write_tga(os.path.join(OUT, "-Menu Button Pressed.TGA"), 240, 52, plaque(240, 52, (70, 16, 26), GOLD))
+    write_tga(os.path.join(OUT, "-Panel.TGA"), 320, 96, plaque(320, 96, (84, 52, 34), DARK_GOLD))
+    write_tga(os.path.join(OUT, "-Loading Bar.TGA"), 400, 24, bar(400, 24, False))
+    write_tga(os.path.join(OUT, "-Loading Bar Fill.TGA"), 400, 24, bar(400, 24, True))
+    for level in range(7):
+        write_tga(os.path.join(OUT, "-Spool %d.TGA" % level), 48, 48, spool(level))
+    for name, rows in LETTERS.items():
+        write_tga(os.path.join(OUT, "-Title Letter %s.TGA" % name), 44, 60, letter(rows))
+
+
+if __name__ == "__main__":
+    main()
