@@ -10,6 +10,7 @@
 #include "core/localisation/LocalizationTable.h"
 #include "core/messages/Message.h"
 #include "core/services/DataProblemReports.h"
+#include "core/services/SystemEvents.h"
 #include "core/settings/CommandLine.h"
 #include "core/settings/IniSection.h"
 #include "core/strings/JString.h"
@@ -31,6 +32,8 @@
 #include "text/fonts/FontList.h"
 #include "text/fonts/TrueTypeFileList.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
+#include "sound/FileList.h"
+#include "sound/Music.h"
 #include "sound/SoundDevice.h"
 #include "sound/SoundDeviceDS.h"
 #include "sound/SoundList.h"
@@ -88,7 +91,19 @@ void StartSound()
     ApplySoundSettings();
 }
 void PlayIntroVideo() {}
-void StartMusic(const char* /*startTrack*/, bool /*serviceNow*/) {}
+// The engine music exists from here on. A start track it can find is queued; when the folder is writable it starts
+// at once.
+void StartMusic(const char* startTrack, bool serviceNow)
+{
+    CMusic& music = GetMusic();
+    if (!startTrack || GetMusicFileList().Find(startTrack, -1) < 0)
+        return;
+    music.PopNextTrack(startTrack);
+    if (serviceNow) {
+        music.Service();
+        ProcessSystemEvents();
+    }
+}
 void InitShapeTables() {}
 void FreeShapeTables() {}
 // Translates every registered text from "Local.txt" and caches a loose "-Credits.txt"; a missing translation file
@@ -105,14 +120,18 @@ void CloseSoundDevice()
 {
     static_cast<CSoundDeviceDS&>(GetSoundDevice()).Close();
 }
-void TickSound(float /*dt*/)
+void TickSound(float dt)
 {
     GetSoundDevice().Tick();
+    GetMusic().Update(dt);
 }
 void UpdateWindowTree(CScreenWindow* /*root*/, float /*dt*/) {}
 void DrawWindowTree(CScreenWindow* /*root*/) {}
 void DeleteRootWindow(CScreenWindow*& root) { root = nullptr; }
-void ServiceMusic() {}
+void ServiceMusic()
+{
+    GetMusic().Service();
+}
 void PlaySoundByName(const CJString& name)
 {
     GetSoundList().PlayByName(name.GetEightBitForm().GetText());
