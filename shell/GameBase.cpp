@@ -38,6 +38,8 @@
 #include "sound/SoundDeviceDS.h"
 #include "sound/SoundList.h"
 #include "sound/SoundSettings.h"
+#include "sound/video/TheoraPlayer.h"
+#include "sound/video/TheoraPlayerList.h"
 #include "ui/JWindowDefaults.h"
 #include "shell/GameWindow.h"
 
@@ -90,7 +92,19 @@ void StartSound()
     EnumerateSounds();
     ApplySoundSettings();
 }
-void PlayIntroVideo() {}
+constexpr const char* kIntroVideo = "Resources/corvane_video.ogg";
+// The intro video, played to its end or until the player skips it. A game whose content has no intro video starts
+// without one.
+void PlayIntroVideo()
+{
+    if (!CanOpenFile(kIntroVideo, 0))
+        return;
+    CTheoraPlayer intro(kIntroVideo, "corvane_video_sound.ogg", 544, 400, CTheoraPlayer::kCentred);
+    GetTheoraPlayerList().PlayAllModal([] {
+        if (CGameBase* const game = GetGameBase())
+            game->CountDrawnFrame();
+    });
+}
 // The engine music exists from here on. A start track it can find is queued; when the folder is writable it starts
 // at once.
 void StartMusic(const char* startTrack, bool serviceNow)

@@ -1,11 +1,22 @@
 // The shell end to end: StartGame on the headless back ends, driven by queued window messages and the test clock.
+#include "core/services/SystemEvents.h"
 #include "core/system/HostStartupRecord.h"
 #include "graphics/frames/sequences/Sequence.h"
+#include "sound/FileList.h"
+#include "sound/Sound.h"
+#include "sound/SoundDevice.h"
+#include "sound/video/TheoraPlayer.h"
+#include "sound/video/TheoraPlayerList.h"
+#include "shell/Application.h"
+#include "shell/GameBase.h"
+#include "shell/MessagePump.h"
 #include "game/framework/services/ShopService.h"
+#include "game/progression/music/MusicPlayer.h"
 #include "game/progression/profiles/Stats.h"
 
 #include "support/TempFolder.h"
 
+#include "platform/audio/AudioDevice.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Process.h"
 #include "platform/window/Window.h"
@@ -14,8 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -200,4 +213,107 @@ TEST_F(StartGameWithContent, BuildsItsCachesInTheWorkingFolderAndWritesNothingIn
                 testing::ExitedWithCode(3), "");
     EXPECT_TRUE(std::filesystem::exists(m_Folder / "Cache/Resources/Thimble.Sequence"));
     EXPECT_EQ(FilesBelow(m_Folder / "Data"), FilesBelow(TATTERLY_SOURCE_DIR "/data"));
+}
+
+// Fails the game's process with a message the test shows.
+[[noreturn]] void FailWith(const char* what)
+{
+    std::fprintf(stderr, "%s\n", what);
+    std::exit(3);
+}
+
+TEST_F(StartGameWithContent, PlaysItsIntroVideoWithItsSoundTrackAndQuitsOnceStartedWhenClosedDuringIt)
+{
+    EXPECT_EXIT(Play([] {
+                    // Read during the video's first pass, while its first picture shows.
+                    platform::QueueHeadlessProbe([] {
+                        CTheoraPlayer* const intro = GetTheoraPlayerList().GetAt(0);
+                        if (GetTheoraPlayerList().GetCount() != 1 || !intro || !intro->IsPlaying())
+                            FailWith("no intro video plays");
+                        if (intro->GetWidth() != 544 || intro->GetHeight() != 400)
+                            FailWith("the intro is not 544 x 400");
+                        if (!intro->GetSound() || !intro->GetSound()->IsPlaying())
+                            FailWith("the intro's sound track does not play");
+                        if (GetSoundDevice().GetVolumeOffset() != 0)
+                            FailWith("the sound track does not play at full master volume");
+                        std::fprintf(stderr, "the intro plays with its sound track\n");
+                    });
+                    // The game object is still being built: the quit waits until it is.
+                    platform::QueueHeadlessMessage(Make(platform::MessageKind::Close));
+                }),
+                testing::ExitedWithCode(0), "the intro plays with its sound track");
+}
+
+// The game played on after start-up: each pass of the game's own pump moves the test clock by three frames' time
+// (the most one pass catches up), so the main loop updates, and hands the pass to a check. Bound by a probe, after
+// the game has bound its services.
+class CPlayingPump final : public CSystemEventPump {
+public:
+    static constexpr int kPassMs = 50;
+
+    explicit CPlayingPump(std::function<void()> eachPass) : m_EachPass(std::move(eachPass)) {}
+    void ProcessSystemEvents() override
+    {
+        GetMessagePump().ProcessSystemEvents();
+        platform::AdvanceTestClock(kPassMs);
+        if (!GetApplication().m_StartingUp)
+            m_EachPass();
+    }
+
+private:
+    std::function<void()> m_EachPass;
+};
+
+int32_t PeakOf(const std::vector<int16_t>& samples)
+{
+    int32_t peak = 0;
+    for (int16_t sample : samples)
+        peak = std::max<int32_t>(peak, sample < 0 ? -sample : sample);
+    return peak;
+}
+
+TEST_F(StartGameWithContent, PlaysTheMainMenusIntroOnceThenItsThemeLoopingAtTheMusicVolume)
+{
+    EXPECT_EXIT(Play([] {
+                    platform::QueueHeadlessProbe([] {
+                        static int s_Passes = 0;
+                        static int s_IntroEndedAfter = 0;
+                        static CPlayingPump s_Pump([] {
+                            CMusicPlayer& music = GetMusicPlayer();
+                            const int32_t theme = GetMusicFileList().Find("Main Theme Sandbox.ogg", -1);
+                            const int pass = s_Passes++;
+                            if (pass == 0) {
+                                if (theme <= 0 || !music.IsSongPlaying() || music.GetQueuedSong() != theme)
+                                    FailWith("the main menu's intro does not play with its theme queued");
+                                platform::GetAudioDevice().StartRecording();
+                            } else if (s_IntroEndedAfter == 0 && music.GetQueuedSong() == 0) {
+                                // The intro lasts 8.4 s from Init, which came a little before the first pass.
+                                s_IntroEndedAfter = pass;
+                                if (pass * CPlayingPump::kPassMs > 8700 || !music.IsSongPlaying())
+                                    FailWith("the theme does not follow the intro when it ends");
+                                if (const int32_t peak = PeakOf(platform::GetAudioDevice().TakeRecording());
+                                    peak < 3000 || peak > 6300) {
+                                    std::fprintf(stderr, "the intro's peak: %d\n", peak);
+                                    FailWith("the intro is not heard at the music volume");
+                                }
+                                platform::GetAudioDevice().StartRecording();
+                            } else if (s_IntroEndedAfter > 0 &&
+                                       (pass - s_IntroEndedAfter) * CPlayingPump::kPassMs == 21000) {
+                                // Past the theme's 19.2 s it plays on.
+                                if (!music.IsSongPlaying())
+                                    FailWith("the theme does not loop");
+                                if (const int32_t peak = PeakOf(platform::GetAudioDevice().TakeRecording());
+                                    peak < 3000 || peak > 6300) {
+                                    std::fprintf(stderr, "the theme's peak: %d\n", peak);
+                                    FailWith("the theme is not heard at the music volume");
+                                }
+                                std::exit(7);
+                            } else if (pass * CPlayingPump::kPassMs > 60000) {
+                                FailWith("the intro does not end");
+                            }
+                        });
+                        GetSystemEventPumpService().Bind(s_Pump);
+                    });
+                }),
+                testing::ExitedWithCode(7), "");
 }
