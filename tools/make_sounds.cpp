@@ -37,6 +37,14 @@ enum class Instrument { Celesta, Piano, Bass, Pad, Brush };
 struct Track {
     explicit Track(double seconds, bool looping) : samples(static_cast<size_t>(seconds * kRate)), wrap(looping) {}
 
+    // Adds a sound given as a function of the time in seconds over the whole track.
+    template <class Sound>
+    void Render(Sound sound)
+    {
+        for (size_t i = 0; i < samples.size(); ++i)
+            Add(i, sound(static_cast<double>(i) / kRate));
+    }
+
     void Add(size_t index, double value)
     {
         if (index < samples.size())
@@ -230,11 +238,10 @@ Track VideoSoundTrack()
 Track ButtonAction()
 {
     Track track(0.09, false);
-    for (size_t i = 0; i < track.samples.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
+    track.Render([](double t) {
         const double f = 880.0 - 2600.0 * t;
-        track.Add(i, 0.5 * std::sin(2 * kPi * f * t) * std::exp(-t / 0.025) + 0.15 * Noise() * std::exp(-t / 0.004));
-    }
+        return 0.5 * std::sin(2 * kPi * f * t) * std::exp(-t / 0.025) + 0.15 * Noise() * std::exp(-t / 0.004);
+    });
     return track;
 }
 
@@ -249,15 +256,17 @@ Track ButtonSwitch()
 Track PlayerError()
 {
     Track track(0.26, false);
-    for (double start : {0.0, 0.13})
-        for (size_t i = 0; i < static_cast<size_t>(0.1 * kRate); ++i) {
-            const double t = static_cast<double>(i) / kRate;
-            const double envelope = std::min(1.0, t / 0.005) * std::min(1.0, (0.1 - t) / 0.01);
-            double buzz = 0.0;
-            for (int k = 1; k <= 7; k += 2)
-                buzz += std::sin(2 * kPi * 196.0 * k * t) / k;
-            track.Add(static_cast<size_t>(start * kRate) + i, 0.3 * envelope * buzz);
-        }
+    track.Render([](double time) {
+        // Two buzzes of a tenth of a second, the second from 0.13 s.
+        const double t = time < 0.13 ? time : time - 0.13;
+        if (t >= 0.1)
+            return 0.0;
+        const double envelope = std::min(1.0, t / 0.005) * std::min(1.0, (0.1 - t) / 0.01);
+        double buzz = 0.0;
+        for (int k = 1; k <= 7; k += 2)
+            buzz += std::sin(2 * kPi * 196.0 * k * t) / k;
+        return 0.3 * envelope * buzz;
+    });
     return track;
 }
 
@@ -274,14 +283,13 @@ Track CustomerMad()
 {
     Track track(0.4, false);
     double phase = 0.0;
-    for (size_t i = 0; i < track.samples.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
+    track.Render([&phase](double t) {
         const double f = 150.0 - 50.0 * t / 0.4 + 12.0 * std::sin(2 * kPi * 11.0 * t);
         phase += f / kRate;
         const double saw = 2.0 * (phase - std::floor(phase)) - 1.0;
         const double envelope = std::min(1.0, t / 0.02) * std::min(1.0, (0.4 - t) / 0.06);
-        track.Add(i, 0.3 * envelope * saw);
-    }
+        return 0.3 * envelope * saw;
+    });
     return track;
 }
 

@@ -74,23 +74,22 @@ void CMusicPlayer::RefreshVolume()
 
 void CMusicPlayer::StartRulesSong()
 {
-    if (m_Intermission)
-        return;
-    m_Intermission = true;
-    m_Sandbox = false;
-    m_CurrentPeriod = -1;
-    StartSong(FindSong(GetRules().m_IntermissionSong), true);
-    m_QueuedSong = 0;
+    if (!m_Intermission)
+        PlayRulesSong(GetRules().m_IntermissionSong, true);
 }
 
 void CMusicPlayer::OnMainMenu()
 {
-    if (m_Sandbox || m_CurrentPeriod != GetMainMenuPeriod())
-        return;
-    m_Sandbox = true;
-    m_Intermission = false;
+    if (!m_Sandbox && m_CurrentPeriod == GetMainMenuPeriod())
+        PlayRulesSong(GetRules().m_SandboxSong, false);
+}
+
+void CMusicPlayer::PlayRulesSong(const CJString& song, bool intermission)
+{
+    m_Intermission = intermission;
+    m_Sandbox = !intermission;
     m_CurrentPeriod = -1;
-    StartSong(FindSong(GetRules().m_SandboxSong), true);
+    StartSong(FindSong(song), true);
     m_QueuedSong = 0;
 }
 

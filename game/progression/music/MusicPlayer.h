@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+class CJString;
+
 // The game's music: one song streaming now and a song queued to loop once it ends. Songs are entries of the music
 // file list of "Music/" (GetMusicFileList), chosen by index by the periods and the song plug-ins, and by name in the
 // rules. The volume is the engine music's (CMusic), so the settings and the sound options control it. The game's
@@ -50,6 +52,8 @@ public:
     int32_t GetCurrentPeriod() const { return m_CurrentPeriod; }
 
 private:
+    // The rules' intermission or sandbox song, looping, with nothing queued after it.
+    void PlayRulesSong(const CJString& song, bool intermission);
     // The period named "Main Menu", looked up on first need (a missing one is a data error).
     int32_t GetMainMenuPeriod();
 
