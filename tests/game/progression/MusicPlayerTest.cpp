@@ -8,11 +8,13 @@
 #include "sound/SoundDevice.h"
 #include "sound/SoundStream.h"
 #include "game/framework/services/MusicService.h"
+#include "game/shop/level/LevelOptions.h"
 #include "game/shop/periods/Period.h"
 #include "game/progression/music/SpritePlugInPlaySongLooping.h"
 #include "game/progression/music/SpritePlugInPlaySongOnceAndQueueNextSong.h"
 #include "game/progression/music/SpritePlugInStopMusic.h"
 
+#include "../LevelSetDouble.h"
 #include "../RulesInMemory.h"
 #include "support/TempFolder.h"
 
@@ -139,6 +141,19 @@ TEST_F(MusicPlayerTest, APeriodPlaysItsIntroOnceThenItsLoopFromTheFirstUpdateAft
     // Asked again, a period that was not kept starts its intro again.
     music.PlayForPeriod(PeriodIndex("Shop"), false);
     EXPECT_EQ(Run(400), (std::vector<int16_t>{2000, 5000}));
+}
+
+TEST_F(MusicPlayerTest, ALevelPlaysTheMusicOfItsPeriod)
+{
+    CLevelSetDouble levels;
+    GetMusicPlayer().PlayLevelPeriodMusic();
+    EXPECT_TRUE(Run(100).empty()) << "no level, no music";
+
+    CLevelOptions level;
+    level.m_Period = PeriodIndex("Shop");
+    levels.m_CurrentEntry = &level;
+    GetMusicPlayer().PlayLevelPeriodMusic();
+    EXPECT_EQ(Run(1000), (std::vector<int16_t>{2000, 5000}));
 }
 
 TEST_F(MusicPlayerTest, TheMainMenusMusicGoesOnWhenAskedAgainAndGivesWayToTheSandboxSongOnce)
