@@ -46,8 +46,13 @@ int RunGame(CHostStartupRecord* record, void (&startTheGame)())
     }
 
     BeginQuietLoading();
+    CApplication& application = GetApplication();
+    application.m_StartingUp = true;
     startTheGame();
+    application.m_StartingUp = false;
     EndQuietLoading();
+    if (application.m_QuitWhenStarted)
+        RunQuitSequence();
 
     if (IsD3DActive() && !GetScreenFrame().IsFullScreen())
         GoWindowed(0);
@@ -55,7 +60,6 @@ int RunGame(CHostStartupRecord* record, void (&startTheGame)())
     for (;;) {
         BeginFrameProfile();
         ProcessSystemEvents();
-        const CApplication& application = GetApplication();
         const bool active = application.m_Active && !application.m_Minimised;
         CGameBase* game = GetGameBase();
         if (game)

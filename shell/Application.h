@@ -8,6 +8,10 @@ struct CApplication {
     bool m_Active = false;        // activation state 1 or 2
     bool m_Minimised = false;
     bool m_InsidePump = false;    // re-entry guard of ProcessSystemEvents
+    // While the game is being started (its object built, its resources loaded, the intro video played), a quit
+    // message is kept for when it has started: the object cannot be deleted half built.
+    bool m_StartingUp = false;
+    bool m_QuitWhenStarted = false;
 };
 CApplication& GetApplication();
 

@@ -10,6 +10,7 @@
 #include "core/localisation/LocalizationTable.h"
 #include "core/messages/Message.h"
 #include "core/services/DataProblemReports.h"
+#include "core/services/SystemEvents.h"
 #include "core/settings/CommandLine.h"
 #include "core/settings/IniSection.h"
 #include "core/strings/JString.h"
@@ -31,10 +32,14 @@
 #include "text/fonts/FontList.h"
 #include "text/fonts/TrueTypeFileList.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
+#include "sound/FileList.h"
+#include "sound/Music.h"
 #include "sound/SoundDevice.h"
 #include "sound/SoundDeviceDS.h"
 #include "sound/SoundList.h"
 #include "sound/SoundSettings.h"
+#include "sound/video/TheoraPlayer.h"
+#include "sound/video/TheoraPlayerList.h"
 #include "ui/JWindowDefaults.h"
 #include "shell/GameWindow.h"
 
@@ -87,8 +92,32 @@ void StartSound()
     EnumerateSounds();
     ApplySoundSettings();
 }
-void PlayIntroVideo() {}
-void StartMusic(const char* /*startTrack*/, bool /*serviceNow*/) {}
+constexpr const char* kIntroVideo = "Resources/corvane_video.ogg";
+// The intro video, played to its end or until the player skips it. A game whose content has no intro video starts
+// without one.
+void PlayIntroVideo()
+{
+    if (!CanOpenFile(kIntroVideo, 0))
+        return;
+    CTheoraPlayer intro(kIntroVideo, "corvane_video_sound.ogg", 544, 400, CTheoraPlayer::kCentred);
+    GetTheoraPlayerList().PlayAllModal([] {
+        if (CGameBase* const game = GetGameBase())
+            game->CountDrawnFrame();
+    });
+}
+// The engine music exists from here on. A start track it can find is queued; when the folder is writable it starts
+// at once.
+void StartMusic(const char* startTrack, bool serviceNow)
+{
+    CMusic& music = GetMusic();
+    if (!startTrack || GetMusicFileList().Find(startTrack, -1) < 0)
+        return;
+    music.PopNextTrack(startTrack);
+    if (serviceNow) {
+        music.Service();
+        ProcessSystemEvents();
+    }
+}
 void InitShapeTables() {}
 void FreeShapeTables() {}
 // Translates every registered text from "Local.txt" and caches a loose "-Credits.txt"; a missing translation file
@@ -105,14 +134,18 @@ void CloseSoundDevice()
 {
     static_cast<CSoundDeviceDS&>(GetSoundDevice()).Close();
 }
-void TickSound(float /*dt*/)
+void TickSound(float dt)
 {
     GetSoundDevice().Tick();
+    GetMusic().Update(dt);
 }
 void UpdateWindowTree(CScreenWindow* /*root*/, float /*dt*/) {}
 void DrawWindowTree(CScreenWindow* /*root*/) {}
 void DeleteRootWindow(CScreenWindow*& root) { root = nullptr; }
-void ServiceMusic() {}
+void ServiceMusic()
+{
+    GetMusic().Service();
+}
 void PlaySoundByName(const CJString& name)
 {
     GetSoundList().PlayByName(name.GetEightBitForm().GetText());

@@ -171,6 +171,10 @@ long GameWindowProc(const platform::Message& message)
     switch (message.kind) {
     case MessageKind::Destroy:
     case MessageKind::Quit:
+        if (application.m_StartingUp) {
+            application.m_QuitWhenStarted = true;
+            return 0;
+        }
         RunQuitSequence();
     case MessageKind::Close:
         if (CGameBase* game = GetGameBase()) {

@@ -11,6 +11,7 @@
 #include "sound/audio/AudioSet.h"
 #include "sound/audio/AudioShuffledFromSet.h"
 #include "sound/audio/AudioSound.h"
+#include "sound/video/TheoraPlayer.h"
 
 void RegisterSoundClasses()
 {
@@ -25,4 +26,6 @@ void RegisterSoundClasses()
     RegisterClass(&CAudioSet::SGetClassInfo);
     RegisterClass(&CAudioShuffledFromSet::SGetClassInfo);
     RegisterClass(&CAudioSound::SGetClassInfo);
+    // video/
+    RegisterClass(&CTheoraPlayer::SGetClassInfo);
 }

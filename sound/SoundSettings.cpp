@@ -1,6 +1,7 @@
 #include "sound/SoundSettings.h"
 
 #include "core/settings/IniSection.h"
+#include "sound/Music.h"
 #include "sound/SoundDevice.h"
 
 #include <algorithm>
@@ -25,4 +26,8 @@ void ApplySoundSettings()
     device.SetVolumeScale(effects);
 
     device.SetStereo(settings.GetInt("Stereo Sounds", 1) != 0);
+
+    GetMusic().SetMusicVolume(settings.GetInt("Music Mute", 0) ? -3333
+                                                                : settings.GetInt("Music Volume",
+                                                                                  CMusic::kDefaultMusicVolume));
 }

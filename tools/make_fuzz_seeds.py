@@ -86,6 +86,35 @@ def main():
     write("object_text", "tracked.txt", tracked % len(tracked % 0) + table)
 
     frame_cache_seeds()
+    sound_stream_reader_seeds()
+
+
+def wave(chunks):
+    body = b"WAVE" + b"".join(chunk_id + struct.pack("<I", len(data)) + data + (b"\0" if len(data) % 2 else b"")
+                              for chunk_id, data in chunks)
+    return b"RIFF" + struct.pack("<I", len(body)) + body
+
+
+def wave_format(tag, channels, rate, bits, block_align, extra=None):
+    data = struct.pack("<HHIIHH", tag, channels, rate, rate * block_align, block_align, bits)
+    return data + (struct.pack("<H", len(extra)) + extra if extra is not None else b"")
+
+
+def sound_stream_reader_seeds():
+    """WAVE files as the streamed sound reads them (PCM of both sizes, chunks in another order, IMA ADPCM), and the
+    Ogg Vorbis fixture of the sound reader tests."""
+    samples = struct.pack("<8h", 0, 1000, -1000, 32767, -32768, 5, -5, 0)
+    write("sound_stream_reader", "pcm16.wav", wave([(b"fmt ", wave_format(1, 1, 22050, 16, 2)), (b"data", samples)]))
+    write("sound_stream_reader", "pcm8_stereo_data_first.wav", wave([
+        (b"data", bytes([0, 255, 128, 128, 1, 2, 250, 3])), (b"LIST", b"INFOodd"),
+        (b"fmt ", wave_format(1, 2, 11025, 8, 2))]))
+    # One IMA ADPCM block of 65 samples: the first sample and step index, then 32 bytes of nibbles.
+    block = struct.pack("<hBB", 100, 10, 0) + bytes(range(0, 256, 8))
+    write("sound_stream_reader", "ima_adpcm.wav", wave([
+        (b"fmt ", wave_format(0x11, 1, 22050, 4, 36, struct.pack("<H", 65))), (b"fact", struct.pack("<I", 65)),
+        (b"data", block)]))
+    with open(os.path.join(HERE, "..", "tests", "fixtures", "sound", "tone.ogg"), "rb") as fixture:
+        write("sound_stream_reader", "tone.ogg", fixture.read())
 
 
 def delta(plane):

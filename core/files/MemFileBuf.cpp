@@ -20,10 +20,12 @@ struct SMemoryFileRegistry {
     uint32_t m_NextId = 1;
 };
 
+// Never destroyed: sounds of the static sound list give their memory copies back while the process exits, after
+// a registry built on first use would be gone.
 SMemoryFileRegistry& GetMemoryFileRegistry()
 {
-    static SMemoryFileRegistry registry;
-    return registry;
+    static SMemoryFileRegistry* const registry = new SMemoryFileRegistry();
+    return *registry;
 }
 
 int HexDigitValue(char c)

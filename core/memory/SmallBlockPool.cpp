@@ -2,7 +2,10 @@
 
 #include "platform/system/Process.h"
 
+#include <cstdio>
+#include <functional>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -41,7 +44,8 @@ CSmallBlockPool::CSmallBlockPool(uint32_t limit, EBlockSource source)
     : m_Limit((limit + 7) / 8 * 8),
       m_ClassCount(m_Limit / 8 + 1),
       m_Classes(new SSizeClass[m_ClassCount]),
-      m_Source(source)
+      m_Source(source),
+      m_OwnerThread(std::hash<std::thread::id>{}(std::this_thread::get_id()))
 {
     for (uint32_t i = 0; i < m_ClassCount; ++i) {
         SSizeClass& sizeClass = m_Classes[i];
@@ -54,6 +58,14 @@ CSmallBlockPool::~CSmallBlockPool()
 {
     for (uint32_t i = 0; i < m_ClassCount; ++i)
         ReleaseChunks(m_Classes[i]);
+}
+
+void CSmallBlockPool::CheckCallingThread() const
+{
+    if (std::hash<std::thread::id>{}(std::this_thread::get_id()) == m_OwnerThread)
+        return;
+    std::fputs("The small-block pool was used on a thread other than the game's.\n", stderr);
+    std::abort();
 }
 
 CSmallBlockPool::SFreeBlock* CSmallBlockPool::AddChunk(SSizeClass& sizeClass)

@@ -92,6 +92,9 @@ private:
     };
 
     SFreeBlock* AddChunk(SSizeClass& sizeClass);
+    // The pool has no locks: in the builds AddressSanitizer checks, a block taken or given back on a thread other
+    // than the one that built the pool (a timer's, say) ends the process with a report.
+    void CheckCallingThread() const;
     [[noreturn]] static void ReportOutOfMemory(std::size_t size);
     static void ReleaseChunks(SSizeClass& sizeClass);
 
@@ -99,6 +102,8 @@ private:
     uint32_t m_ClassCount;
     std::unique_ptr<SSizeClass[]> m_Classes;
     EBlockSource m_Source;
+    // The building thread, as the hash of its identity (so this header needs no thread header).
+    std::size_t m_OwnerThread;
     uint32_t m_NonPooledListAllocations = 0;
     std::vector<std::type_index> m_WarnedListKinds;
 };
@@ -132,6 +137,7 @@ inline void* CSmallBlockPool::Alloc(std::size_t size)
     SSizeClass& sizeClass = m_Classes[GetClassIndex(size)];
     if constexpr (kAddressSanitizerBuild) {
         if (m_Source == EBlockSource::OwnHeapAllocations) {
+            CheckCallingThread();
             ++sizeClass.m_BlocksInUse;
             return ::operator new(size);
         }
@@ -155,6 +161,7 @@ inline void CSmallBlockPool::Free(void* block, std::size_t size)
     SSizeClass& sizeClass = m_Classes[GetClassIndex(size)];
     if constexpr (kAddressSanitizerBuild) {
         if (m_Source == EBlockSource::OwnHeapAllocations) {
+            CheckCallingThread();
             --sizeClass.m_BlocksInUse;
             // Sized, so that a size other than the one asked for is reported.
             ::operator delete(block, size);

@@ -3,7 +3,18 @@
 #include "core/strings/JString.h"
 #include "core/timing/Timing.h"
 
+#include <thread>
+
 namespace {
+
+// The thread that runs the game, which built the monitors during static initialisation. Runs on other threads (the
+// streamed sound's refill reads through monitored file code) are not measured: the monitors are not shared.
+const std::thread::id g_GameThread = std::this_thread::get_id();
+
+bool IsGameThread()
+{
+    return std::this_thread::get_id() == g_GameThread;
+}
 
 // The innermost monitor measuring now; its self time pauses while another runs inside it.
 CPerformanceMonitor* g_RunningMonitor = nullptr;
@@ -47,6 +58,8 @@ CPerformanceMonitor::~CPerformanceMonitor()
 
 void CPerformanceMonitor::BeginRun()
 {
+    if (!IsGameThread())
+        return;
     // Only the outermost start of a nesting reads the clock, so recursion stays cheap.
     if (m_Depth == 0) {
         const int64_t now = GetTimeMs64();
@@ -65,6 +78,8 @@ void CPerformanceMonitor::BeginRun()
 
 void CPerformanceMonitor::EndRun()
 {
+    if (!IsGameThread())
+        return;
     // A stop without its start (a run cut off by the frame's roll) must not drive the depth below zero.
     if (m_Depth == 0)
         return;

@@ -15,7 +15,8 @@ struct CPerformanceHistory {
 };
 
 // A named timer around a hot function. It measures only while profiling is on; a monitor started inside another
-// takes its time out of the outer one's self time. Histories roll once per frame. Main thread only.
+// takes its time out of the outer one's self time. Histories roll once per frame. Only the game's thread is
+// measured: a start or stop on another thread does nothing.
 class CPerformanceMonitor {
 public:
     // A scale of 0 becomes 1000; the flag and the scale are kept for a viewer and not read here.

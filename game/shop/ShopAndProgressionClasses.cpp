@@ -3,6 +3,9 @@
 #include "object/classes/ClassInfoList.h"
 #include "game/progression/messages/IllegalMoveMessage.h"
 #include "game/progression/messages/IllegalMoveMessageOptions.h"
+#include "game/progression/music/SpritePlugInPlaySongLooping.h"
+#include "game/progression/music/SpritePlugInPlaySongOnceAndQueueNextSong.h"
+#include "game/progression/music/SpritePlugInStopMusic.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/PlayerStatsForLevel.h"
 #include "game/progression/profiles/Stats.h"
@@ -66,6 +69,10 @@ void RegisterShopAndProgressionClasses()
     // progression/messages/
     RegisterClass(&CIllegalMoveMessage::SGetClassInfo);
     RegisterClass(&CIllegalMoveMessageOptions::SGetClassInfo);
+    // progression/music/
+    RegisterClass(&CSpritePlugInPlaySongLooping::SGetClassInfo);
+    RegisterClass(&CSpritePlugInPlaySongOnceAndQueueNextSong::SGetClassInfo);
+    RegisterClass(&CSpritePlugInStopMusic::SGetClassInfo);
     // progression/profiles/
     RegisterClass(&CPlayerStats::SGetClassInfo);
     RegisterClass(&CPlayerStatsForLevel::SGetClassInfo);

@@ -30,6 +30,7 @@
 #include "game/shop/services/StationsService.h"
 #include "game/shop/ShopForGame.h"
 #include "game/progression/messages/IllegalMoveDisplay.h"
+#include "game/progression/music/MusicPlayerForGame.h"
 #include "game/progression/profiles/PlayerStatisticsForGame.h"
 #include "editor/browsers/SkinThemeBrowserItem.h"
 
@@ -51,7 +52,6 @@ const std::vector<CAwaitedService>& GetServicesAwaitingTheirOwners()
         {&GetDebugWordsService(), "the hidden debug mode"},
         {&GetLoadingScreenService(), "the loading screen"},
         {&GetGameScreensService(), "the game's screens"},
-        {&GetMusicService(), "the music player"},
     };
     return awaited;
 }
@@ -70,6 +70,7 @@ void BindServices()
     GetShopService().Bind(GetShopForGame());
     GetPlayerStatisticsService().Bind(GetPlayerStatisticsForGame());
     GetIllegalMovesService().Bind(GetIllegalMoveDisplay());
+    GetMusicService().Bind(GetMusicPlayerForGame());
 
     for (const CAwaitedService& service : GetServicesAwaitingTheirOwners())
         service.m_Service->BindStandIn();

@@ -1,5 +1,7 @@
 #include "platform/system/Clock.h"
 
+#include "platform/system/TestClockTimers.h"
+
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -32,7 +34,7 @@ uint32_t GetTicks32()
 void SleepMs(uint32_t ms)
 {
     if (g_UseTestClock.load()) {
-        g_TestClockMs.fetch_add(ms);
+        AdvanceTestClock(ms);
         return;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
@@ -42,11 +44,13 @@ void UseTestClock(uint64_t startMs)
 {
     g_TestClockMs.store(startMs);
     g_UseTestClock.store(true);
+    RestartTimersOnNewClock();
 }
 
 void UseRealClock()
 {
     g_UseTestClock.store(false);
+    RestartTimersOnNewClock();
 }
 
 bool IsTestClock()
@@ -56,7 +60,7 @@ bool IsTestClock()
 
 void AdvanceTestClock(uint64_t ms)
 {
-    g_TestClockMs.fetch_add(ms);
+    AdvanceTestClockThroughTimers(g_TestClockMs.load() + ms);
 }
 
 void SetTestClock(uint64_t ms)

@@ -19,6 +19,7 @@ void SleepMs(uint32_t ms);
 void UseTestClock(uint64_t startMs);
 void UseRealClock();
 bool IsTestClock();
+// Periodic timers due on the way make their calls at their due times first (platform/system/PeriodicTimer.h).
 void AdvanceTestClock(uint64_t ms);
 void SetTestClock(uint64_t ms);
 

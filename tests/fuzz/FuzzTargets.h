@@ -26,3 +26,9 @@ int FuzzJpegLoader(const uint8_t* data, size_t size);
 // The frame cache's data reader, whose pictures must write and read back as themselves; then the same bytes as a
 // raw frame record, drawn when it reads.
 int FuzzFrameCache(const uint8_t* data, size_t size);
+// The Theora video reader: every packet decoded and every picture converted into a destination larger than the
+// picture, which nothing may write past.
+int FuzzTheoraVideo(const uint8_t* data, size_t size);
+// The WAVE and Ogg Vorbis readers of the streamed sound, read as a stream reads them: into two regions at a time,
+// to the end and again from the start.
+int FuzzSoundStreamReader(const uint8_t* data, size_t size);

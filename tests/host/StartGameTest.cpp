@@ -1,4 +1,5 @@
 // The shell end to end: StartGame on the headless back ends, driven by queued window messages and the test clock.
+#include "core/services/SystemEvents.h"
 #include "core/system/HostStartupRecord.h"
 #include "graphics/blit/BlitNormal.h"
 #include "graphics/blit/BlitTypeList.h"
@@ -8,11 +9,21 @@
 #include "graphics/frames/sequences/Sequence.h"
 #include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
+#include "sound/FileList.h"
+#include "sound/Sound.h"
+#include "sound/SoundDevice.h"
+#include "sound/video/TheoraPlayer.h"
+#include "sound/video/TheoraPlayerList.h"
+#include "shell/Application.h"
+#include "shell/GameBase.h"
+#include "shell/MessagePump.h"
 #include "game/framework/services/ShopService.h"
+#include "game/progression/music/MusicPlayer.h"
 #include "game/progression/profiles/Stats.h"
 
 #include "support/TempFolder.h"
 
+#include "platform/audio/AudioDevice.h"
 #include "platform/gpu/software/SoftwareDevice.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Process.h"
@@ -22,9 +33,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -74,15 +86,16 @@ std::set<std::string> FilesBelow(const std::filesystem::path& folder)
 }
 
 // Whether the display shows the main menu's backdrop with the "Splash2" layout drawn over it, as the layouts draw on
-// the software blitter. Says on standard error what differs.
-bool ShowsTheBackdropUnderTheSplashLayout(const std::vector<uint32_t>& shown)
+// the software blitter. When `report`, says on standard error what differs.
+bool ShowsTheBackdropUnderTheSplashLayout(const std::vector<uint32_t>& shown, bool report)
 {
     CFrame* const backdrop = GetFirstFrameOfSequence(GetDefaultFrameList().Find("MenuScreen_Backdrop", -1));
     CFrameOverlayOptionsList& layouts = GetFrameOverlayOptionsList();
     CFrameOverlayOptions* const layout = layouts.GetAt(layouts.Find("Splash2", -1));
     if (!backdrop || !layout || backdrop->GetWidth() != 1024 || backdrop->GetHeight() != 768 ||
         shown.size() != 1024u * 768u) {
-        std::fprintf(stderr, "no backdrop or layout, or a display of another size\n");
+        if (report)
+            std::fprintf(stderr, "no backdrop or layout, or a display of another size\n");
         return false;
     }
     CFrame plain;
@@ -112,19 +125,31 @@ bool ShowsTheBackdropUnderTheSplashLayout(const std::vector<uint32_t>& shown)
             if (!near(want, shown[static_cast<size_t>(y) * 1024 + x]))
                 ++wrong;
         }
-    std::fprintf(stderr, "layout pixels %d, pixels unlike the expected picture %d\n", layoutPixels, wrong);
+    if (report)
+        std::fprintf(stderr, "layout pixels %d, pixels unlike the expected picture %d\n", layoutPixels, wrong);
     return layoutPixels > 10000 && wrong == 0;
 }
 
-// Looks at the display once the splash has presented its picture: until then it waits for the next pass of the
-// pump, at most `passes` times. Ends the process: 3 when the splash shows as it should, else 4.
+// Looks at the display at each pass of the pump until it shows the splash, at most `passes` times. Ends the process:
+// 3 when the splash shows as it should, else 4 with what the display last showed.
 void ProbeTheSplash(int passes)
 {
+    // The intro video presents first; the splash shows once it has ended and the backdrop and layout have loaded.
+    // Until then the probe loads nothing: it may run inside a pump pass of the loading itself.
+    const auto loaded = [](const CVirtualArray& list, const char* name) {
+        const int32_t index = list.Find(name, -1);
+        return index >= 0 && list.IsItemLoaded(index) && !list.IsItemLoading(index);
+    };
+    const bool splashMayShow = GetTheoraPlayerList().GetCount() == 0 &&
+                               loaded(GetDefaultFrameList(), "MenuScreen_Backdrop") &&
+                               loaded(GetFrameOverlayOptionsList(), "Splash2");
     const auto* const device = dynamic_cast<const platform::SoftwareDevice*>(GetScreenFrame().GetDevice());
-    if (device && GetScreenFrame().WasPresentedOnce())
-        std::exit(ShowsTheBackdropUnderTheSplashLayout(device->GetPresentedPicture()) ? 3 : 4);
-    if (passes == 0) {
-        std::fprintf(stderr, "the splash presented nothing\n");
+    const bool last = passes == 0;
+    if (device && splashMayShow && GetScreenFrame().WasPresentedOnce() &&
+        ShowsTheBackdropUnderTheSplashLayout(device->GetPresentedPicture(), last))
+        std::exit(3);
+    if (last) {
+        std::fprintf(stderr, "the splash never showed\n");
         std::exit(4);
     }
     platform::Message pass;
@@ -274,11 +299,113 @@ TEST_F(StartGameWithContent, BuildsItsCachesInTheWorkingFolderAndWritesNothingIn
 
 TEST_F(StartGameWithContent, ShowsTheSplashLayoutOverTheMenuBackdropWhileItStarts)
 {
-    // Without the channel picture the backdrop is the first picture the display shows; the probe looks at it at the
-    // first pass of the pump after it.
+    // Without the channel picture the backdrop follows the intro video straight away.
     std::filesystem::remove(m_Folder / "Data/Channel.jpg");
     EXPECT_EXIT(Play([] {
                     platform::QueueHeadlessProbe([] { ProbeTheSplash(10000); });
                 }),
                 testing::ExitedWithCode(3), "");
+}
+
+// Fails the game's process with a message the test shows.
+[[noreturn]] void FailWith(const char* what)
+{
+    std::fprintf(stderr, "%s\n", what);
+    std::exit(3);
+}
+
+TEST_F(StartGameWithContent, PlaysItsIntroVideoWithItsSoundTrackAndQuitsOnceStartedWhenClosedDuringIt)
+{
+    EXPECT_EXIT(Play([] {
+                    // Read during the video's first pass, while its first picture shows.
+                    platform::QueueHeadlessProbe([] {
+                        CTheoraPlayer* const intro = GetTheoraPlayerList().GetAt(0);
+                        if (GetTheoraPlayerList().GetCount() != 1 || !intro || !intro->IsPlaying())
+                            FailWith("no intro video plays");
+                        if (intro->GetWidth() != 544 || intro->GetHeight() != 400)
+                            FailWith("the intro is not 544 x 400");
+                        if (!intro->GetSound() || !intro->GetSound()->IsPlaying())
+                            FailWith("the intro's sound track does not play");
+                        if (GetSoundDevice().GetVolumeOffset() != 0)
+                            FailWith("the sound track does not play at full master volume");
+                        std::fprintf(stderr, "the intro plays with its sound track\n");
+                    });
+                    // The game object is still being built: the quit waits until it is.
+                    platform::QueueHeadlessMessage(Make(platform::MessageKind::Close));
+                }),
+                testing::ExitedWithCode(0), "the intro plays with its sound track");
+}
+
+// The game played on after start-up: each pass of the game's own pump moves the test clock by three frames' time
+// (the most one pass catches up), so the main loop updates, and hands the pass to a check. Bound by a probe, after
+// the game has bound its services.
+class CPlayingPump final : public CSystemEventPump {
+public:
+    static constexpr int kPassMs = 50;
+
+    explicit CPlayingPump(std::function<void()> eachPass) : m_EachPass(std::move(eachPass)) {}
+    void ProcessSystemEvents() override
+    {
+        GetMessagePump().ProcessSystemEvents();
+        platform::AdvanceTestClock(kPassMs);
+        if (!GetApplication().m_StartingUp)
+            m_EachPass();
+    }
+
+private:
+    std::function<void()> m_EachPass;
+};
+
+int32_t PeakOf(const std::vector<int16_t>& samples)
+{
+    int32_t peak = 0;
+    for (int16_t sample : samples)
+        peak = std::max<int32_t>(peak, sample < 0 ? -sample : sample);
+    return peak;
+}
+
+TEST_F(StartGameWithContent, PlaysTheMainMenusIntroOnceThenItsThemeLoopingAtTheMusicVolume)
+{
+    EXPECT_EXIT(Play([] {
+                    platform::QueueHeadlessProbe([] {
+                        static int s_Passes = 0;
+                        static int s_IntroEndedAfter = 0;
+                        static CPlayingPump s_Pump([] {
+                            CMusicPlayer& music = GetMusicPlayer();
+                            const int32_t theme = GetMusicFileList().Find("Main Theme Sandbox.ogg", -1);
+                            const int pass = s_Passes++;
+                            if (pass == 0) {
+                                if (theme <= 0 || !music.IsSongPlaying() || music.GetQueuedSong() != theme)
+                                    FailWith("the main menu's intro does not play with its theme queued");
+                                platform::GetAudioDevice().StartRecording();
+                            } else if (s_IntroEndedAfter == 0 && music.GetQueuedSong() == 0) {
+                                // The intro lasts 8.4 s from Init, which came a little before the first pass.
+                                s_IntroEndedAfter = pass;
+                                if (pass * CPlayingPump::kPassMs > 8700 || !music.IsSongPlaying())
+                                    FailWith("the theme does not follow the intro when it ends");
+                                if (const int32_t peak = PeakOf(platform::GetAudioDevice().TakeRecording());
+                                    peak < 3000 || peak > 6300) {
+                                    std::fprintf(stderr, "the intro's peak: %d\n", peak);
+                                    FailWith("the intro is not heard at the music volume");
+                                }
+                                platform::GetAudioDevice().StartRecording();
+                            } else if (s_IntroEndedAfter > 0 &&
+                                       (pass - s_IntroEndedAfter) * CPlayingPump::kPassMs == 21000) {
+                                // Past the theme's 19.2 s it plays on.
+                                if (!music.IsSongPlaying())
+                                    FailWith("the theme does not loop");
+                                if (const int32_t peak = PeakOf(platform::GetAudioDevice().TakeRecording());
+                                    peak < 3000 || peak > 6300) {
+                                    std::fprintf(stderr, "the theme's peak: %d\n", peak);
+                                    FailWith("the theme is not heard at the music volume");
+                                }
+                                std::exit(7);
+                            } else if (pass * CPlayingPump::kPassMs > 60000) {
+                                FailWith("the intro does not end");
+                            }
+                        });
+                        GetSystemEventPumpService().Bind(s_Pump);
+                    });
+                }),
+                testing::ExitedWithCode(7), "");
 }

@@ -1,17 +1,27 @@
 #include "shell/GameBase.h"
 
 #include "core/settings/IniSection.h"
+#include "core/system/HostStartupRecord.h"
 #include "core/timing/PerformanceMonitor.h"
 #include "graphics/frames/screen/ScreenFrame.h"
+#include "shell/Application.h"
 #include "shell/GameWindow.h"
+#include "sound/FileList.h"
+#include "sound/Music.h"
+#include "sound/SoundDevice.h"
 #include "support/TempFolder.h"
+
+#include "platform/audio/AudioDevice.h"
 
 #include "platform/system/Clock.h"
 #include "platform/window/Window.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -192,4 +202,56 @@ TEST_F(GameBaseTest, ClosingTheWindowAsksTheGameToQuit)
     platform::Message posted;
     ASSERT_TRUE(platform::GetWindow().PeekMessage(posted));
     EXPECT_EQ(posted.kind, platform::MessageKind::Quit);
+}
+
+// A 16-bit mono WAVE of a constant level.
+std::string ConstantWave(int16_t level, uint32_t frames)
+{
+    const auto u16 = [](uint32_t v) { return std::string{char(v & 0xFF), char((v >> 8) & 0xFF)}; };
+    const auto u32 = [&](uint32_t v) { return u16(v & 0xFFFF) + u16(v >> 16); };
+    std::string data;
+    for (uint32_t i = 0; i < frames; ++i)
+        data += u16(static_cast<uint16_t>(level));
+    const std::string format = u16(1) + u16(1) + u32(44100) + u32(88200) + u16(2) + u16(16);
+    const std::string body = "WAVEfmt " + u32(16) + format + "data" + u32(static_cast<uint32_t>(data.size())) + data;
+    return "RIFF" + u32(static_cast<uint32_t>(body.size())) + body;
+}
+
+class MusicGame : public CGameBase {
+public:
+    explicit MusicGame(const char* startTrack) : CGameBase(1.0f / 60.0f, 1.0f / 60.0f, 1.0f / 12.0f, nullptr, startTrack) {}
+};
+
+TEST(GameBaseMusic, AStartTrackOfTheMusicFolderPlaysFromStartUpAndTheOtherTracksFollowStepByStep)
+{
+    TempFolder folder;
+    const std::filesystem::path oldFolder = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    folder.Write("Data/Music/Theme.wav", ConstantWave(8000, 22050));
+    folder.Write("Data/Music/Other.wav", ConstantWave(-8000, 22050));
+    platform::UseTestClock(50000);
+    // At the recorded level: "Music Volume" 0.
+    folder.Write("Tatterly.CFG", "[Options]\r\nMusic Volume=0\r\n");
+    CHostStartupRecord record{"Tatterly", nullptr, nullptr};
+    SetHostStartupRecord(&record);
+    new MusicGame("theme.WAV");
+    EXPECT_TRUE(GetMusic().IsPlaying()) << "started at once, the working folder being writable";
+    EXPECT_STREQ(GetMusicFileList().CurrentName(), "Theme.wav");
+
+    platform::GetAudioDevice().StartRecording();
+    GetGameBase()->RunFrame();
+    for (int step = 0; step < 45; ++step) {
+        platform::AdvanceTestClock(17);
+        GetGameBase()->RunFrame();
+    }
+    const std::vector<int16_t> heard = platform::GetAudioDevice().TakeRecording();
+    EXPECT_NE(std::find(heard.begin(), heard.end(), int16_t{8000}), heard.end());
+    EXPECT_NE(std::find(heard.begin(), heard.end(), int16_t{-8000}), heard.end()) << "the other track follows";
+
+    DeleteGameBase();
+    EXPECT_EQ(GetSoundDevice().GetVolumeOffset(), 0);
+    GetIniSection().SetFileName(GetDefaultIniFileName().GetText());
+    SetHostStartupRecord(nullptr);
+    platform::UseRealClock();
+    std::filesystem::current_path(oldFolder);
 }

@@ -2,6 +2,7 @@
 
 #include "core/settings/IniSection.h"
 #include "core/strings/JString.h"
+#include "sound/Music.h"
 #include "sound/SoundDevice.h"
 
 #include "support/TempFolder.h"
@@ -21,6 +22,8 @@ struct SoundSettingsCase {
     int32_t offset;
     float scale;
     float effectsWrittenBack;
+    int musicVolume, musicMute;
+    int32_t music;
 };
 
 class SoundSettingsTest : public testing::TestWithParam<SoundSettingsCase> {
@@ -50,6 +53,8 @@ TEST_P(SoundSettingsTest, SetsTheDeviceFromTheOptions)
     settings.WriteFloat("SFx Voume", c.effects);
     settings.WriteInt("SFx Mute", c.effectsMute);
     settings.WriteInt("Stereo Sounds", c.stereo);
+    settings.WriteInt("Music Volume", c.musicVolume);
+    settings.WriteInt("Music Mute", c.musicMute);
 
     ApplySoundSettings();
 
@@ -57,17 +62,26 @@ TEST_P(SoundSettingsTest, SetsTheDeviceFromTheOptions)
     EXPECT_FLOAT_EQ(GetSoundDevice().GetVolumeScale(), c.scale);
     EXPECT_EQ(GetSoundDevice().IsStereo(), c.stereo != 0);
     EXPECT_FLOAT_EQ(settings.GetFloat("SFx Voume", -1.0f), c.effectsWrittenBack);
+    EXPECT_EQ(GetMusic().GetMusicVolume(), c.music);
+}
+
+TEST_F(SoundSettingsTest, MusicIsQuieterThanRecordedUnlessTheSettingsSayOtherwise)
+{
+    ApplySoundSettings();
+    EXPECT_EQ(GetMusic().GetMusicVolume(), -1250);
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, SoundSettingsTest,
     testing::Values(
-        SoundSettingsCase{"Defaults", 3333, 0, 1.0f, 0, 1, 0, 1.0f, 1.0f},
-        SoundSettingsCase{"QuieterMaster", 2000, 0, 0.75f, 0, 0, -1333, 0.75f, 0.75f},
-        SoundSettingsCase{"MutedMaster", 2000, 1, 0.75f, 0, 1, -10000, 0.75f, 0.75f},
-        SoundSettingsCase{"EffectsBelowRangeClamped", 3333, 0, 0.2f, 0, 1, 0, 0.5f, 0.5f},
-        SoundSettingsCase{"EffectsAboveRangeClamped", 3333, 0, 3.0f, 0, 1, 0, 1.0f, 1.0f},
-        SoundSettingsCase{"MutedEffectsKeepTheirLevel", 3333, 0, 0.2f, 1, 1, 0, 0.0f, 0.5f},
-        SoundSettingsCase{"LowestMasterSaturates", INT32_MIN, 0, 1.0f, 0, 1, INT32_MIN, 1.0f, 1.0f}),
+        SoundSettingsCase{"Defaults", 3333, 0, 1.0f, 0, 1, 0, 1.0f, 1.0f, -1250, 0, -1250},
+        SoundSettingsCase{"QuieterMaster", 2000, 0, 0.75f, 0, 0, -1333, 0.75f, 0.75f, -400, 0, -400},
+        SoundSettingsCase{"MutedMaster", 2000, 1, 0.75f, 0, 1, -10000, 0.75f, 0.75f, 0, 0, 0},
+        SoundSettingsCase{"EffectsBelowRangeClamped", 3333, 0, 0.2f, 0, 1, 0, 0.5f, 0.5f, -1250, 0, -1250},
+        SoundSettingsCase{"EffectsAboveRangeClamped", 3333, 0, 3.0f, 0, 1, 0, 1.0f, 1.0f, -1250, 0, -1250},
+        SoundSettingsCase{"MutedEffectsKeepTheirLevel", 3333, 0, 0.2f, 1, 1, 0, 0.0f, 0.5f, -1250, 0, -1250},
+        SoundSettingsCase{"MutedMusicIsSilentWhateverItsLevel", 3333, 0, 1.0f, 0, 1, 0, 1.0f, 1.0f, -100, 1, -3333},
+        SoundSettingsCase{"LowestMasterSaturates", INT32_MIN, 0, 1.0f, 0, 1, INT32_MIN, 1.0f, 1.0f, -1250, 0,
+                          -1250}),
     [](const testing::TestParamInfo<SoundSettingsCase>& info) { return std::string(info.param.name); });
 
 } // namespace

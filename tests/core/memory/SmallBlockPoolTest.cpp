@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -225,6 +226,9 @@ TEST(SmallBlockPoolDeathTest, TheSanitizersSeeEveryBlockOfTheProcessPool)
          },
          "heap-use-after-free"},
         {[] { GetSmallBlockPool().Free(GetSmallBlockPool().Alloc(24), 16); }, "new-delete-type-mismatch"},
+        // The pool has no locks: a timer's thread (the streamed sound's refill) must keep off it.
+        {[] { std::thread([] { GetSmallBlockPool().Free(GetSmallBlockPool().Alloc(24), 24); }).join(); },
+         "used on a thread other than the game's"},
     };
     for (const Case& c : cases)
         EXPECT_DEATH(c.misuse(), c.report);

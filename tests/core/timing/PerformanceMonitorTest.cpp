@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 void SwitchProfiling(bool on)
@@ -57,6 +59,26 @@ TEST_F(PerformanceMonitorTest, InnerMonitorTimeLeavesTheOuterSelfTime)
     EXPECT_EQ(inner.GetInclusiveTime(), 20);
     EXPECT_EQ(outer.GetCalls(), 1);
     EXPECT_EQ(inner.GetCalls(), 1);
+}
+
+// The streamed sound's refill runs monitored reading code on the timer thread while the game's thread measures.
+TEST_F(PerformanceMonitorTest, RunsOnAnotherThreadAreNotMeasuredAndLeaveTheGameThreadsRunsAlone)
+{
+    CPerformanceMonitor outer("Outer", 0, 1.0f);
+    CPerformanceMonitor read("Read", 0, 1.0f);
+    outer.Start();
+    std::thread other([&read] {
+        CPerformanceMonitorScope scope(read);
+        read.Start();
+        read.Stop();
+    });
+    other.join();
+    platform::AdvanceTestClock(10);
+    outer.Stop();
+
+    EXPECT_EQ(read.GetCalls(), 0);
+    EXPECT_EQ(outer.GetSelfTime(), 10);
+    EXPECT_EQ(outer.GetCalls(), 1);
 }
 
 TEST_F(PerformanceMonitorTest, ARunStartedTwiceCountsOneCallAndOneInterval)
