@@ -14,6 +14,7 @@
 #include "host/start/AllClasses.h"
 
 #include "support/SampleContentFolder.h"
+#include "support/SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ std::map<std::string, std::string> ImplementedClasses()
     const std::regex getter(R"(CClassInfo\s*\*\s*(\w+)::SGetClassInfo\(\)\s*\{)");
     std::map<std::string, std::string> classes;
     for (const char* const folder : kEngineFolders) {
-        const std::filesystem::path root = std::filesystem::path(TATTERLY_SOURCE_DIR) / folder;
+        const std::filesystem::path root = SourcePath(folder);
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
             const std::string extension = entry.path().extension().string();
             if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h"))
@@ -72,7 +73,7 @@ std::map<std::string, std::string> ImplementedClasses()
             const std::string code = CodeOf(entry.path());
             for (const std::regex* const pattern : {&macro, &getter})
                 for (std::sregex_iterator it(code.begin(), code.end(), *pattern), end; it != end; ++it)
-                    classes.emplace((*it)[1].str(), entry.path().lexically_relative(TATTERLY_SOURCE_DIR).string());
+                    classes.emplace((*it)[1].str(), entry.path().lexically_relative(SourcePath(".")).string());
         }
     }
     return classes;

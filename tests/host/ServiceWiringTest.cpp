@@ -4,6 +4,7 @@
 #include "core/system/HostStartupRecord.h"
 #include "host/start/ServiceBindings.h"
 
+#include "support/SourceTree.h"
 #include "support/TempFolder.h"
 
 #include "platform/system/Clock.h"
@@ -72,6 +73,6 @@ TEST(ServiceWiring, StartUpBindsEveryServiceAndStandsInOnlyForTheListedOnes)
 {
     GTEST_FLAG_SET(death_test_style, "fast");
     TempFolder folder;
-    std::filesystem::copy(TATTERLY_SOURCE_DIR "/data", folder / "Data", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(SourcePath("data"), folder / "Data", std::filesystem::copy_options::recursive);
     EXPECT_EXIT(StartAndReportTheWiring((folder.Path() / "tatterly").string()), testing::ExitedWithCode(0), "wired");
 }

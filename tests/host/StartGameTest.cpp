@@ -21,6 +21,7 @@
 #include "game/progression/music/MusicPlayer.h"
 #include "game/progression/profiles/Stats.h"
 
+#include "support/SourceTree.h"
 #include "support/TempFolder.h"
 
 #include "platform/audio/AudioDevice.h"
@@ -173,7 +174,7 @@ protected:
     StartGameWithContent() : m_Host(m_Folder.Path().string())
     {
         GTEST_FLAG_SET(death_test_style, "fast");
-        std::filesystem::copy(TATTERLY_SOURCE_DIR "/data", m_Folder / "Data", std::filesystem::copy_options::recursive);
+        std::filesystem::copy(SourcePath("data"), m_Folder / "Data", std::filesystem::copy_options::recursive);
     }
 
     // In the child: plenty of disk, the test clock and an active window, then the queued input, then the game.
@@ -294,7 +295,7 @@ TEST_F(StartGameWithContent, BuildsItsCachesInTheWorkingFolderAndWritesNothingIn
                 }),
                 testing::ExitedWithCode(3), "");
     EXPECT_TRUE(std::filesystem::exists(m_Folder / "Cache/Resources/Thimble.Sequence"));
-    EXPECT_EQ(FilesBelow(m_Folder / "Data"), FilesBelow(TATTERLY_SOURCE_DIR "/data"));
+    EXPECT_EQ(FilesBelow(m_Folder / "Data"), FilesBelow(SourcePath("data")));
 }
 
 TEST_F(StartGameWithContent, ShowsTheSplashLayoutOverTheMenuBackdropWhileItStarts)

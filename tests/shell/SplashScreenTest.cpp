@@ -5,6 +5,7 @@
 #include "graphics/frames/images/JPEGFileIO.h"
 #include "graphics/frames/screen/ScreenFrame.h"
 #include "shell/Application.h"
+#include "support/SourceTree.h"
 #include "support/TempFolder.h"
 
 #include "platform/gpu/GpuDevice.h"
@@ -108,7 +109,7 @@ TEST_F(SplashScreenTest, IgnoresAPictureWithoutPixels)
 TEST(StartupPicture, IsAJpegTheScreenCanShowWhole)
 {
     CFrame picture;
-    ASSERT_TRUE(ReadJpegFile(picture, TATTERLY_SOURCE_DIR "/data/Channel.jpg", 0));
+    ASSERT_TRUE(ReadJpegFile(picture, SourcePath("data/Channel.jpg").c_str(), 0));
     EXPECT_EQ(picture.GetWidth(), 512);
     EXPECT_EQ(picture.GetHeight(), 384);
 }

@@ -1,6 +1,7 @@
 #include "sound/SoundReader.h"
 
 #include "sound/WaveSoundReader.h"
+#include "support/SourceTree.h"
 #include "support/TempFolder.h"
 #include "WaveBytes.h"
 
@@ -165,7 +166,7 @@ TEST(SoundReader, ReadsHeaderlessFilesAsRawSamples)
 
 TEST(SoundReader, DecodesOggVorbis)
 {
-    const std::string path = std::string(TATTERLY_FIXTURES_DIR) + "/sound/tone.ogg";
+    const std::string path = SourcePath("tests/fixtures/sound/tone.ogg");
     auto reader = CreateSoundReader(path.c_str(), 0);
     ASSERT_TRUE(reader);
     EXPECT_EQ(reader->GetFormat().channels, 1);

@@ -1,5 +1,6 @@
 #include "support/FuzzCorpus.h"
 
+#include "support/SourceTree.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 
 namespace {
 
-std::vector<std::string> ReadCorpus(const char* folder)
+std::vector<std::string> ReadCorpus(const std::string& folder)
 {
     std::vector<std::string> inputs;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
@@ -20,8 +21,9 @@ std::vector<std::string> ReadCorpus(const char* folder)
 
 } // namespace
 
-void ReplayFuzzCorpus(const char* folder, int (*target)(const uint8_t* data, size_t size))
+void ReplayFuzzCorpus(const char* name, int (*target)(const uint8_t* data, size_t size))
 {
+    const std::string folder = SourcePath(std::string("tests/fuzz/corpus/") + name);
     const std::vector<std::string> seeds = ReadCorpus(folder);
     ASSERT_FALSE(seeds.empty()) << folder;
     for (const std::string& seed : seeds) {

@@ -2,6 +2,7 @@
 
 #include "graphics/frames/frame/Frame.h"
 
+#include "support/SourceTree.h"
 #include "support/TempFolder.h"
 
 #include <cstddef>
@@ -13,7 +14,7 @@
 
 inline std::string ImageFixturePath(const char* name)
 {
-    return std::string(TATTERLY_FIXTURES_DIR) + "/images/" + name;
+    return SourcePath(std::string("tests/fixtures/images/") + name);
 }
 
 inline std::string ReadImageFixture(const char* name)

@@ -4,6 +4,7 @@
 #include "graphics/frames/frame/FrameSettings.h"
 #include "text/fonts/TrueTypeFileList.h"
 
+#include "support/SourceTree.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@
 // The game's default face, as the sample data ships it.
 inline std::string DefaultFacePath()
 {
-    return std::string(TATTERLY_SOURCE_DIR) + "/data/Resources/Fonts/!default.ttf";
+    return SourcePath("data/Resources/Fonts/!default.ttf");
 }
 
 // A data root of the test's own holding the default face at "Resources/Fonts/!default.ttf", with frames kept at 32

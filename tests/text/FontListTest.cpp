@@ -10,6 +10,8 @@
 #include "text/fonts/FreeTypeFont.h"
 #include "text/fonts/TrueTypeFileList.h"
 
+#include "support/SourceTree.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -23,7 +25,7 @@ class FontListTest : public FontFixture {
 protected:
     FontListTest()
     {
-        const std::string sample = std::string(TATTERLY_SOURCE_DIR) + "/data/Resources/Fonts/Plain White 12.FONT.TXT";
+        const std::string sample = SourcePath("data/Resources/Fonts/Plain White 12.FONT.TXT");
         m_Folder.Write("Resources/Fonts/Plain White 12.FONT.TXT", ReadWholeFile(sample));
     }
     ~FontListTest() override { GetFontList().ClearEntries(); }

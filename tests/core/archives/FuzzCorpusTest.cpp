@@ -6,10 +6,10 @@
 
 TEST(FuzzCorpus, ZipDirectoryReaderTakesEverySeedAndItsDamage)
 {
-    ReplayFuzzCorpus(TATTERLY_SOURCE_DIR "/tests/fuzz/corpus/zip_directory", FuzzZipDirectory);
+    ReplayFuzzCorpus("zip_directory", FuzzZipDirectory);
 }
 
 TEST(FuzzCorpus, CompressedBlockReaderTakesEverySeedAndItsDamage)
 {
-    ReplayFuzzCorpus(TATTERLY_SOURCE_DIR "/tests/fuzz/corpus/compressed_block", FuzzCompressedBlock);
+    ReplayFuzzCorpus("compressed_block", FuzzCompressedBlock);
 }

@@ -8,6 +8,7 @@
 #include "game/shop/customers/CustomerStyleSheetArray.h"
 
 #include "support/OwnPropertyNames.h"
+#include "support/SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -196,7 +197,7 @@ protected:
               "Customer Mad Flashing.Audio.txt", "Move In Baloon.FOO", "Customer Options.Object.txt",
               "!None.Customer.txt"})
             Write(std::string("Resources/") + name,
-                  ReadWholeFile(std::string(TATTERLY_SOURCE_DIR) + "/data/Resources/" + name));
+                  ReadWholeFile(SourcePath(std::string("data/Resources/") + name)));
         GetSequenceList().Open(nullptr, "Resources", 0);
         GetAudioList()->Open(nullptr, "Resources", 0);
         GetFrameOverlayOptionsList().Open(nullptr, "Resources", 0);

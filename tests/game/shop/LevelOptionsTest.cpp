@@ -38,6 +38,8 @@
 #include "game/ProcessStatsScope.h"
 #include "text/FontFixture.h"
 
+#include "support/SourceTree.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -650,7 +652,7 @@ protected:
                                  "-Heart Empty Warning.TGA", "!None.Audio.txt", "Customer Mad Flashing.Audio.txt",
                                  "Move In Baloon.FOO"})
             m_Folder.Write(std::string("Resources/") + name,
-                           ReadWholeFile(std::string(TATTERLY_SOURCE_DIR) + "/data/Resources/" + name));
+                           ReadWholeFile(SourcePath(std::string("data/Resources/") + name)));
         // Entry 0 of the font list stands for no font.
         m_Folder.Write("Resources/Fonts/!Blank.FONT.TXT", "CFont\r\n{\r\n}\r\n");
         m_Folder.Write("Resources/Customer Options.Object.txt",

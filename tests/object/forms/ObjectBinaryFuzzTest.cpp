@@ -6,5 +6,5 @@
 
 TEST(FuzzCorpus, ObjectBinaryReaderTakesEverySeedAndItsDamage)
 {
-    ReplayFuzzCorpus(TATTERLY_SOURCE_DIR "/tests/fuzz/corpus/object_binary", FuzzObjectBinary);
+    ReplayFuzzCorpus("object_binary", FuzzObjectBinary);
 }

@@ -6,5 +6,5 @@
 
 TEST(FuzzCorpus, ObjectTextReaderTakesEverySeedAndItsDamage)
 {
-    ReplayFuzzCorpus(TATTERLY_SOURCE_DIR "/tests/fuzz/corpus/object_text", FuzzObjectText);
+    ReplayFuzzCorpus("object_text", FuzzObjectText);
 }

@@ -16,6 +16,7 @@
 #include "ui/themes/JWindowClassicTheme.h"
 #include "ui/ThemeSpecifier.h"
 
+#include "support/SourceTree.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -158,7 +159,7 @@ TEST_F(SkinThemeListDeathTest, RefusesAFileHoldingAnotherClass)
 TEST_F(SkinThemeListTest, TheSampleThemeSpanwrightReadsFromTheGamesDataWithEveryPictureFound)
 {
     // Only names are resolved: no picture is loaded, so no cache is written into the source tree.
-    SetDataRoot(TATTERLY_SOURCE_DIR "/data");
+    SetDataRoot(SourcePath("data").c_str());
     OpenImages();
     GetFontList().Open("Fonts", "Resources|Fonts", 0);
     OpenThemes();

@@ -6,5 +6,5 @@
 
 TEST(FuzzCorpus, FrameCacheReaderTakesEverySeedAndItsDamage)
 {
-    ReplayFuzzCorpus(TATTERLY_SOURCE_DIR "/tests/fuzz/corpus/frame_cache", FuzzFrameCache);
+    ReplayFuzzCorpus("frame_cache", FuzzFrameCache);
 }

@@ -6,15 +6,15 @@
 
 TEST(FuzzCorpus, TgaReaderTakesEverySeedAndItsDamage)
 {
-    ReplayFuzzCorpus(TATTERLY_SOURCE_DIR "/tests/fuzz/corpus/tga_reader", FuzzTgaReader);
+    ReplayFuzzCorpus("tga_reader", FuzzTgaReader);
 }
 
 TEST(FuzzCorpus, PngLoaderTakesEverySeedAndItsDamage)
 {
-    ReplayFuzzCorpus(TATTERLY_SOURCE_DIR "/tests/fuzz/corpus/png_loader", FuzzPngLoader);
+    ReplayFuzzCorpus("png_loader", FuzzPngLoader);
 }
 
 TEST(FuzzCorpus, JpegLoaderTakesEverySeedAndItsDamage)
 {
-    ReplayFuzzCorpus(TATTERLY_SOURCE_DIR "/tests/fuzz/corpus/jpeg_loader", FuzzJpegLoader);
+    ReplayFuzzCorpus("jpeg_loader", FuzzJpegLoader);
 }

@@ -11,6 +11,7 @@
 #include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/sequences/Sequence.h"
 #include "graphics/frames/sequences/SequenceFrameInfoList.h"
+#include "support/SourceTree.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -262,7 +263,7 @@ TEST_F(SequenceFilesTest, ExportsEveryFrameAsANumberedPictureOverBlack)
 
 TEST_F(SequenceFilesTest, TheSampleSequencesLoadFromTheirFolders)
 {
-    std::filesystem::copy(std::filesystem::path(TATTERLY_SOURCE_DIR) / "data/Resources", m_Folder / "Resources",
+    std::filesystem::copy(SourcePath("data/Resources"), m_Folder / "Resources",
                           std::filesystem::copy_options::recursive);
     CSequenceList list;
     list.Open(nullptr, "Resources", 0);
