@@ -5,6 +5,7 @@
 
 #include "core/input/KeyboardState.h"
 #include "core/messages/Message.h"
+#include "core/strings/StringRoutines.h"
 #include "object/classes/StringWrappedInAnObject.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
@@ -94,13 +95,19 @@ protected:
         m_MicroGames.m_Playfield = playfield;
         m_Level->SetActiveMicroGame(playfield ? new CStringWrappedInAnObject : nullptr);
     }
-    // What the listener heard besides the messages the test broadcast itself: what the tutorials sent.
+    // What the listener heard besides the messages the test broadcast itself: what the tutorials sent. Names are
+    // compared without case, as message types are: a type keeps the spelling it was first registered with, maybe
+    // by an earlier test of the program.
     std::vector<std::string> HeardBesides(const std::vector<std::string>& broadcast) const
     {
         std::vector<std::string> sent;
-        for (const std::string& message : m_Listener->m_Heard)
-            if (std::find(broadcast.begin(), broadcast.end(), message) == broadcast.end())
+        for (const std::string& message : m_Listener->m_Heard) {
+            const auto same = [&](const std::string& name) {
+                return CompareNoCaseForSort(name.c_str(), message.c_str()) == 0;
+            };
+            if (std::none_of(broadcast.begin(), broadcast.end(), same))
                 sent.push_back(message);
+        }
         return sent;
     }
 
