@@ -97,7 +97,7 @@ void AudioMixer::MixBuffer(AudioBuffer& buffer, int32_t* sums, uint32_t frames)
         uint64_t next = index + 1;
         if (next >= frameCount)
             next = buffer.m_Looping ? 0 : index;
-        float channel[2];
+        float channel[2] = {0.0f, 0.0f};
         for (int32_t c = 0; c < sourceChannels; ++c) {
             const float a = SampleAt(bytes, format.bitsPerSample, index * sourceChannels + c);
             const float b = SampleAt(bytes, format.bitsPerSample, next * sourceChannels + c);
