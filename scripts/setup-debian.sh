@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Installs from Debian 12 what the project builds and tests with. Safe to run again.
+# Installs from Debian 12 what the README's commands and CI use to build, test and check the project. Safe to run
+# again. (The programs in tools/ that remake content name their own packages.)
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build ccache pkg-config git
-    libsdl2-dev libepoxy-dev zlib1g-dev libpng-dev libjpeg62-turbo-dev libfreetype-dev
-    libogg-dev libvorbis-dev libtheora-dev libagg-dev
+    # the build, the compiler cache, the layer check (python3) and the clones of scripts/measure-ci.sh
+    build-essential cmake ninja-build ccache pkg-config python3 git
+    # the engine's libraries
+    libsdl2-dev libepoxy-dev zlib1g-dev libpng-dev libjpeg62-turbo-dev libfreetype-dev libvorbis-dev libagg-dev
+    # the tests, and the benchmarks the test command builds (pixman: the blit benchmark's comparison)
     libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
-    xvfb xauth mesa-utils libgl1-mesa-dri fonts-dejavu-core
+    # the tests of the real window and OpenGL device: a virtual display, and Mesa's software renderer
+    xvfb libgl1-mesa-dri
 )
 
 missing=()
