@@ -6,10 +6,10 @@
 
 TEST(FuzzCorpus, TheoraVideoTakesEverySeedAndItsDamage)
 {
-    ReplayFuzzCorpus(TATTERLY_SOURCE_DIR "/tests/fuzz/corpus/theora_video", FuzzTheoraVideo);
+    ReplayFuzzCorpus("theora_video", FuzzTheoraVideo);
 }
 
 TEST(FuzzCorpus, SoundStreamReaderTakesEverySeedAndItsDamage)
 {
-    ReplayFuzzCorpus(TATTERLY_SOURCE_DIR "/tests/fuzz/corpus/sound_stream_reader", FuzzSoundStreamReader);
+    ReplayFuzzCorpus("sound_stream_reader", FuzzSoundStreamReader);
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr uint32_t kMixRate = 44100;
+constexpr uint32_t kStreamMixRate = 44100;
 
 // Mono samples that never repeat within a file, so that a sample heard out of place shows.
 std::vector<int16_t> Ramp(size_t count)
@@ -72,7 +72,7 @@ protected:
 
     std::string WriteWave(const std::string& name, const std::vector<int16_t>& samples)
     {
-        return m_Folder.Write(name, wavebytes::Pcm16(1, kMixRate, samples));
+        return m_Folder.Write(name, wavebytes::Pcm16(1, kStreamMixRate, samples));
     }
 
     CSoundStream& MakeStream(bool threaded = true)
@@ -103,7 +103,7 @@ protected:
 TEST_F(SoundStreamTest, EverySampleIsHeardInOrderAcrossTheRingsRefillsThenTheStreamStops)
 {
     // Five seconds: the 200000-byte ring holds about 2.3 of them, so it is refilled all round, across its end.
-    const std::vector<int16_t> samples = Ramp(5 * kMixRate);
+    const std::vector<int16_t> samples = Ramp(5 * kStreamMixRate);
     const std::string path = WriteWave("long.wav", samples);
     for (const bool threaded : {true, false}) {
         SCOPED_TRACE(threaded ? "threaded" : "pumped");
@@ -114,7 +114,7 @@ TEST_F(SoundStreamTest, EverySampleIsHeardInOrderAcrossTheRingsRefillsThenTheStr
         const std::vector<int16_t> heard = Hear(5500, !threaded);
         stream.Pump();
 
-        ASSERT_EQ(heard.size(), 5500u * kMixRate / 1000);
+        ASSERT_EQ(heard.size(), 5500u * kStreamMixRate / 1000);
         const std::vector<int16_t> played(heard.begin(), heard.begin() + static_cast<ptrdiff_t>(samples.size()));
         EXPECT_TRUE(played == samples) << "the file, sample for sample";
         EXPECT_EQ(std::vector<int16_t>(heard.begin() + static_cast<ptrdiff_t>(samples.size()), heard.end()),
@@ -126,7 +126,7 @@ TEST_F(SoundStreamTest, EverySampleIsHeardInOrderAcrossTheRingsRefillsThenTheStr
 
 TEST_F(SoundStreamTest, WithoutTheThreadTheRingIsRefilledOnlyWhilePumped)
 {
-    const std::vector<int16_t> samples = Ramp(3 * kMixRate);
+    const std::vector<int16_t> samples = Ramp(3 * kStreamMixRate);
     CSoundStream& stream = MakeStream(false);
     ASSERT_TRUE(stream.Start(WriteWave("long.wav", samples).c_str(), 0, false));
     const std::vector<int16_t> heard = Hear(2500, false);
@@ -153,7 +153,7 @@ TEST_F(SoundStreamTest, ALoopingStreamJoinsItsEndToItsStart)
 
 TEST_F(SoundStreamTest, AFileShorterThanTheRingIsPaddedWithSilence)
 {
-    const std::vector<int16_t> samples = Ramp(kMixRate / 10);
+    const std::vector<int16_t> samples = Ramp(kStreamMixRate / 10);
     const size_t ring = CSoundStream::kRingBytes / 2;
     const std::string path = WriteWave("short.wav", samples);
     struct Case {
@@ -184,14 +184,14 @@ TEST_F(SoundStreamTest, StopSilencesAtOnceAndTheStreamStartsAgainWithAnotherFile
     stream.Stop();
     EXPECT_FALSE(stream.IsPlaying()) << "stopping a stream that is not playing does nothing";
 
-    ASSERT_TRUE(stream.Start(WriteWave("first.wav", std::vector<int16_t>(3 * kMixRate, 1000)).c_str(), 0, true));
+    ASSERT_TRUE(stream.Start(WriteWave("first.wav", std::vector<int16_t>(3 * kStreamMixRate, 1000)).c_str(), 0, true));
     Hear(300);
     stream.Stop();
     EXPECT_FALSE(stream.IsPlaying());
-    EXPECT_EQ(Hear(300), std::vector<int16_t>(300 * kMixRate / 1000, 0));
+    EXPECT_EQ(Hear(300), std::vector<int16_t>(300 * kStreamMixRate / 1000, 0));
 
     // From a start offset into the data, in bytes.
-    ASSERT_TRUE(stream.Start(WriteWave("second.wav", Ramp(kMixRate)).c_str(), 200, false));
+    ASSERT_TRUE(stream.Start(WriteWave("second.wav", Ramp(kStreamMixRate)).c_str(), 200, false));
     const std::vector<int16_t> heard = Hear(100);
     EXPECT_EQ(heard.front(), Ramp(101)[100]);
     stream.Close();
@@ -229,7 +229,7 @@ TEST_F(SoundStreamTest, PlaysAtItsLevelPlusTheMasterOffsetAndIsSilentFromMinus33
         {-100, INT32_MIN, 0}, {-100, INT32_MAX, 10000},
     };
     CSoundStream& stream = MakeStream();
-    ASSERT_TRUE(stream.Start(WriteWave("tone.wav", std::vector<int16_t>(5 * kMixRate, 10000)).c_str(), 0, true));
+    ASSERT_TRUE(stream.Start(WriteWave("tone.wav", std::vector<int16_t>(5 * kStreamMixRate, 10000)).c_str(), 0, true));
     for (const Case& c : cases) {
         GetSoundDevice().SetVolumeOffset(c.master);
         stream.SetVolume(c.level);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/SourceTree.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ inline constexpr uint8_t kQuadrantColours[4][3] = {{199, 41, 41}, {41, 161, 61},
 
 inline std::string QuadrantsFixture(const char* name)
 {
-    return ReadWholeFile(std::string(TATTERLY_FIXTURES_DIR "/video/") + name);
+    return ReadWholeFile(SourcePath(std::string("tests/fixtures/video/") + name));
 }
 
 // Checks the middle of each quadrant of a converted picture (32-bit, blue first) whose upper left lies at (left,

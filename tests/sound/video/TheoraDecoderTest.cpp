@@ -131,7 +131,7 @@ TEST(TheoraDecoder, WithoutAWholeTheoraStreamThereIsNoVideoAndDamagedHeadersSayS
     } const cases[] = {
         {"nothing", "", CTheoraDecoder::EOpenResult::NoVideo, ""},
         {"no Ogg at all", "not a video", CTheoraDecoder::EOpenResult::NoVideo, ""},
-        {"only a sound", ReadWholeFile(TATTERLY_FIXTURES_DIR "/sound/tone.ogg"), CTheoraDecoder::EOpenResult::NoVideo,
+        {"only a sound", ReadWholeFile(SourcePath("tests/fixtures/sound/tone.ogg")), CTheoraDecoder::EOpenResult::NoVideo,
          ""},
         {"cut among its headers", pages[0], CTheoraDecoder::EOpenResult::Damaged,
          "End of file while searching for codec headers.\n"},
