@@ -3,6 +3,7 @@
 #include "graphics/blit/BlitKernel.h"
 #include "graphics/blit/BlitTables.h"
 #include "graphics/blit/GamePalette.h"
+#include "graphics/blit/KeepAlphaKernels.h"
 #include "graphics/blit/ProcessorInfo.h"
 #include "graphics/blit/RunLengthKernels.h"
 #include "graphics/blit/spans/Span16.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -169,12 +171,79 @@ void ScaleRows(const CFrameInterface& source, const CRect& sourceRect, CFrameInt
     }
 }
 
+// The bytes from the first to the last pixel of a rectangle's rows.
+std::pair<const uint8_t*, const uint8_t*> GetRowSpan(const CFrameInterface& frame, const CRect& rect)
+{
+    const int32_t bytes = frame.GetBytesPerPixel();
+    const auto at = [&](int32_t row, int32_t column) {
+        return frame.GetPixels() + (static_cast<intptr_t>(frame.GetRowOffsets()[row]) + column) * bytes;
+    };
+    const uint8_t* first = at(rect.m_Top, rect.m_Left);
+    const uint8_t* last = at(rect.m_Bottom - 1, rect.m_Left);
+    return {std::min(first, last), std::max(first, last) + static_cast<intptr_t>(rect.GetWidth()) * bytes};
+}
+
+bool RowsOverlap(const CFrameInterface& source, const CRect& sourceRect, const CFrameInterface& destination,
+                 const CRect& destinationRect)
+{
+    if (sourceRect.GetWidth() <= 0 || sourceRect.GetHeight() <= 0 || destinationRect.GetWidth() <= 0 ||
+        destinationRect.GetHeight() <= 0)
+        return false;
+    const auto [sourceFirst, sourceEnd] = GetRowSpan(source, sourceRect);
+    const auto [destinationFirst, destinationEnd] = GetRowSpan(destination, destinationRect);
+    return sourceFirst < destinationEnd && destinationFirst < sourceEnd;
+}
+
+// The same pixels as ScaleRows with the rule that keeps the destination's alpha, a row at a time: a destination
+// row that samples the same source row as the row above takes that row's colours, and a row whose columns follow
+// one another is one run. The source must not overlap the destination.
+void ScaleColourRows32(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
+                       const CRect& destinationRect, const CBlitType& blitType)
+{
+    const int32_t dw = destinationRect.GetWidth();
+    const int32_t dh = destinationRect.GetHeight();
+    const uint32_t stepX = GetScaleStep(sourceRect.GetWidth(), dw);
+    const uint32_t stepY = GetScaleStep(sourceRect.GetHeight(), dh);
+    if (stepX == 0 || stepY == 0)
+        return;
+    if (!blitType.IsFullyOpaque())
+        SetCurrentOpacityLevel(blitType.GetLevel());
+    const int32_t lastColumn = sourceRect.m_Right - 1;
+    const int32_t lastRow = sourceRect.m_Bottom - 1;
+    std::vector<int32_t> columns(static_cast<size_t>(dw));
+    for (int32_t i = 0; i < dw; ++i)
+        columns[static_cast<size_t>(i)] =
+            std::min(sourceRect.m_Left + static_cast<int32_t>((uint64_t{stepX} * i) >> 16), lastColumn);
+    const bool oneRun = columns.back() - columns.front() == dw - 1;
+    const auto* sourcePixels = reinterpret_cast<const uint32_t*>(source.GetPixels());
+    auto* destinationPixels = reinterpret_cast<uint32_t*>(destination.GetPixels());
+    const uint32_t* above = nullptr;
+    int32_t aboveRow = -1;
+    for (int32_t j = 0; j < dh; ++j) {
+        const int32_t sy = std::min(sourceRect.m_Top + static_cast<int32_t>((uint64_t{stepY} * j) >> 16), lastRow);
+        const uint32_t* s = sourcePixels + source.GetRowOffsets()[sy];
+        uint32_t* d = destinationPixels + destination.GetRowOffsets()[destinationRect.m_Top + j] + destinationRect.m_Left;
+        if (sy == aboveRow)
+            CopyColourRow32(d, above, dw);
+        else if (oneRun)
+            CopyColourRow32(d, s + columns.front(), dw);
+        else
+            CopySampledColourRow32(d, s, columns.data(), dw);
+        above = d;
+        aboveRow = sy;
+    }
+}
+
 template <int32_t SourceBytes, int32_t DestinationBytes>
 void ScaleCopy(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
                const CRect& destinationRect, const CBlitType& blitType)
 {
     // Into 32 bits only blue, green and red are written: the destination keeps its alpha.
     if constexpr (SourceBytes == 4 && DestinationBytes == 4) {
+        if (!RowsOverlap(source, sourceRect, destination, destinationRect)) {
+            ScaleColourRows32(source, sourceRect, destination, destinationRect, blitType);
+            return;
+        }
         ScaleRows(source, sourceRect, destination, destinationRect, blitType, [](uint8_t* d, const uint8_t* s) {
             uint32_t pixel = 0, kept = 0;
             std::memcpy(&pixel, s, 4);

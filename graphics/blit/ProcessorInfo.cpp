@@ -10,6 +10,8 @@ CProcessorInfo MakeDetectedInfo()
     CProcessorInfo info;
     info.m_Mmx = (features & ProcessorMmx) != 0 ? 1 : 0;
     info.m_Sse = (features & ProcessorSse) != 0 ? 1 : 0;
+    info.m_Sse41 = (features & ProcessorSse41) != 0 ? 1 : 0;
+    info.m_Avx2 = (features & ProcessorAvx2) != 0 ? 1 : 0;
     return info;
 }
 
@@ -26,6 +28,11 @@ uint32_t DetectProcessor()
         features |= ProcessorSse;
     if (__builtin_cpu_supports("sse2"))
         features |= ProcessorSse2;
+    // The AVX2 answer includes the operating system's saving of the wide registers.
+    if (__builtin_cpu_supports("sse4.1"))
+        features |= ProcessorSse41;
+    if (__builtin_cpu_supports("avx2"))
+        features |= ProcessorAvx2;
 #endif
     return features;
 }
@@ -41,4 +48,14 @@ const CProcessorInfo& GetProcessorInfo()
 void SetProcessorInfoOverride(const CProcessorInfo* info)
 {
     g_Override = info;
+}
+
+VectorForm GetVectorForm()
+{
+    const CProcessorInfo& info = GetProcessorInfo();
+    if (info.m_Avx2)
+        return VectorForm::Avx2;
+    if (info.m_Sse41)
+        return VectorForm::Sse41;
+    return info.m_Sse ? VectorForm::Sse2 : VectorForm::Plain;
 }
