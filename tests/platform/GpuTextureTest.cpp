@@ -1,6 +1,7 @@
 #include "platform/gpu/GpuTexture.h"
 
 #include "platform/gpu/software/SoftwareDevice.h"
+#include "platform/gpu/software/SoftwareTexture.h"
 #include "platform/window/Window.h"
 
 #include <gtest/gtest.h>
@@ -86,4 +87,43 @@ TEST(SoftwareTexture, WritesBlocksThatLieInsideItAndStartsTransparent)
     const std::vector<uint32_t> expected = {0xFF808080u, 0xFF0000FFu, 0xFF00FF00u, 0xFFFF0000u,
                                             0xFF0000FFu, 0xFF000001u, 0xFF000002u, 0xFF000003u};
     EXPECT_EQ(pixels, expected);
+}
+
+// A row read at once gives each pixel the texel that a read of its own position gives: inside the texture and past
+// its edges, whole, fractional and backward steps, rows that keep their texel row and rows that cross texel rows,
+// and bilinear reads on texel centres (one texel alone) and off them.
+TEST(SoftwareTexture, ReadsRowsAsEachPixelAlone)
+{
+    SoftwareTexture texture(8, 4);
+    std::vector<uint32_t> texels(32);
+    for (size_t i = 0; i < texels.size(); ++i)
+        texels[i] = 0x01000000u * static_cast<uint32_t>(i * 7 + 3) ^ static_cast<uint32_t>(i * 0x030507u);
+    ASSERT_TRUE(texture.Upload(0, 0, 8, 4, texels.data(), 8));
+    constexpr int64_t kTexel = 65536, kCentre = 32768;
+    struct Case { int64_t x, y, stepX, stepY; int count; } const cases[] = {
+        {kCentre, kCentre, kTexel, 0, 8},                    // the whole first row, texel by texel
+        {2 * kTexel + kCentre, kTexel + kCentre, kTexel, 0, 5},   // the rest of a row, to its last texel
+        {2 * kTexel + kCentre, kTexel + kCentre, kTexel, 0, 9},   // and past it
+        {-3 * kTexel + kCentre, 3 * kTexel, kTexel, 0, 6},   // from before the first texel
+        {kCentre, kCentre, 3 * kTexel, 0, 7},                // skipping texels
+        {5 * kTexel, kCentre, -kTexel, 0, 9},                // backward
+        {1000, 70000, 20000, 0, 20},                         // fractional steps
+        {kCentre, kCentre, kTexel, kTexel / 2, 9},           // crossing texel rows
+        {kCentre + 300, kCentre, kTexel, 0, 8},              // off centres by a little
+        {kCentre, 5 * kTexel + kCentre, 2 * kTexel, 0, 8},   // a row below the texture
+    };
+    for (const TextureAddress address : {TextureAddress::Clamp, TextureAddress::Repeat}) {
+        for (const TextureFilter filter : {TextureFilter::Point, TextureFilter::Linear}) {
+            for (const Case& c : cases) {
+                std::vector<uint32_t> scratch(static_cast<size_t>(c.count));
+                const uint32_t* row = texture.SampleRow(c.x, c.y, c.stepX, c.stepY, c.count, address, filter,
+                                                        scratch.data());
+                for (int i = 0; i < c.count; ++i)
+                    EXPECT_EQ(row[i], PackLanes(texture.SampleLanes(c.x + i * c.stepX, c.y + i * c.stepY, address,
+                                                                    filter)))
+                        << "address " << static_cast<int>(address) << ", filter " << static_cast<int>(filter)
+                        << ", case " << (&c - cases) << ", pixel " << i;
+            }
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include "platform/gpu/PixelPlacement.h"
 #include "platform/gpu/software/PixelLanes.h"
 #include "platform/gpu/software/SoftwareTexture.h"
+#include "platform/gpu/software/SpanBlend.h"
 
 #include <algorithm>
 #include <utility>
@@ -54,6 +55,28 @@ void SoftwareRasteriser::Shade(int x, int y, const uint32_t colour[4], float u, 
     }
     Blend(m_Target.pixels[static_cast<size_t>(y) * static_cast<size_t>(m_Target.width) + static_cast<size_t>(x)],
           source);
+}
+
+void SoftwareRasteriser::FillSpan(uint32_t* pixels, int count, const uint32_t colour[4], int64_t texelU,
+                                  int64_t texelV, int64_t stepU, int64_t stepV) const
+{
+    // The texels of a stretch of the run, read first, then blended four pixels a step.
+    constexpr int kStretch = 64;
+    uint32_t texels[kStretch];
+    const SoftwareTexture* const texture = m_Sampling.texture;
+    if (!texture)
+        std::fill(texels, texels + kStretch, PackLanes(ColourLanes(colour)));
+    for (int done = 0; done < count; done += kStretch) {
+        const int stretch = std::min(kStretch, count - done);
+        const uint32_t* read = texels;
+        if (texture) {
+            read = texture->SampleRow(texelU, texelV, stepU, stepV, stretch, m_Sampling.address, m_Sampling.filter,
+                                      texels);
+            texelU += stepU * stretch;
+            texelV += stepV * stretch;
+        }
+        BlendSpan(pixels + done, read, stretch, colour, texture != nullptr, m_Sampling.blend);
+    }
 }
 
 void SoftwareRasteriser::FillTriangle(const RasterVertex& a, const RasterVertex& first,
@@ -142,6 +165,10 @@ void SoftwareRasteriser::FillTriangle(const RasterVertex& a, const RasterVertex&
         int64_t texelU = texture ? SoftwareTexture::ToTexelSteps(u.Value(firstX, py), texelsU) : 0;
         int64_t texelV = texture ? SoftwareTexture::ToTexelSteps(v.Value(firstX, py), texelsV) : 0;
         uint32_t* pixel = m_Target.pixels + y * m_Target.width + left + first;
+        if (flatColour) {
+            FillSpan(pixel, static_cast<int>(last - first + 1), colour, texelU, texelV, stepU, stepV);
+            continue;
+        }
         for (int64_t x = left + first; x <= left + last; ++x, ++pixel, texelU += stepU, texelV += stepV) {
             if (!flatColour) {
                 for (int channel = 0; channel < 4; ++channel)

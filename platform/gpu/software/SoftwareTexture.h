@@ -32,14 +32,23 @@ public:
     // the addressing and filter given, as four lanes (PixelLanes.h).
     uint64_t SampleLanes(int64_t x, int64_t y, TextureAddress address, TextureFilter filter) const;
 
+    // The texels of `count` pixels along a row, from (x, y) stepping (stepX, stepY) in 1/65536 texels, each the
+    // texel SampleLanes reads there, packed: written to `texels`, or, where they lie side by side in one texel row,
+    // the texture's own (valid until the next upload).
+    const uint32_t* SampleRow(int64_t x, int64_t y, int64_t stepX, int64_t stepY, int count, TextureAddress address,
+                              TextureFilter filter, uint32_t* texels) const;
+
 private:
+    size_t TexelIndex(int64_t column, int64_t row, TextureAddress address) const;
     uint64_t Texel(int64_t column, int64_t row, TextureAddress address) const;
+    const uint32_t* SamplePointRow(int64_t x, int64_t y, int64_t stepX, int64_t stepY, int count,
+                                   TextureAddress address, uint32_t* texels) const;
 
     std::vector<uint32_t> m_Texels;
 };
 
 // Sampling is inline: the rasteriser reads a texel for every pixel it draws.
-inline uint64_t SoftwareTexture::Texel(int64_t column, int64_t row, TextureAddress address) const
+inline size_t SoftwareTexture::TexelIndex(int64_t column, int64_t row, TextureAddress address) const
 {
     const int64_t width = GetWidth(), height = GetHeight();
     if (address == TextureAddress::Repeat) {
@@ -49,7 +58,12 @@ inline uint64_t SoftwareTexture::Texel(int64_t column, int64_t row, TextureAddre
         column = std::clamp<int64_t>(column, 0, width - 1);
         row = std::clamp<int64_t>(row, 0, height - 1);
     }
-    return ExpandLanes(m_Texels[static_cast<size_t>(row * width + column)]);
+    return static_cast<size_t>(row * width + column);
+}
+
+inline uint64_t SoftwareTexture::Texel(int64_t column, int64_t row, TextureAddress address) const
+{
+    return ExpandLanes(m_Texels[TexelIndex(column, row, address)]);
 }
 
 inline uint64_t SoftwareTexture::SampleLanes(int64_t x, int64_t y, TextureAddress address, TextureFilter filter) const

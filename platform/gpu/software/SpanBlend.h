@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/gpu/GpuDevice.h"
+
+#include <cstdint>
+
+namespace platform {
+
+// One run of back-buffer pixels drawn with one vertex colour (blue, green, red, alpha bytes): each source pixel is
+// its texel times the colour, channel by channel (c x f / 255 rounded to nearest), or the texel as it is where
+// `modulate` is false; Over scales what is there by 255 less the source alpha the same way, and the two are summed,
+// each channel stopped at 255. The back buffer keeps no alpha of its own: every pixel stored is opaque. The same
+// bytes as the per-pixel lanes of PixelLanes.h in either form: SSE2, four pixels a step, or AVX2, eight.
+enum class SpanForm { Sse2, Avx2 };
+// The widest form this processor runs.
+SpanForm GetSpanForm();
+void BlendSpan(uint32_t* pixels, const uint32_t* texels, int count, const uint32_t colour[4], bool modulate,
+               BlendMode blend, SpanForm form = GetSpanForm());
+
+} // namespace platform
