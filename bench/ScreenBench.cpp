@@ -1,5 +1,7 @@
 // Quads per pass on the software device at the game's size: N textured 64 x 64 frames of varying opacity drawn as
-// the screen draws them, then presented. The counter "quads/frame-time" reads how many fit in 1/60 s.
+// the screen draws them, then presented. The counter "quads/frame-time" reads how many fit in 1/60 s, and
+// "screen/blitter" the screen's speed against the blitter drawing the same frames into a frame of the screen's size
+// in the same run.
 
 #include "core/settings/IniSection.h"
 #include "graphics/blit/BlitTrans.h"
@@ -9,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -65,18 +68,35 @@ void DrawQuads(benchmark::State& state)
     CBlitTrans& trans = GetBlitTrans();
     const float previous = trans.GetOpacity();
     const int64_t count = state.range(0);
-    for (auto _ : state) {
+    // The pass, onto the screen (then presented) or onto a frame.
+    const auto drawPass = [&](CFrame& target, bool present) {
         for (int64_t i = 0; i < count; ++i) {
             trans.SetOpacity(static_cast<float>(i % 8 + 1) / 8.0f);
             const auto x = static_cast<int32_t>((i * 97) % (1024 - 64));
             const auto y = static_cast<int32_t>((i * 61) % (768 - 64));
-            screen.BlitAt(*frames[static_cast<size_t>(i) % frames.size()], x, y, trans);
+            target.BlitAt(*frames[static_cast<size_t>(i) % frames.size()], x, y, trans);
         }
-        screen.Present();
-    }
-    trans.SetOpacity(previous);
+        if (present)
+            screen.Present();
+    };
+    for (auto _ : state)
+        drawPass(screen, true);
     state.counters["quads/frame-time"] = benchmark::Counter(
         static_cast<double>(count) * static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
+
+    CFrame memory;
+    memory.Create(1024, 768, 32);
+    const auto secondsFor = [&](CFrame& target, bool present) {
+        constexpr int repeats = 10;
+        drawPass(target, present);
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < repeats; ++i)
+            drawPass(target, present);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repeats;
+    };
+    const double screenSeconds = secondsFor(screen, true);
+    state.counters["screen/blitter"] = secondsFor(memory, false) / screenSeconds;
+    trans.SetOpacity(previous);
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 // 64 x 64 textured quads laid over a 1024 x 768 back buffer on the software device, the way the screen draws
 // sprites: premultiplied over, clamped, with point or bilinear filtering, opaque or at an opacity. Each run draws
-// one screenful (192 quads) and reports the rate in Mpix/s.
+// one screenful (192 quads) and reports the rate in Mpix/s, and its ratio to pixman compositing the same texels
+// over the same screen (OVER, unscaled; nearest or bilinear as the device samples) in the same run.
 #include "platform/gpu/software/SoftwareDevice.h"
 #include "platform/window/Window.h"
 
 #include <benchmark/benchmark.h>
+#include <pixman.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -49,7 +52,7 @@ void BM_SoftwareQuads(benchmark::State& state)
     texture->Upload(0, 0, kSide, kSide, texels.data(), kSide);
 
     const uint32_t colour = opacity * 0x01010101u;
-    for (auto _ : state) {
+    const auto drawScreen = [&] {
         for (int top = 0; top < kHeight; top += kSide) {
             for (int left = 0; left < kWidth; left += kSide) {
                 const float l = static_cast<float>(left), t = static_cast<float>(top);
@@ -60,9 +63,39 @@ void BM_SoftwareQuads(benchmark::State& state)
                 device.DrawPrimitives(platform::PrimitiveType::TriangleFan, texture.get(), quad, 4);
             }
         }
-    }
+    };
+    for (auto _ : state)
+        drawScreen();
     state.counters["Mpix/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * kWidth * kHeight / 1e6,
                                                   benchmark::Counter::kIsRate);
+
+    // pixman: the texture (at the opacity as a solid mask) over an opaque screen of the same size.
+    std::vector<uint32_t> screen(static_cast<size_t>(kWidth) * kHeight, 0xFF000000u);
+    pixman_image_t* const source = pixman_image_create_bits(PIXMAN_a8r8g8b8, kSide, kSide, texels.data(), kSide * 4);
+    pixman_image_t* const target = pixman_image_create_bits(PIXMAN_x8r8g8b8, kWidth, kHeight, screen.data(), kWidth * 4);
+    pixman_image_set_filter(source, filter == platform::TextureFilter::Linear ? PIXMAN_FILTER_BILINEAR
+                                                                              : PIXMAN_FILTER_NEAREST, nullptr, 0);
+    const pixman_color_t level{0, 0, 0, static_cast<uint16_t>(opacity * 257)};
+    pixman_image_t* const mask = opacity == 255 ? nullptr : pixman_image_create_solid_fill(&level);
+    const auto composeScreen = [&] {
+        for (int top = 0; top < kHeight; top += kSide)
+            for (int left = 0; left < kWidth; left += kSide)
+                pixman_image_composite32(PIXMAN_OP_OVER, source, mask, target, 0, 0, 0, 0, left, top, kSide, kSide);
+    };
+    const auto secondsFor = [](const auto& draw) {
+        constexpr int repeats = 20;
+        draw();
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < repeats; ++i)
+            draw();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repeats;
+    };
+    const double deviceSeconds = secondsFor(drawScreen);
+    state.counters["device/pixman"] = secondsFor(composeScreen) / deviceSeconds;
+    if (mask)
+        pixman_image_unref(mask);
+    pixman_image_unref(target);
+    pixman_image_unref(source);
 }
 BENCHMARK(BM_SoftwareQuads)->ArgNames({"linear", "opacity"})->Args({0, 255})->Args({1, 255})->Args({1, 128});
 
