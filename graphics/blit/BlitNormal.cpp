@@ -135,37 +135,59 @@ void Blit32To24(const CFrameInterface& source, const CRect& sourceRect, CFrameIn
 }
 
 // Nearest sampling: destination column i reads source column left + (i * step >> 16), and likewise for rows. The
-// rectangle's origin is added once, so every sample lies inside the source rectangle. The columns' byte offsets are
-// worked out once per blit, not per row.
+// rectangle's origin is added once, so every sample lies inside the source rectangle. The columns are worked out
+// once per blit, not per row. Made for a blit, it sets the opacity row for a blit type below full opacity.
+class CNearestSamples {
+public:
+    CNearestSamples(const CRect& sourceRect, const CRect& destinationRect, const CBlitType& blitType)
+        : m_Top(sourceRect.m_Top), m_LastRow(sourceRect.m_Bottom - 1),
+          m_StepY(GetScaleStep(sourceRect.GetHeight(), destinationRect.GetHeight()))
+    {
+        const int32_t dw = destinationRect.GetWidth();
+        const uint32_t stepX = GetScaleStep(sourceRect.GetWidth(), dw);
+        if (stepX == 0 || m_StepY == 0)
+            return;
+        if (!blitType.IsFullyOpaque())
+            SetCurrentOpacityLevel(blitType.GetLevel());
+        m_Columns.resize(static_cast<size_t>(dw));
+        for (int32_t i = 0; i < dw; ++i)
+            m_Columns[static_cast<size_t>(i)] =
+                std::min(sourceRect.m_Left + static_cast<int32_t>((uint64_t{stepX} * i) >> 16), sourceRect.m_Right - 1);
+    }
+
+    // Nothing to draw: a side of either rectangle is empty.
+    bool IsEmpty() const { return m_Columns.empty(); }
+    // The source column of each destination column.
+    const std::vector<int32_t>& GetColumns() const { return m_Columns; }
+    // The source row of destination row j.
+    int32_t GetRow(int32_t j) const
+    {
+        return std::min(m_Top + static_cast<int32_t>((uint64_t{m_StepY} * static_cast<uint32_t>(j)) >> 16), m_LastRow);
+    }
+
+private:
+    int32_t m_Top, m_LastRow;
+    uint32_t m_StepY;
+    std::vector<int32_t> m_Columns;
+};
+
 template <class PixelRule>
 void ScaleRows(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
                const CRect& destinationRect, const CBlitType& blitType, PixelRule rule)
 {
-    const int32_t dw = destinationRect.GetWidth();
-    const int32_t dh = destinationRect.GetHeight();
-    const uint32_t stepX = GetScaleStep(sourceRect.GetWidth(), dw);
-    const uint32_t stepY = GetScaleStep(sourceRect.GetHeight(), dh);
-    if (stepX == 0 || stepY == 0)
+    const CNearestSamples samples(sourceRect, destinationRect, blitType);
+    if (samples.IsEmpty())
         return;
-    if (!blitType.IsFullyOpaque())
-        SetCurrentOpacityLevel(blitType.GetLevel());
     const int32_t sourceBytes = source.GetBytesPerPixel();
     const int32_t destinationBytes = destination.GetBytesPerPixel();
-    const int32_t lastColumn = sourceRect.m_Right - 1;
-    const int32_t lastRow = sourceRect.m_Bottom - 1;
-    std::vector<intptr_t> columns(static_cast<size_t>(dw));
-    for (int32_t i = 0; i < dw; ++i) {
-        const int32_t sx = std::min(sourceRect.m_Left + static_cast<int32_t>((uint64_t{stepX} * i) >> 16), lastColumn);
-        columns[static_cast<size_t>(i)] = static_cast<intptr_t>(sx) * sourceBytes;
-    }
-    for (int32_t j = 0; j < dh; ++j) {
-        const int32_t sy = std::min(sourceRect.m_Top + static_cast<int32_t>((uint64_t{stepY} * j) >> 16), lastRow);
-        const uint8_t* s = source.GetPixels() + static_cast<intptr_t>(source.GetRowOffsets()[sy]) * sourceBytes;
+    for (int32_t j = 0; j < destinationRect.GetHeight(); ++j) {
+        const uint8_t* s =
+            source.GetPixels() + static_cast<intptr_t>(source.GetRowOffsets()[samples.GetRow(j)]) * sourceBytes;
         uint8_t* d = destination.GetPixels() +
                      (static_cast<intptr_t>(destination.GetRowOffsets()[destinationRect.m_Top + j]) +
                       destinationRect.m_Left) * destinationBytes;
-        for (const intptr_t column : columns) {
-            rule(d, s + column);
+        for (const int32_t column : samples.GetColumns()) {
+            rule(d, s + static_cast<intptr_t>(column) * sourceBytes);
             d += destinationBytes;
         }
     }
@@ -200,27 +222,18 @@ bool RowsOverlap(const CFrameInterface& source, const CRect& sourceRect, const C
 void ScaleColourRows32(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
                        const CRect& destinationRect, const CBlitType& blitType)
 {
-    const int32_t dw = destinationRect.GetWidth();
-    const int32_t dh = destinationRect.GetHeight();
-    const uint32_t stepX = GetScaleStep(sourceRect.GetWidth(), dw);
-    const uint32_t stepY = GetScaleStep(sourceRect.GetHeight(), dh);
-    if (stepX == 0 || stepY == 0)
+    const CNearestSamples samples(sourceRect, destinationRect, blitType);
+    if (samples.IsEmpty())
         return;
-    if (!blitType.IsFullyOpaque())
-        SetCurrentOpacityLevel(blitType.GetLevel());
-    const int32_t lastColumn = sourceRect.m_Right - 1;
-    const int32_t lastRow = sourceRect.m_Bottom - 1;
-    std::vector<int32_t> columns(static_cast<size_t>(dw));
-    for (int32_t i = 0; i < dw; ++i)
-        columns[static_cast<size_t>(i)] =
-            std::min(sourceRect.m_Left + static_cast<int32_t>((uint64_t{stepX} * i) >> 16), lastColumn);
+    const std::vector<int32_t>& columns = samples.GetColumns();
+    const int32_t dw = destinationRect.GetWidth();
     const bool oneRun = columns.back() - columns.front() == dw - 1;
     const auto* sourcePixels = reinterpret_cast<const uint32_t*>(source.GetPixels());
     auto* destinationPixels = reinterpret_cast<uint32_t*>(destination.GetPixels());
     const uint32_t* above = nullptr;
     int32_t aboveRow = -1;
-    for (int32_t j = 0; j < dh; ++j) {
-        const int32_t sy = std::min(sourceRect.m_Top + static_cast<int32_t>((uint64_t{stepY} * j) >> 16), lastRow);
+    for (int32_t j = 0; j < destinationRect.GetHeight(); ++j) {
+        const int32_t sy = samples.GetRow(j);
         const uint32_t* s = sourcePixels + source.GetRowOffsets()[sy];
         uint32_t* d = destinationPixels + destination.GetRowOffsets()[destinationRect.m_Top + j] + destinationRect.m_Left;
         if (sy == aboveRow)
