@@ -36,7 +36,29 @@ namespace {
 constexpr float kSpriteStep = 1.0f / 60.0f;
 constexpr float kFullTurn = 6.2831855f;
 
-CSprite* g_CurrentlyUpdatingSprite = nullptr;
+// One record per sprite update under way, the innermost first. A sprite destroyed while it is being updated (by its
+// own AI, or by another sprite's update nested inside its own) marks its records, so that no update goes on with it.
+struct CSpriteUpdateFrame {
+    CSprite* m_Sprite = nullptr;
+    bool m_Destroyed = false;
+    CSpriteUpdateFrame* m_Outer = nullptr;
+};
+
+CSpriteUpdateFrame* g_UpdateFrames = nullptr;
+
+// Pushes a record for the length of one update.
+class CSpriteUpdateScope {
+public:
+    explicit CSpriteUpdateScope(CSprite* sprite) : m_Frame{sprite, false, g_UpdateFrames} { g_UpdateFrames = &m_Frame; }
+    ~CSpriteUpdateScope() { g_UpdateFrames = m_Frame.m_Outer; }
+    CSpriteUpdateScope(const CSpriteUpdateScope&) = delete;
+    CSpriteUpdateScope& operator=(const CSpriteUpdateScope&) = delete;
+
+    bool IsSpriteDestroyed() const { return m_Frame.m_Destroyed; }
+
+private:
+    CSpriteUpdateFrame m_Frame;
+};
 
 // Named with the sprite class for the profiler's list; nothing starts them.
 CPerformanceMonitor g_PolygonCheckCollideMonitor("PolygonCheckCollide", 0, 0.0f);
@@ -63,6 +85,63 @@ bool IsTouchable(const CSprite& sprite)
 {
     return sprite.HasFlags(SpriteVisible | SpriteInteractive) && !sprite.HasFlags(SpriteDeleted);
 }
+
+// One collision part placed on the playfield, seen the way pixel collisions see frames. A run-length frame is
+// expanded into a plain frame of the default depth first. Of two plain frames only 32-bit ones are compared; plain
+// frames of other formats never collide. Each pixel is judged in its own frame's format, so frames of two depths
+// never read each other's bytes: at 32 bits a pixel is solid where its alpha is set (transparent black, the colour
+// an expanded frame has around its runs, is not solid), at other depths where it is not zero.
+class CCollisionSurface {
+public:
+    CCollisionSurface(const CFrame& frame, int32_t x, int32_t y) : m_Frame(&frame), m_FrameX(x), m_FrameY(y)
+    {
+        frame.GetRect(m_Rect);
+        m_Rect.Offset(x, y);
+        if (!frame.IsRunLength())
+            return;
+        m_Frame = nullptr;
+        if (CopyIntoPlainFrame(frame, GetDefaultBitDepth(), m_Expanded)) {
+            // The copy's corner is at its origin, so its pixels are read from the rectangle's corner.
+            m_Frame = &m_Expanded;
+            m_FrameX = m_Rect.m_Left;
+            m_FrameY = m_Rect.m_Top;
+        }
+    }
+    CCollisionSurface(const CCollisionSurface&) = delete;
+    CCollisionSurface& operator=(const CCollisionSurface&) = delete;
+
+    bool Overlaps(const CCollisionSurface& other) const
+    {
+        if (!m_Frame || !other.m_Frame)
+            return false;
+        const bool eitherExpanded = IsExpanded() || other.IsExpanded();
+        if (!eitherExpanded && (m_Frame->GetBitDepth() != 32 || other.m_Frame->GetBitDepth() != 32))
+            return false;
+        CRect overlap;
+        if (!overlap.Intersect(m_Rect, other.m_Rect))
+            return false;
+        for (int32_t py = overlap.m_Top; py < overlap.m_Bottom; ++py)
+            for (int32_t px = overlap.m_Left; px < overlap.m_Right; ++px)
+                if (IsSolid(px, py) && other.IsSolid(px, py))
+                    return true;
+        return false;
+    }
+
+private:
+    bool IsExpanded() const { return m_Frame == &m_Expanded; }
+
+    bool IsSolid(int32_t px, int32_t py) const
+    {
+        const uint32_t value = m_Frame->GetPixel(px - m_FrameX, py - m_FrameY);
+        return m_Frame->GetBitDepth() == 32 ? (value >> 24) != 0 : value != 0;
+    }
+
+    const CFrame* m_Frame;
+    CFrame m_Expanded;
+    CRect m_Rect;
+    int32_t m_FrameX;
+    int32_t m_FrameY;
+};
 
 void RegisterSpriteProperties(CClassInfo* classInfo)
 {
@@ -95,7 +174,7 @@ TATTERLY_IMPLEMENT_CLASS(CSprite, CObject, 1.0f, &RegisterSpriteProperties)
 
 CSprite* GetCurrentlyUpdatingSprite()
 {
-    return g_CurrentlyUpdatingSprite;
+    return g_UpdateFrames && !g_UpdateFrames->m_Destroyed ? g_UpdateFrames->m_Sprite : nullptr;
 }
 
 CSprite::CSprite()
@@ -109,8 +188,9 @@ CSprite::CSprite()
 CSprite::~CSprite()
 {
     ReleaseDraggedSprite(this);
-    if (g_CurrentlyUpdatingSprite == this)
-        g_CurrentlyUpdatingSprite = nullptr;
+    for (CSpriteUpdateFrame* frame = g_UpdateFrames; frame; frame = frame->m_Outer)
+        if (frame->m_Sprite == this)
+            frame->m_Destroyed = true;
     // The "AI" property deletes the head, and each AI its successor; the plug-ins go with their container.
     DestroyMembers();
 }
@@ -236,24 +316,19 @@ void CSprite::Update()
 {
     if (!m_Started)
         StartPlugIns();
-    // Kept and put back, so that a sprite updated from inside another's update does not make the outer one look
-    // destroyed.
-    CSprite* const outer = g_CurrentlyUpdatingSprite;
-    g_CurrentlyUpdatingSprite = this;
+    const CSpriteUpdateScope scope(this);
     if (m_AI) {
         m_AI->SetOwner(this);
         if (!m_AI->HasBeenUpdated()) {
             m_AI->SetHasBeenUpdated(true);
             m_AI->Start();
         }
-        if (g_CurrentlyUpdatingSprite == this && m_AI)
+        if (!scope.IsSpriteDestroyed() && m_AI)
             m_AI->Update(CSpriteAIUpdateRecord{this, kSpriteStep});
     }
-    if (g_CurrentlyUpdatingSprite != this) {
-        // Destroyed by its own AI: nothing of it may be touched any more.
-        g_CurrentlyUpdatingSprite = outer;
+    // Destroyed during its AI's update: nothing of it may be touched any more.
+    if (scope.IsSpriteDestroyed())
         return;
-    }
     if (!HasFlags(SpriteNoMotion)) {
         m_Velocity.m_X += m_Acceleration.m_X;
         m_Velocity.m_Y += m_Acceleration.m_Y;
@@ -263,7 +338,6 @@ void CSprite::Update()
     // Whether the plug-ins finished tells the sprite nothing.
     CPlugInUpdateInfo plugInStep{kSpriteStep, false};
     m_PlugIns.Update(plugInStep);
-    g_CurrentlyUpdatingSprite = outer;
 }
 
 void CSprite::OnMessage(CMessage& message)
@@ -368,30 +442,17 @@ bool CSprite::CollidesWith(CSprite& other)
         if (!theirs)
             continue;
         const CFPoint theirOffset = other.GetCollisionPartOffset(i);
-        CRect theirRect;
-        theirs->GetRect(theirRect);
-        const int32_t theirDx = otherX + static_cast<int32_t>(theirOffset.m_X);
-        const int32_t theirDy = otherY + static_cast<int32_t>(theirOffset.m_Y);
-        theirRect.Offset(theirDx, theirDy);
+        const CCollisionSurface theirSurface(*theirs, otherX + static_cast<int32_t>(theirOffset.m_X),
+                                             otherY + static_cast<int32_t>(theirOffset.m_Y));
         for (int32_t j = 0; j < GetCollisionPartCount(); ++j) {
             CFrame* const mine = GetCollisionPart(j);
             if (!mine)
                 continue;
             const CFPoint myOffset = GetCollisionPartOffset(j);
-            CRect myRect;
-            mine->GetRect(myRect);
-            const int32_t myDx = x + static_cast<int32_t>(myOffset.m_X);
-            const int32_t myDy = y + static_cast<int32_t>(myOffset.m_Y);
-            myRect.Offset(myDx, myDy);
-            CRect overlap;
-            if (!overlap.Intersect(myRect, theirRect))
-                continue;
-            // Each frame answers for its own pixel format, run-length frames included, so both sides are asked
-            // the same question: is this pixel solid?
-            for (int32_t py = overlap.m_Top; py < overlap.m_Bottom; ++py)
-                for (int32_t px = overlap.m_Left; px < overlap.m_Right; ++px)
-                    if (mine->IsOpaqueAt(px - myDx, py - myDy) && theirs->IsOpaqueAt(px - theirDx, py - theirDy))
-                        return true;
+            const CCollisionSurface mySurface(*mine, x + static_cast<int32_t>(myOffset.m_X),
+                                              y + static_cast<int32_t>(myOffset.m_Y));
+            if (mySurface.Overlaps(theirSurface))
+                return true;
         }
     }
     return false;

@@ -6,6 +6,7 @@
 #include "object/dynamic/DynamicPropertyValues.h"
 #include "object/properties/Property.h"
 #include "graphics/blit/shapes/HitPolygon.h"
+#include "graphics/frames/cache/RunLengthEncoder.h"
 #include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/frame/Rect.h"
 #include "graphics/frames/sequences/Sequence.h"
@@ -190,6 +191,42 @@ TEST(SpriteUpdate, StopsWhenItsAIDestroysTheSprite)
     sprite->AddAI(new CSelfDestroyingAI);
     sprite->Update(); // the sanitizer fails the test if the update touches the freed sprite
     EXPECT_EQ(GetCurrentlyUpdatingSprite(), nullptr);
+}
+
+// An AI that updates another sprite from inside its own update, as a leader that steps its followers does.
+class CUpdatingOtherAI : public CSpriteAI {
+public:
+    explicit CUpdatingOtherAI(CSprite* other) : m_Other(other) {}
+    CClassInfo* GetClassInfo() const override { return CSpriteAI::SGetClassInfo(); }
+    void Update(const CSpriteAIUpdateRecord&) override { m_Other->Update(); }
+
+private:
+    CSprite* m_Other;
+};
+
+// An AI that destroys a sprite it was given.
+class CDestroyingOtherAI : public CSpriteAI {
+public:
+    explicit CDestroyingOtherAI(CSprite* victim) : m_Victim(victim) {}
+    CClassInfo* GetClassInfo() const override { return CSpriteAI::SGetClassInfo(); }
+    void Update(const CSpriteAIUpdateRecord&) override { delete m_Victim; }
+
+private:
+    CSprite* m_Victim;
+};
+
+TEST(SpriteUpdate, StopsWhenAnotherSpritesUpdateDestroysIt)
+{
+    CSprite follower;
+    follower.SetVelocity(1.0f, 0.0f);
+    auto* const leader = new CSprite;
+    leader->SetVelocity(1.0f, 1.0f);
+    leader->AddAI(new CUpdatingOtherAI(&follower));
+    follower.AddAI(new CDestroyingOtherAI(leader));
+    leader->Update(); // the sanitizer fails the test if the leader's update goes on with the freed leader
+    EXPECT_EQ(GetCurrentlyUpdatingSprite(), nullptr);
+    // The follower itself was not harmed and finished its step.
+    EXPECT_EQ(follower.GetPosition().m_X, 1.0f);
 }
 
 TEST(SpriteAIChain, FindsAIsByClassAndQueriesOnlyInteractiveSprites)
@@ -454,6 +491,71 @@ TEST_F(SpriteTest, CollidesWhereSolidPixelsOverlap)
     EXPECT_FALSE(sprite.HitTestCollisionParts(13.0f, 9.0f));
     sprite.SetScale({0.0f, 1.0f});
     EXPECT_FALSE(sprite.HitTestCollisionParts(10.0f, 10.0f));
+}
+
+// A 4 x 4 frame of one colour at a depth, its hot spot at its centre; 16-bit frames may be run-length encoded, as
+// the game's frames are.
+CFrame* MakeCollisionFrame(int32_t depth, const CColor& color, bool runLength)
+{
+    auto* const frame = new CFrame;
+    frame->Create(4, 4, depth);
+    frame->SetCornerOffset(-2, -2);
+    if (depth == 8) {
+        // Palette index 1 for any colour but black: without a palette, colours do not map to indexes.
+        frame->FillBytes(color.m_Red || color.m_Green || color.m_Blue ? 1 : 0);
+    } else {
+        for (int32_t y = -2; y < 2; ++y)
+            for (int32_t x = -2; x < 2; ++x)
+                frame->SetPixel(x, y, color);
+    }
+    if (runLength)
+        EXPECT_TRUE(EncodeRows16(*frame));
+    return frame;
+}
+
+TEST_F(SpriteTest, CollidesByTheRuleOfEachPixelFormat)
+{
+    const CColor red = MakeColor(255, 0, 0, 255);
+    const CColor clearRed = MakeColor(255, 0, 0, 0);
+    const CColor black = MakeColor(0, 0, 0, 255);
+    struct Side {
+        int32_t depth;
+        CColor color;
+        bool runLength;
+    };
+    struct Case {
+        const char* what;
+        Side mine;
+        Side theirs;
+        bool collides;
+    } const cases[] = {
+        {"plain 32 bits, solid where alpha is set", {32, red, false}, {32, red, false}, true},
+        {"plain 32 bits, colour without alpha", {32, red, false}, {32, clearRed, false}, false},
+        {"plain 16 bits never collide", {16, red, false}, {16, red, false}, false},
+        {"plain 8 bits never collide", {8, red, false}, {8, red, false}, false},
+        {"plain 32 bits with plain 16 bits never collide", {32, red, false}, {16, red, false}, false},
+        {"run-length with plain 32 bits", {16, red, true}, {32, red, false}, true},
+        {"run-length with plain 16 bits, non-zero", {16, red, true}, {16, red, false}, true},
+        {"plain 8 bits with run-length", {8, red, false}, {16, red, true}, true},
+        {"run-length with transparent plain 32 bits", {16, red, true}, {32, clearRed, false}, false},
+        {"two run-length frames", {16, red, true}, {16, red, true}, true},
+        // Expanded, a run-length frame is transparent black where it has no runs, which is not solid.
+        {"run-length of black, which has no runs", {16, black, true}, {32, red, false}, false},
+    };
+    for (const Case& c : cases) {
+        CSequence* const mine = new CSequence;
+        mine->ResetToDefaults();
+        mine->AddFrame(MakeCollisionFrame(c.mine.depth, c.mine.color, c.mine.runLength));
+        CSequence* const theirs = new CSequence;
+        theirs->ResetToDefaults();
+        theirs->AddFrame(MakeCollisionFrame(c.theirs.depth, c.theirs.color, c.theirs.runLength));
+        CSprite sprite;
+        sprite.SetSequence(AddSequence(mine, "Mine"));
+        CSprite other;
+        other.SetSequence(AddSequence(theirs, "Theirs"));
+        other.SetPosition(3.0f, 0.0f); // one column overlaps
+        EXPECT_EQ(sprite.CollidesWith(other), c.collides) << c.what;
+    }
 }
 
 TEST(SpriteGeometry, MovesRotatesAndScalesAboutAPivot)
