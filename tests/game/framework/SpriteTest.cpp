@@ -508,8 +508,9 @@ CFrame* MakeCollisionFrame(int32_t depth, const CColor& color, bool runLength)
             for (int32_t x = -2; x < 2; ++x)
                 frame->SetPixel(x, y, color);
     }
-    if (runLength)
+    if (runLength) {
         EXPECT_TRUE(EncodeRows16(*frame));
+    }
     return frame;
 }
 
