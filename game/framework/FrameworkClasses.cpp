@@ -1,6 +1,8 @@
 #include "game/framework/FrameworkClasses.h"
 
 #include "object/classes/ClassInfoList.h"
+#include "game/framework/paths/MapGrid.h"
+#include "game/framework/paths/MapGridTile.h"
 #include "game/framework/playfield/LotPlayfieldLayer.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/playfield/PlayfieldLayer.h"
@@ -39,6 +41,9 @@
 
 void RegisterFrameworkClasses()
 {
+    // paths/
+    RegisterClass(&CMapGrid::SGetClassInfo);
+    RegisterClass(&CMapGridTile::SGetClassInfo);
     // playfield/
     RegisterClass(&CLotPlayfieldLayer::SGetClassInfo);
     RegisterClass(&CPlayfield::SGetClassInfo);

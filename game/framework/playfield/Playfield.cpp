@@ -1,6 +1,7 @@
 #include "game/framework/playfield/Playfield.h"
 
 #include "core/settings/IniSection.h"
+#include "object/properties/ObjectProperty.h"
 #include "object/properties/PObjectProperty.h"
 #include "graphics/frames/frame/BlitXParams.h"
 #include "graphics/frames/frame/FrameInterface.h"
@@ -22,6 +23,7 @@ void RegisterPlayfieldProperties(CClassInfo* classInfo)
                                              CPlayfieldLayer::SGetClassInfo(), kPropertyListed, nullptr, nullptr);
     classInfo->AddProperty(new CPropertyArrayProperty("Layers List", TATTERLY_MEMBER(CPlayfield, m_Layers),
                                                       "m_Layers", true, layer, kPropertyListed));
+    classInfo->AddProperty(new CObjectProperty("MapGrid", TATTERLY_MEMBER(CPlayfield, m_MapGrid), kPropertyHidden));
 }
 
 const CPropertyArrayProperty& LayersProperty()

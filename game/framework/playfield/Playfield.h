@@ -4,6 +4,7 @@
 #include "object/classes/Object.h"
 #include "object/libraries/ObjectArrayTemplate.h"
 #include "object/properties/PropertyArrayProperty.h"
+#include "game/framework/paths/MapGrid.h"
 #include "game/framework/playfield/PlayfieldLayer.h"
 #include "game/framework/sprites/FPoint.h"
 
@@ -77,7 +78,10 @@ public:
     void SaveEditorLayerFlags();
     void LoadEditorLayerFlags();
 
+    CMapGrid& GetMapGrid() { return m_MapGrid; }
+
     CPropertyArray<CPlayfieldLayer*> m_Layers; // "Layers List", owned
+    CMapGrid m_MapGrid;                        // "MapGrid", the floor's path grid
 
 private:
     std::vector<std::unique_ptr<CBlitXParams>> m_DeferredBlits;

@@ -83,7 +83,7 @@ TEST(PlayfieldClasses, RegisterTheirPropertiesInFileOrder)
         CClassInfo* parent;
         std::vector<std::string> properties;
     } const cases[] = {
-        {CPlayfield::SGetClassInfo(), "CPlayfield", CObject::SGetClassInfo(), {"Layers List"}},
+        {CPlayfield::SGetClassInfo(), "CPlayfield", CObject::SGetClassInfo(), {"Layers List", "MapGrid"}},
         {CPlayfieldLayer::SGetClassInfo(), "CPlayfieldLayer", CObject::SGetClassInfo(), {"Name", "Sprites List"}},
         {CLotPlayfieldLayer::SGetClassInfo(), "CLotPlayfieldLayer", CPlayfieldLayer::SGetClassInfo(), {}},
     };
