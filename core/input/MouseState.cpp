@@ -12,12 +12,6 @@ namespace {
 // Set when the mouse state is destroyed at exit, so that a listener destroyed later leaves without touching it.
 bool g_MouseStateDestroyed = false;
 
-// Toward zero, saturating at the 32-bit limits; NaN gives 0.
-int32_t TruncateToInt(float value)
-{
-    return value < 0.0f ? CeilToInt(value) : FloorToInt(value);
-}
-
 } // namespace
 
 CMouseEventListenerMixin::CMouseEventListenerMixin()

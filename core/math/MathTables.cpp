@@ -120,6 +120,11 @@ int32_t FloorToInt(float x)
     return SaturateToInt(std::floor(x));
 }
 
+int32_t TruncateToInt(float x)
+{
+    return SaturateToInt(std::trunc(x));
+}
+
 int32_t CeilToInt(float x)
 {
     return SaturateToInt(std::ceil(x));

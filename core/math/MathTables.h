@@ -18,6 +18,8 @@ void SinCos(float radians, float* sine, float* cosine);
 // Results beyond the 32-bit range are clamped to it; NaN gives 0.
 int32_t FloorToInt(float x);
 int32_t CeilToInt(float x);
+// Toward zero; a float beyond the 32-bit range (say, from a degenerate slope) saturates.
+int32_t TruncateToInt(float x);
 float CeilF(float x);
 
 // The number of bits up to the highest set bit; 0 for 0.

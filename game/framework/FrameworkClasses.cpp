@@ -1,6 +1,13 @@
 #include "game/framework/FrameworkClasses.h"
 
 #include "object/classes/ClassInfoList.h"
+#include "game/framework/frameselectors/FrameFrameSelector.h"
+#include "game/framework/frameselectors/FrameSelector.h"
+#include "game/framework/frameselectors/FrameSelectorFromSequence.h"
+#include "game/framework/frameselectors/LoopFrameSelector.h"
+#include "game/framework/frameselectors/NonAnimatedFrameSelector.h"
+#include "game/framework/frameselectors/PingPongFrameSelector.h"
+#include "game/framework/frameselectors/StillFrameSelector.h"
 #include "game/framework/paths/MapGrid.h"
 #include "game/framework/paths/MapGridTile.h"
 #include "game/framework/playfield/LotPlayfieldLayer.h"
@@ -41,6 +48,14 @@
 
 void RegisterFrameworkClasses()
 {
+    // frameselectors/
+    RegisterClass(&CFrameFrameSelector::SGetClassInfo);
+    RegisterClass(&CFrameSelector::SGetClassInfo);
+    RegisterClass(&CFrameSelectorFromSequence::SGetClassInfo);
+    RegisterClass(&CLoopFrameSelector::SGetClassInfo);
+    RegisterClass(&CNonAnimatedFrameSelector::SGetClassInfo);
+    RegisterClass(&CPingPongFrameSelector::SGetClassInfo);
+    RegisterClass(&CStillFrameSelector::SGetClassInfo);
     // paths/
     RegisterClass(&CMapGrid::SGetClassInfo);
     RegisterClass(&CMapGridTile::SGetClassInfo);

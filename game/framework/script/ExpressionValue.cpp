@@ -1,5 +1,6 @@
 #include "game/framework/script/ExpressionValue.h"
 
+#include "core/math/MathTables.h"
 #include "game/framework/script/DecimalText.h"
 
 #include <cmath>
@@ -21,18 +22,6 @@ int32_t Sign(float a, float b)
 int32_t Sign(int32_t a, int32_t b)
 {
     return a < b ? -1 : (a > b ? 1 : 0);
-}
-
-// Out-of-range floats saturate and NaN gives 0, where a plain conversion would be undefined.
-int32_t TruncateToInt(float value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value >= 2147483648.0f)
-        return INT32_MAX;
-    if (value <= -2147483648.0f)
-        return INT32_MIN;
-    return static_cast<int32_t>(value);
 }
 
 } // namespace

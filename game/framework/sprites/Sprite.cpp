@@ -24,6 +24,7 @@
 #include "graphics/frames/sequences/SequenceList.h"
 #include "game/framework/services/LevelEditorService.h"
 #include "game/framework/sprites/DraggedSprite.h"
+#include "game/framework/sprites/SequenceById.h"
 #include "game/framework/sprites/SpriteAI.h"
 #include "game/framework/sprites/SpriteSequenceProperties.h"
 
@@ -593,12 +594,7 @@ bool CSprite::AdvanceFrame(float dt)
 
 CSequence* CSprite::GetSequence() const
 {
-    if (m_ImageSequence <= 0)
-        return nullptr;
-    CSequenceList& list = GetSequenceList();
-    if (static_cast<uint32_t>(m_ImageSequence) >= list.GetCount())
-        return nullptr;
-    return list.GetAt(m_ImageSequence);
+    return FindSequenceById(m_ImageSequence);
 }
 
 void CSprite::SetSequence(int32_t id)

@@ -1,5 +1,7 @@
 #include "graphics/frames/frame/Rect.h"
 
+#include "core/math/MathTables.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -105,16 +107,6 @@ bool ClipRectWithOffset(const CRect& bounds, CRect& source, CRect& destination)
 namespace {
 
 enum : int32_t { OutAbove = 1, OutRight = 2, OutBelow = 4, OutLeft = 8 };
-
-// Truncation toward zero of a float that may lie far outside the 32-bit range (or be NaN, from a degenerate slope).
-int32_t TruncateToInt(float value)
-{
-    if (!(value > -2147483648.0f))
-        return std::isnan(value) ? 0 : std::numeric_limits<int32_t>::min();
-    if (value >= 2147483648.0f)
-        return std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(value);
-}
 
 int32_t ToCoordinate(float value, int32_t) { return TruncateToInt(value); }
 float ToCoordinate(float value, float) { return value; }

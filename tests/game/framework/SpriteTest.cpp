@@ -338,16 +338,7 @@ TEST_F(SpriteTest, ShowsAnEditorOnlyImageOnlyWhileTheEditorIsOpen)
     EXPECT_EQ(PixelWord(canvas, 2, 2), 0u);
 
     // The editor shows what only the editor may see.
-    class OpenEditor final : public CLevelEditorService {
-    public:
-        void Open(int32_t) override {}
-        bool IsOpen() const override { return true; }
-        bool IsEditingLevels() const override { return false; }
-        void RestartLevelAfterEditor() override {}
-        void SetCurrentLevelIndex(int32_t) override {}
-        void DrawSprite(CFrameInterface& frame, CSprite& sprite) override { sprite.Draw(frame); }
-    };
-    OpenEditor editor;
+    COpenLevelEditor editor;
     {
         CServiceBinding<CLevelEditorService> binding(GetLevelEditorService(), editor);
         sprite.Draw(canvas);

@@ -6,6 +6,7 @@
 #include "graphics/frames/frame/FrameSettings.h"
 #include "graphics/frames/sequences/Sequence.h"
 #include "graphics/frames/sequences/SequenceList.h"
+#include "game/framework/services/LevelEditorService.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteAI.h"
 
@@ -129,4 +130,15 @@ private:
     std::vector<std::string>& m_Log;
     std::string m_Name;
     bool m_Forward;
+};
+
+// The level editor, open and drawing each sprite as the sprite would; bound for a scope with CServiceBinding.
+class COpenLevelEditor final : public CLevelEditorService {
+public:
+    void Open(int32_t) override {}
+    bool IsOpen() const override { return true; }
+    bool IsEditingLevels() const override { return false; }
+    void RestartLevelAfterEditor() override {}
+    void SetCurrentLevelIndex(int32_t) override {}
+    void DrawSprite(CFrameInterface& frame, CSprite& sprite) override { sprite.Draw(frame); }
 };
