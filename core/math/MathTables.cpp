@@ -1,6 +1,8 @@
 #include "core/math/MathTables.h"
 
+#include <algorithm>
 #include <bit>
+#include <climits>
 #include <cmath>
 #include <numbers>
 
@@ -123,6 +125,11 @@ int32_t FloorToInt(float x)
 int32_t TruncateToInt(float x)
 {
     return SaturateToInt(std::trunc(x));
+}
+
+int32_t SaturateToInt32(int64_t x)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(x, INT32_MIN, INT32_MAX));
 }
 
 int32_t CeilToInt(float x)

@@ -20,6 +20,8 @@ int32_t FloorToInt(float x);
 int32_t CeilToInt(float x);
 // Toward zero; a float beyond the 32-bit range (say, from a degenerate slope) saturates.
 int32_t TruncateToInt(float x);
+// A 64-bit result brought into the 32-bit range, as pixel coordinates worked out from sizes in files are.
+int32_t SaturateToInt32(int64_t x);
 float CeilF(float x);
 
 // The number of bits up to the highest set bit; 0 for 0.

@@ -1,6 +1,16 @@
 #include "game/framework/FrameworkClasses.h"
 
 #include "object/classes/ClassInfoList.h"
+#include "game/framework/display/OverlaySpriteAI.h"
+#include "game/framework/display/PowerUpTextDisplayOptions.h"
+#include "game/framework/display/PrintPlugIn.h"
+#include "game/framework/display/PrintPlugInDrawDots.h"
+#include "game/framework/display/PrintPlugInNone.h"
+#include "game/framework/display/PrintPlugInPrintFont.h"
+#include "game/framework/display/PrintPowerUpTextAI.h"
+#include "game/framework/display/ScoreBalloonAI.h"
+#include "game/framework/display/SpriteFrameOverlay.h"
+#include "game/framework/display/WorkInProgress.h"
 #include "game/framework/frameselectors/FrameFrameSelector.h"
 #include "game/framework/frameselectors/FrameSelector.h"
 #include "game/framework/frameselectors/FrameSelectorFromSequence.h"
@@ -48,6 +58,17 @@
 
 void RegisterFrameworkClasses()
 {
+    // display/
+    RegisterClass(&COverlaySpriteAI::SGetClassInfo);
+    RegisterClass(&CPowerUpTextDisplayOptions::SGetClassInfo);
+    RegisterClass(&CPrintPlugIn::SGetClassInfo);
+    RegisterClass(&CPrintPlugInDrawDots::SGetClassInfo);
+    RegisterClass(&CPrintPlugInNone::SGetClassInfo);
+    RegisterClass(&CPrintPlugInPrintFont::SGetClassInfo);
+    RegisterClass(&CPrintPowerUpTextAI::SGetClassInfo);
+    RegisterClass(&CScoreBalloonAI::SGetClassInfo);
+    RegisterClass(&CSpriteFrameOverlay::SGetClassInfo);
+    RegisterClass(&CWorkInProgress::SGetClassInfo);
     // frameselectors/
     RegisterClass(&CFrameFrameSelector::SGetClassInfo);
     RegisterClass(&CFrameSelector::SGetClassInfo);

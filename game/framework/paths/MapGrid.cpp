@@ -1,5 +1,6 @@
 #include "game/framework/paths/MapGrid.h"
 
+#include "core/math/MathTables.h"
 #include "object/classes/ClassInfo.h"
 #include "object/properties/PObjectProperty.h"
 #include "object/properties/PointProperty.h"
@@ -9,7 +10,6 @@
 #include "game/framework/paths/MapGridTile.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -47,12 +47,6 @@ CFPoint UnitDirection(int32_t fromColumn, int32_t fromRow, int32_t toColumn, int
     if (length == 0.0f)
         return {dx, dy};
     return {dx / length, dy / length};
-}
-
-// Pixel coordinates of a grid are worked out in 64 bits (sizes come from files) and kept inside the int range.
-int32_t ToPixel(int64_t value)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
 } // namespace
@@ -289,21 +283,21 @@ void CMapGrid::DrawGrid(CFrameInterface& frame)
     blocked.Set(100, 255, 100, 200);
     const int64_t tileWidth = GetTileWidth();
     const int64_t tileHeight = GetTileHeight();
-    const int32_t gridWidth = ToPixel(GetWidth() * tileWidth);
-    const int32_t gridHeight = ToPixel(GetHeight() * tileHeight);
+    const int32_t gridWidth = SaturateToInt32(GetWidth() * tileWidth);
+    const int32_t gridHeight = SaturateToInt32(GetHeight() * tileHeight);
     for (int32_t row = 0; row < GetHeight(); ++row) {
-        const int32_t top = ToPixel(row * tileHeight);
+        const int32_t top = SaturateToInt32(row * tileHeight);
         frame.DrawLine(0, top, gridWidth, top, line);
         for (int32_t column = 0; column < GetWidth(); ++column) {
             if (GetTile(column, row)->m_Passable)
                 continue;
-            const CRect rect{ToPixel(column * tileWidth), top, ToPixel((column + 1) * tileWidth),
-                             ToPixel((row + 1) * tileHeight)};
+            const CRect rect{SaturateToInt32(column * tileWidth), top, SaturateToInt32((column + 1) * tileWidth),
+                             SaturateToInt32((row + 1) * tileHeight)};
             frame.FillRect(rect, blocked);
         }
     }
     for (int32_t column = 0; column < GetWidth(); ++column) {
-        const int32_t left = ToPixel(column * tileWidth);
+        const int32_t left = SaturateToInt32(column * tileWidth);
         frame.DrawLine(left, 0, left, gridHeight, line);
     }
 }

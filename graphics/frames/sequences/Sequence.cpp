@@ -1,6 +1,7 @@
 #include "graphics/frames/sequences/Sequence.h"
 
 #include "core/files/FileOpenFlags.h"
+#include "core/math/MathTables.h"
 #include "core/strings/JString.h"
 #include "core/system/SystemServices.h"
 #include "core/timing/PerformanceMonitor.h"
@@ -36,17 +37,6 @@ constexpr CRect kEmptyBounds{99999, 999999, -999999, -999999};
 
 CPerformanceMonitor g_ReadCustomBinaryMonitor("CSequence_ReadCustomPropBin", 0, 1.0f);
 
-// Float to a frame number: clamped into the 32-bit range first, NaN as 0.
-int32_t ClampToInt32(float value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value >= 2147483647.0f)
-        return INT32_MAX;
-    if (value <= -2147483648.0f)
-        return INT32_MIN;
-    return static_cast<int32_t>(value);
-}
 
 } // namespace
 
@@ -280,7 +270,7 @@ CFrame* CSequence::GetFrameAtTime(float speed)
     const float frames = static_cast<float>(static_cast<double>(static_cast<float>(ticks) * rate) / 1000.0);
     // Rounded to the nearest frame number, halves to even, as every rounding of the system.
     const float rounded = std::isnan(frames) ? 0.0f : std::nearbyint(frames);
-    const uint32_t index = static_cast<uint32_t>(ClampToInt32(rounded)) % count;
+    const uint32_t index = static_cast<uint32_t>(TruncateToInt(rounded)) % count;
     return GetFrame(static_cast<int32_t>(index));
 }
 
@@ -307,7 +297,7 @@ void CSequence::DrawFrame(CFrameInterface& destination, int32_t index, int32_t x
 CFrame* CSequence::GetFrameAtFraction(float fraction)
 {
     const uint32_t count = static_cast<uint32_t>(m_Frames.size());
-    const int32_t index = ClampToInt32(fraction * static_cast<float>(count));
+    const int32_t index = TruncateToInt(fraction * static_cast<float>(count));
     if (static_cast<uint32_t>(index) >= count)
         return GetFrame(static_cast<int32_t>(count) - 1);
     return GetFrame(index);

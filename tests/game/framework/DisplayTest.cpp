@@ -1,0 +1,293 @@
+// The printers that show values on sprites, and the AIs that show texts, boxes, balloons and layouts.
+#include "game/framework/display/OverlaySpriteAI.h"
+#include "game/framework/display/PowerUpTextDisplayOptions.h"
+#include "game/framework/display/PrintPlugInDrawDots.h"
+#include "game/framework/display/PrintPlugInPrintFont.h"
+#include "game/framework/display/PrintPowerUpTextAI.h"
+#include "game/framework/display/ScoreBalloonAI.h"
+#include "game/framework/display/SpriteFrameOverlay.h"
+#include "game/framework/display/WorkInProgress.h"
+#include "game/framework/frameselectors/StillFrameSelector.h"
+#include "graphics/blit/BlitTrans.h"
+#include "graphics/blit/BlitTypeList.h"
+#include "text/fonts/Font.h"
+#include "text/overlays/TextSubstitutionList.h"
+
+#include "ScriptTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+constexpr uint32_t kDotRed = 0xFFFF0000u;
+
+// The columns of a row of the canvas that hold a pixel of the colour.
+std::vector<int32_t> ColumnsOf(const CFrame& canvas, int32_t row, uint32_t color)
+{
+    std::vector<int32_t> columns;
+    for (int32_t x = 0; x < canvas.GetWidth(); ++x)
+        if (canvas.GetPixel(x, row) == color)
+            columns.push_back(x);
+    return columns;
+}
+
+// Whether any pixel of the rectangle is not transparent black.
+bool HasInk(const CFrame& canvas, const CRect& rect)
+{
+    for (int32_t y = rect.m_Top; y < rect.m_Bottom; ++y)
+        for (int32_t x = rect.m_Left; x < rect.m_Right; ++x)
+            if (canvas.GetPixel(x, y) != 0)
+                return true;
+    return false;
+}
+
+// The smallest rectangle holding every pixel that is not transparent black.
+CRect InkBounds(const CFrame& canvas)
+{
+    CRect bounds{canvas.GetWidth(), canvas.GetHeight(), 0, 0};
+    for (int32_t y = 0; y < canvas.GetHeight(); ++y)
+        for (int32_t x = 0; x < canvas.GetWidth(); ++x)
+            if (canvas.GetPixel(x, y) != 0) {
+                bounds.m_Left = std::min(bounds.m_Left, x);
+                bounds.m_Top = std::min(bounds.m_Top, y);
+                bounds.m_Right = std::max(bounds.m_Right, x + 1);
+                bounds.m_Bottom = std::max(bounds.m_Bottom, y + 1);
+            }
+    return bounds;
+}
+
+class DisplayTest : public ScriptTest {
+protected:
+    // The printer's dots become single red pixels, 10 apart.
+    void UseRedDots(CPrintPlugInDrawDots& dots)
+    {
+        dots.ResetToDefaults();
+        auto* const still = new CStillFrameSelector;
+        still->ResetToDefaults();
+        still->m_Image = AddSquares(1, 10.0f, 1, MakeColor(255, 0, 0, 255), "Dot");
+        delete dots.m_DotImage;
+        dots.m_DotImage = still;
+    }
+
+    // A layout drawing one red square sprite, 2 pixels wide, at (200, 200): where a balloon's sprite stands.
+    void WriteSquareLayout(const char* name)
+    {
+        AddSquares(1, 10.0f, 2, MakeColor(255, 0, 0, 255), "Square");
+        m_Folder.Write(std::string("Resources/") + name + ".FOO",
+                       "CFrameOverlayOptions\r\n{\r\nText Overlays=Array\r\n{\r\n"
+                       "Array Item=CSpriteFrameOverlay\r\n{\r\nSprite=CSprite\r\n{\r\n"
+                       "Image Sequence=Square\r\nPosition=200,200\r\n}\r\n}\r\n}\r\n}\r\n");
+        GetFrameOverlayOptionsList().ClearEntries();
+        GetFrameOverlayOptionsList().Open("Frame Overlay Options", "Resources", 0);
+    }
+};
+
+} // namespace
+
+TEST_F(DisplayTest, DotsStayCentredForTheLargestCountWhileTheEditorIsClosed)
+{
+    CPrintPlugInDrawDots dots;
+    UseRedDots(dots);
+    CFrame canvas;
+    struct Case {
+        const char* count;
+        bool editorOpen;
+        std::vector<int32_t> columns;
+    } const cases[] = {
+        {"5", false, {25, 35, 45, 55, 65}},
+        {"3", false, {25, 35, 45}},     // still centred for 5
+        {"3", true, {35, 45, 55}},      // the editor centres on each count
+        {"0", false, {}},
+        {"-2", false, {}},
+        {"a few", false, {}},
+    };
+    for (const Case& c : cases) {
+        MakeCanvas(canvas, 100, 10);
+        COpenLevelEditor editor;
+        CServiceBinding<CLevelEditorService> binding(GetLevelEditorService(),
+                                                     c.editorOpen ? static_cast<CLevelEditorService&>(editor)
+                                                                  : GetLevelEditorService().Get());
+        dots.Print(CPrintRecord{CJString(c.count), &canvas, 50.0f, 5.0f, nullptr});
+        EXPECT_EQ(ColumnsOf(canvas, 5, kDotRed), c.columns) << c.count << (c.editorOpen ? " in the editor" : "");
+    }
+
+    // A count from a script is bounded: the row holds at most the most dots, centred for them.
+    CPrintPlugInDrawDots many;
+    UseRedDots(many);
+    many.m_Spacing[0] = 1;
+    MakeCanvas(canvas, 2200, 10);
+    many.Print(CPrintRecord{CJString("2000000000"), &canvas, 1100.0f, 5.0f, nullptr});
+    const std::vector<int32_t> columns = ColumnsOf(canvas, 5, kDotRed);
+    ASSERT_EQ(columns.size(), static_cast<size_t>(CPrintPlugInDrawDots::kMostDots));
+    EXPECT_EQ(columns.front(), 1100 - CPrintPlugInDrawDots::kMostDots / 2);
+}
+
+TEST_F(DisplayTest, PrintsTextOverABoxThatFollowsTheJustification)
+{
+    CPrintPlugInPrintFont print;
+    print.ResetToDefaults();
+    ASSERT_NE(print.GetFont(), nullptr);
+    EXPECT_EQ(print.m_Justification, JustifyCenter);
+    print.m_DrawBackground = true;
+    print.m_FillColor.Set(0, 0, 255, 255);
+    print.m_OutlineColor.Set(0, 255, 0, 255);
+    CFont& font = *print.GetFont();
+    const CJString text("Thimble");
+    const int32_t half = font.GetTextBlockWidth(text, 9999, 0, JustifyLeft, 0, 0, JustifyLeft, 0, 0, 0) / 2;
+    const int32_t top = 40 - font.GetSize() / 2 - 1; // the box's top row
+
+    struct Case {
+        int32_t justification;
+        uint32_t wrapWidth;
+        int32_t left; // the box's left column; the outline is one further out
+    } const cases[] = {
+        {JustifyCenter, 0, 100 - half - 1},
+        {JustifyLeft, 0, 100 - 1},
+        {JustifyRight, 0, 100 - 2 * half - 1},
+        {JustifyCenter, 300, 100 - 1}, // a wrapped block starts at the point
+    };
+    for (const Case& c : cases) {
+        print.m_Justification = c.justification;
+        print.m_WrapWidth = c.wrapWidth;
+        CFrame canvas;
+        MakeCanvas(canvas, 200, 80);
+        print.Print(CPrintRecord{text, &canvas, 100.0f, 40.0f, nullptr});
+        EXPECT_EQ(canvas.GetPixel(c.left, top), 0xFF0000FFu) << c.justification << "/" << c.wrapWidth;
+        EXPECT_EQ(canvas.GetPixel(c.left - 1, top - 1), 0xFF00FF00u) << c.justification << "/" << c.wrapWidth;
+        EXPECT_EQ(canvas.GetPixel(c.left - 2, top - 2), 0u) << c.justification << "/" << c.wrapWidth;
+    }
+
+    // Without a background only the text is drawn, about the point.
+    print.m_DrawBackground = false;
+    print.m_Justification = JustifyCenter;
+    print.m_WrapWidth = 0;
+    CFrame canvas;
+    MakeCanvas(canvas, 200, 80);
+    print.Print(CPrintRecord{text, &canvas, 100.0f, 40.0f, nullptr});
+    EXPECT_TRUE(HasInk(canvas, CRect{100 - half, 30, 100 + half, 50}));
+    EXPECT_FALSE(HasInk(canvas, CRect{0, 0, 100 - half - 2, 80}));
+}
+
+TEST_F(DisplayTest, PowerUpTextsRiseFadeAndRunOutFasterForEachNewerOne)
+{
+    const CPowerUpTextDisplayOptions& options = CPowerUpTextDisplayOptions::Get();
+    EXPECT_EQ(options.m_DisplayTime, 2.0f);
+    std::vector<CPrintPowerUpTextAI*> texts;
+    for (const char* word : {"Oldest", "Middle", "Newest"}) {
+        CSprite* const sprite = SpawnPowerUpText(CFPoint{100.4f, 700.0f}, CJString(word));
+        ASSERT_NE(sprite, nullptr);
+        texts.push_back(static_cast<CPrintPowerUpTextAI*>(sprite->GetAI()));
+    }
+    EXPECT_EQ(Layer("Effects").GetCount(), 3);
+    Run(1);
+    // Three texts alive: the oldest runs out three times as fast as it would alone, the newest at its own pace.
+    EXPECT_FLOAT_EQ(texts[0]->m_NumSecondsLeft, 2.0f - 3.0f * kStep);
+    EXPECT_FLOAT_EQ(texts[1]->m_NumSecondsLeft, 2.0f - 2.0f * kStep);
+    EXPECT_FLOAT_EQ(texts[2]->m_NumSecondsLeft, 2.0f - kStep);
+    EXPECT_EQ(texts[2]->GetOpacity(), 1.0f);
+
+    // The newest fades over the last quarter of its life, then goes.
+    texts[2]->m_NumSecondsLeft = 0.25f;
+    EXPECT_FLOAT_EQ(texts[2]->GetOpacity(), 0.5f);
+    Run(60);
+    EXPECT_EQ(Layer("Effects").GetCount(), 0);
+}
+
+TEST_F(DisplayTest, APowerUpTextRisesFromNoLowerThanItsHighestLine)
+{
+    // Spawned below the highest line (600), it starts there: its top a font size above it.
+    CSprite* const sprite = SpawnPowerUpText(CFPoint{100.0f, 700.0f}, CJString("Up"));
+    const int32_t size = GetFontList().GetAt(0)->GetSize();
+    CFrame canvas;
+    MakeCanvas(canvas, 200, 700);
+    sprite->Draw(canvas);
+    const CRect first = InkBounds(canvas);
+    EXPECT_GE(first.m_Top, 600 - size);
+    EXPECT_LT(first.m_Top, 600);
+    EXPECT_NEAR(first.m_Left + first.m_Right, 200, 2) << "centred on the sprite";
+
+    // A second later it has risen 10 pixels, at the options' speed; the shared blit's opacity is put back.
+    Run(60);
+    MakeCanvas(canvas, 200, 700);
+    sprite->Draw(canvas);
+    EXPECT_EQ(InkBounds(canvas).m_Top, first.m_Top - 10);
+    EXPECT_EQ(GetBlitTrans().GetOpacity(), 1.0f);
+}
+
+TEST_F(DisplayTest, AScoreBalloonFadesOverItsLastSecondAndGoes)
+{
+    WriteSquareLayout("Balloon");
+    CSprite* const sprite = AddSprite(30.0f, 20.0f);
+    auto* const balloon = new CScoreBalloonAI(sprite, new CTextSubstitutionList, GetFrameOverlayOptionsList().Find("Balloon", -1), 0.5f);
+    EXPECT_EQ(sprite->GetAI(), balloon);
+    EXPECT_EQ(balloon->GetOpacity(), 0.5f);
+
+    // The layout's point (200, 200) lands on the sprite.
+    CFrame canvas;
+    MakeCanvas(canvas, 64, 64);
+    sprite->DrawDeferred(canvas);
+    CColor color;
+    canvas.GetPixelColor(30, 20, color);
+    EXPECT_NEAR(color.m_Alpha, 128, 4);
+    EXPECT_EQ(canvas.GetPixel(33, 20), 0u);
+
+    Run(29);
+    EXPECT_EQ(Layer("Lot").GetCount(), 1);
+    Run(1);
+    EXPECT_EQ(Layer("Lot").GetCount(), 0);
+}
+
+TEST_F(DisplayTest, AnOverlayAIDrawsItsLayoutElementAtItsSprite)
+{
+    AddSquares(1, 10.0f, 2, MakeColor(0, 0, 255, 255), "Blue");
+    CSprite* const sprite = AddSprite(10.0f, 12.0f);
+    auto* const ai = new COverlaySpriteAI;
+    auto* const element = new CSpriteFrameOverlay;
+    element->m_Sprite = new CSprite;
+    element->m_Sprite->SetSequence(GetSequenceList().Find("Blue", -1));
+    element->Offset(3, 4); // the element's sprite stands at (3, 4) of the overlay
+    ai->m_Overlay = element;
+    sprite->AddAI(ai);
+    Run(6);
+    EXPECT_FLOAT_EQ(ai->m_NumSecondsShowing, 6.0f * kStep);
+    CFrame canvas;
+    MakeCanvas(canvas, 32, 32);
+    sprite->Draw(canvas);
+    EXPECT_EQ(canvas.GetPixel(13, 16), 0xFF0000FFu);
+    EXPECT_EQ(canvas.GetPixel(10, 12), 0u);
+}
+
+TEST_F(DisplayTest, WorkInProgressShowsItsMessageInABoxAndStandsStill)
+{
+    CSprite* const sprite = AddSprite(120.0f, 40.0f);
+    auto* const work = new CWorkInProgress;
+    work->ResetToDefaults();
+    EXPECT_STREQ(work->m_Message.GetText(), "Work In Progress");
+    sprite->AddAI(work);
+    std::vector<std::string> log;
+    work->ReplaceSuccessor(new CLoggingAI(log, "next", false));
+    Run(2);
+    EXPECT_TRUE(log.empty()) << "the rest of the chain is not updated";
+
+    CFrame canvas;
+    MakeCanvas(canvas, 240, 100);
+    sprite->Draw(canvas);
+    CRect extent;
+    work->GetExtent(extent);
+    // The box is centred on the sprite, its white border 8 pixels wide around the black, the message inside.
+    EXPECT_LT(extent.m_Left, -10);
+    EXPECT_NEAR(extent.m_Left + extent.m_Right, 0, 1);
+    EXPECT_NEAR(extent.m_Top + extent.m_Bottom, 0, 1);
+    const int32_t left = 120 + extent.m_Left;
+    const int32_t top = 40 + extent.m_Top;
+    EXPECT_EQ(canvas.GetPixel(left, top), 0xFFFFFFFFu);
+    EXPECT_EQ(canvas.GetPixel(left + 7, top + 7), 0xFFFFFFFFu);
+    EXPECT_EQ(canvas.GetPixel(left + 8, top + 8), 0xFF000000u);
+    EXPECT_EQ(canvas.GetPixel(left - 1, top), 0u);
+    EXPECT_TRUE(HasInk(canvas, CRect{110, 35, 130, 45}));
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "object/libraries/GeneralObjectArray.h"
+#include "text/fonts/FontList.h"
+#include "text/fonts/TrueTypeFileList.h"
+#include "text/overlays/FrameOverlayOptionsList.h"
+#include "game/framework/playfield/CurrentPlayfield.h"
+#include "game/framework/playfield/Playfield.h"
+#include "game/framework/plugins/SpritePlugIn.h"
+#include "game/framework/sprites/Sprite.h"
+
+#include "SpriteTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+// What scripted sprites need around them, in a data root of the test's own: the sequence list (with its entry 0 for
+// none), the font "Plain" over the game's default face, the general object "Power Up Text Display Options" at its
+// defaults, the layout list, and a playfield served as the current one with the layers "Lot" and "Effects".
+class ScriptTest : public SpriteTest {
+protected:
+    ScriptTest()
+    {
+        const std::filesystem::path fonts = m_Folder.Path() / "Resources/Fonts";
+        std::filesystem::create_directories(fonts);
+        std::filesystem::copy_file(TATTERLY_SOURCE_DIR "/data/Resources/Fonts/!default.ttf", fonts / "!default.ttf");
+        m_Folder.Write("Resources/Fonts/Plain.FONT.TXT", "CFont\r\n{\r\nFont Family=!default.ttf\r\nPoint Size=12\r\n}\r\n");
+        m_Folder.Write("Resources/Power Up Text Display Options.Object.txt",
+                       "CPowerUpTextDisplayOptions\r\n{\r\nFont To Print With=Plain\r\n}\r\n");
+        EnumerateTrueTypeFiles();
+        GetFontList().Open(nullptr, "Resources/Fonts", 0);
+        GetGeneralObjectArray()->Open("General Objects", "Resources", 0);
+        GetFrameOverlayOptionsList().Open("Frame Overlay Options", "Resources", 0);
+        m_Playfield.ResetToDefaults();
+        m_Playfield.GetOrCreateLayer("Lot");
+        m_Playfield.GetOrCreateLayer("Effects");
+        m_PreviousOverride = SetPlayfieldOverride(&m_Playfield);
+    }
+    ~ScriptTest() override
+    {
+        SetPlayfieldOverride(m_PreviousOverride);
+        GetFrameOverlayOptionsList().ClearEntries();
+        GetGeneralObjectArray()->ClearEntries();
+        GetFontList().ClearEntries();
+    }
+
+    // A sprite on the layer "Lot" at a point, holding the plug-in (which it starts on its first update).
+    CSprite* AddSprite(float x, float y, CSpritePlugIn* plugIn = nullptr, const char* name = "")
+    {
+        auto* const sprite = new CSprite;
+        sprite->SetPosition(x, y);
+        sprite->SetScriptingName(CJString(name));
+        if (plugIn)
+            sprite->GetPlugIns().Append(plugIn);
+        m_Playfield.AddSpriteToLayer(sprite, "Lot");
+        return sprite;
+    }
+
+    // Steps of 1/60 s of the whole playfield, as the game runs them.
+    void Run(int32_t steps)
+    {
+        for (int32_t i = 0; i < steps; ++i)
+            m_Playfield.Update(1.0f / 60.0f);
+    }
+
+    CSpriteList& Layer(const char* name) { return m_Playfield.GetOrCreateLayer(name)->GetSprites(); }
+
+    CPlayfield m_Playfield;
+
+private:
+    CPlayfield* m_PreviousOverride = nullptr;
+};
