@@ -32,6 +32,9 @@
 #include "game/framework/plugins/SpritePlugInSequence.h"
 #include "game/framework/plugins/SpritePlugInSimultaneous.h"
 #include "game/framework/plugins/SpritePlugInTranslators.h"
+#include "game/framework/plugins/hide/HideAndRevealAfterDelaySpritePlugIn.h"
+#include "game/framework/plugins/hide/HideSpritePlugIn.h"
+#include "game/framework/plugins/hide/RevealSpritePlugIn.h"
 #include "game/framework/script/Action.h"
 #include "game/framework/script/Expression.h"
 #include "game/framework/script/ExpressionArithmetic.h"
@@ -93,6 +96,10 @@ void RegisterFrameworkClasses()
     RegisterClass(&CSpritePlugInRandomOrderSequence::SGetClassInfo);
     RegisterClass(&CSpritePlugInSequence::SGetClassInfo);
     RegisterClass(&CSpritePlugInSimultaneous::SGetClassInfo);
+    // plugins/hide/
+    RegisterClass(&CHideAndRevealAfterDelaySpritePlugIn::SGetClassInfo);
+    RegisterClass(&CHideSpritePlugIn::SGetClassInfo);
+    RegisterClass(&CRevealSpritePlugIn::SGetClassInfo);
     // script/
     RegisterClass(&CAction::SGetClassInfo);
     RegisterClass(&CExpression::SGetClassInfo);

@@ -9,13 +9,29 @@
 #include "game/framework/plugins/SpritePlugIn.h"
 #include "game/framework/sprites/Sprite.h"
 
+#include "ExpressionTestSupport.h"
 #include "SpriteTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
+
+// An object read from content text as a playfield file holds it; null, failing the test, when the text does not
+// give an object of the class.
+template <class T>
+std::unique_ptr<T> ReadScript(const std::string& text)
+{
+    std::string error;
+    std::unique_ptr<CObject> object = ReadObjectText(text, &error);
+    if (!object || !object->IsKindOf(T::SGetClassInfo())) {
+        ADD_FAILURE() << "did not read: " << error << "\n" << text;
+        return nullptr;
+    }
+    return std::unique_ptr<T>(static_cast<T*>(object.release()));
+}
 
 // What scripted sprites need around them, in a data root of the test's own: the sequence list (with its entry 0 for
 // none), the font "Plain" over the game's default face, the general object "Power Up Text Display Options" at its
@@ -64,6 +80,21 @@ protected:
     {
         for (int32_t i = 0; i < steps; ++i)
             m_Playfield.Update(1.0f / 60.0f);
+    }
+
+    // The plug-in, given the sprite and started, updated on its own in steps of 1/60 s: the number of the first
+    // update in which it reported done, or 0 when it did not within `most` updates.
+    static int32_t UpdatesUntilDone(CSpritePlugIn& plugIn, CSprite* sprite, int32_t most)
+    {
+        plugIn.SetSprite(sprite);
+        plugIn.Start(CPlugInStartContext{});
+        for (int32_t i = 1; i <= most; ++i) {
+            CPlugInUpdateInfo info{1.0f / 60.0f, false};
+            plugIn.Update(info);
+            if (info.m_Done)
+                return i;
+        }
+        return 0;
     }
 
     CSpriteList& Layer(const char* name) { return m_Playfield.GetOrCreateLayer(name)->GetSprites(); }

@@ -1,0 +1,35 @@
+#include "game/framework/plugins/hide/RevealSpritePlugIn.h"
+
+#include "object/classes/ClassInfo.h"
+#include "game/framework/script/ExpressionProperty.h"
+#include "game/framework/sprites/Sprite.h"
+
+namespace {
+
+void RegisterRevealSpritePlugIn(CClassInfo* classInfo)
+{
+    classInfo->SetCategory("Hide");
+    classInfo->AddProperty(new CExpressionProperty("Fade in time", TATTERLY_MEMBER(CRevealSpritePlugIn, m_FadeInTime),
+                                                   kPropertyListed, 0.5f, "Seconds"));
+}
+
+} // namespace
+
+TATTERLY_IMPLEMENT_CLASS(CRevealSpritePlugIn, CSpritePlugIn, 1.0f, &RegisterRevealSpritePlugIn)
+
+void CRevealSpritePlugIn::Start(const CPlugInStartContext&)
+{
+    m_Fade.Start(EvaluateFloat(m_FadeInTime));
+}
+
+void CRevealSpritePlugIn::Update(CPlugInUpdateInfo& info)
+{
+    float toGo = 0.0f;
+    const bool fading = m_Fade.Step(info.m_Dt, toGo);
+    info.m_Done = !fading;
+    CSprite* const sprite = GetSprite();
+    if (!sprite)
+        return;
+    sprite->SetVisible(true);
+    sprite->SetOpacity(fading ? 1.0f - toGo : 1.0f);
+}
