@@ -46,6 +46,14 @@
 #include "game/framework/script/ExpressionNumber.h"
 #include "game/framework/script/ExpressionScriptingText.h"
 #include "game/framework/script/ExpressionText.h"
+#include "game/framework/script/variables/ExpressionForeignVariable.h"
+#include "game/framework/script/variables/ExpressionLocalVariable.h"
+#include "game/framework/script/variables/LocalVariable.h"
+#include "game/framework/script/variables/LocalVariables.h"
+#include "game/framework/script/variables/SetForeignVariable.h"
+#include "game/framework/script/variables/SetForeignVariableAction.h"
+#include "game/framework/script/variables/SetLocalVariable.h"
+#include "game/framework/script/variables/SpritePlugInLocalVariableOverTime.h"
 #include "game/framework/sprites/ButtonSpriteAI.h"
 #include "game/framework/sprites/PlayAnimationOnceSpriteAI.h"
 #include "game/framework/sprites/Sprite.h"
@@ -136,6 +144,15 @@ void RegisterFrameworkClasses()
     RegisterClass(&CExpressionScale::SGetClassInfo);
     RegisterClass(&CExpressionScriptingText::SGetClassInfo);
     RegisterClass(&CExpressionSubtract::SGetClassInfo);
+    // script/variables/
+    RegisterClass(&CExpressionForeignVariable::SGetClassInfo);
+    RegisterClass(&CExpressionLocalVariable::SGetClassInfo);
+    RegisterClass(&CLocalVariable::SGetClassInfo);
+    RegisterClass(&CLocalVariables::SGetClassInfo);
+    RegisterClass(&CSetForeignVariable::SGetClassInfo);
+    RegisterClass(&CSetForeignVariableAction::SGetClassInfo);
+    RegisterClass(&CSetLocalVariable::SGetClassInfo);
+    RegisterClass(&CSpritePlugInLocalVariableOverTime::SGetClassInfo);
     // sprites/
     RegisterClass(&CButtonSpriteAI::SGetClassInfo);
     RegisterClass(&CPlayAnimationOnceSpriteAI::SGetClassInfo);
@@ -152,6 +169,7 @@ void RegisterFrameworkClasses()
 
     // Dynamic properties
     RegisterSpriteSequenceProperties();
+    GetLocalVariablesProperty();
 
     // The object editor's translators
     RegisterComparisonTranslators();

@@ -12,3 +12,11 @@ float CExpression::EvaluateToFloat(CExpression* expression, const CExpressionCon
     expression->Evaluate(context, value);
     return value.AsFloat();
 }
+
+void CExpression::EvaluateForOwner(CExpression* expression, CObject* owner, CExpressionValue& value)
+{
+    if (!expression)
+        return;
+    const CExpressionContext context(owner);
+    expression->Evaluate(context, value);
+}

@@ -36,4 +36,7 @@ public:
 
     // The float value of the expression evaluated into a fresh value; 0 for a null expression.
     static float EvaluateToFloat(CExpression* expression, const CExpressionContext& context);
+    // The expression evaluated into the value on behalf of an owner (may be null), with no plug-in asking; a null
+    // expression leaves the value as it is.
+    static void EvaluateForOwner(CExpression* expression, CObject* owner, CExpressionValue& value);
 };
