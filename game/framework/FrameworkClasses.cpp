@@ -32,6 +32,14 @@
 #include "game/framework/plugins/SpritePlugInSequence.h"
 #include "game/framework/plugins/SpritePlugInSimultaneous.h"
 #include "game/framework/plugins/SpritePlugInTranslators.h"
+#include "game/framework/plugins/flow/SpritePlugInDeleteSelf.h"
+#include "game/framework/plugins/flow/SpritePlugInExpressionTester.h"
+#include "game/framework/plugins/flow/SpritePlugInIf.h"
+#include "game/framework/plugins/flow/SpritePlugInStateMachine.h"
+#include "game/framework/plugins/flow/SpritePlugInWaitForExpression.h"
+#include "game/framework/plugins/flow/SpritePlugInWaitForMessage.h"
+#include "game/framework/plugins/flow/SpritePlugInWaitXSeconds.h"
+#include "game/framework/plugins/flow/State.h"
 #include "game/framework/plugins/hide/HideAndRevealAfterDelaySpritePlugIn.h"
 #include "game/framework/plugins/hide/HideSpritePlugIn.h"
 #include "game/framework/plugins/hide/RevealSpritePlugIn.h"
@@ -104,6 +112,15 @@ void RegisterFrameworkClasses()
     RegisterClass(&CSpritePlugInRandomOrderSequence::SGetClassInfo);
     RegisterClass(&CSpritePlugInSequence::SGetClassInfo);
     RegisterClass(&CSpritePlugInSimultaneous::SGetClassInfo);
+    // plugins/flow/
+    RegisterClass(&CSpritePlugInDeleteSelf::SGetClassInfo);
+    RegisterClass(&CSpritePlugInExpressionTester::SGetClassInfo);
+    RegisterClass(&CSpritePlugInIf::SGetClassInfo);
+    RegisterClass(&CSpritePlugInStateMachine::SGetClassInfo);
+    RegisterClass(&CSpritePlugInWaitForExpression::SGetClassInfo);
+    RegisterClass(&CSpritePlugInWaitForMessage::SGetClassInfo);
+    RegisterClass(&CSpritePlugInWaitXSeconds::SGetClassInfo);
+    RegisterClass(&CState::SGetClassInfo);
     // plugins/hide/
     RegisterClass(&CHideAndRevealAfterDelaySpritePlugIn::SGetClassInfo);
     RegisterClass(&CHideSpritePlugIn::SGetClassInfo);
