@@ -32,6 +32,13 @@
 #include "game/framework/plugins/SpritePlugInSequence.h"
 #include "game/framework/plugins/SpritePlugInSimultaneous.h"
 #include "game/framework/plugins/SpritePlugInTranslators.h"
+#include "game/framework/plugins/effects/BroadcastMessageSpritePlugIn.h"
+#include "game/framework/plugins/effects/SpritePlugInDisplayValue.h"
+#include "game/framework/plugins/effects/SpritePlugInDrawDefferedImagesOnTop.h"
+#include "game/framework/plugins/effects/SpritePlugInPlayAudio.h"
+#include "game/framework/plugins/effects/SpritePlugInSpawnAnimation.h"
+#include "game/framework/plugins/effects/SpritePlugInSpawnFloatingText.h"
+#include "game/framework/plugins/effects/SpritePlugInSpawnSprite.h"
 #include "game/framework/plugins/flow/SpritePlugInDeleteSelf.h"
 #include "game/framework/plugins/flow/SpritePlugInExpressionTester.h"
 #include "game/framework/plugins/flow/SpritePlugInIf.h"
@@ -43,6 +50,11 @@
 #include "game/framework/plugins/hide/HideAndRevealAfterDelaySpritePlugIn.h"
 #include "game/framework/plugins/hide/HideSpritePlugIn.h"
 #include "game/framework/plugins/hide/RevealSpritePlugIn.h"
+#include "game/framework/plugins/motion/AnimateSourceClippingSpritePlugIn.h"
+#include "game/framework/plugins/motion/SpritePlugInAdvanceAnimation.h"
+#include "game/framework/plugins/motion/SpritePlugInMoveToPoint.h"
+#include "game/framework/plugins/motion/SpritePlugInOpacityOverTime.h"
+#include "game/framework/plugins/motion/SpritePlugInPlaySequence.h"
 #include "game/framework/script/Action.h"
 #include "game/framework/script/Expression.h"
 #include "game/framework/script/ExpressionArithmetic.h"
@@ -112,6 +124,14 @@ void RegisterFrameworkClasses()
     RegisterClass(&CSpritePlugInRandomOrderSequence::SGetClassInfo);
     RegisterClass(&CSpritePlugInSequence::SGetClassInfo);
     RegisterClass(&CSpritePlugInSimultaneous::SGetClassInfo);
+    // plugins/effects/
+    RegisterClass(&CBroadcastMessageSpritePlugIn::SGetClassInfo);
+    RegisterClass(&CSpritePlugInDisplayValue::SGetClassInfo);
+    RegisterClass(&CSpritePlugInDrawDefferedImagesOnTop::SGetClassInfo);
+    RegisterClass(&CSpritePlugInPlayAudio::SGetClassInfo);
+    RegisterClass(&CSpritePlugInSpawnAnimation::SGetClassInfo);
+    RegisterClass(&CSpritePlugInSpawnFloatingText::SGetClassInfo);
+    RegisterClass(&CSpritePlugInSpawnSprite::SGetClassInfo);
     // plugins/flow/
     RegisterClass(&CSpritePlugInDeleteSelf::SGetClassInfo);
     RegisterClass(&CSpritePlugInExpressionTester::SGetClassInfo);
@@ -125,6 +145,12 @@ void RegisterFrameworkClasses()
     RegisterClass(&CHideAndRevealAfterDelaySpritePlugIn::SGetClassInfo);
     RegisterClass(&CHideSpritePlugIn::SGetClassInfo);
     RegisterClass(&CRevealSpritePlugIn::SGetClassInfo);
+    // plugins/motion/
+    RegisterClass(&CAnimateSourceClippingSpritePlugIn::SGetClassInfo);
+    RegisterClass(&CSpritePlugInAdvanceAnimation::SGetClassInfo);
+    RegisterClass(&CSpritePlugInMoveToPoint::SGetClassInfo);
+    RegisterClass(&CSpritePlugInOpacityOverTime::SGetClassInfo);
+    RegisterClass(&CSpritePlugInPlaySequence::SGetClassInfo);
     // script/
     RegisterClass(&CAction::SGetClassInfo);
     RegisterClass(&CExpression::SGetClassInfo);

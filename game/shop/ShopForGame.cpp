@@ -6,6 +6,7 @@
 #include "game/shop/level/CurrentLevel.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/shop/periods/Period.h"
+#include "game/shop/services/LevelSetService.h"
 
 namespace {
 
@@ -46,6 +47,21 @@ public:
     }
 
     void ReleaseHeldLevel() override { GetCurrentLevelHolder().Hold(nullptr); }
+
+    void HandleLevelControlMessage(const CMessage& message) override
+    {
+        if (CLevelOptions* const level = CLevelOptions::GetCurrent())
+            level->HandleControlMessage(message);
+    }
+
+    // The level set keeps the index.
+    int32_t GetCurrentLevelIndex() const override { return GetLevelSetService().Get().GetCurrentLevelIndex(); }
+
+    bool IsTutorialLevel() const override
+    {
+        const CLevelOptions* const level = CLevelOptions::GetCurrent();
+        return level && level->m_IsTutorialLevel;
+    }
 };
 
 } // namespace

@@ -54,7 +54,7 @@ int32_t GetEditorPlayfieldIndex()
     return g_EditorPlayfieldIndex;
 }
 
-CSprite* SpawnEffectSprite(int32_t sequenceId, float x, float y, const char* layerName)
+CSprite* SpawnAnimationSprite(int32_t sequenceId, float x, float y, const char* layerName, bool deferred)
 {
     CPlayfield* const playfield = GetCurrentPlayfield();
     if (!playfield)
@@ -63,10 +63,15 @@ CSprite* SpawnEffectSprite(int32_t sequenceId, float x, float y, const char* lay
     sprite->SetPosition(x, y);
     sprite->SetSequence(sequenceId);
     sprite->SetFrame(0.0f);
-    sprite->SetDeferredImage(true);
+    sprite->SetDeferredImage(deferred);
     if (const CSequence* const sequence = sprite->GetSequence())
         sprite->SetImageBlitType(&GetBlitTypeFromIndex(*sequence));
     sprite->AddAI(new CPlayAnimationOnceSpriteAI);
     playfield->AddSpriteToLayerFront(sprite, layerName);
     return sprite;
+}
+
+CSprite* SpawnEffectSprite(int32_t sequenceId, float x, float y, const char* layerName)
+{
+    return SpawnAnimationSprite(sequenceId, x, y, layerName, true);
 }

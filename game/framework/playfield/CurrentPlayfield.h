@@ -19,7 +19,9 @@ void SetEditorPlayfieldIndex(int32_t index);
 void ClearEditorPlayfieldIndex();
 int32_t GetEditorPlayfieldIndex();
 
-// A new sprite that plays the sequence once from frame 0 at (x, y) in the deferred pass, with the sequence's own
-// blit type, on top of the named layer of the current playfield (made when missing), and deletes itself at the
-// end. Null when there is no current playfield.
+// A new sprite that plays the sequence once from frame 0 at (x, y), with the sequence's own blit type, on top of the
+// named layer of the current playfield (made when missing), and deletes itself at the end; `deferred` draws its
+// image in the deferred pass. Null when there is no current playfield.
+CSprite* SpawnAnimationSprite(int32_t sequenceId, float x, float y, const char* layerName, bool deferred);
+// The same in the deferred pass: the effects the game spawns over everything else on their layer.
 CSprite* SpawnEffectSprite(int32_t sequenceId, float x, float y, const char* layerName);

@@ -11,6 +11,9 @@ public:
     CSequence* GetLevelBackground() override { return nullptr; }
     bool IsMainMenuPeriod() const override { return false; }
     void ReleaseHeldLevel() override {}
+    void HandleLevelControlMessage(const CMessage&) override {}
+    int32_t GetCurrentLevelIndex() const override { return 0; }
+    bool IsTutorialLevel() const override { return false; }
 };
 
 } // namespace

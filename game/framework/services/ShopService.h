@@ -2,11 +2,15 @@
 
 #include "core/services/Service.h"
 
+#include <cstdint>
+
+class CMessage;
 class CPlayfield;
 class CSequence;
 
-// What the game object asks of the shop floor and the level it holds: the libraries of customers and backgrounds, the
-// current level's playfields and picture, its period, and the held level's release when the game ends.
+// What the game object and its scripts ask of the shop floor and the level it holds: the libraries of customers and
+// backgrounds, the current level's playfields, picture, period and place in the level set, its handling of the
+// control messages scripts send, and the held level's release when the game ends.
 class CShopService {
 public:
     virtual ~CShopService() = default;
@@ -22,6 +26,12 @@ public:
     virtual bool IsMainMenuPeriod() const = 0;
     // Lets the held level go, before the libraries its playfield and style sheets come from close.
     virtual void ReleaseHeldLevel() = 0;
+    // A control message a script sends the current level (to pause it, to move its timers); nothing without a level.
+    virtual void HandleLevelControlMessage(const CMessage& message) = 0;
+    // The index of the level being played in the level set, 0 first.
+    virtual int32_t GetCurrentLevelIndex() const = 0;
+    // Whether the current level is a tutorial level; false without a level.
+    virtual bool IsTutorialLevel() const = 0;
 };
 
 CService<CShopService>& GetShopService();

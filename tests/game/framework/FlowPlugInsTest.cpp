@@ -1,6 +1,5 @@
 // The plug-ins that give scripts their control flow: waits, branches, state machines and deleting the sprite.
 #include "core/messages/Message.h"
-#include "game/framework/display/PrintPlugIn.h"
 #include "game/framework/plugins/SpritePlugInSequence.h"
 #include "game/framework/plugins/flow/SpritePlugInDeleteSelf.h"
 #include "game/framework/plugins/flow/SpritePlugInIf.h"
@@ -23,29 +22,6 @@
 namespace {
 
 using FlowPlugIns = ScriptTest;
-
-// A countdown display that writes down what it is asked to print and how often it is stepped.
-class CRecordingPrint : public CPrintPlugIn {
-public:
-    CClassInfo* GetClassInfo() const override { return CPrintPlugIn::SGetClassInfo(); }
-    void Print(const CPrintRecord& record) override
-    {
-        m_Printed.push_back(record.m_Text.GetText());
-        m_At = {record.m_X, record.m_Y};
-        m_Context = record.m_Context;
-    }
-    void Advance(const CSpriteAIUpdateRecord& record) override
-    {
-        ++m_Advances;
-        m_Sprite = record.m_Sprite;
-    }
-
-    std::vector<std::string> m_Printed;
-    CFPoint m_At;
-    CSprite* m_Context = nullptr;
-    int32_t m_Advances = 0;
-    CSprite* m_Sprite = nullptr;
-};
 
 // A step that logs what it hears, for plug-in texts: "CSpritePlugInTestStep { Label=... }".
 std::string Step(const char* label, int32_t doneAfter = 0)

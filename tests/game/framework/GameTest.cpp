@@ -127,6 +127,9 @@ public:
     }
     bool IsMainMenuPeriod() const override { return false; }
     void ReleaseHeldLevel() override {}
+    void HandleLevelControlMessage(const CMessage&) override {}
+    int32_t GetCurrentLevelIndex() const override { return 0; }
+    bool IsTutorialLevel() const override { return false; }
 };
 
 // Every recording part bound over the product's wiring for the life of a test.

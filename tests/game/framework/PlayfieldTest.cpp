@@ -39,6 +39,9 @@ public:
     CSequence* GetLevelBackground() override { return nullptr; }
     bool IsMainMenuPeriod() const override { return false; }
     void ReleaseHeldLevel() override {}
+    void HandleLevelControlMessage(const CMessage&) override {}
+    int32_t GetCurrentLevelIndex() const override { return 0; }
+    bool IsTutorialLevel() const override { return false; }
 
 private:
     CPlayfield* m_Level;

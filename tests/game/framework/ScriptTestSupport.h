@@ -4,10 +4,12 @@
 #include "text/fonts/FontList.h"
 #include "text/fonts/TrueTypeFileList.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
+#include "game/framework/display/PrintPlugIn.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/plugins/SpritePlugIn.h"
 #include "game/framework/sprites/Sprite.h"
+#include "game/framework/sprites/SpriteAI.h"
 
 #include "ExpressionTestSupport.h"
 #include "SpriteTestSupport.h"
@@ -18,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 // An object read from content text as a playfield file holds it; null, failing the test, when the text does not
 // give an object of the class.
@@ -32,6 +35,29 @@ std::unique_ptr<T> ReadScript(const std::string& text)
     }
     return std::unique_ptr<T>(static_cast<T*>(object.release()));
 }
+
+// A display that writes down what it is asked to print and how often it is stepped.
+class CRecordingPrint : public CPrintPlugIn {
+public:
+    CClassInfo* GetClassInfo() const override { return CPrintPlugIn::SGetClassInfo(); }
+    void Print(const CPrintRecord& record) override
+    {
+        m_Printed.push_back(record.m_Text.GetText());
+        m_At = {record.m_X, record.m_Y};
+        m_Context = record.m_Context;
+    }
+    void Advance(const CSpriteAIUpdateRecord& record) override
+    {
+        ++m_Advances;
+        m_Sprite = record.m_Sprite;
+    }
+
+    std::vector<std::string> m_Printed;
+    CFPoint m_At;
+    CSprite* m_Context = nullptr;
+    int32_t m_Advances = 0;
+    CSprite* m_Sprite = nullptr;
+};
 
 // What scripted sprites need around them, in a data root of the test's own: the sequence list (with its entry 0 for
 // none), the font "Plain" over the game's default face, the general object "Power Up Text Display Options" at its
