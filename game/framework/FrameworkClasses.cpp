@@ -55,6 +55,8 @@
 #include "game/framework/plugins/motion/SpritePlugInMoveToPoint.h"
 #include "game/framework/plugins/motion/SpritePlugInOpacityOverTime.h"
 #include "game/framework/plugins/motion/SpritePlugInPlaySequence.h"
+#include "game/framework/plugins/triggers/SpritePlugInTriggerActionEveryXSeconds.h"
+#include "game/framework/plugins/triggers/SpritePlugInTriggerActionWhenDestroyed.h"
 #include "game/framework/script/Action.h"
 #include "game/framework/script/Expression.h"
 #include "game/framework/script/ExpressionArithmetic.h"
@@ -151,6 +153,9 @@ void RegisterFrameworkClasses()
     RegisterClass(&CSpritePlugInMoveToPoint::SGetClassInfo);
     RegisterClass(&CSpritePlugInOpacityOverTime::SGetClassInfo);
     RegisterClass(&CSpritePlugInPlaySequence::SGetClassInfo);
+    // plugins/triggers/
+    RegisterClass(&CSpritePlugInTriggerActionEveryXSeconds::SGetClassInfo);
+    RegisterClass(&CSpritePlugInTriggerActionWhenDestroyed::SGetClassInfo);
     // script/
     RegisterClass(&CAction::SGetClassInfo);
     RegisterClass(&CExpression::SGetClassInfo);
