@@ -68,6 +68,9 @@
 #include "game/framework/script/ExpressionNumber.h"
 #include "game/framework/script/ExpressionScriptingText.h"
 #include "game/framework/script/ExpressionText.h"
+#include "game/framework/script/gamestate/ClassOnCursorExpression.h"
+#include "game/framework/script/gamestate/HasUpgradeExpression.h"
+#include "game/framework/script/gamestate/LevelExpression.h"
 #include "game/framework/script/variables/ExpressionForeignVariable.h"
 #include "game/framework/script/variables/ExpressionLocalVariable.h"
 #include "game/framework/script/variables/LocalVariable.h"
@@ -192,6 +195,10 @@ void RegisterFrameworkClasses()
     RegisterClass(&CExpressionScale::SGetClassInfo);
     RegisterClass(&CExpressionScriptingText::SGetClassInfo);
     RegisterClass(&CExpressionSubtract::SGetClassInfo);
+    // script/gamestate/
+    RegisterClass(&CClassOnCursorExpression::SGetClassInfo);
+    RegisterClass(&CHasUpgradeExpression::SGetClassInfo);
+    RegisterClass(&CLevelExpression::SGetClassInfo);
     // script/variables/
     RegisterClass(&CExpressionForeignVariable::SGetClassInfo);
     RegisterClass(&CExpressionLocalVariable::SGetClassInfo);

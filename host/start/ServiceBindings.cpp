@@ -24,6 +24,7 @@
 #include "game/framework/services/MusicService.h"
 #include "game/framework/services/PlayerStatisticsService.h"
 #include "game/framework/services/ShopService.h"
+#include "game/framework/services/UpgradesService.h"
 #include "game/shop/services/AdviceService.h"
 #include "game/shop/services/LevelSetService.h"
 #include "game/shop/services/MicroGamesService.h"
@@ -32,6 +33,7 @@
 #include "game/progression/messages/IllegalMoveDisplay.h"
 #include "game/progression/music/MusicPlayerForGame.h"
 #include "game/progression/profiles/PlayerStatisticsForGame.h"
+#include "game/progression/upgrades/UpgradesForScripts.h"
 #include "editor/browsers/SkinThemeBrowserItem.h"
 
 const std::vector<CAwaitedService>& GetServicesAwaitingTheirOwners()
@@ -71,6 +73,7 @@ void BindServices()
     GetPlayerStatisticsService().Bind(GetPlayerStatisticsForGame());
     GetIllegalMovesService().Bind(GetIllegalMoveDisplay());
     GetMusicService().Bind(GetMusicPlayerForGame());
+    GetUpgradesService().Bind(GetUpgradesForScripts());
 
     for (const CAwaitedService& service : GetServicesAwaitingTheirOwners())
         service.m_Service->BindStandIn();

@@ -11,6 +11,9 @@
 #include "object/properties/PropertyArrayProperty.h"
 #include "text/overlays/TextSubstitution.h"
 #include "text/overlays/TextSubstitutionList.h"
+#include "object/forms/ObjectFile.h"
+#include "game/framework/script/ExpressionValue.h"
+#include "game/framework/script/gamestate/HasUpgradeExpression.h"
 #include "game/shop/level/CurrentLevel.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/shop/services/StationsService.h"
@@ -518,4 +521,28 @@ TEST_F(GameStateTest, RecordsTheLevelsPlayUnderPlainKeys)
         EXPECT_EQ(keys["Earned Spendable"], c.earned) << c.difficulty << " at " << c.revenue;
         EXPECT_EQ(keys["Return Reward"], c.reward);
     }
+}
+
+TEST_F(GameStateTest, ScriptsAskWhetherAnUpgradeIsBoughtForTheFirstStation)
+{
+    const std::string text = "CHasUpgradeExpression\r\n{\r\nRequired Upgrade=Counter Gold\r\n}\r\n";
+    const std::unique_ptr<CObject> read(ReadObjectFromMemory(text.data(), static_cast<uint32_t>(text.size())));
+    ASSERT_TRUE(read && read->IsKindOf(CHasUpgradeExpression::SGetClassInfo()));
+    auto& hasGold = static_cast<CHasUpgradeExpression&>(*read);
+    EXPECT_EQ(hasGold.m_RequiredUpgrade, kCounterGold);
+
+    const auto evaluate = [&hasGold] {
+        const CExpressionContext context;
+        CExpressionValue value;
+        hasGold.Evaluate(context, value);
+        return value.AsBool();
+    };
+    CGameState& live = CGameState::Get();
+    EXPECT_FALSE(evaluate());
+    live.AddPurchase(kCounterGold, 1, kNoAssistant);
+    EXPECT_FALSE(evaluate()) << "bought only for the second station";
+    live.AddPurchase(kCounterGold, 0, kNoAssistant);
+    EXPECT_TRUE(evaluate());
+    live.RemovePurchase(kCounterGold, 0);
+    live.RemovePurchase(kCounterGold, 1);
 }

@@ -20,6 +20,9 @@
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/playfield/PlayfieldLibrary.h"
 #include "game/framework/plugins/SpritePlugInSequence.h"
+#include "game/framework/plugins/effects/BroadcastMessageSpritePlugIn.h"
+#include "game/framework/script/ExpressionValue.h"
+#include "game/framework/script/gamestate/LevelExpression.h"
 #include "game/framework/services/MusicService.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteAI.h"
@@ -696,4 +699,31 @@ TEST_F(LevelSpawnTextTest, ShowsTheSecondsPlayedOverTheLineLimit)
     EXPECT_EQ(bounds.m_Bottom, expected.GetBounds().m_Bottom);
     EXPECT_GE(bounds.m_Left, 10);
     EXPECT_GT(bounds.m_Bottom, 10 + font->GetSize()) << "the limit stands on the second line";
+}
+
+TEST_F(LevelOptionsTest, ScriptsReadTheLevelsNumberAndSendItControlMessages)
+{
+    const std::unique_ptr<CLevelOptions> entry = ReadLevel("Location Playfield=Shop\r\n");
+    CLevelOptions& level = *HoldLevelClone(GetCurrentLevelHolder(), *entry);
+    CLevelSetDouble levelSet;
+    levelSet.m_CurrentLevel = 2;
+    CLevelExpression number;
+    const CExpressionContext context;
+    CExpressionValue value;
+    number.Evaluate(context, value);
+    EXPECT_EQ(value.GetType(), CExpressionValue::kInteger);
+    EXPECT_EQ(value.AsInt(), 3) << "the third level of the set";
+    level.m_IsTutorialLevel = true;
+    number.Evaluate(context, value);
+    EXPECT_EQ(value.AsInt(), 0) << "tutorial levels count as level 0";
+
+    CSprite* const counter = level.m_PlayfieldClone->FindSpriteByName("Counter");
+    auto* const broadcast = new CBroadcastMessageSpritePlugIn;
+    broadcast->m_MessageToSend = "Disable Customers";
+    counter->AddPlugIn(broadcast);
+    std::vector<std::string> heard;
+    counter->AddAI(new CHearingAI(heard));
+    level.m_PlayfieldClone->Update(1.0f / 60.0f);
+    EXPECT_TRUE(level.m_CustomerSpawningDisabled);
+    EXPECT_EQ(heard, std::vector<std::string>{"Disable Customers"}) << "and then the playfield hears it";
 }
