@@ -1,6 +1,5 @@
 // The shell end to end: StartGame on the headless back ends, driven by queued window messages and the test clock.
 #include "core/services/SystemEvents.h"
-#include "core/system/HostStartupRecord.h"
 #include "graphics/blit/BlitNormal.h"
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/frames/frame/Frame.h"
@@ -22,13 +21,11 @@
 #include "game/progression/profiles/Stats.h"
 
 #include "support/SourceTree.h"
-#include "support/TempFolder.h"
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/gpu/software/SoftwareDevice.h"
-#include "platform/system/Clock.h"
-#include "platform/system/Process.h"
-#include "platform/window/Window.h"
+
+#include "GameInAFork.h"
 
 #include <sys/resource.h>
 
@@ -46,35 +43,6 @@
 #include <string>
 
 namespace {
-
-// A host whose executable lives in `folder`: the folder becomes the working folder.
-struct FakeHost {
-    explicit FakeHost(const std::string& folder) : exePath(folder + "/tatterly") {}
-    CHostStartupRecord Record() { return CHostStartupRecord{"Tatterly", nullptr, const_cast<char*>(exePath.c_str())}; }
-    std::string exePath;
-};
-
-platform::Message Make(platform::MessageKind kind)
-{
-    platform::Message message;
-    message.kind = kind;
-    return message;
-}
-
-void QueueActivation()
-{
-    platform::Message activate = Make(platform::MessageKind::Activate);
-    activate.activeState = 1;
-    platform::QueueHeadlessMessage(activate);
-}
-
-void QueueClockStep(uint32_t ms)
-{
-    platform::Message step = Make(platform::MessageKind::AdvanceClock);
-    step.milliseconds = ms;
-    platform::QueueHeadlessMessage(step);
-}
-
 
 // Every file below the folder, by its path from there.
 std::set<std::string> FilesBelow(const std::filesystem::path& folder)
@@ -159,38 +127,6 @@ void ProbeTheSplash(int passes)
     platform::QueueHeadlessProbe([passes] { ProbeTheSplash(passes - 1); });
 }
 
-// Runs StartGame in the calling (forked) process and turns its return value into the exit code.
-[[noreturn]] void StartAndExitWithResult(CHostStartupRecord record)
-{
-    const int result = StartGame(&record);
-    std::exit(result == -1 ? 100 : (result == 0 ? 101 : 102));
-}
-
-// The game started in a fork of this process, in a working folder that holds a copy of the game's content, so that
-// nothing the game writes reaches the source tree. The child must write into this process's folder: it is forked as
-// it is rather than the test run again.
-class StartGameWithContent : public testing::Test {
-protected:
-    StartGameWithContent() : m_Host(m_Folder.Path().string())
-    {
-        GTEST_FLAG_SET(death_test_style, "fast");
-        std::filesystem::copy(SourcePath("data"), m_Folder / "Data", std::filesystem::copy_options::recursive);
-    }
-
-    // In the child: plenty of disk, the test clock and an active window, then the queued input, then the game.
-    [[noreturn]] void Play(const std::function<void()>& queueInput)
-    {
-        platform::SetFreeDiskBytesOverride(uint64_t{1} << 40);
-        platform::UseTestClock(1000);
-        QueueActivation();
-        queueInput();
-        StartAndExitWithResult(m_Host.Record());
-    }
-
-    TempFolder m_Folder;
-    FakeHost m_Host;
-};
-
 } // namespace
 
 TEST(StartGame, RefusesASecondInstance)
@@ -237,7 +173,7 @@ TEST_F(StartGameWithContent, RunsUntilTheWindowClosesAndExitsWithZero)
     EXPECT_EXIT(Play([] {
                     for (int i = 0; i < 10; ++i)
                         QueueClockStep(17);
-                    platform::QueueHeadlessMessage(Make(platform::MessageKind::Close));
+                    platform::QueueHeadlessMessage(MakeMessage(platform::MessageKind::Close));
                 }),
                 testing::ExitedWithCode(0), "");
 
@@ -271,7 +207,7 @@ TEST_F(StartGameWithContent, TellsAtQuitThatTheStatisticsCouldNotBeSavedAndKeeps
                         GetShopService().Get().OpenLibraries();
                         CStats::Get();
                     });
-                    platform::QueueHeadlessMessage(Make(platform::MessageKind::Close));
+                    platform::QueueHeadlessMessage(MakeMessage(platform::MessageKind::Close));
                     rlimit limit;
                     getrlimit(RLIMIT_FSIZE, &limit);
                     limit.rlim_cur = 8192;
@@ -332,7 +268,7 @@ TEST_F(StartGameWithContent, PlaysItsIntroVideoWithItsSoundTrackAndQuitsOnceStar
                         std::fprintf(stderr, "the intro plays with its sound track\n");
                     });
                     // The game object is still being built: the quit waits until it is.
-                    platform::QueueHeadlessMessage(Make(platform::MessageKind::Close));
+                    platform::QueueHeadlessMessage(MakeMessage(platform::MessageKind::Close));
                 }),
                 testing::ExitedWithCode(0), "the intro plays with its sound track");
 }

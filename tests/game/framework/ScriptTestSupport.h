@@ -11,6 +11,8 @@
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteAI.h"
 
+#include "support/SourceTree.h"
+
 #include "ExpressionTestSupport.h"
 #include "SpriteTestSupport.h"
 
@@ -68,7 +70,7 @@ protected:
     {
         const std::filesystem::path fonts = m_Folder.Path() / "Resources/Fonts";
         std::filesystem::create_directories(fonts);
-        std::filesystem::copy_file(TATTERLY_SOURCE_DIR "/data/Resources/Fonts/!default.ttf", fonts / "!default.ttf");
+        std::filesystem::copy_file(SourcePath("data/Resources/Fonts/!default.ttf"), fonts / "!default.ttf");
         m_Folder.Write("Resources/Fonts/Plain.FONT.TXT", "CFont\r\n{\r\nFont Family=!default.ttf\r\nPoint Size=12\r\n}\r\n");
         m_Folder.Write("Resources/Power Up Text Display Options.Object.txt",
                        "CPowerUpTextDisplayOptions\r\n{\r\nFont To Print With=Plain\r\n}\r\n");

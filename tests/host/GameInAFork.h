@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/system/HostStartupRecord.h"
+
+#include "support/SourceTree.h"
+#include "support/TempFolder.h"
+
+#include "platform/system/Clock.h"
+#include "platform/system/Process.h"
+#include "platform/window/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+// What the end-to-end tests share: a host whose folder is a test's own, queued window messages and the test clock.
+
+// A host whose executable lives in `folder`: the folder becomes the working folder.
+struct FakeHost {
+    explicit FakeHost(const std::string& folder) : exePath(folder + "/tatterly") {}
+    CHostStartupRecord Record() { return CHostStartupRecord{"Tatterly", nullptr, const_cast<char*>(exePath.c_str())}; }
+    std::string exePath;
+};
+
+inline platform::Message MakeMessage(platform::MessageKind kind)
+{
+    platform::Message message;
+    message.kind = kind;
+    return message;
+}
+
+inline void QueueActivation()
+{
+    platform::Message activate = MakeMessage(platform::MessageKind::Activate);
+    activate.activeState = 1;
+    platform::QueueHeadlessMessage(activate);
+}
+
+inline void QueueClockStep(uint32_t ms)
+{
+    platform::Message step = MakeMessage(platform::MessageKind::AdvanceClock);
+    step.milliseconds = ms;
+    platform::QueueHeadlessMessage(step);
+}
+
+// Runs StartGame in the calling (forked) process and turns its return value into the exit code.
+[[noreturn]] inline void StartAndExitWithResult(CHostStartupRecord record)
+{
+    const int result = StartGame(&record);
+    std::exit(result == -1 ? 100 : (result == 0 ? 101 : 102));
+}
+
+// The game started in a fork of this process, in a working folder that holds a copy of the game's content, so that
+// nothing the game writes reaches the source tree. The child must write into this process's folder: it is forked as
+// it is rather than the test run again.
+class StartGameWithContent : public testing::Test {
+protected:
+    StartGameWithContent() : m_Host(m_Folder.Path().string())
+    {
+        GTEST_FLAG_SET(death_test_style, "fast");
+        std::filesystem::copy(SourcePath("data"), m_Folder / "Data", std::filesystem::copy_options::recursive);
+    }
+
+    // In the child: plenty of disk, the test clock and an active window, then the queued input, then the game.
+    [[noreturn]] void Play(const std::function<void()>& queueInput)
+    {
+        platform::SetFreeDiskBytesOverride(uint64_t{1} << 40);
+        platform::UseTestClock(1000);
+        QueueActivation();
+        queueInput();
+        StartAndExitWithResult(m_Host.Record());
+    }
+
+    TempFolder m_Folder;
+    FakeHost m_Host;
+};
