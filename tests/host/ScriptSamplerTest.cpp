@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -144,6 +145,23 @@ private:
     std::string m_Late;
 };
 
+// Looks at each pass of the pump, at most `passes` times, for the game object; once it is made, adds the pacer to
+// its own sprites. The start-up's waits run on the clock, so each pass moves it on by a frame's time.
+void JoinThePacerOnceTheGameIsMade(const std::string& early, const std::string& late, int passes)
+{
+    if (CGame* const game = GetGame()) {
+        auto* const pacer = new CSprite;
+        pacer->AddAI(new CPacerAI(early, late));
+        game->GetOwnSprites().Append(pacer);
+        return;
+    }
+    if (passes == 0)
+        std::_Exit(4);
+    platform::AdvanceTestClock(17);
+    platform::QueueHeadlessMessage(MakeMessage(platform::MessageKind::EndOfPass));
+    platform::QueueHeadlessProbe([early, late, passes] { JoinThePacerOnceTheGameIsMade(early, late, passes - 1); });
+}
+
 class ScriptSampler : public StartGameWithContent {
 protected:
     std::string ReportPath(const char* name) const { return (m_Folder.Path() / name).string(); }
@@ -165,17 +183,21 @@ TEST_F(ScriptSampler, RunsEveryFamilyOfScriptsInTheRunningGame)
 {
     const std::string early = ReportPath("at 2.5 s.txt");
     const std::string late = ReportPath("at 4 s.txt");
+    // Without the channel picture the game starts a splash sooner. The player has muted the music, so that what the
+    // scripts play is heard alone.
+    std::filesystem::remove(m_Folder / "Data/Channel.jpg");
+    std::ofstream(m_Folder.Path() / "Tatterly.CFG") << "[Options]\nMusic Mute=1\n";
     EXPECT_EXIT(Play([&] {
-                    // In the first pump of the start-up the game object is being made: the pacer joins its sprites
-                    // and runs once the game plays.
-                    platform::QueueHeadlessProbe([early, late] {
-                        CGame* const game = GetGame();
-                        if (!game)
-                            std::_Exit(4);
-                        auto* const pacer = new CSprite;
-                        pacer->AddAI(new CPacerAI(early, late));
-                        game->GetOwnSprites().Append(pacer);
-                    });
+                    // The player skips the intro video once it may be skipped; the pacer joins the game's sprites as
+                    // soon as the game object is made.
+                    QueueClockStep(1100);
+                    platform::Message key = MakeMessage(platform::MessageKind::KeyDown);
+                    key.virtualKey = platform::vk::Space;
+                    key.scanCode = platform::scan::Space;
+                    platform::QueueHeadlessMessage(key);
+                    key.kind = platform::MessageKind::KeyUp;
+                    platform::QueueHeadlessMessage(key);
+                    platform::QueueHeadlessProbe([early, late] { JoinThePacerOnceTheGameIsMade(early, late, 2000); });
                 }),
                 testing::ExitedWithCode(0), "");
 

@@ -12,7 +12,7 @@
 #include "graphics/frames/frame/Rect.h"
 #include "text/fonts/Font.h"
 #include "text/fonts/FontList.h"
-#include "text/fonts/JustificationList.h"
+#include "text/overlays/JustificationList.h"
 
 namespace {
 
@@ -25,11 +25,8 @@ void RegisterPrintPlugInPrintFont(CClassInfo* classInfo)
                                              kPropertyListed, nullptr, nullptr));
     classInfo->AddProperty(
         new CPointProperty("Offset", TATTERLY_MEMBER(CPrintPlugInPrintFont, m_Offset), kPropertyListed, 0, 0, nullptr));
-    auto* const justification =
-        new CListProperty("Justification", TATTERLY_MEMBER(CPrintPlugInPrintFont, m_Justification),
-                          &GetJustificationList(), kPropertyListed, "Justify Center", nullptr);
-    justification->SetStoresItemData(true);
-    classInfo->AddProperty(justification);
+    classInfo->AddProperty(NewJustificationProperty(
+        "Justification", TATTERLY_MEMBER(CPrintPlugInPrintFont, m_Justification), "Justify Center"));
     classInfo->AddProperty(new CBoolProperty("Draw Background",
                                              TATTERLY_MEMBER(CPrintPlugInPrintFont, m_DrawBackground), kPropertyListed,
                                              false, nullptr));

@@ -24,6 +24,7 @@
 #include "graphics/frames/sequences/SequenceList.h"
 #include "game/framework/services/LevelEditorService.h"
 #include "game/framework/sprites/DraggedSprite.h"
+#include "game/framework/sprites/FixedStep.h"
 #include "game/framework/sprites/SequenceById.h"
 #include "game/framework/sprites/SpriteAI.h"
 #include "game/framework/sprites/SpriteSequenceProperties.h"
@@ -33,8 +34,6 @@
 
 namespace {
 
-// A sprite always steps by this, whatever the frame's time.
-constexpr float kSpriteStep = 1.0f / 60.0f;
 constexpr float kFullTurn = 6.2831855f;
 
 // One record per sprite update under way, the innermost first. A sprite destroyed while it is being updated (by its
@@ -325,7 +324,7 @@ void CSprite::Update()
             m_AI->Start();
         }
         if (!scope.IsSpriteDestroyed() && m_AI)
-            m_AI->Update(CSpriteAIUpdateRecord{this, kSpriteStep});
+            m_AI->Update(CSpriteAIUpdateRecord{this, kFixedStep});
     }
     // Destroyed during its AI's update: nothing of it may be touched any more.
     if (scope.IsSpriteDestroyed())
@@ -337,7 +336,7 @@ void CSprite::Update()
         m_Position.m_Y += m_Velocity.m_Y;
     }
     // Whether the plug-ins finished tells the sprite nothing.
-    CPlugInUpdateInfo plugInStep{kSpriteStep, false};
+    CPlugInUpdateInfo plugInStep{kFixedStep, false};
     m_PlugIns.Update(plugInStep);
 }
 

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
 constexpr uint32_t kDotRed = 0xFFFF0000u;
 
 // The columns of a row of the canvas that hold a pixel of the colour.
@@ -186,9 +185,9 @@ TEST_F(DisplayTest, PowerUpTextsRiseFadeAndRunOutFasterForEachNewerOne)
     EXPECT_EQ(Layer("Effects").GetCount(), 3);
     Run(1);
     // Three texts alive: the oldest runs out three times as fast as it would alone, the newest at its own pace.
-    EXPECT_FLOAT_EQ(texts[0]->m_NumSecondsLeft, 2.0f - 3.0f * kStep);
-    EXPECT_FLOAT_EQ(texts[1]->m_NumSecondsLeft, 2.0f - 2.0f * kStep);
-    EXPECT_FLOAT_EQ(texts[2]->m_NumSecondsLeft, 2.0f - kStep);
+    EXPECT_FLOAT_EQ(texts[0]->m_NumSecondsLeft, 2.0f - 3.0f * kFixedStep);
+    EXPECT_FLOAT_EQ(texts[1]->m_NumSecondsLeft, 2.0f - 2.0f * kFixedStep);
+    EXPECT_FLOAT_EQ(texts[2]->m_NumSecondsLeft, 2.0f - kFixedStep);
     EXPECT_EQ(texts[2]->GetOpacity(), 1.0f);
 
     // The newest fades over the last quarter of its life, then goes.
@@ -254,7 +253,7 @@ TEST_F(DisplayTest, AnOverlayAIDrawsItsLayoutElementAtItsSprite)
     ai->m_Overlay = element;
     sprite->AddAI(ai);
     Run(6);
-    EXPECT_FLOAT_EQ(ai->m_NumSecondsShowing, 6.0f * kStep);
+    EXPECT_FLOAT_EQ(ai->m_NumSecondsShowing, 6.0f * kFixedStep);
     CFrame canvas;
     MakeCanvas(canvas, 32, 32);
     sprite->Draw(canvas);

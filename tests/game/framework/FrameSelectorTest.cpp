@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
-
 // Sequences whose frames tell themselves apart: frame i is a 1 x 1 square of red i + 1.
 class FrameSelectorTest : public SpriteTest {
 protected:
@@ -69,7 +67,7 @@ TEST_F(FrameSelectorTest, LoopsRoundBothWaysAndSaysWhenItWrapped)
         loop.m_Speed = c.speed;
         int32_t wraps = 0;
         for (int32_t i = 0; i < c.steps; ++i) {
-            CFrameSelectorAdvance record{nullptr, kStep, false};
+            CFrameSelectorAdvance record{nullptr, kFixedStep, false};
             loop.Advance(record);
             wraps += record.m_Wrapped ? 1 : 0;
         }
@@ -82,7 +80,7 @@ TEST_F(FrameSelectorTest, LoopsRoundBothWaysAndSaysWhenItWrapped)
     loop.ResetToDefaults();
     loop.m_Image = eight;
     loop.m_Speed = -1.0f;
-    CFrameSelectorAdvance record{nullptr, kStep, false};
+    CFrameSelectorAdvance record{nullptr, kFixedStep, false};
     loop.Advance(record);
     EXPECT_FLOAT_EQ(loop.m_StartFrame, 8.0f - 8.0f / 60.0f);
 
@@ -110,7 +108,7 @@ TEST_F(FrameSelectorTest, PingPongsJustBelowTheLastFrameAndFlipsItsSpeed)
         {1.999f, -1.0f, false}, {0.999f, -1.0f, false}, {0.0f, 1.0f, true}, {1.0f, 1.0f, false},
     };
     for (const Step& step : steps) {
-        CFrameSelectorAdvance record{nullptr, kStep, false};
+        CFrameSelectorAdvance record{nullptr, kFixedStep, false};
         pingPong.Advance(record);
         EXPECT_NEAR(pingPong.m_StartFrame, step.position, 1.0e-4f);
         EXPECT_EQ(pingPong.m_Speed, step.speed);
@@ -128,7 +126,7 @@ TEST_F(FrameSelectorTest, PingPongsJustBelowTheLastFrameAndFlipsItsSpeed)
 
     // A sequence of one frame shows it, whatever the position.
     pingPong.m_Image = AddNumbered(1, 60.0f, "One");
-    CFrameSelectorAdvance record{nullptr, kStep, false};
+    CFrameSelectorAdvance record{nullptr, kFixedStep, false};
     pingPong.Advance(record);
     EXPECT_EQ(FrameNumber(pingPong), 0);
 }

@@ -107,7 +107,7 @@ protected:
     void Run(int32_t steps)
     {
         for (int32_t i = 0; i < steps; ++i)
-            m_Playfield.Update(1.0f / 60.0f);
+            m_Playfield.Update(kFixedStep);
     }
 
     // The plug-in, given the sprite and started, updated on its own in steps of 1/60 s: the number of the first
@@ -117,7 +117,7 @@ protected:
         plugIn.SetSprite(sprite);
         plugIn.Start(CPlugInStartContext{});
         for (int32_t i = 1; i <= most; ++i) {
-            CPlugInUpdateInfo info{1.0f / 60.0f, false};
+            CPlugInUpdateInfo info{kFixedStep, false};
             plugIn.Update(info);
             if (info.m_Done)
                 return i;

@@ -7,6 +7,7 @@
 #include "graphics/frames/sequences/Sequence.h"
 #include "graphics/frames/sequences/SequenceList.h"
 #include "game/framework/services/LevelEditorService.h"
+#include "game/framework/sprites/FixedStep.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteAI.h"
 

@@ -9,13 +9,12 @@
 #include "game/framework/script/Expression.h"
 #include "game/framework/script/ExpressionProperty.h"
 #include "game/framework/services/LevelEditorService.h"
+#include "game/framework/sprites/FixedStep.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteAI.h"
 
 namespace {
 
-// The countdown steps by the sprites' fixed step whatever the update says.
-constexpr float kFixedStep = 1.0f / 60.0f;
 // Added before truncating, so a second shows until less than a thousandth of it is left.
 constexpr float kRoundUp = 0.999f;
 

@@ -6,12 +6,10 @@
 #include "object/properties/TemplateValueProperty.h"
 #include "object/properties/UintProperty.h"
 #include "game/framework/script/Action.h"
+#include "game/framework/sprites/FixedStep.h"
 #include "game/framework/sprites/Sprite.h"
 
 namespace {
-
-// The countdown steps by the sprites' fixed step whatever the update says.
-constexpr float kFixedStep = 1.0f / 60.0f;
 
 void RegisterTriggerActionEveryXSeconds(CClassInfo* classInfo)
 {
