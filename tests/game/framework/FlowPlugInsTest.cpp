@@ -78,8 +78,10 @@ TEST_F(FlowPlugIns, ACountdownShowsTheSecondsLeftRoundedUp)
         sprite->Draw(canvas);
         EXPECT_EQ(display->m_Printed.back(), c.shown) << "after " << run;
     }
+    // At the sprite's place on the screen's frame, not once more offset by it.
     EXPECT_EQ(display->m_At.m_X, 40.0f);
     EXPECT_EQ(display->m_At.m_Y, 30.0f);
+    EXPECT_EQ(display->m_Frame, &canvas);
     EXPECT_EQ(display->m_Context, sprite);
     EXPECT_EQ(display->m_Sprite, sprite);
     EXPECT_GE(display->m_Advances, 120);

@@ -46,6 +46,7 @@ public:
     {
         m_Printed.push_back(record.m_Text.GetText());
         m_At = {record.m_X, record.m_Y};
+        m_Frame = record.m_Frame;
         m_Context = record.m_Context;
     }
     void Advance(const CSpriteAIUpdateRecord& record) override
@@ -56,6 +57,7 @@ public:
 
     std::vector<std::string> m_Printed;
     CFPoint m_At;
+    CFrameInterface* m_Frame = nullptr;
     CSprite* m_Context = nullptr;
     int32_t m_Advances = 0;
     CSprite* m_Sprite = nullptr;

@@ -63,7 +63,9 @@ void CSpritePlugInWaitXSeconds::OnDrawEnd(const CPlugInDrawInfo& info)
     CJString seconds;
     seconds.Format("%d", GetSecondsToShow());
     const CFPoint position = owner->GetPosition();
-    m_CountdownDisplay->Print(CPrintRecord{seconds, info.m_ProxyFrame, position.m_X, position.m_Y, owner});
+    // Printed at the owner's position into the untransformed target, as the value displays print: the proxy frame
+    // already stands at the owner, so the position would count twice there.
+    m_CountdownDisplay->Print(CPrintRecord{seconds, info.m_TargetFrame, position.m_X, position.m_Y, owner});
 }
 
 void CSpritePlugInWaitXSeconds::GetDescription(CJString& out, const char*)
