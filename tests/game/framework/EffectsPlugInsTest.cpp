@@ -14,6 +14,7 @@
 #include "game/framework/script/variables/LocalVariables.h"
 #include "game/framework/services/ShopService.h"
 
+#include "IdleShop.h"
 #include "PlugInTestSupport.h"
 #include "ScriptTestSupport.h"
 
@@ -27,20 +28,12 @@ namespace {
 using EffectsPlugIns = ScriptTest;
 
 // A shop floor whose current level writes down the control messages it is given.
-class CListeningLevel final : public CShopService {
+class CListeningLevel final : public CIdleShop {
 public:
-    void OpenLibraries() override {}
-    CPlayfield* GetLevelPlayfield() override { return nullptr; }
-    CPlayfield* GetMicroGamePlayfield() override { return nullptr; }
-    CSequence* GetLevelBackground() override { return nullptr; }
-    bool IsMainMenuPeriod() const override { return false; }
-    void ReleaseHeldLevel() override {}
     void HandleLevelControlMessage(const CMessage& message) override
     {
         m_Heard.push_back(CMessage::GetTypeName(message.GetType()));
     }
-    int32_t GetCurrentLevelIndex() const override { return 0; }
-    bool IsTutorialLevel() const override { return false; }
 
     std::vector<std::string> m_Heard;
 };

@@ -9,6 +9,7 @@
 #include "game/framework/sprites/Sprite.h"
 
 #include "ExpressionTestSupport.h"
+#include "IdleShop.h"
 #include "ScriptTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +19,8 @@
 namespace {
 
 // A shop floor playing the level of an index, a tutorial or not.
-class CShopAtLevel final : public CShopService {
+class CShopAtLevel final : public CIdleShop {
 public:
-    void OpenLibraries() override {}
-    CPlayfield* GetLevelPlayfield() override { return nullptr; }
-    CPlayfield* GetMicroGamePlayfield() override { return nullptr; }
-    CSequence* GetLevelBackground() override { return nullptr; }
-    bool IsMainMenuPeriod() const override { return false; }
-    void ReleaseHeldLevel() override {}
-    void HandleLevelControlMessage(const CMessage&) override {}
     int32_t GetCurrentLevelIndex() const override { return m_Index; }
     bool IsTutorialLevel() const override { return m_Tutorial; }
 

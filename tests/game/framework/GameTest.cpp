@@ -20,6 +20,8 @@
 
 #include "platform/window/Window.h"
 
+#include "IdleShop.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -111,10 +113,8 @@ public:
     }
 };
 
-class RecordingShop final : public CShopService {
+class RecordingShop final : public CIdleShop {
 public:
-    void OpenLibraries() override {}
-    CPlayfield* GetLevelPlayfield() override { return nullptr; }
     CPlayfield* GetMicroGamePlayfield() override
     {
         Record("micro-game");
@@ -125,11 +125,6 @@ public:
         Record("background");
         return nullptr;
     }
-    bool IsMainMenuPeriod() const override { return false; }
-    void ReleaseHeldLevel() override {}
-    void HandleLevelControlMessage(const CMessage&) override {}
-    int32_t GetCurrentLevelIndex() const override { return 0; }
-    bool IsTutorialLevel() const override { return false; }
 };
 
 // Every recording part bound over the product's wiring for the life of a test.

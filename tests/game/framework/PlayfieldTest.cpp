@@ -19,6 +19,7 @@
 #include "game/framework/sprites/SpriteAI.h"
 #include "game/framework/targets/ScriptReferenceToTarget.h"
 
+#include "IdleShop.h"
 #include "SpriteTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -30,18 +31,10 @@
 namespace {
 
 // A shop floor whose current level plays on the given playfield.
-class ShopWithLevel final : public CShopService {
+class ShopWithLevel final : public CIdleShop {
 public:
     explicit ShopWithLevel(CPlayfield* level) : m_Level(level) {}
-    void OpenLibraries() override {}
     CPlayfield* GetLevelPlayfield() override { return m_Level; }
-    CPlayfield* GetMicroGamePlayfield() override { return nullptr; }
-    CSequence* GetLevelBackground() override { return nullptr; }
-    bool IsMainMenuPeriod() const override { return false; }
-    void ReleaseHeldLevel() override {}
-    void HandleLevelControlMessage(const CMessage&) override {}
-    int32_t GetCurrentLevelIndex() const override { return 0; }
-    bool IsTutorialLevel() const override { return false; }
 
 private:
     CPlayfield* m_Level;

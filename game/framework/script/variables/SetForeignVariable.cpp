@@ -48,7 +48,5 @@ void CSetForeignVariable::GetDescription(CJString& out, const char* remove)
         CSpritePlugIn::GetDescription(out, remove);
         return;
     }
-    out = DescribeForeignVariable(m_Sprite, name);
-    out.Append("=");
-    out.Append(DescribeExpression(m_Value));
+    out = DescribeAssignment(DescribeForeignVariable(m_Sprite, name), m_Value);
 }

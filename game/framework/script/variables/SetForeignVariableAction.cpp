@@ -48,7 +48,5 @@ void CSetForeignVariableAction::GetDescription(CJString& out, const char* remove
         CAction::GetDescription(out, remove);
         return;
     }
-    out = DescribeForeignVariable(m_Sprite, m_VariableName);
-    out.Append("=");
-    out.Append(DescribeExpression(m_Value));
+    out = DescribeAssignment(DescribeForeignVariable(m_Sprite, m_VariableName), m_Value);
 }

@@ -40,7 +40,5 @@ void CSetLocalVariable::GetDescription(CJString& out, const char* remove)
         CSpritePlugIn::GetDescription(out, remove);
         return;
     }
-    out = DescribeVariable(m_VariableName);
-    out.Append("=");
-    out.Append(DescribeExpression(m_Value));
+    out = DescribeAssignment(DescribeVariable(m_VariableName), m_Value);
 }

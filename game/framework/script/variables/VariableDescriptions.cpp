@@ -27,3 +27,11 @@ CJString DescribeExpression(CExpression* expression)
         expression->GetDescription(out, nullptr);
     return out;
 }
+
+CJString DescribeAssignment(const CJString& variableDescription, CExpression* value)
+{
+    CJString out(variableDescription);
+    out.Append("=");
+    out.Append(DescribeExpression(value));
+    return out;
+}
