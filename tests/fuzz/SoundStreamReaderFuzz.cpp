@@ -31,7 +31,7 @@ void ReadAsAStream(CSoundReader& reader)
 
 int FuzzSoundStreamReader(const uint8_t* data, size_t size)
 {
-    if (size > UINT32_MAX)
+    if (size > kSoundStreamReaderLargestInput)
         return 0;
     for (int kind = 0; kind < 2; ++kind) {
         auto file = std::make_unique<CFile>();
