@@ -73,13 +73,6 @@ int FuzzBitmapFont(const uint8_t* data, size_t size);
 // A layout file: the text form's quiet reader, and a layout that reads is drawn, searched and drawn again.
 constexpr size_t kLayoutLargestInput = size_t{1} << 18;
 int FuzzLayout(const uint8_t* data, size_t size);
-// The WAVE reader (PCM or compressed), its samples read whole, in pieces and from a sought place; never more than
-// the size it gives.
-constexpr size_t kWaveSoundLargestInput = size_t{1} << 20;
-int FuzzWaveSound(const uint8_t* data, size_t size);
-// The Ogg Vorbis sound reader, its samples read as the WAVE reader's are.
-constexpr size_t kOggVorbisSoundLargestInput = size_t{1} << 20;
-int FuzzOggVorbisSound(const uint8_t* data, size_t size);
 // A headerless sound file, read as the WAVE reader's are.
 constexpr size_t kRawSoundLargestInput = size_t{1} << 16;
 int FuzzRawSound(const uint8_t* data, size_t size);
@@ -91,7 +84,7 @@ int FuzzStatsFile(const uint8_t* data, size_t size);
 // picture, which nothing may write past.
 constexpr size_t kTheoraVideoLargestInput = size_t{1} << 20;
 int FuzzTheoraVideo(const uint8_t* data, size_t size);
-// The WAVE and Ogg Vorbis readers of the streamed sound, read as a stream reads them: into two regions at a time,
-// to the end and again from the start.
+// The WAVE (PCM or compressed) and Ogg Vorbis readers, read as a stream reads them (into two regions at a time, to
+// the end and again from the start), then as a whole sound's buffer and from a place sought in the middle.
 constexpr size_t kSoundStreamReaderLargestInput = size_t{1} << 20;
 int FuzzSoundStreamReader(const uint8_t* data, size_t size);
