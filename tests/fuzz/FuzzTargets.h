@@ -57,29 +57,9 @@ int FuzzJpegLoader(const uint8_t* data, size_t size);
 // raw frame record, drawn when it reads.
 constexpr size_t kFrameCacheLargestInput = size_t{1} << 20;
 int FuzzFrameCache(const uint8_t* data, size_t size);
-// The sequence cache reader, its frames drawn when it reads. The first byte chooses the bytes as the file holds
-// them, or a text part that the target compresses itself (so the search reaches the frame list inside the
-// compressed block) followed by the strip.
-constexpr size_t kSequenceCacheLargestInput = size_t{1} << 20;
-int FuzzSequenceCache(const uint8_t* data, size_t size);
-// A TrueType face through FreeType, as a font file the engine opens, its glyphs rendered at a size the first byte
-// chooses. Files FreeType cannot open as a face with a Unicode map are the fatal report by design and are passed by.
-constexpr size_t kTrueTypeFontLargestInput = size_t{1} << 20;
-int FuzzTrueTypeFont(const uint8_t* data, size_t size);
-// A bitmap font's strip: the first bytes choose the strip's size, code range and fixed width, the rest are its
-// pixels; its glyphs are cut and a text is measured, wrapped and drawn.
-constexpr size_t kBitmapFontLargestInput = size_t{1} << 18;
-int FuzzBitmapFont(const uint8_t* data, size_t size);
-// A layout file: the text form's quiet reader, and a layout that reads is drawn, searched and drawn again.
-constexpr size_t kLayoutLargestInput = size_t{1} << 18;
-int FuzzLayout(const uint8_t* data, size_t size);
 // A headerless sound file, read as the WAVE reader's are.
 constexpr size_t kRawSoundLargestInput = size_t{1} << 16;
 int FuzzRawSound(const uint8_t* data, size_t size);
-// "Stats.dat" read by the statistics themselves (compressed or plain text, any class and profile in it), a current
-// profile kept or made; what was read saves and reads back as the same file.
-constexpr size_t kStatsFileLargestInput = size_t{1} << 20;
-int FuzzStatsFile(const uint8_t* data, size_t size);
 // The Theora video reader: every packet decoded and every picture converted into a destination larger than the
 // picture, which nothing may write past.
 constexpr size_t kTheoraVideoLargestInput = size_t{1} << 20;
