@@ -85,8 +85,17 @@ def main():
     table = crlf("Referenced Objects", "{", "\t3", "\t0x00000001", "\t0x00000002", "}")
     write("object_text", "tracked.txt", tracked % len(tracked % 0) + table)
 
+    write("appended_archive", "two_members.zip", two)
+    write("appended_archive", "empty.zip", stored_zip([]))
+    write("appended_archive", "with_comment.zip", stored_zip([("a.txt", b"a")], comment=b"a comment"))
+    write("appended_archive", "not_an_archive.txt", b"PK plain text\r\n")
+
     frame_cache_seeds()
     sound_stream_reader_seeds()
+    adpcm_decoders_seeds()
+    write("raw_sound", "samples.raw", struct.pack("<8h", 0, 1000, -1000, 32767, -32768, 5, -5, 0) + b"\x01")
+    localization_table_seeds()
+    settings_file_seeds()
 
 
 def wave(chunks):
@@ -115,6 +124,60 @@ def sound_stream_reader_seeds():
         (b"data", block)]))
     with open(os.path.join(HERE, "..", "tests", "fixtures", "sound", "tone.ogg"), "rb") as fixture:
         write("sound_stream_reader", "tone.ogg", fixture.read())
+    # Two Microsoft ADPCM blocks of 32 samples, the second cut short, with the seven standard coefficient pairs.
+    write("sound_stream_reader", "ms_adpcm.wav", wave([
+        (b"fmt ", wave_format(2, 1, 22050, 4, 22, MS_ADPCM_EXTRA)), (b"data", (ms_adpcm_block() * 2)[:-5])]))
+    write("sound_stream_reader", "alaw_stereo.wav", wave([
+        (b"fmt ", wave_format(6, 2, 8000, 8, 2, b"")), (b"data", bytes(range(0, 256, 17)))]))
+    write("sound_stream_reader", "mulaw.wav", wave([
+        (b"fmt ", wave_format(7, 1, 8000, 8, 1, b"")), (b"fact", struct.pack("<I", 9)),
+        (b"data", bytes(range(0, 256, 29)))]))
+
+
+# Samples per block, then the coefficient pairs' count and the pairs.
+MS_ADPCM_EXTRA = struct.pack("<HH14h", 32, 7, 256, 0, 512, -256, 0, 0, 192, 64, 240, 0, 460, -208, 392, -232)
+
+
+def ms_adpcm_block():
+    """One mono block: predictor index, delta, two first samples, then 15 bytes of nibbles (30 more samples)."""
+    return struct.pack("<Bhhh", 1, 16, 200, -100) + bytes(range(3, 255, 17))
+
+
+def adpcm_decoders_seeds():
+    """The decoder target's own record (format choice, channels, rate, block size, bits, extra bytes' count) followed
+    by the extra bytes and the data, for each compressed format."""
+    def record(choice, channels, block_align, bits, extra):
+        return struct.pack("<BBBHBB", choice, channels, 0x22, block_align, bits, len(extra)) + extra
+    ima_block = struct.pack("<hBB", 100, 10, 0) + bytes(range(0, 256, 8))
+    write("adpcm_decoders", "ima.bin", record(0, 1, 36, 4, struct.pack("<H", 65)) + ima_block * 2 + ima_block[:9])
+    stereo = struct.pack("<hBBhBB", 100, 10, 0, -50, 20, 0) + bytes(range(0, 256, 16)) * 2
+    write("adpcm_decoders", "ima_stereo.bin", record(0, 2, 40, 4, struct.pack("<H", 33)) + stereo)
+    write("adpcm_decoders", "ms.bin", record(1, 1, 22, 4, MS_ADPCM_EXTRA) + ms_adpcm_block() * 2 + b"\x02\x10")
+    write("adpcm_decoders", "alaw.bin", record(2, 1, 1, 8, b"") + bytes(range(0, 256, 13)))
+    write("adpcm_decoders", "mulaw_stereo.bin", record(3, 2, 2, 8, b"") + bytes(range(0, 256, 11)))
+
+
+def localization_table_seeds():
+    """Translation files: entries over one and several lines, an annotated key, tokens, a missing "[END]", and the
+    UTF-16 form."""
+    entries = crlf(
+        "ENGLISH: Pause[END]", "LOCALIZED: Spielpause[END]",
+        "ENGLISH: Two", "lines[END] (a title)", "LOCALIZED: Zwei", "Zeilen[END]",
+        "ENGLISH: %s[Name] has %d hearts.[END]", "LOCALIZED: %s[Name] hat %d Herzen.[END]")
+    write("localization_table", "entries.txt", entries)
+    write("localization_table", "missing_end.txt", crlf("ENGLISH: Open", "LOCALIZED: Auf[END]", "ENGLISH: x[END]"))
+    write("localization_table", "utf16.txt", b"\xff\xfe" + crlf(
+        "ENGLISH: Caf\u00e9[END]", "LOCALIZED: \u4e2d[END]").encode("utf-16-le"))
+
+
+def settings_file_seeds():
+    """Settings files: the game's own, one with odd spacing, case and repeated sections, and one without line ends."""
+    write("settings_file", "game.ini", crlf(
+        "[Options]", "Screen Width=1024", "Screen Height=768", "Full Screen=0", "Sound Volume=80", "",
+        "[Paths]", "Data=Data"))
+    write("settings_file", "odd.ini", "; a comment\n[ options ]\n screen width = 640 \nNoEquals\n=empty key\n"
+                                      "[Options]\nFull Screen=1\n[Empty]\n[Paths\nData=x=y\r")
+    write("settings_file", "no_line_end.ini", "[Options]Sound Volume=5")
 
 
 def delta(plane):

@@ -8,7 +8,7 @@
 
 int FuzzCompressedBlock(const uint8_t* data, size_t size)
 {
-    if (size > UINT32_MAX)
+    if (size > kCompressedBlockLargestInput)
         return 0;
     CFile file;
     file.AttachBuffer(std::make_unique<CMemFileBuf>(data, static_cast<uint32_t>(size)), kOpenRead);

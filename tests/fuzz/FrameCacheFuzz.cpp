@@ -78,7 +78,7 @@ void ReadAsFrameRecord(const uint8_t* data, size_t size)
 
 int FuzzFrameCache(const uint8_t* data, size_t size)
 {
-    if (size > UINT32_MAX)
+    if (size > kFrameCacheLargestInput)
         return 0;
     ReadAsCacheData(data, size);
     ReadAsFrameRecord(data, size);

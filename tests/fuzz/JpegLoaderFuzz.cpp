@@ -14,6 +14,8 @@ constexpr int64_t kMostPixels = 1 << 22;
 
 int FuzzJpegLoader(const uint8_t* data, size_t size)
 {
+    if (size > kJpegLoaderLargestInput)
+        return 0;
     int32_t width = 0;
     int32_t height = 0;
     if (!ReadJpegSize(data, size, width, height) || static_cast<int64_t>(width) * height > kMostPixels)

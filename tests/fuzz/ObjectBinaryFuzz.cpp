@@ -20,9 +20,6 @@
 
 namespace {
 
-// Every nested object costs the data a dozen bytes; larger inputs only nest deeper and find nothing new.
-constexpr size_t kLargestInput = 1 << 16;
-
 // Numbers, text, an array, an owned object of its own class and a class choice, with the dynamic values every
 // object carries.
 class CFuzzBinaryRecord : public CObject {
@@ -92,7 +89,7 @@ const bool g_FuzzClassesRegistered = [] {
 int FuzzObjectBinary(const uint8_t* data, size_t size)
 {
     // The first byte chooses an untracked or a tracked stream.
-    if (size == 0 || size > kLargestInput)
+    if (size == 0 || size > kObjectBinaryLargestInput)
         return 0;
     const bool tracked = (data[0] & 1) != 0;
     CFuzzBinaryRecord record;

@@ -1,5 +1,8 @@
 #include "FuzzTargets.h"
 
+#include "core/files/File.h"
+#include "core/files/FileOpenFlags.h"
+#include "core/files/MemFileBuf.h"
 #include "core/lists/DynamicList.h"
 #include "core/localisation/LocalizedString.h"
 #include "core/strings/JString.h"
@@ -23,9 +26,6 @@
 #include <memory>
 
 namespace {
-
-// Larger inputs find nothing new and only slow the search down.
-constexpr size_t kLargestInput = 1 << 20;
 
 // A record with a property of every kind the text form reads, and a class derived from it.
 class CFuzzRecord : public CObject {
@@ -139,7 +139,7 @@ const bool g_FuzzClassesRegistered = [] {
 
 int FuzzObjectText(const uint8_t* data, size_t size)
 {
-    if (size > kLargestInput)
+    if (size > kObjectTextLargestInput)
         return 0;
     const char* const text = reinterpret_cast<const char*>(data);
     std::unique_ptr<CObject> object(ReadObjectFromMemory(text, static_cast<uint32_t>(size)));
@@ -154,5 +154,9 @@ int FuzzObjectText(const uint8_t* data, size_t size)
     std::unique_ptr<CObject> copy(object->Clone());
     if (!copy || WriteText(*copy) != written)
         std::abort();
+    // The tagged form escapes nothing, so any text the reader let in reaches its writer as it is.
+    CFile tagged;
+    tagged.AttachBuffer(std::make_unique<CMemFileBuf>(), kOpenRead | kOpenWrite);
+    object->WriteXml(tagged);
     return 0;
 }

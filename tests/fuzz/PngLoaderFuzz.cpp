@@ -7,6 +7,8 @@
 
 int FuzzPngLoader(const uint8_t* data, size_t size)
 {
+    if (size > kPngLoaderLargestInput)
+        return 0;
     CPNGFileIO reader;
     const int32_t depth = reader.GetBitDepthOf(data, size);
     CFrame frame;

@@ -1,5 +1,7 @@
 #include "FuzzTargets.h"
 
+#include "SoundReaderChecks.h"
+
 #include "core/files/File.h"
 #include "core/files/FileOpenFlags.h"
 #include "core/files/MemFileBuf.h"
@@ -27,22 +29,27 @@ void ReadAsAStream(CSoundReader& reader)
     }
 }
 
+std::unique_ptr<CSoundReader> MakeReader(int kind)
+{
+    if (kind == 0)
+        return std::make_unique<CWaveSoundReader>();
+    return std::make_unique<COggSoundReader>();
+}
+
 } // namespace
 
 int FuzzSoundStreamReader(const uint8_t* data, size_t size)
 {
-    if (size > UINT32_MAX)
+    if (size > kSoundStreamReaderLargestInput)
         return 0;
     for (int kind = 0; kind < 2; ++kind) {
         auto file = std::make_unique<CFile>();
         file->AttachBuffer(std::make_unique<CMemFileBuf>(data, static_cast<uint32_t>(size)), kOpenRead);
-        std::unique_ptr<CSoundReader> reader;
-        if (kind == 0)
-            reader = std::make_unique<CWaveSoundReader>();
-        else
-            reader = std::make_unique<COggSoundReader>();
-        if (reader->Open(std::move(file)))
-            ReadAsAStream(*reader);
+        const std::unique_ptr<CSoundReader> streamed = MakeReader(kind);
+        if (streamed->Open(std::move(file)))
+            ReadAsAStream(*streamed);
+        const std::unique_ptr<CSoundReader> whole = MakeReader(kind);
+        ReadSoundAsTheGameDoes(*whole, data, size);
     }
     return 0;
 }

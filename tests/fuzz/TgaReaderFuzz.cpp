@@ -7,6 +7,8 @@
 
 int FuzzTgaReader(const uint8_t* data, size_t size)
 {
+    if (size > kTgaReaderLargestInput)
+        return 0;
     CTGAFileIO reader;
     const int32_t depth = reader.GetBitDepthOf(data, size);
     CFrame frame;

@@ -9,6 +9,8 @@
 
 int FuzzTheoraVideo(const uint8_t* data, size_t size)
 {
+    if (size > kTheoraVideoLargestInput)
+        return 0;
     CTheoraDecoder decoder;
     std::string message;
     if (decoder.Open(data, size, message) != CTheoraDecoder::EOpenResult::Video)

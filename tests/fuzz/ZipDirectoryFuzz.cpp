@@ -13,9 +13,6 @@
 
 namespace {
 
-// Larger inputs find nothing new and only slow the search down.
-constexpr size_t kLargestInput = 1 << 20;
-
 void ReadMember(CZipArchive& archive, const char* path, uint32_t flags)
 {
     std::unique_ptr<CFileBuf> member = archive.OpenMember(path, flags);
@@ -35,7 +32,7 @@ void ReadMember(CZipArchive& archive, const char* path, uint32_t flags)
 
 int FuzzZipDirectory(const uint8_t* data, size_t size)
 {
-    if (size > kLargestInput)
+    if (size > kZipDirectoryLargestInput)
         return 0;
     {
         CFile file;

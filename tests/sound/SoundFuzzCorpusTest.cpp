@@ -13,3 +13,13 @@ TEST(FuzzCorpus, SoundStreamReaderTakesEverySeedAndItsDamage)
 {
     ReplayFuzzCorpus("sound_stream_reader", FuzzSoundStreamReader);
 }
+
+TEST(FuzzCorpus, RawSoundTakesEverySeedAndItsDamage)
+{
+    ReplayFuzzCorpus("raw_sound", FuzzRawSound);
+}
+
+TEST(FuzzCorpus, AdpcmDecodersTakeEverySeedAndItsDamage)
+{
+    ReplayFuzzCorpus("adpcm_decoders", FuzzAdpcmDecoders);
+}

@@ -13,3 +13,18 @@ TEST(FuzzCorpus, CompressedBlockReaderTakesEverySeedAndItsDamage)
 {
     ReplayFuzzCorpus("compressed_block", FuzzCompressedBlock);
 }
+
+TEST(FuzzCorpus, AppendedArchiveTakesEverySeedAndItsDamage)
+{
+    ReplayFuzzCorpus("appended_archive", FuzzAppendedArchive);
+}
+
+TEST(FuzzCorpus, LocalizationTableTakesEverySeedAndItsDamage)
+{
+    ReplayFuzzCorpus("localization_table", FuzzLocalizationTable);
+}
+
+TEST(FuzzCorpus, SettingsFileTakesEverySeedAndItsDamage)
+{
+    ReplayFuzzCorpus("settings_file", FuzzSettingsFile);
+}

@@ -1,0 +1,263 @@
+// The whole game played for a long stretch of test-clock time on the headless back ends, with random but valid input:
+// the pointer moving, clicking and dragging, keys typed (the editor's among them). It must neither crash, nor end,
+// nor make a fatal report, and once warmed up the memory it holds must stop growing.
+//
+// TATTERLY_SOAK_SECONDS sets the stretch in seconds of game time (default 20, the normal test run's share);
+// scripts/soak.sh runs it for an hour.
+#include "core/services/SystemEvents.h"
+#include "core/system/HostStartupRecord.h"
+#include "shell/Application.h"
+#include "shell/MessagePump.h"
+
+#include "support/SourceTree.h"
+#include "support/TempFolder.h"
+
+#include "platform/system/Clock.h"
+#include "platform/system/Process.h"
+#include "platform/window/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's own count (GCC ships the runtime without its interface headers).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace {
+
+constexpr int kPassMs = 50;
+constexpr int kDefaultSoakSeconds = 20;
+// Screens and pictures load as play first reaches them; past this the memory held may only wander.
+constexpr int kWarmUpSeconds = 10;
+constexpr int kSampleEveryPasses = 20;
+constexpr double kMostGrowth = 0.05;
+
+int SoakSeconds()
+{
+    const char* const text = std::getenv("TATTERLY_SOAK_SECONDS");
+    const int seconds = text ? std::atoi(text) : kDefaultSoakSeconds;
+    return std::max(seconds, 2 * kWarmUpSeconds);
+}
+
+// Bytes the program's allocations hold: what a leak makes grow. The sanitizer's allocator counts them itself; its
+// resident memory also holds freed blocks kept back to catch late uses, which says nothing about leaks.
+uint64_t HeldBytes()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+platform::Message Make(platform::MessageKind kind)
+{
+    platform::Message message;
+    message.kind = kind;
+    return message;
+}
+
+// Input a player could give: each pass a few of pointer moves, clicks, drags, wheel turns and keys, the keys the
+// game and its editor answer among them. Never a close of the window, nor Alt with F4.
+class CRandomPlayer {
+public:
+    explicit CRandomPlayer(uint32_t seed) : m_Random(seed) {}
+
+    void QueueSomeInput()
+    {
+        const int events = Pick(0, 3);
+        for (int i = 0; i < events; ++i) {
+            switch (Pick(0, 9)) {
+            case 0: case 1: case 2: MoveTo(Pick(0, 1023), Pick(0, 767), 0); break;
+            case 3: case 4: Click(kLeft); break;
+            case 5: Click(kRight); break;
+            case 6: Drag(); break;
+            case 7: Wheel(); break;
+            default: TypeAKey(); break;
+            }
+        }
+    }
+
+private:
+    int Pick(int least, int most) { return std::uniform_int_distribution<int>(least, most)(m_Random); }
+
+    void MoveTo(int x, int y, uint32_t buttons)
+    {
+        m_X = x;
+        m_Y = y;
+        platform::Message move = Make(platform::MessageKind::MouseMove);
+        move.x = x;
+        move.y = y;
+        move.buttons = buttons;
+        platform::QueueHeadlessMessage(move);
+    }
+
+    // A button's number in a message; its bit in `buttons` is 1 << number.
+    static constexpr int kLeft = 0;
+    static constexpr int kRight = 1;
+
+    void Button(platform::MessageKind kind, int button, uint32_t buttons)
+    {
+        platform::Message message = Make(kind);
+        message.button = button;
+        message.buttons = buttons;
+        message.x = m_X;
+        message.y = m_Y;
+        platform::QueueHeadlessMessage(message);
+    }
+
+    void Click(int button)
+    {
+        Button(platform::MessageKind::ButtonDown, button, 1u << button);
+        Button(platform::MessageKind::ButtonUp, button, 0);
+    }
+
+    void Drag()
+    {
+        Button(platform::MessageKind::ButtonDown, kLeft, platform::kButtonLeft);
+        for (int step = 0; step < 4; ++step)
+            MoveTo(std::clamp(m_X + Pick(-60, 60), 0, 1023), std::clamp(m_Y + Pick(-60, 60), 0, 767),
+                   platform::kButtonLeft);
+        Button(platform::MessageKind::ButtonUp, kLeft, 0);
+    }
+
+    void Wheel()
+    {
+        platform::Message wheel = Make(platform::MessageKind::Wheel);
+        wheel.wheelDelta = Pick(0, 1) ? 120 : -120;
+        wheel.x = m_X;
+        wheel.y = m_Y;
+        platform::QueueHeadlessMessage(wheel);
+    }
+
+    void TypeAKey()
+    {
+        static constexpr int kKeys[] = {
+            platform::vk::Escape, platform::vk::Return, platform::vk::Space, platform::vk::Back, platform::vk::Tab,
+            platform::vk::Left, platform::vk::Right, platform::vk::Up, platform::vk::Down, platform::vk::Delete,
+            platform::vk::Home, platform::vk::End, platform::vk::PageUp, platform::vk::PageDown, platform::vk::F1,
+            platform::vk::F2, platform::vk::F5, platform::vk::F9, platform::vk::F11, platform::vk::F12, 'A', 'E',
+            'P', 'S', 'Z', '1', '9'};
+        const int key = kKeys[Pick(0, static_cast<int>(std::size(kKeys)) - 1)];
+        const bool control = Pick(0, 3) == 0;
+        if (control)
+            Key(platform::MessageKind::KeyDown, platform::vk::Control);
+        Key(platform::MessageKind::KeyDown, key);
+        if (!control && ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9') || key == platform::vk::Space)) {
+            platform::Message typed = Make(platform::MessageKind::Char);
+            typed.character = key >= 'A' && key <= 'Z' ? key + ('a' - 'A') : key;
+            platform::QueueHeadlessMessage(typed);
+        }
+        Key(platform::MessageKind::KeyUp, key);
+        if (control)
+            Key(platform::MessageKind::KeyUp, platform::vk::Control);
+    }
+
+    void Key(platform::MessageKind kind, int key)
+    {
+        platform::Message message = Make(kind);
+        message.virtualKey = key;
+        platform::QueueHeadlessMessage(message);
+    }
+
+    std::mt19937 m_Random;
+    int m_X = 512;
+    int m_Y = 384;
+};
+
+// The game's own pump, with each pass moving the test clock on, giving the next input and, past the warm-up,
+// sampling the memory held. At the end of the stretch it ends the process: 3 when the memory held stopped growing,
+// else 4 with the samples.
+class CSoakPump final : public CSystemEventPump {
+public:
+    explicit CSoakPump(int seconds) : m_Passes(seconds * 1000 / kPassMs), m_Player(20240611) {}
+
+    void ProcessSystemEvents() override
+    {
+        GetMessagePump().ProcessSystemEvents();
+        platform::AdvanceTestClock(kPassMs);
+        if (GetApplication().m_StartingUp)
+            return;
+        // An activation queued before the window existed may have been lost.
+        if (m_Pass == 0 && !GetApplication().m_Active) {
+            platform::Message activate = Make(platform::MessageKind::Activate);
+            activate.activeState = 1;
+            platform::QueueHeadlessMessage(activate);
+        }
+        m_Player.QueueSomeInput();
+        ++m_Pass;
+        if (m_Pass * kPassMs > kWarmUpSeconds * 1000 && m_Pass % kSampleEveryPasses == 0)
+            m_Held.push_back(HeldBytes());
+        if (m_Pass >= m_Passes)
+            Finish();
+    }
+
+private:
+    // The floor of the memory held over the first and the last quarter of the samples: a leak lifts the floor, while
+    // what a screen holds for a while only makes peaks.
+    [[noreturn]] void Finish() const
+    {
+        const size_t quarter = std::max<size_t>(m_Held.size() / 4, 1);
+        const uint64_t first = *std::min_element(m_Held.begin(), m_Held.begin() + static_cast<ptrdiff_t>(quarter));
+        const uint64_t last = *std::min_element(m_Held.end() - static_cast<ptrdiff_t>(quarter), m_Held.end());
+        std::fprintf(stderr, "held after the warm-up %llu bytes, at the end %llu bytes\n",
+                     static_cast<unsigned long long>(first), static_cast<unsigned long long>(last));
+        std::exit(static_cast<double>(last) <= static_cast<double>(first) * (1.0 + kMostGrowth) ? 3 : 4);
+    }
+
+    const int m_Passes;
+    int m_Pass = 0;
+    CRandomPlayer m_Player;
+    std::vector<uint64_t> m_Held;
+};
+
+// Started in a fork of this process, in a working folder of its own holding a copy of the game's content.
+class Soak : public testing::Test {
+protected:
+    Soak() : m_ExePath((m_Folder.Path() / "tatterly").string())
+    {
+        GTEST_FLAG_SET(death_test_style, "fast");
+        std::filesystem::copy(SourcePath("data"), m_Folder / "Data", std::filesystem::copy_options::recursive);
+        std::filesystem::remove(m_Folder / "Data/Channel.jpg");
+    }
+
+    [[noreturn]] void Play(int seconds)
+    {
+        platform::SetFreeDiskBytesOverride(uint64_t{1} << 40);
+        platform::UseTestClock(1000);
+        platform::Message activate = Make(platform::MessageKind::Activate);
+        activate.activeState = 1;
+        platform::QueueHeadlessMessage(activate);
+        platform::QueueHeadlessProbe([seconds] {
+            static CSoakPump s_Pump(seconds);
+            GetSystemEventPumpService().Bind(s_Pump);
+        });
+        CHostStartupRecord record{"Tatterly", nullptr, m_ExePath.data()};
+        const int result = StartGame(&record);
+        std::fprintf(stderr, "the game ended before the soak did, answering %d\n", result);
+        std::exit(5);
+    }
+
+    TempFolder m_Folder;
+    std::string m_ExePath;
+};
+
+} // namespace
+
+TEST_F(Soak, PlaysOnWithoutACrashOrAGrowingHold)
+{
+    const int seconds = SoakSeconds();
+    EXPECT_EXIT(Play(seconds), testing::ExitedWithCode(3), "held after the warm-up");
+}
