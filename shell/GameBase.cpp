@@ -40,7 +40,9 @@
 #include "sound/SoundSettings.h"
 #include "sound/video/TheoraPlayer.h"
 #include "sound/video/TheoraPlayerList.h"
+#include "ui/CursorTable.h"
 #include "ui/JWindowDefaults.h"
+#include "ui/ScreenWindow.h"
 #include "shell/GameWindow.h"
 
 #include "platform/system/FileSystem.h"
@@ -139,9 +141,19 @@ void TickSound(float dt)
     GetSoundDevice().Tick();
     GetMusic().Update(dt);
 }
-void UpdateWindowTree(CScreenWindow* /*root*/, float /*dt*/) {}
-void DrawWindowTree(CScreenWindow* /*root*/) {}
-void DeleteRootWindow(CScreenWindow*& root) { root = nullptr; }
+void UpdateWindowTree(CScreenWindow* root, float dt)
+{
+    root->Update(dt);
+}
+void DrawWindowTree(CScreenWindow* root)
+{
+    root->Draw(nullptr);
+}
+void DeleteRootWindow(CScreenWindow*& root)
+{
+    delete root;
+    root = nullptr;
+}
 void ServiceMusic()
 {
     GetMusic().Service();
@@ -150,8 +162,16 @@ void PlaySoundByName(const CJString& name)
 {
     GetSoundList().PlayByName(name.GetEightBitForm().GetText());
 }
-bool IsFrontWindowVisible(const CScreenWindow* /*root*/) { return false; }
-bool HasChildWindow(const CScreenWindow* /*root*/) { return false; }
+// The front window counts as shown once it is more than a third opaque (a window fading in or out is not yet).
+bool IsFrontWindowVisible(const CScreenWindow* root)
+{
+    const CJWindow* const front = root ? root->GetFrontChild() : nullptr;
+    return front && front->GetOpacity() > 0.333f;
+}
+bool HasChildWindow(const CScreenWindow* root)
+{
+    return root && root->GetFrontChild() != nullptr;
+}
 
 // The FPS line: a box as wide as the text in cells of "X", centred across the screen on its line, and the text over it.
 void DrawFpsText(CFont* font, const CJString& text, int line, uint32_t boxArgb)
@@ -290,6 +310,10 @@ CGameBase::~CGameBase()
     UnmountArchives();
     SetCacheInWorkingFolder(false);
     DeleteRootWindow(m_RootWindow);
+    // The toolkit's defaults, its cursors and the mouse's cursor image point into the libraries disposed below.
+    GetJWindowDefaults() = CJWindowDefaults();
+    ClearCursorFrames();
+    GetMouseState().SetCursorImage(nullptr, 0, false, false);
     FreeShapeTables();
     GetFileListList().DisposeAll();
     CloseSoundDevice();
@@ -347,12 +371,22 @@ void CGameBase::DrawJWindows()
         DrawWindowTree(m_RootWindow);
 }
 
-CScreenWindow* CGameBase::CreateScreenWindow(CFrameInterface*, CFont*)
+CScreenWindow* CGameBase::CreateScreenWindow(CFrameInterface* frame, CFont* font)
 {
-    return nullptr;
+    return new CScreenWindow(frame, font);
 }
 
-void CGameBase::AddWindow(CJWindow*, bool) {}
+void CGameBase::AddWindow(CJWindow* window, bool centred)
+{
+    if (!window)
+        return;
+    // Without a root nothing would ever show or delete the window.
+    if (!m_RootWindow) {
+        window->Destroy();
+        return;
+    }
+    m_RootWindow->AddWindow(window, centred ? CJWindow::PlaceCentred : CJWindow::PlaceKeepRect);
+}
 
 void CGameBase::SetupWindows(CFrameInterface* rootFrame, void*, void*, CFont* defaultFont, CFont* debugFont)
 {

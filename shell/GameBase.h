@@ -54,7 +54,8 @@ public:
     int ReportNote(const char* text);
     virtual void DrawJWindows();
     virtual CScreenWindow* CreateScreenWindow(CFrameInterface* frame, CFont* font);
-    virtual void AddWindow(CJWindow* window, bool modal);
+    // On top of the root window, centred or at the window's own place; without a root the window is deleted.
+    virtual void AddWindow(CJWindow* window, bool centred);
     virtual void ResetFileListPreloadFlags(int first, int second);
     virtual void BeginBusy(bool second);
     virtual void EndBusy(bool second);

@@ -1,5 +1,6 @@
 #include "ui/CursorTable.h"
 
+#include "core/input/MouseState.h"
 #include "object/libraries/ObjectFileArray.h"
 #include "graphics/frames/sequences/Sequence.h"
 #include "graphics/frames/sequences/SequenceList.h"
@@ -72,4 +73,17 @@ void LoadCursorFrames()
 {
     for (const CCursorName& cursor : kCursorNames)
         LoadCursorFrame(cursor.m_Index, cursor.m_Name);
+}
+
+void ClearCursorFrames()
+{
+    GetCursorTable().fill(nullptr);
+}
+
+void ApplyCursorImage(int32_t index)
+{
+    CSequence* const cursor = GetCursorFrame(index);
+    CMouseState& mouse = GetMouseState();
+    if (cursor && cursor != mouse.GetCursorImage())
+        mouse.SetCursorImage(cursor, 1, false, true);
 }

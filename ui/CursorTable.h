@@ -16,3 +16,7 @@ CSequence* GetCursorFrame(int32_t index);
 void LoadCursorFrame(int32_t index, const char* name, CObjectFileArray* list = nullptr);
 // Fills every named entry from the default frame list.
 void LoadCursorFrames();
+// Empties every entry: the sequences they name go with the libraries at the game's end.
+void ClearCursorFrames();
+// Makes the entry's image (GetCursorFrame) the mouse's cursor image when it is another one.
+void ApplyCursorImage(int32_t index);

@@ -165,29 +165,9 @@ void CJWindow::DrawFocusFrame(CFrameInterface* frame, const CColor& color)
     frame->DrawRectOutlineCoords(m_Rect.m_Left - 1, m_Rect.m_Top - 1, m_Rect.m_Right + 1, m_Rect.m_Bottom + 1, color);
 }
 
-bool CJWindow::OnDoubleClick(int32_t, const CPoint&, bool&)
-{
-    return false;
-}
-
-bool CJWindow::OnMouseDown(int32_t, const CPoint&)
-{
-    return false;
-}
-
-bool CJWindow::OnMouseUp(int32_t, const CPoint&)
-{
-    return false;
-}
-
 bool CJWindow::OnMouseRepeat(int32_t button, const CPoint& point)
 {
     return OnMouseDown(button, point);
-}
-
-bool CJWindow::OnMouseMove(const CPoint&, const CPoint&, int32_t&)
-{
-    return false;
 }
 
 bool CJWindow::OnMouse(const CPoint&, const CPoint&, uint32_t, int32_t&)
@@ -200,21 +180,6 @@ void CJWindow::OnMouseRelease(const CPoint&, uint32_t) {}
 void CJWindow::OnMouseCancel(uint32_t) {}
 
 bool CJWindow::BroadcastToChildren(int32_t, int32_t)
-{
-    return false;
-}
-
-bool CJWindow::OnMouseWheel(int32_t, const CPoint&)
-{
-    return false;
-}
-
-bool CJWindow::OnKey(int32_t)
-{
-    return false;
-}
-
-bool CJWindow::OnHotKeyChar(int32_t)
 {
     return false;
 }
@@ -632,8 +597,9 @@ void CJWindow::SetTextInt(int32_t n)
 
 void CJWindow::SetTextFloat(float x)
 {
+    // The string routines' float form ("%g"): a spin shows 12, not 12.000000.
     CJString text;
-    text.Format("%f", static_cast<double>(x));
+    text.AppendFloat(x);
     SetText(text);
 }
 

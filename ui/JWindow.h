@@ -232,6 +232,30 @@ public:
     // frames and outlines around them.
     void DrawChildren(CFrameInterface* frame, uint8_t pass);
 
+    // Input, focus and capture.
+
+    // Puts the pointer back where the captured press began (the root takes that move), then cancels the capture.
+    void CancelCapture();
+    // Asks the root to repeat the held button's press on this window while the pointer stays over it; 0 takes the
+    // desktop's key repeat delay and interval (milliseconds otherwise).
+    void RequestMouseRepeat(int32_t delayMs, int32_t intervalMs);
+    // Whether the button being handled repeated while it was held.
+    bool HasRepeated();
+    // Tracks the largest squared distance of the pointer from the press point. Until it reaches the threshold `out`
+    // is zero and the answer false; the move that reaches it gives the whole way from the press point, later moves
+    // their own movement (true when not zero).
+    bool DragDeltaPastThreshold(const CPoint& point, const CPoint& delta, CPoint& out, uint32_t threshold);
+    // Each brings the tab stop after (before) the front child to the front and shows the focus frames; false when
+    // there is none.
+    bool FocusNext();
+    bool FocusPrevious();
+    // Brings the first tab stop to the front when the front child is not a visible tab stop.
+    void FocusFirstTabStop();
+    // The one tool tip of the system, at a screen point; x = y = -1 puts it at the mouse. The run from `start`
+    // (-1: none) of `length` characters is underlined.
+    void ShowToolTip(int32_t kind, const CJString& text, int32_t x, int32_t y);
+    void ShowToolTipWithRun(int32_t kind, int32_t start, const CJString& text, int32_t x, int32_t y, int32_t length);
+
     void AddWindow(CJWindow* window, int32_t kind);
     // The menu window takes this window's place in its parent (centred, or at its own rectangle) and holds this
     // window until it goes; nothing happens without a parent.

@@ -29,6 +29,7 @@
 #include "sound/SoundList.h"
 #include "ui/CursorTable.h"
 #include "ui/JWindowDefaults.h"
+#include "ui/ScreenWindow.h"
 #include "ui/services/MessageBoxService.h"
 #include "ui/themes/SkinTheme.h"
 #include "ui/themes/SkinThemeList.h"
@@ -230,7 +231,9 @@ void CGame::Init(CSplashScreen* splash)
 
 void CGame::Update(float dt)
 {
-    // The root window would be updated here, first, once the engine builds one (the base keeps none yet).
+    // First, so the windows take their input before the level sees what is left of it.
+    if (CScreenWindow* const root = GetRootWindow())
+        root->Update(dt);
     GetInputRoadService().Get().DrainQueue();
     GetMusicService().Get().Update(dt);
     m_OwnSprites->UpdateAll();
@@ -267,6 +270,8 @@ bool CGame::Draw()
     CFrameInterface& target = g_ScreenshotFrame ? static_cast<CFrameInterface&>(*g_ScreenshotFrame)
                                                 : static_cast<CFrameInterface&>(GetScreenFrame());
     DrawPlayfield(target);
+    if (CScreenWindow* const root = GetRootWindow())
+        root->TakeFrame(&target);
     DrawJWindows();
     DrawDraggedSprite(target);
     DrawCursor(target);
@@ -315,9 +320,12 @@ void CGame::DrawDraggedSprite(CFrameInterface& frame)
 
 void CGame::DrawCursor(CFrameInterface& frame)
 {
-    if (CSequence* const cursor = GetCursorFrame(0))
-        GetMouseState().SetCursorImage(cursor, 0, false, true);
-    GetMouseState().DrawCursor(frame);
+    // The cursor is the one the window under the pointer or the shop floor chose; the arrow until one did.
+    CMouseState& mouse = GetMouseState();
+    if (!mouse.GetCursorImage())
+        if (CSequence* const cursor = GetCursorFrame(0))
+            mouse.SetCursorImage(cursor, 0, false, true);
+    mouse.DrawCursor(frame);
 }
 
 void CGame::Quit()

@@ -7,12 +7,14 @@
 #include "graphics/frames/screen/3DViewSettings.h"
 #include "text/overlays/FrameOverlayControlsService.h"
 #include "ui/FrameOverlayControls.h"
+#include "ui/ScreenWindowForToolkit.h"
 #include "ui/services/LevelEditorWindowService.h"
 #include "ui/services/MenusService.h"
 #include "ui/services/MessageBoxService.h"
 #include "ui/services/ScreenWindowService.h"
 #include "shell/GameBase.h"
 #include "shell/MessagePump.h"
+#include "game/framework/game/GameMessageBoxes.h"
 #include "game/framework/services/CustomerArrivalService.h"
 #include "game/framework/services/DebugWordsService.h"
 #include "game/framework/services/GameScreensService.h"
@@ -39,8 +41,6 @@
 const std::vector<CAwaitedService>& GetServicesAwaitingTheirOwners()
 {
     static const std::vector<CAwaitedService> awaited = {
-        {&GetScreenWindowService(), "the screen window"},
-        {&GetMessageBoxService(), "the message box"},
         {&GetMenusService(), "the toolkit's menus"},
         {&GetLevelEditorWindowService(), "the level editor"},
         {&GetLevelEditorService(), "the level editor"},
@@ -67,6 +67,10 @@ void BindServices()
     GetGameOptionsService().Bind(GetGameBaseOptions());
     // The toolkit builds and pictures the windows the layouts describe.
     GetFrameOverlayControlsService().Bind(GetFrameOverlayControls());
+
+    // The toolkit's root window serves its controls; the game makes the message boxes.
+    GetScreenWindowService().Bind(GetScreenWindowForToolkit());
+    GetMessageBoxService().Bind(GetGameMessageBoxes());
 
     // The shop floor and the progression serve the game object.
     GetShopService().Bind(GetShopForGame());

@@ -35,6 +35,7 @@ std::string Describe(const platform::Message& m)
     case MessageKind::Quit: text << "Quit"; break;
     case MessageKind::Destroy: text << "Destroy"; break;
     case MessageKind::AdvanceClock: text << "AdvanceClock " << m.milliseconds; break;
+    case MessageKind::Probe: text << "Probe"; break;
     case MessageKind::EndOfPass: text << "EndOfPass"; break;
     case MessageKind::None: text << "None"; break;
     }

@@ -95,6 +95,16 @@ TEST_F(HeadlessWindowTest, HandsOutQueuedThenPostedMessagesInOrder)
     EXPECT_FALSE(window.PeekMessage(none));
 }
 
+TEST_F(HeadlessWindowTest, AnEndOfPassEndsOnePumpAndTheNextGoesOnAfterIt)
+{
+    Window& window = GetWindow();
+    QueueHeadlessMessage(Record(MessageKind::Paint));
+    QueueHeadlessMessage(Record(MessageKind::EndOfPass));
+    QueueHeadlessMessage(Record(MessageKind::Close));
+    EXPECT_EQ(TakeAll(window), (Lines{"Paint"}));
+    EXPECT_EQ(TakeAll(window), (Lines{"Close"}));
+}
+
 TEST_F(HeadlessWindowTest, MovesTheTestClockWhenAnAdvanceIsTaken)
 {
     Window& window = GetWindow();

@@ -200,7 +200,10 @@ TEST_F(JFrameWindowTest, LeftDragOfAPressOnTheWindowMovesIt)
     window->SetCapturedButtons(MouseBitLeft);
     EXPECT_TRUE(window->OnMouse(CJWindow::CPoint{5, 5}, CJWindow::CPoint{1, 1}, MouseBitLeft, cursor))
         << "a captured drag goes on outside the window";
+    window->SetCapturedButtons(0);
     EXPECT_TRUE(window->OnMouseDown(MouseButtonLeft, CJWindow::CPoint{12, 22})) << "every press on its rectangle";
+    EXPECT_EQ(window->GetCapturedButtons(), MouseBitLeft) << "and holds the button for the move";
+    window->OnMouseUp(MouseButtonLeft, CJWindow::CPoint{12, 22});
     EXPECT_FALSE(window->OnMouseDown(MouseButtonLeft, CJWindow::CPoint{5, 5}));
     bool handled = false;
     EXPECT_TRUE(window->OnDoubleClick(MouseButtonLeft, CJWindow::CPoint{12, 22}, handled))

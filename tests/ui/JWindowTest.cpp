@@ -789,7 +789,9 @@ TEST_F(JWindowTest, ADamagedSettingsFileCannotThrowAWindowOutOfReach)
     class CScreen final : public CScreenWindowService {
     public:
         CJWindow* GetScreenWindow() override { return &m_Window; }
-        void ShowToolTip(CJWindow&, const CJString&, const CJWindow::CPoint&, bool, int32_t) override {}
+        void ShowToolTip(CJWindow&, const CJString&, const CJWindow::CPoint&, bool, int32_t, int32_t, int32_t) override
+        {
+        }
         CTestWindow m_Window;
     } screen;
     screen.m_Window.SetRectXYWH(0, 0, 640, 480);

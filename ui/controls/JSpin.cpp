@@ -8,7 +8,6 @@
 #include "text/fonts/Font.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JEdit.h"
-#include "ui/services/ScreenWindowService.h"
 
 namespace {
 
@@ -160,6 +159,6 @@ bool CJSpin::OnHover(const CPoint& point)
 {
     if (m_ToolTip.IsEmpty())
         return CJWindow::OnHover(point);
-    GetScreenWindowService().Get().ShowToolTip(*this, m_ToolTip, point, true, m_ToolTipKind);
+    ShowToolTipWithRun(m_ToolTipKind, -1, m_ToolTip, -1, -1, 1);
     return true;
 }

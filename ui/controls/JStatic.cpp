@@ -2,7 +2,6 @@
 
 #include "graphics/frames/frame/FrameInterface.h"
 #include "text/fonts/Font.h"
-#include "ui/services/ScreenWindowService.h"
 #include "ui/themes/SkinTheme.h"
 #include "ui/themes/StaticTextSkin.h"
 
@@ -129,9 +128,8 @@ bool CJStatic::OnHover(const CPoint& point)
         tip.AppendWithSeparator("\n", m_ToolTip);
     if (tip.IsEmpty())
         return CJWindow::OnHover(point);
-    CScreenWindowService& root = GetScreenWindowService().Get();
     if (!showsOwnText && m_ToolTipPlacement != 1) {
-        root.ShowToolTip(*this, tip, point, true, m_ToolTipKind);
+        ShowToolTip(m_ToolTipKind, tip, -1, -1);
         return true;
     }
     const CRect& screen = GetScreenRect();
@@ -142,7 +140,7 @@ bool CJStatic::OnHover(const CPoint& point)
         x = (screen.m_Left + screen.m_Right) / 2 - textWidth / 2;
     else if (m_Justification == 2)
         x = std::max(screen.m_Right - bevel - textWidth - 1, screen.m_Left);
-    root.ShowToolTip(*this, tip, CPoint{x, screen.m_Top + bevel + 1}, false, m_ToolTipKind);
+    ShowToolTip(m_ToolTipKind, tip, x, screen.m_Top + bevel + 1);
     return true;
 }
 

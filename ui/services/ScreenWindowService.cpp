@@ -6,7 +6,7 @@ namespace {
 class CNoScreenWindow final : public CScreenWindowService {
 public:
     CJWindow* GetScreenWindow() override { return nullptr; }
-    void ShowToolTip(CJWindow&, const CJString&, const CJWindow::CPoint&, bool, int32_t) override {}
+    void ShowToolTip(CJWindow&, const CJString&, const CJWindow::CPoint&, bool, int32_t, int32_t, int32_t) override {}
 };
 
 } // namespace

@@ -14,10 +14,11 @@ public:
     virtual ~CScreenWindowService() = default;
     // The root window, or null; windows without a parent keep their saved place on its area.
     virtual CJWindow* GetScreenWindow() = 0;
-    // Shows the owner's tool tip. The point is in screen coordinates: the tip's top-left, or the mouse when `atMouse`
-    // is set.
+    // Shows the owner's tool tip, or hides it for an empty text. The point is in screen coordinates: the tip's
+    // top-left, or the mouse when `atMouse` is set. The run of `underlineLength` characters from `underlineStart`
+    // (-1: none) is underlined.
     virtual void ShowToolTip(CJWindow& owner, const CJString& text, const CJWindow::CPoint& point, bool atMouse,
-                             int32_t kind) = 0;
+                             int32_t kind, int32_t underlineStart, int32_t underlineLength) = 0;
 };
 
 CService<CScreenWindowService>& GetScreenWindowService();

@@ -398,8 +398,11 @@ namespace {
 class CDraggableButton : public CJButton {
 public:
     using CJButton::CJButton;
+    // Takes the mouse once a press on it became a drag, and for the rest of the drag.
     bool OnMouse(const CPoint&, const CPoint&, uint32_t buttons, int32_t&) override
     {
+        if (!IsPressed() && !(GetCapturedButtons() & MouseBitLeft))
+            return false;
         m_DragFrom = GetPressPoint();
         m_DragButtons = buttons;
         return true;

@@ -1,0 +1,361 @@
+#include "ui/ScreenWindow.h"
+
+#include "core/input/KeyboardState.h"
+#include "core/input/MouseButton.h"
+#include "core/input/MouseState.h"
+#include "core/input/TypedKey.h"
+#include "core/messages/GamePlugIn.h"
+#include "core/messages/Message.h"
+#include "graphics/frames/frame/FrameInterface.h"
+#include "graphics/frames/proxies/OffsetClippedProxyFrame.h"
+#include "text/fonts/Font.h"
+#include "ui/CursorTable.h"
+#include "ui/JWindowDefaults.h"
+
+#include "platform/system/Clock.h"
+
+#include <algorithm>
+
+namespace {
+
+CScreenWindow* g_ScreenWindow = nullptr;
+
+// Where a tip at the mouse goes below the pointer when no cursor image tells how tall the cursor is.
+constexpr int32_t kDefaultCursorHeight = 20;
+// Pixels between the lines of a tip, and the room it keeps from the screen's edges.
+constexpr int32_t kToolTipLineSpacing = 5;
+constexpr int32_t kToolTipRightRoom = 3;
+constexpr int32_t kToolTipBottomRoom = 3;
+constexpr int32_t kToolTipLeftRoom = 2;
+// A tip wraps to this share of the screen's width.
+constexpr float kToolTipWidthShare = 0.8f;
+
+bool IsShiftHeld()
+{
+    return IsKeyDown(42) || IsKeyDown(54);
+}
+
+bool IsCtrlHeld()
+{
+    return IsKeyDown(29) || IsKeyDown(285);
+}
+
+bool IsAltHeld()
+{
+    return IsKeyDown(56) || IsKeyDown(312);
+}
+
+uint32_t Now()
+{
+    return platform::GetTicks32();
+}
+
+} // namespace
+
+CScreenWindow::CScreenWindow(CFrameInterface* frame, CFont* defaultFont)
+    : CJWindow(nullptr, CJString("~CScreenWindow")), m_Proxy(std::make_unique<COffsetClippedProxyFrame>())
+{
+    if (!g_ScreenWindow)
+        g_ScreenWindow = this;
+    m_PreviousCursorImageEnabled = GetMouseState().EnableCursorImage();
+    if (defaultFont) {
+        GetJWindowDefaults().m_DefaultFont = defaultFont;
+        SetFont(defaultFont);
+    }
+    SetActive(true);
+    // Input typed before the windows existed is not meant for them.
+    ClearKeyboardState(false);
+    if (frame)
+        SizeToFrame(frame);
+    m_LastPointer = GetPointer();
+    m_LastInputTime = Now();
+}
+
+CScreenWindow::~CScreenWindow()
+{
+    // The windows go while the root is still whole: frame windows clear its tool tip as they go.
+    while (CJWindow* const child = GetFrontChild())
+        child->Destroy();
+    GetMouseState().SetCursorImageEnabled(m_PreviousCursorImageEnabled);
+    ClearKeyboardState(true);
+    if (g_ScreenWindow == this)
+        g_ScreenWindow = nullptr;
+}
+
+CScreenWindow* CScreenWindow::Get()
+{
+    return g_ScreenWindow;
+}
+
+bool CScreenWindow::IsScreenWindow()
+{
+    return true;
+}
+
+void CScreenWindow::SizeToFrame(CFrameInterface* frame)
+{
+    if (!frame)
+        return;
+    SetRect(CRect{0, 0, frame->GetWidth(), frame->GetHeight()});
+    m_ScreenFrame = frame;
+    m_Proxy->SetTarget(frame);
+    m_Proxy->SetOffset(0, 0);
+    m_Proxy->SetClipRect(GetRect());
+}
+
+void CScreenWindow::TakeFrame(CFrameInterface* frame)
+{
+    if (frame && (frame != m_ScreenFrame || frame->GetWidth() != GetWidth() || frame->GetHeight() != GetHeight()))
+        SizeToFrame(frame);
+}
+
+CJWindow::CPoint CScreenWindow::GetPointer() const
+{
+    CPoint pointer;
+    GetMouseState().GetPosition(pointer.m_X, pointer.m_Y);
+    return pointer;
+}
+
+bool CScreenWindow::Update(float dt)
+{
+    if (!m_RootActive)
+        return false;
+    if (m_InputEnabled) {
+        TrackMouseMove();
+        if (const int32_t notches = GetMouseState().TakeWheelNotches())
+            OnMouseWheel(notches, GetPointer());
+        DispatchButtons();
+    }
+    DispatchKeys();
+    return CJWindow::Update(dt);
+}
+
+void CScreenWindow::TrackMouseMove()
+{
+    const CPoint pointer = GetPointer();
+    if (pointer.m_X == m_LastPointer.m_X && pointer.m_Y == m_LastPointer.m_Y)
+        return;
+    const CPoint delta{pointer.m_X - m_LastPointer.m_X, pointer.m_Y - m_LastPointer.m_Y};
+    // Remembered first: a window that puts the pointer back while it moves starts a move of its own.
+    m_LastPointer = pointer;
+    int32_t cursor = 0;
+    OnMouseMove(pointer, delta, cursor);
+    ApplyCursorImage(cursor);
+    m_LastInputTime = Now();
+}
+
+void CScreenWindow::UpdateCursorFromPointer()
+{
+    const CPoint pointer = GetPointer();
+    m_LastPointer = pointer;
+    int32_t cursor = 0;
+    OnMouseMove(pointer, CPoint{}, cursor);
+    ApplyCursorImage(cursor);
+}
+
+void CScreenWindow::DispatchButtons()
+{
+    CMouseState& mouse = GetMouseState();
+    const CPoint pointer = GetPointer();
+    // The second press of a double click is the double click: it raises no press of its own.
+    for (int32_t button = 0; button < kButtonCount; ++button) {
+        const int32_t bit = MouseButtonBit(button);
+        if (!mouse.TakeDoubleClick(bit))
+            continue;
+        m_PreviousButtons |= static_cast<uint32_t>(bit);
+        bool handled = false;
+        OnDoubleClick(button, pointer, handled);
+    }
+    const uint32_t held = static_cast<uint32_t>(mouse.GetButtons());
+    for (int32_t button = 0; button < kButtonCount; ++button) {
+        const uint32_t bit = static_cast<uint32_t>(MouseButtonBit(button));
+        CButtonRecord& record = m_Buttons[button];
+        const uint32_t now = Now();
+        if ((held & bit) && !(m_PreviousButtons & bit)) {
+            m_LastInputTime = now;
+            // Focus frames show only after keyboard navigation.
+            GetJWindowDefaults().m_ShowFocusFrames = false;
+            record.m_RepeatWindow.Set(nullptr);
+            record.m_Repeated = false;
+            m_CurrentButton = static_cast<uint32_t>(button);
+            OnMouseDown(button, pointer);
+            UpdateCursorFromPointer();
+        } else if (held & bit) {
+            CJWindow* const window = record.m_RepeatWindow.Get();
+            if (window && static_cast<int32_t>(now - record.m_NextRepeat) >= 0) {
+                record.m_Repeated = true;
+                record.m_NextRepeat = now + record.m_Interval;
+                if (window->GetScreenClipRect().Contains(pointer)) {
+                    m_CurrentButton = static_cast<uint32_t>(button);
+                    window->OnMouseRepeat(button, pointer);
+                }
+            }
+        } else if (m_PreviousButtons & bit) {
+            m_CurrentButton = static_cast<uint32_t>(button);
+            m_LastInputTime = now;
+            OnMouseUp(button, pointer);
+            UpdateCursorFromPointer();
+            record.m_RepeatWindow.Set(nullptr);
+        }
+    }
+    m_PreviousButtons = held;
+}
+
+void CScreenWindow::DispatchKeys()
+{
+    CKeyboardState& keyboard = GetKeyboardInput();
+    while (const int32_t key = keyboard.GetTypedCode()) {
+        m_LastInputTime = Now();
+        // With Alt held a letter is a hot key first.
+        if (IsAltHeld() && OnHotKeyChar(key))
+            continue;
+        OnKey(key);
+        UpdateCursorFromPointer();
+    }
+}
+
+void CScreenWindow::StartMouseRepeat(CJWindow* window, int32_t delayMs, int32_t intervalMs)
+{
+    CButtonRecord& record = m_Buttons[m_CurrentButton % kButtonCount];
+    if (!window || record.m_RepeatWindow.Get() == window)
+        return;
+    const uint32_t delay = delayMs > 0 ? static_cast<uint32_t>(delayMs)
+                                       : static_cast<uint32_t>(GetKeyRepeatDelay() * 1000.0f);
+    const uint32_t interval = intervalMs > 0 ? static_cast<uint32_t>(intervalMs)
+                                             : static_cast<uint32_t>(GetKeyRepeatInterval() * 1000.0f);
+    record.m_RepeatWindow.Set(window);
+    record.m_Interval = interval;
+    record.m_NextRepeat = Now() + delay;
+}
+
+bool CScreenWindow::HasCurrentButtonRepeated() const
+{
+    return m_Buttons[m_CurrentButton % kButtonCount].m_Repeated;
+}
+
+bool CScreenWindow::OnKey(int32_t key)
+{
+    if (CJWindow::OnKey(key) || OnHotKeyChar(key))
+        return true;
+    // The game turns typed codes into its commands (function keys, the in-game menu) from this message.
+    CCharacterTypedMessage typed(key);
+    if (GetGamePlugInList().Broadcast(typed))
+        return true;
+    return RunClipboardKey(key);
+}
+
+bool CScreenWindow::RunClipboardKey(int32_t key)
+{
+    switch (key) {
+    case 3:
+    case 4:
+        return Copy(true);
+    case TypedInsert:
+        if (IsShiftHeld())
+            return Paste(true);
+        if (IsCtrlHeld())
+            return Copy(true);
+        return false;
+    case TypedDelete:
+        return IsShiftHeld() ? Cut(true) : Delete(true);
+    case 22:
+        return Paste(true);
+    case 24:
+        return Cut(true);
+    default:
+        return false;
+    }
+}
+
+bool CScreenWindow::OnHover(const CPoint&)
+{
+    ClearToolTip();
+    return true;
+}
+
+void CScreenWindow::Draw(CFrameInterface* frame)
+{
+    TakeFrame(frame ? frame : m_ScreenFrame);
+    if (!m_ScreenFrame)
+        return;
+    CJWindow::Draw(m_Proxy.get());
+    m_Proxy->SetOffset(0, 0);
+    m_Proxy->SetClipRect(GetRect());
+    if (!m_ToolTipText.IsEmpty())
+        DrawToolTip(*m_Proxy);
+}
+
+void CScreenWindow::DrawToolTip(CFrameInterface& frame)
+{
+    const int32_t left = m_ToolTipLeft;
+    const int32_t top = m_ToolTipTop;
+    frame.FillRectCoords(left - 2, top - 2, m_ToolTipRight + 2, m_ToolTipBottom + 2, m_ToolTipBoxColor);
+    frame.DrawRectOutlineCoords(left - 2, top - 2, m_ToolTipRight + 3, m_ToolTipBottom + 3, m_ToolTipBorderColor);
+    if (m_ToolTipFont)
+        m_ToolTipFont->DrawLines(frame, left, top, m_ToolTipWrapped, kToolTipLineSpacing);
+    if (m_ToolTipUnderlined) {
+        const int32_t row = top + m_ToolTipUnderlineRow;
+        frame.DrawLine(left + m_ToolTipUnderlineStart, row, left + m_ToolTipUnderlineEnd, row, m_ToolTipBorderColor);
+    }
+}
+
+void CScreenWindow::SetToolTip(int32_t, CJWindow* owner, const CJString& text, int32_t x, int32_t y,
+                               int32_t underlineStart, int32_t underlineLength)
+{
+    if (text.Compare(m_ToolTipText) == 0)
+        return;
+    m_ToolTipText = CJString();
+    m_ToolTipWrapped = CJString();
+    m_ToolTipUnderlined = false;
+    CFont* const font = owner ? owner->GetFont() : GetFont();
+    if (text.IsEmpty() || !font)
+        return;
+    m_ToolTipText = text;
+    m_ToolTipFont = font;
+    // The owner's background fills the box and its highlight draws the frame; an invisible box is made solid.
+    m_ToolTipBoxColor = owner ? owner->GetBackgroundColor() : GetBackgroundColor();
+    if (m_ToolTipBoxColor.m_Alpha == 0)
+        m_ToolTipBoxColor.SetRGBA(m_ToolTipBoxColor.m_Red, m_ToolTipBoxColor.m_Green, m_ToolTipBoxColor.m_Blue, 255);
+    m_ToolTipBorderColor = owner ? owner->GetHighlightColor() : GetHighlightColor();
+
+    if (x == -1) {
+        const CPoint pointer = GetPointer();
+        CRect cursor;
+        const int32_t below = GetMouseState().GetCursorBounds(cursor) ? cursor.GetHeight() : kDefaultCursorHeight;
+        x = pointer.m_X;
+        y = pointer.m_Y + below;
+    }
+    font->WrapText(m_ToolTipWrapped, text, static_cast<int32_t>(kToolTipWidthShare * static_cast<float>(GetWidth())));
+    m_ToolTipLeft = x;
+    m_ToolTipTop = y;
+    m_ToolTipRight = x + font->GetMaxLineWidth(m_ToolTipWrapped);
+    m_ToolTipBottom = y + font->GetMultilineHeight(m_ToolTipWrapped, kToolTipLineSpacing);
+    if (underlineStart >= 0 && underlineStart < text.GetLength()) {
+        const int32_t end = std::clamp(underlineStart + std::max(underlineLength, 0), underlineStart, text.GetLength());
+        m_ToolTipUnderlined = true;
+        m_ToolTipUnderlineRow = font->GetCapitalHeight() + 1;
+        m_ToolTipUnderlineStart = font->GetStringWidth(text, underlineStart);
+        m_ToolTipUnderlineEnd = font->GetStringWidth(text, end);
+        m_ToolTipBottom = std::max(m_ToolTipBottom, m_ToolTipTop + m_ToolTipUnderlineRow + 2);
+    }
+    // Inside the screen: 3 pixels from the right and bottom edges, 2 from the left.
+    const int32_t overRight = m_ToolTipRight - (GetWidth() - kToolTipRightRoom);
+    if (overRight > 0) {
+        m_ToolTipLeft -= overRight;
+        m_ToolTipRight -= overRight;
+    }
+    const int32_t overBottom = m_ToolTipBottom - (GetHeight() - kToolTipBottomRoom);
+    if (overBottom > 0) {
+        m_ToolTipTop -= overBottom;
+        m_ToolTipBottom -= overBottom;
+    }
+    if (m_ToolTipLeft < kToolTipLeftRoom) {
+        m_ToolTipRight += kToolTipLeftRoom - m_ToolTipLeft;
+        m_ToolTipLeft = kToolTipLeftRoom;
+    }
+}
+
+void CScreenWindow::ClearToolTip()
+{
+    SetToolTip(0, nullptr, CJString(), 0, 0, -1, 0);
+}

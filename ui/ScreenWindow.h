@@ -1,0 +1,113 @@
+#pragma once
+
+#include "core/strings/JString.h"
+#include "graphics/frames/colours/Color.h"
+#include "ui/JWindow.h"
+#include "ui/JWindowPointer.h"
+
+#include <cstdint>
+#include <memory>
+
+class CFont;
+class CFrameInterface;
+class COffsetClippedProxyFrame;
+
+// The root of the window tree. It covers the screen frame, hands the polled input of the mouse and the keyboard to
+// the tree once per update (presses, releases, double clicks, the wheel, repeats of held buttons, typed keys), turns
+// the keys that no window takes into plug-in messages and clipboard commands, sets the mouse cursor from the window
+// under the pointer, and draws the one tool tip of the system over everything.
+class CScreenWindow : public CJWindow {
+public:
+    static constexpr int32_t kButtonCount = 5;
+
+    // The first screen window built is the process's; a font given becomes the toolkit's default font.
+    CScreenWindow(CFrameInterface* frame, CFont* defaultFont);
+    ~CScreenWindow() override;
+
+    // The process's screen window, or null.
+    static CScreenWindow* Get();
+
+    // Input of this update, then the tree's own update; nothing at all while the root is not active.
+    bool Update(float dt) override;
+    // Draws the tree into its proxy of the frame (the frame it covers when null), then the tool tip.
+    void Draw(CFrameInterface* frame) override;
+    // The tree's keys and hot keys, then the game's plug-ins, then the clipboard keys.
+    bool OnKey(int32_t key) override;
+    // A hover that no window took hides the tool tip.
+    bool OnHover(const CPoint& point) override;
+    bool IsScreenWindow() override;
+
+    // Covers the frame and draws into it from now on.
+    void SizeToFrame(CFrameInterface* frame);
+    // The same, only when the frame or its size is new: a screenshot's frame, then the screen's again.
+    void TakeFrame(CFrameInterface* frame);
+    CFrameInterface* GetScreenFrame() const { return m_ScreenFrame; }
+
+    // The tip of the owner, in its font and colours, at the screen point, or at the mouse for x = -1 (below the
+    // cursor). The run from `underlineStart` (-1: none) of `underlineLength` characters is underlined. The same
+    // text again changes nothing; an empty text hides the tip.
+    void SetToolTip(int32_t kind, CJWindow* owner, const CJString& text, int32_t x, int32_t y,
+                    int32_t underlineStart, int32_t underlineLength);
+    void ClearToolTip();
+    const CJString& GetToolTipText() const { return m_ToolTipText; }
+    // The box the text takes, without the frame drawn around it.
+    CRect GetToolTipRect() const { return CRect{m_ToolTipLeft, m_ToolTipTop, m_ToolTipRight, m_ToolTipBottom}; }
+
+    // Repeats the held button's press on the window (at now + delay, then every interval; 0 takes the desktop's key
+    // repeat settings) while the pointer stays over it, until the button goes up or is pressed again.
+    void StartMouseRepeat(CJWindow* window, int32_t delayMs, int32_t intervalMs);
+    bool HasCurrentButtonRepeated() const;
+
+    // The pointer's move since the last update, to the tree; and the tree's cursor for where the pointer is.
+    void TrackMouseMove();
+    void UpdateCursorFromPointer();
+
+    // While not active the root does nothing in its update; while input is off it only updates the tree.
+    void SetRootActive(bool active) { m_RootActive = active; }
+    void SetInputEnabled(bool enabled) { m_InputEnabled = enabled; }
+    // Millisecond ticks of the last input the root handed on.
+    uint32_t GetLastInputTime() const { return m_LastInputTime; }
+
+private:
+    // One mouse button's repeat: the window that asked, when its next press is due and how often it comes.
+    struct CButtonRecord {
+        CJWindowPointer m_RepeatWindow;
+        uint32_t m_NextRepeat = 0;
+        uint32_t m_Interval = 0;
+        bool m_Repeated = false;
+    };
+
+    void DispatchButtons();
+    void DispatchKeys();
+    // The clipboard command a key stands for when nothing else took it; false for any other key.
+    bool RunClipboardKey(int32_t key);
+    void DrawToolTip(CFrameInterface& frame);
+    CPoint GetPointer() const;
+
+    std::unique_ptr<COffsetClippedProxyFrame> m_Proxy;
+    CFrameInterface* m_ScreenFrame = nullptr;
+    bool m_RootActive = true;
+    uint32_t m_LastInputTime = 0;
+    bool m_PreviousCursorImageEnabled = false;
+    bool m_InputEnabled = true;
+
+    CFont* m_ToolTipFont = nullptr;
+    CColor m_ToolTipBoxColor;
+    CColor m_ToolTipBorderColor;
+    CJString m_ToolTipText;
+    CJString m_ToolTipWrapped;
+    int32_t m_ToolTipLeft = 0;
+    int32_t m_ToolTipTop = 0;
+    int32_t m_ToolTipRight = 0;
+    int32_t m_ToolTipBottom = 0;
+    bool m_ToolTipUnderlined = false;
+    int32_t m_ToolTipUnderlineRow = 0;
+    int32_t m_ToolTipUnderlineStart = 0;
+    int32_t m_ToolTipUnderlineEnd = 0;
+
+    CPoint m_LastPointer;
+    CButtonRecord m_Buttons[kButtonCount];
+    uint32_t m_CurrentButton = 0;
+    // The buttons held at the previous update, with the second presses of double clicks added.
+    uint32_t m_PreviousButtons = 0;
+};
