@@ -52,6 +52,12 @@ CSequence* GetCursorFrame(int32_t index)
     return table[0];
 }
 
+void SetCursorFrame(int32_t index, CSequence* sequence)
+{
+    if (index >= 0 && index < kCursorCount)
+        GetCursorTable()[static_cast<size_t>(index)] = sequence;
+}
+
 void LoadCursorFrame(int32_t index, const char* name, CObjectFileArray* list)
 {
     if (index < 0 || index >= kCursorCount)
@@ -66,7 +72,7 @@ void LoadCursorFrame(int32_t index, const char* name, CObjectFileArray* list)
         sequence = object && object->IsKindOf(CSequence::SGetClassInfo()) ? static_cast<CSequence*>(object)
                                                                                 : nullptr;
     }
-    GetCursorTable()[static_cast<size_t>(index)] = sequence;
+    SetCursorFrame(index, sequence);
 }
 
 void LoadCursorFrames()

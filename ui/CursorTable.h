@@ -11,6 +11,8 @@ constexpr int32_t kCursorCount = 23;
 
 // The entry, or entry 0 (the arrow) when the entry is empty or out of range.
 CSequence* GetCursorFrame(int32_t index);
+// Stores the entry (an index out of range changes nothing).
+void SetCursorFrame(int32_t index, CSequence* sequence);
 // Looks the name up in the list (the sequences behind the default frame list when null) and stores what it finds,
 // null when the list has no such name.
 void LoadCursorFrame(int32_t index, const char* name, CObjectFileArray* list = nullptr);

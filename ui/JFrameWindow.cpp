@@ -67,7 +67,11 @@ CJFrameWindow::CJFrameWindow(CJWindow* parent, const CJString& title) : CJSolidW
     ConstructFrame();
 }
 
-CJFrameWindow::~CJFrameWindow() = default;
+CJFrameWindow::~CJFrameWindow()
+{
+    // A tip of one of its controls must not outlive the window.
+    ShowToolTip(0, CJString(), -1, -1);
+}
 
 void CJFrameWindow::ConstructFrame()
 {

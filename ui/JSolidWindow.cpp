@@ -22,6 +22,8 @@ bool CJSolidWindow::Delete(bool doIt)
 
 bool CJSolidWindow::OnHover(const CPoint&)
 {
-    // Taking the hover keeps the windows behind from showing their tips through this one.
+    // Taking the hover keeps the windows behind from showing their tips through this one, and the bare window
+    // shows none of its own.
+    ShowToolTip(0, CJString(), -1, -1);
     return true;
 }

@@ -77,11 +77,10 @@ bool CMenuWindow::OnKey(int32_t key)
         return target != nullptr;
     }
     case TypedReturn:
+        // Taken only when a button acted, so an Enter nothing here wants goes on to the game.
         if (!front)
             return false;
-        if (!front->OnHotKey() && m_DefaultButton)
-            m_DefaultButton->OnHotKey();
-        return true;
+        return front->OnHotKey() || (m_DefaultButton && m_DefaultButton->OnHotKey());
     case kPressDefaultButtonKey:
         if (!m_DefaultButton)
             return false;

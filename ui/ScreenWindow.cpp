@@ -63,8 +63,9 @@ CScreenWindow::CScreenWindow(CFrameInterface* frame, CFont* defaultFont)
         SetFont(defaultFont);
     }
     SetActive(true);
-    // Input typed before the windows existed is not meant for them.
-    ClearKeyboardState(false);
+    // Input typed before the windows existed is not meant for them. The game pumps and clears once more when its
+    // start-up ends, so the state is cleared here without pumping in the middle of loading.
+    ClearKeyboardState(true);
     if (frame)
         SizeToFrame(frame);
     m_LastPointer = GetPointer();

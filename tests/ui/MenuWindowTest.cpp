@@ -110,4 +110,12 @@ TEST_F(MenuWindowTest, EnterEscapeAndArrowsReachTheMenusButtons)
     EXPECT_TRUE(menu->OnKey(TypedReturn));
     EXPECT_TRUE(ok->TakeClicked()) << "the front child's own action";
     EXPECT_FALSE(cancel->TakeClicked()) << "the default button only when the front child takes nothing";
+
+    // Enter that nothing acts on is left for the windows and the game behind.
+    menu->BringChildToFront(label);
+    menu->SetDefaultButton(nullptr);
+    EXPECT_FALSE(menu->OnKey(TypedReturn));
+    menu->SetDefaultButton(cancel);
+    cancel->SetEnabled(false);
+    EXPECT_FALSE(menu->OnKey(TypedReturn)) << "a disabled default button acts on nothing";
 }

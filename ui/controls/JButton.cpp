@@ -185,6 +185,8 @@ bool CJButton::OnMouseDown(int32_t button, const CPoint& point)
     m_Pressed = true;
     m_Hovered = true;
     m_HasRepeated = false;
+    if (m_RepeatWhileHeld)
+        RequestMouseRepeat(0, 0);
     return true;
 }
 
@@ -296,6 +298,16 @@ void CJButton::UpdateCommandState()
 
 bool CJButton::WantsAutoHotKey()
 {
+    return true;
+}
+
+bool CJButton::OnHover(const CPoint& point)
+{
+    if (!HitTest(point))
+        return GetParent() && GetParent()->OnHover(point);
+    if (m_ToolTip.IsEmpty())
+        return CJWindow::OnHover(point);
+    ShowToolTipWithRun(m_ToolTipKind, m_ToolTipHighlightStart, m_ToolTip, -1, -1, m_ToolTipHighlightLength);
     return true;
 }
 

@@ -35,6 +35,8 @@ public:
     bool OnHotKey() override;
     void SetActive(bool active) override;
     void UpdateCommandState() override;
+    // The button's tip at the mouse while the point is on it; a point off it goes to the parent.
+    bool OnHover(const CPoint& point) override;
     bool WantsAutoHotKey() override;
 
     // Operations buttons add, in their fixed order.

@@ -387,7 +387,8 @@ bool CJEdit::Delete(bool doIt)
 
 bool CJEdit::Copy(bool doIt)
 {
-    if (!m_Selectable || !HasSelection())
+    // A password is never handed to the clipboard in clear (and so cannot be cut either).
+    if (!m_Selectable || m_Password || !HasSelection())
         return false;
     if (doIt) {
         int32_t start = 0;
@@ -460,6 +461,9 @@ bool CJEdit::OnMouseDown(int32_t button, const CPoint& point)
     CPoint local = ToContentPoint(point);
     local.m_X += m_Scroll;
     SetCaret(GetIndexAtPoint(local), 0);
+    // The base offers the press to the edit's own handler, which takes it: the edit then holds the button, and
+    // the drag that follows selects.
+    CJWindow::OnMouseDown(button, point);
     return true;
 }
 

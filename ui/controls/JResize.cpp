@@ -38,7 +38,8 @@ void CJResize::Draw(CFrameInterface* frame)
 
 bool CJResize::OnMouse(const CPoint&, const CPoint& delta, uint32_t buttons, int32_t& cursor)
 {
-    if (!(buttons & MouseBitLeft) || !(GetCapturedButtons() & MouseBitLeft))
+    // The press is taken too (its movement is zero): only a window that takes the press captures the drag.
+    if (!(buttons & MouseBitLeft))
         return false;
     cursor = kResizingCursor;
     if (auto* const frameWindow = dynamic_cast<CJFrameWindow*>(GetParent()))

@@ -58,8 +58,27 @@ CJScrollBar::~CJScrollBar() = default;
 
 void CJScrollBar::SetRect(const CRect& rect)
 {
-    CJWindow::SetRect(rect);
+    CJWindow* const parent = GetParent();
+    // A bar that scrolls its own parent stays on the parent's visible client area, whatever the parent shows.
+    const bool attached = m_Target && m_Target == parent;
+    CRect placed = rect;
+    if (attached) {
+        const int32_t left = parent->GetScrollX() + parent->GetLeftInset();
+        const int32_t top = parent->GetScrollY() + parent->GetTopInset();
+        if (IsVertical()) {
+            const int32_t x = left + parent->GetClientWidth();
+            placed = CRect{x, top, x + rect.GetWidth(), top + parent->GetClientHeight()};
+        } else {
+            const int32_t y = top + parent->GetClientHeight();
+            placed = CRect{left, y, left + parent->GetClientWidth(), y + rect.GetHeight()};
+        }
+    }
+    const int32_t oldLength = IsVertical() ? GetHeight() : GetWidth();
+    CJWindow::SetRect(placed);
     Layout();
+    const int32_t newLength = IsVertical() ? GetHeight() : GetWidth();
+    if (attached && newLength != oldLength)
+        SyncWithTarget(m_Target);
 }
 
 void CJScrollBar::SetSize(int32_t w, int32_t h)
@@ -188,6 +207,9 @@ bool CJScrollBar::OnMouseDown(int32_t button, const CPoint& point)
     }
     if (part != PartNone)
         m_PressedPart = part;
+    // Holding an arrow or the track keeps scrolling: each repeat is this press again where the pointer is.
+    if (part != PartNone && part != PartThumb)
+        RequestMouseRepeat(0, 0);
     return true;
 }
 

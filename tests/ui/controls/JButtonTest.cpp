@@ -16,6 +16,7 @@
 
 #include "../themes/ThemeTestSupport.h"
 
+#include "../ToolkitRootTest.h"
 #include "RecordingParentWindow.h"
 
 #include <gtest/gtest.h>
@@ -26,26 +27,6 @@
 namespace {
 
 using CPoint = CJWindow::CPoint;
-
-class CCountingCommand : public CCommand {
-public:
-    explicit CCountingCommand(int& count) : m_Count(&count) {}
-    void Execute() override { ++*m_Count; }
-    int* m_Count;
-};
-
-// Hears the sounds the controls ask the game to play.
-class CSoundRecorder : public CGamePlugIn {
-public:
-    bool HandleMessage(CMessage& message) override
-    {
-        if (message.GetType() != CPlaySoundMessage::GetTypeId())
-            return false;
-        m_Sounds.emplace_back(static_cast<CPlaySoundMessage&>(message).m_SoundName.GetText());
-        return true;
-    }
-    std::vector<std::string> m_Sounds;
-};
 
 constexpr uint32_t kKeepSizes = CJWindow::LayoutPixelOffsets | CJWindow::LayoutNoGrowParent;
 

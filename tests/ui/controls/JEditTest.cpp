@@ -239,6 +239,17 @@ TEST_F(JEditTest, TheClipboardCommandsFollowTheFlags)
     edit->m_Selectable = false;
     EXPECT_FALSE(edit->Copy(false));
     EXPECT_TRUE(edit->Delete(false));
+
+    // A password never reaches the clipboard in clear.
+    GetTextClipboard().SetText(CJString("kept"));
+    edit->m_Selectable = true;
+    edit->m_Password = true;
+    edit->SelectAll();
+    EXPECT_FALSE(edit->Copy(true));
+    EXPECT_FALSE(edit->Cut(true));
+    EXPECT_STREQ(edit->GetTextCStr(), "abcxd");
+    ASSERT_TRUE(GetTextClipboard().GetText(clip));
+    EXPECT_STREQ(clip.GetText(), "kept");
 }
 
 TEST_F(JEditTest, SetTextValidatedKeepsTheOldTextWhenTheNewOneIsOutOfRange)

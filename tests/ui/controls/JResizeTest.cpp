@@ -54,11 +54,15 @@ TEST_F(JResizeTest, TheGripSitsInTheCornerAndMovesTheRightAndBottomEdges)
     EXPECT_EQ(grip.GetRect().m_Top, 150 - 6);
     EXPECT_EQ(grip.GetCursor(CPoint{1, 1}), 11);
 
+    // A press on the grip is the grip's: it holds the button, so the drag that follows resizes rather than moves.
+    const CPoint onGrip{100 + 193, 100 + 146};
+    EXPECT_TRUE(m_Window.OnMouseDown(MouseButtonLeft, onGrip));
+    EXPECT_EQ(grip.GetCapturedButtons(), MouseBitLeft);
+    EXPECT_EQ(m_Window.GetCapturedButtons(), 0u);
     int32_t cursor = 0;
-    EXPECT_FALSE(grip.OnMouse(CPoint{}, CPoint{10, 5}, MouseBitLeft, cursor));
-    grip.SetCapturedButtons(MouseBitLeft);
-    EXPECT_TRUE(grip.OnMouse(CPoint{}, CPoint{10, 5}, MouseBitLeft, cursor));
+    EXPECT_TRUE(m_Window.OnMouseMove(CPoint{onGrip.m_X + 10, onGrip.m_Y + 5}, CPoint{10, 5}, cursor));
     EXPECT_EQ(cursor, 12);
+    EXPECT_EQ(m_Window.GetRect().m_Left, 100) << "the window does not move";
     EXPECT_EQ(m_Window.GetWidth(), 210);
     EXPECT_EQ(m_Window.GetHeight(), 155);
     EXPECT_EQ(grip.GetRect().m_Left, 210 - 6 - 2);

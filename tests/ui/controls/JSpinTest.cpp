@@ -118,7 +118,12 @@ TEST_F(JSpinTest, TheWheelAndARightDragStepToo)
     m_Spin->SetText(CJString("10"));
     m_Spin->m_Step = 2.0f;
     EXPECT_TRUE(m_Spin->OnMouseWheel(1, CPoint{}));
-    EXPECT_FLOAT_EQ(m_Spin->GetText().ToFloat(), 12.0f);
+    EXPECT_STREQ(m_Spin->GetTextCStr(), "12") << "numbers show in the short float form";
+    m_Spin->m_Step = 0.5f;
+    EXPECT_TRUE(m_Spin->OnMouseWheel(1, CPoint{}));
+    EXPECT_STREQ(m_Spin->GetTextCStr(), "12.5");
+    m_Spin->SetText(CJString("12"));
+    m_Spin->m_Step = 2.0f;
     EXPECT_TRUE(m_Spin->OnMouseWheel(-1, CPoint{}));
     EXPECT_FLOAT_EQ(m_Spin->GetText().ToFloat(), 10.0f);
     int32_t cursor = 0;

@@ -1,0 +1,280 @@
+#include "ui/ScreenWindow.h"
+
+#include "core/input/TypedKey.h"
+#include "ui/controls/JButton.h"
+#include "ui/CursorTable.h"
+#include "ui/JFrameWindow.h"
+
+#include "ToolkitRootTest.h"
+
+#include "platform/system/Clock.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using CPoint = CJWindow::CPoint;
+
+std::vector<std::string> g_Log;
+
+// Takes every press on itself and says what reached its own handlers.
+class CRecorder : public CJWindow {
+public:
+    CRecorder(const char* name, const CRect& rect) : CJWindow(nullptr), m_Name(name) { SetRect(rect); }
+
+    // A captured move that goes nowhere (the root's refresh after a press) is not a drag.
+    bool OnMouse(const CPoint&, const CPoint& delta, uint32_t, int32_t&) override
+    {
+        if (!GetCapturedButtons())
+            g_Log.push_back(m_Name + " press");
+        else if (delta.m_X != 0 || delta.m_Y != 0)
+            g_Log.push_back(m_Name + " drag");
+        return true;
+    }
+    void OnMouseRelease(const CPoint&, uint32_t) override { g_Log.push_back(m_Name + " release"); }
+    void OnMouseCancel(uint32_t) override { g_Log.push_back(m_Name + " cancel"); }
+    bool OnDoubleClick(int32_t button, const CPoint& point, bool& handled) override
+    {
+        if (!CJWindow::OnDoubleClick(button, point, handled))
+            g_Log.push_back(m_Name + " double");
+        return true;
+    }
+    bool OnMouseWheel(int32_t notches, const CPoint& point) override
+    {
+        if (!CJWindow::OnMouseWheel(notches, point))
+            g_Log.push_back(m_Name + " wheel");
+        return true;
+    }
+    bool OnKey(int32_t key) override
+    {
+        if (!CJWindow::OnKey(key))
+            g_Log.push_back(m_Name + " key");
+        return true;
+    }
+    bool Copy(bool) override { return Record("copy"); }
+    bool Paste(bool) override { return Record("paste"); }
+    bool Cut(bool) override { return Record("cut"); }
+    bool Delete(bool) override { return Record("delete"); }
+
+    bool Record(const char* what)
+    {
+        g_Log.push_back(m_Name + " " + what);
+        return true;
+    }
+
+    std::string m_Name;
+};
+
+class ScreenWindowTest : public ToolkitRootTest {
+protected:
+    ScreenWindowTest() { g_Log.clear(); }
+};
+
+} // namespace
+
+// A, in front of B where they overlap, then a disabled D and a hidden H; an optional modal M over everything.
+TEST_F(ScreenWindowTest, HandsEachPressMoveReleaseWheelAndKeyToTheWindowThatMustHaveIt)
+{
+    struct Step {
+        char op; // m move, d press, u release, t press and release in one update, c double click, w wheel, k key
+        int32_t x = 0;
+        int32_t y = 0;
+    };
+    struct Case {
+        const char* what;
+        bool modal;
+        std::vector<Step> steps;
+        std::vector<std::string> log;
+        const char* front; // the root's front child afterwards
+    };
+    const std::vector<Case> cases = {
+        {"a click on A", false, {{'m', 20, 20}, {'d'}, {'u'}}, {"A press", "A release"}, "A"},
+        {"the release goes to the window that took the press, wherever it is",
+         false, {{'m', 20, 20}, {'d'}, {'m', 150, 80}, {'u'}}, {"A press", "A drag", "A release"}, "A"},
+        {"where A covers B, A takes the press", false, {{'m', 50, 50}, {'d'}, {'u'}}, {"A press", "A release"}, "A"},
+        {"a press on B raises it", false, {{'m', 90, 80}, {'d'}, {'u'}}, {"B press", "B release"}, "B"},
+        {"a disabled window takes nothing", false, {{'m', 130, 20}, {'d'}, {'u'}}, {}, "A"},
+        {"a hidden window takes nothing", false, {{'m', 130, 70}, {'d'}, {'u'}}, {}, "A"},
+        {"a press and release within one update is never seen", false, {{'m', 20, 20}, {'t'}}, {}, "A"},
+        {"the second press of a double click is a double click", false, {{'m', 20, 20}, {'c'}, {'u'}},
+         {"A double"}, "A"},
+        {"the active window takes the wheel wherever it turns", false, {{'m', 90, 80}, {'w'}}, {"A wheel"}, "A"},
+        {"the raised window is the active one", false, {{'m', 90, 80}, {'d'}, {'u'}, {'m', 20, 20}, {'w'}, {'k'}},
+         {"B press", "B release", "B wheel", "B key"}, "B"},
+        {"keys go to the active window", false, {{'k'}}, {"A key"}, "A"},
+        {"a modal window takes presses anywhere", true, {{'m', 20, 20}, {'d'}, {'u'}}, {"M press", "M release"}, "M"},
+        {"behind a modal window nothing gets the wheel or keys", true, {{'m', 20, 20}, {'w'}, {'k'}},
+         {"M wheel", "M key"}, "M"},
+    };
+    for (const Case& c : cases) {
+        ResetInput();
+        m_Root = std::make_unique<CScreenWindow>(&m_Canvas, &m_Font);
+        Add(new CRecorder("A", CRect{10, 10, 60, 60}));
+        Add(new CRecorder("B", CRect{40, 40, 100, 90}));
+        Add(new CRecorder("D", CRect{120, 10, 160, 50}))->SetEnabled(false);
+        Add(new CRecorder("H", CRect{120, 60, 160, 90}))->Show(false, false);
+        if (c.modal) {
+            auto* const modal = new CRecorder("M", CRect{150, 5, 190, 25});
+            modal->SetModal(true);
+            m_Root->AddChildOnTop(modal);
+        }
+        g_Log.clear();
+        for (const Step& step : c.steps) {
+            switch (step.op) {
+            case 'm': MoveTo(step.x, step.y); break;
+            case 'd': Press(); break;
+            case 'u': Release(); break;
+            case 't':
+                GetMouseState().SetButtons(MouseBitLeft);
+                GetMouseState().SetButtons(0);
+                Step();
+                break;
+            case 'c': DoubleClick(); break;
+            case 'w': Wheel(1.0f); break;
+            case 'k': Type('k'); break;
+            }
+        }
+        EXPECT_EQ(g_Log, c.log) << c.what;
+        EXPECT_EQ(static_cast<CRecorder*>(m_Root->GetFrontChild())->m_Name, c.front) << c.what;
+    }
+}
+
+TEST_F(ScreenWindowTest, KeysNoWindowTakesBecomeClipboardCommandsUnlessAPlugInTookThem)
+{
+    Add(new CRecorder("A", CRect{10, 10, 60, 60}));
+    struct Case {
+        int32_t key;
+        int32_t heldScan; // 0: none
+        const char* command;
+    } const cases[] = {
+        {3, 0, "A copy"},           {4, 0, "A copy"},          {TypedInsert, 42, "A paste"},
+        {TypedInsert, 29, "A copy"}, {TypedInsert, 0, nullptr}, {TypedDelete, 42, "A cut"},
+        {TypedDelete, 0, "A delete"}, {22, 0, "A paste"},       {24, 0, "A cut"},
+        {'q', 0, nullptr},
+    };
+    // The recorder takes no key of its own here: it is not the active window.
+    m_Root->GetFrontChild()->SetActive(false);
+    for (const Case& c : cases) {
+        g_Log.clear();
+        if (c.heldScan)
+            HoldKey(c.heldScan);
+        const bool taken = m_Root->OnKey(c.key);
+        if (c.heldScan)
+            LetGoKey(c.heldScan);
+        EXPECT_EQ(taken, c.command != nullptr) << c.key;
+        EXPECT_EQ(g_Log, c.command ? std::vector<std::string>{c.command} : std::vector<std::string>{}) << c.key;
+    }
+
+    // A plug-in that turns the key into a command of the game keeps it from the clipboard.
+    class CTakesCtrlX : public CGamePlugIn {
+    public:
+        bool HandleMessage(CMessage& message) override
+        {
+            return message.GetType() == CCharacterTypedMessage::GetTypeId() &&
+                   static_cast<CCharacterTypedMessage&>(message).m_Code == 24;
+        }
+    } plugIn;
+    g_Log.clear();
+    EXPECT_TRUE(m_Root->OnKey(24));
+    EXPECT_TRUE(g_Log.empty());
+}
+
+TEST_F(ScreenWindowTest, AHeldButtonRepeatsAfterTheKeyboardDelayAtItsRateOnlyOverTheButton)
+{
+    platform::UseTestClock(10000);
+    ResetInput();
+    m_Root = std::make_unique<CScreenWindow>(&m_Canvas, &m_Font);
+    int clicks = 0;
+    auto* const button = Add(new CJButton(nullptr, "Up"));
+    button->SetRect(CRect{10, 10, 40, 30});
+    button->SetRepeatWhileHeld(true);
+    button->SetCommand(new CCountingCommand(clicks));
+
+    MoveTo(20, 20);
+    Press();
+    // The desktop's settings on these machines: the first repeat after 0.5 s, then every 33 ms.
+    struct Tick {
+        uint32_t ms;
+        CPoint pointer;
+        int clicks;
+    } const ticks[] = {
+        {499, {20, 20}, 0}, {1, {20, 20}, 1}, {32, {20, 20}, 1}, {1, {20, 20}, 2},
+        {33, {20, 20}, 3},  {33, {90, 90}, 3}, {33, {20, 20}, 4},
+    };
+    for (const Tick& tick : ticks) {
+        platform::AdvanceTestClock(tick.ms);
+        GetMouseState().SetPosition(tick.pointer.m_X, tick.pointer.m_Y);
+        Step();
+        EXPECT_EQ(clicks, tick.clicks) << "after " << tick.ms << " ms more";
+    }
+    Release();
+    EXPECT_EQ(clicks, 4) << "a button that repeated does not click again on its release";
+    m_Root.reset();
+    platform::UseRealClock();
+}
+
+TEST_F(ScreenWindowTest, EscapeDuringADragPutsThePointerAndTheWindowBack)
+{
+    auto* const window = Add(new CJFrameWindow(nullptr, CJString("Till")));
+    window->SetRect(CRect{20, 20, 120, 80});
+    auto* const other = Add(new CRecorder("B", CRect{150, 10, 190, 90}));
+    m_Root->BringChildToFront(window);
+    MoveTo(60, 50);
+    Press();
+    MoveTo(70, 55);
+    EXPECT_EQ(window->GetRect().m_Left, 30);
+    Type(TypedEscape);
+    int32_t x = 0;
+    int32_t y = 0;
+    GetMouseState().GetPosition(x, y);
+    EXPECT_EQ(x, 60);
+    EXPECT_EQ(y, 50);
+    EXPECT_EQ(window->GetRect().m_Left, 20) << "the window follows the pointer back";
+    EXPECT_EQ(window->GetCapturedButtons(), 0u);
+    MoveTo(80, 60);
+    EXPECT_EQ(window->GetRect().m_Left, 20) << "a cancelled drag moves nothing more";
+    Release();
+    EXPECT_TRUE(g_Log.empty()) << other->m_Name << " heard the release of a press it never took";
+}
+
+TEST_F(ScreenWindowTest, AToolTipShowsUnderTheCursorStaysOnTheScreenAndGoesOverTheBareScreen)
+{
+    auto* const button = Add(new CJButton(nullptr, "Hem"));
+    button->SetRect(CRect{150, 70, 190, 90});
+    button->SetToolTip(CJString("Takes up the hem of the gown"), 1);
+    MoveTo(160, 80);
+    EXPECT_EQ(std::string(m_Root->GetToolTipText().GetText()), "Takes up the hem of the gown");
+    const CRect tip = m_Root->GetToolTipRect();
+    // The text wraps at 0.8 of the screen's width (160 pixels: 23 characters of 6), and the tip, which would start
+    // below the cursor and run off the screen, keeps 3 pixels from the right and bottom edges.
+    EXPECT_EQ(tip.GetWidth(), 23 * 6);
+    EXPECT_EQ(tip.m_Right, 200 - 3);
+    EXPECT_EQ(tip.m_Bottom, 100 - 3);
+
+    MoveTo(20, 20);
+    EXPECT_TRUE(m_Root->GetToolTipText().IsEmpty()) << "the bare screen hides the tip";
+}
+
+TEST_F(ScreenWindowTest, TheWindowUnderThePointerChoosesTheCursor)
+{
+    CSequence arrow;
+    CSequence resize;
+    auto* const window = Add(new CJFrameWindow(nullptr, CJString("Sewing Room")));
+    window->SetRect(CRect{20, 20, 120, 80});
+    window->CreateResizeHandle();
+    // The cursor table holds what the game found; here two stand-ins.
+    struct Restore {
+        ~Restore() { ClearCursorFrames(); }
+    } restore;
+    SetCursorFrame(0, &arrow);
+    SetCursorFrame(7, &resize);
+    MoveTo(60, 50);
+    EXPECT_EQ(GetMouseState().GetCursorImage(), &arrow);
+    MoveTo(21, 50);
+    EXPECT_EQ(GetMouseState().GetCursorImage(), &resize) << "the left border";
+    MoveTo(180, 90);
+    EXPECT_EQ(GetMouseState().GetCursorImage(), &arrow);
+}
