@@ -289,6 +289,8 @@ public:
     uint8_t GetDrawPass() const { return m_DrawPass; }
     // n units; also becomes the default of windows built afterwards.
     void SetBevelWidth(int32_t units);
+    // This window's own bevel in pixels, leaving the default of later windows as it is.
+    void SetBevelPixels(int8_t pixels) { m_BevelWidth = pixels; }
     int8_t GetBevelWidth() const { return m_BevelWidth; }
     void SetTabStop(bool tabStop) { m_TabStop = tabStop; }
     bool IsTabStop() const { return m_TabStop; }

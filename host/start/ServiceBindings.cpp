@@ -7,6 +7,7 @@
 #include "graphics/frames/screen/3DViewSettings.h"
 #include "text/overlays/FrameOverlayControlsService.h"
 #include "ui/FrameOverlayControls.h"
+#include "ui/menus/ToolkitMenus.h"
 #include "ui/ScreenWindowForToolkit.h"
 #include "ui/services/LevelEditorWindowService.h"
 #include "ui/services/MenusService.h"
@@ -41,7 +42,6 @@
 const std::vector<CAwaitedService>& GetServicesAwaitingTheirOwners()
 {
     static const std::vector<CAwaitedService> awaited = {
-        {&GetMenusService(), "the toolkit's menus"},
         {&GetLevelEditorWindowService(), "the level editor"},
         {&GetLevelEditorService(), "the level editor"},
         {&GetInputRoadService(), "the input road of the level"},
@@ -71,6 +71,7 @@ void BindServices()
     // The toolkit's root window serves its controls; the game makes the message boxes.
     GetScreenWindowService().Bind(GetScreenWindowForToolkit());
     GetMessageBoxService().Bind(GetGameMessageBoxes());
+    GetMenusService().Bind(GetToolkitMenus());
 
     // The shop floor and the progression serve the game object.
     GetShopService().Bind(GetShopForGame());

@@ -39,6 +39,45 @@ public:
     std::vector<std::string> m_Sounds;
 };
 
+// A font for pictures: capital height 5 (a toolkit unit of 1, bevels 1 pixel deep), characters 2 pixels wide that
+// draw nothing, so a picture shows only what the windows draw themselves.
+class CTinyFont : public CFont {
+public:
+    CTinyFont() { m_CapitalHeight = 5; }
+    CFontGlyph& GetGlyph(uint32_t code) override
+    {
+        CFontGlyph& glyph = GetRecord(code);
+        glyph.m_Advance = code >= 32 ? 2 : 0;
+        return glyph;
+    }
+};
+
+// The frame as rows of letters, one letter per distinct pixel value in the order they first appear (top row first),
+// '.' where nothing was drawn: a picture that is exact up to the names of its shades.
+inline std::string ShadePicture(const CFrame& frame)
+{
+    std::vector<uint32_t> shades;
+    std::string picture;
+    for (int32_t y = 0; y < frame.GetHeight(); ++y) {
+        if (y)
+            picture += '\n';
+        for (int32_t x = 0; x < frame.GetWidth(); ++x) {
+            const uint32_t pixel = frame.GetPixel(frame.GetLeft() + x, frame.GetTop() + y);
+            if ((pixel >> 24) == 0) {
+                picture += '.';
+                continue;
+            }
+            size_t shade = 0;
+            while (shade < shades.size() && shades[shade] != pixel)
+                ++shade;
+            if (shade == shades.size())
+                shades.push_back(pixel);
+            picture += static_cast<char>('a' + shade);
+        }
+    }
+    return picture;
+}
+
 // A root screen window over a 200 x 100 canvas, fed by the process's mouse and keyboard as the game feeds it: each
 // input helper changes the polled state, then runs one update of the root. The six-pixel font (unit 2) is the
 // default font; the toolkit's defaults and the input state come back as they were.

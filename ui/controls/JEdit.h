@@ -46,6 +46,7 @@ public:
     void SetEnterInsertsLineBreak(bool inserts) { m_EnterInsertsLineBreak = inserts; }
     bool EntersLineBreaks() const { return m_EnterInsertsLineBreak; }
     void SetZoomAllowed(bool allowed) { m_ZoomAllowed = allowed; }
+    bool IsZoomAllowed() const { return m_ZoomAllowed; }
     // Makes the edit multi-line and n lines high.
     void SetHeightInLines(int32_t lines);
     // A modal larger editor over the edit's root window.
