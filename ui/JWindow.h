@@ -313,6 +313,8 @@ public:
     void SetCapturedButtons(uint8_t buttons) { m_CapturedButtons = buttons; }
     bool IsCloseRequested() const { return m_CloseRequested; }
     const CPoint& GetPressPoint() const { return m_PressPoint; }
+    // The settings section the window's placement was loaded from; empty when it was never loaded.
+    const CJString& GetPlacementSection() const { return m_PlacementSection; }
     void SetPressPoint(const CPoint& point) { m_PressPoint = point; }
 
     // The toolkit unit: the font's capital height / 5; 0 without a font.
