@@ -17,14 +17,6 @@
 
 namespace {
 
-// Maps the window's content coordinates to the screen and clips to what of it is visible.
-void SetContentMapping(COffsetClippedProxyFrame& offsetClip, const CJWindow& window)
-{
-    offsetClip.SetOffset(window.GetScrollX() - window.GetScreenRect().m_Left,
-                         window.GetScrollY() - window.GetScreenRect().m_Top);
-    offsetClip.SetClipRect(window.GetContentClipRect());
-}
-
 void DrawArrowGlyph(CFrameInterface& frame, const CJString& text, int32_t x, int32_t y, const CColor& color)
 {
     if (text.Compare("><") == 0) {
@@ -92,7 +84,7 @@ void CJWindow::DrawChildren(CFrameInterface* frame, uint8_t pass)
         const int32_t savedX = offsetClip->GetOffsetX();
         const int32_t savedY = offsetClip->GetOffsetY();
         const CRect savedClip = offsetClip->GetClipRect();
-        SetContentMapping(*offsetClip, *child);
+        MapWindowContent(*offsetClip, *child);
         if (child->m_Opacity != 1.0f) {
             COpacityProxyFrame translucent(frame, child->m_Opacity);
             child->Draw(&translucent);
@@ -100,7 +92,7 @@ void CJWindow::DrawChildren(CFrameInterface* frame, uint8_t pass)
             child->Draw(frame);
         }
         if (child->m_TabStop || child->m_Outlined) {
-            SetContentMapping(*offsetClip, *this);
+            MapWindowContent(*offsetClip, *this);
             if (child->m_Active && showFocusFrames)
                 child->DrawFocusFrame(frame, child->m_FocusFrameColor);
             else if (child->m_Outlined)

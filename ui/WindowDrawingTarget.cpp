@@ -2,6 +2,7 @@
 
 #include "graphics/frames/proxies/OffsetClippedProxyFrame.h"
 #include "graphics/frames/proxies/OpacityProxyFrame.h"
+#include "ui/JWindow.h"
 
 COffsetClippedProxyFrame* FindOffsetClip(CFrameInterface* frame)
 {
@@ -14,4 +15,11 @@ COffsetClippedProxyFrame* FindOffsetClip(CFrameInterface* frame)
         frame = opacity->GetTarget();
     }
     return nullptr;
+}
+
+void MapWindowContent(COffsetClippedProxyFrame& offsetClip, const CJWindow& window)
+{
+    offsetClip.SetOffset(window.GetScrollX() - window.GetScreenRect().m_Left,
+                         window.GetScrollY() - window.GetScreenRect().m_Top);
+    offsetClip.SetClipRect(window.GetContentClipRect());
 }

@@ -1,8 +1,12 @@
 #pragma once
 
 class CFrameInterface;
+class CJWindow;
 class COffsetClippedProxyFrame;
 
 // The offset-and-clip proxy a window draws through: the frame itself, or the one under the opacity proxies that
 // translucent windows pushed onto it. Null when the caller drew into a frame of another kind.
 COffsetClippedProxyFrame* FindOffsetClip(CFrameInterface* frame);
+
+// Maps the window's content coordinates to the screen and clips to what of it is visible.
+void MapWindowContent(COffsetClippedProxyFrame& offsetClip, const CJWindow& window);

@@ -1,0 +1,145 @@
+#include "shell/SoundOptions.h"
+
+#include "core/localisation/LocalizableText.h"
+#include "core/settings/IniSection.h"
+#include "sound/SoundDevice.h"
+#include "ui/controls/JButton.h"
+#include "ui/controls/JCheckBox.h"
+#include "ui/controls/JSlider.h"
+#include "ui/controls/JStatic.h"
+
+#include <cstdint>
+
+namespace {
+
+CLocalizableText g_Title("Sound Options");
+CLocalizableText g_Master("Master Volume");
+CLocalizableText g_Effects("Sfx Volume", "Sound effects volume");
+CLocalizableText g_Music("Music Volume");
+CLocalizableText g_Mute("Mute");
+CLocalizableText g_Done("DONE");
+// Words of the game's own sound screens, registered here so they enter the translation file.
+CLocalizableText g_Voiceovers("Voiceovers");
+CLocalizableText g_On("On");
+CLocalizableText g_Off("Off");
+CLocalizableText g_StereoChoice("Stereo", "Stereo or monophonic");
+CLocalizableText g_Stereophonic("Stereo", "Stereophonic");
+CLocalizableText g_Mono("Mono");
+CLocalizableText g_SoundMixing("Sound Mixing");
+CLocalizableText g_Best("Best");
+CLocalizableText g_Faster("Faster");
+
+// Sliders run over 0..3333, the hundredths of a decibel of the quietest level the settings keep.
+constexpr int32_t kSliderTop = 3333;
+constexpr int32_t kMasterSliderWidth = 125;
+// The effects' slider spreads the scale 0.5..1.0 over its range.
+constexpr float kEffectsSpread = 6666.0f;
+constexpr int32_t kMutedMaster = -10000;
+constexpr int32_t kMutedMusic = -3333;
+
+void ApplyMaster(int32_t sliderValue, bool muted)
+{
+    GetSoundDevice().SetVolumeOffset(muted ? kMutedMaster : sliderValue - kSliderTop);
+}
+
+void ApplyEffects(int32_t sliderValue, bool muted)
+{
+    GetSoundDevice().SetVolumeScale(muted ? 0.0f : static_cast<float>(sliderValue) / kEffectsSpread + 0.5f);
+}
+
+} // namespace
+
+CSoundOptions::CSoundOptions(CJWindow* parent) : CMenuWindow(parent, g_Title.GetString())
+{
+    const CIniSection& settings = GetIniSection();
+    // One row: a label, a mute box to its right and a slider to the right of that.
+    const auto addRow = [this](const CJString& caption, CJWindow* labelAnchor, CJStatic*& label, CJCheckBox*& box,
+                               CJSlider*& slider) {
+        label = new CJStatic(this, caption);
+        if (labelAnchor)
+            AddChild(label, PlaceBelow, labelAnchor);
+        else
+            AddChild(label, PlaceTopLeft);
+        box = new CJCheckBox(this, g_Mute.GetString());
+        AddChild(box, PlaceRightOfPrevious);
+        slider = new CJSlider(this, kSliderTop + 1, 0);
+        AddChild(slider, PlaceRightOfPrevious);
+    };
+    CJStatic* masterLabel = nullptr;
+    addRow(g_Master, nullptr, masterLabel, m_MasterMute, m_MasterSlider);
+    m_MasterSlider->SetWidth(kMasterSliderWidth);
+    GrowToFit(m_MasterSlider, kDefaultOffset);
+    addRow(g_Effects, masterLabel, m_EffectsLabel, m_EffectsMute, m_EffectsSlider);
+    addRow(g_Music, m_EffectsLabel, m_MusicLabel, m_MusicMute, m_MusicSlider);
+    for (CJSlider* const slider : {m_EffectsSlider, m_MusicSlider}) {
+        slider->SetWidth(m_MasterSlider->GetWidth());
+        GrowToFit(slider, kDefaultOffset);
+    }
+    m_DoneButton = new CJButton(this, g_Done.GetString());
+    AddChild(m_DoneButton, PlaceBelowCentredPrevious);
+    SetDefaultButton(m_DoneButton);
+    SetCancelButton(m_DoneButton);
+
+    m_MasterSlider->SetValue(settings.GetInt("Master Volume", kSliderTop), true);
+    m_MasterMute->SetChecked(settings.GetInt("Master Mute", 0) != 0);
+    m_EffectsSlider->SetValue(
+        static_cast<int32_t>((settings.GetFloat("SFx Voume", 1.0f) - 0.5f) * kEffectsSpread), true);
+    m_EffectsMute->SetChecked(settings.GetInt("SFx Mute", 0) != 0);
+    m_MusicSlider->SetValue(settings.GetInt("Music Volume", -1250) + kSliderTop, true);
+    m_MusicMute->SetChecked(settings.GetInt("Music Mute", 0) != 0);
+    AssignHotKeys();
+    UpdateSliderStates();
+}
+
+void CSoundOptions::UpdateSliderStates()
+{
+    const struct {
+        CJCheckBox* m_Box;
+        CJSlider* m_Slider;
+    } rows[] = {{m_MasterMute, m_MasterSlider}, {m_EffectsMute, m_EffectsSlider}, {m_MusicMute, m_MusicSlider}};
+    for (const auto& row : rows)
+        if (row.m_Box && row.m_Slider)
+            row.m_Slider->SetDimmed(row.m_Box->IsChecked() != 0);
+}
+
+int32_t CSoundOptions::OnChildCommand(CJWindow* child, int32_t code)
+{
+    const CIniSection& settings = GetIniSection();
+    if (code == 0 && child) {
+        if (child == m_DoneButton)
+            RequestClose();
+        const bool muted = (child == m_MasterMute || child == m_EffectsMute || child == m_MusicMute) &&
+                           static_cast<CJCheckBox*>(child)->IsChecked() != 0;
+        if (child == m_MasterMute) {
+            settings.WriteInt("Master Mute", muted ? 1 : 0);
+            ApplyMaster(m_MasterSlider->GetValue(), muted);
+        } else if (child == m_EffectsMute) {
+            settings.WriteInt("SFx Mute", muted ? 1 : 0);
+            ApplyEffects(m_EffectsSlider->GetValue(), muted);
+        } else if (child == m_MusicMute) {
+            // The playing music takes its level from the engine's music, which reads these keys.
+            settings.WriteInt("Music Mute", muted ? 1 : 0);
+        }
+        UpdateSliderStates();
+    } else if (code == 1 && child) {
+        if (child == m_MasterSlider) {
+            const int32_t value = m_MasterSlider->GetValue();
+            ApplyMaster(value, false);
+            settings.WriteInt("Master Volume", value);
+            settings.WriteInt("Master Mute", 0);
+            m_MasterMute->SetChecked(0);
+        } else if (child == m_EffectsSlider) {
+            const int32_t value = m_EffectsSlider->GetValue();
+            ApplyEffects(value, false);
+            settings.WriteFloat("SFx Voume", static_cast<float>(value) / kEffectsSpread + 0.5f);
+            settings.WriteInt("SFx Mute", 0);
+            m_EffectsMute->SetChecked(0);
+        } else if (child == m_MusicSlider) {
+            settings.WriteInt("Music Volume", m_MusicSlider->GetValue() - kSliderTop);
+            settings.WriteInt("Music Mute", 0);
+            m_MusicMute->SetChecked(0);
+        }
+        UpdateSliderStates();
+    }
+    return CMenuWindow::OnChildCommand(child, code);
+}

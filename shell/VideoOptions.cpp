@@ -1,0 +1,90 @@
+#include "shell/VideoOptions.h"
+
+#include "core/localisation/LocalizableText.h"
+#include "core/messages/Message.h"
+#include "core/settings/IniSection.h"
+#include "graphics/frames/screen/ScreenFrame.h"
+#include "ui/controls/JButton.h"
+#include "ui/controls/JSlider.h"
+#include "ui/controls/JStatic.h"
+#include "ui/controls/JTabControl.h"
+#include "ui/JSolidWindow.h"
+#include "shell/GameBase.h"
+
+#include "platform/gpu/GpuDevice.h"
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+CLocalizableText g_Title("Display Options");
+CLocalizableText g_General("General");
+CLocalizableText g_Info("Info");
+CLocalizableText g_Brightness("   Brightness:");
+CLocalizableText g_BackBuffers("Back Buffers:");
+CLocalizableText g_InVideoMemory("In Video memory");
+CLocalizableText g_InSystemMemory("In System memory");
+CLocalizableText g_Done(" Done ");
+
+// The slider's 0..100 covers the brightness 1.0..1.5.
+constexpr int32_t kBrightnessTop = 100;
+constexpr float kBrightnessSpan = 0.5f;
+
+// The screen keeps one back buffer; it lives in the drawing device's memory unless the device draws in software.
+CJString DescribeBackBuffers()
+{
+    const platform::GpuDevice* const device = GetScreenFrame().GetDevice();
+    const bool software = device && device->GetDescription().rfind("Software", 0) == 0;
+    CJString text("1 ");
+    text.Append(software ? g_InSystemMemory.GetString() : g_InVideoMemory.GetString());
+    return text;
+}
+
+} // namespace
+
+CVideoOptions::CVideoOptions(CJWindow* parent) : CMenuWindow(parent, g_Title.GetString())
+{
+    m_Tabs = new CJTabControl(this);
+    m_GeneralPage = new CJSolidWindow(this, g_General.GetString());
+    m_InfoPage = new CJSolidWindow(this, g_Info.GetString());
+
+    auto* const brightnessLabel = new CJStatic(m_GeneralPage, g_Brightness.GetString());
+    m_GeneralPage->AddChild(brightnessLabel, PlaceTopLeft);
+    m_BrightnessSlider = new CJSlider(m_GeneralPage, kBrightnessTop + 1, 0);
+    m_GeneralPage->AddChild(m_BrightnessSlider, PlaceRightOfPrevious);
+    m_BrightnessSlider->SetValue(
+        static_cast<int32_t>((GetScreenFrame().GetBrightness() - 1.0f) * (kBrightnessTop / kBrightnessSpan)), true);
+
+    // The screen draws 32-bit pixels, so the 16-bit pixel format has no row here.
+    auto* const buffersLabel = new CJStatic(m_InfoPage, g_BackBuffers.GetString());
+    m_InfoPage->AddChild(buffersLabel, PlaceTopLeft);
+    m_InfoPage->AddChild(new CJStatic(m_InfoPage, DescribeBackBuffers()), PlaceRightOfPrevious);
+
+    m_Tabs->AddPage(m_GeneralPage);
+    m_Tabs->AddPage(m_InfoPage);
+    m_Tabs->SelectPage(0);
+    AddChild(m_Tabs, PlaceTopLeft);
+    m_DoneButton = new CJButton(this, g_Done.GetString());
+    AddChild(m_DoneButton, PlaceBelowCentredPrevious);
+    SetDefaultButton(m_DoneButton);
+    SetCancelButton(m_DoneButton);
+}
+
+int32_t CVideoOptions::OnChildCommand(CJWindow* child, int32_t code)
+{
+    if (code == 1 && child && child == m_BrightnessSlider) {
+        const float brightness =
+            static_cast<float>(m_BrightnessSlider->GetValue()) * kBrightnessSpan / kBrightnessTop + 1.0f;
+        GetIniSection().WriteFloat("Screen Brightness", brightness);
+        GetScreenFrame().SetBrightness(brightness);
+        // The game object alone hears it: its screens may redraw their own pictures for the new level.
+        if (CGameBase* const game = GetGameBase()) {
+            CChangedGammaMessage changed(brightness);
+            game->HandleMessage(changed);
+        }
+    } else if (code == 0 && child && child == m_DoneButton) {
+        RequestClose();
+    }
+    return CMenuWindow::OnChildCommand(child, code);
+}
