@@ -1,18 +1,20 @@
 #include "core/input/CursorDrawing.h"
 
-// Stand-ins until the frame library provides sequences and frames: a cursor sequence has no frames yet, so nothing
-// is drawn and no cursor has bounds. The frame library replaces these three bodies.
+namespace {
 
-int32_t GetCursorFrameCount(const CSequence& /*sequence*/)
-{
-    return 0;
-}
+// What the mouse state does while no frame library stands behind the service: a cursor without frames.
+class CNoCursorDrawing final : public CCursorDrawingService {
+public:
+    int32_t GetFrameCount(const CSequence&) override { return 0; }
+    void DrawFrame(CFrameInterface&, const CCursorDrawing&) override {}
+    bool GetFrameBounds(const CCursorDrawing&, CRect&) override { return false; }
+};
 
-void DrawCursorFrame(CFrameInterface& /*target*/, const CCursorDrawing& /*cursor*/)
-{
-}
+} // namespace
 
-bool GetCursorFrameBounds(const CCursorDrawing& /*cursor*/, CRect& /*bounds*/)
+CService<CCursorDrawingService>& GetCursorDrawingService()
 {
-    return false;
+    static CNoCursorDrawing none;
+    static CService<CCursorDrawingService> service("Cursor Drawing", none);
+    return service;
 }

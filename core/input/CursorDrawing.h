@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/services/Service.h"
+
 #include <cstdint>
 
 class CFrame;
@@ -7,10 +9,9 @@ class CFrameInterface;
 class CSequence;
 struct CRect;
 
-// The software cursor as the mouse state hands it over for drawing. Sequences, frames and blit types belong to the
-// frame library, so the work that touches them is done there, behind the three calls below.
+// The software cursor as the mouse state hands it over for drawing.
 struct CCursorDrawing {
-    const CSequence* m_Sequence = nullptr;   // never null when handed over
+    CSequence* m_Sequence = nullptr;   // never null when handed over
     const CFrame* m_Shadow = nullptr;        // drawn under the cursor when set
     float m_ShadowOpacity = 1.0f;
     // The sequence's frame at the current time when set, else its frame at m_FrameIndex.
@@ -21,11 +22,17 @@ struct CCursorDrawing {
     int32_t m_Y = 0;
 };
 
-int32_t GetCursorFrameCount(const CSequence& sequence);
+// Sequences, frames and blit types belong to the frame library, so the drawing of the cursor is done there, behind
+// this service. Without it the cursor has no frames and draws nothing.
+class CCursorDrawingService {
+public:
+    virtual ~CCursorDrawingService() = default;
+    virtual int32_t GetFrameCount(const CSequence& sequence) = 0;
+    // The shadow first, through the transparent-mask blit type at the shadow opacity (the type's own opacity is
+    // put back after), then the cursor frame through the sequence's blit type.
+    virtual void DrawFrame(CFrameInterface& target, const CCursorDrawing& cursor) = 0;
+    // The chosen frame's rectangle moved to the cursor's position; false when the sequence has no such frame.
+    virtual bool GetFrameBounds(const CCursorDrawing& cursor, CRect& bounds) = 0;
+};
 
-// The shadow first, through the translucent blend blit type at the shadow opacity (the type's own opacity is put
-// back after), then the cursor frame through the sequence's blit type.
-void DrawCursorFrame(CFrameInterface& target, const CCursorDrawing& cursor);
-
-// The chosen frame's rectangle moved to the cursor's position; false when the sequence has no such frame.
-bool GetCursorFrameBounds(const CCursorDrawing& cursor, CRect& bounds);
+CService<CCursorDrawingService>& GetCursorDrawingService();

@@ -133,7 +133,7 @@ CSequence* CMouseState::SetCursorImage(CSequence* sequence, uint8_t option, bool
     m_StartAtLastFrame = startAtLastFrame;
     m_AnimateByTime = animateByTime;
     m_CursorImage = sequence;
-    const int32_t frameCount = sequence ? GetCursorFrameCount(*sequence) : 0;
+    const int32_t frameCount = sequence ? GetCursorDrawingService().Get().GetFrameCount(*sequence) : 0;
     if (startAtLastFrame) {
         // A sequence without frames must not leave the index at -1.
         m_CursorFrameIndex = static_cast<float>(std::max(frameCount - 1, 0));
@@ -161,13 +161,13 @@ void CMouseState::DrawCursor(CFrameInterface& target) const
 {
     CCursorDrawing cursor;
     if (DescribeCursor(cursor))
-        DrawCursorFrame(target, cursor);
+        GetCursorDrawingService().Get().DrawFrame(target, cursor);
 }
 
 bool CMouseState::GetCursorBounds(CRect& bounds) const
 {
     CCursorDrawing cursor;
-    return DescribeCursor(cursor) && GetCursorFrameBounds(cursor, bounds);
+    return DescribeCursor(cursor) && GetCursorDrawingService().Get().GetFrameBounds(cursor, bounds);
 }
 
 bool CMouseState::EnableCursorImage()

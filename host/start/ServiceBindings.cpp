@@ -1,5 +1,6 @@
 #include "host/start/ServiceBindings.h"
 
+#include "core/input/CursorDrawing.h"
 #include "core/services/DataProblemReports.h"
 #include "core/services/DisplayMapping.h"
 #include "core/services/SystemEvents.h"
@@ -7,6 +8,7 @@
 #include "graphics/frames/screen/3DViewSettings.h"
 #include "text/overlays/FrameOverlayControlsService.h"
 #include "ui/FrameOverlayControls.h"
+#include "graphics/frames/sequences/SequenceCursorDrawing.h"
 #include "ui/menus/ToolkitMenus.h"
 #include "ui/ScreenWindowForToolkit.h"
 #include "ui/services/LevelEditorWindowService.h"
@@ -62,6 +64,7 @@ void BindServices()
 {
     // The drawing floor and the shell serve the floors below them.
     GetDisplayMappingService().Bind(GetViewDisplayMapping());
+    GetCursorDrawingService().Bind(GetSequenceCursorDrawing());
     GetSystemEventPumpService().Bind(GetMessagePump());
     GetDataProblemReporterService().Bind(GetGameBaseDataProblemReporter());
     GetGameOptionsService().Bind(GetGameBaseOptions());

@@ -1,8 +1,13 @@
 // The window toolkit in the running game: StartGame on the headless back ends builds the root screen window, and
 // windows added to it take the queued mouse and keyboard input, close, and run their commands.
+#include "core/input/MouseState.h"
 #include "core/system/HostStartupRecord.h"
 #include "object/commands/Command.h"
+#include "graphics/frames/sequences/SequenceList.h"
+#include "sound/SoundList.h"
 #include "ui/controls/JButton.h"
+#include "ui/CursorTable.h"
+#include "ui/JFrameWindow.h"
 #include "ui/JMessageBox.h"
 #include "ui/ScreenWindow.h"
 #include "shell/GameBase.h"
@@ -174,6 +179,10 @@ TEST_F(WindowTreeInTheGame, AMessageBoxTakesAClickOnItsButtonRunsTheCommandAndCl
                             failures += "the command ran " + std::to_string(runs) + " times\n";
                         if (CScreenWindow::Get()->GetFrontChild())
                             failures += "the box is still open\n";
+                        // The click played the button's sound, which loads on its first play.
+                        const int32_t click = GetSoundList().Find("UI/Button Action.wav", -1);
+                        if (click < 0 || !GetSoundList().IsItemLoaded(click))
+                            failures += "the click played no sound\n";
                         Finish(failures);
                     },
                 }),
@@ -225,4 +234,48 @@ TEST_F(WindowTreeInTheGame, QuittingDuringALevelAsksFirstAndEscapeKeepsPlaying)
                 }),
                 testing::ExitedWithCode(0), "");
     EXPECT_TRUE(std::filesystem::exists(m_Folder / "Quit Asked Twice"));
+}
+
+TEST_F(WindowTreeInTheGame, TheWindowUnderThePointerChoosesTheCursorAndShowsItsTip)
+{
+    static CJFrameWindow* window = nullptr;
+    // The name of the sequence the mouse shows.
+    static const auto cursorName = [] {
+        CSequenceList& sequences = GetSequenceList();
+        for (uint32_t i = 0; i < sequences.GetCount(); ++i)
+            if (sequences.GetObjectAt(static_cast<int32_t>(i)) == GetMouseState().GetCursorImage())
+                return std::string(sequences.GetItemName(static_cast<int32_t>(i)));
+        return std::string("none");
+    };
+    EXPECT_EXIT(Play({
+                    [] {
+                        CScreenWindow* const root = CScreenWindow::Get();
+                        window = new CJFrameWindow(root, CJString("Fitting Room"));
+                        window->SetRectXYWH(100, 100, 300, 200);
+                        window->CreateCloseButton();
+                        window->CreateResizeHandle();
+                        root->AddChildOnTop(window);
+                        QueuePointerTo(CentreOf(*window->GetCloseButton()));
+                    },
+                    [] {
+                        std::string failures;
+                        if (std::string(CScreenWindow::Get()->GetToolTipText().GetText()) != "Close")
+                            failures += "the close button showed no tip\n";
+                        if (cursorName() != "Mouse Cursor")
+                            failures += "over a button the cursor is " + cursorName() + "\n";
+                        if (failures.empty())
+                            QueuePointerTo(CJWindow::CPoint{101, 200});
+                        else
+                            Finish(failures);
+                    },
+                    [] {
+                        std::string failures;
+                        if (cursorName() != "Can Move X Cursor")
+                            failures += "over the left border the cursor is " + cursorName() + "\n";
+                        if (!CScreenWindow::Get()->GetToolTipText().IsEmpty())
+                            failures += "the tip stayed over the bare window\n";
+                        Finish(failures);
+                    },
+                }),
+                testing::ExitedWithCode(0), "all held");
 }

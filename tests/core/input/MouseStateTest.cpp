@@ -1,5 +1,6 @@
 #include "core/input/MouseState.h"
 
+#include "core/input/CursorDrawing.h"
 #include "core/settings/IniSection.h"
 #include "core/system/SystemServices.h"
 #include "graphics/frames/screen/ScreenFrame.h"
@@ -54,8 +55,19 @@ private:
     std::string& m_Log;
 };
 
+// The stand-in addresses above are no sequences: the mouse state draws them through a cursor that has no frames.
+class CFramelessCursors final : public CCursorDrawingService {
+public:
+    int32_t GetFrameCount(const CSequence&) override { return 0; }
+    void DrawFrame(CFrameInterface&, const CCursorDrawing&) override {}
+    bool GetFrameBounds(const CCursorDrawing&, CRect&) override { return false; }
+};
+
 class MouseStateTest : public testing::Test {
 protected:
+    CFramelessCursors m_Cursors;
+    CServiceBinding<CCursorDrawingService> m_CursorsBinding{GetCursorDrawingService(), m_Cursors};
+
     void SetUp() override
     {
         // The mouse state is process-wide: start every test from released buttons, no clicks, no notches and no
