@@ -5,6 +5,9 @@
 #include "core/timing/PerformanceMonitor.h"
 #include "graphics/frames/screen/ScreenFrame.h"
 #include "shell/Application.h"
+#include "graphics/frames/frame/Frame.h"
+#include "ui/JWindow.h"
+#include "ui/ScreenWindow.h"
 #include "shell/GameWindow.h"
 #include "sound/FileList.h"
 #include "sound/Music.h"
@@ -254,4 +257,28 @@ TEST(GameBaseMusic, AStartTrackOfTheMusicFolderPlaysFromStartUpAndTheOtherTracks
     SetHostStartupRecord(nullptr);
     platform::UseRealClock();
     std::filesystem::current_path(oldFolder);
+TEST_F(GameBaseTest, TheRootWindowTakesTheAddedWindowsAndTellsWhetherOneIsOpenAndShown)
+{
+    CFrame screen;
+    screen.Create(320, 200, 32);
+    Game().SetupWindows(&screen, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(Game().GetRootWindow(), nullptr);
+    EXPECT_EQ(Game().GetRootWindow()->GetWidth(), 320);
+    EXPECT_FALSE(Game().GetWindowState(0));
+
+    auto* const centred = new CJWindow(nullptr);
+    centred->SetRectXYWH(0, 0, 100, 40);
+    Game().AddWindow(centred, true);
+    EXPECT_EQ(centred->GetRect().m_Left, (320 - 100) / 2);
+    EXPECT_TRUE(Game().GetWindowState(0));
+    EXPECT_TRUE(Game().GetWindowState(1));
+    centred->SetOpacity(0.3f);
+    EXPECT_FALSE(Game().GetWindowState(1)) << "a window fading in is not yet shown";
+
+    auto* const placed = new CJWindow(nullptr);
+    placed->SetRectXYWH(5, 6, 10, 10);
+    Game().AddWindow(placed, false);
+    EXPECT_EQ(placed->GetRect().m_Left, 5);
+    EXPECT_EQ(Game().GetRootWindow()->GetFrontChild(), placed);
+    Game().AddWindow(nullptr, true);
 }

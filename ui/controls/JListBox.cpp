@@ -590,6 +590,22 @@ void CJListBox::SelectItemByData(int32_t item, bool quiet)
         SetSelection(row, quiet);
 }
 
+bool CJListBox::SelectItemByDataOfWindow(int32_t item, CJWindow* window, bool quiet)
+{
+    if (!window)
+        return false;
+    if (auto* const list = dynamic_cast<CJListBox*>(window)) {
+        list->SelectItemByData(item, quiet);
+        return true;
+    }
+    for (CJWindow* child = window->GetFrontChild(); child; child = child->GetNextSibling())
+        if (auto* const list = dynamic_cast<CJListBox*>(child)) {
+            list->SelectItemByData(item, quiet);
+            return true;
+        }
+    return false;
+}
+
 CJString& CJListBox::GetCellToolTip(CJString& out, int32_t, int32_t)
 {
     out = CJString();

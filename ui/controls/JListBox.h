@@ -96,6 +96,8 @@ public:
     void SetList(CVirtualArray* list, const CListItemFilter* filter);
     // Removes the entry from the flat list and shows the list again.
     void RemoveListItem(int32_t index);
+    // SelectItemByData on the list box the window is or holds (a combo box's list); false when it holds none.
+    static bool SelectItemByDataOfWindow(int32_t item, CJWindow* window, bool quiet);
     // While set, showing a source again keeps the scroll where it was (for a refresh that must not jump).
     static bool& KeepScroll();
 

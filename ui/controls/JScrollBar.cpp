@@ -63,13 +63,16 @@ void CJScrollBar::SetRect(const CRect& rect)
     const bool attached = m_Target && m_Target == parent;
     CRect placed = rect;
     if (attached) {
-        const int32_t left = parent->GetScrollX() + parent->GetLeftInset();
-        const int32_t top = parent->GetScrollY() + parent->GetTopInset();
+        // Against the right (bottom) edge of what the parent shows, along its client area.
+        const int32_t scrollX = parent->GetScrollX();
+        const int32_t scrollY = parent->GetScrollY();
         if (IsVertical()) {
-            const int32_t x = left + parent->GetClientWidth();
+            const int32_t x = scrollX + parent->GetWidth() - rect.GetWidth();
+            const int32_t top = scrollY + parent->GetTopInset();
             placed = CRect{x, top, x + rect.GetWidth(), top + parent->GetClientHeight()};
         } else {
-            const int32_t y = top + parent->GetClientHeight();
+            const int32_t y = scrollY + parent->GetHeight() - rect.GetHeight();
+            const int32_t left = scrollX + parent->GetLeftInset();
             placed = CRect{left, y, left + parent->GetClientWidth(), y + rect.GetHeight()};
         }
     }

@@ -102,6 +102,15 @@ TEST_F(JComboBoxTest, AClickOnTheButtonOpensAClickOnARowChoosesAndAClickOutsideC
     EXPECT_EQ(SelectedText(*combo), "Silk") << "a press outside cancels";
 }
 
+TEST_F(JComboBoxTest, AnEntryIsChosenThroughTheWindowThatHoldsTheList)
+{
+    CJComboBox* const combo = MakeCombo(10);
+    EXPECT_TRUE(CJListBox::SelectItemByDataOfWindow(m_Fabrics.Find("Velvet", -1), combo, false));
+    EXPECT_EQ(SelectedText(*combo), "Velvet");
+    EXPECT_EQ(m_Parent->m_Codes, std::vector<int32_t>{1});
+    EXPECT_FALSE(CJListBox::SelectItemByDataOfWindow(0, m_Parent, false)) << "the parent holds a combo, no list";
+}
+
 TEST_F(JComboBoxTest, APopUpWithoutRoomBelowOpensAbove)
 {
     CJComboBox* const combo = MakeCombo(170);

@@ -7,7 +7,10 @@
 
 #include "../themes/ThemeTestSupport.h"
 
+#include "../ToolkitRootTest.h"
 #include "RecordingParentWindow.h"
+
+#include "platform/system/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -204,4 +207,55 @@ TEST_F(JScrollBarTest, WindowsMakeTheseBarsForTheirContent)
     CFrame canvas;
     MakeCanvas(canvas, 120, 120);
     view->Draw(&canvas);
+}
+
+namespace {
+
+using JScrollBarInTheTreeTest = ToolkitRootTest;
+
+} // namespace
+
+TEST_F(JScrollBarInTheTreeTest, AHeldTrackKeepsPagingOnTheDesktopsTimingUntilTheThumbIsUnderThePointer)
+{
+    platform::UseTestClock(20000);
+    ResetInput();
+    m_Root = std::make_unique<CScreenWindow>(&m_Canvas, &m_Font);
+    auto* const bar = Add(new CJScrollBar(nullptr, 1));
+    bar->SetRectXYWH(10, 0, 16, 100);
+    bar->SetRange(0.0f, 1000.0f);
+    bar->m_PageStep = 100.0f;
+    // In the track, below the thumb.
+    MoveTo(18, 70);
+    Press();
+    EXPECT_FLOAT_EQ(bar->GetPosition(), 100.0f) << "the press pages once";
+    platform::AdvanceTestClock(499);
+    Step();
+    EXPECT_FLOAT_EQ(bar->GetPosition(), 100.0f) << "nothing before the delay";
+    for (int i = 0; i < 40; ++i) {
+        platform::AdvanceTestClock(34);
+        Step();
+    }
+    EXPECT_EQ(bar->GetPressedPart(), CJScrollBar::PartThumb) << "the thumb reached the pointer and is dragged";
+    EXPECT_LE(bar->GetThumb().m_Top, 70);
+    EXPECT_GT(bar->GetThumb().m_Bottom, 70);
+    Release();
+    m_Root.reset();
+    platform::UseRealClock();
+}
+
+TEST_F(JScrollBarInTheTreeTest, ABarThatScrollsItsParentStaysOnTheVisibleArea)
+{
+    auto* const pane = Add(new CJWindow(nullptr));
+    pane->SetRectXYWH(20, 10, 100, 80);
+    pane->SetContentSize(100, 400);
+    // Attached by hand, as a pane of the editor is given its bar.
+    CJScrollBar* const bar = CJScrollBar::CreateFor(*pane, true);
+    pane->AddChild(bar, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+    bar->SetRectXYWH(84, 0, 16, 80);
+    for (const int32_t scroll : {0, 120, 320}) {
+        pane->SetScrollY(scroll);
+        EXPECT_EQ(bar->GetScreenRect().m_Top, 10) << scroll;
+        EXPECT_EQ(bar->GetScreenRect().m_Right, 20 + 100) << scroll;
+        EXPECT_EQ(bar->GetHeight(), 80) << scroll;
+    }
 }
