@@ -12,12 +12,12 @@
 
 namespace {
 
-CLocalizableText g_Title("Sound Options");
+CLocalizableText g_SoundTitle("Sound Options");
 CLocalizableText g_Master("Master Volume");
 CLocalizableText g_Effects("Sfx Volume", "Sound effects volume");
 CLocalizableText g_Music("Music Volume");
 CLocalizableText g_Mute("Mute");
-CLocalizableText g_Done("DONE");
+CLocalizableText g_SoundDone("DONE");
 // Words of the game's own sound screens, registered here so they enter the translation file.
 CLocalizableText g_Voiceovers("Voiceovers");
 CLocalizableText g_On("On");
@@ -49,7 +49,7 @@ void ApplyEffects(int32_t sliderValue, bool muted)
 
 } // namespace
 
-CSoundOptions::CSoundOptions(CJWindow* parent) : CMenuWindow(parent, g_Title.GetString())
+CSoundOptions::CSoundOptions(CJWindow* parent) : CMenuWindow(parent, g_SoundTitle.GetString())
 {
     const CIniSection& settings = GetIniSection();
     // One row: a label, a mute box to its right and a slider to the right of that.
@@ -75,7 +75,7 @@ CSoundOptions::CSoundOptions(CJWindow* parent) : CMenuWindow(parent, g_Title.Get
         slider->SetWidth(m_MasterSlider->GetWidth());
         GrowToFit(slider, kDefaultOffset);
     }
-    m_DoneButton = new CJButton(this, g_Done.GetString());
+    m_DoneButton = new CJButton(this, g_SoundDone.GetString());
     AddChild(m_DoneButton, PlaceBelowCentredPrevious);
     SetDefaultButton(m_DoneButton);
     SetCancelButton(m_DoneButton);

@@ -18,14 +18,14 @@
 
 namespace {
 
-CLocalizableText g_Title("Display Options");
+CLocalizableText g_DisplayTitle("Display Options");
 CLocalizableText g_General("General");
 CLocalizableText g_Info("Info");
 CLocalizableText g_Brightness("   Brightness:");
 CLocalizableText g_BackBuffers("Back Buffers:");
 CLocalizableText g_InVideoMemory("In Video memory");
 CLocalizableText g_InSystemMemory("In System memory");
-CLocalizableText g_Done(" Done ");
+CLocalizableText g_DisplayDone(" Done ");
 
 // The slider's 0..100 covers the brightness 1.0..1.5.
 constexpr int32_t kBrightnessTop = 100;
@@ -43,7 +43,7 @@ CJString DescribeBackBuffers()
 
 } // namespace
 
-CVideoOptions::CVideoOptions(CJWindow* parent) : CMenuWindow(parent, g_Title.GetString())
+CVideoOptions::CVideoOptions(CJWindow* parent) : CMenuWindow(parent, g_DisplayTitle.GetString())
 {
     m_Tabs = new CJTabControl(this);
     m_GeneralPage = new CJSolidWindow(this, g_General.GetString());
@@ -65,7 +65,7 @@ CVideoOptions::CVideoOptions(CJWindow* parent) : CMenuWindow(parent, g_Title.Get
     m_Tabs->AddPage(m_InfoPage);
     m_Tabs->SelectPage(0);
     AddChild(m_Tabs, PlaceTopLeft);
-    m_DoneButton = new CJButton(this, g_Done.GetString());
+    m_DoneButton = new CJButton(this, g_DisplayDone.GetString());
     AddChild(m_DoneButton, PlaceBelowCentredPrevious);
     SetDefaultButton(m_DoneButton);
     SetCancelButton(m_DoneButton);

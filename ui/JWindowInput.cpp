@@ -13,16 +13,13 @@
 #include "ui/JWindowDefaults.h"
 #include "ui/ScreenWindow.h"
 #include "ui/services/ScreenWindowService.h"
+#include "ui/ModifierKeys.h"
+#include "ui/ToolkitSounds.h"
 
 #include <algorithm>
 #include <cstdint>
 
 namespace {
-
-bool IsShiftHeld()
-{
-    return IsKeyDown(42) || IsKeyDown(54);
-}
 
 // The root screen window of the window's tree, or null for a tree that has none (a test's, a browser sample's).
 CScreenWindow* FindScreenWindow(CJWindow& window)
@@ -228,8 +225,7 @@ bool CJWindow::OnHotKeyChar(int32_t key)
     }
     if (!disabledMatch)
         return false;
-    CPlaySoundMessage error{CJString("Player Error.wav")};
-    GetGamePlugInList().Broadcast(error);
+    PlayToolkitSound(kPlayerErrorSound);
     return true;
 }
 

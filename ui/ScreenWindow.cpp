@@ -11,6 +11,7 @@
 #include "text/fonts/Font.h"
 #include "ui/CursorTable.h"
 #include "ui/JWindowDefaults.h"
+#include "ui/ModifierKeys.h"
 
 #include "platform/system/Clock.h"
 
@@ -29,16 +30,6 @@ constexpr int32_t kToolTipBottomRoom = 3;
 constexpr int32_t kToolTipLeftRoom = 2;
 // A tip wraps to this share of the screen's width.
 constexpr float kToolTipWidthShare = 0.8f;
-
-bool IsShiftHeld()
-{
-    return IsKeyDown(42) || IsKeyDown(54);
-}
-
-bool IsCtrlHeld()
-{
-    return IsKeyDown(29) || IsKeyDown(285);
-}
 
 bool IsAltHeld()
 {

@@ -34,7 +34,7 @@ namespace {
 
 using platform::MessageKind;
 
-platform::Message Make(MessageKind kind)
+platform::Message MakeRecord(MessageKind kind)
 {
     platform::Message message;
     message.kind = kind;
@@ -43,7 +43,7 @@ platform::Message Make(MessageKind kind)
 
 void QueueButton(MessageKind kind, const CJWindow::CPoint& point, uint32_t held)
 {
-    platform::Message message = Make(kind);
+    platform::Message message = MakeRecord(kind);
     message.x = point.m_X;
     message.y = point.m_Y;
     message.button = 0;
@@ -59,7 +59,7 @@ void QueuePointerTo(const CJWindow::CPoint& point)
 
 void QueueTyped(int character)
 {
-    platform::Message typed = Make(MessageKind::Char);
+    platform::Message typed = MakeRecord(MessageKind::Char);
     typed.character = character;
     platform::QueueHeadlessMessage(typed);
 }
@@ -92,10 +92,10 @@ public:
 private:
     static void QueueNextLook(const std::shared_ptr<CScenario>& scenario)
     {
-        platform::Message step = Make(MessageKind::AdvanceClock);
+        platform::Message step = MakeRecord(MessageKind::AdvanceClock);
         step.milliseconds = 17;
         platform::QueueHeadlessMessage(step);
-        platform::QueueHeadlessMessage(Make(MessageKind::EndOfPass));
+        platform::QueueHeadlessMessage(MakeRecord(MessageKind::EndOfPass));
         platform::QueueHeadlessProbe([scenario] { scenario->Look(scenario); });
     }
 
@@ -142,7 +142,7 @@ protected:
     [[noreturn]] void Play(std::vector<CScenario::CStep> steps)
     {
         platform::SetFreeDiskBytesOverride(uint64_t{1} << 40);
-        platform::Message activate = Make(MessageKind::Activate);
+        platform::Message activate = MakeRecord(MessageKind::Activate);
         activate.activeState = 1;
         platform::QueueHeadlessMessage(activate);
         CScenario::Start(std::move(steps));
@@ -197,7 +197,7 @@ TEST_F(WindowTreeInTheGame, QuittingDuringALevelAsksFirstAndEscapeKeepsPlaying)
     EXPECT_EXIT(Play({
                     [] {
                         binding = std::make_unique<CServiceBinding<CLevelFlowService>>(GetLevelFlowService(), level);
-                        platform::QueueHeadlessMessage(Make(MessageKind::Close));
+                        platform::QueueHeadlessMessage(MakeRecord(MessageKind::Close));
                     },
                     [] {
                         auto* const box = dynamic_cast<CJMessageBox*>(CScreenWindow::Get()->GetFrontChild());
@@ -210,7 +210,7 @@ TEST_F(WindowTreeInTheGame, QuittingDuringALevelAsksFirstAndEscapeKeepsPlaying)
                     [] {
                         if (CScreenWindow::Get()->GetFrontChild())
                             Finish("Esc left the quit box open\n");
-                        platform::QueueHeadlessMessage(Make(MessageKind::Close));
+                        platform::QueueHeadlessMessage(MakeRecord(MessageKind::Close));
                     },
                     [] {
                         auto* const box = dynamic_cast<CJMessageBox*>(CScreenWindow::Get()->GetFrontChild());

@@ -3,15 +3,15 @@
 #include "core/settings/IniSection.h"
 #include "core/system/HostStartupRecord.h"
 #include "core/timing/PerformanceMonitor.h"
-#include "graphics/frames/screen/ScreenFrame.h"
-#include "shell/Application.h"
 #include "graphics/frames/frame/Frame.h"
-#include "ui/JWindow.h"
-#include "ui/ScreenWindow.h"
-#include "shell/GameWindow.h"
+#include "graphics/frames/screen/ScreenFrame.h"
 #include "sound/FileList.h"
 #include "sound/Music.h"
 #include "sound/SoundDevice.h"
+#include "ui/JWindow.h"
+#include "ui/ScreenWindow.h"
+#include "shell/Application.h"
+#include "shell/GameWindow.h"
 #include "support/TempFolder.h"
 
 #include "platform/audio/AudioDevice.h"
@@ -257,6 +257,8 @@ TEST(GameBaseMusic, AStartTrackOfTheMusicFolderPlaysFromStartUpAndTheOtherTracks
     SetHostStartupRecord(nullptr);
     platform::UseRealClock();
     std::filesystem::current_path(oldFolder);
+}
+
 TEST_F(GameBaseTest, TheRootWindowTakesTheAddedWindowsAndTellsWhetherOneIsOpenAndShown)
 {
     CFrame screen;

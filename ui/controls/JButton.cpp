@@ -13,6 +13,7 @@
 #include "ui/themes/ButtonSkin.h"
 #include "ui/themes/JWindowAlphaTheme.h"
 #include "ui/WindowDrawingTarget.h"
+#include "ui/ToolkitSounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -371,15 +372,9 @@ void CJButton::Execute()
         NotifyParent(0);
 }
 
-void CJButton::BroadcastSound(const char* name)
-{
-    CPlaySoundMessage message{CJString(name)};
-    GetGamePlugInList().Broadcast(message);
-}
-
 void CJButton::PlayClickSound()
 {
-    BroadcastSound("UI/Button Action.wav");
+    PlayToolkitSound(kButtonActionSound);
 }
 
 void CJButton::PlayHoverSound()

@@ -110,10 +110,6 @@ protected:
     // The ring member whose next member is this one.
     CJButton* GetPreviousInGroup() const;
     bool IsInGroup() const { return m_NextInGroup != nullptr; }
-    // Click sounds go to the game's plug-ins by name, which play them from the sound list.
-    static void BroadcastSound(const char* name);
-    // The sound a two-state control plays when it switches.
-    static constexpr const char* kSwitchSound = "UI/Button Switch.wav";
 
 private:
     void Initialize(CJButton* previousInGroup);

@@ -5,6 +5,7 @@
 #include "text/fonts/Font.h"
 #include "ui/DimmedDrawingScope.h"
 #include "ui/themes/Bevel.h"
+#include "ui/ToolkitSounds.h"
 
 #include <algorithm>
 
@@ -114,5 +115,5 @@ void CJCheckBox::Click()
 
 void CJCheckBox::PlayClickSound()
 {
-    BroadcastSound(kSwitchSound);
+    PlayToolkitSound(kButtonSwitchSound);
 }

@@ -15,6 +15,8 @@
 #include "ui/services/MenusService.h"
 #include "ui/themes/Bevel.h"
 #include "ui/WindowDrawingTarget.h"
+#include "ui/ModifierKeys.h"
+#include "ui/ToolkitSounds.h"
 
 #include <algorithm>
 #include <utility>
@@ -23,22 +25,6 @@ namespace {
 
 constexpr int32_t kTextCursor = 1;
 constexpr int32_t kCaretPageSteps = 20;
-
-bool IsShiftHeld()
-{
-    return IsKeyDown(42) || IsKeyDown(54);
-}
-
-bool IsCtrlHeld()
-{
-    return IsKeyDown(29) || IsKeyDown(285);
-}
-
-void PlayErrorSound()
-{
-    CPlaySoundMessage message{CJString("Player Error.wav")};
-    GetGamePlugInList().Broadcast(message);
-}
 
 bool IsNumberCharacter(int32_t c)
 {
@@ -162,7 +148,7 @@ bool CJEdit::IsValid(const CJString& text)
     const float value = text.ToFloat();
     if (value >= m_Minimum && value <= m_Maximum)
         return true;
-    PlayErrorSound();
+    PlayToolkitSound(kPlayerErrorSound);
     return false;
 }
 
@@ -332,7 +318,7 @@ bool CJEdit::TypeCharacter(int32_t character, const CJString& before)
     if (m_UpperCase && character >= 'a' && character <= 'z')
         character += 'A' - 'a';
     if ((m_NumbersOnly && !IsNumberCharacter(character)) || m_ForbiddenCharacters.Find(character) >= 0) {
-        PlayErrorSound();
+        PlayToolkitSound(kPlayerErrorSound);
         return false;
     }
     CJString text = GetText();
@@ -353,7 +339,7 @@ bool CJEdit::TypeCharacter(int32_t character, const CJString& before)
         StoreText(text);
         m_Caret = m_SelectionEnd = m_Anchor = at + 1;
     } else {
-        PlayErrorSound();
+        PlayToolkitSound(kPlayerErrorSound);
     }
     ApplyValidity(before);
     return true;

@@ -12,6 +12,7 @@
 #include "text/fonts/Font.h"
 #include "ui/controls/JHeader.h"
 #include "ui/controls/JScrollBar.h"
+#include "ui/ToolkitSounds.h"
 
 #include "platform/system/Clock.h"
 
@@ -22,7 +23,7 @@
 namespace {
 
 // A tree whose flat list has fewer entries opens with every folder expanded.
-constexpr uint32_t kSmallListEntries = 15;
+constexpr uint32_t kSmallTreeEntries = 15;
 // Typed search characters belong together while they come within this time of each other.
 constexpr uint32_t kSearchMemoryMs = 2000;
 // A line mask has a bit per depth; deeper rows share the last one.
@@ -121,8 +122,7 @@ void CJListBox::SetTree(CVirtualTree* source, const CListItemFilter* filter, boo
             Expand(0);
         } else {
             AddChildren(root, 0, 0, 0);
-            const CVirtualArray* const list = source->GetSource();
-            if (list && list->GetCount() < kSmallListEntries)
+            if (IsSmallTree(*source))
                 ExpandAll();
         }
     }
@@ -590,6 +590,12 @@ void CJListBox::SelectItemByData(int32_t item, bool quiet)
         SetSelection(row, quiet);
 }
 
+bool CJListBox::IsSmallTree(const CVirtualTree& source)
+{
+    const CVirtualArray* const list = source.GetSource();
+    return list && list->GetCount() < kSmallTreeEntries;
+}
+
 bool CJListBox::SelectItemByDataOfWindow(int32_t item, CJWindow* window, bool quiet)
 {
     if (!window)
@@ -681,8 +687,7 @@ bool CJListBox::OnMouseWheel(int32_t notches, const CPoint&)
 
 void CJListBox::PlayErrorSound()
 {
-    CPlaySoundMessage error{CJString("Player Error.wav")};
-    GetGamePlugInList().Broadcast(error);
+    PlayToolkitSound(kPlayerErrorSound);
 }
 
 int32_t CJListBox::SelectableFrom(int32_t from, int32_t step) const

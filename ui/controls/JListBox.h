@@ -158,6 +158,8 @@ protected:
     int32_t GetRowRight();
     // The part of a row text shown in a header column: the text between that column's tabs.
     static CJString GetColumnText(const CJString& text, int32_t column);
+    // Whether the tree's flat list is small enough for every folder to show open (fewer than 15 entries).
+    static bool IsSmallTree(const CVirtualTree& source);
     // The widest row text, and whether any row is a folder.
     void MeasureWidths();
 

@@ -17,7 +17,6 @@ constexpr int32_t kUnlimitedColumns = 999999;
 constexpr int32_t kMostRows = 20;
 // A tree's folders open inside the pop-up, so it is made room for as if it had this many rows more.
 constexpr int32_t kRoomForFolders = 30;
-constexpr uint32_t kSmallListEntries = 15;
 
 } // namespace
 
@@ -28,8 +27,7 @@ CJPopUpListBox::CJPopUpListBox(CJComboBox& owner, CVirtualTree* source, const CL
     SetTransparentRecursive(false);
     SetModal(true);
     int32_t rows = GetRowCount();
-    const CVirtualArray* const list = source ? source->GetSource() : nullptr;
-    if (HasFolders() && !(list && list->GetCount() < kSmallListEntries))
+    if (HasFolders() && !(source && IsSmallTree(*source)))
         rows += kRoomForFolders;
     SetVisibleRows(std::min(rows, kMostRows));
 

@@ -1,4 +1,5 @@
 #include "ui/controls/JRadioButton.h"
+#include "ui/ToolkitSounds.h"
 
 bool CJRadioButton::OnHotKey()
 {
@@ -19,5 +20,5 @@ void CJRadioButton::Click()
 
 void CJRadioButton::PlayClickSound()
 {
-    BroadcastSound(kSwitchSound);
+    PlayToolkitSound(kButtonSwitchSound);
 }

@@ -8,6 +8,7 @@
 #include "text/fonts/Font.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JEdit.h"
+#include "ui/ToolkitSounds.h"
 
 namespace {
 
@@ -17,12 +18,6 @@ CJString Glyph(uint32_t code)
 {
     const unsigned short text[2] = {static_cast<unsigned short>(code), 0};
     return CJString(text);
-}
-
-void PlayErrorSound()
-{
-    CPlaySoundMessage message{CJString("Player Error.wav")};
-    GetGamePlugInList().Broadcast(message);
 }
 
 } // namespace
@@ -80,10 +75,10 @@ void CJSpin::Step(float delta)
     float value = m_Edit->GetText().ToFloat() + delta;
     if (m_Minimum != 0.0f || m_Maximum != 0.0f) {
         if (value < m_Minimum) {
-            PlayErrorSound();
+            PlayToolkitSound(kPlayerErrorSound);
             value = m_Minimum;
         } else if (value > m_Maximum) {
-            PlayErrorSound();
+            PlayToolkitSound(kPlayerErrorSound);
             value = m_Maximum;
         }
     }

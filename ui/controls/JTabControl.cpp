@@ -11,6 +11,8 @@
 #include "text/fonts/Font.h"
 #include "ui/themes/Bevel.h"
 #include "ui/WindowDrawingTarget.h"
+#include "ui/ModifierKeys.h"
+#include "ui/ToolkitSounds.h"
 
 #include <algorithm>
 
@@ -22,16 +24,6 @@ const CJString& TabControlWindowText()
 {
     static const CJString text("~CJTabControl");
     return text;
-}
-
-bool IsCtrlHeld()
-{
-    return IsKeyDown(29) || IsKeyDown(285);
-}
-
-bool IsShiftHeld()
-{
-    return IsKeyDown(42) || IsKeyDown(54);
 }
 
 } // namespace
@@ -83,8 +75,7 @@ void CJTabControl::SwitchTo(int32_t index, bool silent)
     if (!page || index == m_CurrentPage)
         return;
     if (!silent) {
-        CPlaySoundMessage sound{CJString("UI/Button Switch.wav")};
-        GetGamePlugInList().Broadcast(sound);
+        PlayToolkitSound(kButtonSwitchSound);
     }
     page->Show(true, false);
     BringChildToFront(page);

@@ -1,4 +1,5 @@
 #include "ui/controls/JToggleRadioButton.h"
+#include "ui/ToolkitSounds.h"
 
 void CJToggleRadioButton::Click()
 {
@@ -9,5 +10,5 @@ void CJToggleRadioButton::Click()
 
 void CJToggleRadioButton::PlayClickSound()
 {
-    BroadcastSound(kSwitchSound);
+    PlayToolkitSound(kButtonSwitchSound);
 }

@@ -13,6 +13,7 @@
 #include "ui/themes/JWindowClassicTheme.h"
 
 #include "../themes/ThemeTestSupport.h"
+#include "../ToolkitRootTest.h"
 
 #include "RecordingParentWindow.h"
 
@@ -25,18 +26,6 @@
 namespace {
 
 using CPoint = CJWindow::CPoint;
-
-class CSoundRecorder : public CGamePlugIn {
-public:
-    bool HandleMessage(CMessage& message) override
-    {
-        if (message.GetType() != CPlaySoundMessage::GetTypeId())
-            return false;
-        m_Sounds.emplace_back(static_cast<CPlaySoundMessage&>(message).m_SoundName.GetText());
-        return true;
-    }
-    std::vector<std::string> m_Sounds;
-};
 
 // Menus that count the context menus asked for, and open none.
 class CMenuCounter final : public CMenusService {

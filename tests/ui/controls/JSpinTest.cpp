@@ -11,6 +11,7 @@
 #include "ui/themes/JWindowClassicTheme.h"
 
 #include "../themes/ThemeTestSupport.h"
+#include "../ToolkitRootTest.h"
 
 #include "RecordingParentWindow.h"
 
@@ -35,13 +36,6 @@ public:
         return true;
     }
     int m_Count = 0;
-};
-
-class CCountingCommand : public CCommand {
-public:
-    explicit CCountingCommand(int& count) : m_Count(&count) {}
-    void Execute() override { ++*m_Count; }
-    int* m_Count;
 };
 
 class JSpinTest : public testing::Test {

@@ -13,7 +13,7 @@
 namespace {
 
 // A frame of one opaque colour, its hot spot at its upper-left corner's (-left, -top).
-CFrame* MakeFrame(int32_t width, int32_t height, int32_t left, int32_t top, uint8_t red)
+CFrame* MakeCursorFrame(int32_t width, int32_t height, int32_t left, int32_t top, uint8_t red)
 {
     auto* const frame = new CFrame;
     frame->Create(width, height, 32);
@@ -30,8 +30,8 @@ TEST(SequenceCursorDrawing, TheMouseDrawsTheCursorsChosenFrameWithItsHotSpotAtTh
 {
     CSequence cursor;
     cursor.ResetToDefaults();
-    cursor.AddFrame(MakeFrame(3, 2, -1, 0, 100));
-    cursor.AddFrame(MakeFrame(2, 2, 0, 0, 200));
+    cursor.AddFrame(MakeCursorFrame(3, 2, -1, 0, 100));
+    cursor.AddFrame(MakeCursorFrame(2, 2, 0, 0, 200));
     CMouseState& mouse = GetMouseState();
     const bool enabled = mouse.EnableCursorImage();
     mouse.SetCursorImage(&cursor, 0, true, false);
