@@ -12,6 +12,7 @@
 #include "text/overlays/FrameOverlayLookups.h"
 #include "text/overlays/FrameOverlayTransformScope.h"
 #include "ui/controls/JButton.h"
+#include "ui/controls/JButtonProxyDrawTemplate.h"
 #include "ui/controls/JCheckBox.h"
 #include "ui/controls/JImageCheckBox.h"
 #include "ui/JFrameWindow.h"
@@ -27,18 +28,28 @@ namespace {
 // A "Maximum Size" of 5 pixels or less is no limit.
 constexpr int32_t kSmallestMaximumSize = 5;
 
+// The control of class TControl, or its form that the layout draws itself; the overlay then points at the part
+// it draws through.
+template <class TControl>
+TControl* MakeControl(CFrameOverlayButton& overlay, CJWindow& holder, const CJString& caption)
+{
+    if (!overlay.IsDrawnByLayout())
+        return new TControl(&holder, caption);
+    auto* const control = new CJButtonProxyDrawTemplate<TControl>(&holder, caption);
+    overlay.SetProxyDrawControl(control);
+    return control;
+}
+
 // The button, check box or image check box the overlay asks for, built under the holder that lends its theme.
-// The layout would draw a button found through a timeline or drawn in its own order itself; until the toolkit
-// offers controls drawn by their owner, such a button is a plain one that the window tree draws.
-CJButton* BuildControl(const CFrameOverlayButton& overlay, CJWindow& holder, const CJString& caption)
+CJButton* BuildControl(CFrameOverlayButton& overlay, CJWindow& holder, const CJString& caption)
 {
     if (!overlay.m_IsCheckBox)
-        return new CJButton(&holder, caption);
+        return MakeControl<CJButton>(overlay, holder, caption);
     CFrame* const checked = overlay.m_CheckedImage != 0 ? FindOverlayImage(overlay.m_CheckedImage) : nullptr;
     CFrame* const unchecked = overlay.m_UncheckedImage != 0 ? FindOverlayImage(overlay.m_UncheckedImage) : nullptr;
     if (!checked || !unchecked)
-        return new CJCheckBox(&holder, caption);
-    auto* const box = new CJImageCheckBox(&holder, caption);
+        return MakeControl<CJCheckBox>(overlay, holder, caption);
+    CJImageCheckBox* const box = MakeControl<CJImageCheckBox>(overlay, holder, caption);
     box->SetCheckedImage(checked);
     box->SetImage(unchecked);
     box->SetFallbackImage(unchecked);
@@ -124,7 +135,11 @@ void CFrameOverlayControls::MoveWindowBy(CJWindow& window, int32_t dx, int32_t d
 
 void CFrameOverlayControls::DrawWindow(CJWindow& window, CFrameOverlayDrawParams& params)
 {
-    DrawAtOwnPlace(window, params.m_pTarget);
+    // A control the layout would draw itself draws nothing of its own accord: its picture comes through its part.
+    if (auto* const proxied = dynamic_cast<CJWindowControlProxyDrawMixIn*>(&window))
+        proxied->DrawProxied(params.m_pTarget);
+    else
+        DrawAtOwnPlace(window, params.m_pTarget);
 }
 
 void CFrameOverlayControls::DeleteWindow(CJWindow* window)

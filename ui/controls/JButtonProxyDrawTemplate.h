@@ -42,10 +42,10 @@ public:
     {
         DrawControl(*this, frame, [this](CFrameInterface* target) { TControl::Draw(target); });
     }
-    void GetCentre(float& x, float& y) override
+    void GetCentre(CFrameInterface::CFloatPoint& centre) override
     {
         const CRect& rect = this->GetRect();
-        x = static_cast<float>(rect.m_Left + rect.m_Right) * 0.5f;
-        y = static_cast<float>(rect.m_Top + rect.m_Bottom) * 0.5f;
+        centre.m_X = static_cast<float>(rect.m_Left + rect.m_Right) * 0.5f;
+        centre.m_Y = static_cast<float>(rect.m_Top + rect.m_Bottom) * 0.5f;
     }
 };

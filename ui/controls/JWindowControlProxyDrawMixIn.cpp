@@ -1,16 +1,9 @@
 #include "ui/controls/JWindowControlProxyDrawMixIn.h"
 
-#include "object/pointers/PointerToBeNulledArray.h"
 #include "graphics/frames/proxies/OffsetClippedProxyFrame.h"
 #include "ui/JWindow.h"
 #include "ui/JWindowDefaults.h"
 #include "ui/WindowDrawingTarget.h"
-
-CJWindowControlProxyDrawMixIn::~CJWindowControlProxyDrawMixIn()
-{
-    delete m_PointerToBeNulledArray;
-    m_PointerToBeNulledArray = nullptr;
-}
 
 bool CJWindowControlProxyDrawMixIn::IsInputEnabled()
 {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "object/pointers/PointerToBeNulledArray.h"
-#include "object/pointers/SmartPointerToBeNulledTemplate.h"
+#include "text/overlays/FrameOverlayProxyDrawPart.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,20 +10,11 @@ class CJWindow;
 
 // What a control drawn by its owner carries: it lives in the window tree for its input, but the tree draws nothing
 // of it; the owner (a layout's button overlay) draws it where and when it wants, and switches its input on and off.
-class CJWindowControlProxyDrawMixIn {
+// Weak pointers to it (the layouts' CFrameOverlayProxyDrawPointer) read null once the control is deleted.
+class CJWindowControlProxyDrawMixIn : public CFrameOverlayProxyDrawPart {
 public:
-    CJWindowControlProxyDrawMixIn() = default;
-    // Nulls every weak pointer to the mix-in.
-    virtual ~CJWindowControlProxyDrawMixIn();
-    CJWindowControlProxyDrawMixIn(const CJWindowControlProxyDrawMixIn&) = delete;
-    CJWindowControlProxyDrawMixIn& operator=(const CJWindowControlProxyDrawMixIn&) = delete;
-
-    // Draws the control into the frame as the tree would draw it as a child of its parent.
-    virtual void DrawProxied(CFrameInterface* frame) = 0;
-    // The centre of the control's rectangle in its parent's coordinates.
-    virtual void GetCentre(float& x, float& y) = 0;
-    virtual bool IsInputEnabled();
-    virtual void SetInputEnabled(bool enabled);
+    bool IsInputEnabled() override;
+    void SetInputEnabled(bool enabled) override;
 
 protected:
     // The shared drawing: the control's own drawing under its mapping, then, while its input is on, its focus
@@ -34,15 +24,7 @@ protected:
     bool IsDrawingFrame() const { return m_DrawingFrame; }
 
 private:
-    friend class CNonCObjectPointerToBeNulledArrayAccessor<CJWindowControlProxyDrawMixIn>;
-
-    CPointerToBeNulledArray* m_PointerToBeNulledArray = nullptr;
     int32_t m_Reserved = 0;
     bool m_InputEnabled = false;
     bool m_DrawingFrame = false;
 };
-
-// A weak pointer to a proxy-drawn control: it reads null once the control is deleted.
-using CProxyDrawPointer =
-    CSmartPointerToBeNulledTemplate<CJWindowControlProxyDrawMixIn, CPointerToBeNulledArray,
-                                    CNonCObjectPointerToBeNulledArrayAccessor<CJWindowControlProxyDrawMixIn>>;

@@ -78,16 +78,15 @@ TEST_F(JButtonProxyDrawTemplateTest, ShowsOnlyWhereItsOwnerDrawsIt)
     EXPECT_EQ(owners.GetPixel(10, 30) >> 24, 0u);
     EXPECT_NE(owners.GetPixel(20, 30) >> 24, 0u);
 
-    float x = 0;
-    float y = 0;
-    m_Button->GetCentre(x, y);
-    EXPECT_FLOAT_EQ(x, 40.0f);
-    EXPECT_FLOAT_EQ(y, 30.0f);
+    CFrameInterface::CFloatPoint centre{};
+    m_Button->GetCentre(centre);
+    EXPECT_FLOAT_EQ(centre.m_X, 40.0f);
+    EXPECT_FLOAT_EQ(centre.m_Y, 30.0f);
 }
 
 TEST_F(JButtonProxyDrawTemplateTest, WeakPointersToTheControlReadNullOnceItIsGone)
 {
-    CProxyDrawPointer pointer(new CJButtonProxyDrawTemplate<CJCheckBox>(nullptr, "Hemmed"));
+    CFrameOverlayProxyDrawPointer pointer(new CJButtonProxyDrawTemplate<CJCheckBox>(nullptr, "Hemmed"));
     ASSERT_NE(pointer.Get(), nullptr);
     delete dynamic_cast<CJWindow*>(pointer.Get());
     EXPECT_EQ(pointer.Get(), nullptr);
