@@ -3,16 +3,19 @@
 
   data/Resources/-MenuScreen_Backdrop.TGA   the main menu's backdrop, 1024 x 768: a costume shop's back wall with
                                             striped paper, a rail of hanging garments and a velvet curtain
-  data/Resources/-Menu Button.TGA           a brass-edged plaque behind a menu button, 240 x 52, and its
-  data/Resources/-Menu Button Hover.TGA     lit and pressed looks
-  data/Resources/-Menu Button Pressed.TGA
+  data/Resources/-Menu Button/              a brass-edged plaque behind a menu button, 240 x 52; the bright rim
+  data/Resources/-Menu Button Hover/        and glow laid over it under the pointer; its pressed look: one-image
+  data/Resources/-Menu Button Pressed/      sequences whose hot spot is their top-left corner, as a button draws
+                                            its images from its own corner
   data/Resources/-Panel.TGA                 the plaque behind the HUD's figures, 320 x 96
+  data/Resources/-Options Board.TGA         the board behind the options menu, 480 x 600: burgundy velvet in a
+                                            walnut frame, with a gold running stitch inside the frame
   data/Resources/-Loading Bar.TGA           the empty loading bar, 400 x 24, and its fill
   data/Resources/-Loading Bar Fill.TGA
   data/Resources/-Spool 0.TGA .. -Spool 6.TGA   a spool of thread filling as loading goes on, 48 x 48
   data/Resources/-Title Letter A.TGA .. -Title Letter Z.TGA   capitals made of gold sequins, 44 x 60, for titles
 
-Pictures hang on their middles, as the game loads single images. Run from the source root:
+Other pictures hang on their middles, as the game loads single images. Run from the source root:
 python3 tools/make_layout_images.py
 """
 import math
@@ -131,6 +134,45 @@ def plaque(width, height, fill, edge):
     return pixel
 
 
+def board(width, height):
+    """Velvet with a soft nap in a walnut frame; a running stitch of gold thread follows the frame inside."""
+    def pixel(x, y):
+        distance = rounded_box(width, height, 18, x, y)
+        alpha = coverage(distance)
+        if alpha <= 0:
+            return 0, 0, 0, 0
+        if distance > -12:
+            grain = 0.12 * math.sin((x + y) * 0.21) + 0.08 * math.sin(y * 0.9)
+            colour = mix(WOOD, (60, 36, 20), 0.3 + grain)
+            if distance > -3:
+                colour = DARK_GOLD
+        else:
+            nap = 0.06 * math.sin(x * 0.35) + 0.1 * (y / height)
+            colour = mix((104, 22, 38), (48, 8, 18), 0.25 + nap)
+            # The stitch: dashes 10 pixels long, 6 apart, along a line 10 pixels inside the frame.
+            stitch = rounded_box(width - 44, height - 44, 10, x - 22, y - 22)
+            along = (x + y) if abs(x - width / 2) > width / 2 - 30 else x
+            if abs(stitch) < 1.2 and (along % 16) < 10:
+                colour = mix(colour, GOLD, coverage(abs(stitch) - 1.2))
+        colour = mix(colour, (255, 255, 255), max(0.0, 0.10 - y / (height * 4.0)))
+        return colour + (round(255 * alpha),)
+    return pixel
+
+
+def lit_rim(width, height):
+    """What a plaque gains under the pointer: a bright brass rim and a faint warm glow over its face, so that the
+    caption drawn under it stays readable."""
+    def pixel(x, y):
+        distance = rounded_box(width, height, 14, x, y)
+        alpha = coverage(distance)
+        if alpha <= 0:
+            return 0, 0, 0, 0
+        if distance >= -4:
+            return mix(GOLD, (255, 240, 190), 0.4) + (round(255 * alpha),)
+        return (255, 214, 150) + (round(56 * alpha),)
+    return pixel
+
+
 def bar(width, height, fill):
     def pixel(x, y):
         distance = rounded_box(width, height, height / 2, x, y)
@@ -183,12 +225,21 @@ def letter(rows):
     return pixel
 
 
+def write_corner_sequence(name, width, height, pixel):
+    """A one-image sequence in a folder of its own whose hot spot is the image's top-left corner."""
+    folder = os.path.join(OUT, "-" + name)
+    write_tga(os.path.join(folder, name + "0000.TGA"), width, height, pixel)
+    with open(os.path.join(folder, "Properties.txt"), "w", newline="") as out:
+        out.write("CSequence\r\n{\r\n\tCenter Hot Spot=0\r\n}\r\n")
+
+
 def main():
     write_tga(os.path.join(OUT, "-MenuScreen_Backdrop.TGA"), 1024, 768, backdrop)
-    write_tga(os.path.join(OUT, "-Menu Button.TGA"), 240, 52, plaque(240, 52, (96, 24, 36), DARK_GOLD))
-    write_tga(os.path.join(OUT, "-Menu Button Hover.TGA"), 240, 52, plaque(240, 52, (140, 40, 56), GOLD))
-    write_tga(os.path.join(OUT, "-Menu Button Pressed.TGA"), 240, 52, plaque(240, 52, (70, 16, 26), GOLD))
+    write_corner_sequence("Menu Button", 240, 52, plaque(240, 52, (96, 24, 36), DARK_GOLD))
+    write_corner_sequence("Menu Button Hover", 240, 52, lit_rim(240, 52))
+    write_corner_sequence("Menu Button Pressed", 240, 52, plaque(240, 52, (70, 16, 26), GOLD))
     write_tga(os.path.join(OUT, "-Panel.TGA"), 320, 96, plaque(320, 96, (84, 52, 34), DARK_GOLD))
+    write_tga(os.path.join(OUT, "-Options Board.TGA"), 480, 600, board(480, 600))
     write_tga(os.path.join(OUT, "-Loading Bar.TGA"), 400, 24, bar(400, 24, False))
     write_tga(os.path.join(OUT, "-Loading Bar Fill.TGA"), 400, 24, bar(400, 24, True))
     for level in range(7):

@@ -1,8 +1,6 @@
 // The window toolkit in the running game: StartGame on the headless back ends builds the root screen window, and
 // windows added to it take the queued mouse and keyboard input, close, and run their commands.
 #include "core/input/MouseState.h"
-#include "core/system/HostStartupRecord.h"
-#include "object/commands/Command.h"
 #include "graphics/frames/sequences/SequenceList.h"
 #include "sound/SoundList.h"
 #include "ui/controls/JButton.h"
@@ -10,120 +8,18 @@
 #include "ui/JFrameWindow.h"
 #include "ui/JMessageBox.h"
 #include "ui/ScreenWindow.h"
-#include "shell/GameBase.h"
 #include "game/framework/services/LevelFlowService.h"
 
-#include "support/SampleContentFolder.h"
-
-#include "platform/system/Clock.h"
-#include "platform/system/Process.h"
-#include "platform/window/Window.h"
-
-#include <gtest/gtest.h>
+#include "GameScenario.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
 using platform::MessageKind;
-
-platform::Message MakeRecord(MessageKind kind)
-{
-    platform::Message message;
-    message.kind = kind;
-    return message;
-}
-
-void QueueButton(MessageKind kind, const CJWindow::CPoint& point, uint32_t held)
-{
-    platform::Message message = MakeRecord(kind);
-    message.x = point.m_X;
-    message.y = point.m_Y;
-    message.button = 0;
-    message.buttons = held;
-    platform::QueueHeadlessMessage(message);
-}
-
-// A click of the left button, the press and the release in passes of their own as a player's would be.
-void QueuePointerTo(const CJWindow::CPoint& point)
-{
-    QueueButton(MessageKind::MouseMove, point, 0);
-}
-
-void QueueTyped(int character)
-{
-    platform::Message typed = MakeRecord(MessageKind::Char);
-    typed.character = character;
-    platform::QueueHeadlessMessage(typed);
-}
-
-CJWindow::CPoint CentreOf(const CJWindow& window)
-{
-    const CRect& rect = window.GetScreenRect();
-    return CJWindow::CPoint{(rect.m_Left + rect.m_Right) / 2, (rect.m_Top + rect.m_Bottom) / 2};
-}
-
-// Ends the child process with a code the test reads: 0 when every check held, else 1 after saying what failed.
-[[noreturn]] void Finish(const std::string& failures)
-{
-    std::fputs(failures.empty() ? "all held\n" : failures.c_str(), stderr);
-    std::fflush(stderr);
-    std::_Exit(failures.empty() ? 0 : 1);
-}
-
-// Steps of a scenario, each run in a pass of the main loop after the game has updated since the step before, so
-// that the input a step queues is handed to the windows before the next step looks.
-class CScenario {
-public:
-    using CStep = std::function<void()>;
-
-    explicit CScenario(std::vector<CStep> steps) : m_Steps(std::move(steps)) {}
-
-    // Queues the first look; StartGame pumps it once the game runs.
-    static void Start(std::vector<CStep> steps) { QueueNextLook(std::make_shared<CScenario>(std::move(steps))); }
-
-private:
-    static void QueueNextLook(const std::shared_ptr<CScenario>& scenario)
-    {
-        platform::Message step = MakeRecord(MessageKind::AdvanceClock);
-        step.milliseconds = 17;
-        platform::QueueHeadlessMessage(step);
-        platform::QueueHeadlessMessage(MakeRecord(MessageKind::EndOfPass));
-        platform::QueueHeadlessProbe([scenario] { scenario->Look(scenario); });
-    }
-
-    void Look(const std::shared_ptr<CScenario>& self)
-    {
-        const CGameBase* const game = GetGameBase();
-        const uint32_t updates = game ? game->GetUpdateCount() : 0;
-        if (updates != m_UpdatesSeen && updates != 0 && m_Next < m_Steps.size()) {
-            m_UpdatesSeen = updates;
-            m_Steps[m_Next++]();
-        }
-        QueueNextLook(self);
-    }
-
-    std::vector<CStep> m_Steps;
-    size_t m_Next = 0;
-    uint32_t m_UpdatesSeen = 0;
-};
-
-// Counts its runs in a variable of the forked game.
-class CCountingCommand final : public CCommand {
-public:
-    explicit CCountingCommand(int& runs) : m_Runs(runs) {}
-    void Execute() override { ++m_Runs; }
-
-private:
-    int& m_Runs;
-};
 
 // The level is always in progress, so quitting asks first.
 class CLevelInProgress final : public CLevelFlowService {
@@ -133,27 +29,7 @@ public:
     void DrawDebugLines(CFrameInterface&) override {}
 };
 
-// The game in a fork of this process over a copy of the sample content, its window active and the test clock
-// running; the scenario's steps come after StartGame has built everything.
-class WindowTreeInTheGame : public testing::Test {
-protected:
-    WindowTreeInTheGame() { GTEST_FLAG_SET(death_test_style, "fast"); }
-
-    [[noreturn]] void Play(std::vector<CScenario::CStep> steps)
-    {
-        platform::SetFreeDiskBytesOverride(uint64_t{1} << 40);
-        platform::Message activate = MakeRecord(MessageKind::Activate);
-        activate.activeState = 1;
-        platform::QueueHeadlessMessage(activate);
-        CScenario::Start(std::move(steps));
-        const std::string exePath = (m_Folder.Path() / "tatterly").string();
-        CHostStartupRecord record{"Tatterly", nullptr, const_cast<char*>(exePath.c_str())};
-        StartGame(&record);
-        Finish("the game ended before the scenario did\n");
-    }
-
-    SampleContentFolder m_Folder;
-};
+using WindowTreeInTheGame = GameScenarioTest;
 
 } // namespace
 

@@ -1,0 +1,149 @@
+#pragma once
+
+// Scenarios of the running game: StartGame on the headless back ends in a forked child over a copy of the sample
+// content, its window active and the test clock running, driven by steps that queue the player's input and look at
+// what the game did. The child reports through its exit code and standard error.
+#include "core/system/HostStartupRecord.h"
+#include "object/commands/Command.h"
+#include "graphics/frames/screen/ScreenFrame.h"
+#include "ui/JWindow.h"
+#include "shell/Application.h"
+#include "shell/GameBase.h"
+
+#include "support/SampleContentFolder.h"
+
+#include "platform/system/Clock.h"
+#include "platform/system/Process.h"
+#include "platform/window/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+inline platform::Message MakeRecord(platform::MessageKind kind)
+{
+    platform::Message message;
+    message.kind = kind;
+    return message;
+}
+
+inline void QueueButton(platform::MessageKind kind, const CJWindow::CPoint& point, uint32_t held)
+{
+    platform::Message message = MakeRecord(kind);
+    message.x = point.m_X;
+    message.y = point.m_Y;
+    message.button = 0;
+    message.buttons = held;
+    platform::QueueHeadlessMessage(message);
+}
+
+// Moves the pointer; a click is a press and a release queued in steps of their own, as a player's would be.
+inline void QueuePointerTo(const CJWindow::CPoint& point)
+{
+    QueueButton(platform::MessageKind::MouseMove, point, 0);
+}
+
+inline void QueueTyped(int character)
+{
+    platform::Message typed = MakeRecord(platform::MessageKind::Char);
+    typed.character = character;
+    platform::QueueHeadlessMessage(typed);
+}
+
+inline CJWindow::CPoint CentreOf(const CJWindow& window)
+{
+    const CRect& rect = window.GetScreenRect();
+    return CJWindow::CPoint{(rect.m_Left + rect.m_Right) / 2, (rect.m_Top + rect.m_Bottom) / 2};
+}
+
+// Ends the child process with a code the test reads: 0 when every check held, else 1 after saying what failed.
+[[noreturn]] inline void Finish(const std::string& failures)
+{
+    std::fputs(failures.empty() ? "all held\n" : failures.c_str(), stderr);
+    std::fflush(stderr);
+    std::_Exit(failures.empty() ? 0 : 1);
+}
+
+// Steps of a scenario, each run in a pass of the main loop after the game has updated and drawn since the step
+// before, so that the input a step queues is handed to the windows, and shown, before the next step looks (a pump
+// inside a draw, while a picture loads, runs no step). The first waits until the
+// game has started (its main loop runs and draws) and the screen has faded in, so that what a step sees on the
+// display is what the game drew.
+class CScenario {
+public:
+    using CStep = std::function<void()>;
+
+    explicit CScenario(std::vector<CStep> steps) : m_Steps(std::move(steps)) {}
+
+    // Queues the first look; StartGame pumps it once the game runs.
+    static void Start(std::vector<CStep> steps) { QueueNextLook(std::make_shared<CScenario>(std::move(steps))); }
+
+private:
+    static void QueueNextLook(const std::shared_ptr<CScenario>& scenario)
+    {
+        platform::Message step = MakeRecord(platform::MessageKind::AdvanceClock);
+        step.milliseconds = 17;
+        platform::QueueHeadlessMessage(step);
+        platform::QueueHeadlessMessage(MakeRecord(platform::MessageKind::EndOfPass));
+        platform::QueueHeadlessProbe([scenario] { scenario->Look(scenario); });
+    }
+
+    void Look(const std::shared_ptr<CScenario>& self)
+    {
+        const CGameBase* const game = GetGameBase();
+        const uint32_t draws = game ? game->GetDrawCount() : 0;
+        const bool shown =
+            m_Next > 0 || (!GetApplication().m_StartingUp && GetScreenFrame().GetFadeState() == kFadeIdle);
+        if (draws != m_DrawsSeen && draws != 0 && shown && m_Next < m_Steps.size()) {
+            m_DrawsSeen = draws;
+            m_Steps[m_Next++]();
+        }
+        QueueNextLook(self);
+    }
+
+    static constexpr int32_t kFadeIdle = 2;
+
+    std::vector<CStep> m_Steps;
+    size_t m_Next = 0;
+    uint32_t m_DrawsSeen = 0;
+};
+
+// Counts its runs in a variable of the forked game.
+class CCountingCommand final : public CCommand {
+public:
+    explicit CCountingCommand(int& runs) : m_Runs(runs) {}
+    void Execute() override { ++m_Runs; }
+
+private:
+    int& m_Runs;
+};
+
+// The game in a fork of this process over a copy of the sample content, its window active and the test clock
+// running; the scenario's steps come after StartGame has built everything.
+class GameScenarioTest : public testing::Test {
+protected:
+    GameScenarioTest() { GTEST_FLAG_SET(death_test_style, "fast"); }
+
+    [[noreturn]] void Play(std::vector<CScenario::CStep> steps)
+    {
+        platform::SetFreeDiskBytesOverride(uint64_t{1} << 40);
+        platform::Message activate = MakeRecord(platform::MessageKind::Activate);
+        activate.activeState = 1;
+        platform::QueueHeadlessMessage(activate);
+        CScenario::Start(std::move(steps));
+        const std::string exePath = (m_Folder.Path() / "tatterly").string();
+        CHostStartupRecord record{"Tatterly", nullptr, const_cast<char*>(exePath.c_str())};
+        StartGame(&record);
+        Finish("the game ended before the scenario did\n");
+    }
+
+    SampleContentFolder m_Folder;
+};
+
