@@ -34,12 +34,13 @@ inline platform::Message MakeRecord(platform::MessageKind kind)
     return message;
 }
 
-inline void QueueButton(platform::MessageKind kind, const CJWindow::CPoint& point, uint32_t held)
+// `button` is the index of the button pressed or released (0 left, 1 right); `held` the bits of those held after.
+inline void QueueButton(platform::MessageKind kind, const CJWindow::CPoint& point, uint32_t held, int button = 0)
 {
     platform::Message message = MakeRecord(kind);
     message.x = point.m_X;
     message.y = point.m_Y;
-    message.button = 0;
+    message.button = button;
     message.buttons = held;
     platform::QueueHeadlessMessage(message);
 }

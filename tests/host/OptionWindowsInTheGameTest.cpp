@@ -1,0 +1,160 @@
+// The toolkit's dialogs in the running game, driven by the player's queued mouse and keys: the display options'
+// tabs, and the new-file dialog's class chooser (a combo box and its pop-up list) and its name edit's context menu.
+#include "object/libraries/NewFileOptions.h"
+#include "ui/controls/JButton.h"
+#include "ui/controls/JComboBox.h"
+#include "ui/controls/JEdit.h"
+#include "ui/controls/JPopUpListBox.h"
+#include "ui/controls/JTabControl.h"
+#include "ui/menus/JMenu.h"
+#include "ui/NewFileDialogCObject.h"
+#include "ui/ScreenWindow.h"
+#include "ui/themes/SkinTheme.h"
+#include "shell/VideoOptions.h"
+
+#include "GameScenario.h"
+
+#include <string>
+
+namespace {
+
+// The first window of the class in the tree under the window, the window itself included.
+template <class T>
+T* FindInTree(CJWindow* window)
+{
+    if (!window)
+        return nullptr;
+    if (auto* const found = dynamic_cast<T*>(window))
+        return found;
+    for (CJWindow* child = window->GetFrontChild(); child; child = child->GetNextSibling())
+        if (T* const found = FindInTree<T>(child))
+            return found;
+    return nullptr;
+}
+
+CJWindow* FindByText(CJWindow* window, const char* text)
+{
+    if (!window)
+        return nullptr;
+    if (window->GetText().Compare(text) == 0)
+        return window;
+    for (CJWindow* child = window->GetFrontChild(); child; child = child->GetNextSibling())
+        if (CJWindow* const found = FindByText(child, text))
+            return found;
+    return nullptr;
+}
+
+constexpr int kLeft = 0, kRight = 1;
+
+void QueuePress(const CJWindow::CPoint& point, int button = kLeft)
+{
+    QueuePointerTo(point);
+    QueueButton(platform::MessageKind::ButtonDown, point, button == kLeft ? platform::kButtonLeft : platform::kButtonRight,
+                button);
+}
+
+void QueueRelease(const CJWindow::CPoint& point, int button = kLeft)
+{
+    QueueButton(platform::MessageKind::ButtonUp, point, 0, button);
+}
+
+} // namespace
+
+using OptionWindowsInTheGame = GameScenarioTest;
+
+TEST_F(OptionWindowsInTheGame, TheDisplayOptionsSwitchPagesUnderAClickedTabAndCloseOnDone)
+{
+    static CJTabControl* tabs = nullptr;
+    static CJWindow::CPoint point;
+    EXPECT_EXIT(Play({
+                    [] {
+                        CScreenWindow* const root = CScreenWindow::Get();
+                        GetGameBase()->AddWindow(new CVideoOptions(root), true);
+                        tabs = FindInTree<CJTabControl>(root->GetFrontChild());
+                        if (!tabs || tabs->GetCurrentPage() != 0)
+                            Finish("the display options show no tabs on their first page\n");
+                        const CRect& tab = tabs->GetTabRect(1);
+                        const CRect& at = tabs->GetScreenRect();
+                        point = CJWindow::CPoint{at.m_Left + (tab.m_Left + tab.m_Right) / 2,
+                                                 at.m_Top + (tab.m_Top + tab.m_Bottom) / 2};
+                        QueuePress(point);
+                    },
+                    [] { QueueRelease(point); },
+                    [] {
+                        if (tabs->GetCurrentPage() != 1 || !tabs->GetPage(1)->IsVisible())
+                            Finish("a click on the Info tab did not show its page\n");
+                        CJWindow* const done = FindByText(CScreenWindow::Get()->GetFrontChild(), " Done ");
+                        if (!done)
+                            Finish("the display options have no Done button\n");
+                        point = CentreOf(*done);
+                        QueuePress(point);
+                    },
+                    [] { QueueRelease(point); },
+                    [] {},
+                    [] { Finish(CScreenWindow::Get()->GetFrontChild() ? "Done left the window open\n" : ""); },
+                }),
+                testing::ExitedWithCode(0), "all held");
+}
+
+TEST_F(OptionWindowsInTheGame, TheNewFileDialogChoosesAClassFromItsPopUpListAndItsEditOpensItsContextMenu)
+{
+    static CNewFileOptionsCObject options;
+    static CNewFileDialogCObject* dialog = nullptr;
+    static CClassInfo* firstChoice = nullptr;
+    static CJWindow::CPoint point;
+    EXPECT_EXIT(Play({
+                    [] {
+                        options.m_Title = "New Theme";
+                        options.m_RootFolder = "Resources/";
+                        options.m_BaseClass = CSkinTheme::SGetClassInfo();
+                        dialog = static_cast<CNewFileDialogCObject*>(
+                            MakeNewFileDialog(CScreenWindow::Get(), options));
+                        GetGameBase()->AddWindow(dialog, true);
+                        firstChoice = options.m_ChosenClass;
+                        point = CentreOf(*dialog->GetClassChooser()->GetDropButton());
+                        QueuePress(point);
+                    },
+                    [] { QueueRelease(point); },
+                    [] {
+                        CJPopUpListBox* const list = dialog->GetClassChooser()->GetPopUp();
+                        if (!list)
+                            Finish("a click on the class chooser opened no list\n");
+                        // The second row of the list.
+                        const CRect& rect = list->GetScreenRect();
+                        point = CJWindow::CPoint{(rect.m_Left + rect.m_Right) / 2,
+                                                 rect.m_Top + list->GetUnit() + list->GetRowHeight() * 3 / 2 -
+                                                     list->GetScroll()};
+                        QueuePress(point);
+                    },
+                    [] { QueueRelease(point); },
+                    [] {
+                        if (dialog->GetClassChooser()->GetPopUp())
+                            Finish("choosing a row left the list open\n");
+                        if (options.m_ChosenClass == firstChoice)
+                            Finish("the chosen row did not change the class\n");
+                        point = CentreOf(*dialog->GetNameEdit());
+                        QueuePress(point, kRight);
+                    },
+                    [] { QueueRelease(point, kRight); },
+                    [] {
+                        if (!dynamic_cast<CJMenu*>(CScreenWindow::Get()->GetFrontChild()))
+                            Finish("a right click on the name edit opened no context menu\n");
+                        CJWindow* const selectAll = FindByText(CScreenWindow::Get()->GetFrontChild(), "Select All");
+                        if (!selectAll)
+                            Finish("the context menu offers no Select All\n");
+                        point = CentreOf(*selectAll);
+                        QueuePress(point);
+                    },
+                    [] { QueueRelease(point); },
+                    [] {
+                        if (dynamic_cast<CJMenu*>(CScreenWindow::Get()->GetFrontChild()))
+                            Finish("the menu stayed open after its command\n");
+                        QueueTyped('V');
+                    },
+                    [] {
+                        const std::string name = dialog->GetNameEdit()->GetText().GetText();
+                        Finish(name == "V" ? "" : "the selected name became \"" + name + "\", not V\n");
+                    },
+                }),
+                testing::ExitedWithCode(0), "all held");
+}
