@@ -63,12 +63,7 @@ void CJWindow::DrawChildren(CFrameInterface* frame, uint8_t pass)
     // A caller that hands in a plain frame (the screen frame, a test's frame) draws in screen coordinates; the
     // children then get a proxy of their own over it.
     COffsetClippedProxyFrame ownOffsetClip;
-    COffsetClippedProxyFrame* offsetClip = FindOffsetClip(frame);
-    if (!offsetClip) {
-        ownOffsetClip.SetTarget(frame);
-        offsetClip = &ownOffsetClip;
-        frame = &ownOffsetClip;
-    }
+    COffsetClippedProxyFrame* const offsetClip = &FindOrPutOffsetClip(frame, ownOffsetClip);
     const bool showFocusFrames = GetJWindowDefaults().m_ShowFocusFrames;
     for (CJWindow* child = m_BackChild; child; child = child->m_PreviousSibling) {
         if (child->m_DrawPass != pass)

@@ -4,6 +4,15 @@
 #include "graphics/frames/proxies/OpacityProxyFrame.h"
 #include "ui/JWindow.h"
 
+COffsetClippedProxyFrame& FindOrPutOffsetClip(CFrameInterface*& frame, COffsetClippedProxyFrame& own)
+{
+    if (COffsetClippedProxyFrame* const found = FindOffsetClip(frame))
+        return *found;
+    own.SetTarget(frame);
+    frame = &own;
+    return own;
+}
+
 COffsetClippedProxyFrame* FindOffsetClip(CFrameInterface* frame)
 {
     while (frame) {

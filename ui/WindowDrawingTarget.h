@@ -8,5 +8,9 @@ class COffsetClippedProxyFrame;
 // translucent windows pushed onto it. Null when the caller drew into a frame of another kind.
 COffsetClippedProxyFrame* FindOffsetClip(CFrameInterface* frame);
 
+// The proxy FindOffsetClip finds; for a frame of another kind, `own` is put over the frame, and `frame` is moved to
+// it, so that a caller drawing in screen coordinates still maps each window.
+COffsetClippedProxyFrame& FindOrPutOffsetClip(CFrameInterface*& frame, COffsetClippedProxyFrame& own);
+
 // Maps the window's content coordinates to the screen and clips to what of it is visible.
 void MapWindowContent(COffsetClippedProxyFrame& offsetClip, const CJWindow& window);

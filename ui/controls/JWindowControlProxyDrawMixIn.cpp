@@ -19,12 +19,7 @@ void CJWindowControlProxyDrawMixIn::DrawControl(CJWindow& control, CFrameInterfa
                                                 const std::function<void(CFrameInterface*)>& draw)
 {
     COffsetClippedProxyFrame ownOffsetClip;
-    COffsetClippedProxyFrame* offsetClip = FindOffsetClip(frame);
-    if (!offsetClip) {
-        ownOffsetClip.SetTarget(frame);
-        offsetClip = &ownOffsetClip;
-        frame = &ownOffsetClip;
-    }
+    COffsetClippedProxyFrame* const offsetClip = &FindOrPutOffsetClip(frame, ownOffsetClip);
     const int32_t savedX = offsetClip->GetOffsetX();
     const int32_t savedY = offsetClip->GetOffsetY();
     const CRect savedClip = offsetClip->GetClipRect();
