@@ -173,10 +173,10 @@ CGame::~CGame()
 
 bool CGame::HandleMessage(CMessage& message)
 {
-    if (message.IsType("Editor Closing")) {
-        CLevelEditorService& editor = GetLevelEditorService().Get();
-        if (editor.IsEditingLevels())
-            editor.RestartLevelAfterEditor();
+    // The edited level starts again, from the game state chosen in the editor.
+    if (message.IsType("Editor Closing") && GetLevelEditorService().Get().IsEditingLevels()) {
+        ChooseStartingGameState(true);
+        BeginLevel();
     }
     return CGameBase::HandleMessage(message);
 }
@@ -369,7 +369,7 @@ bool CGame::OnCommand(int code)
         if (IsOptionEnabled("Editor")) {
             CloseAllGameWindows();
             if (GetShopService().Get().IsMainMenuPeriod())
-                editor.SetCurrentLevelIndex(0);
+                GetLevelFlowService().Get().SetCurrentLevelIndex(0);
             editor.Open(0);
         }
         return true;
@@ -393,6 +393,48 @@ bool CGame::OnCommand(int code)
 bool CGame::IsOptionEnabled(const char*)
 {
     return !IsShippedContent();
+}
+
+void CGame::ChooseStartingGameState(bool useEditorChoice)
+{
+    GetLevelFlowService().Get().ChooseStartingGameState(useEditorChoice);
+}
+
+void CGame::BeginLevel()
+{
+    GetLevelFlowService().Get().BeginLevel();
+}
+
+void CGame::ContinueAfterLevel()
+{
+    ChooseStartingGameState(false);
+    CLevelFlowService& flow = GetLevelFlowService().Get();
+    const int32_t level = flow.GetCurrentLevelIndex();
+    if (level == 0 || level == 1 || flow.IsTutorialLevel())
+        BeginLevel();
+    else
+        OpenStore();
+}
+
+void CGame::StartLastLevel()
+{
+    CLevelFlowService& flow = GetLevelFlowService().Get();
+    flow.SetCurrentLevelIndex(flow.GetLevelCount() - 1);
+    ChooseStartingGameState(false);
+    BeginLevel();
+}
+
+void CGame::StartFirstLevel()
+{
+    GetLevelFlowService().Get().SetCurrentLevelIndex(0);
+    ChooseStartingGameState(false);
+    BeginLevel();
+}
+
+void CGame::OpenStore()
+{
+    GetLevelFlowService().Get().HoldLevel();
+    GetGameScreensService().Get().OpenStore();
 }
 
 void CGame::OpenInGameMenu()

@@ -40,6 +40,19 @@ public:
     void DrawDraggedSprite(CFrameInterface& frame);
     void DrawCursor(CFrameInterface& frame);
 
+    // The flow from one level to the next, at the current level index of the level set.
+    // Copies the stored game state the level starts from into the live one: a tutorial's forced state, the level
+    // editor's chosen state (when asked for and chosen), else the player's own, else "Initial".
+    void ChooseStartingGameState(bool useEditorChoice);
+    // The level on a fresh clone of it and of its playfield, from the live game state.
+    void BeginLevel();
+    // After a finished level: the first two levels and tutorial levels begin at once; later levels open the store.
+    void ContinueAfterLevel();
+    void StartLastLevel();
+    void StartFirstLevel();
+    // The store over the floor of the level to come.
+    void OpenStore();
+
     // The pause menu, only when no window is open.
     void OpenInGameMenu();
     // Draws one pass into a screenshot frame and saves it (or the given frame) under the next free name of the

@@ -1,6 +1,9 @@
 #include "game/shop/ShopAndProgressionClasses.h"
 
 #include "object/classes/ClassInfoList.h"
+#include "game/progression/levels/LevelSetUserMade.h"
+#include "game/progression/levels/LevelTimer.h"
+#include "game/progression/levels/LevelTimerOptions.h"
 #include "game/progression/messages/IllegalMoveMessage.h"
 #include "game/progression/messages/IllegalMoveMessageOptions.h"
 #include "game/progression/music/SpritePlugInPlaySongLooping.h"
@@ -66,6 +69,11 @@ void RegisterShopAndProgressionClasses()
     RegisterClass(&CTileStyleSheet::SGetClassInfo);
     // shop/workers/
     RegisterClass(&CWorkerStyleSheet::SGetClassInfo);
+    // progression/levels/
+    RegisterClass(&CLevelSet::SGetClassInfo);
+    RegisterClass(&CLevelSetUserMade::SGetClassInfo);
+    RegisterClass(&CLevelTimer::SGetClassInfo);
+    RegisterClass(&CLevelTimerOptions::SGetClassInfo);
     // progression/messages/
     RegisterClass(&CIllegalMoveMessage::SGetClassInfo);
     RegisterClass(&CIllegalMoveMessageOptions::SGetClassInfo);

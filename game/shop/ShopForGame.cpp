@@ -5,8 +5,11 @@
 #include "game/shop/customers/CustomerStyleSheetArray.h"
 #include "game/shop/level/CurrentLevel.h"
 #include "game/shop/level/LevelOptions.h"
+#include "game/shop/level/LevelPlayStats.h"
 #include "game/shop/periods/Period.h"
 #include "game/shop/services/LevelSetService.h"
+#include "game/shop/services/MicroGamesService.h"
+#include "game/shop/services/StationsService.h"
 
 namespace {
 
@@ -62,6 +65,21 @@ public:
         const CLevelOptions* const level = CLevelOptions::GetCurrent();
         return level && level->m_IsTutorialLevel;
     }
+    bool IsMicroGameTakingInput() override
+    {
+        CLevelOptions* const level = CLevelOptions::GetCurrent();
+        CObject* const game = level ? level->GetActiveMicroGame() : nullptr;
+        return game && level->GetMicroGamePlayfield() && !GetMicroGamesService().Get().IsFinished(*game);
+    }
+
+    void CountMicroGameClick() override
+    {
+        if (CLevelOptions* const level = CLevelOptions::GetCurrent())
+            ++level->GetPlayStats().m_MicroGameClicks;
+    }
+
+    void CancelPlayerCharacterQueue() override { GetStationsService().Get().CancelPlayerCharacterQueue(); }
+    bool DropPacifier(CSprite& sprite) override { return GetStationsService().Get().DropPacifier(sprite); }
 };
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "shell/GameBase.h"
 #include "shell/MessagePump.h"
 #include "game/framework/game/GameMessageBoxes.h"
+#include "game/framework/input/InputRoad.h"
 #include "game/framework/services/CustomerArrivalService.h"
 #include "game/framework/services/DebugWordsService.h"
 #include "game/framework/services/GameScreensService.h"
@@ -35,6 +36,8 @@
 #include "game/shop/services/MicroGamesService.h"
 #include "game/shop/services/StationsService.h"
 #include "game/shop/ShopForGame.h"
+#include "game/progression/levels/LevelFlowForGame.h"
+#include "game/progression/levels/LevelSetForGame.h"
 #include "game/progression/messages/IllegalMoveDisplay.h"
 #include "game/progression/music/MusicPlayerForGame.h"
 #include "game/progression/profiles/PlayerStatisticsForGame.h"
@@ -46,9 +49,6 @@ const std::vector<CAwaitedService>& GetServicesAwaitingTheirOwners()
     static const std::vector<CAwaitedService> awaited = {
         {&GetLevelEditorWindowService(), "the level editor"},
         {&GetLevelEditorService(), "the level editor"},
-        {&GetInputRoadService(), "the input road of the level"},
-        {&GetLevelFlowService(), "the level flow"},
-        {&GetLevelSetService(), "the level set"},
         {&GetCustomerArrivalService(), "the customers and their arrival"},
         {&GetStationsService(), "the shop floor's stations"},
         {&GetMicroGamesService(), "the micro-games"},
@@ -82,6 +82,10 @@ void BindServices()
     GetIllegalMovesService().Bind(GetIllegalMoveDisplay());
     GetMusicService().Bind(GetMusicPlayerForGame());
     GetUpgradesService().Bind(GetUpgradesForScripts());
+    GetLevelSetService().Bind(GetLevelSetForGame());
+    GetLevelFlowService().Bind(GetLevelFlowForGame());
+    // The framework's own road from the mouse to the sprites.
+    GetInputRoadService().Bind(GetInputRoad());
 
     for (const CAwaitedService& service : GetServicesAwaitingTheirOwners())
         service.m_Service->BindStandIn();

@@ -7,6 +7,9 @@ class CNoDebugWords final : public CDebugWordsService {
 public:
     void Register(bool) override {}
     bool IsForcedLevelCompletionPending() const override { return false; }
+    bool IsForcedFailurePending() const override { return false; }
+    bool IsPerfectPlayPending() const override { return false; }
+    void ClearLevelRequests() override {}
 };
 
 } // namespace

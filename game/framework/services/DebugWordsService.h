@@ -11,6 +11,12 @@ public:
     virtual void Register(bool withCheatWords) = 0;
     // Whether a forced level completion is pending: what is discovered meanwhile stays out of the player's profile.
     virtual bool IsForcedLevelCompletionPending() const = 0;
+    // With the forced completion: the level is to fail (its revenue becomes 0).
+    virtual bool IsForcedFailurePending() const = 0;
+    // Customers are checked out perfectly, one per step.
+    virtual bool IsPerfectPlayPending() const = 0;
+    // The level ended: every request of the debug mode about it is dropped.
+    virtual void ClearLevelRequests() = 0;
 };
 
 CService<CDebugWordsService>& GetDebugWordsService();

@@ -10,6 +10,9 @@ public:
     void OpenPauseMenu() override {}
     void OpenMainMenu() override {}
     void PlaceWorldMapButtons() override {}
+    CJWindow* FindWindow(EGameWindow) const override { return nullptr; }
+    void OpenStore() override {}
+    void OpenEndOfLevelScreen(bool) override {}
 };
 
 } // namespace

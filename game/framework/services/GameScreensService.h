@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+class CJWindow;
+
 // The game windows the update rules and the function keys ask about, in the order CloseAllGameWindows closes them.
 enum class EGameWindow : int32_t { MainMenu, EndOfLevel, WorldMap, Store, PauseMenu };
 
@@ -17,6 +19,11 @@ public:
     virtual void OpenPauseMenu() = 0;
     virtual void OpenMainMenu() = 0;
     virtual void PlaceWorldMapButtons() = 0;
+    // The screen's window while it is open, else null.
+    virtual CJWindow* FindWindow(EGameWindow window) const = 0;
+    // On top of the root window, centred.
+    virtual void OpenStore() = 0;
+    virtual void OpenEndOfLevelScreen(bool complete) = 0;
 };
 
 CService<CGameScreensService>& GetGameScreensService();

@@ -7,6 +7,8 @@ class CNoIllegalMoves final : public CIllegalMovesService {
 public:
     void Update(float) override {}
     void Draw(CFrameInterface&) override {}
+    void Hide() override {}
+    void Show(const char*) override {}
 };
 
 } // namespace

@@ -12,6 +12,10 @@ public:
     // Once per playfield step.
     virtual void Update(float dt) = 0;
     virtual void Draw(CFrameInterface& frame) = 0;
+    // Every press of a mouse button hides the message before the press is handled.
+    virtual void Hide() = 0;
+    // The message of the id at no offset.
+    virtual void Show(const char* messageID) = 0;
 };
 
 CService<CIllegalMovesService>& GetIllegalMovesService();

@@ -10,8 +10,8 @@ public:
     void Open(int32_t) override {}
     bool IsOpen() const override { return false; }
     bool IsEditingLevels() const override { return false; }
-    void RestartLevelAfterEditor() override {}
-    void SetCurrentLevelIndex(int32_t) override {}
+    int32_t GetGameStateChoice() const override { return 0; }
+    bool IsShowingSpawnLimiting() const override { return false; }
     void DrawSprite(CFrameInterface& frame, CSprite& sprite) override { sprite.Draw(frame); }
 };
 

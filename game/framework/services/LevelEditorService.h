@@ -16,9 +16,10 @@ public:
     virtual void Open(int32_t mode) = 0;
     // Open in level editing (mode 0).
     virtual bool IsEditingLevels() const = 0;
-    // After the editor closed while editing levels: the starting game state is chosen again and the level begins.
-    virtual void RestartLevelAfterEditor() = 0;
-    virtual void SetCurrentLevelIndex(int32_t index) = 0;
+    // The game state chosen in the editor's palette, an index of the game-state library; 0 when none is.
+    virtual int32_t GetGameStateChoice() const = 0;
+    // The editor's option that draws the level's seconds played and customer limit over the game.
+    virtual bool IsShowingSpawnLimiting() const = 0;
     // A sprite's main pass while the editor is open.
     virtual void DrawSprite(CFrameInterface& frame, CSprite& sprite) = 0;
 };

@@ -2,10 +2,12 @@
 
 #include "core/services/Service.h"
 
+#include <cstdint>
+
 class CFrameInterface;
 
-// The running level as the game object steps and draws it: the level options' timers and goals, whether a level is in
-// progress, and the level's debug lines.
+// The running level as the game object steps, draws and starts it: the level options' timers and goals, whether a
+// level is in progress, the level's debug lines, and the steps that move the player from one level to the next.
 class CLevelFlowService {
 public:
     virtual ~CLevelFlowService() = default;
@@ -13,6 +15,20 @@ public:
     virtual void Update(float dt, bool paused) = 0;
     virtual bool IsLevelInProgress() const = 0;
     virtual void DrawDebugLines(CFrameInterface& frame) = 0;
+
+    // The index in the level set of the level being played or chosen, and how many levels the set holds.
+    virtual int32_t GetCurrentLevelIndex() const = 0;
+    virtual void SetCurrentLevelIndex(int32_t index) = 0;
+    virtual int32_t GetLevelCount() const = 0;
+    // Whether the level at the current index is a tutorial level.
+    virtual bool IsTutorialLevel() const = 0;
+    // Copies the stored game state the level at the current index starts from into the live one; with
+    // `useEditorChoice`, the level editor's chosen state when it chose one.
+    virtual void ChooseStartingGameState(bool useEditorChoice) = 0;
+    // Starts the level at the current index on a fresh clone of it and of its playfield.
+    virtual void BeginLevel() = 0;
+    // Holds a fresh clone of the level at the current index without starting it: the store shows its floor.
+    virtual void HoldLevel() = 0;
 };
 
 CService<CLevelFlowService>& GetLevelFlowService();

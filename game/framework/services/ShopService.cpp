@@ -14,6 +14,10 @@ public:
     void HandleLevelControlMessage(const CMessage&) override {}
     int32_t GetCurrentLevelIndex() const override { return 0; }
     bool IsTutorialLevel() const override { return false; }
+    bool IsMicroGameTakingInput() override { return false; }
+    void CountMicroGameClick() override {}
+    void CancelPlayerCharacterQueue() override {}
+    bool DropPacifier(CSprite&) override { return false; }
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 class CMessage;
 class CPlayfield;
 class CSequence;
+class CSprite;
 
 // What the game object and its scripts ask of the shop floor and the level it holds: the libraries of customers and
 // backgrounds, the current level's playfields, picture, period and place in the level set, its handling of the
@@ -32,6 +33,15 @@ public:
     virtual int32_t GetCurrentLevelIndex() const = 0;
     // Whether the current level is a tutorial level; false without a level.
     virtual bool IsTutorialLevel() const = 0;
+    // Whether a micro-game with a playfield runs and is not finished: the player's input goes to it.
+    virtual bool IsMicroGameTakingInput() = 0;
+    // A press given to the running micro-game, counted in the level's play statistics.
+    virtual void CountMicroGameClick() = 0;
+    // Drops the work queued for the player character.
+    virtual void CancelPlayerCharacterQueue() = 0;
+    // A dragged pacifier let go: its drop sound and the message that tells where cookies go. False when the sprite
+    // is no pacifier.
+    virtual bool DropPacifier(CSprite& sprite) = 0;
 };
 
 CService<CShopService>& GetShopService();

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-// Stand-in for the mouse messages of the input road, which nobody builds yet: the game turns the mouse events it
-// takes into these and sends them to the dragged sprite, a micro-game's playfield or the current playfield. The
-// point is in the receiving playfield's coordinates; a layer that maps coordinates moves it for the time of its
-// broadcast. Delete this file when the input road supplies the same three classes.
+// The mouse messages of the input road: the game turns the mouse events that belong to the shop floor into these
+// and sends them to the dragged sprite, a micro-game's playfield or the current playfield. The point is in the
+// receiving playfield's coordinates; a layer that maps coordinates moves it for the time of its broadcast. The three
+// types are registered when the input road is built, at start-up.
 
 class CMouseDownMessage : public CMessage {
 public:

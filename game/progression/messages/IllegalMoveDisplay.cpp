@@ -12,6 +12,11 @@ CIllegalMoveMessageOptions& CIllegalMoveDisplay::GetOptions()
     return FindGeneralObject<CIllegalMoveMessageOptions>("Illegal Move Options", m_OptionsIndex);
 }
 
+void CIllegalMoveDisplay::Show(const char* messageID)
+{
+    Show(CJString(messageID), nullptr, 0, 0);
+}
+
 void CIllegalMoveDisplay::Show(const CJString& messageID, const CTextSubstitutionList* substitutions, int32_t x,
                                int32_t y)
 {

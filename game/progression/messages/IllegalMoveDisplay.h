@@ -21,7 +21,8 @@ public:
     // with the offset added to the layout's positions. An id without a text leaves the timer as it was (and a shown
     // message then goes on with an empty text); the offset is kept in every case.
     void Show(const CJString& messageID, const CTextSubstitutionList* substitutions, int32_t x, int32_t y);
-    void Hide() { m_Timer = -1.0f; }
+    void Hide() override { m_Timer = -1.0f; }
+    void Show(const char* messageID) override;
     // Once per playfield update.
     void Update(float dt) override;
     // Only after the first update of a shown message, so it never draws in the pass it was shown in.

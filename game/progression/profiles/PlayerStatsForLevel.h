@@ -28,6 +28,7 @@ public:
     bool HasBeenPlayed() const { return m_HasBeenPlayed; }
 
     // The caller marks the statistics changed.
+    void SetExpertGoalAchieved() { m_ExpertGoalAchieved = true; }
     void SetMasterGoalAchieved() { m_MasterGoalAchieved = true; }
     void SetFirstReturnRewardAchieved() { m_FirstReturnRewardAchieved = true; }
     void SetSecondReturnRewardAchieved() { m_SecondReturnRewardAchieved = true; }

@@ -38,6 +38,8 @@ public:
     void ResetFrom(const CGameState& stored);
     // Re-installs the purchases and clears revenue, bonus total and hearts.
     void ResetForLevel();
+    // Clears the revenue, the bonus total and the hearts of the level before.
+    void ClearLevelValues();
     // Hands a clone to the statistics as the current level's start state.
     void StoreAsLevelStartState() const;
     void AddRevenue(float amount) { m_Revenue += amount; }
@@ -113,7 +115,6 @@ private:
     // The slot of the upgrade, or -1 for an index outside the upgrade library.
     static int32_t GetSlotOfUpgrade(int32_t upgrade);
     void InstallUpgrade(int32_t upgrade, uint32_t instance, int32_t installed);
-    void ClearLevelValues();
 
     // The early move-in bonus earned this level.
     float m_BonusTotal = 0.0f;

@@ -87,6 +87,28 @@ public:
     // the top left; nothing without that font.
     void DrawSpawnLimitingText(CFrameInterface& frame);
 
+    // The flow of the running level, from its start to the end-of-level screen.
+    // Starts the running clone once the live game state is reset: text tokens, rushed customers, the tutorial.
+    void Start();
+    // One step: the running micro-game, the revenue count-up and its goal effects, the expert and master records,
+    // the end-of-level countdown; unpaused also the timers, the frame-rate sums and the micro-game's end.
+    void Update(float dt, bool paused);
+    // Ends the player's part once every customer was sent and the floor is empty (or the debug mode finishes the
+    // level): the interaction completes and the end of the level begins.
+    void CheckEndOfPlayerPart();
+    // The returns station's rewards first when the floor has one, else the end-of-level countdown at once.
+    void BeginEndOfLevel();
+    void StartEndOfLevelCountdown();
+    // Judges, records and shows the end of the level.
+    void EndLevel();
+    void ShowEndOfLevelScreen(bool complete);
+    // Which customers come in a hurry: the level's share of them, at least one for any share above 0, shuffled.
+    void ChooseRushedCustomers();
+    // A "Tutorial" sprite on the "UI" layer running a clone of the tutorial plug-in; fatal when there already is one.
+    void StartTutorial();
+    // Between the first customer placed at a station and the end of the level.
+    bool IsInProgress() const { return m_PlayerInteractionStarted; }
+
     // The level's play statistics, made from defaults on first use.
     CLevelPlayStats& GetPlayStats();
     // Customer style sheet indices still to be sent, the next one last.

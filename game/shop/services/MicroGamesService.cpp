@@ -6,6 +6,11 @@ namespace {
 class CNoMicroGames final : public CMicroGamesService {
 public:
     CPlayfield* GetPlayfield(CObject&) override { return nullptr; }
+    void Update(CObject&, float) override {}
+    bool IsClosed(const CObject&) const override { return false; }
+    bool IsFinished(const CObject&) const override { return false; }
+    bool WantsRestart(const CObject&) const override { return false; }
+    CObject* Restart(CObject&) override { return nullptr; }
 };
 
 } // namespace

@@ -193,6 +193,9 @@ public:
     void OpenPauseMenu() override {}
     void OpenMainMenu() override {}
     void PlaceWorldMapButtons() override {}
+    CJWindow* FindWindow(EGameWindow) const override { return nullptr; }
+    void OpenStore() override {}
+    void OpenEndOfLevelScreen(bool) override {}
 };
 
 class GameWindowsTest : public testing::Test {

@@ -81,6 +81,17 @@ public:
     void Update(float, bool paused) override { Record(paused ? "level paused" : "level"); }
     bool IsLevelInProgress() const override { return g_LevelInProgress; }
     void DrawDebugLines(CFrameInterface&) override { Record("debug lines"); }
+    int32_t GetCurrentLevelIndex() const override { return m_Index; }
+    void SetCurrentLevelIndex(int32_t index) override { m_Index = index; }
+    int32_t GetLevelCount() const override { return 0; }
+    bool IsTutorialLevel() const override { return false; }
+    void ChooseStartingGameState(bool useEditorChoice) override
+    {
+        Record(useEditorChoice ? "starting state, editor's choice" : "starting state");
+    }
+    void BeginLevel() override { Record("begin level " + std::to_string(m_Index)); }
+    void HoldLevel() override {}
+    int32_t m_Index = 7;
 };
 
 class RecordingScreens final : public CGameScreensService {
@@ -90,6 +101,9 @@ public:
     void OpenPauseMenu() override { Record("pause menu"); }
     void OpenMainMenu() override {}
     void PlaceWorldMapButtons() override {}
+    CJWindow* FindWindow(EGameWindow) const override { return nullptr; }
+    void OpenStore() override {}
+    void OpenEndOfLevelScreen(bool) override {}
 };
 
 class RecordingLevelEditor final : public CLevelEditorService {
@@ -97,8 +111,8 @@ public:
     void Open(int32_t mode) override { Record("editor " + std::to_string(mode)); }
     bool IsOpen() const override { return false; }
     bool IsEditingLevels() const override { return true; }
-    void RestartLevelAfterEditor() override { Record("restart level"); }
-    void SetCurrentLevelIndex(int32_t) override {}
+    int32_t GetGameStateChoice() const override { return 0; }
+    bool IsShowingSpawnLimiting() const override { return false; }
     void DrawSprite(CFrameInterface& frame, CSprite& sprite) override { sprite.Draw(frame); }
 };
 
@@ -306,7 +320,7 @@ TEST_F(GameTest, EditorClosingRestartsTheLevelBeingEdited)
     m_Game->HandleMessage(closing);
     CMessage other("Editor Opening");
     m_Game->HandleMessage(other);
-    EXPECT_EQ(g_Calls, std::vector<std::string>{"restart level"});
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"starting state, editor's choice", "begin level 7"}));
 }
 
 TEST_F(GameTest, QuitsAtOnceBeforeInitAndOutsideALevel)

@@ -200,6 +200,8 @@ TEST(Playfield, UpdatesEveryLayerButDrawsAndMessagesOnlyVisibleOnesTopFirst)
     public:
         void Update(float dt) override { m_Steps.push_back(dt); }
         void Draw(CFrameInterface&) override {}
+        void Hide() override {}
+        void Show(const char*) override {}
         std::vector<float> m_Steps;
     } illegalMoves;
     const CServiceBinding<CIllegalMovesService> binding(GetIllegalMovesService(), illegalMoves);

@@ -207,8 +207,8 @@ TEST_F(SpriteTest, DrawsTheFrontSpriteOnTopAndLetsTheEditorDrawTheMainPass)
         void Open(int32_t) override {}
         bool IsOpen() const override { return true; }
         bool IsEditingLevels() const override { return false; }
-        void RestartLevelAfterEditor() override {}
-        void SetCurrentLevelIndex(int32_t) override {}
+        int32_t GetGameStateChoice() const override { return 0; }
+        bool IsShowingSpawnLimiting() const override { return false; }
         void DrawSprite(CFrameInterface&, CSprite& sprite) override
         {
             m_Drawn.push_back(sprite.GetScriptingName().GetText());

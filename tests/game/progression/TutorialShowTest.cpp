@@ -40,6 +40,11 @@ constexpr float kStep = 1.0f / 60.0f;
 class CMicroGameOnPlayfield final : public CMicroGamesService {
 public:
     CPlayfield* GetPlayfield(CObject&) override { return m_Playfield; }
+    void Update(CObject&, float) override {}
+    bool IsClosed(const CObject&) const override { return false; }
+    bool IsFinished(const CObject&) const override { return false; }
+    bool WantsRestart(const CObject&) const override { return false; }
+    CObject* Restart(CObject&) override { return nullptr; }
     CPlayfield* m_Playfield = nullptr;
 };
 

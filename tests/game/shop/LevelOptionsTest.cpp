@@ -489,6 +489,11 @@ TEST_F(LevelOptionsTest, OwnsItsRunningMicroGameAndServesItsPlayfield)
         {
             return game.IsKindOf(CGameState::SGetClassInfo()) ? &m_Board : nullptr;
         }
+        void Update(CObject&, float) override {}
+        bool IsClosed(const CObject&) const override { return false; }
+        bool IsFinished(const CObject&) const override { return false; }
+        bool WantsRestart(const CObject&) const override { return false; }
+        CObject* Restart(CObject&) override { return nullptr; }
         CPlayfield m_Board;
     } games;
     const CServiceBinding<CMicroGamesService> binding(GetMicroGamesService(), games);
@@ -580,6 +585,7 @@ TEST_F(LevelOptionsTest, GivesThePlayerAndStatsTokens)
     };
 
     // Without a player or any measured frame, everything reads as nothing.
+    CLevelSetDouble levelSet;
     CTextSubstitutionList empty;
     level.AddPlayerSubstitutions(empty);
     level.AddTextSubstitutions(empty);
@@ -593,7 +599,6 @@ TEST_F(LevelOptionsTest, GivesThePlayerAndStatsTokens)
                   {"Return Clicks", "0"},
                   {"Advice", ""}});
 
-    CLevelSetDouble levelSet;
     levelSet.m_HasPlayer = true;
     levelSet.m_PlayerFigures.m_TimesCompleted = 2;
     levelSet.m_PlayerFigures.m_TimesFailed = 3;

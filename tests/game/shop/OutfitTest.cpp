@@ -29,6 +29,9 @@ public:
     bool HasVisibleStationOfType(int32_t stationType) const override { return m_Standing(stationType); }
     bool IsFirstReturnRewardAchieved() const override { return false; }
     bool IsSecondReturnRewardAchieved() const override { return false; }
+    void BeginReturnRewards() override {}
+    void CancelPlayerCharacterQueue() override {}
+    bool DropPacifier(CSprite&) override { return false; }
     std::function<bool(int32_t)> m_Standing;
 };
 
@@ -37,6 +40,9 @@ class CForcedCompletion final : public CDebugWordsService {
 public:
     void Register(bool) override {}
     bool IsForcedLevelCompletionPending() const override { return m_Pending; }
+    bool IsForcedFailurePending() const override { return false; }
+    bool IsPerfectPlayPending() const override { return false; }
+    void ClearLevelRequests() override {}
     bool m_Pending = false;
 };
 

@@ -1,0 +1,127 @@
+#include "game/progression/levels/LevelFlowForGame.h"
+
+#include "core/strings/JString.h"
+#include "core/system/FatalReport.h"
+#include "game/framework/playfield/CurrentPlayfield.h"
+#include "game/framework/playfield/Playfield.h"
+#include "game/framework/services/LevelEditorService.h"
+#include "game/framework/services/LevelFlowService.h"
+#include "game/shop/level/CurrentLevel.h"
+#include "game/shop/level/LevelOptions.h"
+#include "game/shop/stations/StationType.h"
+#include "game/progression/levels/CurrentLevelIndex.h"
+#include "game/progression/levels/LevelSet.h"
+#include "game/progression/levels/LevelTimer.h"
+#include "game/progression/music/MusicPlayer.h"
+#include "game/progression/profiles/PlayerStatsForLevel.h"
+#include "game/progression/profiles/Stats.h"
+#include "game/progression/state/GameState.h"
+
+namespace {
+
+// The level at the current index, held as a fresh clone with its own playfield. A level whose shop floor is not in
+// the playfield library cannot be played: that is bad data.
+CLevelOptions& HoldCurrentLevel()
+{
+    const int32_t index = GetCurrentLevelIndex();
+    CLevelOptions* const clone = HoldLevelClone(GetCurrentLevelHolder(), GetLevelSet().GetLevelOrReport(index));
+    if (!clone || !clone->GetOwnPlayfield()) {
+        CJString text;
+        text.Format("Level %d of the level set \"Levels\" names no playfield of the playfield library.", index + 1);
+        ExitWithFatalError("Fatal Error", text);
+    }
+    return *clone;
+}
+
+// The stored state of the game-state library entry "Initial", looked up once.
+const CGameState& GetInitialGameState()
+{
+    static int32_t index = -1;
+    CObjectArrayTemplate<CGameState>& states = *GetGameStateArray();
+    if (index < 0)
+        index = states.FindOrReportMissing("Initial", -1);
+    return *states.GetAt(index);
+}
+
+class CLevelFlowForGame final : public CLevelFlowService {
+public:
+    // Only a level that was begun runs: the level set's entries are the designers' definitions, and running one
+    // would change it and record a level never played.
+    void Update(float dt, bool paused) override
+    {
+        CLevelOptions* const level = GetCurrentLevelHolder().GetLevel();
+        if (!level)
+            return;
+        // The end of the player's part is judged with the customers' arrival, in every step no window pauses.
+        if (!paused)
+            level->CheckEndOfPlayerPart();
+        level->Update(dt, paused);
+    }
+
+    bool IsLevelInProgress() const override
+    {
+        const CLevelOptions* const level = GetCurrentLevelHolder().GetLevel();
+        return level && level->IsInProgress();
+    }
+
+    void DrawDebugLines(CFrameInterface& frame) override
+    {
+        CLevelOptions* const level = GetCurrentLevelHolder().GetLevel();
+        if (level && GetLevelEditorService().Get().IsShowingSpawnLimiting())
+            level->DrawSpawnLimitingText(frame);
+    }
+
+    int32_t GetCurrentLevelIndex() const override { return ::GetCurrentLevelIndex(); }
+    void SetCurrentLevelIndex(int32_t index) override { ::SetCurrentLevelIndex(index); }
+    int32_t GetLevelCount() const override { return GetLevelSet().GetCount(); }
+    bool IsTutorialLevel() const override
+    {
+        return GetLevelSet().GetLevelOrReport(::GetCurrentLevelIndex()).m_IsTutorialLevel;
+    }
+
+    void ChooseStartingGameState(bool useEditorChoice) override
+    {
+        GetCurrentLevelHolder().Hold(nullptr);
+        const CLevelOptions& level = GetLevelSet().GetLevelOrReport(::GetCurrentLevelIndex());
+        CPlayerStatsForLevel* const record = CStats::Get().GetCurrentLevelStats();
+        const CGameState* state = nullptr;
+        const int32_t editorChoice = GetLevelEditorService().Get().GetGameStateChoice();
+        if (level.m_IsTutorialLevel || level.m_ForcedGameState) {
+            state = level.m_ForcedGameState;
+            if (record)
+                record->MarkPlayed();
+        } else if (useEditorChoice && editorChoice != 0) {
+            state = GetGameStateArray()->GetAt(editorChoice);
+        } else if (record) {
+            state = record->TakeStartGameState();
+        }
+        CGameState::Get().ResetFrom(state ? *state : GetInitialGameState());
+    }
+
+    void BeginLevel() override
+    {
+        CGameState& state = CGameState::Get();
+        state.ClearLevelValues();
+        CLevelOptions& level = HoldCurrentLevel();
+        state.GrantFreeUpgrades();
+        level.Start();
+        CreateLevelTimerSprite();
+        ResetStationTypeRunTimeValues();
+        if (CPlayfield* const playfield = GetCurrentPlayfield())
+            playfield->Update(0.0f);
+        level.Update(0.0f, false);
+        CMusicPlayer& music = GetMusicPlayer();
+        if (!music.IsSongPlaying())
+            music.PlayForPeriod(level.m_Period, false);
+    }
+
+    void HoldLevel() override { HoldCurrentLevel(); }
+};
+
+} // namespace
+
+CLevelFlowService& GetLevelFlowForGame()
+{
+    static CLevelFlowForGame flow;
+    return flow;
+}
