@@ -72,7 +72,7 @@ void CLevelOptions::Start()
 void CLevelOptions::ChooseRushedCustomers()
 {
     const auto& list =
-        *static_cast<const CPropertyArrayProperty*>(GetClassInfo()->FindProperty("Debug/Rushed Customers List"));
+        *static_cast<const CPropertyArrayProperty*>(GetClassInfo()->FindProperty("Rushed Customers List"));
     list.SetCount(this, 0);
     // One entry per customer, as far as the array's limit lets a level's data go.
     list.SetCount(this, static_cast<int32_t>(std::min<uint32_t>(m_Customers, INT32_MAX)));

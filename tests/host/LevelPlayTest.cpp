@@ -1,0 +1,266 @@
+// A level played end to end: StartGame on the headless back ends, the first level of the game's level set begun as
+// the story's first page begins it, the player's mouse on the shop floor's decorations, the revenue counted up past
+// the level's goals, and the level's end recorded in "Stats.dat".
+#include "core/memory/CompressedBlock.h"
+#include "core/services/SystemEvents.h"
+#include "core/system/HostStartupRecord.h"
+#include "shell/Application.h"
+#include "shell/MessagePump.h"
+#include "game/framework/Game.h"
+#include "game/framework/playfield/CurrentPlayfield.h"
+#include "game/framework/playfield/Playfield.h"
+#include "game/framework/sprites/Sprite.h"
+#include "game/shop/backgrounds/Scenery.h"
+#include "game/shop/level/CurrentLevel.h"
+#include "game/shop/level/LevelOptions.h"
+#include "game/progression/levels/LevelTimer.h"
+#include "game/progression/profiles/PlayerStatsForLevel.h"
+#include "game/progression/profiles/Stats.h"
+#include "game/progression/state/GameState.h"
+#include "graphics/frames/sequences/SequenceList.h"
+
+#include "support/SourceTree.h"
+#include "support/TempFolder.h"
+
+#include "platform/system/Clock.h"
+#include "platform/system/Process.h"
+#include "platform/window/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace {
+
+[[noreturn]] void FailPlay(const char* what)
+{
+    std::fprintf(stderr, "%s\n", what);
+    std::exit(3);
+}
+
+void QueueMouse(platform::MessageKind kind, int x, int y, uint32_t buttons)
+{
+    platform::Message message;
+    message.kind = kind;
+    message.x = x;
+    message.y = y;
+    message.button = 0;
+    message.buttons = buttons;
+    platform::QueueHeadlessMessage(message);
+}
+
+void QueueClick(int x, int y)
+{
+    QueueMouse(platform::MessageKind::MouseMove, x, y, 0);
+    QueueMouse(platform::MessageKind::ButtonDown, x, y, platform::kButtonLeft);
+    QueueMouse(platform::MessageKind::ButtonUp, x, y, 0);
+}
+
+// Each pass of the game's own pump moves the test clock by three steps' time and hands the pass to the play, once
+// the game has started.
+class CLevelPump final : public CSystemEventPump {
+public:
+    explicit CLevelPump(std::function<void()> eachPass) : m_EachPass(std::move(eachPass)) {}
+    void ProcessSystemEvents() override
+    {
+        GetMessagePump().ProcessSystemEvents();
+        platform::AdvanceTestClock(50);
+        if (!GetApplication().m_StartingUp)
+            m_EachPass();
+    }
+
+private:
+    std::function<void()> m_EachPass;
+};
+
+CSprite& FindDecoration(const char* name)
+{
+    CPlayfield* const playfield = GetCurrentPlayfield();
+    CSprite* const sprite = playfield ? playfield->FindSpriteByName(name) : nullptr;
+    if (!sprite)
+        FailPlay("a decoration of the shop floor is missing");
+    return *sprite;
+}
+
+bool IsPoking(const char* name)
+{
+    const auto* const scenery = dynamic_cast<const CScenery*>(FindDecoration(name).GetAI());
+    return scenery && scenery->IsPoking();
+}
+
+// Whether the "Effects" layer shows an effect of the sequence.
+bool ShowsEffect(const char* sequence)
+{
+    const int32_t wanted = GetSequenceList().Find(sequence, -1);
+    const CPlayfieldLayer* const effects = GetCurrentPlayfield()->FindLayer("Effects");
+    for (int32_t i = 0; wanted > 0 && effects && i < effects->GetSprites().GetCount(); ++i)
+        if (effects->GetSprites().At(i)->GetSequenceId() == wanted)
+            return true;
+    return false;
+}
+
+// The play, one pass at a time: begin the first level, poke the dress form, take a customer's payment of 450 (the
+// customers are the shop floor's to send; the play stands in for them), watch the goals fire as the display counts
+// up, let the last customer go, and close the window once the level has ended.
+void PlayFirstLevel()
+{
+    enum EStage { kBegin, kPoke, kPay, kCountUp, kLastCustomerGone, kEnded };
+    static EStage s_Stage = kBegin;
+    static int s_Passes = 0;
+    if (++s_Passes > 2000)
+        FailPlay("the level never ended");
+    CLevelOptions* const level = GetCurrentLevelHolder().GetLevel();
+    switch (s_Stage) {
+    case kBegin:
+        GetGame()->StartFirstLevel();
+        if (!CLevelOptions::GetCurrent() || CLevelOptions::GetCurrent() != GetCurrentLevelHolder().GetLevel() ||
+            std::strcmp(CLevelOptions::GetCurrent()->m_DisplayName.GetText(), "Opening Day") != 0)
+            FailPlay("the first level is not held");
+        if (!GetCurrentLevelTimer())
+            FailPlay("the level starts without its timer on the HUD");
+        QueueClick(230, 450);
+        s_Stage = kPoke;
+        break;
+    case kPoke:
+        if (!IsPoking("Dress Form"))
+            break;
+        if (IsPoking("Hat Stand") || IsPoking("Fabric Bolts"))
+            FailPlay("a press on the dress form reached another decoration");
+        std::fprintf(stderr, "the dress form answers the press\n");
+        s_Stage = kPay;
+        break;
+    case kPay:
+        CGameState::Get().AddRevenue(450.0f);
+        level->AddToRevenueCountUp(450.0f);
+        s_Stage = kCountUp;
+        break;
+    case kCountUp: {
+        // The pump also runs inside the update, while a goal's sound or picture loads: a goal's effect follows
+        // the display's reaching it within a pass, and never comes before.
+        static int s_RequiredReachedAt = 0;
+        static int s_ExpertReachedAt = 0;
+        const float shown = CGameState::Get().m_Revenue - level->GetRevenueToCountUp();
+        const CPlayerStatsForLevel* const record = CStats::Get().GetCurrentLevelStats();
+        if (!record || !record->IsExpertGoalAchieved())
+            FailPlay("the expert goal is not recorded as soon as the revenue reaches it");
+        const struct {
+            const char* ribbon;
+            float goal;
+            int& reachedAt;
+        } goals[] = {{"Goal Ribbon", 300.0f, s_RequiredReachedAt}, {"Expert Goal Ribbon", 450.0f, s_ExpertReachedAt}};
+        for (const auto& goal : goals) {
+            if (ShowsEffect(goal.ribbon) && shown < goal.goal)
+                FailPlay("a goal's effect shows before the display reaches the goal");
+            if (shown >= goal.goal && goal.reachedAt == 0)
+                goal.reachedAt = s_Passes;
+            if (goal.reachedAt > 0 && ShowsEffect(goal.ribbon))
+                goal.reachedAt = -1;
+            if (goal.reachedAt > 0 && s_Passes > goal.reachedAt + 2)
+                FailPlay("the display passed a goal without its effect");
+        }
+        if (ShowsEffect("Master Goal Ribbon"))
+            FailPlay("the master goal fires below it");
+        if (level->GetRevenueToCountUp() > 0.0f || s_ExpertReachedAt != -1)
+            break;
+        std::fprintf(stderr, "the goals fire as the display reaches them\n");
+        level->m_CustomersSpawned = static_cast<int32_t>(level->m_Customers);
+        s_Stage = kLastCustomerGone;
+        break;
+    }
+    case kLastCustomerGone:
+        if (!level->IsPlayerInteractionComplete() || level->m_SecondsUntilEndOfLevelScreenShows != 0.0f)
+            break;
+        if (GetCurrentLevelTimer())
+            FailPlay("the level's HUD stays after its end");
+        std::fprintf(stderr, "the level ended\n");
+        s_Stage = kEnded;
+        {
+            platform::Message close;
+            close.kind = platform::MessageKind::Close;
+            platform::QueueHeadlessMessage(close);
+        }
+        break;
+    case kEnded:
+        break;
+    }
+}
+
+// The text of a statistics file: its compressed block expanded.
+std::string ReadStatistics(const std::filesystem::path& path)
+{
+    const std::string file = ReadWholeFile(path.string());
+    if (file.size() < kCompressedBlockHeaderSize || file[0] != 1)
+        return file;
+    uint32_t streamSize = 0;
+    uint32_t rawSize = 0;
+    std::memcpy(&streamSize, file.data() + 1, 4);
+    std::memcpy(&rawSize, file.data() + 5, 4);
+    uint32_t size = 0;
+    const auto text = UncompressBlock(reinterpret_cast<const uint8_t*>(file.data()) + kCompressedBlockHeaderSize,
+                                      streamSize, rawSize, size);
+    return text ? std::string(reinterpret_cast<const char*>(text.get()), size) : std::string();
+}
+
+// The text of the first object block named `key` ("Key=Class" then braces) from `from` on.
+std::string BlockAfter(const std::string& text, const std::string& key, size_t from = 0)
+{
+    const size_t start = text.find(key, from);
+    if (start == std::string::npos)
+        return std::string();
+    int depth = 0;
+    for (size_t i = text.find('{', start); i < text.size(); ++i) {
+        depth += text[i] == '{' ? 1 : (text[i] == '}' ? -1 : 0);
+        if (depth == 0)
+            return text.substr(start, i + 1 - start);
+    }
+    return std::string();
+}
+
+// In the forked child: the game started with the play bound to its pump; the window's close ends it with 0.
+[[noreturn]] void StartAndPlay(const std::string& exePath)
+{
+    platform::SetFreeDiskBytesOverride(uint64_t{1} << 40);
+    platform::UseTestClock(1000);
+    platform::Message activate;
+    activate.kind = platform::MessageKind::Activate;
+    activate.activeState = 1;
+    platform::QueueHeadlessMessage(activate);
+    platform::QueueHeadlessProbe([] {
+        static CLevelPump s_Pump(PlayFirstLevel);
+        GetSystemEventPumpService().Bind(s_Pump);
+    });
+    CHostStartupRecord record{"Tatterly", nullptr, const_cast<char*>(exePath.c_str())};
+    std::exit(StartGame(&record) == 0 ? 101 : 102);
+}
+
+} // namespace
+
+TEST(LevelPlay, TheFirstLevelAnswersTheMouseCountsItsGoalsAndRecordsItsEndInTheStatistics)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    TempFolder folder;
+    std::filesystem::copy(SourcePath("data"), folder / "Data", std::filesystem::copy_options::recursive);
+    const std::string exePath = (folder.Path() / "tatterly").string();
+    EXPECT_EXIT(StartAndPlay(exePath),
+        testing::ExitedWithCode(0),
+        "the dress form answers the press\n(.|\n)*the goals fire as the display reaches them\n(.|\n)*the level ended");
+
+    // Level 1 was completed with its expert goal but not its master goal; level 2 starts from the money banked.
+    const std::string stats = ReadStatistics(folder / "Stats.dat");
+    const std::string first = BlockAfter(stats, "Stats For Level=CPlayerStatsForLevel");
+    EXPECT_NE(first.find("Has Been Completed=1"), std::string::npos) << stats;
+    EXPECT_NE(first.find("Times Completed=1"), std::string::npos) << stats;
+    EXPECT_NE(first.find("Expert Goal Achieved=1"), std::string::npos) << stats;
+    EXPECT_EQ(first.find("Master Goal Achieved=1"), std::string::npos) << stats;
+    EXPECT_NE(first.find("Times Failed=0"), std::string::npos) << stats;
+    const std::string second =
+        BlockAfter(stats, "Stats For Level=CPlayerStatsForLevel", stats.find(first) + first.size());
+    EXPECT_NE(second.find("GameState Before Level Started=CGameState"), std::string::npos) << stats;
+    EXPECT_NE(second.find("Spendable Money=45"), std::string::npos) << stats;
+}
