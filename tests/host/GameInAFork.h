@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/services/SystemEvents.h"
 #include "core/system/HostStartupRecord.h"
+#include "shell/Application.h"
+#include "shell/MessagePump.h"
 
 #include "support/SourceTree.h"
 #include "support/TempFolder.h"
@@ -77,4 +80,24 @@ protected:
 
     TempFolder m_Folder;
     FakeHost m_Host;
+};
+
+// The game played on after start-up: each pass of the game's own pump moves the test clock by three frames' time
+// (the most one pass catches up), so the main loop updates, and hands the pass to a check. Bound by a probe, after
+// the game has bound its services. The pump runs inside loading too, so a check may come in the middle of a step.
+class CPlayingPump final : public CSystemEventPump {
+public:
+    static constexpr int kPassMs = 50;
+
+    explicit CPlayingPump(std::function<void()> eachPass) : m_EachPass(std::move(eachPass)) {}
+    void ProcessSystemEvents() override
+    {
+        GetMessagePump().ProcessSystemEvents();
+        platform::AdvanceTestClock(kPassMs);
+        if (!GetApplication().m_StartingUp)
+            m_EachPass();
+    }
+
+private:
+    std::function<void()> m_EachPass;
 };

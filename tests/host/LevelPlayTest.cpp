@@ -2,10 +2,6 @@
 // the story's first page begins it, the player's mouse on the shop floor's decorations, the revenue counted up past
 // the level's goals, and the level's end recorded in "Stats.dat".
 #include "core/memory/CompressedBlock.h"
-#include "core/services/SystemEvents.h"
-#include "core/system/HostStartupRecord.h"
-#include "shell/Application.h"
-#include "shell/MessagePump.h"
 #include "game/framework/Game.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
@@ -19,14 +15,7 @@
 #include "game/progression/state/GameState.h"
 #include "graphics/frames/sequences/SequenceList.h"
 
-#include "support/SourceTree.h"
-#include "support/TempFolder.h"
-
-#include "platform/system/Clock.h"
-#include "platform/system/Process.h"
-#include "platform/window/Window.h"
-
-#include <gtest/gtest.h>
+#include "GameInAFork.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -61,23 +50,6 @@ void QueueClick(int x, int y)
     QueueMouse(platform::MessageKind::ButtonDown, x, y, platform::kButtonLeft);
     QueueMouse(platform::MessageKind::ButtonUp, x, y, 0);
 }
-
-// Each pass of the game's own pump moves the test clock by three steps' time and hands the pass to the play, once
-// the game has started.
-class CLevelPump final : public CSystemEventPump {
-public:
-    explicit CLevelPump(std::function<void()> eachPass) : m_EachPass(std::move(eachPass)) {}
-    void ProcessSystemEvents() override
-    {
-        GetMessagePump().ProcessSystemEvents();
-        platform::AdvanceTestClock(50);
-        if (!GetApplication().m_StartingUp)
-            m_EachPass();
-    }
-
-private:
-    std::function<void()> m_EachPass;
-};
 
 CSprite& FindDecoration(const char* name)
 {
@@ -181,9 +153,7 @@ void PlayFirstLevel()
         std::fprintf(stderr, "the level ended\n");
         s_Stage = kEnded;
         {
-            platform::Message close;
-            close.kind = platform::MessageKind::Close;
-            platform::QueueHeadlessMessage(close);
+            platform::QueueHeadlessMessage(MakeMessage(platform::MessageKind::Close));
         }
         break;
     case kEnded:
@@ -222,37 +192,22 @@ std::string BlockAfter(const std::string& text, const std::string& key, size_t f
     return std::string();
 }
 
-// In the forked child: the game started with the play bound to its pump; the window's close ends it with 0.
-[[noreturn]] void StartAndPlay(const std::string& exePath)
-{
-    platform::SetFreeDiskBytesOverride(uint64_t{1} << 40);
-    platform::UseTestClock(1000);
-    platform::Message activate;
-    activate.kind = platform::MessageKind::Activate;
-    activate.activeState = 1;
-    platform::QueueHeadlessMessage(activate);
-    platform::QueueHeadlessProbe([] {
-        static CLevelPump s_Pump(PlayFirstLevel);
-        GetSystemEventPumpService().Bind(s_Pump);
-    });
-    CHostStartupRecord record{"Tatterly", nullptr, const_cast<char*>(exePath.c_str())};
-    std::exit(StartGame(&record) == 0 ? 101 : 102);
-}
-
 } // namespace
 
-TEST(LevelPlay, TheFirstLevelAnswersTheMouseCountsItsGoalsAndRecordsItsEndInTheStatistics)
+TEST_F(StartGameWithContent, PlaysTheFirstLevelAnswersTheMouseCountsItsGoalsAndRecordsItsEndInTheStatistics)
 {
-    GTEST_FLAG_SET(death_test_style, "fast");
-    TempFolder folder;
-    std::filesystem::copy(SourcePath("data"), folder / "Data", std::filesystem::copy_options::recursive);
-    const std::string exePath = (folder.Path() / "tatterly").string();
-    EXPECT_EXIT(StartAndPlay(exePath),
-        testing::ExitedWithCode(0),
-        "the dress form answers the press\n(.|\n)*the goals fire as the display reaches them\n(.|\n)*the level ended");
+    EXPECT_EXIT(Play([] {
+                    platform::QueueHeadlessProbe([] {
+                        static CPlayingPump s_Pump(PlayFirstLevel);
+                        GetSystemEventPumpService().Bind(s_Pump);
+                    });
+                }),
+                testing::ExitedWithCode(0),
+                "the dress form answers the press\n(.|\n)*the goals fire as the display reaches them\n(.|\n)*the "
+                "level ended");
 
     // Level 1 was completed with its expert goal but not its master goal; level 2 starts from the money banked.
-    const std::string stats = ReadStatistics(folder / "Stats.dat");
+    const std::string stats = ReadStatistics(m_Folder / "Stats.dat");
     const std::string first = BlockAfter(stats, "Stats For Level=CPlayerStatsForLevel");
     EXPECT_NE(first.find("Has Been Completed=1"), std::string::npos) << stats;
     EXPECT_NE(first.find("Times Completed=1"), std::string::npos) << stats;

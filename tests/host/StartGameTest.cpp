@@ -273,26 +273,6 @@ TEST_F(StartGameWithContent, PlaysItsIntroVideoWithItsSoundTrackAndQuitsOnceStar
                 testing::ExitedWithCode(0), "the intro plays with its sound track");
 }
 
-// The game played on after start-up: each pass of the game's own pump moves the test clock by three frames' time
-// (the most one pass catches up), so the main loop updates, and hands the pass to a check. Bound by a probe, after
-// the game has bound its services.
-class CPlayingPump final : public CSystemEventPump {
-public:
-    static constexpr int kPassMs = 50;
-
-    explicit CPlayingPump(std::function<void()> eachPass) : m_EachPass(std::move(eachPass)) {}
-    void ProcessSystemEvents() override
-    {
-        GetMessagePump().ProcessSystemEvents();
-        platform::AdvanceTestClock(kPassMs);
-        if (!GetApplication().m_StartingUp)
-            m_EachPass();
-    }
-
-private:
-    std::function<void()> m_EachPass;
-};
-
 int32_t PeakOf(const std::vector<int16_t>& samples)
 {
     int32_t peak = 0;
