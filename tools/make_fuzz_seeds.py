@@ -96,6 +96,11 @@ def main():
     write("raw_sound", "samples.raw", struct.pack("<8h", 0, 1000, -1000, 32767, -32768, 5, -5, 0) + b"\x01")
     localization_table_seeds()
     settings_file_seeds()
+    stats_file_seeds()
+    layout_file_seeds()
+    true_type_font_seeds()
+    bitmap_font_seeds()
+    sequence_cache_seeds()
 
 
 def wave(chunks):
@@ -178,6 +183,151 @@ def settings_file_seeds():
     write("settings_file", "odd.ini", "; a comment\n[ options ]\n screen width = 640 \nNoEquals\n=empty key\n"
                                       "[Options]\nFull Screen=1\n[Empty]\n[Paths\nData=x=y\r")
     write("settings_file", "no_line_end.ini", "[Options]Sound Volume=5")
+
+
+def stats_text(players, current):
+    """A statistics file's text: each player (name, channel, level records as (level played, completed) pairs)."""
+    lines = ["CStats", "{", "\tPlayers=Array", "\t{", "\t\tItem Count=%d" % len(players)]
+    for name, channel, levels in players:
+        lines += ["\t\tPlayer=CPlayerStats", "\t\t{", "\t\t\tName=" + name, "\t\t\tChannel=" + channel,
+                  "\t\t\tMannequin Defaults Applied=1", "\t\t\tSeconds Playing=12.5",
+                  "\t\t\tStats For Level List=Array", "\t\t\t{", "\t\t\t\tItem Count=%d" % len(levels)]
+        for played, completed in levels:
+            lines += ["\t\t\t\tStats For Level=CPlayerStatsForLevel", "\t\t\t\t{",
+                      "\t\t\t\t\tHas Been Played=%d" % played, "\t\t\t\t\tHas Been Completed=%d" % completed,
+                      "\t\t\t\t\tTimes Completed=%d" % completed, "\t\t\t\t}"]
+        lines += ["\t\t\t}", "\t\t}"]
+    lines += ["\t}", "\tCurrent Player=%d" % current, "}"]
+    return crlf(*lines)
+
+
+def stats_file_seeds():
+    """Statistics as the game saves them (one compressed block) and as plain text, an empty file and another
+    object's text."""
+    two = stats_text([("Ann", "Main", [(1, 1), (1, 0)]), ("Bob", "Other", [])], 1)
+    write("stats_file", "saved.dat", block(two.encode("latin-1"), level=9))
+    write("stats_file", "plain.txt", stats_text([("Cy", "Main", [(0, 0)])], 5))
+    write("stats_file", "empty.dat", b"")
+    write("stats_file", "not_stats.txt", crlf("CFrameInfo", "{", "\tLeft=1", "}"))
+
+
+def layout_file_seeds():
+    """Layouts of the overlays that need no content: boxes, markers, texts without a font, conditions, gauges and
+    containers, nested and empty slots."""
+    write("layout_file", "overlays.txt", crlf(
+        "CFrameOverlayOptions", "{", "\tText Overlays=Array", "\t{",
+        "\t\tArray Item=CBoxFrameOverlay", "\t\t{", "\t\t\tID=Box", "\t\t\tPosition=4,6", "\t\t\tSize=20,10",
+        "\t\t\tOpacity=0.5", "\t\t}",
+        "\t\tArray Item=CFrameOverlayPositionMarker", "\t\t{", "\t\t\tID=Marker", "\t\t\tPosition=30,12",
+        "\t\t}",
+        "\t\tArray Item=",
+        "\t\tArray Item=CFrameOverlayTextOverlay", "\t\t{", "\t\t\tID=Text", "\t\t\tText String=Net %s[Worth]",
+        "\t\t\tText Bounds Left=2,3", "\t\t\tText Bounds Width=40", "\t\t\tJustification=Justify Center",
+        "\t\t}",
+        "\t\tArray Item=CThermometerFrameOverlay", "\t\t{", "\t\t\tID=Gauge", "\t\t\tPosition=1,40",
+        "\t\t}",
+        "\t\tArray Item=CConditionalFrameOverlay", "\t\t{", "\t\t\tID=Maybe", "\t\t}",
+        "\t}", "}"))
+    write("layout_file", "empty.txt", crlf("CFrameOverlayOptions", "{", "}"))
+    write("layout_file", "menu_button.txt", crlf(
+        "CFrameOverlayOptions", "{", "\tText Overlays=Array", "\t{", "\t\tArray Item=CFrameOverlayButton", "\t\t{",
+        "\t\t\tID=Menu", "\t\t\tTitle=Menu", "\t\t\tPosition=44,30", "\t\t\tSize=14,4",
+        "\t\t\tHot Spot Justification=Justify Center", "\t\t\tDraw Title And Image=1", "\t\t}", "\t}", "}"))
+
+
+def true_type_font():
+    """The smallest TrueType face FreeType takes whole: an empty .notdef, a square for "A", a triangle for "B" and a
+    composite of both for "C", a Unicode character map and the metrics tables."""
+    def simple(points):
+        xs = [p[0] for p in points]
+        ys = [p[1] for p in points]
+        header = struct.pack(">hhhhhH", 1, min(xs), min(ys), max(xs), max(ys), len(points) - 1)
+        flags = bytes([0x01] * len(points))
+        dx = b"".join(struct.pack(">h", points[i][0] - (points[i - 1][0] if i else 0)) for i in range(len(points)))
+        dy = b"".join(struct.pack(">h", points[i][1] - (points[i - 1][1] if i else 0)) for i in range(len(points)))
+        return header + struct.pack(">H", 0) + flags + dx + dy
+    square = simple([(100, 0), (100, 700), (500, 700), (500, 0)])
+    triangle = simple([(50, 0), (300, 650), (550, 0)])
+    # Two components, the second moved right by 300 units (arguments are words, the offsets x and y).
+    composite = struct.pack(">hhhhh", -1, 50, 0, 850, 700) + \
+        struct.pack(">HHhh", 0x0001 | 0x0002 | 0x0020, 1, 0, 0) + struct.pack(">HHhh", 0x0001 | 0x0002, 2, 300, 0)
+    glyphs = [b"", square, triangle, composite]
+    glyphs = [g + b"\0" * (len(g) % 2) for g in glyphs]
+    offsets = [0]
+    for g in glyphs:
+        offsets.append(offsets[-1] + len(g))
+    glyf = b"".join(glyphs)
+    loca = b"".join(struct.pack(">H", o // 2) for o in offsets)
+    head = struct.pack(">IIIIHHqqhhhhHHhhh", 0x00010000, 0x00010000, 0, 0x5F0F3CF5, 0x000B, 1000, 0, 0,
+                       0, 0, 850, 700, 0, 8, 2, 0, 0)
+    hhea = struct.pack(">IhhhHhhhhhhhhhhhH", 0x00010000, 800, -200, 0, 900, 0, 0, 850, 1, 0, 0, 0, 0, 0, 0, 0, 4)
+    maxp = struct.pack(">IHHHHHHHHHHHHHH", 0x00010000, 4, 4, 1, 7, 2, 1, 0, 0, 0, 0, 0, 0, 2, 1)
+    hmtx = b"".join(
+        struct.pack(">Hh", advance, bearing) for advance, bearing in [(500, 0), (600, 100), (600, 50), (900, 50)])
+    # Format 4: "A" to "C" as glyphs 1 to 3, and the closing segment.
+    segments = [(0x41, 0x43, 1 - 0x41), (0xFFFF, 0xFFFF, 1)]
+    count = len(segments)
+    subtable = struct.pack(">HHHHHHH", 4, 16 + 8 * count, 0, 2 * count, 4, 1, 0)
+    subtable += b"".join(struct.pack(">H", end) for _, end, _ in segments) + struct.pack(">H", 0)
+    subtable += b"".join(struct.pack(">H", start) for start, _, _ in segments)
+    subtable += b"".join(struct.pack(">h", d) for _, _, d in segments) + struct.pack(">%dH" % count, *[0] * count)
+    cmap = struct.pack(">HHHHI", 0, 1, 3, 1, 12) + subtable
+    post = struct.pack(">IIhhIIIII", 0x00030000, 0, -100, 50, 0, 0, 0, 0, 0)
+    tables = sorted({b"cmap": cmap, b"glyf": glyf, b"head": head, b"hhea": hhea, b"hmtx": hmtx, b"loca": loca,
+                     b"maxp": maxp, b"post": post}.items())
+    directory = struct.pack(">IHHHH", 0x00010000, len(tables), 128, 3, len(tables) * 16 - 128)
+    at = 12 + 16 * len(tables)
+    body = b""
+    for tag, data in tables:
+        padded = data + b"\0" * (-len(data) % 4)
+        checksum = sum(struct.unpack(">%dI" % (len(padded) // 4), padded)) & 0xFFFFFFFF
+        directory += struct.pack(">4sIII", tag, checksum, at + len(body), len(data))
+        body += padded
+    return directory + body
+
+
+def true_type_font_seeds():
+    face = true_type_font()
+    write("true_type_font", "three_glyphs.ttf", face)
+
+
+def bitmap_font_seeds():
+    """Strips as the bitmap font target takes them: the code range, options and width, then one byte a pixel."""
+    # "A" to "C" marked on the bottom row at columns 4 and 7, the top mark on row 1 and the baseline on row 4.
+    width, height = 10, 6
+    pixels = bytearray(width * height)
+    for y in range(height - 1):
+        for x in range(1, width):
+            pixels[y * width + x] = 0x80 if (x + y) % 3 else 0
+    pixels[1 * width] = 0xFF
+    pixels[4 * width] = 0xFF
+    for x in (4, 7):
+        pixels[(height - 1) * width + x] = 0xFF
+    write("bitmap_font", "proportional.bin", struct.pack("<BBBH", 0x41, 0x43, 0, width) + bytes(pixels))
+    fixed = bytes((x * 37 + y * 11) & 0xFF for y in range(4) for x in range(12))
+    write("bitmap_font", "fixed_centred.bin", struct.pack("<BBBH", 0x30, 0x35, 0x07, 12) + fixed)
+    write("bitmap_font", "reversed_range.bin", struct.pack("<BBBH", 0x43, 0x41, 0, 2) + b"\xff" * 4)
+
+
+def sequence_cache_seeds():
+    """Caches as a sequence writes them: its text and its frame list's as one block, then the strip."""
+    def text(infos, flags=1):
+        lines = ["CSequence", "{", "\tImage/Frames Per Second=12", "}", "CSequenceFrameInfoList", "{",
+                 "\tWasRLE=0", "\tFlags=%d" % flags, "\tFPS=12", "\tFrame Infos=Array", "\t{",
+                 "\t\tItem Count=%d" % len(infos)]
+        for info in infos:
+            if info is None:
+                lines.append("\t\tFrame Info=")
+                continue
+            lines += ["\t\tFrame Info=CFrameInfo", "\t\t{"] + ["\t\t\t%s=%d" % pair for pair in zip(
+                ("Left", "Top", "Right", "Bottom", "UpperLeftXOffset", "UpperLeftYOffset"), info)] + ["\t\t}"]
+        return block(crlf(*(lines + ["\t}", "}"])).encode("latin-1"), level=9)
+    strip = cache_data(3, 2, [(10, 20, 30, 255), (40, 50, 60, 128), (0, 0, 0, 0),
+                              (70, 80, 90, 255), (1, 2, 3, 4), (255, 255, 255, 255)])
+    write("sequence_cache", "two_frames.bin", text([(0, 0, 2, 2, -1, -1), (2, 0, 3, 2, 0, 0)]) + strip)
+    write("sequence_cache", "missing_frame.bin", text([None, (0, 0, 3, 2, 5, -4)], flags=33) + strip)
+    write("sequence_cache", "outside_strip.bin", text([(2, 1, 9, 7, 0, 0)]) + strip)
+    write("sequence_cache", "no_strip.bin", text([(0, 0, 1, 1, 0, 0)]))
 
 
 def delta(plane):

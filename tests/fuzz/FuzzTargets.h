@@ -68,3 +68,24 @@ int FuzzTheoraVideo(const uint8_t* data, size_t size);
 // the end and again from the start), then as a whole sound's buffer and from a place sought in the middle.
 constexpr size_t kSoundStreamReaderLargestInput = size_t{1} << 20;
 int FuzzSoundStreamReader(const uint8_t* data, size_t size);
+// The players' profiles file "Stats.dat" (one compressed block, or plain text) read by the statistics themselves: a
+// file that does not read is moved aside whole, and statistics that read write a text that reads back as itself.
+constexpr size_t kStatsFileLargestInput = size_t{1} << 18;
+int FuzzStatsFile(const uint8_t* data, size_t size);
+// A layout (a frame-overlay options file) read as the text form, then drawn into a small frame, in the game and in
+// the editor, and searched by name; what reads writes a text that reads back as itself.
+constexpr size_t kLayoutFileLargestInput = size_t{1} << 18;
+int FuzzLayoutFile(const uint8_t* data, size_t size);
+// A TrueType face opened through the engine's file layer and FreeType, then glyphs rendered at two sizes; a glyph's
+// frame is never shorter than its bitmap. Faces FreeType refuses, or without a Unicode character map, are passed
+// by: the game ships its faces, and either is its fatal report.
+constexpr size_t kTrueTypeFontLargestInput = size_t{1} << 18;
+int FuzzTrueTypeFont(const uint8_t* data, size_t size);
+// A bitmap font's strip cut into glyphs: the first bytes choose the code range, fixed width or marked columns and
+// the strip's width; every further byte is a pixel, its alpha and its grey. Every code of the range gets a glyph.
+constexpr size_t kBitmapFontLargestInput = size_t{1} << 16;
+int FuzzBitmapFont(const uint8_t* data, size_t size);
+// A sequence cache file (the sequence's and its frame list's text as a compressed block, then the strip as frame
+// cache data) read by a sequence; whatever reads draws, writes a cache and reads back as the same frames.
+constexpr size_t kSequenceCacheLargestInput = size_t{1} << 20;
+int FuzzSequenceCache(const uint8_t* data, size_t size);

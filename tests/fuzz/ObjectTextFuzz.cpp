@@ -1,5 +1,8 @@
 #include "FuzzTargets.h"
 
+#include "MissingContentScan.h"
+#include "ObjectTextRoundTrip.h"
+
 #include "core/files/File.h"
 #include "core/files/FileOpenFlags.h"
 #include "core/files/MemFileBuf.h"
@@ -114,13 +117,6 @@ void RegisterFuzzChild(CClassInfo* classInfo)
         new CIntProperty("Extra", TATTERLY_MEMBER(CFuzzChild, m_Extra), kPropertyListed, 0, nullptr, 0, 0));
 }
 
-std::string WriteText(CObject& object)
-{
-    uint32_t size = 0;
-    const std::unique_ptr<uint8_t[]> bytes = object.WriteToMemory(size);
-    return std::string(reinterpret_cast<const char*>(bytes.get()), size);
-}
-
 } // namespace
 
 TATTERLY_IMPLEMENT_CLASS(CFuzzRecord, CObject, 1.0f, &RegisterFuzzRecord)
@@ -139,7 +135,8 @@ const bool g_FuzzClassesRegistered = [] {
 
 int FuzzObjectText(const uint8_t* data, size_t size)
 {
-    if (size > kObjectTextLargestInput)
+    // The fuzz process holds no content, so objects whose defaults name content are passed by.
+    if (size > kObjectTextLargestInput || MayReachMissingContent(data, size))
         return 0;
     const char* const text = reinterpret_cast<const char*>(data);
     std::unique_ptr<CObject> object(ReadObjectFromMemory(text, static_cast<uint32_t>(size)));
@@ -147,12 +144,9 @@ int FuzzObjectText(const uint8_t* data, size_t size)
     if (!object)
         return 0;
     // Whatever was read is written in a form that reads back as itself.
-    const std::string written = WriteText(*object);
-    std::unique_ptr<CObject> again(ReadObjectFromMemory(written.data(), static_cast<uint32_t>(written.size())));
-    if (!again || WriteText(*again) != written)
-        std::abort();
+    const std::string written = RequireTextReadsBack(*object);
     std::unique_ptr<CObject> copy(object->Clone());
-    if (!copy || WriteText(*copy) != written)
+    if (!copy || WriteObjectTextOf(*copy) != written)
         std::abort();
     // The tagged form escapes nothing, so any text the reader let in reaches its writer as it is.
     CFile tagged;

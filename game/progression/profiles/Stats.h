@@ -35,6 +35,9 @@ public:
     // tells the player with the reason (the file saved before is kept).
     static bool Shutdown();
 
+    // Reads the file alone: true when it held statistics or there is none (the object then at its defaults). A file
+    // that held something else is moved aside to the damaged name, and the object is left at its defaults.
+    bool Read();
     // Reads the file, keeps a current profile of the running channel, and creates one when there is none.
     void LoadOrCreate();
     // Writes the file; the changed flag clears only when the write succeeded. False when the file or its folder
@@ -74,8 +77,6 @@ public:
     uint32_t m_CurrentPlayer = 0;
 
 private:
-    // False when the file held something else than statistics; the object is then at its defaults.
-    bool Read();
     void AdoptPlayers();
 
     CJString m_Path;
