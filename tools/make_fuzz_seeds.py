@@ -25,7 +25,9 @@ def stored_zip(members, comment=b""):
 def deflated_zip():
     buffer = io.BytesIO()
     with zipfile.ZipFile(buffer, "w", zipfile.ZIP_DEFLATED) as archive:
-        archive.writestr("packed.txt", b"packed " * 20)
+        info = zipfile.ZipInfo("packed.txt", date_time=(2020, 5, 17, 12, 30, 10))
+        info.compress_type = zipfile.ZIP_DEFLATED
+        archive.writestr(info, b"packed " * 20)
     return buffer.getvalue()
 
 
