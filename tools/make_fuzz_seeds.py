@@ -86,6 +86,11 @@ def main():
         "CFuzzRecord", "{", "\tReferenced Object List Location=0x%08X", "\tObject ID=0x00000001", "\tInt=2", "}")
     table = crlf("Referenced Objects", "{", "\t3", "\t0x00000001", "\t0x00000002", "}")
     write("object_text", "tracked.txt", tracked % len(tracked % 0) + table)
+    # A class whose defaults name a face the fuzz process lacks, and in UTF-16 by its name without the "C": passed
+    # by, never the fatal report.
+    write("object_text", "needs_content.txt", crlf("CFontBitmap", "{", "\tBitmap/First ASCII=65", "}"))
+    write("object_text", "needs_content_utf16.txt", b"\xff\xfe" + crlf(
+        "FontBitmap", "{", "\tBitmap/First ASCII=65", "}").encode("utf-16-le"))
 
     write("appended_archive", "two_members.zip", two)
     write("appended_archive", "empty.zip", stored_zip([]))
