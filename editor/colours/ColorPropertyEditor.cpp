@@ -17,6 +17,19 @@ namespace {
 
 constexpr const char* kCheckpoint = "ColorPropertyCheckpoint";
 
+// A spin's window text is its name; the number is its edit's.
+int32_t ChannelOf(CJSpin& spin)
+{
+    return spin.GetText().ToInt();
+}
+
+void ShowChannel(CJSpin& spin, int32_t value)
+{
+    CJString text;
+    text.Format("%d", value);
+    spin.SetText(text);
+}
+
 } // namespace
 
 CColorPropertyEditor::CColorPropertyEditor(const CColorProperty& property, const CProperty& root,
@@ -67,18 +80,18 @@ void CColorPropertyEditor::Refresh()
     if (!m_Spins[0])
         return;
     const CColor& color = m_Color.MemberAs<CColor>(GetObjectData());
-    m_Spins[0]->SetTextInt(color.m_Red);
-    m_Spins[1]->SetTextInt(color.m_Green);
-    m_Spins[2]->SetTextInt(color.m_Blue);
+    ShowChannel(*m_Spins[0], color.m_Red);
+    ShowChannel(*m_Spins[1], color.m_Green);
+    ShowChannel(*m_Spins[2], color.m_Blue);
     if (m_Spins[3])
-        m_Spins[3]->SetTextInt(color.m_Alpha);
+        ShowChannel(*m_Spins[3], color.m_Alpha);
 }
 
 void CColorPropertyEditor::StoreFromSpins()
 {
     CColor color = m_Color.MemberAs<CColor>(GetObjectData());
-    color.SetRGBA(m_Spins[0]->GetTextAsInt(), m_Spins[1]->GetTextAsInt(), m_Spins[2]->GetTextAsInt(),
-                  m_Spins[3] ? m_Spins[3]->GetTextAsInt() : 255);
+    color.SetRGBA(ChannelOf(*m_Spins[0]), ChannelOf(*m_Spins[1]), ChannelOf(*m_Spins[2]),
+                  m_Spins[3] ? ChannelOf(*m_Spins[3]) : 255);
     m_Color.StoreColor(GetObjectData(), color);
     NotifyObject();
     SetEditBaseline();
@@ -125,11 +138,11 @@ void CColorPropertyEditor::PickerChanged()
         return;
     MakeUndoCheckpoint(kCheckpoint, GetProperty().GetName());
     const uint32_t word = picker->GetColor();
-    m_Spins[0]->SetTextInt(static_cast<int32_t>((word >> 16) & 0xFF));
-    m_Spins[1]->SetTextInt(static_cast<int32_t>((word >> 8) & 0xFF));
-    m_Spins[2]->SetTextInt(static_cast<int32_t>(word & 0xFF));
+    ShowChannel(*m_Spins[0], static_cast<int32_t>((word >> 16) & 0xFF));
+    ShowChannel(*m_Spins[1], static_cast<int32_t>((word >> 8) & 0xFF));
+    ShowChannel(*m_Spins[2], static_cast<int32_t>(word & 0xFF));
     if (m_Spins[3])
-        m_Spins[3]->SetTextInt(m_Color.MemberAs<CColor>(GetObjectData()).m_Alpha);
+        ShowChannel(*m_Spins[3], m_Color.MemberAs<CColor>(GetObjectData()).m_Alpha);
     StoreFromSpins();
 }
 

@@ -91,6 +91,7 @@ CObjectEditor::CObjectEditor(CJWindow* parent, CObject* object, CObject* owner, 
             page->SetScrollY(m_KeptScroll);
     }
     AddChild(m_TabControl, PlaceBelow, m_MenuBar);
+    GrowToFit(m_TabControl, kDefaultOffset);
 
     if (history.size() > 1) {
         // "&", a left-pointing triangle and " Back": the arrow key goes back.
@@ -209,6 +210,14 @@ void CObjectEditor::LimitPaneHeights()
         }
         m_TabControl->AddPage(pane);
     }
+    // The tabs take the largest page.
+    int32_t width = 0;
+    int32_t height = 0;
+    for (const auto& category : m_Categories) {
+        width = std::max(width, category->m_Pane->GetWidth());
+        height = std::max(height, category->m_Pane->GetHeight());
+    }
+    m_TabControl->SetSize(width, height + m_TabControl->GetTabHeight());
 }
 
 void CObjectEditor::SetTitleFromOwner()
@@ -407,7 +416,9 @@ bool CObjectEditor::Update(float dt)
 {
     for (const auto& custom : m_CustomEditors)
         custom->Update(dt);
-    const bool result = CJFrameWindow::Update(dt);
+    // A window that closed in its update is gone.
+    if (CJFrameWindow::Update(dt))
+        return true;
     CPropertyEditor* const current = GetCurrentRow();
     if (current != m_LastCurrentRow) {
         m_LastCurrentRow = current;
@@ -416,7 +427,7 @@ bool CObjectEditor::Update(float dt)
         for (const auto& custom : m_CustomEditors)
             custom->OnCommand(this, 1);
     }
-    return result;
+    return false;
 }
 
 int32_t CObjectEditor::OnChildCommand(CJWindow* child, int32_t code)

@@ -36,12 +36,13 @@ bool CTemplatePointPropertyEditor<T>::OnControlCommand(CJWindow* window, int32_t
         return false;
     MakeUndoCheckpoint(m_Checkpoint, GetProperty().GetName());
     T pair[2];
+    // A spin's window text is its name; the numbers are its edit's.
     if constexpr (std::is_same_v<T, float>) {
-        pair[0] = m_X->GetTextAsFloat();
-        pair[1] = m_Y->GetTextAsFloat();
+        pair[0] = m_X->GetText().ToFloat();
+        pair[1] = m_Y->GetText().ToFloat();
     } else {
-        pair[0] = m_X->GetTextAsInt();
-        pair[1] = m_Y->GetTextAsInt();
+        pair[0] = m_X->GetText().ToInt();
+        pair[1] = m_Y->GetText().ToInt();
     }
     m_Point.SetValue(GetObjectData(), pair);
     NotifyObject();
@@ -64,12 +65,13 @@ void CTemplatePointPropertyEditor<T>::Refresh()
     if (!m_X)
         return;
     const T* const pair = m_Point.GetPair(GetObjectData());
-    if constexpr (std::is_same_v<T, float>) {
-        m_X->SetTextFloat(pair[0]);
-        m_Y->SetTextFloat(pair[1]);
-    } else {
-        m_X->SetTextInt(pair[0]);
-        m_Y->SetTextInt(pair[1]);
+    for (int32_t i = 0; i < 2; ++i) {
+        CJString text;
+        if constexpr (std::is_same_v<T, float>)
+            text.Format("%g", static_cast<double>(pair[i]));
+        else
+            text.Format("%d", pair[i]);
+        (i == 0 ? m_X : m_Y)->SetText(text);
     }
 }
 
