@@ -32,13 +32,16 @@ bool CPropertyEditor::SupportsClipboard()
     return false;
 }
 
+bool CPropertyEditor::GetClipboardValue(CJString& text) const
+{
+    m_Property.ToText(m_Object, text);
+    return text.IsNotEmpty();
+}
+
 bool CPropertyEditor::Copy(bool testOnly)
 {
-    if (!SupportsClipboard())
-        return false;
     CJString text;
-    m_Property.ToText(m_Object, text);
-    if (text.IsEmpty())
+    if (!SupportsClipboard() || !GetClipboardValue(text))
         return false;
     if (!testOnly)
         GetTextClipboard().SetText(text);
@@ -61,11 +64,8 @@ bool CPropertyEditor::Paste(bool testOnly)
 
 bool CPropertyEditor::Delete(bool testOnly)
 {
-    if (!SupportsClipboard())
-        return false;
     CJString text;
-    m_Property.ToText(m_Object, text);
-    if (text.IsEmpty())
+    if (!SupportsClipboard() || !GetClipboardValue(text))
         return false;
     if (!testOnly) {
         SetTextFromEditor(CJString());

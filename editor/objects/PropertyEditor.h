@@ -59,6 +59,9 @@ protected:
     CObject* GetNotifiedObject() const;
 
 private:
+    // The member's text form; false when it is empty (nothing to copy or clear).
+    bool GetClipboardValue(CJString& text) const;
+
     CJWindow* m_Label = nullptr;
     CObjectEditor& m_Editor;
     void* m_Object;
