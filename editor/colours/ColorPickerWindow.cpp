@@ -15,8 +15,8 @@
 namespace {
 
 // Indices of the cursor table.
-constexpr int32_t kSetXYCursor = 4;
-constexpr int32_t kMovingCursor = 6;
+constexpr int32_t kGradientCursor = 4;
+constexpr int32_t kGradientDragCursor = 6;
 // The lightness slider: 129 positions, starting half-way.
 constexpr int32_t kSliderPositions = 129;
 constexpr int32_t kSliderStart = 64;
@@ -82,13 +82,13 @@ bool CHueGradientControl::OnMouse(const CPoint& point, const CPoint& delta, uint
     m_Hue = static_cast<float>(x) / static_cast<float>(GetWidth()) * 360.0f;
     m_Saturation = static_cast<float>(y) / static_cast<float>(GetHeight());
     NotifyParent(1);
-    cursor = kMovingCursor;
+    cursor = kGradientDragCursor;
     return true;
 }
 
 int32_t CHueGradientControl::GetCursor(const CPoint&)
 {
-    return kSetXYCursor;
+    return kGradientCursor;
 }
 
 CSelectedColorControl::CSelectedColorControl(CJWindow* parent) : CJWindow(parent, CJString("~CSelectedColorControl"))

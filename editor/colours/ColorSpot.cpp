@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int32_t kSetXYCursor = 4;
+constexpr int32_t kSpotCursor = 4;
 
 } // namespace
 
@@ -35,5 +35,5 @@ bool CColorSpot::OnMouseDown(int32_t button, const CPoint& point)
 
 int32_t CColorSpot::GetCursor(const CPoint&)
 {
-    return kSetXYCursor;
+    return kSpotCursor;
 }

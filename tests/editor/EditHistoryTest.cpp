@@ -35,7 +35,7 @@ TATTERLY_IMPLEMENT_CLASS(CHistoryTestShelf, CObject, 1.0f, &RegisterShelf)
 
 namespace {
 
-const bool g_Registered = RegisterTestClasses({&CHistoryTestShelf::SGetClassInfo});
+const bool g_ShelfRegistered = RegisterTestClasses({&CHistoryTestShelf::SGetClassInfo});
 
 class EditHistoryTest : public testing::Test {
 protected:

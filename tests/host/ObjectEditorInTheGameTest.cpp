@@ -34,7 +34,7 @@
 
 namespace {
 
-CObjectEditor& OpenEditor()
+CObjectEditor& OpenPropertyWindow()
 {
     CObjectEditor* const editor = CObjectEditor::GetCurrent();
     if (!editor)
@@ -43,16 +43,16 @@ CObjectEditor& OpenEditor()
 }
 
 template <class Row>
-Row& FindRow(const char* name)
+Row& FindPropertyRow(const char* name)
 {
-    for (const auto& row : OpenEditor().GetPropertyEditors())
+    for (const auto& row : OpenPropertyWindow().GetPropertyEditors())
         if (CJString(row->GetProperty().GetName()).CompareNoCase(name) == 0)
             if (auto* const typed = dynamic_cast<Row*>(row.get()))
                 return *typed;
     FinishScenario(std::string("no row \"") + name + "\"\n");
 }
 
-CJWindow* FindChildByText(CJWindow& parent, const char* text)
+CJWindow* FindChildCaptioned(CJWindow& parent, const char* text)
 {
     for (CJWindow* child = parent.GetFrontChild(); child; child = child->GetNextSibling())
         if (CJString(child->GetTextCStr()).CompareNoCase(text) == 0)
@@ -61,9 +61,9 @@ CJWindow* FindChildByText(CJWindow& parent, const char* text)
 }
 
 // The tab of the page named so, in screen coordinates.
-CJWindow::CPoint TabOf(const char* page)
+CJWindow::CPoint TabOfPage(const char* page)
 {
-    CJTabControl& tabs = *OpenEditor().GetTabControl();
+    CJTabControl& tabs = *OpenPropertyWindow().GetTabControl();
     for (int32_t i = 0; i < tabs.GetPageCount(); ++i)
         if (CJString(tabs.GetPage(i)->GetTextCStr()).CompareNoCase(page) == 0) {
             const CRect& tab = tabs.GetTabRect(i);
@@ -74,21 +74,21 @@ CJWindow::CPoint TabOf(const char* page)
     FinishScenario(std::string("no page \"") + page + "\"\n");
 }
 
-CJWindow::CPoint g_Point;
+CJWindow::CPoint g_PressedPoint;
 
 // A click in two passes: the press now, the release in the next step.
-void PressOn(const CJWindow::CPoint& point)
+void PressPropertyWindowAt(const CJWindow::CPoint& point)
 {
-    g_Point = point;
-    QueuePress(point);
+    g_PressedPoint = point;
+    scenario::QueuePress(point);
 }
 
-void ReleaseThere()
+void ReleasePropertyWindowPress()
 {
-    QueueRelease(g_Point);
+    scenario::QueueRelease(g_PressedPoint);
 }
 
-std::string ReadFile(const std::string& path)
+std::string ReadWrittenOptions(const std::string& path)
 {
     std::ifstream file(path);
     std::stringstream text;
@@ -107,114 +107,114 @@ TEST(ObjectEditorInTheGame, EditsTheOptionsFromTheLevelEditorAndSavesThemWhenItC
         PlayScenario(
             folder.Path().string(),
             {
-                [] { QueueTyped(TypedF7); },
+                [] { scenario::QueueTyped(TypedF7); },
                 [] {
                     CLevelEditor* const editor = CLevelEditor::GetWindow();
                     if (!editor || !editor->GetPalette())
                         FinishScenario("F7 opened no level editor\n");
-                    CJWindow* const options = FindChildByText(*editor->GetPalette(), "Options");
+                    CJWindow* const options = FindChildCaptioned(*editor->GetPalette(), "Options");
                     if (!options)
                         FinishScenario("the palette has no \"Options\"\n");
-                    PressOn(CentreOf(*options));
+                    PressPropertyWindowAt(scenario::CentreOf(*options));
                 },
-                ReleaseThere,
+                ReleasePropertyWindowPress,
                 // A number: the snap distance on the first page, typed over.
                 [] {
-                    if (OpenEditor().GetEditedObject() != &CLevelEditorOptions::Get())
+                    if (OpenPropertyWindow().GetEditedObject() != &CLevelEditorOptions::Get())
                         FinishScenario("the property window shows another object\n");
                     using CUintRow = CNumberSpinPropertyEditor<uint32_t, CStringUintConverter>;
                     CJSpin* spin = nullptr;
-                    for (CJWindow* child = FindRow<CUintRow>("Snap Distance").GetLabel(); child;
+                    for (CJWindow* child = FindPropertyRow<CUintRow>("Snap Distance").GetLabel(); child;
                          child = child->GetNextSibling())
                         if ((spin = dynamic_cast<CJSpin*>(child)))
                             break;
                     if (!spin)
                         FinishScenario("the snap distance has no spin\n");
-                    PressOn(CentreOf(*spin->GetEdit()));
+                    PressPropertyWindowAt(scenario::CentreOf(*spin->GetEdit()));
                 },
                 [] {
-                    ReleaseThere();
-                    QueueTyped(TypedBackspace);
-                    QueueTypedText("12");
+                    ReleasePropertyWindowPress();
+                    scenario::QueueTyped(TypedBackspace);
+                    scenario::QueueTypedText("12");
                 },
                 // A list choice: the editor font, one entry further down.
-                [] { PressOn(TabOf("General")); },
-                ReleaseThere,
-                [] { PressOn(CentreOf(*FindRow<CListPropertyEditor>("Editor Font").GetComboBox()->GetList())); },
+                [] { PressPropertyWindowAt(TabOfPage("General")); },
+                ReleasePropertyWindowPress,
+                [] { PressPropertyWindowAt(scenario::CentreOf(*FindPropertyRow<CListPropertyEditor>("Editor Font").GetComboBox()->GetList())); },
                 [] {
-                    ReleaseThere();
-                    QueueTyped(TypedArrowDown);
+                    ReleasePropertyWindowPress();
+                    scenario::QueueTyped(TypedArrowDown);
                 },
-                [] { QueueTyped(TypedReturn); },
+                [] { scenario::QueueTyped(TypedReturn); },
                 // A text: "Comment", inserted from the menu.
                 [] {
-                    CJWindow* const edit = FindChildByText(*OpenEditor().GetMenuBar(), "Edit");
+                    CJWindow* const edit = FindChildCaptioned(*OpenPropertyWindow().GetMenuBar(), "Edit");
                     if (!edit)
                         FinishScenario("the menu bar has no \"Edit\"\n");
-                    PressOn(CentreOf(*edit));
+                    PressPropertyWindowAt(scenario::CentreOf(*edit));
                 },
-                ReleaseThere,
+                ReleasePropertyWindowPress,
                 [] {
                     CJWindow* const menu = CScreenWindow::Get()->GetFrontChild();
-                    CJWindow* const insert = menu ? FindChildByText(*menu, "Insert Property   ") : nullptr;
+                    CJWindow* const insert = menu ? FindChildCaptioned(*menu, "Insert Property   ") : nullptr;
                     if (!insert)
                         FinishScenario("the \"Edit\" menu offers no \"Insert Property\"\n");
-                    PressOn(CentreOf(*insert));
+                    PressPropertyWindowAt(scenario::CentreOf(*insert));
                 },
                 [] {
                     CJWindow* const menu = CScreenWindow::Get()->GetFrontChild();
-                    CJWindow* const comment = menu ? FindChildByText(*menu, "Comment") : nullptr;
+                    CJWindow* const comment = menu ? FindChildCaptioned(*menu, "Comment") : nullptr;
                     if (!comment)
                         FinishScenario("\"Insert Property\" offers no \"Comment\"\n");
-                    QueueRelease(g_Point);
-                    PressOn(CentreOf(*comment));
+                    scenario::QueueRelease(g_PressedPoint);
+                    PressPropertyWindowAt(scenario::CentreOf(*comment));
                 },
-                ReleaseThere,
-                [] { PressOn(TabOf("General")); },
-                ReleaseThere,
-                [] { PressOn(CentreOf(*FindRow<CTextPropertyEditor>("Comment").GetEdit())); },
+                ReleasePropertyWindowPress,
+                [] { PressPropertyWindowAt(TabOfPage("General")); },
+                ReleasePropertyWindowPress,
+                [] { PressPropertyWindowAt(scenario::CentreOf(*FindPropertyRow<CTextPropertyEditor>("Comment").GetEdit())); },
                 // The keyboard keeps ten typed keys a pass, as a player types.
                 [] {
-                    ReleaseThere();
-                    QueueTypedText("Pins by");
+                    ReleasePropertyWindowPress();
+                    scenario::QueueTypedText("Pins by");
                 },
-                [] { QueueTypedText(" the till"); },
+                [] { scenario::QueueTypedText(" the till"); },
                 [] {
-                    const CJString& typed = FindRow<CTextPropertyEditor>("Comment").GetEdit()->GetText();
+                    const CJString& typed = FindPropertyRow<CTextPropertyEditor>("Comment").GetEdit()->GetText();
                     if (typed.Compare("Pins by the till") != 0)
                         FinishScenario(std::string("the comment's edit holds \"") + typed.GetText() + "\"\n");
                 },
                 // A colour: red typed in, then green typed and undone.
-                [] { PressOn(TabOf("Selected")); },
-                ReleaseThere,
+                [] { PressPropertyWindowAt(TabOfPage("Selected")); },
+                ReleasePropertyWindowPress,
                 [] {
-                    PressOn(CentreOf(*FindRow<CColorPropertyEditor>("Selected Item Tint").GetSpin(0)->GetEdit()));
+                    PressPropertyWindowAt(scenario::CentreOf(*FindPropertyRow<CColorPropertyEditor>("Selected Item Tint").GetSpin(0)->GetEdit()));
                 },
                 [] {
-                    ReleaseThere();
-                    QueueTyped(TypedBackspace);
-                    QueueTypedText("200");
+                    ReleasePropertyWindowPress();
+                    scenario::QueueTyped(TypedBackspace);
+                    scenario::QueueTypedText("200");
                 },
                 [] {
-                    PressOn(CentreOf(*FindRow<CColorPropertyEditor>("Selected Item Tint").GetSpin(1)->GetEdit()));
+                    PressPropertyWindowAt(scenario::CentreOf(*FindPropertyRow<CColorPropertyEditor>("Selected Item Tint").GetSpin(1)->GetEdit()));
                 },
                 [] {
-                    ReleaseThere();
-                    QueueTyped(TypedBackspace);
-                    QueueTypedText("77");
+                    ReleasePropertyWindowPress();
+                    scenario::QueueTyped(TypedBackspace);
+                    scenario::QueueTypedText("77");
                 },
-                [] { QueueTyped(TypedCtrlZ); },
+                [] { scenario::QueueTyped(TypedCtrlZ); },
                 [] {
                     const CLevelEditorOptions& options = CLevelEditorOptions::Get();
                     fontChosen = GetFontList().GetItemName(options.m_EditorFont);
-                    PressOn(CentreOf(*OpenEditor().GetCloseButton()));
+                    PressPropertyWindowAt(scenario::CentreOf(*OpenPropertyWindow().GetCloseButton()));
                 },
-                ReleaseThere,
+                ReleasePropertyWindowPress,
                 [] {
                     std::string failures;
                     if (CObjectEditor::GetCurrent())
                         failures += "the property window is still open\n";
-                    const std::string written = ReadFile(CLevelEditorOptions::kFileName);
+                    const std::string written = ReadWrittenOptions(CLevelEditorOptions::kFileName);
                     const std::string font = "\tEditor Font=" + fontChosen + "\r\n";
                     for (const std::string& line :
                          {std::string("\tSnap Distance=12\r\n"), font,

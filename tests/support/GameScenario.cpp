@@ -65,6 +65,8 @@ void FinishScenario(const std::string& failures)
     std::_Exit(failures.empty() ? 0 : 1);
 }
 
+namespace scenario {
+
 void QueueMouse(int32_t kind, const CJWindow::CPoint& point, uint32_t held)
 {
     platform::Message message = Make(static_cast<platform::MessageKind>(kind));
@@ -109,3 +111,5 @@ CJWindow::CPoint CentreOf(const CJWindow& window)
     const CRect& rect = window.GetScreenRect();
     return CJWindow::CPoint{(rect.m_Left + rect.m_Right) / 2, (rect.m_Top + rect.m_Bottom) / 2};
 }
+
+} // namespace scenario

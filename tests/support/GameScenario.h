@@ -34,7 +34,9 @@ private:
 // Ends the child with a code the test reads: 0 when every check held, else 1 after saying what failed.
 [[noreturn]] void FinishScenario(const std::string& failures);
 
-// Queued input, as a player's.
+// Queued input, as a player's. In a namespace of their own: test programs compile in unity batches, beside files
+// with helpers of the same names.
+namespace scenario {
 void QueueMouse(int32_t kind, const CJWindow::CPoint& point, uint32_t held);
 void QueuePointerTo(const CJWindow::CPoint& point);
 void QueuePress(const CJWindow::CPoint& point);
@@ -42,3 +44,4 @@ void QueueRelease(const CJWindow::CPoint& point);
 void QueueTyped(int32_t character);
 void QueueTypedText(const char* text);
 CJWindow::CPoint CentreOf(const CJWindow& window);
+} // namespace scenario
