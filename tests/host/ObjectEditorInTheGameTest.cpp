@@ -23,8 +23,7 @@
 #include "editor/properties/NumberSpinPropertyEditor.h"
 #include "editor/properties/TextPropertyEditor.h"
 
-#include "support/GameScenario.h"
-#include "support/SampleContentFolder.h"
+#include "GameScenario.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +37,7 @@ CObjectEditor& OpenPropertyWindow()
 {
     CObjectEditor* const editor = CObjectEditor::GetCurrent();
     if (!editor)
-        FinishScenario("no property window is open\n");
+        Finish("no property window is open\n");
     return *editor;
 }
 
@@ -49,15 +48,7 @@ Row& FindPropertyRow(const char* name)
         if (CJString(row->GetProperty().GetName()).CompareNoCase(name) == 0)
             if (auto* const typed = dynamic_cast<Row*>(row.get()))
                 return *typed;
-    FinishScenario(std::string("no row \"") + name + "\"\n");
-}
-
-CJWindow* FindChildCaptioned(CJWindow& parent, const char* text)
-{
-    for (CJWindow* child = parent.GetFrontChild(); child; child = child->GetNextSibling())
-        if (CJString(child->GetTextCStr()).CompareNoCase(text) == 0)
-            return child;
-    return nullptr;
+    Finish(std::string("no row \"") + name + "\"\n");
 }
 
 // The tab of the page named so, in screen coordinates.
@@ -71,7 +62,7 @@ CJWindow::CPoint TabOfPage(const char* page)
             return CJWindow::CPoint{screen.m_Left + (tab.m_Left + tab.m_Right) / 2,
                                     screen.m_Top + (tab.m_Top + tab.m_Bottom) / 2};
         }
-    FinishScenario(std::string("no page \"") + page + "\"\n");
+    Finish(std::string("no page \"") + page + "\"\n");
 }
 
 CJWindow::CPoint g_PressedPoint;
@@ -80,12 +71,12 @@ CJWindow::CPoint g_PressedPoint;
 void PressPropertyWindowAt(const CJWindow::CPoint& point)
 {
     g_PressedPoint = point;
-    scenario::QueuePress(point);
+    QueuePress(point);
 }
 
 void ReleasePropertyWindowPress()
 {
-    scenario::QueueRelease(g_PressedPoint);
+    QueueRelease(g_PressedPoint);
 }
 
 std::string ReadWrittenOptions(const std::string& path)
@@ -98,30 +89,28 @@ std::string ReadWrittenOptions(const std::string& path)
 
 } // namespace
 
-TEST(ObjectEditorInTheGame, EditsTheOptionsFromTheLevelEditorAndSavesThemWhenItCloses)
+using ObjectEditorInTheGame = GameScenarioTest;
+
+TEST_F(ObjectEditorInTheGame, EditsTheOptionsFromTheLevelEditorAndSavesThemWhenItCloses)
 {
-    GTEST_FLAG_SET(death_test_style, "fast");
-    SampleContentFolder folder;
     static std::string fontChosen;
     EXPECT_EXIT(
-        PlayScenario(
-            folder.Path().string(),
-            {
-                [] { scenario::QueueTyped(TypedF7); },
+        Play({
+                [] { QueueTyped(TypedF7); },
                 [] {
                     CLevelEditor* const editor = CLevelEditor::GetWindow();
                     if (!editor || !editor->GetPalette())
-                        FinishScenario("F7 opened no level editor\n");
-                    CJWindow* const options = FindChildCaptioned(*editor->GetPalette(), "Options");
+                        Finish("F7 opened no level editor\n");
+                    CJWindow* const options = FindByText(editor->GetPalette(), "Options");
                     if (!options)
-                        FinishScenario("the palette has no \"Options\"\n");
-                    PressPropertyWindowAt(scenario::CentreOf(*options));
+                        Finish("the palette has no \"Options\"\n");
+                    PressPropertyWindowAt(CentreOf(*options));
                 },
                 ReleasePropertyWindowPress,
                 // A number: the snap distance on the first page, typed over.
                 [] {
                     if (OpenPropertyWindow().GetEditedObject() != &CLevelEditorOptions::Get())
-                        FinishScenario("the property window shows another object\n");
+                        Finish("the property window shows another object\n");
                     using CUintRow = CNumberSpinPropertyEditor<uint32_t, CStringUintConverter>;
                     CJSpin* spin = nullptr;
                     for (CJWindow* child = FindPropertyRow<CUintRow>("Snap Distance").GetLabel(); child;
@@ -129,85 +118,85 @@ TEST(ObjectEditorInTheGame, EditsTheOptionsFromTheLevelEditorAndSavesThemWhenItC
                         if ((spin = dynamic_cast<CJSpin*>(child)))
                             break;
                     if (!spin)
-                        FinishScenario("the snap distance has no spin\n");
-                    PressPropertyWindowAt(scenario::CentreOf(*spin->GetEdit()));
+                        Finish("the snap distance has no spin\n");
+                    PressPropertyWindowAt(CentreOf(*spin->GetEdit()));
                 },
                 [] {
                     ReleasePropertyWindowPress();
-                    scenario::QueueTyped(TypedBackspace);
-                    scenario::QueueTypedText("12");
+                    QueueTyped(TypedBackspace);
+                    QueueTypedText("12");
                 },
                 // A list choice: the editor font, one entry further down.
                 [] { PressPropertyWindowAt(TabOfPage("General")); },
                 ReleasePropertyWindowPress,
-                [] { PressPropertyWindowAt(scenario::CentreOf(*FindPropertyRow<CListPropertyEditor>("Editor Font").GetComboBox()->GetList())); },
+                [] { PressPropertyWindowAt(CentreOf(*FindPropertyRow<CListPropertyEditor>("Editor Font").GetComboBox()->GetList())); },
                 [] {
                     ReleasePropertyWindowPress();
-                    scenario::QueueTyped(TypedArrowDown);
+                    QueueTyped(TypedArrowDown);
                 },
-                [] { scenario::QueueTyped(TypedReturn); },
+                [] { QueueTyped(TypedReturn); },
                 // A text: "Comment", inserted from the menu.
                 [] {
-                    CJWindow* const edit = FindChildCaptioned(*OpenPropertyWindow().GetMenuBar(), "Edit");
+                    CJWindow* const edit = FindByText(OpenPropertyWindow().GetMenuBar(), "Edit");
                     if (!edit)
-                        FinishScenario("the menu bar has no \"Edit\"\n");
-                    PressPropertyWindowAt(scenario::CentreOf(*edit));
+                        Finish("the menu bar has no \"Edit\"\n");
+                    PressPropertyWindowAt(CentreOf(*edit));
                 },
                 ReleasePropertyWindowPress,
                 [] {
                     CJWindow* const menu = CScreenWindow::Get()->GetFrontChild();
-                    CJWindow* const insert = menu ? FindChildCaptioned(*menu, "Insert Property   ") : nullptr;
+                    CJWindow* const insert = menu ? FindByText(menu, "Insert Property   ") : nullptr;
                     if (!insert)
-                        FinishScenario("the \"Edit\" menu offers no \"Insert Property\"\n");
-                    PressPropertyWindowAt(scenario::CentreOf(*insert));
+                        Finish("the \"Edit\" menu offers no \"Insert Property\"\n");
+                    PressPropertyWindowAt(CentreOf(*insert));
                 },
                 [] {
                     CJWindow* const menu = CScreenWindow::Get()->GetFrontChild();
-                    CJWindow* const comment = menu ? FindChildCaptioned(*menu, "Comment") : nullptr;
+                    CJWindow* const comment = menu ? FindByText(menu, "Comment") : nullptr;
                     if (!comment)
-                        FinishScenario("\"Insert Property\" offers no \"Comment\"\n");
-                    scenario::QueueRelease(g_PressedPoint);
-                    PressPropertyWindowAt(scenario::CentreOf(*comment));
+                        Finish("\"Insert Property\" offers no \"Comment\"\n");
+                    QueueRelease(g_PressedPoint);
+                    PressPropertyWindowAt(CentreOf(*comment));
                 },
                 ReleasePropertyWindowPress,
                 [] { PressPropertyWindowAt(TabOfPage("General")); },
                 ReleasePropertyWindowPress,
-                [] { PressPropertyWindowAt(scenario::CentreOf(*FindPropertyRow<CTextPropertyEditor>("Comment").GetEdit())); },
+                [] { PressPropertyWindowAt(CentreOf(*FindPropertyRow<CTextPropertyEditor>("Comment").GetEdit())); },
                 // The keyboard keeps ten typed keys a pass, as a player types.
                 [] {
                     ReleasePropertyWindowPress();
-                    scenario::QueueTypedText("Pins by");
+                    QueueTypedText("Pins by");
                 },
-                [] { scenario::QueueTypedText(" the till"); },
+                [] { QueueTypedText(" the till"); },
                 [] {
                     const CJString& typed = FindPropertyRow<CTextPropertyEditor>("Comment").GetEdit()->GetText();
                     if (typed.Compare("Pins by the till") != 0)
-                        FinishScenario(std::string("the comment's edit holds \"") + typed.GetText() + "\"\n");
+                        Finish(std::string("the comment's edit holds \"") + typed.GetText() + "\"\n");
                 },
                 // A colour: red typed in, then green typed and undone.
                 [] { PressPropertyWindowAt(TabOfPage("Selected")); },
                 ReleasePropertyWindowPress,
                 [] {
-                    PressPropertyWindowAt(scenario::CentreOf(*FindPropertyRow<CColorPropertyEditor>("Selected Item Tint").GetSpin(0)->GetEdit()));
+                    PressPropertyWindowAt(CentreOf(*FindPropertyRow<CColorPropertyEditor>("Selected Item Tint").GetSpin(0)->GetEdit()));
                 },
                 [] {
                     ReleasePropertyWindowPress();
-                    scenario::QueueTyped(TypedBackspace);
-                    scenario::QueueTypedText("200");
+                    QueueTyped(TypedBackspace);
+                    QueueTypedText("200");
                 },
                 [] {
-                    PressPropertyWindowAt(scenario::CentreOf(*FindPropertyRow<CColorPropertyEditor>("Selected Item Tint").GetSpin(1)->GetEdit()));
+                    PressPropertyWindowAt(CentreOf(*FindPropertyRow<CColorPropertyEditor>("Selected Item Tint").GetSpin(1)->GetEdit()));
                 },
                 [] {
                     ReleasePropertyWindowPress();
-                    scenario::QueueTyped(TypedBackspace);
-                    scenario::QueueTypedText("77");
+                    QueueTyped(TypedBackspace);
+                    QueueTypedText("77");
                 },
-                [] { scenario::QueueTyped(TypedCtrlZ); },
+                [] { QueueTyped(TypedCtrlZ); },
                 [] {
                     const CLevelEditorOptions& options = CLevelEditorOptions::Get();
                     fontChosen = GetFontList().GetItemName(options.m_EditorFont);
-                    PressPropertyWindowAt(scenario::CentreOf(*OpenPropertyWindow().GetCloseButton()));
+                    PressPropertyWindowAt(CentreOf(*OpenPropertyWindow().GetCloseButton()));
                 },
                 ReleasePropertyWindowPress,
                 [] {
@@ -226,7 +215,7 @@ TEST(ObjectEditorInTheGame, EditsTheOptionsFromTheLevelEditorAndSavesThemWhenItC
                         failures += "the font did not change\n";
                     if (!failures.empty())
                         failures += "the file:\n" + written;
-                    FinishScenario(failures);
+                    Finish(failures);
                 },
             }),
         testing::ExitedWithCode(0), "all held");
