@@ -10,7 +10,7 @@
 #include "ui/menus/CloseNotification.h"
 #include "editor/colours/ColorPickerWindow.h"
 #include "editor/colours/ColorSpot.h"
-#include "editor/history/EditHistory.h"
+#include "object/history/EditHistory.h"
 #include "editor/objects/ObjectEditor.h"
 
 namespace {

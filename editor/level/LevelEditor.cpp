@@ -3,9 +3,11 @@
 #include "core/input/TypedKey.h"
 #include "core/messages/Message.h"
 #include "object/commands/ObjectFunctionCommand.h"
+#include "object/history/EditHistory.h"
 #include "object/libraries/ObjectFileHooks.h"
 #include "ui/controls/JButton.h"
 #include "ui/JToolPalette.h"
+#include "ui/ModifierKeys.h"
 #include "ui/ScreenWindow.h"
 #include "shell/GameBase.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
@@ -35,6 +37,34 @@ void OpenObjectEditor(CObject* object, CObject* owner, bool rebuilding)
         return;
     auto* const editor = new CObjectEditor(parent, object, owner, true);
     parent->AddChildOnTop(editor);
+}
+
+// The history of the current level's playfield, and that playfield, guard every checkpoint once an editor has
+// opened.
+CEditHistory* CurrentPlayfieldHistory()
+{
+    CPlayfield* const playfield = GetCurrentPlayfield();
+    return playfield ? &playfield->GetEditHistory() : nullptr;
+}
+
+CObject* CurrentPlayfieldObject()
+{
+    return GetCurrentPlayfield();
+}
+
+// Runs an undo or a redo on the guarded playfield; false when the history has no step that way.
+bool ExchangeWithHistory(bool (CEditHistory::*can)() const, bool (CEditHistory::*exchange)(CObject&))
+{
+    CEditHistory* const history = GetEditHistory();
+    CObject* const object = GetHistoryObject();
+    if (!history || !object || !(history->*can)())
+        return false;
+    if (CObjectEditor* const open = CObjectEditor::GetCurrent())
+        open->CloseForReplacement(false);
+    // The exchange deletes the objects the guarded one held and makes new ones: Back may lead to none of them.
+    ForgetAllEditedObjects();
+    (history->*exchange)(*object);
+    return true;
 }
 
 } // namespace
@@ -82,6 +112,8 @@ void CLevelEditor::EditObjectWithOwner(CObject* object, CObject* owner)
 CLevelEditor::CLevelEditor(int32_t mode) : CJWindow(CScreenWindow::Get(), CJString("Editor")), m_Mode(mode)
 {
     g_Instance = this;
+    SetEditHistoryProvider(&CurrentPlayfieldHistory);
+    SetEditedObjectProvider(&CurrentPlayfieldObject);
     SetRectXYWH(0, 0, kWholeScreen, kWholeScreen);
     BuildLevelPalette();
 }
@@ -120,9 +152,43 @@ bool CLevelEditor::OnHotKeyChar(int32_t key)
 {
     if (CJWindow::OnHotKeyChar(key))
         return true;
+    // Ctrl+Z types the code of F11, and Ctrl+Y that of F10.
+    if (key == TypedCtrlZ) {
+        if (IsShiftHeld())
+            Redo();
+        else
+            Undo();
+        return true;
+    }
+    if (key == TypedCtrlA + ('Y' - 'A')) {
+        Redo();
+        return true;
+    }
     if (key == TypedF6 || key == TypedF7 || key == TypedEscape) {
         RequestClose();
         return true;
     }
     return false;
+}
+
+bool CLevelEditor::OnMouseMove(const CPoint& point, const CPoint& delta, int32_t& cursor)
+{
+    // Every move over the screen passes through here on its way to the window under the pointer.
+    bool overAWindow = false;
+    for (CJWindow* child = GetFrontChild(); child && !overAWindow; child = child->GetNextSibling())
+        overAWindow = child->IsVisible() && child->GetScreenRect().Contains(point);
+    if (!overAWindow && CLevelEditorOptions::Get().m_EnableUndo)
+        if (CEditHistory* const history = GetEditHistory())
+            history->CheckpointIfChanged(GetHistoryObject());
+    return CJWindow::OnMouseMove(point, delta, cursor);
+}
+
+void CLevelEditor::Undo()
+{
+    ExchangeWithHistory(&CEditHistory::CanUndo, &CEditHistory::Undo);
+}
+
+void CLevelEditor::Redo()
+{
+    ExchangeWithHistory(&CEditHistory::CanRedo, &CEditHistory::Redo);
 }

@@ -27,6 +27,13 @@ public:
     ~CLevelEditor() override;
 
     bool OnHotKeyChar(int32_t key) override;
+    // The pointer over the editor itself (not over a window on it): with "Enable Undo", a change made since the last
+    // checkpoint without one of its own (in a property window, say) becomes an undo step.
+    bool OnMouseMove(const CPoint& point, const CPoint& delta, int32_t& cursor) override;
+
+    // Each closes the property window first: its rows may show members the exchanged state no longer holds.
+    void Undo();
+    void Redo();
 
     int32_t GetMode() const { return m_Mode; }
     CJToolPalette* GetPalette() const { return m_Palette; }

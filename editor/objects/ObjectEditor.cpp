@@ -25,6 +25,7 @@
 #include "editor/properties/PropertyRows.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -43,6 +44,13 @@ constexpr int32_t kRightShift = 54;
 constexpr int32_t kPageHeightReserve = 140;
 // Labels are cut to the width of this text.
 constexpr const char* kWidestLabel = "Max Name Length 1234567890:";
+
+// The row the next editor focuses once its rows exist, asked for before a rebuild.
+struct CPendingFocus {
+    const void* m_ObjectData = nullptr;
+    const CProperty* m_Property = nullptr;
+};
+CPendingFocus g_PendingFocus;
 
 CJString CategoryName(const CProperty& property)
 {
@@ -104,6 +112,9 @@ CObjectEditor::CObjectEditor(CJWindow* parent, CObject* object, CObject* owner, 
     m_Object->AddEditorButtons(this);
     SetTitleFromOwner();
     SetRect(GetRect());
+    const CPendingFocus focus = std::exchange(g_PendingFocus, CPendingFocus{});
+    if (CPropertyEditor* const row = FindPropertyEditor(focus.m_ObjectData, focus.m_Property, 0))
+        FocusPropertyEditor(*row);
 }
 
 CObjectEditor::~CObjectEditor()
@@ -357,6 +368,12 @@ void CObjectEditor::Rebuild()
     CLevelEditor::EditObjectWithOwner(m_Object, m_Owner);
 }
 
+void CObjectEditor::RebuildFocusing(const void* objectData, const CProperty* property)
+{
+    g_PendingFocus = CPendingFocus{objectData, property};
+    Rebuild();
+}
+
 void CObjectEditor::InsertDynamicProperty(uint32_t index)
 {
     const CDynamicPropertyRegistry* const registry = m_Object->GetDynamicPropertyRegistry();
@@ -520,6 +537,11 @@ void ForgetEditedObject(const CObject* object)
             history.clear();
             return;
         }
+}
+
+void ForgetAllEditedObjects()
+{
+    History().clear();
 }
 
 CObject* GetEditedObject()

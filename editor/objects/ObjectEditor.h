@@ -59,6 +59,8 @@ public:
     CPropertyPane* GetCategoryPane(const CPropertyEditor& editor);
     // Closes this editor and opens a new one on the same object, on the same page and scroll position.
     void Rebuild();
+    // The same; the new editor focuses the first row bound to that member (an array's new or remaining element).
+    void RebuildFocusing(const void* objectData, const CProperty* property);
     // Hides the editor and closes it at its next update, so that a command running inside it can replace it; it
     // stops being the current editor at once. A rebuild skips the object's closing hook.
     void CloseForReplacement(bool rebuilding);
@@ -125,5 +127,7 @@ private:
 
 // Removes an object from the history of edited objects before it is deleted (the history empties).
 void ForgetEditedObject(const CObject* object);
+// Empties the history of edited objects: an undo or redo replaced what the objects inside the edited one are.
+void ForgetAllEditedObjects();
 // The open editor's object, or null.
 CObject* GetEditedObject();

@@ -5,7 +5,7 @@
 #include "object/services/GameOptionsService.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JComboBox.h"
-#include "editor/history/EditHistory.h"
+#include "object/history/EditHistory.h"
 #include "editor/level/LevelEditor.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "ui/controls/JCheckBox.h"
 #include "ui/controls/JSpin.h"
 #include "ui/controls/JStatic.h"
-#include "editor/history/EditHistory.h"
+#include "object/history/EditHistory.h"
 
 #include <type_traits>
 

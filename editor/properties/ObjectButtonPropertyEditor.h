@@ -15,6 +15,8 @@ public:
     void CreateControls(bool enabled) override;
     bool OnControlCommand(CJWindow* window, int32_t code) override;
 
+    CJButton* GetButton() const { return m_Button; }
+
 private:
     const CPObjectProperty& m_Pointer;
     CJButton* m_Button = nullptr;

@@ -3,7 +3,7 @@
 #include "core/strings/JString.h"
 #include "ui/controls/JSpin.h"
 #include "ui/controls/JStatic.h"
-#include "editor/history/EditHistory.h"
+#include "object/history/EditHistory.h"
 
 #include <type_traits>
 

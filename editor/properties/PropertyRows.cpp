@@ -19,6 +19,7 @@
 #include "graphics/frames/colours/ColorProperty.h"
 #include "editor/colours/ColorPropertyEditor.h"
 #include "editor/objects/ObjectEditor.h"
+#include "editor/properties/ArrayPropertyEditor.h"
 #include "editor/properties/CheckBoxPropertyEditor.h"
 #include "editor/properties/ListPropertyEditor.h"
 #include "editor/properties/NumberSpinPropertyEditor.h"
@@ -83,14 +84,7 @@ void CreatePropertyEditor(CObjectEditor& editor, const CProperty& property, void
         return;
     }
     if (const auto* const array = dynamic_cast<const CPropertyArrayProperty*>(&property)) {
-        const CProperty& element = *array->GetElementProperty();
-        if (CObjectEditor::GetEffectiveVisibility(element) == kPropertyHidden)
-            return;
-        for (int32_t i = 0; i < array->GetCount(object); ++i) {
-            CJString elementLabel;
-            elementLabel.Format("%s %d", element.GetName(), i + 1);
-            CreatePropertyEditor(editor, element, array->GetElement(object, i), root, elementLabel);
-        }
+        CreateArrayRows(editor, *array, object, root, label);
         return;
     }
     if (const auto* const pointer = dynamic_cast<const CPObjectProperty*>(&property)) {

@@ -4,7 +4,7 @@
 #include "object/properties/JStringProperty.h"
 #include "text/fonts/Font.h"
 #include "ui/controls/JEdit.h"
-#include "editor/history/EditHistory.h"
+#include "object/history/EditHistory.h"
 
 namespace {
 
@@ -54,6 +54,7 @@ bool CTextPropertyEditor::OnControlCommand(CJWindow* window, int32_t code)
     CLocalizationTable::SetTokenChecking(false);
     SetTextFromEditor(m_Edit->GetText());
     CLocalizationTable::SetTokenChecking(checking);
+    SetEditBaseline();
     return true;
 }
 

@@ -1,4 +1,4 @@
-#include "editor/history/EditHistory.h"
+#include "object/history/EditHistory.h"
 
 #include "core/strings/JString.h"
 #include "object/classes/NormalClassInfo.h"
