@@ -5,6 +5,7 @@
 #include "game/framework/sprites/Sprite.h"
 #include "editor/level/LevelEditor.h"
 #include "editor/objects/ObjectEditor.h"
+#include "editor/options/LevelEditorOptions.h"
 
 namespace {
 
@@ -13,9 +14,13 @@ public:
     bool IsOpen() const override { return CLevelEditor::IsOpen(); }
     void Open(int32_t mode) override { CLevelEditor::Open(mode); }
     bool IsEditingLevels() const override { return CLevelEditor::IsLevelEditing(); }
-    // Restarting the level is the level flow's, which the game asks for once the editor has closed.
-    void RestartLevelAfterEditor() override {}
-    void SetCurrentLevelIndex(int32_t) override {}
+    // The palette's game-state chooser comes with the level editor's own controls; until then none is chosen.
+    int32_t GetGameStateChoice() const override { return 0; }
+    // Only an open editor reads its options: a game played without it never loads the options file.
+    bool IsShowingSpawnLimiting() const override
+    {
+        return CLevelEditor::IsOpen() && CLevelEditorOptions::Get().m_ShowCustomerSpawnLimiting;
+    }
     void DrawSprite(CFrameInterface& frame, CSprite& sprite) override { sprite.Draw(frame); }
 };
 
