@@ -7,10 +7,11 @@
 #include "ui/ToolkitClasses.h"
 #include "game/framework/FrameworkClasses.h"
 #include "game/shop/ShopAndProgressionClasses.h"
+#include "editor/EditorClasses.h"
 
 void RegisterAllClasses()
 {
-    // core/, shell/ and editor/ implement no reflected class.
+    // core/ and shell/ implement no reflected class.
     RegisterObjectClasses();
     RegisterGraphicsClasses();
     RegisterTextClasses();
@@ -18,4 +19,5 @@ void RegisterAllClasses()
     RegisterToolkitClasses();
     RegisterFrameworkClasses();
     RegisterShopAndProgressionClasses();
+    RegisterEditorClasses();
 }

@@ -4,6 +4,7 @@
 #include "core/services/DataProblemReports.h"
 #include "core/services/DisplayMapping.h"
 #include "core/services/SystemEvents.h"
+#include "object/services/EditorButtonsService.h"
 #include "object/services/GameOptionsService.h"
 #include "graphics/frames/screen/3DViewSettings.h"
 #include "text/overlays/FrameOverlayControlsService.h"
@@ -43,12 +44,11 @@
 #include "game/progression/profiles/PlayerStatisticsForGame.h"
 #include "game/progression/upgrades/UpgradesForScripts.h"
 #include "editor/browsers/SkinThemeBrowserItem.h"
+#include "editor/level/LevelEditorForGame.h"
 
 const std::vector<CAwaitedService>& GetServicesAwaitingTheirOwners()
 {
     static const std::vector<CAwaitedService> awaited = {
-        {&GetLevelEditorWindowService(), "the level editor"},
-        {&GetLevelEditorService(), "the level editor"},
         {&GetCustomerArrivalService(), "the customers and their arrival"},
         {&GetStationsService(), "the shop floor's stations"},
         {&GetMicroGamesService(), "the micro-games"},
@@ -86,6 +86,11 @@ void BindServices()
     GetLevelFlowService().Bind(GetLevelFlowForGame());
     // The framework's own road from the mouse to the sprites.
     GetInputRoadService().Bind(GetInputRoad());
+
+    // The editors serve the game's keys, the toolkit and the objects they show.
+    GetLevelEditorService().Bind(GetLevelEditorForGame());
+    GetLevelEditorWindowService().Bind(GetLevelEditorForGame());
+    GetEditorButtonsService().Bind(GetObjectEditorButtons());
 
     for (const CAwaitedService& service : GetServicesAwaitingTheirOwners())
         service.m_Service->BindStandIn();

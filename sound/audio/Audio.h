@@ -31,6 +31,10 @@ public:
 
     // Plays with the info and answers `out`: the info as it reached the sound, with the sound chosen.
     virtual CAudioPlayInfo& Play(CAudioPlayInfo& out, const CAudioPlayInfo& in) = 0;
+
+    // "Play" in the object editor plays the object with the default info.
+    void AddEditorButtons(CObjectEditor* editor) override;
+    void PlayWithDefaultInfo();
 };
 
 template <>

@@ -58,6 +58,55 @@ inline void QueueTyped(int character)
     platform::QueueHeadlessMessage(typed);
 }
 
+// The keyboard takes ten typed keys a pass, as a player types: longer text is queued over several steps.
+inline void QueueTypedText(const char* text)
+{
+    for (const char* c = text; *c; ++c)
+        QueueTyped(static_cast<unsigned char>(*c));
+}
+
+constexpr int kLeftButton = 0, kRightButton = 1;
+
+// The pointer moved to the point and the button pressed there; the release belongs in the next step.
+inline void QueuePress(const CJWindow::CPoint& point, int button = kLeftButton)
+{
+    QueuePointerTo(point);
+    QueueButton(platform::MessageKind::ButtonDown, point,
+                button == kLeftButton ? platform::kButtonLeft : platform::kButtonRight, button);
+}
+
+inline void QueueRelease(const CJWindow::CPoint& point, int button = kLeftButton)
+{
+    QueueButton(platform::MessageKind::ButtonUp, point, 0, button);
+}
+
+// The first window of the class in the tree under the window, the window itself included.
+template <class T>
+T* FindInTree(CJWindow* window)
+{
+    if (!window)
+        return nullptr;
+    if (auto* const found = dynamic_cast<T*>(window))
+        return found;
+    for (CJWindow* child = window->GetFrontChild(); child; child = child->GetNextSibling())
+        if (T* const found = FindInTree<T>(child))
+            return found;
+    return nullptr;
+}
+
+// The first window in the tree under the window whose text is the text (letter case aside).
+inline CJWindow* FindByText(CJWindow* window, const char* text)
+{
+    if (!window)
+        return nullptr;
+    if (window->GetText().CompareNoCase(text) == 0)
+        return window;
+    for (CJWindow* child = window->GetFrontChild(); child; child = child->GetNextSibling())
+        if (CJWindow* const found = FindByText(child, text))
+            return found;
+    return nullptr;
+}
+
 inline CJWindow::CPoint CentreOf(const CJWindow& window)
 {
     const CRect& rect = window.GetScreenRect();

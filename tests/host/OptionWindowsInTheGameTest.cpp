@@ -16,50 +16,6 @@
 
 #include <string>
 
-namespace {
-
-// The first window of the class in the tree under the window, the window itself included.
-template <class T>
-T* FindInTree(CJWindow* window)
-{
-    if (!window)
-        return nullptr;
-    if (auto* const found = dynamic_cast<T*>(window))
-        return found;
-    for (CJWindow* child = window->GetFrontChild(); child; child = child->GetNextSibling())
-        if (T* const found = FindInTree<T>(child))
-            return found;
-    return nullptr;
-}
-
-CJWindow* FindByText(CJWindow* window, const char* text)
-{
-    if (!window)
-        return nullptr;
-    if (window->GetText().Compare(text) == 0)
-        return window;
-    for (CJWindow* child = window->GetFrontChild(); child; child = child->GetNextSibling())
-        if (CJWindow* const found = FindByText(child, text))
-            return found;
-    return nullptr;
-}
-
-constexpr int kLeft = 0, kRight = 1;
-
-void QueuePress(const CJWindow::CPoint& point, int button = kLeft)
-{
-    QueuePointerTo(point);
-    QueueButton(platform::MessageKind::ButtonDown, point, button == kLeft ? platform::kButtonLeft : platform::kButtonRight,
-                button);
-}
-
-void QueueRelease(const CJWindow::CPoint& point, int button = kLeft)
-{
-    QueueButton(platform::MessageKind::ButtonUp, point, 0, button);
-}
-
-} // namespace
-
 using OptionWindowsInTheGame = GameScenarioTest;
 
 TEST_F(OptionWindowsInTheGame, TheDisplayOptionsSwitchPagesUnderAClickedTabAndCloseOnDone)
@@ -133,9 +89,9 @@ TEST_F(OptionWindowsInTheGame, TheNewFileDialogChoosesAClassFromItsPopUpListAndI
                         if (options.m_ChosenClass == firstChoice)
                             Finish("the chosen row did not change the class\n");
                         point = CentreOf(*dialog->GetNameEdit());
-                        QueuePress(point, kRight);
+                        QueuePress(point, kRightButton);
                     },
-                    [] { QueueRelease(point, kRight); },
+                    [] { QueueRelease(point, kRightButton); },
                     [] {
                         if (!dynamic_cast<CJMenu*>(CScreenWindow::Get()->GetFrontChild()))
                             Finish("a right click on the name edit opened no context menu\n");

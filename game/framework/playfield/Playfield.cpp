@@ -1,6 +1,7 @@
 #include "game/framework/playfield/Playfield.h"
 
 #include "core/settings/IniSection.h"
+#include "object/history/EditHistory.h"
 #include "object/properties/ObjectProperty.h"
 #include "object/properties/PObjectProperty.h"
 #include "graphics/frames/frame/BlitXParams.h"
@@ -49,6 +50,13 @@ CPlayfield::~CPlayfield()
 {
     m_DeferredBlits.clear();
     DestroyMembers();
+}
+
+CEditHistory& CPlayfield::GetEditHistory()
+{
+    if (!m_EditHistory)
+        m_EditHistory = std::make_unique<CEditHistory>();
+    return *m_EditHistory;
 }
 
 void CPlayfield::AfterRead(CGenericTypedCObjectPointer* handle)

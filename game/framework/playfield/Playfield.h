@@ -12,6 +12,7 @@
 #include <vector>
 
 class CBlitXParams;
+class CEditHistory;
 class CFrameInterface;
 class CJString;
 class CMessage;
@@ -80,11 +81,16 @@ public:
 
     CMapGrid& GetMapGrid() { return m_MapGrid; }
 
+    // The editors' undo history of this playfield, made on the first request; it is no property, so clones and
+    // copies of the playfield leave it behind.
+    CEditHistory& GetEditHistory();
+
     CPropertyArray<CPlayfieldLayer*> m_Layers; // "Layers List", owned
     CMapGrid m_MapGrid;                        // "MapGrid", the floor's path grid
 
 private:
     std::vector<std::unique_ptr<CBlitXParams>> m_DeferredBlits;
+    std::unique_ptr<CEditHistory> m_EditHistory;
 };
 
 template <class Match>

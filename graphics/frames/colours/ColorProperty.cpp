@@ -3,6 +3,7 @@
 #include "core/strings/JString.h"
 #include "object/classes/Object.h"
 #include "object/forms/NumberText.h"
+#include "object/streams/MessageBuffer.h"
 #include "object/streams/ObjectStream.h"
 #include "graphics/frames/colours/Color.h"
 
@@ -10,6 +11,8 @@
 
 namespace {
 
+// A number out of 0..255 in a hand-written file means "as much (or as little) as there is": it is held at the end
+// of the range rather than wrapped into an unrelated shade.
 uint8_t ClampChannel(int32_t value)
 {
     return static_cast<uint8_t>(std::clamp(value, 0, 255));
@@ -28,6 +31,11 @@ void CColorProperty::Store(void* object, int32_t red, int32_t green, int32_t blu
 {
     CColor color = MemberAs<CColor>(object);
     color.SetRGBA(ClampChannel(red), ClampChannel(green), ClampChannel(blue), ClampChannel(alpha));
+    StoreColor(object, color);
+}
+
+void CColorProperty::StoreColor(void* object, const CColor& color) const
+{
     if (m_Callback)
         (AsObject(object)->*m_Callback)(color);
     else
@@ -41,13 +49,16 @@ CProperty* CColorProperty::Clone() const
 
 void CColorProperty::Copy(void* destination, const void* source, const CProperty& sourceProperty) const
 {
-    const CColor& color = sourceProperty.MemberAs<CColor>(source);
-    Store(destination, color.m_Red, color.m_Green, color.m_Blue, color.m_Alpha);
+    // The whole record travels: the packed forms, palette index and flags stay with the channels they belong to.
+    StoreColor(destination, sourceProperty.MemberAs<CColor>(source));
 }
 
 bool CColorProperty::Compare(const void* a, const void* b, const CProperty& propertyOfB) const
 {
-    return MemberAs<CColor>(a).GetWord() == propertyOfB.MemberAs<CColor>(b).GetWord();
+    const CColor& first = MemberAs<CColor>(a);
+    const CColor& second = propertyOfB.MemberAs<CColor>(b);
+    return first.m_Red == second.m_Red && first.m_Green == second.m_Green && first.m_Blue == second.m_Blue &&
+           (!m_HasAlpha || first.m_Alpha == second.m_Alpha);
 }
 
 void CColorProperty::Reset(void* object) const
@@ -74,6 +85,9 @@ void CColorProperty::FromText(void* object, const CJString& text, CObjectStream*
         if (i > 0) {
             while (*cursor == ' ' || *cursor == '\t')
                 ++cursor;
+            // Red, green and blue alone give an opaque colour, as a file written without alpha reads.
+            if (i == 3 && *cursor == '\0')
+                break;
             if (*cursor != ',')
                 return;
             ++cursor;
@@ -109,4 +123,24 @@ bool CColorProperty::ReadBin(void* object, CObjectStream& stream) const
         return false;
     Store(object, bytes[2], bytes[1], bytes[0], bytes[3]);
     return true;
+}
+
+void CColorProperty::WriteDelta(const void* object, CMessageBuffer& buffer, const void*) const
+{
+    const CColor& color = MemberAs<CColor>(object);
+    buffer.WriteByte(color.m_Red);
+    buffer.WriteByte(color.m_Green);
+    buffer.WriteByte(color.m_Blue);
+    if (m_HasAlpha)
+        buffer.WriteByte(color.m_Alpha);
+}
+
+void CColorProperty::ReadDelta(void* object, CMessageBuffer& buffer) const
+{
+    uint8_t channels[4] = {0, 0, 0, 255};
+    const int32_t count = m_HasAlpha ? 4 : 3;
+    for (int32_t i = 0; i < count; ++i)
+        if (!buffer.ReadByte(channels[i]))
+            return;
+    Store(object, channels[0], channels[1], channels[2], channels[3]);
 }

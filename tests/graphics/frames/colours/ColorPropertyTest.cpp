@@ -3,6 +3,7 @@
 #include "core/files/FileOpenFlags.h"
 #include "core/files/MemFileBuf.h"
 #include "core/strings/JString.h"
+#include "object/streams/MessageBuffer.h"
 #include "object/streams/ObjectStream.h"
 #include "graphics/frames/colours/Color.h"
 
@@ -46,6 +47,8 @@ TEST(ColorProperty, WritesAndReadsTextWithAlphaOnlyWhenAsked)
         // The fourth number is not read without alpha, and channels are held to a byte.
         {false, "10,20,30", "1, 2 ,3,4", 0xFF010203u},
         {true, "10,20,30,40", "300,-5,3,999", 0xFFFF0003u},
+        // Red, green and blue alone read opaque into a colour with alpha.
+        {true, "10,20,30,40", "1,2,3", 0xFF010203u},
     };
     for (const Case& c : cases) {
         const CColorProperty property = MakeProperty(c.alpha);
@@ -61,7 +64,7 @@ TEST(ColorProperty, WritesAndReadsTextWithAlphaOnlyWhenAsked)
 TEST(ColorProperty, LeavesTheColourAloneForTooFewNumbers)
 {
     const CColorProperty property = MakeProperty(true);
-    for (const char* text : {"", "1,2,3", "1,2,x,4", "red"}) {
+    for (const char* text : {"", "1,2", "1,2,x,4", "1,2,3,", "red"}) {
         SHolder holder{Rgba(10, 20, 30, 40)};
         property.FromText(&holder, CJString(text), nullptr);
         EXPECT_EQ(holder.m_Color.GetWord(), 0x280A141Eu) << text;
@@ -94,7 +97,7 @@ TEST(ColorProperty, WritesBlueGreenRedAndAlphaBytesInBinary)
     }
 }
 
-TEST(ColorProperty, ResetsToItsDefaultAndComparesTheWholeColour)
+TEST(ColorProperty, ResetsToItsDefaultAndComparesAlphaOnlyWhenItHasIt)
 {
     const CColorProperty property("Blit Color", 0, sizeof(CColor), 1, 1, 2, 3, 4);
     SHolder a{Rgba(9, 9, 9, 9)};
@@ -102,10 +105,51 @@ TEST(ColorProperty, ResetsToItsDefaultAndComparesTheWholeColour)
     property.Reset(&a);
     EXPECT_TRUE(property.IsDefault(&a));
     EXPECT_EQ(a.m_Color.GetWord(), 0x04010203u);
-    SHolder b{Rgba(1, 2, 3, 5)};
-    EXPECT_FALSE(property.Compare(&a, &b, property));
-    property.Copy(&b, &a, property);
-    EXPECT_TRUE(property.Compare(&a, &b, property));
+
+    for (const bool alpha : {false, true}) {
+        const CColorProperty compared = MakeProperty(alpha);
+        SHolder first{Rgba(1, 2, 3, 4)};
+        SHolder onlyAlpha{Rgba(1, 2, 3, 5)};
+        SHolder otherBlue{Rgba(1, 2, 9, 4)};
+        EXPECT_EQ(compared.Compare(&first, &onlyAlpha, compared), !alpha) << alpha;
+        EXPECT_FALSE(compared.Compare(&first, &otherBlue, compared)) << alpha;
+    }
+}
+
+TEST(ColorProperty, CopiesTheWholeColourRecord)
+{
+    const CColorProperty property = MakeProperty(false);
+    SHolder source{Rgba(1, 2, 3, 5)};
+    source.m_Color.m_Index = 77;
+    source.m_Color.m_Flags = CColor::IndexValid;
+    SHolder destination{Rgba(9, 9, 9, 9)};
+    property.Copy(&destination, &source, property);
+    EXPECT_EQ(destination.m_Color.GetWord(), source.m_Color.GetWord());
+    EXPECT_EQ(destination.m_Color.m_Index, 77);
+    EXPECT_EQ(destination.m_Color.m_Flags, CColor::IndexValid);
+    EXPECT_EQ(destination.m_Color.GetPacked(), source.m_Color.GetPacked());
+}
+
+TEST(ColorProperty, SendsItsChannelsAsBytesInTheDeltaForm)
+{
+    for (const bool alpha : {true, false}) {
+        const CColorProperty property = MakeProperty(alpha);
+        SHolder sent{Rgba(10, 20, 30, 40)};
+        CMessageBuffer buffer;
+        property.WriteDelta(&sent, buffer, nullptr);
+        EXPECT_EQ(buffer.GetLength(), alpha ? 4 : 3);
+        SHolder read{Rgba(1, 1, 1, 1)};
+        property.ReadDelta(&read, buffer);
+        EXPECT_FALSE(buffer.HasFailed());
+        EXPECT_EQ(read.m_Color.GetWord(), alpha ? 0x280A141Eu : 0xFF0A141Eu) << alpha;
+
+        // A buffer that ends early leaves the colour as it was.
+        CMessageBuffer shortBuffer;
+        shortBuffer.WriteByte(7);
+        SHolder kept{Rgba(1, 1, 1, 1)};
+        property.ReadDelta(&kept, shortBuffer);
+        EXPECT_EQ(kept.m_Color.GetWord(), 0x01010101u) << alpha;
+    }
 }
 
 } // namespace

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the editors' reflected classes with the class registry.
+void RegisterEditorClasses();

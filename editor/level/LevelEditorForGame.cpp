@@ -1,0 +1,47 @@
+#include "editor/level/LevelEditorForGame.h"
+
+#include "object/services/EditorButtonsService.h"
+#include "game/framework/services/LevelEditorService.h"
+#include "game/framework/sprites/Sprite.h"
+#include "editor/level/LevelEditor.h"
+#include "editor/objects/ObjectEditor.h"
+#include "editor/options/LevelEditorOptions.h"
+
+namespace {
+
+class CLevelEditorForGame final : public CLevelEditorService {
+public:
+    bool IsOpen() const override { return CLevelEditor::IsOpen(); }
+    void Open(int32_t mode) override { CLevelEditor::Open(mode); }
+    bool IsEditingLevels() const override { return CLevelEditor::IsLevelEditing(); }
+    // The palette's game-state chooser comes with the level editor's own controls; until then none is chosen.
+    int32_t GetGameStateChoice() const override { return 0; }
+    // Only an open editor reads its options: a game played without it never loads the options file.
+    bool IsShowingSpawnLimiting() const override
+    {
+        return CLevelEditor::IsOpen() && CLevelEditorOptions::Get().m_ShowCustomerSpawnLimiting;
+    }
+    void DrawSprite(CFrameInterface& frame, CSprite& sprite) override { sprite.Draw(frame); }
+};
+
+class CObjectEditorButtons final : public CEditorButtonsService {
+public:
+    void AddButton(CObjectEditor& editor, const char* caption, CCommand* command) override
+    {
+        editor.AddEditorButton(caption, command);
+    }
+};
+
+} // namespace
+
+CLevelEditorService& GetLevelEditorForGame()
+{
+    static CLevelEditorForGame editor;
+    return editor;
+}
+
+CEditorButtonsService& GetObjectEditorButtons()
+{
+    static CObjectEditorButtons buttons;
+    return buttons;
+}

@@ -1,0 +1,364 @@
+// The object editor in the running game: F7 opens the level editor over the game, its palette's "Options" opens the
+// editor options in the property window, and the rows the player types into and chooses in are what the options file
+// holds once the window closes. On the level editor's playfield, the array rows add an element, Back returns from an
+// element's own window, and the level editor's undo and redo step through the playfield's edit history.
+#include "core/input/TypedKey.h"
+#include "core/strings/JString.h"
+#include "object/properties/Property.h"
+#include "text/fonts/FontList.h"
+#include "ui/controls/JButton.h"
+#include "ui/controls/JComboBox.h"
+#include "ui/controls/JEdit.h"
+#include "ui/controls/JListBox.h"
+#include "ui/controls/JSpin.h"
+#include "ui/controls/JTabControl.h"
+#include "ui/JToolPalette.h"
+#include "ui/menus/JMenuBar.h"
+#include "ui/ScreenWindow.h"
+#include "editor/colours/ColorPropertyEditor.h"
+#include "editor/level/LevelEditor.h"
+#include "editor/objects/ObjectEditor.h"
+#include "editor/objects/PropertyEditor.h"
+#include "editor/options/LevelEditorOptions.h"
+#include "editor/properties/ArrayPropertyEditor.h"
+#include "editor/properties/ObjectButtonPropertyEditor.h"
+#include "game/framework/playfield/CurrentPlayfield.h"
+#include "game/framework/playfield/Playfield.h"
+#include "game/framework/playfield/PlayfieldLibrary.h"
+#include "object/history/EditHistory.h"
+#include "editor/properties/ListPropertyEditor.h"
+#include "editor/properties/NumberSpinPropertyEditor.h"
+#include "editor/properties/TextPropertyEditor.h"
+
+#include "GameScenario.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+CObjectEditor& OpenPropertyWindow()
+{
+    CObjectEditor* const editor = CObjectEditor::GetCurrent();
+    if (!editor)
+        Finish("no property window is open\n");
+    return *editor;
+}
+
+template <class Row>
+Row& FindPropertyRow(const char* name)
+{
+    for (const auto& row : OpenPropertyWindow().GetPropertyEditors())
+        if (CJString(row->GetProperty().GetName()).CompareNoCase(name) == 0)
+            if (auto* const typed = dynamic_cast<Row*>(row.get()))
+                return *typed;
+    Finish(std::string("no row \"") + name + "\"\n");
+}
+
+// The row whose label reads so (without its colon).
+template <class Row>
+Row& FindRowLabelled(const char* label)
+{
+    const std::string wanted = std::string(label) + ":";
+    for (const auto& row : OpenPropertyWindow().GetPropertyEditors())
+        if (row->GetLabel() && CJString(row->GetLabel()->GetTextCStr()).CompareNoCase(wanted.c_str()) == 0)
+            if (auto* const typed = dynamic_cast<Row*>(row.get()))
+                return *typed;
+    Finish(std::string("no row labelled \"") + label + "\"\n");
+}
+
+// The tab of the page named so, in screen coordinates.
+CJWindow::CPoint TabOfPage(const char* page)
+{
+    CJTabControl& tabs = *OpenPropertyWindow().GetTabControl();
+    for (int32_t i = 0; i < tabs.GetPageCount(); ++i)
+        if (CJString(tabs.GetPage(i)->GetTextCStr()).CompareNoCase(page) == 0) {
+            const CRect& tab = tabs.GetTabRect(i);
+            const CRect& screen = tabs.GetScreenRect();
+            return CJWindow::CPoint{screen.m_Left + (tab.m_Left + tab.m_Right) / 2,
+                                    screen.m_Top + (tab.m_Top + tab.m_Bottom) / 2};
+        }
+    Finish(std::string("no page \"") + page + "\"\n");
+}
+
+CJWindow::CPoint g_PressedPoint;
+
+// A click in two passes: the press now, the release in the next step.
+void PressPropertyWindowAt(const CJWindow::CPoint& point)
+{
+    g_PressedPoint = point;
+    QueuePress(point);
+}
+
+void ReleasePropertyWindowPress()
+{
+    QueueRelease(g_PressedPoint);
+}
+
+std::string ReadWrittenOptions(const std::string& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+using ObjectEditorInTheGame = GameScenarioTest;
+
+TEST_F(ObjectEditorInTheGame, EditsTheOptionsFromTheLevelEditorAndSavesThemWhenItCloses)
+{
+    static std::string fontChosen;
+    EXPECT_EXIT(
+        Play({
+                [] { QueueTyped(TypedF7); },
+                [] {
+                    CLevelEditor* const editor = CLevelEditor::GetWindow();
+                    if (!editor || !editor->GetPalette())
+                        Finish("F7 opened no level editor\n");
+                    CJWindow* const options = FindByText(editor->GetPalette(), "Options");
+                    if (!options)
+                        Finish("the palette has no \"Options\"\n");
+                    PressPropertyWindowAt(CentreOf(*options));
+                },
+                ReleasePropertyWindowPress,
+                // A number: the snap distance on the first page, typed over.
+                [] {
+                    if (OpenPropertyWindow().GetEditedObject() != &CLevelEditorOptions::Get())
+                        Finish("the property window shows another object\n");
+                    using CUintRow = CNumberSpinPropertyEditor<uint32_t, CStringUintConverter>;
+                    CJSpin* spin = nullptr;
+                    for (CJWindow* child = FindPropertyRow<CUintRow>("Snap Distance").GetLabel(); child;
+                         child = child->GetNextSibling())
+                        if ((spin = dynamic_cast<CJSpin*>(child)))
+                            break;
+                    if (!spin)
+                        Finish("the snap distance has no spin\n");
+                    PressPropertyWindowAt(CentreOf(*spin->GetEdit()));
+                },
+                [] {
+                    ReleasePropertyWindowPress();
+                    QueueTyped(TypedBackspace);
+                    QueueTypedText("12");
+                },
+                // A list choice: the editor font, one entry further down.
+                [] { PressPropertyWindowAt(TabOfPage("General")); },
+                ReleasePropertyWindowPress,
+                [] { PressPropertyWindowAt(CentreOf(*FindPropertyRow<CListPropertyEditor>("Editor Font").GetComboBox()->GetList())); },
+                [] {
+                    ReleasePropertyWindowPress();
+                    QueueTyped(TypedArrowDown);
+                },
+                [] { QueueTyped(TypedReturn); },
+                // A text: "Comment", inserted from the menu.
+                [] {
+                    CJWindow* const edit = FindByText(OpenPropertyWindow().GetMenuBar(), "Edit");
+                    if (!edit)
+                        Finish("the menu bar has no \"Edit\"\n");
+                    PressPropertyWindowAt(CentreOf(*edit));
+                },
+                ReleasePropertyWindowPress,
+                [] {
+                    CJWindow* const menu = CScreenWindow::Get()->GetFrontChild();
+                    CJWindow* const insert = menu ? FindByText(menu, "Insert Property   ") : nullptr;
+                    if (!insert)
+                        Finish("the \"Edit\" menu offers no \"Insert Property\"\n");
+                    PressPropertyWindowAt(CentreOf(*insert));
+                },
+                [] {
+                    CJWindow* const menu = CScreenWindow::Get()->GetFrontChild();
+                    CJWindow* const comment = menu ? FindByText(menu, "Comment") : nullptr;
+                    if (!comment)
+                        Finish("\"Insert Property\" offers no \"Comment\"\n");
+                    QueueRelease(g_PressedPoint);
+                    PressPropertyWindowAt(CentreOf(*comment));
+                },
+                ReleasePropertyWindowPress,
+                [] { PressPropertyWindowAt(TabOfPage("General")); },
+                ReleasePropertyWindowPress,
+                [] { PressPropertyWindowAt(CentreOf(*FindPropertyRow<CTextPropertyEditor>("Comment").GetEdit())); },
+                // The keyboard keeps ten typed keys a pass, as a player types.
+                [] {
+                    ReleasePropertyWindowPress();
+                    QueueTypedText("Pins by");
+                },
+                [] { QueueTypedText(" the till"); },
+                [] {
+                    const CJString& typed = FindPropertyRow<CTextPropertyEditor>("Comment").GetEdit()->GetText();
+                    if (typed.Compare("Pins by the till") != 0)
+                        Finish(std::string("the comment's edit holds \"") + typed.GetText() + "\"\n");
+                },
+                // A colour: red and green typed in.
+                [] { PressPropertyWindowAt(TabOfPage("Selected")); },
+                ReleasePropertyWindowPress,
+                [] {
+                    PressPropertyWindowAt(CentreOf(*FindPropertyRow<CColorPropertyEditor>("Selected Item Tint").GetSpin(0)->GetEdit()));
+                },
+                [] {
+                    ReleasePropertyWindowPress();
+                    QueueTyped(TypedBackspace);
+                    QueueTypedText("200");
+                },
+                [] {
+                    PressPropertyWindowAt(CentreOf(*FindPropertyRow<CColorPropertyEditor>("Selected Item Tint").GetSpin(1)->GetEdit()));
+                },
+                [] {
+                    ReleasePropertyWindowPress();
+                    QueueTyped(TypedBackspace);
+                    QueueTypedText("77");
+                },
+                [] {
+                    const CLevelEditorOptions& options = CLevelEditorOptions::Get();
+                    fontChosen = GetFontList().GetItemName(options.m_EditorFont);
+                    PressPropertyWindowAt(CentreOf(*OpenPropertyWindow().GetCloseButton()));
+                },
+                ReleasePropertyWindowPress,
+                [] {
+                    std::string failures;
+                    if (CObjectEditor::GetCurrent())
+                        failures += "the property window is still open\n";
+                    const std::string written = ReadWrittenOptions(CLevelEditorOptions::kFileName);
+                    const std::string font = "\tEditor Font=" + fontChosen + "\r\n";
+                    for (const std::string& line :
+                         {std::string("\tSnap Distance=12\r\n"), font,
+                          std::string("\tSelected Item Tint=200,77,0,190\r\n"),
+                          std::string("\tComment=Pins by the till\r\n")})
+                        if (written.find(line) == std::string::npos)
+                            failures += "the file lacks" + line;
+                    if (fontChosen == "Plain White 12")
+                        failures += "the font did not change\n";
+                    if (!failures.empty())
+                        failures += "the file:\n" + written;
+                    Finish(failures);
+                },
+            }),
+        testing::ExitedWithCode(0), "all held");
+}
+
+namespace {
+
+CPlayfield& EditedPlayfield()
+{
+    CPlayfield* const playfield = GetCurrentPlayfield();
+    if (!playfield)
+        Finish("the level editor has no playfield\n");
+    return *playfield;
+}
+
+std::string LayerName(int32_t index)
+{
+    const CPlayfieldLayer* const layer = EditedPlayfield().GetLayer(index);
+    return layer ? layer->GetName().GetText() : "(no layer)";
+}
+
+// A spot of the level editor that no window on it covers: the pointer there is over the editor itself.
+const CJWindow::CPoint kOverTheLevel{1000, 740};
+
+} // namespace
+
+TEST_F(ObjectEditorInTheGame, StepsThroughThePlayfieldsEditHistoryAfterItsArrayRowsAndAnElementsWindowChangeIt)
+{
+    static int32_t layersBefore = 0;
+    EXPECT_EXIT(
+        Play({
+            [] { QueueTyped(TypedF7); },
+            // The level editor's playfield, chosen as its level menu would, in the property window.
+            [] {
+                CObjectArrayTemplate<CPlayfield>& library = *GetPlayfieldLibrary();
+                const int32_t sandbox = library.Find("Sandbox", 0);
+                if (sandbox < 0)
+                    Finish("the sample content has no Sandbox playfield\n");
+                SetEditorPlayfieldIndex(sandbox);
+                layersBefore = EditedPlayfield().GetLayerCount();
+                CLevelEditor::EditObject(&EditedPlayfield(), &EditedPlayfield());
+                QueuePointerTo(kOverTheLevel);
+            },
+            [] {
+                if (!GetEditHistory() || !GetEditHistory()->GetBaseline())
+                    Finish("the pointer over the level editor took no baseline of the playfield\n");
+                CJWindow* const add = FindByText(&OpenPropertyWindow(), "<new layers slot>");
+                if (!add)
+                    Finish("the layers have no add row\n");
+                PressPropertyWindowAt(CentreOf(*add));
+            },
+            ReleasePropertyWindowPress,
+            // The new element is an unnamed change: the pointer back over the level records it.
+            [] {
+                if (EditedPlayfield().GetLayerCount() != layersBefore + 1)
+                    Finish("the add row added no layer\n");
+                CJWindow* const count = FindRowLabelled<CTopArrayPropertyEditor>("Layers List Count").GetLabel();
+                if (!FindByText(count->GetParent(), std::to_string(layersBefore + 1).c_str()))
+                    Finish("the count row does not show the new count\n");
+                QueuePointerTo(kOverTheLevel);
+            },
+            [] {
+                if (GetEditHistory()->GetSnapshotCount() != 1)
+                    Finish("the added layer is no undo step\n");
+                PressPropertyWindowAt(CentreOf(*FindRowLabelled<CObjectButtonPropertyEditor>("Layers 2").GetButton()));
+            },
+            ReleasePropertyWindowPress,
+            // The layer's own window, with Back to the playfield: its name typed over.
+            [] {
+                if (OpenPropertyWindow().GetEditedObject() != EditedPlayfield().GetLayer(1))
+                    Finish("the element's button opened no window on the layer\n");
+                if (!OpenPropertyWindow().GetBackButton())
+                    Finish("the layer's window has no Back button\n");
+                PressPropertyWindowAt(CentreOf(*FindPropertyRow<CTextPropertyEditor>("Name").GetEdit()));
+            },
+            [] {
+                ReleasePropertyWindowPress();
+                QueueTyped(TypedEnd);
+                for (int i = 0; i < 6; ++i)
+                    QueueTyped(TypedBackspace);
+            },
+            [] {
+                for (int i = 0; i < 6; ++i)
+                    QueueTyped(TypedBackspace);
+                QueueTypedText("Racks");
+            },
+            [] {
+                if (LayerName(1) != "Racks")
+                    Finish("the layer is named \"" + LayerName(1) + "\", not Racks\n");
+                PressPropertyWindowAt(CentreOf(*OpenPropertyWindow().GetBackButton()));
+            },
+            ReleasePropertyWindowPress,
+            [] {
+                if (OpenPropertyWindow().GetEditedObject() != &EditedPlayfield())
+                    Finish("Back did not return to the playfield\n");
+                QueueTyped(TypedCtrlZ);
+            },
+            // The typed name is one step, the added layer another; redo brings the layer back.
+            [] {
+                std::string failures;
+                if (CObjectEditor::GetCurrent())
+                    failures += "undo left the property window open\n";
+                if (LayerName(1) != "Customers")
+                    failures += "undo left the layer named \"" + LayerName(1) + "\"\n";
+                if (EditedPlayfield().GetLayerCount() != layersBefore + 1)
+                    failures += "the first undo took the added layer too\n";
+                if (!failures.empty())
+                    Finish(failures);
+                QueueTyped(TypedCtrlZ);
+            },
+            [] {
+                if (EditedPlayfield().GetLayerCount() != layersBefore)
+                    Finish("the second undo kept the added layer\n");
+                QueueTyped(TypedCtrlA + ('Y' - 'A'));
+            },
+            [] {
+                std::string failures;
+                if (EditedPlayfield().GetLayerCount() != layersBefore + 1)
+                    failures += "redo did not bring the added layer back\n";
+                if (LayerName(1) != "Customers")
+                    failures += "redo renamed the layer \"" + LayerName(1) + "\"\n";
+                if (!GetEditHistory()->CanRedo())
+                    failures += "the typed name is no longer there to redo\n";
+                Finish(failures);
+            },
+        }),
+        testing::ExitedWithCode(0), "all held");
+}
