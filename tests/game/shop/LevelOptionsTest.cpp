@@ -33,18 +33,22 @@
 #include "game/shop/periods/Period.h"
 #include "game/shop/services/AdviceService.h"
 #include "game/shop/services/MicroGamesService.h"
+#include "game/progression/profiles/PlayerStatsForLevel.h"
+#include "game/progression/profiles/Stats.h"
 #include "game/progression/state/GameState.h"
 #include "game/progression/tutorials/ShowTutorial.h"
 
 #include "ItemShelf.h"
 #include "game/LevelSetDouble.h"
 #include "game/ProcessStatsScope.h"
+#include "game/RulesInMemory.h"
 #include "text/FontFixture.h"
 
 #include "support/SourceTree.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -731,4 +735,56 @@ TEST_F(LevelOptionsTest, ScriptsReadTheLevelsNumberAndSendItControlMessages)
     level.m_PlayfieldClone->Update(1.0f / 60.0f);
     EXPECT_TRUE(level.m_CustomerSpawningDisabled);
     EXPECT_EQ(heard, std::vector<std::string>{"Disable Customers"}) << "and then the playfield hears it";
+}
+
+// Each goal's effect is spawned once, in the step whose count-up reaches the goal: a display landing exactly on a
+// goal has reached it, and one a cent short has not; the player's record keeps the expert and master goals reached.
+// The rules give the goals the effect sequences 1, 2 and 3.
+TEST_F(LevelOptionsTest, CelebratesEachGoalOnceWhenTheCountedRevenueReachesItExactly)
+{
+    const ProcessStatsScope statistics(m_Folder.Path());
+    const RulesInMemory rules;
+    rules.Get().m_GoalAchievedSequence = 1;
+    rules.Get().m_ExpertGoalAchievedSequence = 2;
+    rules.Get().m_MasterGoalAchievedSequence = 3;
+    const std::unique_ptr<CLevelOptions> entry = ReadLevel(
+        "Location Playfield=Shop\r\nCustomers=4\r\nRequired Revenue=300\r\nExpert Goal=450\r\nMaster Goal=600\r\n");
+    const struct Case {
+        // Payments, each counted up in full before the next.
+        std::vector<float> payments;
+        std::vector<int32_t> effects;
+    } cases[] = {
+        {{299.99f}, {}},
+        {{300.0f}, {1}},
+        {{449.99f}, {1}},
+        {{450.0f}, {1, 2}},
+        {{600.0f}, {1, 2, 3}},
+        {{300.0f, 150.0f, 150.0f}, {1, 2, 3}},
+        {{250.0f, 50.0f, 149.99f, 0.01f}, {1, 2}},
+    };
+    for (const Case& c : cases) {
+        CLevelOptions& level = *HoldLevelClone(GetCurrentLevelHolder(), *entry);
+        CGameState::Get().ClearLevelValues();
+        CPlayerStatsForLevel* const record = CStats::Get().GetCurrentLevelStats();
+        ASSERT_NE(record, nullptr);
+        record->m_ExpertGoalAchieved = false;
+        record->m_MasterGoalAchieved = false;
+        for (const float payment : c.payments) {
+            CGameState::Get().AddRevenue(payment);
+            level.AddToRevenueCountUp(payment);
+            // Steps of a frame, as the game counts up, until the display shows all of it.
+            for (int step = 0; step < 10000 && level.GetRevenueToCountUp() > 0.0f; ++step)
+                level.Update(1.0f / 60.0f, true);
+        }
+        std::vector<int32_t> effects;
+        const CSpriteList& spawned = level.m_PlayfieldClone->GetOrCreateLayer("Effects")->GetSprites();
+        for (int32_t i = 0; i < spawned.GetCount(); ++i)
+            effects.push_back(spawned.At(i)->GetSequenceId());
+        std::sort(effects.begin(), effects.end());
+        const auto reached = [&](int32_t goal) { return std::count(c.effects.begin(), c.effects.end(), goal) > 0; };
+        EXPECT_EQ(effects, c.effects) << "payments from " << c.payments.front() << " (" << c.payments.size() << ")";
+        EXPECT_EQ(record->IsExpertGoalAchieved(), reached(2)) << "payments from " << c.payments.front();
+        EXPECT_EQ(record->IsMasterGoalAchieved(), reached(3)) << "payments from " << c.payments.front();
+    }
+    CGameState::Get().ClearLevelValues();
 }
