@@ -3,6 +3,8 @@
 //   data/Music/Main Menu Intro.ogg        the main menu's opening, played once before its theme
 //   data/Music/Main Theme Sandbox.ogg     the main theme, which loops (the rules' sandbox song)
 //   data/Music/Between Fittings.ogg       a waltz between levels (the rules' intermission song)
+//   data/Music/Opening Week Intro.ogg     the first period's opening, played once as its levels begin
+//   data/Music/Opening Week.ogg           the first period's march, which loops during its levels
 //   data/Resources/corvane_video_sound.ogg  the intro video's sound track
 //   data/Resources/UI/Button Action.wav, UI/Button Switch.wav, Player Error.wav, Customer Moved In.wav,
 //   Customer Mad.wav                      the sound effects the toolkit and the shop play by name
@@ -221,6 +223,48 @@ Track BetweenFittings()
     return track;
 }
 
+// The first period's opening: a call of two bars in D that comes to rest on A, which its march resolves.
+Track OpeningWeekIntro()
+{
+    constexpr double beat = 0.5;
+    Track track(2 * 4 * beat + 1.0, false);
+    for (int midi : Chord(62, false))
+        Note(track, 0, 4 * beat, midi, Instrument::Pad, 0.07);
+    for (int midi : Chord(57, false))
+        Note(track, 4 * beat, 4 * beat + 0.6, midi + 12, Instrument::Pad, 0.07);
+    const std::vector<Step> call = {
+        {0, 0.5, 74}, {0.5, 0.5, 78}, {1, 1, 81}, {2, 0.5, 78}, {2.5, 0.5, 81}, {3, 1, 86},
+        {4, 1, 85},   {5, 1, 81},     {6, 2, 76},
+    };
+    Play(track, beat, 0, call, Instrument::Celesta, 0.24);
+    Note(track, 0, 3.5 * beat, 38, Instrument::Bass, 0.28);
+    Note(track, 4 * beat, 4 * beat, 45, Instrument::Bass, 0.28);
+    return track;
+}
+
+// The first period's march: 8 bars of 2/4 at 120 beats a minute over D, G, A and D, bass on the beat.
+Track OpeningWeek()
+{
+    constexpr double beat = 0.5;
+    Track track(8 * 2 * beat, true);
+    const int roots[] = {62, 62, 67, 57, 62, 67, 57, 62};
+    for (int bar = 0; bar < 8; ++bar) {
+        const double at = bar * 2.0;
+        Note(track, at * beat, 0.8 * beat, roots[bar] - 24, Instrument::Bass, 0.3);
+        Note(track, (at + 1) * beat, 0.8 * beat, roots[bar] - 17, Instrument::Bass, 0.24);
+        for (int midi : Chord(roots[bar], false))
+            Note(track, (at + 0.5) * beat, 0.4 * beat, midi, Instrument::Piano, 0.06);
+        Note(track, (at + 1.5) * beat, 0.2, 60, Instrument::Brush, 0.05);
+    }
+    const std::vector<Step> tune = {
+        {0, 1, 74},  {1, 0.5, 78},  {1.5, 0.5, 81}, {2, 1, 83},  {3, 1, 79},  {4, 1, 76},  {5, 1, 79},
+        {6, 2, 78},  {8, 1, 74},    {9, 0.5, 78},   {9.5, 0.5, 81}, {10, 1, 83}, {11, 1, 86}, {12, 1, 85},
+        {13, 1, 79}, {14, 2, 74},
+    };
+    Play(track, beat, 0, tune, Instrument::Celesta, 0.22);
+    return track;
+}
+
 // The intro video's sound track: a harp-like run up, then a chime that rings out as the title shows.
 Track VideoSoundTrack()
 {
@@ -345,5 +389,8 @@ int main()
     ok = WriteWave("data/Resources/Player Error.wav", PlayerError(), 0.5) && ok;
     ok = WriteWave("data/Resources/Customer Moved In.wav", CustomerMovedIn(), 0.6) && ok;
     ok = WriteWave("data/Resources/Customer Mad.wav", CustomerMad(), 0.55) && ok;
+    // Last, so that the noise the files above draw stays as it was.
+    ok = WriteOgg("data/Music/Opening Week Intro.ogg", OpeningWeekIntro(), 0.8) && ok;
+    ok = WriteOgg("data/Music/Opening Week.ogg", OpeningWeek(), 0.8) && ok;
     return ok ? 0 : 1;
 }

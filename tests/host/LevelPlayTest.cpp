@@ -1,6 +1,7 @@
 // A level played end to end: StartGame on the headless back ends, the first level of the game's level set begun as
 // the story's first page begins it, the player's mouse on the shop floor's decorations, the revenue counted up past
-// the level's goals, and the level's end recorded in "Stats.dat".
+// the level's goals, the music stopped as the player's part ends, the level's end recorded in "Stats.dat", and the
+// level begun again in silence playing its period's songs.
 #include "core/memory/CompressedBlock.h"
 #include "game/framework/Game.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
@@ -14,6 +15,8 @@
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/state/GameState.h"
 #include "graphics/frames/sequences/SequenceList.h"
+#include "sound/FileList.h"
+#include "game/progression/music/MusicPlayer.h"
 
 #include "GameInAFork.h"
 
@@ -79,10 +82,10 @@ bool ShowsEffect(const char* sequence)
 
 // The play, one pass at a time: begin the first level, poke the dress form, take a customer's payment of 450 (the
 // customers are the shop floor's to send; the play stands in for them), watch the goals fire as the display counts
-// up, let the last customer go, and close the window once the level has ended.
+// up, let the last customer go, begin the level again once it has ended (as a replay does), and close the window.
 void PlayFirstLevel()
 {
-    enum EStage { kBegin, kPoke, kPay, kCountUp, kLastCustomerGone, kEnded };
+    enum EStage { kBegin, kPoke, kPay, kCountUp, kLastCustomerGone, kReplay, kEnded };
     static EStage s_Stage = kBegin;
     static int s_Passes = 0;
     if (++s_Passes > 2000)
@@ -108,6 +111,10 @@ void PlayFirstLevel()
         s_Stage = kPay;
         break;
     case kPay:
+        // The customer pays once the main menu's intro has given way to its theme, so that no song is queued to
+        // follow when the level's end stops the music.
+        if (GetMusicPlayer().GetQueuedSong() != 0)
+            break;
         CGameState::Get().AddRevenue(450.0f);
         level->AddToRevenueCountUp(450.0f);
         s_Stage = kCountUp;
@@ -145,17 +152,38 @@ void PlayFirstLevel()
         s_Stage = kLastCustomerGone;
         break;
     }
-    case kLastCustomerGone:
-        if (!level->IsPlayerInteractionComplete() || level->m_SecondsUntilEndOfLevelScreenShows != 0.0f)
+    case kLastCustomerGone: {
+        static bool s_MusicStopped = false;
+        if (!level->IsPlayerInteractionComplete())
+            break;
+        if (!s_MusicStopped) {
+            if (GetMusicPlayer().IsSongPlaying())
+                FailPlay("the music plays on after the player's part of the level");
+            s_MusicStopped = true;
+            std::fprintf(stderr, "the music stops with the player's part\n");
+        }
+        if (level->m_SecondsUntilEndOfLevelScreenShows != 0.0f)
             break;
         if (GetCurrentLevelTimer())
             FailPlay("the level's HUD stays after its end");
         std::fprintf(stderr, "the level ended\n");
-        s_Stage = kEnded;
-        {
-            platform::QueueHeadlessMessage(MakeMessage(platform::MessageKind::Close));
-        }
+        s_Stage = kReplay;
         break;
+    }
+    case kReplay: {
+        // A level begun while no song plays starts its period's intro once, with the period's main loop queued to
+        // loop after it; the period is not kept, so the next level begun in silence starts its intro again.
+        GetGame()->ContinueAfterLevel();
+        const CMusicPlayer& music = GetMusicPlayer();
+        const int32_t mainLoop = GetMusicFileList().Find("Opening Week.ogg", -1);
+        if (!music.IsSongPlaying() || mainLoop <= 0 || music.GetQueuedSong() != mainLoop || music.IsIntermission() ||
+            music.GetCurrentPeriod() != -1)
+            FailPlay("the level begun in silence does not play its period's songs");
+        std::fprintf(stderr, "the period's songs play as the level begins\n");
+        s_Stage = kEnded;
+        platform::QueueHeadlessMessage(MakeMessage(platform::MessageKind::Close));
+        break;
+    }
     case kEnded:
         break;
     }
@@ -204,7 +232,8 @@ TEST_F(StartGameWithContent, PlaysTheFirstLevelAnswersTheMouseCountsItsGoalsAndR
                 }),
                 testing::ExitedWithCode(0),
                 "the dress form answers the press\n(.|\n)*the goals fire as the display reaches them\n(.|\n)*the "
-                "level ended");
+                "music stops with the player's part\n(.|\n)*the level ended\n(.|\n)*the period's songs play as the "
+                "level begins");
 
     // Level 1 was completed with its expert goal but not its master goal; level 2 starts from the money banked.
     const std::string stats = ReadStatistics(m_Folder / "Stats.dat");
