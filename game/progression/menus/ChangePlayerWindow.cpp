@@ -7,6 +7,7 @@
 #include "ui/controls/JListBox.h"
 #include "ui/JMessageBox.h"
 #include "game/framework/game/ChannelName.h"
+#include "game/progression/menus/MenuScreen.h"
 #include "game/progression/menus/PlayerProfileDialog.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/Stats.h"
@@ -31,7 +32,6 @@ CLocalizableText g_DeleteText("Are you sure you want to permanently delete %s[Pl
 
 constexpr int32_t kListWidth = 650;
 constexpr int32_t kListHeight = 300;
-constexpr int32_t kMessageWidth = 500;
 
 using CChangePlayerCommand = CObjectFunctionCommand<CChangePlayerWindow>;
 
@@ -212,13 +212,13 @@ void CChangePlayerWindow::Delete()
     // Counted in this channel: deleting the last profile offered here would leave no current profile to play.
     if (CountChannelProfiles(stats) < 2) {
         AddModalWindow(new CJMessageBox(nullptr, g_AddFirstTitle, g_AddFirstText, nullptr, nullptr, nullptr, false,
-                                        kMessageWidth),
+                                        kMenuMessageWidth),
                        PlaceCentred);
         return;
     }
     const CJString text = ReplaceAll(g_DeleteText, "%s[PlayerName]", stats.GetPlayer(profile)->m_Name);
     auto* const box = new CJMessageBox(nullptr, g_DeleteTitle, text, nullptr, &g_CancelButton.GetString(), nullptr,
-                                       false, kMessageWidth);
+                                       false, kMenuMessageWidth);
     box->SetMovable(false);
     box->AddButton(g_DeleteButton, new CChangePlayerCommand(this, &CChangePlayerWindow::DeleteSelected));
     AddModalWindow(box, PlaceCentred);

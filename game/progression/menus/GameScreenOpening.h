@@ -7,5 +7,6 @@
 void StartMainMenuLevel();
 // The first level of the level set, from the state the player starts with.
 void StartFirstLevelFromMenu();
+// Each on top of the root window, centred.
 void OpenWorldMapScreen();
 void OpenMainMenuScreen();

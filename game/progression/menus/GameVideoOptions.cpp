@@ -76,7 +76,8 @@ int32_t CGameVideoOptions::OnChildCommand(CJWindow* child, int32_t code)
 
 bool CGameVideoOptions::Update(float dt)
 {
-    const bool result = CVideoOptions::Update(dt);
+    if (CVideoOptions::Update(dt))
+        return true;
     if (m_Changed) {
         m_Changed = false;
         GetIniSection().WriteInt(kDesktopSetting, m_Desktop->IsChecked() != 0 ? 1 : 0);
@@ -86,5 +87,5 @@ bool CGameVideoOptions::Update(float dt)
             GoWindowed(0);
         Synchronise();
     }
-    return result;
+    return false;
 }

@@ -80,7 +80,8 @@ void CMainMenuWindow::SetActive(bool active)
 
 bool CMainMenuWindow::Update(float dt)
 {
-    const bool result = CMenuScreen::Update(dt);
+    if (CMenuScreen::Update(dt))
+        return true;
     const bool dressingUp = GetDressUpSubject() != nullptr;
     for (CJButton* const button : m_MainButtons)
         button->Show(!dressingUp, false);
@@ -93,7 +94,7 @@ bool CMainMenuWindow::Update(float dt)
         static const int32_t mainMenuPeriod = GetPeriodArray()->FindOrReportMissing("Main Menu", -1);
         music.PlayForPeriod(mainMenuPeriod, true);
     }
-    return result;
+    return false;
 }
 
 void CMainMenuWindow::Draw(CFrameInterface* frame)

@@ -21,9 +21,11 @@ CMenuScreen::CMenuScreen(CJWindow* parent, const CJString& title) : CMenuWindow(
 
 bool CMenuScreen::Update(float dt)
 {
-    const bool result = CMenuWindow::Update(dt);
+    // A window that closed in its update is gone.
+    if (CMenuWindow::Update(dt))
+        return true;
     m_ActiveTime += dt;
-    return result;
+    return false;
 }
 
 int32_t CMenuScreen::GetTopInset()

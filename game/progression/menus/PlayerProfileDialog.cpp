@@ -8,6 +8,7 @@
 #include "ui/controls/JRadioButton.h"
 #include "ui/controls/JStatic.h"
 #include "ui/JMessageBox.h"
+#include "game/progression/menus/MenuScreen.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/Stats.h"
 
@@ -31,7 +32,6 @@ CLocalizableText g_NameUsedText("You must enter a name that has not already been
 constexpr uint32_t kKidsDifficulty = 0;
 constexpr uint32_t kStandardDifficulty = 2;
 constexpr int32_t kNameEditWidth = 200;
-constexpr int32_t kMessageWidth = 500;
 
 } // namespace
 
@@ -98,7 +98,7 @@ int32_t CPlayerProfileDialog::OnChildCommand(CJWindow* child, int32_t code)
 void CPlayerProfileDialog::RefuseName(const CJString& title, const CJString& text)
 {
     BringChildToFront(m_NameEdit);
-    AddModalWindow(new CJMessageBox(nullptr, title, text, nullptr, nullptr, nullptr, false, kMessageWidth),
+    AddModalWindow(new CJMessageBox(nullptr, title, text, nullptr, nullptr, nullptr, false, kMenuMessageWidth),
                    PlaceCentred);
 }
 
