@@ -3,6 +3,7 @@
 #include "core/localisation/LocalizableText.h"
 #include "object/commands/Command.h"
 #include "object/commands/ObjectFunctionCommand.h"
+#include "text/overlays/TextSubstitutionList.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JListBox.h"
 #include "ui/JMessageBox.h"
@@ -43,20 +44,6 @@ int32_t CountChannelProfiles(const CStats& stats)
         if (const CPlayerStats* const player = stats.GetPlayer(i); player && player->m_Channel.Compare(GetChannelName()) == 0)
             ++count;
     return count;
-}
-
-CJString ReplaceAll(const CJString& text, const char* token, const CJString& with)
-{
-    CJString out;
-    const int tokenLength = static_cast<int>(std::char_traits<char>::length(token));
-    int start = 0;
-    for (int at = text.FindString(token, start); at >= 0; at = text.FindString(token, start)) {
-        out += text.Mid(start, at - start);
-        out += with;
-        start = at + tokenLength;
-    }
-    out += text.Mid(start);
-    return out;
 }
 
 } // namespace
@@ -216,7 +203,9 @@ void CChangePlayerWindow::Delete()
                        PlaceCentred);
         return;
     }
-    const CJString text = ReplaceAll(g_DeleteText, "%s[PlayerName]", stats.GetPlayer(profile)->m_Name);
+    CTextSubstitutionList name;
+    name.AddString("%s[PlayerName]", stats.GetPlayer(profile)->m_Name, 0);
+    const CJString text = name.Apply(g_DeleteText);
     auto* const box = new CJMessageBox(nullptr, g_DeleteTitle, text, nullptr, &g_CancelButton.GetString(), nullptr,
                                        false, kMenuMessageWidth);
     box->SetMovable(false);
