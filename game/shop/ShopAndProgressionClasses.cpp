@@ -4,6 +4,7 @@
 #include "game/progression/levels/LevelSetUserMade.h"
 #include "game/progression/levels/LevelTimer.h"
 #include "game/progression/levels/LevelTimerOptions.h"
+#include "game/progression/hud/HUD.h"
 #include "game/progression/messages/IllegalMoveMessage.h"
 #include "game/progression/messages/IllegalMoveMessageOptions.h"
 #include "game/progression/music/SpritePlugInPlaySongLooping.h"
@@ -74,6 +75,8 @@ void RegisterShopAndProgressionClasses()
     RegisterClass(&CLevelSetUserMade::SGetClassInfo);
     RegisterClass(&CLevelTimer::SGetClassInfo);
     RegisterClass(&CLevelTimerOptions::SGetClassInfo);
+    // progression/hud/
+    RegisterClass(&CHUD::SGetClassInfo);
     // progression/messages/
     RegisterClass(&CIllegalMoveMessage::SGetClassInfo);
     RegisterClass(&CIllegalMoveMessageOptions::SGetClassInfo);

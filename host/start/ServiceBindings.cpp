@@ -39,6 +39,7 @@
 #include "game/shop/ShopForGame.h"
 #include "game/progression/levels/LevelFlowForGame.h"
 #include "game/progression/levels/LevelSetForGame.h"
+#include "game/progression/menus/GameScreensForGame.h"
 #include "game/progression/messages/IllegalMoveDisplay.h"
 #include "game/progression/music/MusicPlayerForGame.h"
 #include "game/progression/profiles/PlayerStatisticsForGame.h"
@@ -55,7 +56,6 @@ const std::vector<CAwaitedService>& GetServicesAwaitingTheirOwners()
         {&GetAdviceService(), "the advice"},
         {&GetDebugWordsService(), "the hidden debug mode"},
         {&GetLoadingScreenService(), "the loading screen"},
-        {&GetGameScreensService(), "the game's screens"},
     };
     return awaited;
 }
@@ -86,6 +86,7 @@ void BindServices()
     GetLevelFlowService().Bind(GetLevelFlowForGame());
     // The framework's own road from the mouse to the sprites.
     GetInputRoadService().Bind(GetInputRoad());
+    GetGameScreensService().Bind(GetGameScreensForGame());
 
     // The editors serve the game's keys, the toolkit and the objects they show.
     GetLevelEditorService().Bind(GetLevelEditorForGame());

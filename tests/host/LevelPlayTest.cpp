@@ -4,6 +4,7 @@
 // level begun again in silence playing its period's songs.
 #include "core/memory/CompressedBlock.h"
 #include "game/framework/Game.h"
+#include "game/framework/services/GameScreensService.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/sprites/Sprite.h"
@@ -93,6 +94,8 @@ void PlayFirstLevel()
     CLevelOptions* const level = GetCurrentLevelHolder().GetLevel();
     switch (s_Stage) {
     case kBegin:
+        // Straight from start-up, as Play on the main menu would: the menu goes and the first level begins.
+        GetGameScreensService().Get().Close(EGameWindow::MainMenu);
         GetGame()->StartFirstLevel();
         if (!CLevelOptions::GetCurrent() || CLevelOptions::GetCurrent() != GetCurrentLevelHolder().GetLevel() ||
             std::strcmp(CLevelOptions::GetCurrent()->m_DisplayName.GetText(), "Opening Day") != 0)

@@ -47,7 +47,7 @@ TEST_F(OptionWindowsInTheGame, TheDisplayOptionsSwitchPagesUnderAClickedTabAndCl
                     },
                     [] { QueueRelease(point); },
                     [] {},
-                    [] { Finish(CScreenWindow::Get()->GetFrontChild() ? "Done left the window open\n" : ""); },
+                    [] { Finish(dynamic_cast<CVideoOptions*>(CScreenWindow::Get()->GetFrontChild()) ? "Done left the window open\n" : ""); },
                 }),
                 testing::ExitedWithCode(0), "all held");
 }

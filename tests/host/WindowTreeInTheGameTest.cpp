@@ -60,7 +60,7 @@ TEST_F(WindowTreeInTheGame, AMessageBoxTakesAClickOnItsButtonRunsTheCommandAndCl
                         std::string failures;
                         if (runs != 1)
                             failures += "the command ran " + std::to_string(runs) + " times\n";
-                        if (CScreenWindow::Get()->GetFrontChild())
+                        if (dynamic_cast<CJMessageBox*>(CScreenWindow::Get()->GetFrontChild()))
                             failures += "the box is still open\n";
                         // The click played the button's sound, which loads on its first play.
                         const int32_t click = GetSoundList().Find("UI/Button Action.wav", -1);
@@ -91,7 +91,7 @@ TEST_F(WindowTreeInTheGame, QuittingDuringALevelAsksFirstAndEscapeKeepsPlaying)
                         QueueTyped(27);
                     },
                     [] {
-                        if (CScreenWindow::Get()->GetFrontChild())
+                        if (dynamic_cast<CJMessageBox*>(CScreenWindow::Get()->GetFrontChild()))
                             Finish("Esc left the quit box open\n");
                         platform::QueueHeadlessMessage(MakeRecord(MessageKind::Close));
                     },

@@ -1,0 +1,135 @@
+#include "game/progression/endoflevel/EndOfLevelWindow.h"
+
+#include "core/localisation/LocalizableText.h"
+#include "object/commands/ObjectFunctionCommand.h"
+#include "text/overlays/TextSubstitutionList.h"
+#include "ui/controls/JButton.h"
+#include "game/framework/Game.h"
+#include "game/shop/level/LevelOptions.h"
+#include "game/shop/periods/Period.h"
+#include "game/progression/dressup/DressUpSubject.h"
+#include "game/progression/menus/GameScreenOpening.h"
+#include "game/progression/music/MusicPlayer.h"
+#include "game/progression/profiles/PlayerStats.h"
+#include "game/progression/profiles/Stats.h"
+#include "game/progression/rules/Rules.h"
+#include "game/progression/state/GameState.h"
+
+#include <cmath>
+
+namespace {
+
+CEndOfLevelWindow* g_EndOfLevel = nullptr;
+
+using CEndOfLevelCommand = CObjectFunctionCommand<CEndOfLevelWindow>;
+
+int32_t Nearest(float value)
+{
+    return static_cast<int32_t>(std::lround(value));
+}
+
+} // namespace
+
+CEndOfLevelWindow* GetEndOfLevelWindow()
+{
+    return g_EndOfLevel;
+}
+
+CEndOfLevelWindow::CEndOfLevelWindow(bool won) : CMenuScreen(nullptr, CJString()), m_Won(won)
+{
+    g_EndOfLevel = this;
+    if (const CLevelOptions* const level = CLevelOptions::GetCurrent())
+        if (CPeriod* const period = GetPeriodArray()->GetAt(level->m_Period))
+            m_Message = won ? period->NextSuccessString() : period->NextFailedString();
+    BuildButtons();
+    CStats& stats = CStats::Get();
+    if (const CLevelOptions* const level = CLevelOptions::GetCurrent(); level && level->m_IsLastStandardLevel)
+        if (CPlayerStats* const player = stats.GetCurrentPlayer())
+            player->DiscoverAllItems();
+    stats.SaveIfDirty();
+}
+
+CEndOfLevelWindow::~CEndOfLevelWindow()
+{
+    if (g_EndOfLevel == this)
+        g_EndOfLevel = nullptr;
+}
+
+void CEndOfLevelWindow::BuildButtons()
+{
+    while (CJWindow* const child = GetFrontChild())
+        child->Close();
+    CFrameOverlayOptions& layout = GetLayoutAt(GetRules().m_EndOfLevelOverlay);
+    CJButton* const next =
+        AddOptionalLayoutButton(layout, "Continue", new CEndOfLevelCommand(this, &CEndOfLevelWindow::OnContinue));
+    AddOptionalLayoutButton(layout, "Replay", new CEndOfLevelCommand(this, &CEndOfLevelWindow::OnReplay));
+    AddOptionalLayoutButton(layout, "Store Window", new CEndOfLevelCommand(this, &CEndOfLevelWindow::OnStoreWindow));
+    if (next) {
+        BringChildToFront(next);
+        SetDefaultButton(next);
+    }
+}
+
+void CEndOfLevelWindow::SetActive(bool active)
+{
+    CMenuScreen::SetActive(active);
+    if (active)
+        ResetActiveTime();
+}
+
+void CEndOfLevelWindow::OnContinue()
+{
+    GetMusicPlayer().StartRulesSong();
+    OpenWorldMapScreen();
+    RequestClose();
+}
+
+void CEndOfLevelWindow::OnReplay()
+{
+    GetMusicPlayer().StartRulesSong();
+    if (CGame* const game = GetGame())
+        game->ContinueAfterLevel();
+    RequestClose();
+}
+
+void CEndOfLevelWindow::OnStoreWindow()
+{
+    RequestClose();
+    OpenMainMenuScreen();
+    SelectDressUpSubject("M1");
+}
+
+void CEndOfLevelWindow::Draw(CFrameInterface* frame)
+{
+    const CGameState& state = CGameState::Get();
+    const CLevelOptions* const level = CLevelOptions::GetCurrent();
+    const CPlayerStats* const player = CStats::Get().GetCurrentPlayer();
+    const float required = level ? level->m_RequiredRevenue : 0.0f;
+    const float expert = level ? level->m_ExpertGoal : 0.0f;
+    const float master = level ? level->m_MasterGoal : 0.0f;
+    const int32_t total = Nearest(state.m_Revenue);
+    const CRules& rules = GetRules();
+    float earned = state.m_Revenue * rules.m_SpendableProfit;
+    bool kidsBonus = false;
+    if (player && player->m_Difficulty == CPlayerStats::kKidsDifficulty && required > state.m_Revenue) {
+        earned = required * rules.m_SpendableProfit;
+        kidsBonus = true;
+    }
+
+    CTextSubstitutionList substitutions;
+    state.AddEndOfLevelSubstitutions(substitutions);
+    substitutions.AddBool("%s[KidsBonusProfit]", kidsBonus);
+    substitutions.AddInt("%s[EarnedSpendable]", Nearest(earned));
+    substitutions.AddString("%s[LevelName]", level ? level->m_DisplayName : CJString(), 0);
+    substitutions.AddInt("%s[ExpertGoalScore]", Nearest(expert));
+    substitutions.AddBool("%s[GotExpert]", total >= expert);
+    substitutions.AddBool("%s[ShowExpertStarComplete]", total >= expert);
+    substitutions.AddBool("%s[GotMaster]", total >= master);
+    substitutions.AddInt("%s[TotalRevenue]", total);
+    substitutions.AddInt("%s[GoalScore]", Nearest(required));
+    substitutions.AddInt("%s[Decade]", level ? level->m_Period + 1 : 1);
+    substitutions.AddBool("%s[WonLevel]", m_Won && total >= required);
+    substitutions.AddBool("%s[FailedLevel]", !m_Won);
+    substitutions.AddString("%s[Message]", m_Message, 0);
+    DrawLayoutAndChildren(frame, GetLayoutAt(rules.m_EndOfLevelOverlay), substitutions);
+}

@@ -1,0 +1,93 @@
+#include "game/progression/hud/HUD.h"
+
+#include "core/input/MouseState.h"
+#include "object/classes/ClassInfo.h"
+#include "text/overlays/FrameOverlayOptions.h"
+#include "text/overlays/TextSubstitutionList.h"
+#include "ui/JWindow.h"
+#include "shell/GameBase.h"
+#include "game/framework/Game.h"
+#include "game/framework/playfield/CurrentPlayfield.h"
+#include "game/framework/playfield/Playfield.h"
+#include "game/framework/services/GameScreensService.h"
+#include "game/framework/sprites/MouseMessages.h"
+#include "game/framework/sprites/SpriteList.h"
+#include "game/progression/menus/MenuScreen.h"
+#include "game/progression/rules/Rules.h"
+#include "game/progression/state/GameState.h"
+
+namespace {
+
+void RegisterHUD(CClassInfo*) {}
+
+bool IsStoreOpen()
+{
+    return GetGameScreensService().Get().IsOpen(EGameWindow::Store);
+}
+
+} // namespace
+
+TATTERLY_IMPLEMENT_CLASS(CHUD, CPlayfieldLayer, 1.0f, &RegisterHUD)
+
+CHUD::CHUD()
+{
+    CTextSubstitutionList none;
+    m_MenuButton.reset(
+        CMenuScreen::GetLayoutAt(GetRules().m_GameplayOverlayMenuButton).CreateButtonWindow("Menu", &none));
+}
+
+CHUD::~CHUD() = default;
+
+bool CHUD::IsOnMenuButton(int32_t x, int32_t y) const
+{
+    return m_MenuButton && m_MenuButton->GetRect().Contains(x, y);
+}
+
+void CHUD::Update(float)
+{
+    int32_t x = 0;
+    int32_t y = 0;
+    GetMouseState().GetPosition(x, y);
+    m_Hovering = IsOnMenuButton(x, y);
+}
+
+void CHUD::Draw(CFrameInterface& frame)
+{
+    if (IsStoreOpen())
+        return;
+    CTextSubstitutionList substitutions;
+    CGameState::Get().AddHudSubstitutions(substitutions);
+    const CPlayfield* const playfield = GetCurrentPlayfield();
+    const CPlayfieldLayer* const crew = playfield ? playfield->FindLayer("Crew") : nullptr;
+    substitutions.AddInt("%s[Crews]", crew ? static_cast<int32_t>(crew->GetSprites().GetCount()) : 0);
+    CRect::CPoint mouse{0, 0};
+    GetMouseState().GetPosition(mouse.m_X, mouse.m_Y);
+    const CRules& rules = GetRules();
+    CMenuScreen::GetLayoutAt(rules.m_GameplayOverlay1).DrawAt(frame, &substitutions, false, &mouse);
+    const CGameBase* const game = GetGameBase();
+    if (game && !game->GetWindowState(0)) {
+        substitutions.AddBool("%s[IsHovering]", m_Hovering);
+        CMenuScreen::GetLayoutAt(rules.m_GameplayOverlayMenuButton).DrawAt(frame, &substitutions, false, &mouse);
+    }
+}
+
+void CHUD::OnMessage(CMessage& message)
+{
+    if (IsStoreOpen())
+        return;
+    const int32_t type = message.GetType();
+    if (type == CMouseDownMessage::GetTypeId() || type == CMouseUpMessage::GetTypeId()) {
+        const bool down = type == CMouseDownMessage::GetTypeId();
+        const int32_t x = down ? static_cast<CMouseDownMessage&>(message).m_X : static_cast<CMouseUpMessage&>(message).m_X;
+        const int32_t y = down ? static_cast<CMouseDownMessage&>(message).m_Y : static_cast<CMouseUpMessage&>(message).m_Y;
+        if (IsOnMenuButton(x, y)) {
+            if (CGame* const game = GetGame())
+                game->OpenInGameMenu();
+            message.SetHandled();
+        }
+    } else if (type == CMouseMovedMessage::GetTypeId()) {
+        const auto& moved = static_cast<CMouseMovedMessage&>(message);
+        if (IsOnMenuButton(moved.m_X, moved.m_Y))
+            message.SetHandled();
+    }
+}

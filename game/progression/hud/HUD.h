@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/framework/playfield/PlayfieldLayer.h"
+
+#include <memory>
+
+class CJWindow;
+
+// The level's heads-up display, a layer of the level's playfield: the gameplay layout with the live figures and the
+// Menu button that pauses the level. Presses on the Menu button go to the pause menu, not to the shop floor. The
+// layer's own sprites are neither stepped nor drawn.
+class CHUD : public CPlayfieldLayer {
+    TATTERLY_DECLARE_CLASS(CHUD)
+
+public:
+    CHUD();
+    ~CHUD() override;
+
+    void Update(float dt) override;
+    void Draw(CFrameInterface& frame) override;
+    void OnMessage(CMessage& message) override;
+
+    bool IsHoveringMenu() const { return m_Hovering; }
+
+private:
+    // The button window gives the Menu button's rectangle; it is never in the window tree.
+    bool IsOnMenuButton(int32_t x, int32_t y) const;
+
+    std::unique_ptr<CJWindow> m_MenuButton;
+    bool m_Hovering = false;
+};

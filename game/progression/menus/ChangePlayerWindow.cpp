@@ -1,0 +1,224 @@
+#include "game/progression/menus/ChangePlayerWindow.h"
+
+#include "core/localisation/LocalizableText.h"
+#include "object/commands/Command.h"
+#include "object/commands/ObjectFunctionCommand.h"
+#include "text/overlays/TextSubstitutionList.h"
+#include "ui/controls/JButton.h"
+#include "ui/controls/JListBox.h"
+#include "ui/JMessageBox.h"
+#include "game/framework/game/ChannelName.h"
+#include "game/progression/menus/MenuScreen.h"
+#include "game/progression/menus/PlayerProfileDialog.h"
+#include "game/progression/profiles/PlayerStats.h"
+#include "game/progression/profiles/Stats.h"
+
+#include <cmath>
+
+namespace {
+
+CLocalizableText g_ChangePlayerTitle("Change Player");
+CLocalizableText g_NewPlayerRow("New Player");
+CLocalizableText g_EditPlayerTitle("Edit Player");
+CLocalizableText g_LevelWord("Level");
+CLocalizableText g_SelectButton("Select");
+CLocalizableText g_EditButton("Edit");
+CLocalizableText g_DeleteButton("Delete");
+CLocalizableText g_CancelButton("Cancel");
+CLocalizableText g_AddFirstTitle("Add new player first.");
+CLocalizableText g_AddFirstText("You must add a new player before deleting this one.");
+CLocalizableText g_DeleteTitle("Delete Player");
+CLocalizableText g_DeleteText("Are you sure you want to permanently delete %s[PlayerName]?  All high scores for "
+                              "%s[PlayerName] will be deleted and %s[PlayerName] will have to restart from level 1.");
+
+constexpr int32_t kListWidth = 650;
+constexpr int32_t kListHeight = 300;
+
+using CChangePlayerCommand = CObjectFunctionCommand<CChangePlayerWindow>;
+
+// Profiles of the running channel, which the list offers.
+int32_t CountChannelProfiles(const CStats& stats)
+{
+    int32_t count = 0;
+    for (int32_t i = 0; i < stats.GetPlayerCount(); ++i)
+        if (const CPlayerStats* const player = stats.GetPlayer(i); player && player->m_Channel.Compare(GetChannelName()) == 0)
+            ++count;
+    return count;
+}
+
+} // namespace
+
+CChangePlayerWindow::CChangePlayerWindow(CJWindow* parent, CCommand* completion)
+    : CMenuWindow(parent, g_ChangePlayerTitle), m_Completion(completion)
+{
+    m_List = new CJListBox(this, &m_Rows, nullptr, 0, false);
+    AddChild(m_List, PlaceTopLeft);
+    m_List->SetSize(kListWidth, kListHeight);
+    m_Select = new CJButton(this, g_SelectButton.GetString());
+    AddChild(m_Select, PlaceBelow, m_List);
+    m_Edit = new CJButton(this, g_EditButton.GetString());
+    AddChild(m_Edit, PlaceRightOfPrevious);
+    m_Delete = new CJButton(this, g_DeleteButton.GetString());
+    AddChild(m_Delete, PlaceRightOfPrevious);
+    m_Cancel = new CJButton(this, g_CancelButton.GetString());
+    AddChild(m_Cancel, PlaceRightOfPrevious);
+    const int32_t rowWidth = m_Cancel->GetRect().m_Right - m_Select->GetRect().m_Left;
+    const int32_t shift = (m_List->GetRect().GetWidth() - rowWidth) / 2;
+    for (CJButton* const button : {m_Select, m_Edit, m_Delete, m_Cancel})
+        button->SetPosition(button->GetRect().m_Left + shift, button->GetRect().m_Top);
+    FillList();
+    BringChildToFront(m_Select);
+    SetDefaultButton(m_Select);
+    SetCancelButton(m_Cancel);
+}
+
+CChangePlayerWindow::~CChangePlayerWindow() = default;
+
+void CChangePlayerWindow::FillList()
+{
+    const CStats& stats = CStats::Get();
+    m_Rows.Clear();
+    CJString newRow("(");
+    newRow += g_NewPlayerRow.GetString();
+    newRow += ")";
+    m_Rows.AddEntry(newRow, static_cast<unsigned int>(stats.GetPlayerCount()));
+    for (int32_t i = 0; i < stats.GetPlayerCount(); ++i) {
+        const CPlayerStats* const player = stats.GetPlayer(i);
+        if (!player || player->m_Channel.Compare(GetChannelName()) != 0)
+            continue;
+        CJString row = player->m_Name;
+        const int32_t completed = player->GetLastCompletedLevel();
+        if (completed != -1) {
+            CJString money;
+            money.SetIntGrouped(static_cast<int32_t>(std::lround(player->GetNetWorth())));
+            CJString level;
+            level.Format(" %d - $", completed + 1);
+            row += " (";
+            row += g_LevelWord.GetString();
+            row += level;
+            row += money;
+            row += ")";
+        }
+        m_Rows.AddEntry(row, static_cast<unsigned int>(i));
+    }
+    m_List->SetList(&m_Rows, nullptr);
+    SelectCurrentRow();
+}
+
+void CChangePlayerWindow::SelectCurrentRow()
+{
+    const int32_t row = m_Rows.FindByValue(static_cast<unsigned int>(CStats::Get().GetCurrentPlayerIndex()));
+    // The new-player row carries the profile count, never a profile's index.
+    m_List->SetSelection(row > 0 ? row : -1, true);
+}
+
+int32_t CChangePlayerWindow::GetSelectedProfile() const
+{
+    const int32_t row = m_List->GetSelection();
+    return row > 0 && row < static_cast<int32_t>(m_Rows.GetCount()) ? static_cast<int32_t>(m_Rows.GetValue(row)) : -1;
+}
+
+int32_t CChangePlayerWindow::OnChildCommand(CJWindow* child, int32_t code)
+{
+    if (code == 0) {
+        if (child == m_Select || child == m_List) {
+            Select();
+            return 1;
+        }
+        if (child == m_Edit) {
+            Edit();
+            return 1;
+        }
+        if (child == m_Delete) {
+            Delete();
+            return 1;
+        }
+        if (child == m_Cancel) {
+            RequestClose();
+            return 1;
+        }
+    } else if (code == 1 && child == m_List && m_List->GetSelection() == 0) {
+        SelectCurrentRow();
+        NewPlayer();
+        return 1;
+    }
+    return CMenuWindow::OnChildCommand(child, code);
+}
+
+void CChangePlayerWindow::Select()
+{
+    const int32_t row = m_List->GetSelection();
+    if (row < 0)
+        return;
+    if (row == 0) {
+        SelectCurrentRow();
+        NewPlayer();
+        return;
+    }
+    CStats& stats = CStats::Get();
+    stats.m_CurrentPlayer = static_cast<uint32_t>(GetSelectedProfile());
+    stats.SetDirty();
+    Complete();
+}
+
+void CChangePlayerWindow::Complete()
+{
+    std::unique_ptr<CCommand> completion = std::move(m_Completion);
+    RequestClose();
+    if (completion)
+        completion->Execute();
+}
+
+void CChangePlayerWindow::NewPlayer()
+{
+    auto* const dialog = new CPlayerProfileDialog(nullptr, g_NewPlayerRow, nullptr,
+                                                  new CChangePlayerCommand(this, &CChangePlayerWindow::Complete));
+    dialog->SetModal(true);
+    ReplaceWith(dialog, true);
+}
+
+void CChangePlayerWindow::Edit()
+{
+    const int32_t profile = GetSelectedProfile();
+    if (profile < 0)
+        return;
+    CStats& stats = CStats::Get();
+    stats.m_CurrentPlayer = static_cast<uint32_t>(profile);
+    stats.SetDirty();
+    AddModalWindow(new CPlayerProfileDialog(nullptr, g_EditPlayerTitle, stats.GetPlayer(profile),
+                                            new CChangePlayerCommand(this, &CChangePlayerWindow::FillList)),
+                   PlaceCentred);
+}
+
+void CChangePlayerWindow::Delete()
+{
+    const int32_t profile = GetSelectedProfile();
+    if (profile < 0)
+        return;
+    const CStats& stats = CStats::Get();
+    // Counted in this channel: deleting the last profile offered here would leave no current profile to play.
+    if (CountChannelProfiles(stats) < 2) {
+        AddModalWindow(new CJMessageBox(nullptr, g_AddFirstTitle, g_AddFirstText, nullptr, nullptr, nullptr, false,
+                                        kMenuMessageWidth),
+                       PlaceCentred);
+        return;
+    }
+    CTextSubstitutionList name;
+    name.AddString("%s[PlayerName]", stats.GetPlayer(profile)->m_Name, 0);
+    const CJString text = name.Apply(g_DeleteText);
+    auto* const box = new CJMessageBox(nullptr, g_DeleteTitle, text, nullptr, &g_CancelButton.GetString(), nullptr,
+                                       false, kMenuMessageWidth);
+    box->SetMovable(false);
+    box->AddButton(g_DeleteButton, new CChangePlayerCommand(this, &CChangePlayerWindow::DeleteSelected));
+    AddModalWindow(box, PlaceCentred);
+}
+
+void CChangePlayerWindow::DeleteSelected()
+{
+    const int32_t profile = GetSelectedProfile();
+    if (profile < 0)
+        return;
+    CStats& stats = CStats::Get();
+    stats.DeletePlayer(profile);
+    FillList();
+}

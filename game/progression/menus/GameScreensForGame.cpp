@@ -1,0 +1,71 @@
+#include "game/progression/menus/GameScreensForGame.h"
+
+#include "ui/JWindow.h"
+#include "game/framework/Game.h"
+#include "game/framework/services/GameScreensService.h"
+#include "game/progression/endoflevel/EndOfLevelWindow.h"
+#include "game/progression/menus/GameScreenOpening.h"
+#include "game/progression/menus/MainMenuWindow.h"
+#include "game/progression/menus/PauseMenuWindow.h"
+#include "game/progression/worldmap/WorldMapWindow.h"
+
+namespace {
+
+class CGameScreensForGame final : public CGameScreensService {
+public:
+    bool IsOpen(EGameWindow window) const override { return FindWindow(window) != nullptr; }
+
+    void Close(EGameWindow window) override
+    {
+        if (CJWindow* const open = FindWindow(window))
+            open->Close();
+    }
+
+    void OpenPauseMenu() override
+    {
+        if (CGame* const game = GetGame())
+            game->AddWindow(new CPauseMenuWindow(nullptr), true);
+    }
+
+    void OpenMainMenu() override { OpenMainMenuScreen(); }
+    // Level buttons keep the places the level-select layout gives them.
+    void PlaceWorldMapButtons() override {}
+
+    CJWindow* FindWindow(EGameWindow window) const override
+    {
+        switch (window) {
+        case EGameWindow::MainMenu:
+            return GetMainMenuWindow();
+        case EGameWindow::EndOfLevel:
+            return GetEndOfLevelWindow();
+        case EGameWindow::WorldMap:
+            return GetWorldMapWindow();
+        case EGameWindow::PauseMenu:
+            return GetPauseMenuWindow();
+        case EGameWindow::Store:
+            return nullptr;
+        }
+        return nullptr;
+    }
+
+    // The store is still to come: the level's floor is held and the level begins at once.
+    void OpenStore() override
+    {
+        if (CGame* const game = GetGame())
+            game->BeginLevel();
+    }
+
+    void OpenEndOfLevelScreen(bool complete) override
+    {
+        if (CGame* const game = GetGame())
+            game->AddWindow(new CEndOfLevelWindow(complete), true);
+    }
+};
+
+} // namespace
+
+CGameScreensService& GetGameScreensForGame()
+{
+    static CGameScreensForGame screens;
+    return screens;
+}

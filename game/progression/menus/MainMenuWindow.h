@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/progression/menus/MenuScreen.h"
+
+#include <vector>
+
+class CJButton;
+
+// The first screen after start-up and the one every return to the menu comes back to: drawn over the main menu's
+// own shop floor, with the buttons to play, change the player, dress the mannequins, open the options and quit.
+class CMainMenuWindow : public CMenuScreen {
+public:
+    CMainMenuWindow();
+    ~CMainMenuWindow() override;
+
+    bool Update(float dt) override;
+    void Draw(CFrameInterface* frame) override;
+    // Esc puts the mannequin down; no other key is taken.
+    bool OnKey(int32_t key) override;
+    void SetActive(bool active) override;
+
+    void PlayGame();
+    void StartPlaying();
+    // The finished profile goes on as "<name> Retired" and a fresh profile takes its name.
+    void StartOver();
+    void ChangePlayer();
+    void StartDressUp();
+    void StopDressUp();
+    void OpenOptions();
+    void Exit();
+
+private:
+    // Opens the profile dialog named "New Player" on the current profile; saving it plays.
+    void AskForNewPlayerName();
+
+    // In the order the player meets them; the window's children own them.
+    std::vector<CJButton*> m_MainButtons;
+    CJButton* m_StopDressUp = nullptr;
+};
+
+// The main menu while one exists, else null.
+CMainMenuWindow* GetMainMenuWindow();

@@ -1,0 +1,96 @@
+#include "game/progression/menus/MenuScreen.h"
+
+#include "core/strings/JString.h"
+#include "core/system/FatalReport.h"
+#include "object/commands/Command.h"
+#include "graphics/frames/screen/ScreenFrame.h"
+#include "graphics/frames/sequences/DefaultFrameList.h"
+#include "text/overlays/FrameOverlayDrawParams.h"
+#include "text/overlays/FrameOverlayOptions.h"
+#include "text/overlays/FrameOverlayOptionsList.h"
+#include "text/overlays/TextSubstitutionList.h"
+#include "ui/controls/JButton.h"
+
+#include <memory>
+
+CMenuScreen::CMenuScreen(CJWindow* parent, const CJString& title) : CMenuWindow(parent, title)
+{
+    const CScreenFrame& screen = GetScreenFrame();
+    SetRectXYWH(0, 0, screen.GetWidth(), screen.GetHeight());
+}
+
+bool CMenuScreen::Update(float dt)
+{
+    // A window that closed in its update is gone.
+    if (CMenuWindow::Update(dt))
+        return true;
+    m_ActiveTime += dt;
+    return false;
+}
+
+int32_t CMenuScreen::GetTopInset()
+{
+    return 0;
+}
+
+CFrameOverlayOptions& CMenuScreen::GetLayoutAt(int32_t index)
+{
+    CFrameOverlayOptions* const layout = GetFrameOverlayOptionsList().GetAt(index);
+    if (!layout)
+        ExitWithFatalError("Fatal Error", "A menu's layout is missing from the layout library.");
+    return *layout;
+}
+
+CFrameOverlayOptions& CMenuScreen::GetLayoutNamed(const char* name)
+{
+    CFrameOverlayOptionsList& layouts = GetFrameOverlayOptionsList();
+    return GetLayoutAt(layouts.FindOrReportMissing(name, -1));
+}
+
+CJButton* CMenuScreen::AddOptionalLayoutButton(CFrameOverlayOptions& layout, const char* name, CCommand* command,
+                                               const CTextSubstitutionList* substitutions)
+{
+    std::unique_ptr<CCommand> owned(command);
+    auto* const button = dynamic_cast<CJButton*>(layout.CreateButtonWindow(name, substitutions));
+    if (!button)
+        return nullptr;
+    if (owned)
+        button->SetCommand(owned.release());
+    AddChild(button, PlaceKeepRect, nullptr, kDefaultOffset, kDefaultOffset, LayoutNoGrowParent);
+    return button;
+}
+
+CJButton& CMenuScreen::AddLayoutButton(CFrameOverlayOptions& layout, const char* name, CCommand* command,
+                                       const CTextSubstitutionList* substitutions)
+{
+    CJButton* const button = AddOptionalLayoutButton(layout, name, command, substitutions);
+    if (!button) {
+        CJString text;
+        text.Format("The menu's layout has no button \"%s\".", name);
+        ExitWithFatalError("Fatal Error", text);
+    }
+    return *button;
+}
+
+void CMenuScreen::DrawLayout(CFrameInterface* frame, CFrameOverlayOptions& layout,
+                             CTextSubstitutionList& substitutions)
+{
+    CFrameOverlayDrawParams params;
+    params.m_pTarget = frame;
+    params.m_pSubstitutions = &substitutions;
+    params.m_Time = m_ActiveTime;
+    layout.Draw(params);
+}
+
+void CMenuScreen::DrawLayoutAndChildren(CFrameInterface* frame, CFrameOverlayOptions& layout,
+                                        CTextSubstitutionList& substitutions)
+{
+    DrawLayout(frame, layout, substitutions);
+    DrawChildren(frame, 0);
+    DrawChildren(frame, 1);
+}
+
+CFrame* FindMenuPicture(const char* name)
+{
+    return GetFirstFrameOfSequence(GetDefaultFrameList().Find(name, -1));
+}

@@ -1,0 +1,307 @@
+#include "game/progression/worldmap/WorldMapWindow.h"
+
+#include "core/localisation/LocalizableText.h"
+#include "core/localisation/LocalizationTable.h"
+#include "object/commands/ObjectFunctionCommand.h"
+#include "graphics/blit/BlitTrans.h"
+#include "graphics/blit/BlitTypeList.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/sequences/FrameList.h"
+#include "sound/audio/AudioList.h"
+#include "text/overlays/TextSubstitutionList.h"
+#include "ui/controls/JButton.h"
+#include "game/framework/Game.h"
+#include "game/progression/levels/CurrentLevelIndex.h"
+#include "game/progression/levels/LevelSet.h"
+#include "game/progression/menus/GameScreenOpening.h"
+#include "game/progression/profiles/PlayerStats.h"
+#include "game/progression/profiles/PlayerStatsForLevel.h"
+#include "game/progression/profiles/Stats.h"
+#include "game/progression/rules/Rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+CWorldMapWindow* g_WorldMap = nullptr;
+
+CLocalizableText g_Play("Play");
+CLocalizableText g_Replay("Replay");
+
+using CWorldMapCommand = CObjectFunctionCommand<CWorldMapWindow>;
+using CLevelButtonCommand = CObjectFunctionLParamCommand<CWorldMapWindow, int32_t>;
+
+// The current profile's record of the level, or null (no profile, or a level it never reached).
+const CPlayerStatsForLevel* FindLevelRecord(int32_t level)
+{
+    const CPlayerStats* const player = CStats::Get().GetCurrentPlayer();
+    return player && level >= 0 ? player->FindLevelStats(level) : nullptr;
+}
+
+bool IsCompleted(int32_t level)
+{
+    const CPlayerStatsForLevel* const record = FindLevelRecord(level);
+    return record && record->HasBeenCompleted();
+}
+
+bool IsMarkedDone(int32_t level)
+{
+    const CPlayerStatsForLevel* const record = FindLevelRecord(level);
+    return record && record->IsMarkedOnWorldMap();
+}
+
+// A level's button picture by name; without the picture the button keeps the layout's look.
+void ShowPicture(CJButton* button, const char* name)
+{
+    if (button)
+        if (CFrame* const picture = FindMenuPicture(name))
+            button->SetImage(picture, false, true);
+}
+
+} // namespace
+
+CWorldMapWindow* GetWorldMapWindow()
+{
+    return g_WorldMap;
+}
+
+const char* GetLevelMedalFrameName(int32_t level)
+{
+    const CPlayerStatsForLevel* const record = FindLevelRecord(level);
+    if ((record && record->IsSecondReturnRewardAchieved()) || level < 2)
+        return "WorldMap_Medal_Gold";
+    if (record && record->IsFirstReturnRewardAchieved())
+        return "WorldMap_Medal_Silver";
+    return "WorldMap_Circle_Done";
+}
+
+void AddCardSubstitutions(CTextSubstitutionList& substitutions)
+{
+    const CPlayerStats* const player = CStats::Get().GetCurrentPlayer();
+    const int32_t lastCompleted = player ? player->GetLastCompletedLevel() : -1;
+    const int32_t cards = (lastCompleted + 1) / 6 + 1;
+    for (int32_t card = 2; card <= 9; ++card) {
+        CJString token;
+        token.Format("%%s[ShowCard%d]", card);
+        substitutions.AddBool(token.GetText(), cards >= card);
+    }
+}
+
+CWorldMapWindow::CWorldMapWindow() : CMenuScreen(nullptr, CJString())
+{
+    if (CGame* const game = GetGame())
+        game->PushHidePlayfield();
+    g_WorldMap = this;
+    CStats& stats = CStats::Get();
+    CPlayerStats* const player = stats.GetCurrentPlayer();
+    m_Selected = player ? static_cast<int32_t>(player->m_SelectedLevel) : 0;
+
+    const CRules& rules = GetRules();
+    CTextSubstitutionList cards;
+    AddCardSubstitutions(cards);
+    CFrameOverlayOptions& layout = GetLayoutAt(rules.m_LevelSelectMenuFrameOverlay);
+    CLevelSet& levels = GetLevelSet();
+    bool previousMarkedNow = false;
+    for (int32_t i = 0; i < levels.GetCount(); ++i) {
+        CJString name;
+        name.Format("Level%03d", i);
+        CJButton* const button =
+            AddOptionalLayoutButton(layout, name.GetText(),
+                                    new CLevelButtonCommand(this, i, &CWorldMapWindow::OnLevelButtonClicked), &cards);
+        m_LevelButtons.push_back(button);
+        if (!button) {
+            previousMarkedNow = false;
+            continue;
+        }
+        if (previousMarkedNow) {
+            m_NewLevel = i;
+            GetAudioList()->Play(rules.m_MoveHighlightAudio);
+            m_Moving = true;
+            m_UnlockCountdown = rules.m_SecondsToSpawnUnlockEffect;
+        } else if (i == 0 || IsMarkedDone(i - 1)) {
+            ShowPicture(button, IsMarkedDone(i) ? GetLevelMedalFrameName(i) : "WorldMap_Circle_Unlocked");
+        }
+        previousMarkedNow = false;
+        if (IsCompleted(i) && !IsMarkedDone(i) && player) {
+            player->GetLevelStats(i)->MarkOnWorldMap();
+            previousMarkedNow = true;
+        }
+        button->SetToolTip(levels.GetLevelName(i), 1);
+    }
+    if (m_NewLevel >= 0) {
+        m_MoveFrom = m_NewLevel > 0 ? GetLevelButton(m_NewLevel - 1) : nullptr;
+        m_MoveTo = GetLevelButton(m_NewLevel);
+        m_Selected = m_NewLevel;
+        if (!m_MoveFrom)
+            m_MoveFrom = m_MoveTo;
+    }
+    if (CJButton* const selected = GetLevelButton(m_Selected))
+        PlaceHighlightAt(*selected);
+
+    CJButton& play = AddLayoutButton(layout, "Continue", new CWorldMapCommand(this, &CWorldMapWindow::OnContinue));
+    AddLayoutButton(layout, "Quit", new CWorldMapCommand(this, &CWorldMapWindow::OnQuit));
+    AddOptionalLayoutButton(layout, "StoryButton", new CWorldMapCommand(this, &CWorldMapWindow::OnStory));
+    BringChildToFront(&play);
+    SetDefaultButton(&play);
+}
+
+CWorldMapWindow::~CWorldMapWindow()
+{
+    if (CGame* const game = GetGame())
+        game->PopHidePlayfield();
+    if (g_WorldMap == this)
+        g_WorldMap = nullptr;
+}
+
+CJButton* CWorldMapWindow::GetLevelButton(int32_t level) const
+{
+    return level >= 0 && level < static_cast<int32_t>(m_LevelButtons.size()) ? m_LevelButtons[static_cast<size_t>(level)]
+                                                                             : nullptr;
+}
+
+void CWorldMapWindow::PlaceHighlightAt(const CJButton& button)
+{
+    const CRect& rect = const_cast<CJButton&>(button).GetRect();
+    const CRules& rules = GetRules();
+    m_HighlightX = rect.m_Left + rules.m_LevelSelectedFrameOffset[0];
+    m_HighlightY = rect.m_Top + rules.m_LevelSelectedFrameOffset[1];
+    m_HighlightShown = true;
+}
+
+void CWorldMapWindow::SetActive(bool active)
+{
+    CMenuScreen::SetActive(active);
+    if (active)
+        m_Clock = 0.0f;
+}
+
+void CWorldMapWindow::OnLevelButtonClicked(int32_t level)
+{
+    if (level != 0 && !IsCompleted(level - 1))
+        return;
+    m_Selected = level;
+    if (CJButton* const button = GetLevelButton(level))
+        PlaceHighlightAt(*button);
+    SetCurrentLevelIndex(level);
+    if (CPlayerStats* const player = CStats::Get().GetCurrentPlayer()) {
+        player->m_SelectedLevel = static_cast<uint32_t>(level);
+        CStats::Get().SetDirty();
+    }
+    StartSelectedLevel();
+}
+
+void CWorldMapWindow::OnContinue()
+{
+    // A chosen level the map has no button for (the level set shrank) starts nothing until one is chosen.
+    if (!GetLevelButton(m_Selected))
+        return;
+    SetCurrentLevelIndex(m_Selected);
+    if (CPlayerStats* const player = CStats::Get().GetCurrentPlayer()) {
+        player->m_SelectedLevel = static_cast<uint32_t>(m_Selected);
+        CStats::Get().SetDirty();
+    }
+    StartSelectedLevel();
+}
+
+void CWorldMapWindow::StartSelectedLevel()
+{
+    CGame* const game = GetGame();
+    if (game) {
+        game->ChooseStartingGameState(false);
+        const int32_t level = GetCurrentLevelIndex();
+        if (level == 0 || level == 1)
+            game->BeginLevel();
+        else
+            game->OpenStore();
+    }
+    RequestClose();
+}
+
+void CWorldMapWindow::OnQuit()
+{
+    if (m_Selected < GetLevelSet().GetCount())
+        if (CPlayerStats* const player = CStats::Get().GetCurrentPlayer()) {
+            player->m_SelectedLevel = static_cast<uint32_t>(m_Selected);
+            CStats::Get().SetDirty();
+        }
+    RequestClose();
+    OpenMainMenuScreen();
+}
+
+void CWorldMapWindow::OnStory()
+{
+    // The story window is still to come: the button stays and does nothing yet.
+}
+
+bool CWorldMapWindow::Update(float dt)
+{
+    CStats::Get().SaveIfDirty();
+    if (CMenuScreen::Update(dt))
+        return true;
+    m_Clock += dt;
+    UpdateUnlockEffect(dt);
+    if (m_Moving)
+        UpdateHighlightMove();
+    return false;
+}
+
+void CWorldMapWindow::UpdateUnlockEffect(float dt)
+{
+    if (m_UnlockCountdown <= 0.0f)
+        return;
+    m_UnlockCountdown -= dt;
+    if (m_UnlockCountdown <= 0.0f) {
+        m_UnlockCountdown = 0.0f;
+        GetAudioList()->Play(GetRules().m_UnlockEffectAudio);
+    }
+}
+
+void CWorldMapWindow::UpdateHighlightMove()
+{
+    const CRules& rules = GetRules();
+    const float duration = rules.m_SecondsToMoveHighlight;
+    const float t = duration > 0.0f ? std::clamp(m_Clock / duration, 0.0f, 1.0f) : 1.0f;
+    if (m_MoveFrom && m_MoveTo) {
+        const CRect& from = m_MoveFrom->GetRect();
+        const CRect& to = m_MoveTo->GetRect();
+        m_HighlightX = static_cast<int32_t>(std::lround(from.m_Left + (to.m_Left - from.m_Left) * t)) +
+                       rules.m_LevelSelectedFrameOffset[0];
+        m_HighlightY = static_cast<int32_t>(std::lround(from.m_Top + (to.m_Top - from.m_Top) * t)) +
+                       rules.m_LevelSelectedFrameOffset[1];
+    }
+    if (t < 1.0f)
+        return;
+    ShowPicture(m_MoveTo, "WorldMap_Circle_Unlocked");
+    if (m_NewLevel > 0)
+        ShowPicture(GetLevelButton(m_NewLevel - 1), GetLevelMedalFrameName(m_NewLevel - 1));
+    m_Moving = false;
+}
+
+void CWorldMapWindow::Draw(CFrameInterface* frame)
+{
+    if (CGame* const game = GetGame(); game && game->GetHidePlayfieldCount() > 1)
+        return;
+    const CPlayerStats* const player = CStats::Get().GetCurrentPlayer();
+    CTextSubstitutionList substitutions;
+    substitutions.AddBool("%s[IsLocalized]", GetLanguageName().Compare("English") != 0);
+    substitutions.AddInt("%s[NetWorth]", player ? static_cast<int32_t>(std::lround(player->GetNetWorth())) : 0);
+    substitutions.AddString("%s[PlayerName]", player ? player->m_Name : CJString(), 0);
+    AddCardSubstitutions(substitutions);
+    for (int32_t beam = 1; beam <= 6; ++beam) {
+        CJString token;
+        token.Format("%%s[ShowStarBeams%d]", beam);
+        substitutions.AddBool(token.GetText(), false);
+    }
+    const bool replay = IsCompleted(m_Selected) && m_NewLevel < 0;
+    substitutions.AddString("%s[PlayButtonText]", replay ? g_Replay.GetString() : g_Play.GetString(), 0);
+
+    CFrameOverlayOptions& layout = GetLayoutAt(GetRules().m_LevelSelectMenuFrameOverlay);
+    DrawLayout(frame, layout, substitutions);
+    const int32_t highlight = GetRules().m_LevelSelectedFrameIndex;
+    if (m_HighlightShown && highlight > 0)
+        if (auto* const image = dynamic_cast<CFrame*>(GetUserInterfaceTextures().GetObjectAt(highlight)))
+            frame->BlitAt(*image, m_HighlightX, m_HighlightY, GetBlitTrans());
+    DrawChildren(frame, 0);
+    DrawChildren(frame, 1);
+}

@@ -1,0 +1,221 @@
+// The screens of the player's road in the running game, driven by queued input: the main menu over its own shop
+// floor, the new-player dialog, a level with its HUD, the pause menu, the end-of-level screen and the world map; and
+// the options menu with the game's display window.
+#include "ui/controls/JButton.h"
+#include "ui/controls/JEdit.h"
+#include "ui/ScreenWindow.h"
+#include "game/framework/Game.h"
+#include "game/framework/playfield/CurrentPlayfield.h"
+#include "game/framework/playfield/Playfield.h"
+#include "game/shop/level/LevelOptions.h"
+#include "game/progression/endoflevel/EndOfLevelWindow.h"
+#include "game/progression/hud/HUD.h"
+#include "game/progression/menus/GameVideoOptions.h"
+#include "game/progression/menus/MainMenuWindow.h"
+#include "game/progression/menus/OptionsMenuWindow.h"
+#include "game/progression/menus/PauseMenuWindow.h"
+#include "game/progression/menus/PlayerProfileDialog.h"
+#include "game/progression/profiles/PlayerStats.h"
+#include "game/progression/profiles/Stats.h"
+#include "game/progression/state/GameState.h"
+#include "game/progression/worldmap/WorldMapWindow.h"
+
+#include "GameScenario.h"
+
+#include <string>
+
+namespace {
+
+CJWindow* FrontWindow()
+{
+    return CScreenWindow::Get()->GetFrontChild();
+}
+
+// The visible child of the window with that caption, or null.
+CJWindow* FindChildByText(CJWindow* window, const char* text)
+{
+    for (CJWindow* child = window ? window->GetFrontChild() : nullptr; child; child = child->GetNextSibling())
+        if (child->GetText().Compare(text) == 0)
+            return child;
+    return nullptr;
+}
+
+// The first step of a click on the captioned child of the front window; the next step releases it.
+CJWindow::CPoint g_Click;
+std::string g_Name;
+void PressOn(const char* caption)
+{
+    CJWindow* const button = FindChildByText(FrontWindow(), caption);
+    if (!button)
+        Finish(std::string("the front window has no \"") + caption + "\"\n");
+    g_Click = CentreOf(*button);
+    QueuePointerTo(g_Click);
+    QueueButton(platform::MessageKind::ButtonDown, g_Click, platform::kButtonLeft);
+}
+
+void Release()
+{
+    QueueButton(platform::MessageKind::ButtonUp, g_Click, 0);
+}
+
+template <class T>
+T* FrontAs(const char* what)
+{
+    auto* const window = dynamic_cast<T*>(FrontWindow());
+    if (!window)
+        Finish(std::string("the front window is not ") + what + "\n");
+    return window;
+}
+
+bool HasHud(const CPlayfield* playfield)
+{
+    if (!playfield)
+        return false;
+    for (int32_t i = 0; i < playfield->GetLayerCount(); ++i)
+        if (dynamic_cast<const CHUD*>(playfield->GetLayer(i)))
+            return true;
+    return false;
+}
+
+using PlayersRoad = GameScenarioTest;
+
+} // namespace
+
+TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinishesADayAndGoesBackToTheMenu)
+{
+    EXPECT_EXIT(
+        Play({
+            [] {
+                FrontAs<CMainMenuWindow>("the main menu");
+                const CPlayfield* const floor = GetCurrentPlayfield();
+                if (!floor || !floor->FindSpriteByName("M1") || !floor->FindSpriteByName("M4"))
+                    Finish("the main menu does not stand on its shop floor with the mannequins\n");
+                PressOn("Play");
+            },
+            Release,
+            [] {
+                // The profile made at start-up has no name yet: the player names it first.
+                g_Click = CentreOf(*FrontAs<CPlayerProfileDialog>("the new-player dialog")->GetNameEdit());
+                QueuePointerTo(g_Click);
+                QueueButton(platform::MessageKind::ButtonDown, g_Click, platform::kButtonLeft);
+            },
+            Release,
+            [] {
+                auto* const dialog = FrontAs<CPlayerProfileDialog>("the new-player dialog");
+                for (const char c : std::string("Wren \"Tin\""))
+                    QueueTyped(c);
+                (void)dialog;
+            },
+            [] {
+                g_Name = FrontAs<CPlayerProfileDialog>("the new-player dialog")->GetNameEdit()->GetText().GetText();
+                if (g_Name.find("\"Tin\"") == std::string::npos)
+                    Finish("the name took \"" + g_Name + "\", not what was typed\n");
+                PressOn("Save");
+            },
+            Release,
+            [] {},
+            [] {
+                if (GetMainMenuWindow())
+                    Finish("saving the new player left the main menu open\n");
+                const CLevelOptions* const level = CLevelOptions::GetCurrent();
+                if (!level || level->m_DisplayName.Compare("Opening Day") != 0)
+                    Finish("Play did not begin the first level\n");
+                if (!HasHud(GetCurrentPlayfield()))
+                    Finish("the level's floor has no HUD\n");
+                QueueTyped(27);
+            },
+            [] {
+                FrontAs<CPauseMenuWindow>("the pause menu");
+                PressOn("Close Shop");
+            },
+            Release,
+            [] {},
+            [] {
+                auto* const map = FrontAs<CWorldMapWindow>("the world map");
+                if (!map->GetLevelButton(0) || !map->GetLevelButton(1) || map->GetLevelButton(2))
+                    Finish("the map has no button for each level the layout places\n");
+                // A locked level does nothing.
+                g_Click = CentreOf(*map->GetLevelButton(1));
+                QueuePointerTo(g_Click);
+                QueueButton(platform::MessageKind::ButtonDown, g_Click, platform::kButtonLeft);
+            },
+            Release,
+            [] {
+                if (!GetWorldMapWindow())
+                    Finish("a click on a locked level left the map\n");
+                g_Click = CentreOf(*GetWorldMapWindow()->GetLevelButton(0));
+                QueuePointerTo(g_Click);
+                QueueButton(platform::MessageKind::ButtonDown, g_Click, platform::kButtonLeft);
+            },
+            Release,
+            [] {},
+            [] {
+                if (GetWorldMapWindow())
+                    Finish("a click on the first level left the map open\n");
+                CLevelOptions* const level = CLevelOptions::GetCurrent();
+                if (!level || level->m_DisplayName.Compare("Opening Day") != 0)
+                    Finish("the first level's button did not begin it\n");
+                // The day's customers paid for more than its goal and have all come and gone.
+                CGameState::Get().AddRevenue(450.0f);
+                level->m_CustomersSpawned = static_cast<int32_t>(level->m_Customers);
+            },
+            [] {
+                for (int i = 0; i < 400 && !GetEndOfLevelWindow(); ++i)
+                    GetGame()->Update(1.0f / 60.0f);
+                if (!GetEndOfLevelWindow())
+                    Finish("the level's end showed no end-of-level screen\n");
+            },
+            [] { PressOn("Continue"); },
+            Release,
+            [] {},
+            [] {
+                auto* const map = FrontAs<CWorldMapWindow>("the world map after the day");
+                const CPlayerStatsForLevel* const record = CStats::Get().GetCurrentPlayer()->FindLevelStats(0);
+                if (!record || !record->IsMarkedOnWorldMap())
+                    Finish("the map did not mark the finished day done\n");
+                if (map->GetNewLevel() != 1 || map->GetSelectedLevel() != 1 || !map->IsMovingHighlight())
+                    Finish("the highlight does not move on to the unlocked day\n");
+                PressOn("Main Menu");
+            },
+            Release,
+            [] {},
+            [] {
+                FrontAs<CMainMenuWindow>("the main menu again");
+                Finish(CStats::Get().GetCurrentPlayer()->m_Name.Compare(g_Name.c_str()) == 0
+                           ? ""
+                           : "the profile lost its name\n");
+            },
+        }),
+        testing::ExitedWithCode(0), "all held");
+}
+
+TEST_F(PlayersRoad, TheOptionsMenuOpensTheDisplayWindowAndEachReturnsToTheMenuThatOpenedIt)
+{
+    EXPECT_EXIT(Play({
+                    [] { PressOn("Options"); },
+                    Release,
+                    [] {},
+                    [] {
+                        FrontAs<COptionsMenuWindow>("the options menu");
+                        PressOn("Display");
+                    },
+                    Release,
+                    [] {},
+                    [] {
+                        auto* const video = FrontAs<CGameVideoOptions>("the display window");
+                        (void)video;
+                        QueueTyped(27);
+                    },
+                    [] {},
+                    [] {
+                        FrontAs<COptionsMenuWindow>("the options menu after the display window");
+                        QueueTyped(27);
+                    },
+                    [] {},
+                    [] {
+                        FrontAs<CMainMenuWindow>("the main menu after the options");
+                        Finish("");
+                    },
+                }),
+                testing::ExitedWithCode(0), "all held");
+}
