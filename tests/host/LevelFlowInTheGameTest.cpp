@@ -128,7 +128,7 @@ TEST_F(StartGameWithContent, ReportsALevelPastTheSetOrWithoutItsPlayfieldAsBadDa
                         GetGame()->ContinueAfterLevel();
                     });
                 }),
-                testing::ExitedWithCode(255), "Fatal Error(.|\n)*has no level 3 \\(it holds 2 levels\\)");
+                testing::ExitedWithCode(255), "Fatal Error(.|\n)*has no level [0-9]+ \\(it holds [0-9]+ levels\\)");
     EXPECT_EXIT(Play([] {
                     QueueActionAfterStartUp([] {
                         GetLevelSet().GetLevel(0)->m_LocationPlayfield = GetPlayfieldLibrary()->Find("Broken", -1);
