@@ -8,6 +8,7 @@
 #include "object/commands/ObjectFunctionCommand.h"
 #include "object/dynamic/DynamicPropertyRegistry.h"
 #include "object/libraries/ObjectFileHooks.h"
+#include "object/services/EditedObjectsService.h"
 #include "object/properties/Property.h"
 #include "text/fonts/Font.h"
 #include "ui/controls/JButton.h"
@@ -31,11 +32,26 @@ namespace {
 
 CObjectEditor* g_CurrentEditor = nullptr;
 
+// Objects are deleted during the static destruction at exit too, possibly after the history is gone; from then on
+// there is nothing to forget.
+bool g_HistoryDestroyed = false;
+
+struct CEditedObjectHistory {
+    std::vector<CObjectEditor::CHistoryEntry> m_Entries;
+    ~CEditedObjectHistory() { g_HistoryDestroyed = true; }
+};
+
 std::vector<CObjectEditor::CHistoryEntry>& History()
 {
-    static std::vector<CObjectEditor::CHistoryEntry> history;
-    return history;
+    static CEditedObjectHistory history;
+    return history.m_Entries;
 }
+
+// The editor's side of the engine's notices of deleted objects.
+class CEditedObjectsForEngine final : public CEditedObjectsService {
+public:
+    void ForgetEditedObject(const CObject* object) override { ::ForgetEditedObject(object); }
+};
 
 // Engine key codes of the two Shift keys: a held Shift opens an object that may not be checked out for editing.
 constexpr int32_t kLeftShift = 42;
@@ -529,7 +545,7 @@ void CObjectEditor::SetRect(const CRect& rect)
 
 void ForgetEditedObject(const CObject* object)
 {
-    if (!object)
+    if (!object || g_HistoryDestroyed)
         return;
     std::vector<CObjectEditor::CHistoryEntry>& history = History();
     for (const CObjectEditor::CHistoryEntry& entry : history)
@@ -541,7 +557,14 @@ void ForgetEditedObject(const CObject* object)
 
 void ForgetAllEditedObjects()
 {
-    History().clear();
+    if (!g_HistoryDestroyed)
+        History().clear();
+}
+
+CEditedObjectsService& GetEditedObjectsForEngine()
+{
+    static CEditedObjectsForEngine editor;
+    return editor;
 }
 
 CObject* GetEditedObject()

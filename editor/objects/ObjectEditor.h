@@ -8,6 +8,7 @@
 #include <vector>
 
 class CCustomEditor;
+class CEditedObjectsService;
 class CJButton;
 class CJMenuBar;
 class CJStatic;
@@ -127,6 +128,8 @@ private:
 
 // Removes an object from the history of edited objects before it is deleted (the history empties).
 void ForgetEditedObject(const CObject* object);
+// What the composition root binds to the engine's notices of deleted objects.
+CEditedObjectsService& GetEditedObjectsForEngine();
 // Empties the history of edited objects: an undo or redo replaced what the objects inside the edited one are.
 void ForgetAllEditedObjects();
 // The open editor's object, or null.

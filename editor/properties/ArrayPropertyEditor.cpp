@@ -114,8 +114,6 @@ void CTopArrayPropertyEditor::DeleteSelected()
     const int32_t count = m_Array.GetCount(GetObjectData());
     if (m_Selected < 0 || m_Selected >= count)
         return;
-    // The element goes with its object: no history of edited objects may still lead to it.
-    ForgetEditedObject(HeldObject(m_Array, m_Array.GetElement(GetObjectData(), m_Selected)));
     m_Array.SetCount(GetObjectData(), count - 1, m_Selected);
     NotifyObject();
     RebuildFocusingElement(std::min(m_Selected, count - 2));

@@ -5,13 +5,15 @@
 #include "ui/controls/JSpin.h"
 #include "ui/controls/JStatic.h"
 #include "object/history/EditHistory.h"
+#include "editor/properties/EditorUnitsOverride.h"
 
 #include <type_traits>
 
 template <class T, class Converter>
 CNumberSpinPropertyEditor<T, Converter>::CNumberSpinPropertyEditor(const Property& property, const CProperty& root,
                                                                    CObjectEditor& editor, void* object)
-    : CPropertyEditor(property, root, editor, object), m_NumberProperty(property), m_Units(property.GetUnits())
+    : CPropertyEditor(property, root, editor, object), m_NumberProperty(property),
+      m_Units(GetEditorUnitsOverride().IsNotEmpty() ? GetEditorUnitsOverride() : property.GetUnits())
 {
 }
 

@@ -11,6 +11,7 @@
 #include "object/properties/JStringProperty.h"
 #include "object/properties/ListPropertyABC.h"
 #include "object/properties/ObjectProperty.h"
+#include "object/properties/PClassInfoProperty.h"
 #include "object/properties/PObjectProperty.h"
 #include "object/properties/PointProperty.h"
 #include "object/properties/PropertyArrayProperty.h"
@@ -23,7 +24,9 @@
 #include "editor/properties/CheckBoxPropertyEditor.h"
 #include "editor/properties/ListPropertyEditor.h"
 #include "editor/properties/NumberSpinPropertyEditor.h"
-#include "editor/properties/ObjectButtonPropertyEditor.h"
+#include "editor/properties/EditorUnitsOverride.h"
+#include "editor/properties/PClassInfoPropertyEditor.h"
+#include "editor/properties/PObjectPropertyEditor.h"
 #include "editor/properties/PointPropertyEditor.h"
 #include "editor/properties/StaticTextPropertyEditor.h"
 #include "editor/properties/TextPropertyEditor.h"
@@ -89,10 +92,18 @@ void CreatePropertyEditor(CObjectEditor& editor, const CProperty& property, void
     }
     if (const auto* const pointer = dynamic_cast<const CPObjectProperty*>(&property)) {
         CObject* const held = pointer->GetObject(object);
-        if (held && pointer->ShouldExpand(held))
-            CreateObjectRows(editor, *held, root, label);
-        else
-            editor.AddPropertyEditor(new CObjectButtonPropertyEditor(*pointer, root, editor, object), label.GetText());
+        if (!held || !pointer->ShouldExpand(held)) {
+            editor.AddPropertyEditor(new CPObjectPropertyEditor(*pointer, root, editor, object, false),
+                                     label.GetText());
+            return;
+        }
+        CJString typeLabel = label;
+        typeLabel += " Type";
+        editor.AddPropertyEditor(new CPObjectPropertyEditor(*pointer, root, editor, object, true),
+                                 typeLabel.GetText());
+        // The held object's numbers are in the pointer's units (an expression declared in seconds).
+        const CEditorUnitsOverrideScope units(pointer->GetUnits());
+        CreateObjectRows(editor, *held, root, label);
         return;
     }
     using CIntRow = CNumberSpinPropertyEditor<int32_t, CStringIntConverter>;
@@ -110,6 +121,7 @@ void CreatePropertyEditor(CObjectEditor& editor, const CProperty& property, void
         TryRow<CPointPropertyEditor, CPointProperty>(editor, property, object, root, label,
                                                      "PointPropertyCheckpoint") ||
         TryRow<CListPropertyEditor, CListPropertyABC>(editor, property, object, root, label) ||
+        TryRow<CPClassInfoPropertyEditor, CPClassInfoProperty>(editor, property, object, root, label) ||
         TryRow<CColorPropertyEditor, CColorProperty>(editor, property, object, root, label) ||
         TryRow<CStaticTextPropertyEditor, CStaticTextProperty>(editor, property, object, root, label);
     (void)made;

@@ -4,6 +4,7 @@
 #include "core/services/DataProblemReports.h"
 #include "core/services/DisplayMapping.h"
 #include "core/services/SystemEvents.h"
+#include "object/services/EditedObjectsService.h"
 #include "object/services/EditorButtonsService.h"
 #include "object/services/GameOptionsService.h"
 #include "graphics/frames/screen/3DViewSettings.h"
@@ -46,6 +47,7 @@
 #include "game/progression/upgrades/UpgradesForScripts.h"
 #include "editor/browsers/SkinThemeBrowserItem.h"
 #include "editor/level/LevelEditorForGame.h"
+#include "editor/objects/ObjectEditor.h"
 
 const std::vector<CAwaitedService>& GetServicesAwaitingTheirOwners()
 {
@@ -92,6 +94,7 @@ void BindServices()
     GetLevelEditorService().Bind(GetLevelEditorForGame());
     GetLevelEditorWindowService().Bind(GetLevelEditorForGame());
     GetEditorButtonsService().Bind(GetObjectEditorButtons());
+    GetEditedObjectsService().Bind(GetEditedObjectsForEngine());
 
     for (const CAwaitedService& service : GetServicesAwaitingTheirOwners())
         service.m_Service->BindStandIn();

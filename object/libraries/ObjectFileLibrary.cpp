@@ -15,6 +15,7 @@
 #include "object/libraries/ObjectFileHooks.h"
 
 #include "object/libraries/NewFileOptions.h"
+#include "object/services/EditedObjectsService.h"
 
 #include "platform/system/Clock.h"
 
@@ -239,6 +240,7 @@ void CObjectFileLibrary::UnloadItem(int32_t index)
         return;
     CObject* const object = entry->m_Object;
     entry->m_Object = nullptr;
+    ForgetEditedObjectBeforeDeleting(object);
     delete object;
     entry->m_Usage.NoteUnload();
     entry->m_Loading = false;
@@ -373,6 +375,7 @@ void CObjectFileLibrary::DeleteEntry(CEntry* entry)
 {
     CObject* const object = entry->m_Object;
     entry->m_Object = nullptr;
+    ForgetEditedObjectBeforeDeleting(object);
     delete object;
     delete entry;
 }

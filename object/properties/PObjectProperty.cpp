@@ -12,6 +12,7 @@
 #include "object/streams/CurrentObjectFileNameScope.h"
 #include "object/streams/MessageBuffer.h"
 #include "object/streams/ObjectStream.h"
+#include "object/services/EditedObjectsService.h"
 
 
 namespace {
@@ -113,6 +114,7 @@ void CPObjectProperty::Release(void* object) const
     CObject*& member = MemberAs<CObject*>(object);
     CObject* const held = member;
     member = nullptr;
+    ForgetEditedObjectBeforeDeleting(held);
     delete held;
 }
 

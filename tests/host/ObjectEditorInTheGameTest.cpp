@@ -21,7 +21,7 @@
 #include "editor/objects/PropertyEditor.h"
 #include "editor/options/LevelEditorOptions.h"
 #include "editor/properties/ArrayPropertyEditor.h"
-#include "editor/properties/ObjectButtonPropertyEditor.h"
+#include "editor/properties/PObjectPropertyEditor.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/playfield/PlayfieldLibrary.h"
@@ -298,7 +298,7 @@ TEST_F(ObjectEditorInTheGame, StepsThroughThePlayfieldsEditHistoryAfterItsArrayR
             [] {
                 if (GetEditHistory()->GetSnapshotCount() != 1)
                     Finish("the added layer is no undo step\n");
-                PressPropertyWindowAt(CentreOf(*FindRowLabelled<CObjectButtonPropertyEditor>("Layers 2").GetButton()));
+                PressPropertyWindowAt(CentreOf(*FindRowLabelled<CPObjectPropertyEditor>("Layers 2").GetButton()));
             },
             ReleasePropertyWindowPress,
             // The layer's own window, with Back to the playfield: its name typed over.
