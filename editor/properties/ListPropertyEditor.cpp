@@ -1,12 +1,21 @@
 #include "editor/properties/ListPropertyEditor.h"
 
+#include "core/files/PathRoutines.h"
+#include "core/lists/DirectoryTree.h"
 #include "core/lists/VirtualArray.h"
+#include "object/classes/Object.h"
+#include "object/commands/ObjectFunctionCommand.h"
+#include "object/libraries/NewFileOptions.h"
 #include "object/properties/ListPropertyABC.h"
 #include "object/services/GameOptionsService.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JComboBox.h"
+#include "ui/NewFileDialog.h"
+#include "ui/ScreenWindow.h"
 #include "object/history/EditHistory.h"
 #include "editor/level/LevelEditor.h"
+
+#include <cstring>
 
 namespace {
 
@@ -18,8 +27,15 @@ constexpr int32_t kDefaultComboWidth = 60;
 CListPropertyEditor::CListPropertyEditor(const CListPropertyABC& property, const CProperty& root,
                                          CObjectEditor& editor, void* object)
     : CPropertyEditor(property, root, editor, object), m_List(property),
-      m_RebuildOnChange(property.GetRebuildOnChange()), m_ShowEdit(property.GetShowEdit())
+      m_RebuildOnChange(property.GetRebuildOnChange()), m_ShowEdit(property.GetShowEdit()),
+      m_ShowCreate(property.GetShowCreate())
 {
+}
+
+CListPropertyEditor::~CListPropertyEditor()
+{
+    if (CJWindow* const dialog = m_Dialog.Get())
+        dialog->Destroy();
 }
 
 CVirtualArray* CListPropertyEditor::GetList() const
@@ -45,6 +61,15 @@ void CListPropertyEditor::CreateControls(bool enabled)
     if (list->HasItemAction()) {
         m_ActionButton = new CJButton(pane, list->GetItemActionName());
         pane->AddChild(m_ActionButton, CJWindow::PlaceRightOfPrevious);
+    }
+    m_NewFileOptions.reset(list->CreateNewItemOptions());
+    if (m_NewFileOptions && m_ShowCreate && GetGameOptionsService().Get().IsOptionEnabled("Create New Asset")) {
+        m_NewButton = new CJButton(pane, "New");
+        m_NewButton->SetEnabled(enabled);
+        pane->AddChild(m_NewButton, CJWindow::PlaceRightOfPrevious);
+        m_DuplicateButton = new CJButton(pane, "Duplicate");
+        m_DuplicateButton->SetEnabled(enabled);
+        pane->AddChild(m_DuplicateButton, CJWindow::PlaceRightOfPrevious);
     }
     Refresh();
 }
@@ -97,7 +122,73 @@ bool CListPropertyEditor::OnControlCommand(CJWindow* window, int32_t code)
             list->PerformItemAction(index);
         return true;
     }
+    if (window == m_NewButton || window == m_DuplicateButton) {
+        OpenNewFileDialog(window == m_DuplicateButton);
+        return true;
+    }
     return false;
+}
+
+void CListPropertyEditor::OpenNewFileDialog(bool duplicate)
+{
+    CVirtualArray* const list = GetList();
+    CScreenWindow* const root = CScreenWindow::Get();
+    if (!list || !m_NewFileOptions || !root || m_Dialog.Get())
+        return;
+    const int32_t index = m_List.GetIndex(GetObjectData());
+    // The folder of the new file: the combo box's row when it is a folder of the tree, else the chosen entry's.
+    CJString folder;
+    const int32_t row = m_ComboBox->GetSelectedItem();
+    auto* const tree = dynamic_cast<CDirectoryTree*>(m_ComboBox->GetListSource());
+    if (tree && row >= 0 && tree->IsFolder(row)) {
+        for (int32_t node = row; node != tree->Root(); node = tree->Parent(node)) {
+            CJString name;
+            tree->GetName(name, node);
+            if (folder.IsNotEmpty()) {
+                name += "/";
+                name += folder;
+            }
+            folder = name;
+        }
+    } else if (index >= 0) {
+        const CJString path(list->GetItemName(index));
+        const int32_t folderLength =
+            path.GetLength() - static_cast<int32_t>(std::strlen(GetFileNamePart(path.GetText()))) - 1;
+        if (folderLength > 0)
+            folder = path.Left(folderLength);
+    }
+    m_NewFileOptions->m_Location = folder;
+    m_NewFileOptions->SetObject(nullptr);
+    if (duplicate) {
+        CObject* const original = index >= 0 ? list->GetItemObject(index) : nullptr;
+        if (!original)
+            return;
+        m_NewFileOptions->SetObject(original->Clone(0, -1));
+    }
+    m_NewFileOptions->m_Title = "Create new ";
+    m_NewFileOptions->m_Title += m_NewFileOptions->m_DefaultClassName;
+    m_NewFileOptions->SetCommand(
+        new CObjectFunctionCommand<CListPropertyEditor>(this, &CListPropertyEditor::CreateFromDialog));
+    CNewFileDialog* const dialog = MakeNewFileDialog(root, *m_NewFileOptions);
+    m_Dialog.Set(dialog);
+    root->AddModalWindow(dialog, CJWindow::PlaceCentred);
+}
+
+void CListPropertyEditor::CreateFromDialog()
+{
+    CVirtualArray* const list = GetList();
+    if (!list || !m_NewFileOptions)
+        return;
+    const int32_t made = list->AddItemFromOptions(m_NewFileOptions.get());
+    if (made < 0)
+        return;
+    m_ComboBox->RefreshList();
+    m_List.SetIndex(GetObjectData(), made);
+    m_ComboBox->SelectItemByData(m_List.GetIndex(GetObjectData()), true);
+    NotifyObject();
+    if (list->IsObjectFileList())
+        if (CObject* const element = list->GetItemObjectForEditing(made))
+            CLevelEditor::EditObject(element, element);
 }
 
 void CListPropertyEditor::SetEnabled(bool enabled)

@@ -1,20 +1,26 @@
 #pragma once
 
+#include "ui/JWindowPointer.h"
 #include "editor/objects/PropertyEditor.h"
 
 #include <cstdint>
+#include <memory>
 
 class CJButton;
 class CJComboBox;
 class CListPropertyABC;
+class CNewFileOptions;
 class CVirtualArray;
 
 // The row of a list choice: a combo box of the list's entries, an "Edit" button that opens the chosen entry's
-// object, and the list's own action on it (the sound list's "Play"). Each choice is one undo step.
+// object, the list's own action on it (the sound list's "Play"), and "New" and "Duplicate", which make a new entry
+// through the new-file dialog. Each choice is one undo step; making an entry is none.
 class CListPropertyEditor : public CPropertyEditor {
 public:
     CListPropertyEditor(const CListPropertyABC& property, const CProperty& root, CObjectEditor& editor,
                         void* object);
+    // Closes a new-file dialog that is still open: its options belong to the row.
+    ~CListPropertyEditor() override;
 
     void CreateControls(bool enabled) override;
     bool OnControlCommand(CJWindow* window, int32_t code) override;
@@ -22,15 +28,28 @@ public:
     void Refresh() override;
 
     CJComboBox* GetComboBox() const { return m_ComboBox; }
+    CJButton* GetNewButton() const { return m_NewButton; }
+    CJButton* GetDuplicateButton() const { return m_DuplicateButton; }
+    // The open new-file dialog, or null.
+    CJWindow* GetNewFileDialog() const { return m_Dialog.Get(); }
 
 private:
     CVirtualArray* GetList() const;
     void Choose(int32_t index);
+    // Opens the new-file dialog in the folder of the combo box's row; `duplicate` writes a copy of the chosen entry.
+    void OpenNewFileDialog(bool duplicate);
+    // The dialog's completion: the list makes the entry, which the member then chooses.
+    void CreateFromDialog();
 
     const CListPropertyABC& m_List;
     CJComboBox* m_ComboBox = nullptr;
     CJButton* m_EditButton = nullptr;
     CJButton* m_ActionButton = nullptr;
+    CJButton* m_NewButton = nullptr;
+    CJButton* m_DuplicateButton = nullptr;
+    std::unique_ptr<CNewFileOptions> m_NewFileOptions;
+    CJWindowPointer m_Dialog;
     bool m_RebuildOnChange;
     bool m_ShowEdit;
+    bool m_ShowCreate;
 };
