@@ -15,7 +15,9 @@
 #include "ui/JToolPalette.h"
 #include "ui/menus/JMenuBar.h"
 #include "ui/ScreenWindow.h"
+#include "editor/colours/ColorPickerWindow.h"
 #include "editor/colours/ColorPropertyEditor.h"
+#include "editor/colours/ColorSpot.h"
 #include "editor/level/LevelEditor.h"
 #include "editor/objects/ObjectEditor.h"
 #include "editor/objects/PropertyEditor.h"
@@ -113,6 +115,7 @@ using ObjectEditorInTheGame = GameScenarioTest;
 TEST_F(ObjectEditorInTheGame, EditsTheOptionsFromTheLevelEditorAndSavesThemWhenItCloses)
 {
     static std::string fontChosen;
+    static std::string tintPicked;
     EXPECT_EXIT(
         Play({
                 [] { QueueTyped(TypedF7); },
@@ -211,7 +214,52 @@ TEST_F(ObjectEditorInTheGame, EditsTheOptionsFromTheLevelEditorAndSavesThemWhenI
                     QueueTyped(TypedBackspace);
                     QueueTypedText("77");
                 },
+                // The colour spot opens the picker; a press in its hue field picks a colour that keeps the alpha.
                 [] {
+                    const CColor& tint = CLevelEditorOptions::Get().m_SelectedItemTint;
+                    if (tint.m_Red != 200 || tint.m_Green != 77)
+                        Finish("the typed tint reads " + std::to_string(tint.m_Red) + "," +
+                               std::to_string(tint.m_Green) + "\n");
+                    PressPropertyWindowAt(CentreOf(*FindPropertyRow<CColorPropertyEditor>("Selected Item Tint").GetSpot()));
+                },
+                ReleasePropertyWindowPress,
+                [] {
+                    CColorPickerWindow* const picker = FindPropertyRow<CColorPropertyEditor>("Selected Item Tint").GetPicker();
+                    if (!picker)
+                        Finish("the colour spot opened no picker\n");
+                    // A quarter across the field (a green-yellow hue), near its top (fully saturated).
+                    const CRect& field = picker->GetGradient()->GetScreenRect();
+                    PressPropertyWindowAt(CJWindow::CPoint{field.m_Left + CHueGradientControl::kWidth / 4,
+                                                           field.m_Top + 4});
+                },
+                ReleasePropertyWindowPress,
+                [] {
+                    CColorPropertyEditor& row = FindPropertyRow<CColorPropertyEditor>("Selected Item Tint");
+                    CColorPickerWindow* const picker = row.GetPicker();
+                    const CColor& tint = CLevelEditorOptions::Get().m_SelectedItemTint;
+                    const uint32_t picked = picker ? picker->GetColor() : 0;
+                    std::string failures;
+                    if (!picker)
+                        failures += "the press closed the picker\n";
+                    else if (tint.m_Red != ((picked >> 16) & 0xFF) || tint.m_Green != ((picked >> 8) & 0xFF) ||
+                             tint.m_Blue != (picked & 0xFF))
+                        failures += "the tint does not hold the picked colour\n";
+                    if (tint.m_Red == 200 && tint.m_Green == 77)
+                        failures += "the pick left the typed tint\n";
+                    if (tint.m_Alpha != 190)
+                        failures += "the pick changed the alpha to " + std::to_string(tint.m_Alpha) + "\n";
+                    if (row.GetSpin(1)->GetEdit()->GetText().Compare(std::to_string(tint.m_Green).c_str()) != 0)
+                        failures += "the green spin does not show the picked green\n";
+                    if (!failures.empty())
+                        Finish(failures);
+                    tintPicked = "\tSelected Item Tint=" + std::to_string(tint.m_Red) + "," +
+                                 std::to_string(tint.m_Green) + "," + std::to_string(tint.m_Blue) + ",190\r\n";
+                    PressPropertyWindowAt(CentreOf(*picker->GetCloseButton()));
+                },
+                ReleasePropertyWindowPress,
+                [] {
+                    if (FindPropertyRow<CColorPropertyEditor>("Selected Item Tint").GetPicker())
+                        Finish("the picker's close button left it open\n");
                     const CLevelEditorOptions& options = CLevelEditorOptions::Get();
                     fontChosen = GetFontList().GetItemName(options.m_EditorFont);
                     PressPropertyWindowAt(CentreOf(*OpenPropertyWindow().GetCloseButton()));
@@ -225,7 +273,7 @@ TEST_F(ObjectEditorInTheGame, EditsTheOptionsFromTheLevelEditorAndSavesThemWhenI
                     const std::string font = "\tEditor Font=" + fontChosen + "\r\n";
                     for (const std::string& line :
                          {std::string("\tSnap Distance=12\r\n"), font,
-                          std::string("\tSelected Item Tint=200,77,0,190\r\n"),
+                          tintPicked,
                           std::string("\tComment=Pins by the till\r\n")})
                         if (written.find(line) == std::string::npos)
                             failures += "the file lacks" + line;
