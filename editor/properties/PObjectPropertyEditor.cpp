@@ -132,6 +132,8 @@ void CPObjectPropertyEditor::CreateControls(bool enabled)
         RebuildClassLists();
         m_Chooser = new CJComboBox(pane, m_Tree.get(), kChooserColumns, nullptr);
         m_Chooser->SetEnabled(enabled && classChanges);
+        // The arrow keys only move through the classes; Enter, like a click in the pop-up, chooses.
+        m_Chooser->m_EnterNotifies = true;
         pane->AddChild(m_Chooser, CJWindow::PlaceRightOfPrevious);
         Refresh();
         return;

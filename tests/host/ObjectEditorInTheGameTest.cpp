@@ -27,6 +27,9 @@
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/playfield/PlayfieldLibrary.h"
+#include "game/framework/sprites/Sprite.h"
+#include "game/framework/sprites/SpriteAI.h"
+#include "object/classes/ClassInfo.h"
 #include "object/history/EditHistory.h"
 #include "editor/properties/ListPropertyEditor.h"
 #include "editor/properties/NumberSpinPropertyEditor.h"
@@ -303,6 +306,19 @@ std::string LayerName(int32_t index)
     return layer ? layer->GetName().GetText() : "(no layer)";
 }
 
+CClassInfo* chosenClass = nullptr;
+
+// One more arrow key while the sprite's AI chooser stands on a folder row or on "(none)".
+void StepPastFolderRow()
+{
+    CPObjectPropertyEditor* ai = nullptr;
+    for (const auto& row : OpenPropertyWindow().GetPropertyEditors())
+        if (CJString(row->GetProperty().GetName()).CompareNoCase("AI") == 0)
+            ai = dynamic_cast<CPObjectPropertyEditor*>(row.get());
+    if (ai && ai->GetChooser() && !ai->GetEntryClass(ai->GetChooser()->GetSelectedItem()))
+        QueueTyped(TypedArrowDown);
+}
+
 // A spot of the level editor that no window on it covers: the pointer there is over the editor itself.
 const CJWindow::CPoint kOverTheLevel{1000, 740};
 
@@ -405,6 +421,54 @@ TEST_F(ObjectEditorInTheGame, StepsThroughThePlayfieldsEditHistoryAfterItsArrayR
                     failures += "redo renamed the layer \"" + LayerName(1) + "\"\n";
                 if (!GetEditHistory()->CanRedo())
                     failures += "the typed name is no longer there to redo\n";
+                if (!failures.empty())
+                    Finish(failures);
+                // The lot's sprite has no AI: its row chooses one.
+                CSprite* const thimble = EditedPlayfield().GetLayer(0)->GetSprites().At(0);
+                CLevelEditor::EditObject(thimble, &EditedPlayfield());
+            },
+            [] {
+                CPObjectPropertyEditor& ai = FindPropertyRow<CPObjectPropertyEditor>("AI");
+                if (!ai.GetChooser() || ai.GetButton())
+                    Finish("the sprite's empty AI shows no class chooser\n");
+                PressPropertyWindowAt(CentreOf(*ai.GetChooser()->GetList()));
+            },
+            [] {
+                ReleasePropertyWindowPress();
+                QueueTyped(TypedArrowDown);
+            },
+            // Folder rows of the categories come and go on the way to a class.
+            StepPastFolderRow, StepPastFolderRow, StepPastFolderRow, StepPastFolderRow,
+            [] {
+                chosenClass = FindPropertyRow<CPObjectPropertyEditor>("AI").GetEntryClass(
+                    FindPropertyRow<CPObjectPropertyEditor>("AI").GetChooser()->GetSelectedItem());
+                if (!chosenClass)
+                    Finish("the arrow keys reached no class in the chooser\n");
+                QueueTyped(TypedReturn);
+            },
+            // The rebuilt row shows the new AI as a button beside "Delete".
+            [] {
+                const CSpriteAI* const made = EditedPlayfield().GetLayer(0)->GetSprites().At(0)->GetAI();
+                CPObjectPropertyEditor& ai = FindPropertyRow<CPObjectPropertyEditor>("AI");
+                std::string failures;
+                if (!made)
+                    failures += "choosing a class made no AI\n";
+                else if (chosenClass != made->GetClassInfo())
+                    failures += std::string("the AI is a ") + made->GetClassInfo()->GetName() + ", not a " +
+                                chosenClass->GetName() + "\n";
+                if (!ai.GetButton() || !ai.GetDeleteButton())
+                    failures += "the row shows no button and \"Delete\" for the new AI\n";
+                if (!failures.empty())
+                    Finish(failures);
+                PressPropertyWindowAt(CentreOf(*ai.GetDeleteButton()));
+            },
+            ReleasePropertyWindowPress,
+            [] {
+                std::string failures;
+                if (EditedPlayfield().GetLayer(0)->GetSprites().At(0)->GetAI())
+                    failures += "\"Delete\" kept the AI\n";
+                if (!FindPropertyRow<CPObjectPropertyEditor>("AI").GetChooser())
+                    failures += "the emptied row shows no class chooser again\n";
                 Finish(failures);
             },
         }),
