@@ -8,17 +8,28 @@ public:
     void ForgetEditedObject(const CObject*) override {}
 };
 
+// Objects die during the static destruction at exit too, possibly after the service's slot; from then on nobody
+// is told.
+bool g_SlotDestroyed = false;
+
+struct CEditedObjectsSlot {
+    CNoEditedObjects m_None;
+    CService<CEditedObjectsService> m_Service{"Edited Objects", m_None};
+    ~CEditedObjectsSlot() { g_SlotDestroyed = true; }
+};
+
 } // namespace
 
 CService<CEditedObjectsService>& GetEditedObjectsService()
 {
-    static CNoEditedObjects none;
-    static CService<CEditedObjectsService> service("Edited Objects", none);
-    return service;
+    static CEditedObjectsSlot slot;
+    return slot.m_Service;
 }
 
 void ForgetEditedObjectBeforeDeleting(const CObject* object)
 {
+    if (g_SlotDestroyed)
+        return;
     if (CEditedObjectsService* const editor = GetEditedObjectsService().Find())
         editor->ForgetEditedObject(object);
 }
