@@ -1,13 +1,17 @@
-// The object editor in the running game: F7 opens the level editor over the game, its palette's "Options" opens the
-// editor options in the property window, and the rows the player types into and chooses in are what the options file
-// holds once the window closes. On the level editor's playfield, the array rows add an element, Back returns from an
-// element's own window, the level editor's undo and redo step through the playfield's edit history, and a press in an
-// element's row selects it for the count row's "Ins Slot Before" and "Delete Slot".
+// The object editor in the running game: F7 opens the level editor over the game, its palette's "Tinker" lists the
+// engine's switches and "Options" opens the editor options in the property window, and the rows the player types
+// into and chooses in are what the options file holds once the window closes. On the level editor's playfield, the
+// array rows add an element, Back returns from an element's own window, the level editor's undo and redo step
+// through the playfield's edit history, and a press in an element's row selects it for the count row's "Ins Slot
+// Before" and "Delete Slot".
 #include "core/input/TypedKey.h"
+#include "core/settings/IniSection.h"
+#include "core/settings/TinkerOptions.h"
 #include "core/strings/JString.h"
 #include "object/properties/Property.h"
 #include "text/fonts/FontList.h"
 #include "ui/controls/JButton.h"
+#include "ui/controls/JCheckBox.h"
 #include "ui/controls/JComboBox.h"
 #include "ui/controls/JEdit.h"
 #include "ui/controls/JListBox.h"
@@ -105,6 +109,22 @@ void ReleasePropertyWindowPress()
     QueueRelease(g_PressedPoint);
 }
 
+CJFrameWindow& TinkerWindow()
+{
+    auto* const window = dynamic_cast<CJFrameWindow*>(FindByText(CScreenWindow::Get(), "Tinker Options"));
+    if (!window)
+        Finish("no tinker window is open\n");
+    return *window;
+}
+
+CJWindow& TinkerCheckBox(const char* name)
+{
+    auto* const box = dynamic_cast<CJCheckBox*>(FindByText(&TinkerWindow(), name));
+    if (!box)
+        Finish(std::string("the tinker window has no check box \"") + name + "\"\n");
+    return *box;
+}
+
 std::string ReadWrittenOptions(const std::string& path)
 {
     std::ifstream file(path);
@@ -124,7 +144,37 @@ TEST_F(ObjectEditorInTheGame, EditsTheOptionsFromTheLevelEditorAndSavesThemWhenI
     EXPECT_EXIT(
         Play({
                 [] { QueueTyped(TypedF7); },
+                // The palette's "Tinker" lists the engine's switches; a tick applies at once and is stored.
                 [] {
+                    CLevelEditor* const editor = CLevelEditor::GetWindow();
+                    CJWindow* const tinker = editor ? FindByText(editor->GetPalette(), "Tinker") : nullptr;
+                    if (!tinker)
+                        Finish("the level editor's palette has no \"Tinker\"\n");
+                    PressPropertyWindowAt(CentreOf(*tinker));
+                },
+                ReleasePropertyWindowPress,
+                [] { PressPropertyWindowAt(CentreOf(TinkerCheckBox("Enable Loading Messages"))); },
+                ReleasePropertyWindowPress,
+                [] {
+                    std::string failures;
+                    if (!GetEnableLoadingMessages())
+                        failures += "the tick did not switch the loading messages on\n";
+                    if (!GetIniSection().GetBool("Enable Loading Messages", false))
+                        failures += "the settings do not hold the loading messages switched on\n";
+                    if (!failures.empty())
+                        Finish(failures);
+                    PressPropertyWindowAt(CentreOf(TinkerCheckBox("Draw safe zone rect")));
+                },
+                ReleasePropertyWindowPress,
+                [] {
+                    if (!GetDrawSafeZoneRect() || GetSkipBlitXDrawPrimitive())
+                        Finish("the safe zone tick switched the wrong option\n");
+                    PressPropertyWindowAt(CentreOf(*TinkerWindow().GetCloseButton()));
+                },
+                ReleasePropertyWindowPress,
+                [] {
+                    if (FindByText(CScreenWindow::Get(), "Tinker Options"))
+                        Finish("the tinker window's close button left it open\n");
                     CLevelEditor* const editor = CLevelEditor::GetWindow();
                     if (!editor || !editor->GetPalette())
                         Finish("F7 opened no level editor\n");
