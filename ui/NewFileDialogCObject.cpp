@@ -19,11 +19,7 @@ constexpr int32_t kChooserColumns = 120;
 CNewFileDialogCObject::CNewFileDialogCObject(CJWindow* parent, CNewFileOptionsCObject& options)
     : CNewFileDialog(parent, options), m_ClassOptions(options)
 {
-    CClassInfoList& classes = GetClassInfoList();
-    for (uint32_t i = 0; i < classes.GetCount(); ++i) {
-        CClassInfo* const info = classes.GetAt(static_cast<int32_t>(i));
-        if (!info || info->IsAbstract() || !info->IsDerivedFrom(options.m_BaseClass))
-            continue;
+    for (CClassInfo* const info : GetClassInfoList().GetConcreteClassesDerivedFrom(options.m_BaseClass)) {
         CJString name;
         info->GetDisplayName(name, nullptr);
         m_ClassNames.AddEntry(name, static_cast<uint32_t>(m_Classes.size()));

@@ -1,7 +1,7 @@
 #pragma once
 
-// Tweak options that the editor shows as check boxes and the engine reads directly. Until the editor exists they
-// are plain process-wide values, set by code and tests.
+// Tweak options that the engine reads directly. The editor's tinker options show them as check boxes and keep them
+// in the settings; here they are plain process-wide values, so that the floors below the editor can read them.
 
 // "Enable Loading Messages" (category "Debug", default off): whether the start-up status lines are drawn.
 bool GetEnableLoadingMessages();

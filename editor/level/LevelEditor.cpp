@@ -14,6 +14,7 @@
 #include "game/framework/playfield/Playfield.h"
 #include "editor/objects/ObjectEditor.h"
 #include "editor/options/LevelEditorOptions.h"
+#include "editor/tinker/TinkerOptionsWindow.h"
 
 namespace {
 
@@ -138,6 +139,9 @@ void CLevelEditor::BuildLevelPalette()
     auto* const options = new CJButton(m_Palette, "Options");
     options->SetCommand(new CObjectFunctionCommand<CLevelEditor>(this, &CLevelEditor::EditOptions));
     m_Palette->AddChild(options, PlaceTopLeft);
+    auto* const tinker = new CJButton(m_Palette, "Tinker");
+    tinker->SetCommand(new CObjectFunctionCommand<CLevelEditor>(this, &CLevelEditor::OpenTinkerOptions));
+    m_Palette->AddChild(tinker, PlaceBelowPrevious);
     AddChildOnTop(m_Palette, PlaceAtOffsets, nullptr, kPaletteX, kPaletteY, LayoutPixelOffsets);
     m_Palette->LoadPlacement("CEditorToolPalette 2", false);
 }
@@ -146,6 +150,17 @@ void CLevelEditor::EditOptions()
 {
     CLevelEditorOptions& options = CLevelEditorOptions::Get();
     EditObject(&options, &options);
+}
+
+void CLevelEditor::OpenTinkerOptions()
+{
+    if (CJWindow* const open = m_TinkerWindow.Get()) {
+        BringChildToFront(open);
+        return;
+    }
+    auto* const window = new CTinkerOptionsWindow(this);
+    AddChildOnTop(window, PlaceCentred);
+    m_TinkerWindow.Set(window);
 }
 
 bool CLevelEditor::OnHotKeyChar(int32_t key)

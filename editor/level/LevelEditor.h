@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/JWindow.h"
+#include "ui/JWindowPointer.h"
 
 #include <cstdint>
 
@@ -42,7 +43,10 @@ private:
     explicit CLevelEditor(int32_t mode);
     void BuildLevelPalette();
     void EditOptions();
+    // Brings the tinker window forward, opening it when none is open.
+    void OpenTinkerOptions();
 
     int32_t m_Mode;
+    CJWindowPointer m_TinkerWindow;
     CJToolPalette* m_Palette = nullptr;
 };

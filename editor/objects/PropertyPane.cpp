@@ -31,9 +31,11 @@ bool CPropertyPane::OnMouseDown(int32_t button, const CPoint& point)
         return true;
     if (button != 0)
         return false;
+    // Presses come in screen coordinates, the rows' bands are in the pane's scrolled content.
+    const CPoint inContent = ToContentPoint(point);
     for (const auto& row : m_Editor.GetPropertyEditors()) {
         CJWindow* const label = row->GetLabel();
-        if (!label || label->GetParent() != this || !GetRowRect(*label).Contains(point))
+        if (!label || label->GetParent() != this || !GetRowRect(*label).Contains(inContent))
             continue;
         for (CJWindow* next = label->GetNextSibling(); next; next = next->GetNextSibling())
             if (next->IsTabStop() && next->IsVisible()) {

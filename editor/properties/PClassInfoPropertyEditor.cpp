@@ -25,11 +25,7 @@ void CPClassInfoPropertyEditor::CreateControls(bool enabled)
     m_Classes.push_back(nullptr);
     CClassInfo* const base = m_ClassProperty.GetRequiredBase();
     const char* const stem = base ? base->GetNameWithoutC() : nullptr;
-    CClassInfoList& classes = GetClassInfoList();
-    for (uint32_t i = 0; i < classes.GetCount(); ++i) {
-        CClassInfo* const info = classes.GetAt(static_cast<int32_t>(i));
-        if (!info || info->IsAbstract() || !info->IsDerivedFrom(base))
-            continue;
+    for (CClassInfo* const info : GetClassInfoList().GetConcreteClassesDerivedFrom(base)) {
         CJString name;
         info->GetDisplayName(name, stem);
         m_ShownNames.AddEntry(name, static_cast<uint32_t>(m_Classes.size()));

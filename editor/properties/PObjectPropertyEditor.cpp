@@ -74,11 +74,7 @@ void CPObjectPropertyEditor::RebuildClassLists()
     }
     CClassInfo* const required = m_Pointer.GetRequiredClass();
     const CJString stem = ClassNameStem(*required);
-    CClassInfoList& classes = GetClassInfoList();
-    for (uint32_t i = 0; i < classes.GetCount(); ++i) {
-        CClassInfo* const info = classes.GetAt(static_cast<int32_t>(i));
-        if (!info || info->IsAbstract() || !info->IsDerivedFrom(required))
-            continue;
+    for (CClassInfo* const info : GetClassInfoList().GetConcreteClassesDerivedFrom(required)) {
         CJString shown;
         if (info->GetCategory().IsNotEmpty()) {
             shown = info->GetCategory();

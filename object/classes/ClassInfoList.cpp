@@ -137,6 +137,17 @@ CClassInfo* CClassInfoList::GetAt(int32_t index) const
     return static_cast<uint32_t>(index) < m_Records.GetCount() ? m_Records[static_cast<uint32_t>(index)] : nullptr;
 }
 
+std::vector<CClassInfo*> CClassInfoList::GetConcreteClassesDerivedFrom(const CClassInfo* base) const
+{
+    std::vector<CClassInfo*> found;
+    for (uint32_t i = 0; i < m_Records.GetCount(); ++i) {
+        CClassInfo* const info = m_Records[i];
+        if (info && !info->IsAbstract() && info->IsDerivedFrom(base))
+            found.push_back(info);
+    }
+    return found;
+}
+
 int32_t CClassInfoList::IndexOf(const CClassInfo* record) const
 {
     for (uint32_t i = 0; i < m_Records.GetCount(); ++i)

@@ -4,6 +4,7 @@
 #include "core/memory/ArrayPOD.h"
 
 #include <cstdint>
+#include <vector>
 
 class CClassInfo;
 class CJString;
@@ -36,6 +37,9 @@ public:
     void Sort();
 
     CClassInfo* GetAt(int32_t index) const;
+    // The classes that can be made and derive from `base` (every class for null), in the registry's order: what a
+    // chooser of classes offers.
+    std::vector<CClassInfo*> GetConcreteClassesDerivedFrom(const CClassInfo* base) const;
     int32_t IndexOf(const CClassInfo* record) const;
     void GetDisplayNameAt(int32_t index, CJString& out, const char* remove) const;
 

@@ -1,12 +1,17 @@
-// The object editor in the running game: F7 opens the level editor over the game, its palette's "Options" opens the
-// editor options in the property window, and the rows the player types into and chooses in are what the options file
-// holds once the window closes. On the level editor's playfield, the array rows add an element, Back returns from an
-// element's own window, and the level editor's undo and redo step through the playfield's edit history.
+// The object editor in the running game: F7 opens the level editor over the game, its palette's "Tinker" lists the
+// engine's switches and "Options" opens the editor options in the property window, and the rows the player types
+// into and chooses in are what the options file holds once the window closes. On the level editor's playfield, the
+// array rows add an element, Back returns from an element's own window, the level editor's undo and redo step
+// through the playfield's edit history, and a press in an element's row selects it for the count row's "Ins Slot
+// Before" and "Delete Slot".
 #include "core/input/TypedKey.h"
+#include "core/settings/IniSection.h"
+#include "core/settings/TinkerOptions.h"
 #include "core/strings/JString.h"
 #include "object/properties/Property.h"
 #include "text/fonts/FontList.h"
 #include "ui/controls/JButton.h"
+#include "ui/controls/JCheckBox.h"
 #include "ui/controls/JComboBox.h"
 #include "ui/controls/JEdit.h"
 #include "ui/controls/JListBox.h"
@@ -21,6 +26,7 @@
 #include "editor/level/LevelEditor.h"
 #include "editor/objects/ObjectEditor.h"
 #include "editor/objects/PropertyEditor.h"
+#include "editor/objects/PropertyPane.h"
 #include "editor/options/LevelEditorOptions.h"
 #include "editor/properties/ArrayPropertyEditor.h"
 #include "editor/properties/PObjectPropertyEditor.h"
@@ -103,6 +109,22 @@ void ReleasePropertyWindowPress()
     QueueRelease(g_PressedPoint);
 }
 
+CJFrameWindow& TinkerWindow()
+{
+    auto* const window = dynamic_cast<CJFrameWindow*>(FindByText(CScreenWindow::Get(), "Tinker Options"));
+    if (!window)
+        Finish("no tinker window is open\n");
+    return *window;
+}
+
+CJWindow& TinkerCheckBox(const char* name)
+{
+    auto* const box = dynamic_cast<CJCheckBox*>(FindByText(&TinkerWindow(), name));
+    if (!box)
+        Finish(std::string("the tinker window has no check box \"") + name + "\"\n");
+    return *box;
+}
+
 std::string ReadWrittenOptions(const std::string& path)
 {
     std::ifstream file(path);
@@ -122,7 +144,37 @@ TEST_F(ObjectEditorInTheGame, EditsTheOptionsFromTheLevelEditorAndSavesThemWhenI
     EXPECT_EXIT(
         Play({
                 [] { QueueTyped(TypedF7); },
+                // The palette's "Tinker" lists the engine's switches; a tick applies at once and is stored.
                 [] {
+                    CLevelEditor* const editor = CLevelEditor::GetWindow();
+                    CJWindow* const tinker = editor ? FindByText(editor->GetPalette(), "Tinker") : nullptr;
+                    if (!tinker)
+                        Finish("the level editor's palette has no \"Tinker\"\n");
+                    PressPropertyWindowAt(CentreOf(*tinker));
+                },
+                ReleasePropertyWindowPress,
+                [] { PressPropertyWindowAt(CentreOf(TinkerCheckBox("Enable Loading Messages"))); },
+                ReleasePropertyWindowPress,
+                [] {
+                    std::string failures;
+                    if (!GetEnableLoadingMessages())
+                        failures += "the tick did not switch the loading messages on\n";
+                    if (!GetIniSection().GetBool("Enable Loading Messages", false))
+                        failures += "the settings do not hold the loading messages switched on\n";
+                    if (!failures.empty())
+                        Finish(failures);
+                    PressPropertyWindowAt(CentreOf(TinkerCheckBox("Draw safe zone rect")));
+                },
+                ReleasePropertyWindowPress,
+                [] {
+                    if (!GetDrawSafeZoneRect() || GetSkipBlitXDrawPrimitive())
+                        Finish("the safe zone tick switched the wrong option\n");
+                    PressPropertyWindowAt(CentreOf(*TinkerWindow().GetCloseButton()));
+                },
+                ReleasePropertyWindowPress,
+                [] {
+                    if (FindByText(CScreenWindow::Get(), "Tinker Options"))
+                        Finish("the tinker window's close button left it open\n");
                     CLevelEditor* const editor = CLevelEditor::GetWindow();
                     if (!editor || !editor->GetPalette())
                         Finish("F7 opened no level editor\n");
@@ -319,6 +371,23 @@ void StepPastFolderRow()
         QueueTyped(TypedArrowDown);
 }
 
+std::string secondLayer;
+
+// A point between the label of an owned object's row and its button, in screen coordinates.
+CJWindow::CPoint GapAfterLabel(const char* label)
+{
+    CPObjectPropertyEditor& row = FindRowLabelled<CPObjectPropertyEditor>(label);
+    CJWindow* const shown = row.GetLabel();
+    CJWindow* const control = row.GetButton();
+    if (!control)
+        Finish(std::string("the row \"") + label + "\" has no button\n");
+    const CRect& left = shown->GetScreenRect();
+    const CRect& right = control->GetScreenRect();
+    if (right.m_Left <= left.m_Right)
+        Finish(std::string("the row \"") + label + "\" leaves no gap after its label\n");
+    return CJWindow::CPoint{(left.m_Right + right.m_Left) / 2, (left.m_Top + left.m_Bottom) / 2};
+}
+
 // A spot of the level editor that no window on it covers: the pointer there is over the editor itself.
 const CJWindow::CPoint kOverTheLevel{1000, 740};
 
@@ -469,6 +538,59 @@ TEST_F(ObjectEditorInTheGame, StepsThroughThePlayfieldsEditHistoryAfterItsArrayR
                     failures += "\"Delete\" kept the AI\n";
                 if (!FindPropertyRow<CPObjectPropertyEditor>("AI").GetChooser())
                     failures += "the emptied row shows no class chooser again\n";
+                if (!failures.empty())
+                    Finish(failures);
+                CLevelEditor::EditObject(&EditedPlayfield(), &EditedPlayfield());
+            },
+            // A press between an element's label and its button selects the element for the count row.
+            [] {
+                layersBefore = EditedPlayfield().GetLayerCount();
+                secondLayer = LayerName(1);
+                PressPropertyWindowAt(GapAfterLabel("Layers 2"));
+            },
+            ReleasePropertyWindowPress,
+            [] {
+                CTopArrayPropertyEditor& count = FindRowLabelled<CTopArrayPropertyEditor>("Layers List Count");
+                if (count.GetSelectedElement() != 1 || !count.GetInsertButton()->IsEnabled())
+                    Finish("the press in the element's row selected element " +
+                           std::to_string(count.GetSelectedElement()) + ", not the second\n");
+                PressPropertyWindowAt(CentreOf(*count.GetInsertButton()));
+            },
+            ReleasePropertyWindowPress,
+            // The inserted slot holds a new layer before the selected one, and stays selected after the rebuild.
+            [] {
+                std::string failures;
+                if (EditedPlayfield().GetLayerCount() != layersBefore + 1)
+                    failures += "\"Ins Slot Before\" inserted no slot\n";
+                else if (!EditedPlayfield().GetLayer(1) || LayerName(2) != secondLayer)
+                    failures += "the new slot is not a layer before \"" + secondLayer + "\"\n";
+                CTopArrayPropertyEditor& count = FindRowLabelled<CTopArrayPropertyEditor>("Layers List Count");
+                if (count.GetSelectedElement() != 1)
+                    failures += "the inserted element is not selected\n";
+                if (!failures.empty())
+                    Finish(failures);
+                PressPropertyWindowAt(CentreOf(*count.GetDeleteButton()));
+            },
+            ReleasePropertyWindowPress,
+            [] {
+                if (EditedPlayfield().GetLayerCount() != layersBefore || LayerName(1) != secondLayer)
+                    Finish("\"Delete Slot\" did not take the inserted layer away\n");
+                // The right end of an element's row: a layer's slot never empties, so "Delete" is not offered
+                // there and a press where it would stand changes nothing.
+                CPObjectPropertyEditor& layer = FindRowLabelled<CPObjectPropertyEditor>("Layers 2");
+                if (layer.GetDeleteButton()) {
+                    PressPropertyWindowAt(CentreOf(*layer.GetDeleteButton()));
+                    return;
+                }
+                const CRect& pane = OpenPropertyWindow().GetCategoryPane(layer)->GetScreenRect();
+                PressPropertyWindowAt(CJWindow::CPoint{pane.m_Right - 2, GapAfterLabel("Layers 2").m_Y});
+            },
+            ReleasePropertyWindowPress,
+            [] {
+                std::string failures;
+                for (int32_t i = 0; i < EditedPlayfield().GetLayerCount(); ++i)
+                    if (!EditedPlayfield().GetLayer(i))
+                        failures += "slot " + std::to_string(i + 1) + " of the layers is empty\n";
                 Finish(failures);
             },
         }),

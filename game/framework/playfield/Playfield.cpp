@@ -22,6 +22,9 @@ void RegisterPlayfieldProperties(CClassInfo* classInfo)
 {
     auto* const layer = new CPObjectProperty("Layers", 0, static_cast<int32_t>(sizeof(CPlayfieldLayer*)),
                                              CPlayfieldLayer::SGetClassInfo(), kPropertyListed, nullptr, nullptr);
+    // Every slot holds a layer (the update, draw and message loops rely on it): the editor offers no way to empty
+    // one; a slot goes away as a whole through the array's own rows.
+    layer->SetEditorOption1(false);
     classInfo->AddProperty(new CPropertyArrayProperty("Layers List", TATTERLY_MEMBER(CPlayfield, m_Layers),
                                                       "m_Layers", true, layer, kPropertyListed));
     classInfo->AddProperty(new CObjectProperty("MapGrid", TATTERLY_MEMBER(CPlayfield, m_MapGrid), kPropertyHidden));

@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -140,6 +142,32 @@ TEST(ClassInfoList, CreatesObjectsByNameAliasAndWithoutTheC)
     EXPECT_EQ(GetClassInfoList().CreateObject("CTestAbstract", 0, -1, false), nullptr);
     EXPECT_EQ(GetClassInfoList().CreateObject("CObject", 0, -1, false), nullptr);
     EXPECT_EQ(GetClassInfoList().CreateObject("CNoSuchClass", 0, -1, false), nullptr);
+}
+
+TEST(ClassInfoList, OffersTheClassesThatCanBeMadeUnderABase)
+{
+    const auto offers = [](const CClassInfo* base, CClassInfo* info) {
+        const std::vector<CClassInfo*> found = GetClassInfoList().GetConcreteClassesDerivedFrom(base);
+        return std::find(found.begin(), found.end(), info) != found.end();
+    };
+    struct Case { CClassInfo* base; CClassInfo* info; bool offered; } const cases[] = {
+        {CTestBase::SGetClassInfo(), CTestBase::SGetClassInfo(), true},
+        {CTestBase::SGetClassInfo(), CTestDerived::SGetClassInfo(), true},
+        {CTestBase::SGetClassInfo(), CTestOther::SGetClassInfo(), true},
+        {CTestBase::SGetClassInfo(), CTestEmpty::SGetClassInfo(), false},
+        {CTestDerived::SGetClassInfo(), CTestOther::SGetClassInfo(), false},
+        // Without a base every class that can be made: never an abstract one.
+        {nullptr, CTestEmpty::SGetClassInfo(), true},
+        {nullptr, CTestAbstract::SGetClassInfo(), false},
+        {CObject::SGetClassInfo(), CObject::SGetClassInfo(), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(offers(c.base, c.info), c.offered)
+            << c.info->GetName() << " under " << (c.base ? c.base->GetName() : "no base");
+    const std::vector<CClassInfo*> found = GetClassInfoList().GetConcreteClassesDerivedFrom(CTestBase::SGetClassInfo());
+    EXPECT_TRUE(std::is_sorted(found.begin(), found.end(), [](const CClassInfo* a, const CClassInfo* b) {
+        return GetClassInfoList().IndexOf(a) < GetClassInfoList().IndexOf(b);
+    })) << "in the registry's order";
 }
 
 TEST(ClassInfoList, KeepsTheRecordWithTheHigherSignature)
