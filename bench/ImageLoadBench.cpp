@@ -1,6 +1,7 @@
 // Loading a 1024 x 768 picture as the game loads its frames: through the frame cache when the cache must be built
 // (decode, filters, cache written and read back) and when it is there (cache read alone), beside libpng decoding
-// the same file on its own. Reported in pixels per second.
+// the same file on its own. Reported in pixels per second, with each load's ratio to the bare decode measured in the
+// same run.
 #include "core/files/DataPath.h"
 #include "graphics/frames/filters/FrameFilter.h"
 #include "graphics/frames/frame/Frame.h"
@@ -10,6 +11,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -104,6 +106,43 @@ bool LoadPicture()
     return frame.Load("Art/", "Picture", &chain, 1, 0) && frame.GetWidth() == kWidth;
 }
 
+void DecodeWithLibpng(const std::string& png, std::vector<uint8_t>& pixels, benchmark::State& state)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, png.data(), png.size()))
+        state.SkipWithError("libpng refused the picture");
+    image.format = PNG_FORMAT_BGRA;
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
+        state.SkipWithError("libpng could not decode the picture");
+    benchmark::DoNotOptimize(pixels.data());
+}
+
+// The median of a few timings of `load`, each after `prepare` (not timed): the anchor and the load are measured
+// side by side in the same run, so the ratios hold on a busy machine where the rates do not.
+template <class Prepare, class Load>
+double MedianSeconds(Prepare prepare, Load load)
+{
+    constexpr int kRepeats = 15;
+    std::vector<double> seconds;
+    for (int i = 0; i < kRepeats; ++i) {
+        prepare();
+        const auto start = std::chrono::steady_clock::now();
+        load();
+        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::nth_element(seconds.begin(), seconds.begin() + kRepeats / 2, seconds.end());
+    return seconds[kRepeats / 2];
+}
+
+double LibpngSeconds(benchmark::State& state)
+{
+    const std::string& png = GetPictureFolder().GetPng();
+    std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
+    return MedianSeconds([] {}, [&] { DecodeWithLibpng(png, pixels, state); });
+}
+
+// "cold/libpng": the cold load's time over the bare decode's (goal: 2 at most).
 void BM_FrameCacheCold(benchmark::State& state)
 {
     const PictureFolder& folder = GetPictureFolder();
@@ -115,9 +154,12 @@ void BM_FrameCacheCold(benchmark::State& state)
             state.SkipWithError("the picture did not load");
     }
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+    const double cold = MedianSeconds([&] { folder.DropCache(); }, [] { LoadPicture(); });
+    state.counters["cold/libpng"] = cold / LibpngSeconds(state);
 }
 BENCHMARK(BM_FrameCacheCold)->Unit(benchmark::kMillisecond);
 
+// "libpng/warm": how many times faster than the bare decode the warm load is (goal: 5 at least).
 void BM_FrameCacheWarm(benchmark::State& state)
 {
     GetPictureFolder();
@@ -128,6 +170,8 @@ void BM_FrameCacheWarm(benchmark::State& state)
             state.SkipWithError("the picture did not load");
     }
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+    const double warm = MedianSeconds([] {}, [] { LoadPicture(); });
+    state.counters["libpng/warm"] = LibpngSeconds(state) / warm;
 }
 BENCHMARK(BM_FrameCacheWarm)->Unit(benchmark::kMillisecond);
 
@@ -135,16 +179,8 @@ void BM_LibpngDecode(benchmark::State& state)
 {
     const std::string& png = GetPictureFolder().GetPng();
     std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
-    for (auto _ : state) {
-        png_image image{};
-        image.version = PNG_IMAGE_VERSION;
-        if (!png_image_begin_read_from_memory(&image, png.data(), png.size()))
-            state.SkipWithError("libpng refused the picture");
-        image.format = PNG_FORMAT_BGRA;
-        if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
-            state.SkipWithError("libpng could not decode the picture");
-        benchmark::DoNotOptimize(pixels.data());
-    }
+    for (auto _ : state)
+        DecodeWithLibpng(png, pixels, state);
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
 BENCHMARK(BM_LibpngDecode)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@
 #include "graphics/frames/images/FrameImageIO.h"
 #include "graphics/frames/images/JPEGFileIO.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -16,8 +17,14 @@
 
 namespace {
 
-// zlib level of the cache's compressed planes.
-constexpr int kCacheCompression = 9;
+// zlib level of the cache's compressed planes. Readers take a stream of any level and search; level 1 costs a small
+// part of level 9's time on delta-coded planes for a few per cent more bytes. The lossless planes are searched for
+// runs alone: they are kept only where they beat the JPEG, that is for flat art, which is runs, and the search ends
+// soonest where they lose. The alpha plane of the lossy form, read at every start, keeps the full search, whose
+// stream expands faster.
+constexpr int kCacheCompression = 1;
+constexpr ECompressionSearch kLosslessSearch = ECompressionSearch::kRuns;
+constexpr ECompressionSearch kAlphaSearch = ECompressionSearch::kRepeats;
 constexpr uint8_t kLosslessForm = 1;
 constexpr uint8_t kLossyForm = 0;
 
@@ -47,31 +54,47 @@ void AppendInt32(std::vector<uint8_t>& out, int32_t value)
     out.insert(out.end(), bytes, bytes + 4);
 }
 
-// Plane `channel` (0 blue, 1 green, 2 red, 3 alpha) of a plain 32-bit frame, row by row without gaps.
-void ExtractChannel(const CFrame& frame, int32_t channel, uint8_t* to)
+// One channel (0 blue, 1 green, 2 red, 3 alpha) of a plain 32-bit frame, row by row without gaps, delta-coded.
+// The rows are read channel by channel, each byte less the one four bytes before it, which the compiler turns into
+// vector steps.
+void ExtractDeltaPlane(const CFrame& frame, int32_t channel, uint8_t* to)
 {
     const int32_t width = frame.GetWidth();
-    for (int32_t y = 0; y < frame.GetHeight(); ++y) {
-        const uint8_t* row = frame.GetPixels() + static_cast<size_t>(frame.GetRowOffsets()[y]) * 4;
-        for (int32_t x = 0; x < width; ++x)
-            *to++ = row[4 * x + channel];
+    const int32_t height = frame.GetHeight();
+    uint8_t previous = 0;
+    for (int32_t y = 0; y < height; ++y) {
+        const uint8_t* const row = frame.GetPixels() + static_cast<size_t>(frame.GetRowOffsets()[y]) * 4 + channel;
+        if (width == 0)
+            continue;
+        to[0] = static_cast<uint8_t>(row[0] - previous);
+        for (int32_t x = 1; x < width; ++x)
+            to[x] = static_cast<uint8_t>(row[4 * x] - row[4 * x - 4]);
+        previous = row[4 * (width - 1)];
+        to += width;
     }
 }
 
-bool BuildLosslessForm(const CFrame& frame, std::vector<uint8_t>& out)
+// The four planes in the stored order red, green, blue, alpha.
+void ExtractDeltaPlanes(const CFrame& frame, uint8_t* planes)
 {
     const size_t plane = static_cast<size_t>(frame.GetWidth()) * frame.GetHeight();
-    if (plane * 4 > UINT32_MAX)
-        return false;
-    // Stored red, green, blue, alpha; the pixel bytes are blue, green, red, alpha.
     const int32_t channels[] = {2, 1, 0, 3};
+    for (int32_t i = 0; i < 4; ++i)
+        ExtractDeltaPlane(frame, channels[i], planes + plane * i);
+}
+
+// The form is not made (false) when it would pass `largestForm` bytes.
+bool BuildLosslessForm(const CFrame& frame, uint64_t largestForm, std::vector<uint8_t>& out)
+{
+    constexpr uint64_t kFormBytesBesideBlock = 1 + 4 + 4;
+    const size_t plane = static_cast<size_t>(frame.GetWidth()) * frame.GetHeight();
+    if (plane * 4 > UINT32_MAX || largestForm < kFormBytesBesideBlock)
+        return false;
     std::vector<uint8_t> planes(plane * 4);
-    for (int32_t i = 0; i < 4; ++i) {
-        ExtractChannel(frame, channels[i], planes.data() + plane * i);
-        DeltaEncodePlane(planes.data() + plane * i, static_cast<uint32_t>(plane));
-    }
+    ExtractDeltaPlanes(frame, planes.data());
     std::vector<uint8_t> block;
-    if (!BuildCompressedBlock(planes.data(), static_cast<uint32_t>(planes.size()), kCacheCompression, block))
+    if (!BuildCompressedBlock(planes.data(), static_cast<uint32_t>(planes.size()), kCacheCompression, block,
+                              largestForm - kFormBytesBesideBlock, kLosslessSearch))
         return false;
     out.push_back(kLosslessForm);
     out.insert(out.end(), block.begin(), block.end());
@@ -93,23 +116,24 @@ bool ReadLosslessForm(CFile& file, CFrame& frame)
     const uint64_t plane = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
     if (plane * 4 != size)
         return false;
-    for (int32_t i = 0; i < 4; ++i)
-        DeltaDecodePlane(planes.get() + plane * i, static_cast<uint32_t>(plane));
     frame.Create(width, height, 32);
     if (plane == 0)
         return true;
     if (!frame.HasPixels())
         return false;
+    // The delta coding is undone as the planes are woven into pixels.
     const uint8_t* const red = planes.get();
     const uint8_t* const green = red + plane;
     const uint8_t* const blue = green + plane;
     const uint8_t* const alpha = blue + plane;
     uint8_t* pixel = frame.GetPixels();
+    uint8_t sums[4] = {0, 0, 0, 0};
     for (uint64_t i = 0; i < plane; ++i, pixel += 4) {
-        pixel[0] = blue[i];
-        pixel[1] = green[i];
-        pixel[2] = red[i];
-        pixel[3] = alpha[i];
+        sums[0] = static_cast<uint8_t>(sums[0] + blue[i]);
+        sums[1] = static_cast<uint8_t>(sums[1] + green[i]);
+        sums[2] = static_cast<uint8_t>(sums[2] + red[i]);
+        sums[3] = static_cast<uint8_t>(sums[3] + alpha[i]);
+        std::memcpy(pixel, sums, 4);
     }
     return true;
 }
@@ -124,11 +148,11 @@ bool BuildLossyForm(const CFrame& frame, int32_t quality, std::vector<uint8_t>& 
     const auto* const buffer = static_cast<const CMemFileBuf*>(jpeg.GetBuffer());
     const size_t plane = static_cast<size_t>(frame.GetWidth()) * frame.GetHeight();
     std::vector<uint8_t> alpha(plane);
-    ExtractChannel(frame, 3, alpha.data());
-    DeltaEncodePlane(alpha.data(), static_cast<uint32_t>(plane));
+    ExtractDeltaPlane(frame, 3, alpha.data());
     std::vector<uint8_t> block;
     if (buffer->GetSize() > INT32_MAX - 4 ||
-        !BuildCompressedBlock(alpha.data(), static_cast<uint32_t>(plane), kCacheCompression, block))
+        !BuildCompressedBlock(alpha.data(), static_cast<uint32_t>(plane), kCacheCompression, block, UINT64_MAX,
+                              kAlphaSearch))
         return false;
     out.push_back(kLossyForm);
     AppendInt32(out, static_cast<int32_t>(buffer->GetSize() + 4));
@@ -147,18 +171,25 @@ bool ReadLossyForm(CFile& file, CFrame& frame)
     if (file.Read(jpeg.data(), static_cast<uint32_t>(jpeg.size())) != jpeg.size())
         return false;
     CFrame picture;
-    if (!ReadJpegFromMemory(picture, jpeg.data(), jpeg.size()))
+    if (!ReadJpegFromMemory(picture, jpeg.data(), jpeg.size(), 32))
         return false;
     uint32_t alphaSize = 0;
     const std::unique_ptr<uint8_t[]> alpha = ReadZlibBlock(file, alphaSize);
     const uint64_t plane = static_cast<uint64_t>(picture.GetWidth()) * picture.GetHeight();
-    if (!alpha || alphaSize != plane || !CopyIntoPlainFrame(picture, 32, frame))
+    if (!alpha || alphaSize != plane)
         return false;
-    DeltaDecodePlane(alpha.get(), alphaSize);
-    for (int32_t y = 0; y < frame.GetHeight(); ++y) {
-        uint8_t* row = frame.GetPixels() + static_cast<size_t>(frame.GetRowOffsets()[y]) * 4;
-        for (int32_t x = 0; x < frame.GetWidth(); ++x)
-            row[4 * x + 3] = alpha[static_cast<size_t>(y) * frame.GetWidth() + x];
+    frame.TakeStorage(picture);
+    // The delta coding is undone as the alpha is written into the pixels.
+    const int32_t width = frame.GetWidth();
+    const int32_t height = frame.GetHeight();
+    uint8_t sum = 0;
+    size_t at = 0;
+    for (int32_t y = 0; y < height; ++y) {
+        uint8_t* pixel = frame.GetPixels() + static_cast<size_t>(frame.GetRowOffsets()[y]) * 4;
+        for (int32_t x = 0; x < width; ++x, ++at, pixel += 4) {
+            sum = static_cast<uint8_t>(sum + alpha[at]);
+            pixel[3] = sum;
+        }
     }
     return true;
 }
@@ -201,21 +232,29 @@ bool PrefersLosslessCache(uint32_t lossless, uint32_t lossy)
     return static_cast<double>(lossless) <= (static_cast<double>(lossy) + 200.0) * 100.0 / 95.0;
 }
 
-bool CFrame::WriteCacheData(CFile& file, int32_t jpegQuality, bool lossless) const
+bool CFrame::WriteCacheData(CFile& file, int32_t jpegQuality, bool lossless, bool* storedExactly) const
 {
     // A frame without pixels is cached as an empty picture; any other must be plain 32 bits.
     if (HasPixels() && (GetBitDepth() != 32 || IsRunLength()))
         return false;
-    std::vector<uint8_t> losslessForm;
-    if (!BuildLosslessForm(*this, losslessForm))
-        return false;
+    // The lossy form first: its size bounds the lossless form that would still be kept, and the lossless
+    // compression stops as soon as it passes that bound.
     const bool lossyAllowed = !GetNoJpegCache() && !lossless && HasPixels();
     std::vector<uint8_t> lossyForm;
     const bool lossyMade = lossyAllowed && BuildLossyForm(*this, jpegQuality, lossyForm);
+    uint64_t largestLossless = UINT64_MAX;
+    if (lossyMade)
+        largestLossless = static_cast<uint64_t>(std::floor((static_cast<double>(lossyForm.size()) + 200.0) * 100.0 / 95.0));
+    std::vector<uint8_t> losslessForm;
+    const bool losslessMade = BuildLosslessForm(*this, largestLossless, losslessForm);
+    if (!losslessMade && !lossyMade)
+        return false;
     const bool keepLossless =
-        !lossyMade || PrefersLosslessCache(static_cast<uint32_t>(losslessForm.size()),
-                                           static_cast<uint32_t>(lossyForm.size()));
+        losslessMade && (!lossyMade || PrefersLosslessCache(static_cast<uint32_t>(losslessForm.size()),
+                                                            static_cast<uint32_t>(lossyForm.size())));
     const std::vector<uint8_t>& chosen = keepLossless ? losslessForm : lossyForm;
+    if (storedExactly)
+        *storedExactly = keepLossless;
     const auto size = static_cast<uint32_t>(chosen.size());
     return file.Write(chosen.data(), size) == size;
 }
@@ -237,19 +276,24 @@ bool CFrame::ReadCacheData(CFile& file)
     return ok;
 }
 
-bool CFrame::SaveCache(const char* folder, const char* name, int32_t jpegQuality, bool lossless)
+bool CFrame::SaveCache(const char* folder, const char* name, int32_t jpegQuality, bool lossless, bool* storedExactly)
 {
     CJString path;
     if (!GetFrameCachePath(folder, name, path))
         return false;
+    // Any frame but a plain 32-bit one is written through a plain 32-bit copy.
     CFrame copy;
-    if (!CopyIntoPlainFrame(*this, 32, copy) && HasPixels())
-        return false;
+    const CFrame* plain = this;
+    if (!HasPixels() || GetBitDepth() != 32 || IsRunLength()) {
+        if (!CopyIntoPlainFrame(*this, 32, copy) && HasPixels())
+            return false;
+        plain = &copy;
+    }
     // The whole file is made in memory first: the disk sees it only complete, and a failure leaves the old cache.
     CFile memory;
     memory.AttachBuffer(std::make_unique<CMemFileBuf>(), kOpenRead | kOpenWrite);
     if (!memory.WriteInt(GetLeft()) || !memory.WriteInt(GetTop()) ||
-        !copy.WriteCacheData(memory, jpegQuality, lossless))
+        !plain->WriteCacheData(memory, jpegQuality, lossless, storedExactly))
         return false;
     const auto* const buffer = static_cast<const CMemFileBuf*>(memory.GetBuffer());
     CFile file;

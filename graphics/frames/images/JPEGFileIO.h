@@ -19,9 +19,9 @@ public:
     int32_t GetBitDepthOf(const uint8_t* data, size_t size) override;
 };
 
-// Decodes a whole JPEG held in memory into the frame as a 24-bit frame. Data the decoder finds damaged or cut short
-// is a failure, and the frame is then left as it was.
-bool ReadJpegFromMemory(CFrame& frame, const uint8_t* data, size_t size);
+// Decodes a whole JPEG held in memory into the frame as a 24-bit frame, or a 32-bit one of alpha 255. Data the
+// decoder finds damaged or cut short is a failure, and the frame is then left as it was.
+bool ReadJpegFromMemory(CFrame& frame, const uint8_t* data, size_t size, int32_t depth = 24);
 // The JPEG from the file's position to its end.
 bool ReadJpegFromFile(CFrame& frame, CFile& file);
 // The path opened with the flags and kOpenRead; false when it cannot be opened.
