@@ -2,6 +2,8 @@
 // (decode, filters, cache written and read back) and when it is there (cache read alone), beside libpng decoding
 // the same file on its own. Reported in pixels per second, with each load's ratio to the bare decode measured in the
 // same run.
+#include "MedianTime.h"
+
 #include "core/files/DataPath.h"
 #include "graphics/frames/filters/FrameFilter.h"
 #include "graphics/frames/frame/Frame.h"
@@ -15,6 +17,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -118,31 +121,25 @@ void DecodeWithLibpng(const std::string& png, std::vector<uint8_t>& pixels, benc
     benchmark::DoNotOptimize(pixels.data());
 }
 
-// The median of a few timings of `load`, each after `prepare` (not timed): the anchor and the load are measured
-// side by side in the same run, so the ratios hold on a busy machine where the rates do not.
+constexpr int kTimings = 31;
+
+// The processor time of `load`, over a few runs, each after `prepare` (not counted).
 template <class Prepare, class Load>
-double MedianSeconds(Prepare prepare, Load load)
+double ProcessorSeconds(Prepare prepare, Load load)
 {
-    constexpr int kRepeats = 15;
-    std::vector<double> seconds;
-    for (int i = 0; i < kRepeats; ++i) {
+    std::clock_t used = 0;
+    for (int i = 0; i < kTimings; ++i) {
         prepare();
-        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t start = std::clock();
         load();
-        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        used += std::clock() - start;
     }
-    std::nth_element(seconds.begin(), seconds.begin() + kRepeats / 2, seconds.end());
-    return seconds[kRepeats / 2];
+    return static_cast<double>(used) / CLOCKS_PER_SEC;
 }
 
-double LibpngSeconds(benchmark::State& state)
-{
-    const std::string& png = GetPictureFolder().GetPng();
-    std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
-    return MedianSeconds([] {}, [&] { DecodeWithLibpng(png, pixels, state); });
-}
-
-// "cold/libpng": the cold load's time over the bare decode's (goal: 2 at most).
+// "cold/libpng": the cold load's time over the bare decode's (goal: 2 at most). The cache is written as every file
+// is, made durable on the disk before it replaces the old one, and that wait is no work of the processor's:
+// "cold/libpng cpu" is the same ratio in processor time.
 void BM_FrameCacheCold(benchmark::State& state)
 {
     const PictureFolder& folder = GetPictureFolder();
@@ -154,8 +151,13 @@ void BM_FrameCacheCold(benchmark::State& state)
             state.SkipWithError("the picture did not load");
     }
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
-    const double cold = MedianSeconds([&] { folder.DropCache(); }, [] { LoadPicture(); });
-    state.counters["cold/libpng"] = cold / LibpngSeconds(state);
+    const std::string& png = folder.GetPng();
+    std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
+    state.counters["cold/libpng"] = bench_timing::MedianRatio(
+        kTimings, [&] { folder.DropCache(); }, [] { LoadPicture(); }, [] {},
+        [&] { DecodeWithLibpng(png, pixels, state); });
+    state.counters["cold/libpng cpu"] = ProcessorSeconds([&] { folder.DropCache(); }, [] { LoadPicture(); }) /
+                                        ProcessorSeconds([] {}, [&] { DecodeWithLibpng(png, pixels, state); });
 }
 BENCHMARK(BM_FrameCacheCold)->Unit(benchmark::kMillisecond);
 
@@ -170,8 +172,10 @@ void BM_FrameCacheWarm(benchmark::State& state)
             state.SkipWithError("the picture did not load");
     }
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
-    const double warm = MedianSeconds([] {}, [] { LoadPicture(); });
-    state.counters["libpng/warm"] = LibpngSeconds(state) / warm;
+    const std::string& png = GetPictureFolder().GetPng();
+    std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
+    state.counters["libpng/warm"] = bench_timing::MedianRatio(
+        kTimings, [] {}, [&] { DecodeWithLibpng(png, pixels, state); }, [] {}, [] { LoadPicture(); });
 }
 BENCHMARK(BM_FrameCacheWarm)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,8 @@
 // arrays of each, as content files hold them. Reported in bytes per second, and as "read/split": the read's speed
 // against the least any reader does, cutting the same bytes into lines and each line at its "=", measured in the
 // same run.
+#include "MedianTime.h"
+
 #include "core/files/MemFileBuf.h"
 #include "core/strings/JString.h"
 #include "object/classes/ClassInfo.h"
@@ -20,8 +22,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -154,20 +154,6 @@ size_t SplitLines(const std::string& file)
     return values;
 }
 
-template <class Work>
-double MedianSeconds(Work work)
-{
-    constexpr int kRepeats = 9;
-    std::vector<double> seconds;
-    for (int i = 0; i < kRepeats; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::nth_element(seconds.begin(), seconds.begin() + kRepeats / 2, seconds.end());
-    return seconds[kRepeats / 2];
-}
-
 // Reads the file as content is read, once an iteration.
 void ReadEachIteration(benchmark::State& state, const std::string& file)
 {
@@ -182,11 +168,11 @@ void ReadEachIteration(benchmark::State& state, const std::string& file)
         benchmark::DoNotOptimize(object.get());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(file.size()));
-    const double read = MedianSeconds([&] {
+    const double read = bench_timing::MedianSeconds(9, [&] {
         std::unique_ptr<CObject> object(LoadObjectFromMemoryFile(memory, 0, nullptr, false, true, nullptr));
         benchmark::DoNotOptimize(object.get());
     });
-    const double split = MedianSeconds([&] { benchmark::DoNotOptimize(SplitLines(file)); });
+    const double split = bench_timing::MedianSeconds(9, [&] { benchmark::DoNotOptimize(SplitLines(file)); });
     state.counters["read/split"] = split / read;
 }
 

@@ -7,6 +7,7 @@
 //     xvfb-run -a -s "-screen 0 1280x1024x24" build/release/bin/OpenGLScreenBench
 // Without a display it falls back to SDL's offscreen driver (Mesa through EGL).
 
+#include "MedianTime.h"
 #include "ScreenQuads.h"
 
 #include "core/settings/IniSection.h"
@@ -20,8 +21,6 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -103,22 +102,17 @@ private:
     std::vector<SDL_Texture*> m_Textures;
 };
 
-// The median seconds of one pass over a few runs of ten.
+// The median seconds of one pass, timed over runs of ten.
 template <class Pass>
 double SecondsPerPass(Pass pass)
 {
-    constexpr int kRuns = 5;
     constexpr int kPasses = 10;
     pass();
-    std::vector<double> seconds;
-    for (int run = 0; run < kRuns; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kPasses; ++i)
-            pass();
-        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kPasses);
-    }
-    std::nth_element(seconds.begin(), seconds.begin() + kRuns / 2, seconds.end());
-    return seconds[kRuns / 2];
+    return bench_timing::MedianSeconds(5, [&] {
+               for (int i = 0; i < kPasses; ++i)
+                   pass();
+           }) /
+           kPasses;
 }
 
 void DrawQuads(benchmark::State& state)

@@ -9,6 +9,8 @@
 #include "graphics/frames/images/FrameImageIO.h"
 #include "graphics/frames/images/JPEGFileIO.h"
 
+#include <emmintrin.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -161,6 +163,49 @@ bool BuildLossyForm(const CFrame& frame, int32_t quality, std::vector<uint8_t>& 
     return true;
 }
 
+// The delta-coded alpha plane, undone row by row into the decoded JPEG's rows.
+struct SAlphaRows {
+    const uint8_t* m_Plane;
+    uint64_t m_Size;
+    uint8_t m_Sum;
+};
+
+void PutAlphaRow(uint8_t* row, int32_t y, int32_t width, void* context)
+{
+    auto* const rows = static_cast<SAlphaRows*>(context);
+    if ((static_cast<uint64_t>(y) + 1) * static_cast<uint64_t>(width) > rows->m_Size)
+        return;
+    const uint8_t* const deltas = rows->m_Plane + static_cast<size_t>(y) * static_cast<size_t>(width);
+    uint8_t sum = rows->m_Sum;
+    int32_t x = 0;
+    // Sixteen pixels a step: the running sums of sixteen deltas in four shifted adds, then each sum moved to the
+    // top byte of its pixel.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colour = _mm_set1_epi32(0x00FFFFFF);
+    for (; x + 16 <= width; x += 16) {
+        __m128i sums = _mm_loadu_si128(reinterpret_cast<const __m128i*>(deltas + x));
+        sums = _mm_add_epi8(sums, _mm_slli_si128(sums, 1));
+        sums = _mm_add_epi8(sums, _mm_slli_si128(sums, 2));
+        sums = _mm_add_epi8(sums, _mm_slli_si128(sums, 4));
+        sums = _mm_add_epi8(sums, _mm_slli_si128(sums, 8));
+        sums = _mm_add_epi8(sums, _mm_set1_epi8(static_cast<char>(sum)));
+        sum = static_cast<uint8_t>(_mm_extract_epi16(sums, 7) >> 8);
+        const __m128i low = _mm_unpacklo_epi8(zero, sums);
+        const __m128i high = _mm_unpackhi_epi8(zero, sums);
+        const __m128i alphas[4] = {_mm_unpacklo_epi16(zero, low), _mm_unpackhi_epi16(zero, low),
+                                   _mm_unpacklo_epi16(zero, high), _mm_unpackhi_epi16(zero, high)};
+        for (int32_t i = 0; i < 4; ++i) {
+            auto* const pixels = reinterpret_cast<__m128i*>(row + 4 * (x + 4 * i));
+            _mm_storeu_si128(pixels, _mm_or_si128(_mm_and_si128(_mm_loadu_si128(pixels), colour), alphas[i]));
+        }
+    }
+    for (; x < width; ++x) {
+        sum = static_cast<uint8_t>(sum + deltas[x]);
+        row[4 * x + 3] = sum;
+    }
+    rows->m_Sum = sum;
+}
+
 bool ReadLossyForm(CFile& file, CFrame& frame)
 {
     const int32_t start = file.GetPosition();
@@ -170,27 +215,21 @@ bool ReadLossyForm(CFile& file, CFrame& frame)
     std::vector<uint8_t> jpeg(static_cast<size_t>(size) - 4);
     if (file.Read(jpeg.data(), static_cast<uint32_t>(jpeg.size())) != jpeg.size())
         return false;
-    CFrame picture;
-    if (!ReadJpegFromMemory(picture, jpeg.data(), jpeg.size(), 32))
-        return false;
+    // The alpha plane follows the JPEG; it is read first, so that each row takes its alpha as soon as it is
+    // decoded, while it is still in the cache.
+    int32_t width = 0;
+    int32_t height = 0;
     uint32_t alphaSize = 0;
     const std::unique_ptr<uint8_t[]> alpha = ReadZlibBlock(file, alphaSize);
-    const uint64_t plane = static_cast<uint64_t>(picture.GetWidth()) * picture.GetHeight();
-    if (!alpha || alphaSize != plane)
+    if (!alpha || !ReadJpegSize(jpeg.data(), jpeg.size(), width, height) ||
+        alphaSize != static_cast<uint64_t>(width) * static_cast<uint64_t>(height))
+        return false;
+    SAlphaRows rows{alpha.get(), alphaSize, 0};
+    CFrame picture;
+    if (!ReadJpegFromMemory(picture, jpeg.data(), jpeg.size(), 32, &PutAlphaRow, &rows) ||
+        picture.GetWidth() != width || picture.GetHeight() != height)
         return false;
     frame.TakeStorage(picture);
-    // The delta coding is undone as the alpha is written into the pixels.
-    const int32_t width = frame.GetWidth();
-    const int32_t height = frame.GetHeight();
-    uint8_t sum = 0;
-    size_t at = 0;
-    for (int32_t y = 0; y < height; ++y) {
-        uint8_t* pixel = frame.GetPixels() + static_cast<size_t>(frame.GetRowOffsets()[y]) * 4;
-        for (int32_t x = 0; x < width; ++x, ++at, pixel += 4) {
-            sum = static_cast<uint8_t>(sum + alpha[at]);
-            pixel[3] = sum;
-        }
-    }
     return true;
 }
 

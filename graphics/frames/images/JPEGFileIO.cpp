@@ -52,7 +52,8 @@ void InstallErrorHandler(jpeg_error_mgr* manager)
 // `frame` is null. libjpeg writes blue, green, red in the frame's own order straight into its rows. No object with a
 // destructor lives in this function, as libjpeg leaves it by longjmp on any error: the caller owns the frame, so
 // storage made before an error is freed with it.
-bool DecodeJpeg(const uint8_t* data, size_t size, int32_t depth, CFrame* frame, int32_t& width, int32_t& height)
+bool DecodeJpeg(const uint8_t* data, size_t size, int32_t depth, CFrame* frame, int32_t& width, int32_t& height,
+                JpegRowHook hook, void* context)
 {
     if (!data || size == 0)
         return false;
@@ -87,8 +88,11 @@ bool DecodeJpeg(const uint8_t* data, size_t size, int32_t depth, CFrame* frame, 
         AbandonCoding(reinterpret_cast<j_common_ptr>(&codec));
     const int32_t* const rows = frame->GetRowOffsets();
     while (codec.output_scanline < codec.output_height) {
-        JSAMPROW row[1] = {frame->GetPixels() + static_cast<size_t>(rows[codec.output_scanline]) * pixelBytes};
+        const auto y = static_cast<int32_t>(codec.output_scanline);
+        JSAMPROW row[1] = {frame->GetPixels() + static_cast<size_t>(rows[y]) * pixelBytes};
         jpeg_read_scanlines(&codec, row, 1);
+        if (hook)
+            hook(row[0], y, width, context);
     }
     jpeg_finish_decompress(&codec);
     jpeg_destroy_decompress(&codec);
@@ -152,12 +156,13 @@ int32_t CJPEGFileIO::GetBitDepthOf(const uint8_t*, size_t)
     return 24;
 }
 
-bool ReadJpegFromMemory(CFrame& frame, const uint8_t* data, size_t size, int32_t depth)
+bool ReadJpegFromMemory(CFrame& frame, const uint8_t* data, size_t size, int32_t depth, JpegRowHook hook,
+                        void* context)
 {
     CFrame picture;
     int32_t width = 0;
     int32_t height = 0;
-    if (!DecodeJpeg(data, size, depth == 32 ? 32 : 24, &picture, width, height))
+    if (!DecodeJpeg(data, size, depth == 32 ? 32 : 24, &picture, width, height, hook, context))
         return false;
     frame.TakeStorage(picture);
     return true;
@@ -179,7 +184,7 @@ bool ReadJpegSize(const uint8_t* data, size_t size, int32_t& width, int32_t& hei
 {
     int32_t headerWidth = 0;
     int32_t headerHeight = 0;
-    if (!DecodeJpeg(data, size, 24, nullptr, headerWidth, headerHeight))
+    if (!DecodeJpeg(data, size, 24, nullptr, headerWidth, headerHeight, nullptr, nullptr))
         return false;
     width = headerWidth;
     height = headerHeight;
