@@ -19,14 +19,15 @@
 
 namespace {
 
-// zlib level of the cache's compressed planes. Readers take a stream of any level and search; level 1 costs a small
-// part of level 9's time on delta-coded planes for a few per cent more bytes. The lossless planes are searched for
-// runs alone: they are kept only where they beat the JPEG, that is for flat art, which is runs, and the search ends
-// soonest where they lose. The alpha plane of the lossy form, read at every start, keeps the full search, whose
-// stream expands faster.
-constexpr int kCacheCompression = 1;
-constexpr ECompressionSearch kLosslessSearch = ECompressionSearch::kRuns;
-constexpr ECompressionSearch kAlphaSearch = ECompressionSearch::kRepeats;
+// zlib levels of the cache's compressed planes; readers take a stream of any level. Whether the lossless form is
+// kept is decided on its size at level 9, the size the choice between the forms was tuned on, so that flat art whose
+// planes beat the JPEG stays exact. Level 9 takes many times level 1's time on delta-coded planes, and a higher level
+// gives a smaller stream: a lossless form that fits at a lower level fits at level 9 too and is kept as made. The
+// levels are tried from the lowest, each stopping as soon as it passes the bound, so that level 9 runs only for
+// planes that fit nowhere below it.
+constexpr int kLosslessLevels[] = {1, 6, 9};
+// The alpha plane of the lossy form, at the fast level.
+constexpr int kAlphaLevel = 1;
 constexpr uint8_t kLosslessForm = 1;
 constexpr uint8_t kLossyForm = 0;
 
@@ -85,7 +86,7 @@ void ExtractDeltaPlanes(const CFrame& frame, uint8_t* planes)
         ExtractDeltaPlane(frame, channels[i], planes + plane * i);
 }
 
-// The form is not made (false) when it would pass `largestForm` bytes.
+// The form is not made (false) when it would pass `largestForm` bytes at level 9 (see kLosslessLevels).
 bool BuildLosslessForm(const CFrame& frame, uint64_t largestForm, std::vector<uint8_t>& out)
 {
     constexpr uint64_t kFormBytesBesideBlock = 1 + 4 + 4;
@@ -94,15 +95,35 @@ bool BuildLosslessForm(const CFrame& frame, uint64_t largestForm, std::vector<ui
         return false;
     std::vector<uint8_t> planes(plane * 4);
     ExtractDeltaPlanes(frame, planes.data());
+    const auto size = static_cast<uint32_t>(planes.size());
+    const uint64_t largestBlock = largestForm - kFormBytesBesideBlock;
     std::vector<uint8_t> block;
-    if (!BuildCompressedBlock(planes.data(), static_cast<uint32_t>(planes.size()), kCacheCompression, block,
-                              largestForm - kFormBytesBesideBlock, kLosslessSearch))
+    bool made = false;
+    for (const int level : kLosslessLevels) {
+        made = BuildCompressedBlock(planes.data(), size, level, block, largestBlock);
+        // Without a bound the first level serves.
+        if (made || largestBlock == UINT64_MAX)
+            break;
+    }
+    if (!made)
         return false;
     out.push_back(kLosslessForm);
     out.insert(out.end(), block.begin(), block.end());
     AppendInt32(out, frame.GetWidth());
     AppendInt32(out, frame.GetHeight());
     return true;
+}
+
+// The running sums of sixteen delta-coded bytes that follow `sum`, in four shifted adds; `sum` becomes the last.
+__m128i RunningSums(__m128i deltas, uint8_t& sum)
+{
+    __m128i sums = _mm_add_epi8(deltas, _mm_slli_si128(deltas, 1));
+    sums = _mm_add_epi8(sums, _mm_slli_si128(sums, 2));
+    sums = _mm_add_epi8(sums, _mm_slli_si128(sums, 4));
+    sums = _mm_add_epi8(sums, _mm_slli_si128(sums, 8));
+    sums = _mm_add_epi8(sums, _mm_set1_epi8(static_cast<char>(sum)));
+    sum = static_cast<uint8_t>(_mm_extract_epi16(sums, 7) >> 8);
+    return sums;
 }
 
 bool ReadLosslessForm(CFile& file, CFrame& frame)
@@ -130,7 +151,27 @@ bool ReadLosslessForm(CFile& file, CFrame& frame)
     const uint8_t* const alpha = blue + plane;
     uint8_t* pixel = frame.GetPixels();
     uint8_t sums[4] = {0, 0, 0, 0};
-    for (uint64_t i = 0; i < plane; ++i, pixel += 4) {
+    uint64_t i = 0;
+    // Sixteen pixels a step: the running sums of each plane's sixteen deltas, then the four planes interleaved.
+    for (; i + 16 <= plane; i += 16, pixel += 64) {
+        const auto load = [i](const uint8_t* from) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        };
+        const __m128i blues = RunningSums(load(blue), sums[0]);
+        const __m128i greens = RunningSums(load(green), sums[1]);
+        const __m128i reds = RunningSums(load(red), sums[2]);
+        const __m128i alphas = RunningSums(load(alpha), sums[3]);
+        const __m128i blueGreenLow = _mm_unpacklo_epi8(blues, greens);
+        const __m128i blueGreenHigh = _mm_unpackhi_epi8(blues, greens);
+        const __m128i redAlphaLow = _mm_unpacklo_epi8(reds, alphas);
+        const __m128i redAlphaHigh = _mm_unpackhi_epi8(reds, alphas);
+        auto* const to = reinterpret_cast<__m128i*>(pixel);
+        _mm_storeu_si128(to, _mm_unpacklo_epi16(blueGreenLow, redAlphaLow));
+        _mm_storeu_si128(to + 1, _mm_unpackhi_epi16(blueGreenLow, redAlphaLow));
+        _mm_storeu_si128(to + 2, _mm_unpacklo_epi16(blueGreenHigh, redAlphaHigh));
+        _mm_storeu_si128(to + 3, _mm_unpackhi_epi16(blueGreenHigh, redAlphaHigh));
+    }
+    for (; i < plane; ++i, pixel += 4) {
         sums[0] = static_cast<uint8_t>(sums[0] + blue[i]);
         sums[1] = static_cast<uint8_t>(sums[1] + green[i]);
         sums[2] = static_cast<uint8_t>(sums[2] + red[i]);
@@ -153,8 +194,7 @@ bool BuildLossyForm(const CFrame& frame, int32_t quality, std::vector<uint8_t>& 
     ExtractDeltaPlane(frame, 3, alpha.data());
     std::vector<uint8_t> block;
     if (buffer->GetSize() > INT32_MAX - 4 ||
-        !BuildCompressedBlock(alpha.data(), static_cast<uint32_t>(plane), kCacheCompression, block, UINT64_MAX,
-                              kAlphaSearch))
+        !BuildCompressedBlock(alpha.data(), static_cast<uint32_t>(plane), kAlphaLevel, block))
         return false;
     out.push_back(kLossyForm);
     AppendInt32(out, static_cast<int32_t>(buffer->GetSize() + 4));
@@ -178,18 +218,11 @@ void PutAlphaRow(uint8_t* row, int32_t y, int32_t width, void* context)
     const uint8_t* const deltas = rows->m_Plane + static_cast<size_t>(y) * static_cast<size_t>(width);
     uint8_t sum = rows->m_Sum;
     int32_t x = 0;
-    // Sixteen pixels a step: the running sums of sixteen deltas in four shifted adds, then each sum moved to the
-    // top byte of its pixel.
+    // Sixteen pixels a step, each sum moved to the top byte of its pixel.
     const __m128i zero = _mm_setzero_si128();
     const __m128i colour = _mm_set1_epi32(0x00FFFFFF);
     for (; x + 16 <= width; x += 16) {
-        __m128i sums = _mm_loadu_si128(reinterpret_cast<const __m128i*>(deltas + x));
-        sums = _mm_add_epi8(sums, _mm_slli_si128(sums, 1));
-        sums = _mm_add_epi8(sums, _mm_slli_si128(sums, 2));
-        sums = _mm_add_epi8(sums, _mm_slli_si128(sums, 4));
-        sums = _mm_add_epi8(sums, _mm_slli_si128(sums, 8));
-        sums = _mm_add_epi8(sums, _mm_set1_epi8(static_cast<char>(sum)));
-        sum = static_cast<uint8_t>(_mm_extract_epi16(sums, 7) >> 8);
+        const __m128i sums = RunningSums(_mm_loadu_si128(reinterpret_cast<const __m128i*>(deltas + x)), sum);
         const __m128i low = _mm_unpacklo_epi8(zero, sums);
         const __m128i high = _mm_unpackhi_epi8(zero, sums);
         const __m128i alphas[4] = {_mm_unpacklo_epi16(zero, low), _mm_unpackhi_epi16(zero, low),
