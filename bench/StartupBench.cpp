@@ -9,8 +9,8 @@
 // measured is the work of starting, not the length of the intro.
 //
 // The frame measured is the first one the game draws after start-up (its splash, the intro video and the loading
-// of its lists): the main menu is still being built, so the benchmark cannot yet wait for the first drawn main menu,
-// nor play a level before it reads the memory.
+// of its lists), when it has entered its main menu; the benchmark cannot yet play a level, so it reads the memory
+// there.
 
 #include "core/services/Service.h"
 #include "core/services/SystemEvents.h"
