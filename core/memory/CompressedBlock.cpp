@@ -18,8 +18,7 @@ constexpr uint64_t kExpansionSlack = 64;
 
 } // namespace
 
-bool BuildCompressedBlock(const void* data, uint32_t n, int level, std::vector<uint8_t>& block, uint64_t largestBlock,
-                          ECompressionSearch search)
+bool BuildCompressedBlock(const void* data, uint32_t n, int level, std::vector<uint8_t>& block, uint64_t largestBlock)
 {
     block.clear();
     if ((!data && n) || n > INT32_MAX || largestBlock < kCompressedBlockHeaderSize)
@@ -30,11 +29,7 @@ bool BuildCompressedBlock(const void* data, uint32_t n, int level, std::vector<u
     block.resize(kCompressedBlockHeaderSize + room);
     static const uint8_t kNothing = 0;
     z_stream stream{};
-    // compress2's window and memory level.
-    constexpr int kWindowBits = 15;
-    constexpr int kMemoryLevel = 8;
-    const int strategy = search == ECompressionSearch::kRuns ? Z_RLE : Z_DEFAULT_STRATEGY;
-    if (deflateInit2(&stream, level, Z_DEFLATED, kWindowBits, kMemoryLevel, strategy) != Z_OK) {
+    if (deflateInit(&stream, level) != Z_OK) {
         block.clear();
         return false;
     }

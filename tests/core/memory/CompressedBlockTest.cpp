@@ -32,40 +32,31 @@ std::string Expand(const std::vector<uint8_t>& block, uint32_t rawSize)
 
 } // namespace
 
-// The full search makes compress2's stream; either search expands back to the data; a block allowed one byte less
-// than it needs is not made, and one allowed exactly its size is.
+// The block holds compress2's stream, which expands back to the data; a block allowed one byte less than it needs is
+// not made, and one allowed exactly its size is.
 TEST(CompressedBlock, MakesCompress2sStreamWithinTheLargestBlock)
 {
     struct Case {
         bool runs;
         int level;
-        ECompressionSearch search;
-    } const cases[] = {
-        {true, 1, ECompressionSearch::kRepeats}, {false, 9, ECompressionSearch::kRepeats},
-        {true, 1, ECompressionSearch::kRuns},    {false, 1, ECompressionSearch::kRuns},
-        {true, 0, ECompressionSearch::kRepeats},
-    };
+    } const cases[] = {{true, 1}, {false, 1}, {true, 6}, {false, 9}, {true, 0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "runs " << c.runs << " level " << c.level << " search "
-                                        << static_cast<int>(c.search));
+        SCOPED_TRACE(testing::Message() << "runs " << c.runs << " level " << c.level);
         const std::string data = MakeData(c.runs);
         const auto n = static_cast<uint32_t>(data.size());
         std::vector<uint8_t> block;
-        ASSERT_TRUE(BuildCompressedBlock(data.data(), n, c.level, block, UINT64_MAX, c.search));
+        ASSERT_TRUE(BuildCompressedBlock(data.data(), n, c.level, block));
         EXPECT_EQ(Expand(block, n), data);
-        if (c.search == ECompressionSearch::kRepeats) {
-            std::vector<uint8_t> expected(compressBound(n));
-            uLongf size = static_cast<uLongf>(expected.size());
-            ASSERT_EQ(compress2(expected.data(), &size, reinterpret_cast<const Bytef*>(data.data()), n, c.level),
-                      Z_OK);
-            expected.resize(size);
-            EXPECT_EQ(std::vector<uint8_t>(block.begin() + kCompressedBlockHeaderSize, block.end()), expected);
-        }
+        std::vector<uint8_t> expected(compressBound(n));
+        uLongf size = static_cast<uLongf>(expected.size());
+        ASSERT_EQ(compress2(expected.data(), &size, reinterpret_cast<const Bytef*>(data.data()), n, c.level), Z_OK);
+        expected.resize(size);
+        EXPECT_EQ(std::vector<uint8_t>(block.begin() + kCompressedBlockHeaderSize, block.end()), expected);
         std::vector<uint8_t> exact;
-        EXPECT_TRUE(BuildCompressedBlock(data.data(), n, c.level, exact, block.size(), c.search));
+        EXPECT_TRUE(BuildCompressedBlock(data.data(), n, c.level, exact, block.size()));
         EXPECT_EQ(exact, block);
         std::vector<uint8_t> tooSmall;
-        EXPECT_FALSE(BuildCompressedBlock(data.data(), n, c.level, tooSmall, block.size() - 1, c.search));
+        EXPECT_FALSE(BuildCompressedBlock(data.data(), n, c.level, tooSmall, block.size() - 1));
         EXPECT_TRUE(tooSmall.empty());
     }
 }
