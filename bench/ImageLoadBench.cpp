@@ -1,6 +1,9 @@
 // Loading a 1024 x 768 picture as the game loads its frames: through the frame cache when the cache must be built
 // (decode, filters, cache written and read back) and when it is there (cache read alone), beside libpng decoding
-// the same file on its own. Reported in pixels per second.
+// the same file on its own. Reported in pixels per second, with each load's ratio to the bare decode measured in the
+// same run.
+#include "MedianTime.h"
+
 #include "core/files/DataPath.h"
 #include "graphics/frames/filters/FrameFilter.h"
 #include "graphics/frames/frame/Frame.h"
@@ -10,9 +13,11 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -104,6 +109,37 @@ bool LoadPicture()
     return frame.Load("Art/", "Picture", &chain, 1, 0) && frame.GetWidth() == kWidth;
 }
 
+void DecodeWithLibpng(const std::string& png, std::vector<uint8_t>& pixels, benchmark::State& state)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, png.data(), png.size()))
+        state.SkipWithError("libpng refused the picture");
+    image.format = PNG_FORMAT_BGRA;
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
+        state.SkipWithError("libpng could not decode the picture");
+    benchmark::DoNotOptimize(pixels.data());
+}
+
+constexpr int kTimings = 31;
+
+// The processor time of `load`, over a few runs, each after `prepare` (not counted).
+template <class Prepare, class Load>
+double ProcessorSeconds(Prepare prepare, Load load)
+{
+    std::clock_t used = 0;
+    for (int i = 0; i < kTimings; ++i) {
+        prepare();
+        const std::clock_t start = std::clock();
+        load();
+        used += std::clock() - start;
+    }
+    return static_cast<double>(used) / CLOCKS_PER_SEC;
+}
+
+// "cold/libpng": the cold load's time over the bare decode's (goal: 2 at most). The cache is written as every file
+// is, made durable on the disk before it replaces the old one, and that wait is no work of the processor's:
+// "cold/libpng cpu" is the same ratio in processor time.
 void BM_FrameCacheCold(benchmark::State& state)
 {
     const PictureFolder& folder = GetPictureFolder();
@@ -115,9 +151,17 @@ void BM_FrameCacheCold(benchmark::State& state)
             state.SkipWithError("the picture did not load");
     }
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+    const std::string& png = folder.GetPng();
+    std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
+    state.counters["cold/libpng"] = bench_timing::MedianRatio(
+        kTimings, [&] { folder.DropCache(); }, [] { LoadPicture(); }, [] {},
+        [&] { DecodeWithLibpng(png, pixels, state); });
+    state.counters["cold/libpng cpu"] = ProcessorSeconds([&] { folder.DropCache(); }, [] { LoadPicture(); }) /
+                                        ProcessorSeconds([] {}, [&] { DecodeWithLibpng(png, pixels, state); });
 }
 BENCHMARK(BM_FrameCacheCold)->Unit(benchmark::kMillisecond);
 
+// "libpng/warm": how many times faster than the bare decode the warm load is (goal: 5 at least).
 void BM_FrameCacheWarm(benchmark::State& state)
 {
     GetPictureFolder();
@@ -128,6 +172,10 @@ void BM_FrameCacheWarm(benchmark::State& state)
             state.SkipWithError("the picture did not load");
     }
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+    const std::string& png = GetPictureFolder().GetPng();
+    std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
+    state.counters["libpng/warm"] = bench_timing::MedianRatio(
+        kTimings, [] {}, [&] { DecodeWithLibpng(png, pixels, state); }, [] {}, [] { LoadPicture(); });
 }
 BENCHMARK(BM_FrameCacheWarm)->Unit(benchmark::kMillisecond);
 
@@ -135,16 +183,8 @@ void BM_LibpngDecode(benchmark::State& state)
 {
     const std::string& png = GetPictureFolder().GetPng();
     std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
-    for (auto _ : state) {
-        png_image image{};
-        image.version = PNG_IMAGE_VERSION;
-        if (!png_image_begin_read_from_memory(&image, png.data(), png.size()))
-            state.SkipWithError("libpng refused the picture");
-        image.format = PNG_FORMAT_BGRA;
-        if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
-            state.SkipWithError("libpng could not decode the picture");
-        benchmark::DoNotOptimize(pixels.data());
-    }
+    for (auto _ : state)
+        DecodeWithLibpng(png, pixels, state);
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
 BENCHMARK(BM_LibpngDecode)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,9 @@
 // Reading a large object file of mixed property kinds: numbers, flags, points, one-line and multi-line texts and
-// arrays of each, as content files hold them. Reported in bytes per second.
+// arrays of each, as content files hold them. Reported in bytes per second, and as "read/split": the read's speed
+// against the least any reader does, cutting the same bytes into lines and each line at its "=", measured in the
+// same run.
+#include "MedianTime.h"
+
 #include "core/files/MemFileBuf.h"
 #include "core/strings/JString.h"
 #include "object/classes/ClassInfo.h"
@@ -21,6 +25,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -128,6 +134,26 @@ std::string MakeFile()
     return text + costs + "\t}\r\n" + times + "\t}\r\n" + lines + "\t}\r\n" + spots + "}\r\n";
 }
 
+// The anchor: the file cut into lines and each line into its name and value, nothing kept.
+size_t SplitLines(const std::string& file)
+{
+    size_t values = 0;
+    const char* at = file.data();
+    const char* const end = at + file.size();
+    while (at < end) {
+        const char* lineEnd = at;
+        while (lineEnd < end && *lineEnd != '\r' && *lineEnd != '\n')
+            ++lineEnd;
+        const std::string_view line(at, static_cast<size_t>(lineEnd - at));
+        const size_t equals = line.find('=');
+        if (equals != std::string_view::npos)
+            values += line.size() - equals;
+        at = lineEnd + (lineEnd < end && *lineEnd == '\r' ? 1 : 0);
+        at += at < end && *at == '\n' ? 1 : 0;
+    }
+    return values;
+}
+
 // Reads the file as content is read, once an iteration.
 void ReadEachIteration(benchmark::State& state, const std::string& file)
 {
@@ -142,6 +168,12 @@ void ReadEachIteration(benchmark::State& state, const std::string& file)
         benchmark::DoNotOptimize(object.get());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(file.size()));
+    const double read = bench_timing::MedianSeconds(9, [&] {
+        std::unique_ptr<CObject> object(LoadObjectFromMemoryFile(memory, 0, nullptr, false, true, nullptr));
+        benchmark::DoNotOptimize(object.get());
+    });
+    const double split = bench_timing::MedianSeconds(9, [&] { benchmark::DoNotOptimize(SplitLines(file)); });
+    state.counters["read/split"] = split / read;
 }
 
 void ReadTenMegabyteObjectFile(benchmark::State& state)

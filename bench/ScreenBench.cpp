@@ -3,6 +3,8 @@
 // "screen/blitter" the screen's speed against the blitter drawing the same frames into a frame of the screen's size
 // in the same run.
 
+#include "ScreenQuads.h"
+
 #include "core/settings/IniSection.h"
 #include "graphics/blit/BlitTrans.h"
 #include "graphics/blit/BlitTypeList.h"
@@ -35,27 +37,6 @@ void PrepareScreen()
     GetScreenFrame().SetFullScreen(true);
 }
 
-// 64 x 64 frames with a soft round edge, in a few colours.
-std::vector<std::unique_ptr<CFrame>> MakeFrames()
-{
-    std::vector<std::unique_ptr<CFrame>> frames;
-    const uint32_t colours[] = {0xC03010u, 0x30A0E0u, 0xF0C040u, 0x60D080u};
-    for (const uint32_t colour : colours) {
-        auto frame = std::make_unique<CFrame>();
-        frame->Create(64, 64, 32);
-        std::vector<uint32_t> pixels(64 * 64);
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x) {
-                const int dx = x - 32, dy = y - 32;
-                const int alpha = std::max(0, std::min(255, (1024 - dx * dx - dy * dy) / 2));
-                pixels[static_cast<size_t>(y * 64 + x)] = colour | (static_cast<uint32_t>(alpha) << 24);
-            }
-        std::memcpy(frame->GetPixels(), pixels.data(), pixels.size() * 4);
-        frames.push_back(std::move(frame));
-    }
-    return frames;
-}
-
 void DrawQuads(benchmark::State& state)
 {
     PrepareScreen();
@@ -64,17 +45,16 @@ void DrawQuads(benchmark::State& state)
         state.SkipWithError("no drawing device");
         return;
     }
-    const std::vector<std::unique_ptr<CFrame>> frames = MakeFrames();
+    const std::vector<std::unique_ptr<CFrame>> frames = screen_quads::MakeFrames();
     CBlitTrans& trans = GetBlitTrans();
     const float previous = trans.GetOpacity();
     const int64_t count = state.range(0);
     // The pass, onto the screen (then presented) or onto a frame.
     const auto drawPass = [&](CFrame& target, bool present) {
         for (int64_t i = 0; i < count; ++i) {
-            trans.SetOpacity(static_cast<float>(i % 8 + 1) / 8.0f);
-            const auto x = static_cast<int32_t>((i * 97) % (1024 - 64));
-            const auto y = static_cast<int32_t>((i * 61) % (768 - 64));
-            target.BlitAt(*frames[static_cast<size_t>(i) % frames.size()], x, y, trans);
+            const screen_quads::SQuad quad = screen_quads::GetQuad(i, frames.size());
+            trans.SetOpacity(static_cast<float>(quad.eighths) / 8.0f);
+            target.BlitAt(*frames[quad.frame], quad.x, quad.y, trans);
         }
         if (present)
             screen.Present();

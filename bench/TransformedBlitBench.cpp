@@ -1,6 +1,9 @@
 // Transformed drawings of a sprite-sized 32-bit frame into a 1024 x 768 frame: the plain-blit path, the anti-aliased
 // path turned, in high quality and shrunk through the half-size copies, and a turned drawing served from the
-// transformed-frame cache. Each reports the source pixels it draws per second.
+// transformed-frame cache. Each reports the source pixels it draws per second, and "x/plain" its speed against the
+// plain-blit path drawing the same source in the same run.
+#include "MedianTime.h"
+
 #include "graphics/blit/BlitTables.h"
 #include "graphics/frames/cache/TransformedFrameCacheProxyFrame.h"
 #include "graphics/frames/colours/Color.h"
@@ -42,14 +45,26 @@ void RunDrawing(benchmark::State& state, float angle, float scale, uint32_t flag
     CBlitXParams params(&source, 400.0f, 300.0f, angle, scale, scale, white, flags, size * 0.5f, size * 0.5f, true);
     CTransformedFrameCacheProxyFrame cache;
     cache.SetTarget(&destination);
-    for (auto _ : state) {
+    const auto draw = [&] {
         if (throughCache)
             cache.Render(params);
         else
             CFrame::BlitX(destination, params);
         benchmark::ClobberMemory();
-    }
+    };
+    for (auto _ : state)
+        draw();
     state.SetItemsProcessed(state.iterations() * size * size);
+
+    CBlitXParams plainParams(&source, 400.0f, 300.0f, 0.0f, 1.0f, 1.0f, white, 0, size * 0.5f, size * 0.5f, true);
+    const auto repeated = [](auto once) {
+        return [once] {
+            for (int i = 0; i < 20; ++i)
+                once();
+        };
+    };
+    const double plain = bench_timing::MedianSeconds(7, repeated([&] { CFrame::BlitX(destination, plainParams); }));
+    state.counters["x/plain"] = plain / bench_timing::MedianSeconds(7, repeated(draw));
 }
 
 void BM_BlitXPlain(benchmark::State& state)

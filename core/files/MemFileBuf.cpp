@@ -1,5 +1,7 @@
 #include "core/files/MemFileBuf.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -9,6 +11,24 @@
 #include <vector>
 
 namespace {
+
+// The first '\r' or '\n' at or after `from`, else `size`; sixteen bytes a step while sixteen are left.
+uint32_t FindLineEnd(const uint8_t* data, uint32_t from, uint32_t size)
+{
+    const __m128i carriageReturn = _mm_set1_epi8('\r');
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    uint32_t at = from;
+    for (; size - at >= 16; at += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        const int ends =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, carriageReturn), _mm_cmpeq_epi8(bytes, lineFeed)));
+        if (ends)
+            return at + static_cast<uint32_t>(__builtin_ctz(static_cast<unsigned>(ends)));
+    }
+    while (at < size && data[at] != '\r' && data[at] != '\n')
+        ++at;
+    return at;
+}
 
 constexpr char kMemoryNamePrefix[] = "~CFileBuf 0x";
 constexpr size_t kMemoryNamePrefixLength = sizeof kMemoryNamePrefix - 1;
@@ -244,14 +264,18 @@ std::unique_ptr<uint8_t[]> CMemFileBuf::DetachData(uint32_t* size)
 
 bool CMemFileBuf::ReadLine(CJString& line)
 {
-    line.Empty();
-    if (!m_Data || m_Position >= m_Size)
+    if (!m_Data || m_Position >= m_Size) {
+        line.Empty();
         return false;
+    }
     const uint32_t start = m_Position;
-    uint32_t end = start;
-    while (end < m_Size && m_Data[end] != '\r' && m_Data[end] != '\n')
-        ++end;
-    line.AssignN(reinterpret_cast<const char*>(m_Data + start), static_cast<int>(end - start));
+    const uint32_t end = FindLineEnd(m_Data, start, m_Size);
+    // The line's own block is written over where nobody else holds it, so reading line after line into one string
+    // allocates only when a line is longer than any before it.
+    if (end == start && !line.IsWide())
+        line.Truncate();
+    else
+        line.AssignN(reinterpret_cast<const char*>(m_Data + start), static_cast<int>(end - start));
     m_Position = end;
     if (m_Position < m_Size && m_Data[m_Position] == '\r')
         ++m_Position;

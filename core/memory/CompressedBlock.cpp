@@ -18,17 +18,29 @@ constexpr uint64_t kExpansionSlack = 64;
 
 } // namespace
 
-bool BuildCompressedBlock(const void* data, uint32_t n, int level, std::vector<uint8_t>& block)
+bool BuildCompressedBlock(const void* data, uint32_t n, int level, std::vector<uint8_t>& block, uint64_t largestBlock)
 {
     block.clear();
-    if ((!data && n) || n > INT32_MAX)
+    if ((!data && n) || n > INT32_MAX || largestBlock < kCompressedBlockHeaderSize)
         return false;
-    uLongf streamSize = compressBound(n);
-    block.resize(kCompressedBlockHeaderSize + streamSize);
+    // The stream compress2 makes, in one deflate call whose output room is what the block may take: a stream that
+    // does not fit ends the call with the input unfinished.
+    const uint64_t room = std::min<uint64_t>(compressBound(n), largestBlock - kCompressedBlockHeaderSize);
+    block.resize(kCompressedBlockHeaderSize + room);
     static const uint8_t kNothing = 0;
-    const int result = compress2(block.data() + kCompressedBlockHeaderSize, &streamSize,
-                                 n ? static_cast<const Bytef*>(data) : &kNothing, n, level);
-    if (result != Z_OK || streamSize > INT32_MAX) {
+    z_stream stream{};
+    if (deflateInit(&stream, level) != Z_OK) {
+        block.clear();
+        return false;
+    }
+    stream.next_in = const_cast<Bytef*>(n ? static_cast<const Bytef*>(data) : &kNothing);
+    stream.avail_in = n;
+    stream.next_out = block.data() + kCompressedBlockHeaderSize;
+    stream.avail_out = static_cast<uInt>(room);
+    const int result = deflate(&stream, Z_FINISH);
+    const uint64_t streamSize = stream.total_out;
+    deflateEnd(&stream);
+    if (result != Z_STREAM_END || streamSize > INT32_MAX) {
         block.clear();
         return false;
     }

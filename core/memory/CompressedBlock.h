@@ -10,8 +10,10 @@ class CFile;
 //   byte 1 (the flag), int32 compressed size c, int32 uncompressed size, then c bytes of zlib stream.
 constexpr uint32_t kCompressedBlockHeaderSize = 9;
 
-// The whole block (header and stream) for n bytes at the zlib level (0-9); false when zlib fails.
-bool BuildCompressedBlock(const void* data, uint32_t n, int level, std::vector<uint8_t>& block);
+// The whole block (header and stream) for n bytes at the zlib level (0-9); false when zlib fails, and when the
+// block would be larger than `largestBlock` bytes, in which case compression stops as soon as it knows.
+bool BuildCompressedBlock(const void* data, uint32_t n, int level, std::vector<uint8_t>& block,
+                          uint64_t largestBlock = UINT64_MAX);
 
 // Expands a zlib stream into a block of rawSize bytes. Null when zlib reports any error; `size` receives the bytes
 // that came out.

@@ -1,5 +1,6 @@
 #include "object/classes/ClassInfo.h"
 
+#include "object/classes/PropertyName.h"
 #include "object/dynamic/DynamicPropertyRegistry.h"
 #include "object/properties/Property.h"
 
@@ -106,11 +107,11 @@ CProperty* CClassInfo::FindProperty(const CJString& name, int32_t* index) const
     if (g_NextPropertyHint >= count)
         g_NextPropertyHint = 0;
     int32_t found = -1;
-    if (name.CompareNoCase(GetProperty(g_NextPropertyHint)->GetNameString()) == 0) {
+    if (IsSamePropertyName(name, GetProperty(g_NextPropertyHint)->GetNameString())) {
         found = g_NextPropertyHint;
     } else {
         for (int32_t i = 0; i < count && found < 0; ++i)
-            if (name.CompareNoCase(GetProperty(i)->GetNameString()) == 0)
+            if (IsSamePropertyName(name, GetProperty(i)->GetNameString()))
                 found = i;
     }
     if (found >= 0) {
@@ -118,7 +119,7 @@ CProperty* CClassInfo::FindProperty(const CJString& name, int32_t* index) const
     } else {
         for (int32_t i = 0; i < count && found < 0; ++i) {
             const CJString& alternate = GetProperty(i)->GetAlternateName();
-            if (alternate.IsNotEmpty() && name.CompareNoCase(alternate) == 0)
+            if (alternate.IsNotEmpty() && IsSamePropertyName(name, alternate))
                 found = i;
         }
         if (found < 0)

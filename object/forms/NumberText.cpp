@@ -15,6 +15,73 @@ const char* SkipSpace(const char* text)
     return text;
 }
 
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Decimal integers of up to 18 digits, the numbers files hold, are read here exactly; the caller hands anything
+// else (no digits, longer runs) to the C library, whose results these are.
+bool ParsePlainInteger(const char* text, int64_t& value, const char*& stop)
+{
+    const char* p = SkipSpace(text);
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    const char* const digits = p;
+    int64_t magnitude = 0;
+    for (; IsDigit(*p); ++p) {
+        if (p - digits == 18)
+            return false;
+        magnitude = magnitude * 10 + (*p - '0');
+    }
+    if (p == digits)
+        return false;
+    value = negative ? -magnitude : magnitude;
+    stop = p;
+    return true;
+}
+
+// Decimals of up to 15 significant digits without an exponent, the numbers files hold. The significand and the
+// power of ten are both exact doubles, so their quotient is the correctly rounded value strtod gives; anything
+// else (exponents, hexadecimal, infinities, longer digits) goes to strtod.
+bool ParsePlainDecimal(const char* text, double& value, const char*& stop)
+{
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr int kMostDigits = 15;
+    constexpr int kMostFractionDigits = 22;
+    const char* p = SkipSpace(text);
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    uint64_t significand = 0;
+    int significant = 0;
+    int fractionDigits = 0;
+    bool anyDigit = false;
+    const auto takeDigit = [&](char c) {
+        anyDigit = true;
+        if (significand != 0 || c != '0')
+            ++significant;
+        significand = significand * 10 + static_cast<uint64_t>(c - '0');
+    };
+    for (; IsDigit(*p) && significant <= kMostDigits; ++p)
+        takeDigit(*p);
+    if (*p == '.') {
+        ++p;
+        for (; IsDigit(*p) && significant <= kMostDigits; ++p, ++fractionDigits)
+            takeDigit(*p);
+    }
+    if (!anyDigit || significant > kMostDigits || fractionDigits > kMostFractionDigits || IsDigit(*p) ||
+        *p == 'e' || *p == 'E' || *p == 'x' || *p == 'X')
+        return false;
+    const double magnitude = static_cast<double>(significand) / kPowersOfTen[fractionDigits];
+    value = negative ? -magnitude : magnitude;
+    stop = p;
+    return true;
+}
+
 } // namespace
 
 int32_t ParseInt32(const char* text, const char** end, int base)
@@ -23,9 +90,14 @@ int32_t ParseInt32(const char* text, const char** end, int base)
         *end = text;
     if (!text)
         return 0;
-    char* stop = nullptr;
-    // long is 64 bits here, so every 32-bit overflow shows in the value.
-    const long value = std::strtol(text, &stop, base);
+    int64_t value = 0;
+    const char* stop = nullptr;
+    if (base != 10 || !ParsePlainInteger(text, value, stop)) {
+        char* libraryStop = nullptr;
+        // long is 64 bits here, so every 32-bit overflow shows in the value.
+        value = std::strtol(text, &libraryStop, base);
+        stop = libraryStop;
+    }
     if (end)
         *end = stop;
     if (value > INT32_MAX)
@@ -65,8 +137,13 @@ float ParseFloat(const char* text, const char** end)
         *end = text;
     if (!text)
         return 0.0f;
-    char* stop = nullptr;
-    const double value = std::strtod(text, &stop);
+    double value = 0.0;
+    const char* stop = nullptr;
+    if (!ParsePlainDecimal(text, value, stop)) {
+        char* libraryStop = nullptr;
+        value = std::strtod(text, &libraryStop);
+        stop = libraryStop;
+    }
     if (end)
         *end = stop;
     if (value > FLT_MAX)

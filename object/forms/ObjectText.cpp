@@ -11,6 +11,7 @@
 #include "object/classes/ClassInfo.h"
 #include "object/classes/ClassInfoList.h"
 #include "object/classes/ClassThatCanNotBeConstructedOrDerivedFrom.h"
+#include "object/classes/PropertyName.h"
 #include "object/dynamic/DynamicPropertyRegistry.h"
 #include "object/dynamic/DynamicPropertyValues.h"
 #include "object/forms/NumberText.h"
@@ -94,13 +95,32 @@ bool ReportDamagedStructure(CObjectStream& stream, const CJString& report)
     return false;
 }
 
-// By name (or alternate name), else the property that claims lines of that name.
-const CProperty* FindPropertyForLine(const CClassInfo& classInfo, const CJString& name)
-{
-    if (const CProperty* const property = classInfo.FindProperty(name))
-        return property;
-    return classInfo.FindPropertyAcceptingName(name);
-}
+// By name (or alternate name), else the property that claims lines of that name. Claimed lines (elements listed
+// one a line in the object's body) come in runs of one name, so the last claim is kept for the next line. The
+// class's properties do not change during a read, so a kept claim is what the search would find again.
+class CLinePropertyFinder {
+public:
+    explicit CLinePropertyFinder(const CClassInfo& classInfo) : m_ClassInfo(classInfo) {}
+
+    const CProperty* Find(const CJString& name)
+    {
+        if (m_Claimant && name.Compare(m_ClaimedName) == 0)
+            return m_Claimant;
+        if (const CProperty* const property = m_ClassInfo.FindProperty(name))
+            return property;
+        const CProperty* const claimant = m_ClassInfo.FindPropertyAcceptingName(name);
+        if (claimant) {
+            m_Claimant = claimant;
+            m_ClaimedName = name;
+        }
+        return claimant;
+    }
+
+private:
+    const CClassInfo& m_ClassInfo;
+    const CProperty* m_Claimant = nullptr;
+    CJString m_ClaimedName;
+};
 
 } // namespace
 
@@ -177,6 +197,11 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
     // "Object ID" counts only as the block's first line, or right after the table location line.
     bool firstLine = true;
     const CProperty* firstInlineProperty = nullptr;
+    // Kept across lines so that their blocks are reused; a reader that keeps a value shares its block, and the next
+    // line then gets a block of its own.
+    CJString name;
+    CJString value;
+    CLinePropertyFinder finder(*classInfo);
     for (;;) {
         const int32_t position = stream.GetPosition();
         if (!stream.ReadLine(line))
@@ -204,14 +229,14 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
         const char* const equals = std::strchr(text, '=');
         if (!equals)
             continue;
-        const CJString name(text, static_cast<int>(equals - text));
-        const CJString value(equals + 1);
+        name.AssignN(text, static_cast<int>(equals - text));
+        value = equals + 1;
         bool carryFirstLine = false;
 
-        if (firstLine && name.CompareNoCase("Object ID") == 0) {
+        if (firstLine && IsSamePropertyName(name, "Object ID")) {
             stream.GetReferenceTracker().RegisterLoaded(static_cast<uint32_t>(ParseInt32(value.GetText(), nullptr, 0)),
                                                         this);
-        } else if (const CProperty* const property = FindPropertyForLine(*classInfo, name)) {
+        } else if (const CProperty* const property = finder.Find(name)) {
             if (inlineMode) {
                 if (!firstInlineProperty) {
                     firstInlineProperty = property;

@@ -3,6 +3,7 @@
 #include "core/files/File.h"
 #include "object/classes/ClassInfo.h"
 #include "object/classes/Object.h"
+#include "object/classes/PropertyName.h"
 #include "object/dynamic/DynamicPropertyValues.h"
 #include "object/forms/XmlTag.h"
 #include "object/services/GameOptionsService.h"
@@ -41,7 +42,8 @@ void CProperty::SetCreationArguments(int32_t a, int32_t b)
 
 bool CProperty::HasName(const CJString& name) const
 {
-    return name.CompareNoCase(m_Name) == 0 || (m_AlternateName.IsNotEmpty() && name.CompareNoCase(m_AlternateName) == 0);
+    return IsSamePropertyName(name, m_Name) ||
+           (m_AlternateName.IsNotEmpty() && IsSamePropertyName(name, m_AlternateName));
 }
 
 int32_t CProperty::GetVisibility() const
@@ -212,7 +214,8 @@ void CProperty::FreeArray(void* storage, int32_t count) const
         GetSmallBlockPool().Free(storage, static_cast<size_t>(count) * static_cast<size_t>(m_ValueSize));
 }
 
-void CProperty::CopyBytes(void* destinationMember, const void* sourceMember) const
+void CProperty::CopyBytes(void* destinationMember, const void* sourceMember, int32_t count) const
 {
-    std::memmove(destinationMember, sourceMember, static_cast<size_t>(m_CopySize));
+    if (count > 0)
+        std::memmove(destinationMember, sourceMember, static_cast<size_t>(m_CopySize) * static_cast<size_t>(count));
 }

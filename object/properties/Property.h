@@ -178,8 +178,9 @@ public:
     // Storage for `count` values (null for 0); kinds with members C++ must build override both.
     virtual void* AllocArray(int32_t count) const;
     virtual void FreeArray(void* storage, int32_t count) const;
-    // Moves the copy size in bytes: elements of arrays are relocated this way, never through their copy constructor.
-    virtual void CopyBytes(void* destinationMember, const void* sourceMember) const;
+    // Moves `count` values of the copy size as their bytes (the two runs may overlap): elements of arrays are
+    // relocated this way, never through their copy constructor, so no kind can ask for another way.
+    void CopyBytes(void* destinationMember, const void* sourceMember, int32_t count = 1) const;
 
     // The member of an object (or value block).
     void* MemberOf(void* object) const { return static_cast<char*>(object) + m_MemberOffset; }

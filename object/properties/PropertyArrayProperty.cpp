@@ -5,6 +5,7 @@
 #include "core/strings/StringRoutines.h"
 #include "core/timing/PerformanceMonitor.h"
 #include "object/classes/ClassInfo.h"
+#include "object/classes/PropertyName.h"
 #include "object/forms/NumberText.h"
 #include "object/streams/MessageBuffer.h"
 #include "object/streams/ObjectStream.h"
@@ -160,7 +161,10 @@ void CPropertyArrayProperty::BuildElement(char* element) const
 void CPropertyArrayProperty::SetCount(void* object, int32_t count, int32_t position, bool exact) const
 {
     CPerformanceMonitorScope scope(g_SetCountMonitor);
-    count = std::clamp(count, 0, GetElementLimit());
+    // The limit's division is paid only by counts that may pass it.
+    if (int64_t{count} * std::max(m_Stride, 1) > INT32_MAX / 2)
+        count = GetElementLimit();
+    count = std::max(count, 0);
     const int32_t oldCount = CountOf(object);
     const int32_t oldCapacity = CapacityOf(object);
     if (count == oldCount)
@@ -183,33 +187,27 @@ void CPropertyArrayProperty::SetCount(void* object, int32_t count, int32_t posit
     const auto element = [this](char* base, int32_t index) { return base + static_cast<ptrdiff_t>(index) * m_Stride; };
     if (capacity == oldCapacity) {
         if (growing) {
-            for (int32_t i = oldCount - 1; i >= at; --i)
-                m_Element->CopyBytes(element(storage, i + run), element(storage, i));
+            m_Element->CopyBytes(element(storage, at + run), element(storage, at), oldCount - at);
             for (int32_t i = at; i < at + run; ++i)
                 BuildElement(element(storage, i));
         } else {
             for (int32_t i = at; i < at + run; ++i)
                 m_Element->Destroy(element(storage, i));
-            for (int32_t i = at + run; i < oldCount; ++i)
-                m_Element->CopyBytes(element(storage, i - run), element(storage, i));
+            m_Element->CopyBytes(element(storage, at), element(storage, at + run), oldCount - at - run);
         }
     } else {
         CPerformanceMonitorScope reallocScope(g_SetCountReallocMonitor);
         char* const moved = AllocStorage(capacity);
         if (growing) {
-            for (int32_t i = 0; i < at; ++i)
-                m_Element->CopyBytes(element(moved, i), element(storage, i));
-            for (int32_t i = at; i < oldCount; ++i)
-                m_Element->CopyBytes(element(moved, i + run), element(storage, i));
+            m_Element->CopyBytes(moved, storage, at);
+            m_Element->CopyBytes(element(moved, at + run), element(storage, at), oldCount - at);
             for (int32_t i = at; i < at + run; ++i)
                 BuildElement(element(moved, i));
         } else {
             for (int32_t i = at; i < at + run; ++i)
                 m_Element->Destroy(element(storage, i));
-            for (int32_t i = 0; i < at; ++i)
-                m_Element->CopyBytes(element(moved, i), element(storage, i));
-            for (int32_t i = at + run; i < oldCount; ++i)
-                m_Element->CopyBytes(element(moved, i - run), element(storage, i));
+            m_Element->CopyBytes(moved, storage, at);
+            m_Element->CopyBytes(element(moved, at), element(storage, at + run), oldCount - at - run);
         }
         FreeStorage(storage, oldCapacity);
         StorageOf(object) = moved;
@@ -343,6 +341,9 @@ void CPropertyArrayProperty::ReadBlock(void* object, CObjectStream& stream) cons
     stream.ReadLine(line);
     int32_t depth = 0;
     int32_t read = 0;
+    // Reused line after line (an element that keeps a value shares its block, and the next line gets its own).
+    CJString name;
+    CJString value;
     while (!stream.HasFailed() && stream.ReadLine(line)) {
         if (line.IsEmpty())
             break;
@@ -360,9 +361,9 @@ void CPropertyArrayProperty::ReadBlock(void* object, CObjectStream& stream) cons
         const char* const equals = std::strchr(text, '=');
         if (!equals)
             continue;
-        const CJString name(text, static_cast<int>(equals - text));
-        const CJString value(equals + 1);
-        if (name.CompareNoCase("Item Count") == 0 || name.CompareNoCase("Array Count") == 0) {
+        name.AssignN(text, static_cast<int>(equals - text));
+        value = equals + 1;
+        if (IsSamePropertyName(name, "Item Count") || IsSamePropertyName(name, "Array Count")) {
             // Named elements are one per item name, whatever the data says.
             if (m_ItemNames)
                 continue;
@@ -542,7 +543,7 @@ bool CPropertyArrayProperty::AcceptsName(const CJString& name) const
 {
     if (m_ItemNames)
         return m_ItemNames->Find(name, -1) >= 0;
-    return name.CompareNoCase(m_Element->GetNameString()) == 0;
+    return IsSamePropertyName(name, m_Element->GetNameString());
 }
 
 void* CPropertyArrayProperty::AllocArray(int32_t) const

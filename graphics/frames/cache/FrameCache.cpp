@@ -9,6 +9,9 @@
 #include "graphics/frames/images/FrameImageIO.h"
 #include "graphics/frames/images/JPEGFileIO.h"
 
+#include <emmintrin.h>
+
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -16,8 +19,15 @@
 
 namespace {
 
-// zlib level of the cache's compressed planes.
-constexpr int kCacheCompression = 9;
+// zlib levels of the cache's compressed planes; readers take a stream of any level. Whether the lossless form is
+// kept is decided on its size at level 9, the size the choice between the forms was tuned on, so that flat art whose
+// planes beat the JPEG stays exact. Level 9 takes many times level 1's time on delta-coded planes, and a higher level
+// gives a smaller stream: a lossless form that fits at a lower level fits at level 9 too and is kept as made. The
+// levels are tried from the lowest, each stopping as soon as it passes the bound, so that level 9 runs only for
+// planes that fit nowhere below it.
+constexpr int kLosslessLevels[] = {1, 6, 9};
+// The alpha plane of the lossy form, at the fast level.
+constexpr int kAlphaLevel = 1;
 constexpr uint8_t kLosslessForm = 1;
 constexpr uint8_t kLossyForm = 0;
 
@@ -47,37 +57,73 @@ void AppendInt32(std::vector<uint8_t>& out, int32_t value)
     out.insert(out.end(), bytes, bytes + 4);
 }
 
-// Plane `channel` (0 blue, 1 green, 2 red, 3 alpha) of a plain 32-bit frame, row by row without gaps.
-void ExtractChannel(const CFrame& frame, int32_t channel, uint8_t* to)
+// One channel (0 blue, 1 green, 2 red, 3 alpha) of a plain 32-bit frame, row by row without gaps, delta-coded.
+// The rows are read channel by channel, each byte less the one four bytes before it, which the compiler turns into
+// vector steps.
+void ExtractDeltaPlane(const CFrame& frame, int32_t channel, uint8_t* to)
 {
     const int32_t width = frame.GetWidth();
-    for (int32_t y = 0; y < frame.GetHeight(); ++y) {
-        const uint8_t* row = frame.GetPixels() + static_cast<size_t>(frame.GetRowOffsets()[y]) * 4;
-        for (int32_t x = 0; x < width; ++x)
-            *to++ = row[4 * x + channel];
+    const int32_t height = frame.GetHeight();
+    uint8_t previous = 0;
+    for (int32_t y = 0; y < height; ++y) {
+        const uint8_t* const row = frame.GetPixels() + static_cast<size_t>(frame.GetRowOffsets()[y]) * 4 + channel;
+        if (width == 0)
+            continue;
+        to[0] = static_cast<uint8_t>(row[0] - previous);
+        for (int32_t x = 1; x < width; ++x)
+            to[x] = static_cast<uint8_t>(row[4 * x] - row[4 * x - 4]);
+        previous = row[4 * (width - 1)];
+        to += width;
     }
 }
 
-bool BuildLosslessForm(const CFrame& frame, std::vector<uint8_t>& out)
+// The four planes in the stored order red, green, blue, alpha.
+void ExtractDeltaPlanes(const CFrame& frame, uint8_t* planes)
 {
     const size_t plane = static_cast<size_t>(frame.GetWidth()) * frame.GetHeight();
-    if (plane * 4 > UINT32_MAX)
-        return false;
-    // Stored red, green, blue, alpha; the pixel bytes are blue, green, red, alpha.
     const int32_t channels[] = {2, 1, 0, 3};
+    for (int32_t i = 0; i < 4; ++i)
+        ExtractDeltaPlane(frame, channels[i], planes + plane * i);
+}
+
+// The form is not made (false) when it would pass `largestForm` bytes at level 9 (see kLosslessLevels).
+bool BuildLosslessForm(const CFrame& frame, uint64_t largestForm, std::vector<uint8_t>& out)
+{
+    constexpr uint64_t kFormBytesBesideBlock = 1 + 4 + 4;
+    const size_t plane = static_cast<size_t>(frame.GetWidth()) * frame.GetHeight();
+    if (plane * 4 > UINT32_MAX || largestForm < kFormBytesBesideBlock)
+        return false;
     std::vector<uint8_t> planes(plane * 4);
-    for (int32_t i = 0; i < 4; ++i) {
-        ExtractChannel(frame, channels[i], planes.data() + plane * i);
-        DeltaEncodePlane(planes.data() + plane * i, static_cast<uint32_t>(plane));
-    }
+    ExtractDeltaPlanes(frame, planes.data());
+    const auto size = static_cast<uint32_t>(planes.size());
+    const uint64_t largestBlock = largestForm - kFormBytesBesideBlock;
     std::vector<uint8_t> block;
-    if (!BuildCompressedBlock(planes.data(), static_cast<uint32_t>(planes.size()), kCacheCompression, block))
+    bool made = false;
+    for (const int level : kLosslessLevels) {
+        made = BuildCompressedBlock(planes.data(), size, level, block, largestBlock);
+        // Without a bound the first level serves.
+        if (made || largestBlock == UINT64_MAX)
+            break;
+    }
+    if (!made)
         return false;
     out.push_back(kLosslessForm);
     out.insert(out.end(), block.begin(), block.end());
     AppendInt32(out, frame.GetWidth());
     AppendInt32(out, frame.GetHeight());
     return true;
+}
+
+// The running sums of sixteen delta-coded bytes that follow `sum`, in four shifted adds; `sum` becomes the last.
+__m128i RunningSums(__m128i deltas, uint8_t& sum)
+{
+    __m128i sums = _mm_add_epi8(deltas, _mm_slli_si128(deltas, 1));
+    sums = _mm_add_epi8(sums, _mm_slli_si128(sums, 2));
+    sums = _mm_add_epi8(sums, _mm_slli_si128(sums, 4));
+    sums = _mm_add_epi8(sums, _mm_slli_si128(sums, 8));
+    sums = _mm_add_epi8(sums, _mm_set1_epi8(static_cast<char>(sum)));
+    sum = static_cast<uint8_t>(_mm_extract_epi16(sums, 7) >> 8);
+    return sums;
 }
 
 bool ReadLosslessForm(CFile& file, CFrame& frame)
@@ -93,23 +139,44 @@ bool ReadLosslessForm(CFile& file, CFrame& frame)
     const uint64_t plane = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
     if (plane * 4 != size)
         return false;
-    for (int32_t i = 0; i < 4; ++i)
-        DeltaDecodePlane(planes.get() + plane * i, static_cast<uint32_t>(plane));
     frame.Create(width, height, 32);
     if (plane == 0)
         return true;
     if (!frame.HasPixels())
         return false;
+    // The delta coding is undone as the planes are woven into pixels.
     const uint8_t* const red = planes.get();
     const uint8_t* const green = red + plane;
     const uint8_t* const blue = green + plane;
     const uint8_t* const alpha = blue + plane;
     uint8_t* pixel = frame.GetPixels();
-    for (uint64_t i = 0; i < plane; ++i, pixel += 4) {
-        pixel[0] = blue[i];
-        pixel[1] = green[i];
-        pixel[2] = red[i];
-        pixel[3] = alpha[i];
+    uint8_t sums[4] = {0, 0, 0, 0};
+    uint64_t i = 0;
+    // Sixteen pixels a step: the running sums of each plane's sixteen deltas, then the four planes interleaved.
+    for (; i + 16 <= plane; i += 16, pixel += 64) {
+        const auto load = [i](const uint8_t* from) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        };
+        const __m128i blues = RunningSums(load(blue), sums[0]);
+        const __m128i greens = RunningSums(load(green), sums[1]);
+        const __m128i reds = RunningSums(load(red), sums[2]);
+        const __m128i alphas = RunningSums(load(alpha), sums[3]);
+        const __m128i blueGreenLow = _mm_unpacklo_epi8(blues, greens);
+        const __m128i blueGreenHigh = _mm_unpackhi_epi8(blues, greens);
+        const __m128i redAlphaLow = _mm_unpacklo_epi8(reds, alphas);
+        const __m128i redAlphaHigh = _mm_unpackhi_epi8(reds, alphas);
+        auto* const to = reinterpret_cast<__m128i*>(pixel);
+        _mm_storeu_si128(to, _mm_unpacklo_epi16(blueGreenLow, redAlphaLow));
+        _mm_storeu_si128(to + 1, _mm_unpackhi_epi16(blueGreenLow, redAlphaLow));
+        _mm_storeu_si128(to + 2, _mm_unpacklo_epi16(blueGreenHigh, redAlphaHigh));
+        _mm_storeu_si128(to + 3, _mm_unpackhi_epi16(blueGreenHigh, redAlphaHigh));
+    }
+    for (; i < plane; ++i, pixel += 4) {
+        sums[0] = static_cast<uint8_t>(sums[0] + blue[i]);
+        sums[1] = static_cast<uint8_t>(sums[1] + green[i]);
+        sums[2] = static_cast<uint8_t>(sums[2] + red[i]);
+        sums[3] = static_cast<uint8_t>(sums[3] + alpha[i]);
+        std::memcpy(pixel, sums, 4);
     }
     return true;
 }
@@ -124,17 +191,52 @@ bool BuildLossyForm(const CFrame& frame, int32_t quality, std::vector<uint8_t>& 
     const auto* const buffer = static_cast<const CMemFileBuf*>(jpeg.GetBuffer());
     const size_t plane = static_cast<size_t>(frame.GetWidth()) * frame.GetHeight();
     std::vector<uint8_t> alpha(plane);
-    ExtractChannel(frame, 3, alpha.data());
-    DeltaEncodePlane(alpha.data(), static_cast<uint32_t>(plane));
+    ExtractDeltaPlane(frame, 3, alpha.data());
     std::vector<uint8_t> block;
     if (buffer->GetSize() > INT32_MAX - 4 ||
-        !BuildCompressedBlock(alpha.data(), static_cast<uint32_t>(plane), kCacheCompression, block))
+        !BuildCompressedBlock(alpha.data(), static_cast<uint32_t>(plane), kAlphaLevel, block))
         return false;
     out.push_back(kLossyForm);
     AppendInt32(out, static_cast<int32_t>(buffer->GetSize() + 4));
     out.insert(out.end(), buffer->GetData(), buffer->GetData() + buffer->GetSize());
     out.insert(out.end(), block.begin(), block.end());
     return true;
+}
+
+// The delta-coded alpha plane, undone row by row into the decoded JPEG's rows.
+struct SAlphaRows {
+    const uint8_t* m_Plane;
+    uint64_t m_Size;
+    uint8_t m_Sum;
+};
+
+void PutAlphaRow(uint8_t* row, int32_t y, int32_t width, void* context)
+{
+    auto* const rows = static_cast<SAlphaRows*>(context);
+    if ((static_cast<uint64_t>(y) + 1) * static_cast<uint64_t>(width) > rows->m_Size)
+        return;
+    const uint8_t* const deltas = rows->m_Plane + static_cast<size_t>(y) * static_cast<size_t>(width);
+    uint8_t sum = rows->m_Sum;
+    int32_t x = 0;
+    // Sixteen pixels a step, each sum moved to the top byte of its pixel.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colour = _mm_set1_epi32(0x00FFFFFF);
+    for (; x + 16 <= width; x += 16) {
+        const __m128i sums = RunningSums(_mm_loadu_si128(reinterpret_cast<const __m128i*>(deltas + x)), sum);
+        const __m128i low = _mm_unpacklo_epi8(zero, sums);
+        const __m128i high = _mm_unpackhi_epi8(zero, sums);
+        const __m128i alphas[4] = {_mm_unpacklo_epi16(zero, low), _mm_unpackhi_epi16(zero, low),
+                                   _mm_unpacklo_epi16(zero, high), _mm_unpackhi_epi16(zero, high)};
+        for (int32_t i = 0; i < 4; ++i) {
+            auto* const pixels = reinterpret_cast<__m128i*>(row + 4 * (x + 4 * i));
+            _mm_storeu_si128(pixels, _mm_or_si128(_mm_and_si128(_mm_loadu_si128(pixels), colour), alphas[i]));
+        }
+    }
+    for (; x < width; ++x) {
+        sum = static_cast<uint8_t>(sum + deltas[x]);
+        row[4 * x + 3] = sum;
+    }
+    rows->m_Sum = sum;
 }
 
 bool ReadLossyForm(CFile& file, CFrame& frame)
@@ -146,20 +248,21 @@ bool ReadLossyForm(CFile& file, CFrame& frame)
     std::vector<uint8_t> jpeg(static_cast<size_t>(size) - 4);
     if (file.Read(jpeg.data(), static_cast<uint32_t>(jpeg.size())) != jpeg.size())
         return false;
-    CFrame picture;
-    if (!ReadJpegFromMemory(picture, jpeg.data(), jpeg.size()))
-        return false;
+    // The alpha plane follows the JPEG; it is read first, so that each row takes its alpha as soon as it is
+    // decoded, while it is still in the cache.
+    int32_t width = 0;
+    int32_t height = 0;
     uint32_t alphaSize = 0;
     const std::unique_ptr<uint8_t[]> alpha = ReadZlibBlock(file, alphaSize);
-    const uint64_t plane = static_cast<uint64_t>(picture.GetWidth()) * picture.GetHeight();
-    if (!alpha || alphaSize != plane || !CopyIntoPlainFrame(picture, 32, frame))
+    if (!alpha || !ReadJpegSize(jpeg.data(), jpeg.size(), width, height) ||
+        alphaSize != static_cast<uint64_t>(width) * static_cast<uint64_t>(height))
         return false;
-    DeltaDecodePlane(alpha.get(), alphaSize);
-    for (int32_t y = 0; y < frame.GetHeight(); ++y) {
-        uint8_t* row = frame.GetPixels() + static_cast<size_t>(frame.GetRowOffsets()[y]) * 4;
-        for (int32_t x = 0; x < frame.GetWidth(); ++x)
-            row[4 * x + 3] = alpha[static_cast<size_t>(y) * frame.GetWidth() + x];
-    }
+    SAlphaRows rows{alpha.get(), alphaSize, 0};
+    CFrame picture;
+    if (!ReadJpegFromMemory(picture, jpeg.data(), jpeg.size(), 32, &PutAlphaRow, &rows) ||
+        picture.GetWidth() != width || picture.GetHeight() != height)
+        return false;
+    frame.TakeStorage(picture);
     return true;
 }
 
@@ -201,21 +304,29 @@ bool PrefersLosslessCache(uint32_t lossless, uint32_t lossy)
     return static_cast<double>(lossless) <= (static_cast<double>(lossy) + 200.0) * 100.0 / 95.0;
 }
 
-bool CFrame::WriteCacheData(CFile& file, int32_t jpegQuality, bool lossless) const
+bool CFrame::WriteCacheData(CFile& file, int32_t jpegQuality, bool lossless, bool* storedExactly) const
 {
     // A frame without pixels is cached as an empty picture; any other must be plain 32 bits.
     if (HasPixels() && (GetBitDepth() != 32 || IsRunLength()))
         return false;
-    std::vector<uint8_t> losslessForm;
-    if (!BuildLosslessForm(*this, losslessForm))
-        return false;
+    // The lossy form first: its size bounds the lossless form that would still be kept, and the lossless
+    // compression stops as soon as it passes that bound.
     const bool lossyAllowed = !GetNoJpegCache() && !lossless && HasPixels();
     std::vector<uint8_t> lossyForm;
     const bool lossyMade = lossyAllowed && BuildLossyForm(*this, jpegQuality, lossyForm);
+    uint64_t largestLossless = UINT64_MAX;
+    if (lossyMade)
+        largestLossless = static_cast<uint64_t>(std::floor((static_cast<double>(lossyForm.size()) + 200.0) * 100.0 / 95.0));
+    std::vector<uint8_t> losslessForm;
+    const bool losslessMade = BuildLosslessForm(*this, largestLossless, losslessForm);
+    if (!losslessMade && !lossyMade)
+        return false;
     const bool keepLossless =
-        !lossyMade || PrefersLosslessCache(static_cast<uint32_t>(losslessForm.size()),
-                                           static_cast<uint32_t>(lossyForm.size()));
+        losslessMade && (!lossyMade || PrefersLosslessCache(static_cast<uint32_t>(losslessForm.size()),
+                                                            static_cast<uint32_t>(lossyForm.size())));
     const std::vector<uint8_t>& chosen = keepLossless ? losslessForm : lossyForm;
+    if (storedExactly)
+        *storedExactly = keepLossless;
     const auto size = static_cast<uint32_t>(chosen.size());
     return file.Write(chosen.data(), size) == size;
 }
@@ -237,19 +348,24 @@ bool CFrame::ReadCacheData(CFile& file)
     return ok;
 }
 
-bool CFrame::SaveCache(const char* folder, const char* name, int32_t jpegQuality, bool lossless)
+bool CFrame::SaveCache(const char* folder, const char* name, int32_t jpegQuality, bool lossless, bool* storedExactly)
 {
     CJString path;
     if (!GetFrameCachePath(folder, name, path))
         return false;
+    // Any frame but a plain 32-bit one is written through a plain 32-bit copy.
     CFrame copy;
-    if (!CopyIntoPlainFrame(*this, 32, copy) && HasPixels())
-        return false;
+    const CFrame* plain = this;
+    if (!HasPixels() || GetBitDepth() != 32 || IsRunLength()) {
+        if (!CopyIntoPlainFrame(*this, 32, copy) && HasPixels())
+            return false;
+        plain = &copy;
+    }
     // The whole file is made in memory first: the disk sees it only complete, and a failure leaves the old cache.
     CFile memory;
     memory.AttachBuffer(std::make_unique<CMemFileBuf>(), kOpenRead | kOpenWrite);
     if (!memory.WriteInt(GetLeft()) || !memory.WriteInt(GetTop()) ||
-        !copy.WriteCacheData(memory, jpegQuality, lossless))
+        !plain->WriteCacheData(memory, jpegQuality, lossless, storedExactly))
         return false;
     const auto* const buffer = static_cast<const CMemFileBuf*>(memory.GetBuffer());
     CFile file;

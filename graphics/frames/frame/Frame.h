@@ -91,13 +91,15 @@ public:
 
     // The frame cache file ("Cache/<folder>/<name>.Frame"): the corner offset, then the cache data. SaveCache writes
     // the frame's pixels as 32 bits through a temporary file, so a failed save leaves the old cache as it was; both
-    // answer false on any failure, LoadCache then leaving the frame empty.
-    bool SaveCache(const char* folder, const char* name, int32_t jpegQuality, bool lossless);
+    // answer false on any failure, LoadCache then leaving the frame empty. `storedExactly` (may be null) tells
+    // whether the lossless form was written, so that reading the cache back would give these very pixels.
+    bool SaveCache(const char* folder, const char* name, int32_t jpegQuality, bool lossless,
+                   bool* storedExactly = nullptr);
     bool LoadCache(const char* folder, const char* name);
     // The cache data without the corner offset, as sequence caches embed it. The writer takes a plain 32-bit frame
     // and keeps the lossless form unless the lossy one is smaller by the margin; the reader checks every size
     // against the data before it writes a pixel.
-    bool WriteCacheData(CFile& file, int32_t jpegQuality, bool lossless) const;
+    bool WriteCacheData(CFile& file, int32_t jpegQuality, bool lossless, bool* storedExactly = nullptr) const;
     bool ReadCacheData(CFile& file);
 
     // The raw record of a frame: a 36-byte header, then each present plane and its row table.

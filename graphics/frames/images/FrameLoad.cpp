@@ -54,7 +54,8 @@ void ReportCacheProblem(const char* format, const CJString& path)
 }
 
 // Decodes the source through the given chain less its depth change and run-length encoding, which run after the
-// cache so that the cache does not depend on the screen's depth, then caches the picture and reads it back. A cache
+// cache so that the cache does not depend on the screen's depth, then caches the picture. A lossy cache is read
+// back, so that the frame in use is what the next start reads; a lossless one holds these pixels already. A cache
 // that cannot be written (a read-only install) or read back leaves the decoded picture in use, not an older cache.
 bool BuildFromSource(CFrame& frame, CFrameImageIO& source, const char* folder, const char* name,
                      CFrameFilter& givenChain, uint32_t flags)
@@ -81,8 +82,11 @@ bool BuildFromSource(CFrame& frame, CFrameImageIO& source, const char* folder, c
     CJString cachePath;
     GetFrameCachePath(folder, name, cachePath);
     CFrame cached;
-    if (!frame.SaveCache(folder, name, GetCacheJpegQuality(), GetCacheLossless())) {
+    bool storedExactly = false;
+    if (!frame.SaveCache(folder, name, GetCacheJpegQuality(), GetCacheLossless(), &storedExactly)) {
         ReportCacheProblem("The frame cache \"%s\" could not be written; the frame is used as decoded.", cachePath);
+    } else if (storedExactly && frame.GetBitDepth() == 32 && !frame.IsRunLength()) {
+        // The cache holds the decoded pixels as they are.
     } else if (!cached.LoadCache(folder, name)) {
         ReportCacheProblem("The frame cache \"%s\" could not be read back; the frame is used as decoded.",
                            cachePath);

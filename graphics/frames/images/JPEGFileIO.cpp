@@ -48,15 +48,12 @@ void InstallErrorHandler(jpeg_error_mgr* manager)
     manager->output_message = KeepQuiet;
 }
 
-// The decoded image: rows of blue, green, red, from malloc.
-struct SJpegImage {
-    uint8_t* m_Pixels;
-    int32_t m_Width;
-    int32_t m_Height;
-};
-
-// No object with a destructor lives in this function: libjpeg leaves it by longjmp on any error.
-bool DecodeJpeg(const uint8_t* data, size_t size, bool headerOnly, SJpegImage* image)
+// Decodes into `frame` (24 or 32 bits, created here; the alpha of 32 bits is 255), or reads the header alone when
+// `frame` is null. libjpeg writes blue, green, red in the frame's own order straight into its rows. No object with a
+// destructor lives in this function, as libjpeg leaves it by longjmp on any error: the caller owns the frame, so
+// storage made before an error is freed with it.
+bool DecodeJpeg(const uint8_t* data, size_t size, int32_t depth, CFrame* frame, int32_t& width, int32_t& height,
+                JpegRowHook hook, void* context)
 {
     if (!data || size == 0)
         return false;
@@ -64,70 +61,54 @@ bool DecodeJpeg(const uint8_t* data, size_t size, bool headerOnly, SJpegImage* i
     SJpegError error;
     codec.err = &error.m_Manager;
     InstallErrorHandler(&error.m_Manager);
-    uint8_t* volatile pixels = nullptr;
     if (setjmp(error.m_Jump)) {
-        std::free(pixels);
         jpeg_destroy_decompress(&codec);
         return false;
     }
     jpeg_create_decompress(&codec);
     jpeg_mem_src(&codec, data, static_cast<unsigned long>(size));
     jpeg_read_header(&codec, TRUE);
-    image->m_Width = static_cast<int32_t>(codec.image_width);
-    image->m_Height = static_cast<int32_t>(codec.image_height);
-    image->m_Pixels = nullptr;
+    width = static_cast<int32_t>(codec.image_width);
+    height = static_cast<int32_t>(codec.image_height);
     // Frames are at most 65535 pixels on a side.
     if (codec.image_width > 0xFFFF || codec.image_height > 0xFFFF)
         AbandonCoding(reinterpret_cast<j_common_ptr>(&codec));
-    if (headerOnly) {
+    if (!frame) {
         jpeg_destroy_decompress(&codec);
         return true;
     }
-    codec.out_color_space = codec.num_components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    const int32_t pixelBytes = depth == 32 ? 4 : 3;
+    codec.out_color_space = pixelBytes == 4 ? JCS_EXT_BGRA : JCS_EXT_BGR;
     jpeg_start_decompress(&codec);
-    const int components = codec.output_components;
-    if (components != 1 && components != 3)
+    if (codec.output_components != pixelBytes)
         AbandonCoding(reinterpret_cast<j_common_ptr>(&codec));
-    const size_t rowBytes = static_cast<size_t>(codec.output_width) * 3;
-    pixels = static_cast<uint8_t*>(std::malloc(rowBytes * codec.output_height));
-    if (!pixels)
+    width = static_cast<int32_t>(codec.output_width);
+    height = static_cast<int32_t>(codec.output_height);
+    if (!frame->Create(width, height, depth) || !frame->HasPixels())
         AbandonCoding(reinterpret_cast<j_common_ptr>(&codec));
+    const int32_t* const rows = frame->GetRowOffsets();
     while (codec.output_scanline < codec.output_height) {
-        uint8_t* const row = pixels + rowBytes * codec.output_scanline;
-        JSAMPROW rows[1] = {row};
-        jpeg_read_scanlines(&codec, rows, 1);
-        if (components == 1) {
-            // Spread in place from the end, so no grey sample is overwritten before it is read.
-            for (size_t x = codec.output_width; x-- > 0;)
-                row[3 * x] = row[3 * x + 1] = row[3 * x + 2] = row[x];
-        } else {
-            for (size_t x = 0; x < rowBytes; x += 3) {
-                const uint8_t red = row[x];
-                row[x] = row[x + 2];
-                row[x + 2] = red;
-            }
-        }
+        const auto y = static_cast<int32_t>(codec.output_scanline);
+        JSAMPROW row[1] = {frame->GetPixels() + static_cast<size_t>(rows[y]) * pixelBytes};
+        jpeg_read_scanlines(&codec, row, 1);
+        if (hook)
+            hook(row[0], y, width, context);
     }
     jpeg_finish_decompress(&codec);
-    image->m_Width = static_cast<int32_t>(codec.output_width);
-    image->m_Height = static_cast<int32_t>(codec.output_height);
-    image->m_Pixels = pixels;
     jpeg_destroy_decompress(&codec);
     return true;
 }
 
-// Blue, green, red rows (`stride` bytes apart) into a JPEG in a malloc'd block. No object with a destructor lives in
-// this function.
-bool EncodeJpeg(const uint8_t* pixels, int32_t width, int32_t height, size_t stride, int32_t quality,
-                unsigned char** out, unsigned long* outSize)
+// Rows of blue, green, red (and a fourth byte, skipped, when `pixelBytes` is 4), `stride` bytes apart, into a JPEG
+// in a malloc'd block; libjpeg reads the rows as they are. No object with a destructor lives in this function.
+bool EncodeJpeg(const uint8_t* pixels, int32_t width, int32_t height, size_t stride, int32_t pixelBytes,
+                int32_t quality, unsigned char** out, unsigned long* outSize)
 {
     jpeg_compress_struct codec;
     SJpegError error;
     codec.err = &error.m_Manager;
     InstallErrorHandler(&error.m_Manager);
-    uint8_t* volatile row = nullptr;
     if (setjmp(error.m_Jump)) {
-        std::free(row);
         jpeg_destroy_compress(&codec);
         std::free(*out);
         *out = nullptr;
@@ -137,8 +118,8 @@ bool EncodeJpeg(const uint8_t* pixels, int32_t width, int32_t height, size_t str
     jpeg_mem_dest(&codec, out, outSize);
     codec.image_width = static_cast<JDIMENSION>(width);
     codec.image_height = static_cast<JDIMENSION>(height);
-    codec.input_components = 3;
-    codec.in_color_space = JCS_RGB;
+    codec.input_components = pixelBytes;
+    codec.in_color_space = pixelBytes == 4 ? JCS_EXT_BGRX : JCS_EXT_BGR;
     jpeg_set_defaults(&codec);
     jpeg_set_quality(&codec, quality, TRUE);
     codec.optimize_coding = TRUE;
@@ -148,22 +129,12 @@ bool EncodeJpeg(const uint8_t* pixels, int32_t width, int32_t height, size_t str
             codec.comp_info[i].v_samp_factor = 1;
         }
     }
-    row = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(width) * 3));
-    if (!row)
-        AbandonCoding(reinterpret_cast<j_common_ptr>(&codec));
     jpeg_start_compress(&codec, TRUE);
     while (codec.next_scanline < codec.image_height) {
-        const uint8_t* const from = pixels + stride * codec.next_scanline;
-        for (int32_t x = 0; x < 3 * width; x += 3) {
-            row[x] = from[x + 2];
-            row[x + 1] = from[x + 1];
-            row[x + 2] = from[x];
-        }
-        JSAMPROW rows[1] = {row};
+        JSAMPROW rows[1] = {const_cast<uint8_t*>(pixels + stride * codec.next_scanline)};
         jpeg_write_scanlines(&codec, rows, 1);
     }
     jpeg_finish_compress(&codec);
-    std::free(row);
     jpeg_destroy_compress(&codec);
     return true;
 }
@@ -185,21 +156,16 @@ int32_t CJPEGFileIO::GetBitDepthOf(const uint8_t*, size_t)
     return 24;
 }
 
-bool ReadJpegFromMemory(CFrame& frame, const uint8_t* data, size_t size)
+bool ReadJpegFromMemory(CFrame& frame, const uint8_t* data, size_t size, int32_t depth, JpegRowHook hook,
+                        void* context)
 {
-    SJpegImage image{};
-    if (!DecodeJpeg(data, size, false, &image))
+    CFrame picture;
+    int32_t width = 0;
+    int32_t height = 0;
+    if (!DecodeJpeg(data, size, depth == 32 ? 32 : 24, &picture, width, height, hook, context))
         return false;
-    const bool made = frame.Create(image.m_Width, image.m_Height, 24) != 0 && frame.HasPixels();
-    if (made) {
-        const int32_t* const rows = frame.GetRowOffsets();
-        const size_t rowBytes = static_cast<size_t>(image.m_Width) * 3;
-        for (int32_t y = 0; y < image.m_Height; ++y)
-            std::memcpy(frame.GetPixels() + static_cast<size_t>(rows[y]) * 3, image.m_Pixels + rowBytes * y,
-                        rowBytes);
-    }
-    std::free(image.m_Pixels);
-    return made;
+    frame.TakeStorage(picture);
+    return true;
 }
 
 bool ReadJpegFromFile(CFrame& frame, CFile& file)
@@ -216,11 +182,12 @@ bool ReadJpegFile(CFrame& frame, const char* path, uint32_t flags)
 
 bool ReadJpegSize(const uint8_t* data, size_t size, int32_t& width, int32_t& height)
 {
-    SJpegImage image{};
-    if (!DecodeJpeg(data, size, true, &image))
+    int32_t headerWidth = 0;
+    int32_t headerHeight = 0;
+    if (!DecodeJpeg(data, size, 24, nullptr, headerWidth, headerHeight, nullptr, nullptr))
         return false;
-    width = image.m_Width;
-    height = image.m_Height;
+    width = headerWidth;
+    height = headerHeight;
     return true;
 }
 
@@ -230,10 +197,11 @@ namespace {
 // compression failed.
 unsigned char* CompressFrame(const CFrameInterface& frame, int32_t quality, unsigned long& size)
 {
+    // Plain 24- and 32-bit rows are read where they are; any other frame through a 24-bit copy.
     const CFrameInterface* source = &frame;
     CFrame copy;
-    const bool plain = frame.GetBitDepth() == 24 && !(frame.GetFlags() & FrameRunLength) &&
-                       frame.GetPitch() == frame.GetWidth();
+    const bool plain = (frame.GetBitDepth() == 24 || frame.GetBitDepth() == 32) &&
+                       !(frame.GetFlags() & FrameRunLength) && frame.GetPitch() == frame.GetWidth();
     if (!plain) {
         if (!CopyIntoPlainFrame(frame, 24, copy))
             return nullptr;
@@ -241,11 +209,13 @@ unsigned char* CompressFrame(const CFrameInterface& frame, int32_t quality, unsi
     }
     const int32_t width = source->GetWidth();
     const int32_t height = source->GetHeight();
+    const int32_t pixelBytes = source->GetBitDepth() / 8;
     if (!source->GetPixels() || width <= 0 || height <= 0)
         return nullptr;
     unsigned char* encoded = nullptr;
     size = 0;
-    if (!EncodeJpeg(source->GetPixels(), width, height, static_cast<size_t>(width) * 3, quality, &encoded, &size))
+    if (!EncodeJpeg(source->GetPixels(), width, height, static_cast<size_t>(width) * pixelBytes, pixelBytes, quality,
+                    &encoded, &size))
         return nullptr;
     return encoded;
 }

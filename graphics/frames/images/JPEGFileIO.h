@@ -19,9 +19,15 @@ public:
     int32_t GetBitDepthOf(const uint8_t* data, size_t size) override;
 };
 
-// Decodes a whole JPEG held in memory into the frame as a 24-bit frame. Data the decoder finds damaged or cut short
-// is a failure, and the frame is then left as it was.
-bool ReadJpegFromMemory(CFrame& frame, const uint8_t* data, size_t size);
+// Called with each row of pixels as soon as it is decoded, while it is still in the processor's cache; the rows come
+// in order from the top.
+using JpegRowHook = void (*)(uint8_t* row, int32_t y, int32_t width, void* context);
+
+// Decodes a whole JPEG held in memory into the frame as a 24-bit frame, or a 32-bit one of alpha 255, handing each
+// row to the hook when there is one. Data the decoder finds damaged or cut short is a failure, and the frame is then
+// left as it was.
+bool ReadJpegFromMemory(CFrame& frame, const uint8_t* data, size_t size, int32_t depth = 24,
+                        JpegRowHook hook = nullptr, void* context = nullptr);
 // The JPEG from the file's position to its end.
 bool ReadJpegFromFile(CFrame& frame, CFile& file);
 // The path opened with the flags and kOpenRead; false when it cannot be opened.

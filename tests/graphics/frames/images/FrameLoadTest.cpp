@@ -246,3 +246,46 @@ TEST_F(FrameLoadTest, NewStandAloneFrameWritesItsPropertyFile)
 }
 
 } // namespace
+
+// The frame a build leaves in use is the one the next start reads from the cache, pixel for pixel: for flat art
+// the lossless form keeps the decoded pixels, and for noisy art the lossy form wins and the build reads it back.
+TEST_F(FrameLoadTest, BuiltFrameIsWhatTheCacheGivesLater)
+{
+    SetNoJpegCache(false);
+    struct Case {
+        const char* name;
+        bool noisy;
+    } const cases[] = {{"flat", false}, {"noisy", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint32_t> pixels;
+        for (uint32_t y = 0; y < 48; ++y)
+            for (uint32_t x = 0; x < 64; ++x) {
+                const uint32_t noise = (x * 2654435761u ^ y * 40503u) >> 7;
+                const uint32_t colour = c.noisy ? (noise & 0xFFFFFF) : (x < 32 ? 0x2040A0 : 0xC08020);
+                pixels.push_back(colour | (static_cast<uint32_t>((x + y) * 3 % 256) << 24));
+            }
+        m_Folder.Write("Art/Hero.TGA", MakeTga(64, 48, pixels));
+        SetAge("Art/Hero.TGA", 100);
+        CFrameFilter chain;
+        CFrame built;
+        ASSERT_TRUE(built.Load("Art/", "Hero", &chain, 1, 0));
+        SetAge("Art/Hero.TGA", -100);
+        CFrame cached;
+        ASSERT_TRUE(cached.Load("Art/", "Hero", &chain, 1, 0));
+        ASSERT_EQ(cached.GetWidth(), 64);
+        ASSERT_EQ(cached.GetHeight(), 48);
+        bool allSame = true;
+        bool asDecoded = true;
+        for (int32_t y = 0; y < 48; ++y)
+            for (int32_t x = 0; x < 64; ++x) {
+                allSame = allSame && built.GetPixel(x + built.GetLeft(), y + built.GetTop()) ==
+                                        cached.GetPixel(x + cached.GetLeft(), y + cached.GetTop());
+                asDecoded = asDecoded && cached.GetPixel(x + cached.GetLeft(), y + cached.GetTop()) ==
+                                             pixels[static_cast<size_t>(y * 64 + x)];
+            }
+        EXPECT_TRUE(allSame);
+        // Which form each picture takes: the noisy one only is changed by the cache.
+        EXPECT_EQ(asDecoded, !c.noisy);
+    }
+}

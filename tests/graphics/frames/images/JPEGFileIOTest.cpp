@@ -80,6 +80,27 @@ TEST(JPEGReader, ReadsColourAndGreyImagesAsTwentyFourBitFrames)
     EXPECT_FALSE(ReadJpegFile(missing, "/nonexistent/Channel.jpg", 0));
 }
 
+// 32-bit frames, as the frame cache reads its pictures: the colours of the 24-bit read and alpha 255.
+TEST(JPEGReader, ReadsThirtyTwoBitFramesWithTheColoursOfTwentyFourBits)
+{
+    for (const char* const name : {"colour.jpg", "grey.jpg"}) {
+        SCOPED_TRACE(name);
+        const std::string jpeg = ReadImageFixture(name);
+        CFrame narrow;
+        CFrame wide;
+        ASSERT_TRUE(ReadJpegFromMemory(narrow, AsBytes(jpeg), jpeg.size()));
+        ASSERT_TRUE(ReadJpegFromMemory(wide, AsBytes(jpeg), jpeg.size(), 32));
+        ASSERT_EQ(wide.GetBitDepth(), 32);
+        ASSERT_EQ(wide.GetWidth(), narrow.GetWidth());
+        ASSERT_EQ(wide.GetHeight(), narrow.GetHeight());
+        for (int32_t y = 0; y < wide.GetHeight(); ++y)
+            for (int32_t x = 0; x < wide.GetWidth(); ++x) {
+                ASSERT_EQ(std::memcmp(PixelAt(wide, x, y), PixelAt(narrow, x, y), 3), 0) << x << ", " << y;
+                ASSERT_EQ(PixelAt(wide, x, y)[3], 255);
+            }
+    }
+}
+
 TEST(JPEGReader, RefusesTruncatedAndForeignDataAndLeavesTheFrame)
 {
     const std::string whole = ReadImageFixture("colour.jpg");
@@ -114,6 +135,33 @@ TEST(JPEGWriter, WritesFramesOfEveryDepthThatReadBack)
         CFrame back;
         ASSERT_TRUE(ReadJpegFile(back, path.c_str(), 0));
         ExpectQuarters(back, false);
+    }
+}
+
+// A 32-bit frame's rows are compressed where they are, into the very bytes its 24-bit copy gives.
+TEST(JPEGWriter, WritesThirtyTwoBitRowsAsTheirTwentyFourBitCopy)
+{
+    CFrame wide;
+    ASSERT_NE(wide.Create(40, 24, 32), 0);
+    for (int32_t y = 0; y < 24; ++y)
+        for (int32_t x = 0; x < 40; ++x) {
+            const uint8_t pixel[4] = {static_cast<uint8_t>(x * 6), static_cast<uint8_t>(y * 10),
+                                      static_cast<uint8_t>((x * y) & 0xFF), static_cast<uint8_t>(x + y)};
+            std::memcpy(const_cast<uint8_t*>(PixelAt(wide, x, y)), pixel, 4);
+        }
+    CFrame narrow;
+    ASSERT_TRUE(CopyIntoPlainFrame(wide, 24, narrow));
+    for (const int32_t quality : {65, 90}) {
+        std::string written[2];
+        const CFrame* const frames[2] = {&wide, &narrow};
+        for (int32_t i = 0; i < 2; ++i) {
+            TempFolder temp;
+            const std::string path = temp / "Shot.jpg";
+            ASSERT_TRUE(SaveJpegFile(*frames[i], path.c_str(), quality, 0));
+            written[i] = ReadWholeFile(path);
+        }
+        EXPECT_FALSE(written[0].empty());
+        EXPECT_EQ(written[0], written[1]) << "quality " << quality;
     }
 }
 
