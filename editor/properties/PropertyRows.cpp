@@ -17,6 +17,7 @@
 #include "object/properties/PropertyArrayProperty.h"
 #include "object/properties/StaticTextProperty.h"
 #include "object/properties/TemplateValueProperty.h"
+#include "graphics/blit/shapes/Shape2DProperty.h"
 #include "graphics/frames/colours/ColorProperty.h"
 #include "editor/colours/ColorPropertyEditor.h"
 #include "editor/objects/ObjectEditor.h"
@@ -30,6 +31,7 @@
 #include "editor/properties/PointPropertyEditor.h"
 #include "editor/properties/StaticTextPropertyEditor.h"
 #include "editor/properties/TextPropertyEditor.h"
+#include "editor/shapes/Shape2DPropertyEditor.h"
 
 namespace {
 
@@ -123,6 +125,7 @@ void CreatePropertyEditor(CObjectEditor& editor, const CProperty& property, void
         TryRow<CListPropertyEditor, CListPropertyABC>(editor, property, object, root, label) ||
         TryRow<CPClassInfoPropertyEditor, CPClassInfoProperty>(editor, property, object, root, label) ||
         TryRow<CColorPropertyEditor, CColorProperty>(editor, property, object, root, label) ||
+        TryRow<CShape2DPropertyEditor, CShape2DProperty>(editor, property, object, root, label) ||
         TryRow<CStaticTextPropertyEditor, CStaticTextProperty>(editor, property, object, root, label);
     (void)made;
 }

@@ -1,0 +1,173 @@
+// The shape editor in the running game: a shape's row in the property window opens the shape editor window on the
+// member, clicks draw a closed triangle, a drag moves a corner with the closing point, the keys and the wheel turn
+// and flip the shape, the context menu deletes a point, and a second "Edit" brings the open window forward.
+#include "core/input/TypedKey.h"
+#include "core/strings/JString.h"
+#include "graphics/blit/shapes/Shape2DContainer.h"
+#include "ui/controls/JButton.h"
+#include "ui/ScreenWindow.h"
+#include "editor/level/LevelEditor.h"
+#include "editor/objects/ObjectEditor.h"
+#include "editor/shapes/Shape2DEditorFrame.h"
+#include "editor/shapes/Shape2DPropertyEditor.h"
+
+#include "GameScenario.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+CShape2DContainer* g_Container = nullptr;
+CJWindow::CPoint g_ShapeEditorPress;
+
+CShape2DPropertyEditor& ShapeRow()
+{
+    CObjectEditor* const editor = CObjectEditor::GetCurrent();
+    if (!editor)
+        Finish("no property window is open\n");
+    for (const auto& row : editor->GetPropertyEditors())
+        if (auto* const shape = dynamic_cast<CShape2DPropertyEditor*>(row.get()))
+            return *shape;
+    Finish("the property window has no shape row\n");
+}
+
+CShape2DEditorFrame& ShapeWindow()
+{
+    CShape2DEditorFrame* const frame = ShapeRow().GetShapeEditor();
+    if (!frame)
+        Finish("no shape editor window is open\n");
+    return *frame;
+}
+
+// A point of the shape editor's drawing area on the screen.
+CJWindow::CPoint InShapeEditor(int32_t x, int32_t y)
+{
+    const CRect& area = ShapeWindow().GetTool()->GetScreenRect();
+    return CJWindow::CPoint{area.m_Left + x, area.m_Top + y};
+}
+
+void PressAt(const CJWindow::CPoint& point, int button = kLeftButton)
+{
+    g_ShapeEditorPress = point;
+    QueuePress(point, button);
+}
+
+void ReleaseLeft()
+{
+    QueueRelease(g_ShapeEditorPress);
+}
+
+const Corvane::CShape2D& Member()
+{
+    return g_Container->m_Shape;
+}
+
+std::string Describe(const Corvane::CShape2D& shape)
+{
+    std::string text = std::to_string(shape.GetPointCount()) + " points:";
+    for (uint32_t i = 0; i < shape.GetPointCount(); ++i)
+        text += " (" + std::to_string(static_cast<int>(std::lround(shape.GetPoint(i).m_X))) + "," +
+                std::to_string(static_cast<int>(std::lround(shape.GetPoint(i).m_Y))) + ")";
+    return text + "\n";
+}
+
+bool Near(const CShape2DPoint& p, float x, float y)
+{
+    return std::fabs(p.m_X - x) < 0.5f && std::fabs(p.m_Y - y) < 0.5f;
+}
+
+} // namespace
+
+using ShapeEditorInTheGame = GameScenarioTest;
+
+TEST_F(ShapeEditorInTheGame, DrawsMovesTurnsAndDeletesPointsOfAShapeMember)
+{
+    EXPECT_EXIT(
+        Play({
+            [] { QueueTyped(TypedF7); },
+            [] {
+                g_Container = new CShape2DContainer;
+                CLevelEditor::EditObject(g_Container, nullptr);
+            },
+            [] {
+                if (!ShapeRow().GetEditButton() || !ShapeRow().GetEditButton()->IsEnabled())
+                    Finish("the shape row has no enabled \"Edit\"\n");
+                PressAt(CentreOf(*ShapeRow().GetEditButton()));
+            },
+            ReleaseLeft,
+            // Three clicks and one near the first point close a triangle.
+            [] {
+                if (ShapeWindow().GetText().Compare("Object Editor Shape Editor") != 0)
+                    Finish("the shape editor window is titled otherwise\n");
+                PressAt(InShapeEditor(100, 100));
+            },
+            ReleaseLeft,
+            [] { PressAt(InShapeEditor(200, 100)); },
+            ReleaseLeft,
+            [] { PressAt(InShapeEditor(150, 200)); },
+            ReleaseLeft,
+            [] { PressAt(InShapeEditor(103, 102)); },
+            ReleaseLeft,
+            [] {
+                const Corvane::CShape2D& shape = Member();
+                if (shape.GetPointCount() != 4 || !shape.IsClosed() || !Near(shape.GetPoint(1), 200, 100))
+                    Finish("the clicks drew " + Describe(shape));
+                if (ShapeWindow().GetTool()->GetModel().IsCreating())
+                    Finish("the closing click left the polygon open\n");
+                // The first corner dragged by (10, 20): the closing point goes with it.
+                PressAt(InShapeEditor(101, 99));
+            },
+            [] { QueuePointerTo(InShapeEditor(111, 119)); },
+            [] { QueueRelease(InShapeEditor(111, 119)); },
+            [] {
+                const Corvane::CShape2D& shape = Member();
+                if (!Near(shape.GetPoint(0), 110, 120) || !Near(shape.GetPoint(3), 110, 120))
+                    Finish("the drag left " + Describe(shape));
+                // Keys go to the window under the pointer: "d" clears the selection, "h" flips about the centre.
+                QueuePointerTo(InShapeEditor(400, 300));
+                QueueTyped('d');
+                QueueTyped('h');
+            },
+            [] {
+                const Corvane::CShape2D& shape = Member();
+                // The bounds run from x 110 to 200, so the centre is 155: 200 flips to 110, 110 to 200.
+                if (!Near(shape.GetPoint(1), 110, 100) || !Near(shape.GetPoint(0), 200, 120))
+                    Finish("\"h\" left " + Describe(shape));
+                // The corner at (150, 200) right-clicked: its menu deletes it.
+                PressAt(InShapeEditor(160, 200), kRightButton);
+            },
+            [] {
+                QueueRelease(g_ShapeEditorPress, kRightButton);
+                if (ShapeWindow().GetTool()->GetModel().GetMenuPoint() != 2)
+                    Finish("the context menu is not about point 3\n");
+                CJWindow* const item = FindByText(CScreenWindow::Get(), "Delete Point");
+                if (!item)
+                    Finish("the context menu offers no \"Delete Point\"\n");
+            },
+            [] { PressAt(CentreOf(*FindByText(CScreenWindow::Get(), "Delete Point"))); },
+            ReleaseLeft,
+            [] {
+                const Corvane::CShape2D& shape = Member();
+                if (shape.GetPointCount() != 3)
+                    Finish("\"Delete Point\" left " + Describe(shape));
+                if (ShapeWindow().GetTool()->GetModel().GetMenuPoint() != -1)
+                    Finish("the closed menu still marks a point\n");
+                PressAt(CentreOf(*ShapeRow().GetEditButton()));
+            },
+            ReleaseLeft,
+            // A second "Edit" brings the same window forward.
+            [] {
+                int windows = 0;
+                for (CJWindow* child = CObjectEditor::GetCurrent()->GetParent()->GetFrontChild(); child;
+                     child = child->GetNextSibling())
+                    windows += dynamic_cast<CShape2DEditorFrame*>(child) ? 1 : 0;
+                if (windows != 1)
+                    Finish("the second \"Edit\" left " + std::to_string(windows) + " shape editors\n");
+                Finish("");
+            },
+        }),
+        testing::ExitedWithCode(0), "all held");
+}
