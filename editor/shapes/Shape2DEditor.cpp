@@ -27,16 +27,6 @@ constexpr float kCurveOrderRadius = 10.0f;
 constexpr float kAlignReach = 16.0f;
 constexpr float kDegree = 0.017453292f;
 
-CShape2DPoint Plus(const CShape2DPoint& a, const CShape2DPoint& b)
-{
-    return {a.m_X + b.m_X, a.m_Y + b.m_Y};
-}
-
-CShape2DPoint Minus(const CShape2DPoint& a, const CShape2DPoint& b)
-{
-    return {a.m_X - b.m_X, a.m_Y - b.m_Y};
-}
-
 CColor Rgba(int32_t r, int32_t g, int32_t b)
 {
     CColor color;
@@ -98,7 +88,7 @@ int32_t CShape2DEditor::NearestPoint(const CShape2DPoint& p, float radius, int32
     for (int32_t i = 0; i < count; ++i) {
         if (i == skip || i == skipToo)
             continue;
-        const CShape2DPoint d = Minus(m_Points[static_cast<uint32_t>(i)], p);
+        const CShape2DPoint d = Subtract(m_Points[static_cast<uint32_t>(i)], p);
         const float distance = d.m_X * d.m_X + d.m_Y * d.m_Y;
         if (distance < best) {
             best = distance;
@@ -202,9 +192,9 @@ void CShape2DEditor::FinishPolygon()
 
 bool CShape2DEditor::MouseMove(const CShape2DPoint& p)
 {
-    const CShape2DPoint delta = Minus(p, m_LastPointer);
+    const CShape2DPoint delta = Subtract(p, m_LastPointer);
     m_LastPointer = p;
-    m_Rubber = Minus(p, m_Anchor);
+    m_Rubber = Subtract(p, m_Anchor);
     if (!m_Dragging)
         return false;
     if (delta.m_X != 0.0f || delta.m_Y != 0.0f)
@@ -268,7 +258,7 @@ void CShape2DEditor::MovePoint(uint32_t index, const CShape2DPoint& delta)
     const int32_t segment = FindSegmentOfPoint(static_cast<int32_t>(index), &within);
     const auto follow = [this, &delta](uint32_t control) {
         if (!IsSelected(control))
-            m_Points[control] = Plus(m_Points[control], delta);
+            m_Points[control] = Add(m_Points[control], delta);
     };
     if (segment >= 0 && GetCommand(static_cast<uint32_t>(segment)) == Cubic && within == 2)
         follow(index - 1);
@@ -277,7 +267,7 @@ void CShape2DEditor::MovePoint(uint32_t index, const CShape2DPoint& delta)
     if (endsItsSegment && static_cast<uint32_t>(segment) + 1 < GetCommandCount() &&
         GetCommand(static_cast<uint32_t>(segment) + 1) == Cubic && index + 1 < count)
         follow(index + 1);
-    m_Points[index] = Plus(m_Points[index], delta);
+    m_Points[index] = Add(m_Points[index], delta);
     if (wasClosed) {
         const uint32_t last = count - 1;
         if (index == 0 && !IsSelected(last))
@@ -455,7 +445,7 @@ CShape2DPoint CShape2DEditor::GetCentre() const
 void CShape2DEditor::TransformAll(float xx, float xy, float yx, float yy, const CShape2DPoint& about)
 {
     for (uint32_t i = 0; i < GetPointCount(); ++i) {
-        const CShape2DPoint d = Minus(m_Points[i], about);
+        const CShape2DPoint d = Subtract(m_Points[i], about);
         m_Points[i] = {about.m_X + d.m_X * xx + d.m_Y * xy, about.m_Y + d.m_X * yx + d.m_Y * yy};
     }
 }
@@ -468,9 +458,9 @@ void CShape2DEditor::ScaleAll(float factor)
 
 void CShape2DEditor::CentreAt(const CShape2DPoint& centre)
 {
-    const CShape2DPoint shift = Minus(centre, GetCentre());
+    const CShape2DPoint shift = Subtract(centre, GetCentre());
     for (uint32_t i = 0; i < GetPointCount(); ++i)
-        m_Points[i] = Plus(m_Points[i], shift);
+        m_Points[i] = Add(m_Points[i], shift);
     Store();
 }
 
@@ -578,7 +568,7 @@ void CShape2DEditor::Draw(CFrameInterface& frame, const CShape2DPoint& offset, f
                        static_cast<int32_t>(std::floor(b.m_X)), static_cast<int32_t>(std::floor(b.m_Y)), color);
     };
     if (m_Creating)
-        line(place(m_Anchor), place(Plus(m_Anchor, m_Rubber)), Rgba(200, 200, 200));
+        line(place(m_Anchor), place(Add(m_Anchor, m_Rubber)), Rgba(200, 200, 200));
 
     const CColor green = Rgba(0, 255, 0);
     const CColor yellow = Rgba(255, 255, 0);
@@ -627,7 +617,7 @@ void CShape2DEditor::Draw(CFrameInterface& frame, const CShape2DPoint& offset, f
         }
         for (const CShape2DPoint step : {CShape2DPoint{0, 0}, CShape2DPoint{1, 0}, CShape2DPoint{0, 1},
                                          CShape2DPoint{1, 1}}) {
-            const CShape2DPoint at = place(Plus(p, step));
+            const CShape2DPoint at = place(Add(p, step));
             frame.SetPixel(static_cast<int32_t>(std::floor(at.m_X)), static_cast<int32_t>(std::floor(at.m_Y)),
                            color);
         }

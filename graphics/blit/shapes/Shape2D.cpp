@@ -13,16 +13,6 @@ namespace {
 constexpr float kNoDistanceLimit = 8999999488.0f;
 constexpr int32_t kCurveChords = 100;
 
-CShape2DPoint Add(const CShape2DPoint& a, const CShape2DPoint& b)
-{
-    return {a.m_X + b.m_X, a.m_Y + b.m_Y};
-}
-
-CShape2DPoint Subtract(const CShape2DPoint& a, const CShape2DPoint& b)
-{
-    return {a.m_X - b.m_X, a.m_Y - b.m_Y};
-}
-
 CShape2DPoint Scale(const CShape2DPoint& a, float factor)
 {
     return {a.m_X * factor, a.m_Y * factor};

@@ -17,6 +17,16 @@ struct CShape2DPoint {
     bool operator==(const CShape2DPoint&) const = default;
 };
 
+inline CShape2DPoint Add(const CShape2DPoint& a, const CShape2DPoint& b)
+{
+    return {a.m_X + b.m_X, a.m_Y + b.m_Y};
+}
+
+inline CShape2DPoint Subtract(const CShape2DPoint& a, const CShape2DPoint& b)
+{
+    return {a.m_X - b.m_X, a.m_Y - b.m_Y};
+}
+
 // One segment of a shape as the queries see it. Fields the segment's kind does not use keep what they held.
 struct CShape2DSegment {
     int32_t m_Type = 0;
