@@ -1,5 +1,6 @@
 #include "editor/properties/ListPropertyEditor.h"
 
+#include "core/files/FileListList.h"
 #include "core/files/PathRoutines.h"
 #include "core/lists/DirectoryTree.h"
 #include "core/lists/VirtualArray.h"
@@ -14,6 +15,7 @@
 #include "ui/ScreenWindow.h"
 #include "object/history/EditHistory.h"
 #include "editor/level/LevelEditor.h"
+#include "editor/browsers/ImageBrowserFrameWindow.h"
 
 #include <cstring>
 
@@ -36,6 +38,22 @@ CListPropertyEditor::~CListPropertyEditor()
 {
     if (CJWindow* const dialog = m_Dialog.Get())
         dialog->Destroy();
+    // The browser's "Select" calls back into the row.
+    if (CJWindow* const browser = m_Browser.Get())
+        browser->Destroy();
+}
+
+CImageBrowserFrameWindow* CListPropertyEditor::GetBrowser() const
+{
+    return static_cast<CImageBrowserFrameWindow*>(m_Browser.Get());
+}
+
+bool CListPropertyEditor::CanBrowse() const
+{
+    CVirtualArray* const list = GetList();
+    auto* const fileList = dynamic_cast<CFileBackedList*>(list);
+    const CFileListListItem* const entry = fileList ? GetFileListList().FindEntryByObject(fileList) : nullptr;
+    return entry && entry->m_BrowserItemFactory && list->GetDirectoryTree() && m_List.GetListOption() == 0;
 }
 
 CVirtualArray* CListPropertyEditor::GetList() const
@@ -61,6 +79,11 @@ void CListPropertyEditor::CreateControls(bool enabled)
     if (list->HasItemAction()) {
         m_ActionButton = new CJButton(pane, list->GetItemActionName());
         pane->AddChild(m_ActionButton, CJWindow::PlaceRightOfPrevious);
+    }
+    if (CanBrowse()) {
+        m_BrowseButton = new CJButton(pane, "Browse");
+        m_BrowseButton->SetEnabled(enabled);
+        pane->AddChild(m_BrowseButton, CJWindow::PlaceRightOfPrevious);
     }
     m_NewFileOptions.reset(list->CreateNewItemOptions());
     if (m_NewFileOptions && m_ShowCreate && GetGameOptionsService().Get().IsOptionEnabled("Create New Asset")) {
@@ -115,6 +138,10 @@ bool CListPropertyEditor::OnControlCommand(CJWindow* window, int32_t code)
             CObject* const element = list->GetItemObjectForEditing(index);
             CLevelEditor::EditObject(element, element);
         }
+        return true;
+    }
+    if (window == m_BrowseButton) {
+        OpenBrowser();
         return true;
     }
     if (window == m_ActionButton) {
@@ -174,6 +201,35 @@ void CListPropertyEditor::OpenNewFileDialog(bool duplicate)
     root->AddModalWindow(dialog, CJWindow::PlaceCentred);
 }
 
+void CListPropertyEditor::OpenBrowser()
+{
+    CScreenWindow* const root = CScreenWindow::Get();
+    if (!root || !CanBrowse() || m_Browser.Get())
+        return;
+    CVirtualArray* const list = GetList();
+    CJString title(GetFileListList().FindEntryByObject(dynamic_cast<CFileBackedList*>(list))->m_Name);
+    title += " Browser";
+    auto* const browser = new CImageBrowserFrameWindow(
+        root, title, CImageBrowserFrameWindow::ModePlain, "Select",
+        new CObjectFunctionCommand<CListPropertyEditor>(this, &CListPropertyEditor::ChooseFromBrowser), list);
+    m_Browser.Set(browser);
+    root->AddModalWindow(browser, CJWindow::PlaceKeepRect);
+    const int32_t index = m_List.GetIndex(GetObjectData());
+    if (index >= 0)
+        browser->SelectItem(index);
+}
+
+void CListPropertyEditor::ChooseFromBrowser()
+{
+    CImageBrowserFrameWindow* const browser = GetBrowser();
+    m_Browser.Set(nullptr);
+    if (!browser || !m_ComboBox)
+        return;
+    const int32_t chosen = browser->GetSelectedItem();
+    m_ComboBox->SelectItemByData(chosen, true);
+    Choose(chosen);
+}
+
 void CListPropertyEditor::CreateFromDialog()
 {
     CVirtualArray* const list = GetList();
@@ -195,6 +251,8 @@ void CListPropertyEditor::SetEnabled(bool enabled)
 {
     if (m_ComboBox)
         m_ComboBox->SetEnabled(enabled);
+    if (m_BrowseButton)
+        m_BrowseButton->SetEnabled(enabled);
 }
 
 void CListPropertyEditor::Refresh()

@@ -7,6 +7,7 @@
 #include <memory>
 
 class CJButton;
+class CImageBrowserFrameWindow;
 class CJComboBox;
 class CListPropertyABC;
 class CNewFileOptions;
@@ -30,6 +31,9 @@ public:
     CJComboBox* GetComboBox() const { return m_ComboBox; }
     CJButton* GetNewButton() const { return m_NewButton; }
     CJButton* GetDuplicateButton() const { return m_DuplicateButton; }
+    CJButton* GetBrowseButton() const { return m_BrowseButton; }
+    // The open image browser, or null.
+    CImageBrowserFrameWindow* GetBrowser() const;
     // The open new-file dialog, or null.
     CJWindow* GetNewFileDialog() const { return m_Dialog.Get(); }
 
@@ -40,6 +44,12 @@ private:
     void OpenNewFileDialog(bool duplicate);
     // The dialog's completion: the list makes the entry, which the member then chooses.
     void CreateFromDialog();
+    // Whether the list's entries can be browsed as thumbnails: it is a registered library with a folder tree, and
+    // the property passes no option value to it.
+    bool CanBrowse() const;
+    void OpenBrowser();
+    // The browser's "Select": its entry becomes the member's choice, as though the combo box chose it.
+    void ChooseFromBrowser();
 
     const CListPropertyABC& m_List;
     CJComboBox* m_ComboBox = nullptr;
@@ -47,6 +57,8 @@ private:
     CJButton* m_ActionButton = nullptr;
     CJButton* m_NewButton = nullptr;
     CJButton* m_DuplicateButton = nullptr;
+    CJButton* m_BrowseButton = nullptr;
+    CJWindowPointer m_Browser;
     std::unique_ptr<CNewFileOptions> m_NewFileOptions;
     CJWindowPointer m_Dialog;
     bool m_RebuildOnChange;
