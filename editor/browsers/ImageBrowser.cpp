@@ -1,6 +1,5 @@
 #include "editor/browsers/ImageBrowser.h"
 
-#include "core/input/KeyboardState.h"
 #include "core/lists/VirtualArray.h"
 #include "core/lists/VirtualTree.h"
 #include "core/messages/GamePlugIn.h"
@@ -38,10 +37,6 @@ constexpr int32_t kKeyLeft = 11;
 constexpr int32_t kKeyRight = 12;
 constexpr int32_t kKeyEnter = 13;
 constexpr int32_t kKeyContextMenu = 18;
-constexpr int32_t kLeftCtrl = 29;
-constexpr int32_t kRightCtrl = 285;
-constexpr int32_t kLeftAlt = 56;
-constexpr int32_t kRightAlt = 312;
 
 CFont* FindBrowserFont(const char* name)
 {
