@@ -31,18 +31,27 @@
 #include "game/shop/backgrounds/BackgroundStyleSheet.h"
 #include "game/shop/backgrounds/PokeAudio.h"
 #include "game/shop/backgrounds/Scenery.h"
+#include "game/shop/customers/Customer.h"
 #include "game/shop/customers/CustomerOptions.h"
 #include "game/shop/customers/CustomerStyleSheet.h"
+#include "game/shop/floor/UpgradableSpriteAI.h"
 #include "game/shop/goods/Character.h"
 #include "game/shop/goods/Item.h"
 #include "game/shop/goods/ItemType.h"
 #include "game/shop/goods/Outfit.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/shop/level/LevelPlayStats.h"
+#include "game/shop/microgames/MicroGame.h"
 #include "game/shop/periods/Period.h"
+#include "game/shop/stations/Station.h"
+#include "game/shop/stations/StationOptions.h"
 #include "game/shop/stations/StationType.h"
+#include "game/shop/stations/StationUpgrade.h"
 #include "game/shop/tiles/Tile.h"
 #include "game/shop/tiles/TileStyleSheet.h"
+#include "game/shop/workers/PlayerCharacter.h"
+#include "game/shop/workers/PlayerCharacterUpgrade.h"
+#include "game/shop/workers/Worker.h"
 #include "game/shop/workers/WorkerStyleSheet.h"
 
 void RegisterShopAndProgressionClasses()
@@ -51,8 +60,11 @@ void RegisterShopAndProgressionClasses()
     RegisterClass(&CBackgroundStyleSheet::SGetClassInfo);
     RegisterClass(&CScenery::SGetClassInfo);
     // shop/customers/
+    RegisterClass(&CCustomer::SGetClassInfo);
     RegisterClass(&CCustomerOptions::SGetClassInfo);
     RegisterClass(&CCustomerStyleSheet::SGetClassInfo);
+    // shop/floor/
+    RegisterClass(&CUpgradableSpriteAI::SGetClassInfo);
     // shop/goods/
     RegisterClass(&CCharacter::SGetClassInfo);
     RegisterClass(&CItem::SGetClassInfo);
@@ -61,14 +73,22 @@ void RegisterShopAndProgressionClasses()
     // shop/level/
     RegisterClass(&CLevelOptions::SGetClassInfo);
     RegisterClass(&CLevelPlayStats::SGetClassInfo);
+    // shop/microgames/
+    RegisterClass(&CMicroGame::SGetClassInfo);
     // shop/periods/
     RegisterClass(&CPeriod::SGetClassInfo);
     // shop/stations/
+    RegisterClass(&CStation::SGetClassInfo);
+    RegisterClass(&CStationOptions::SGetClassInfo);
     RegisterClass(&CStationType::SGetClassInfo);
+    RegisterClass(&CStationUpgrade::SGetClassInfo);
     // shop/tiles/
     RegisterClass(&CTile::SGetClassInfo);
     RegisterClass(&CTileStyleSheet::SGetClassInfo);
     // shop/workers/
+    RegisterClass(&CPlayerCharacter::SGetClassInfo);
+    RegisterClass(&CPlayerCharacterUpgrade::SGetClassInfo);
+    RegisterClass(&CWorker::SGetClassInfo);
     RegisterClass(&CWorkerStyleSheet::SGetClassInfo);
     // progression/levels/
     RegisterClass(&CLevelSet::SGetClassInfo);

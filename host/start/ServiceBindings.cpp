@@ -37,6 +37,7 @@
 #include "game/shop/services/LevelSetService.h"
 #include "game/shop/services/MicroGamesService.h"
 #include "game/shop/services/StationsService.h"
+#include "game/shop/ShopFloorForGame.h"
 #include "game/shop/ShopForGame.h"
 #include "game/progression/levels/LevelFlowForGame.h"
 #include "game/progression/levels/LevelSetForGame.h"
@@ -52,8 +53,6 @@
 const std::vector<CAwaitedService>& GetServicesAwaitingTheirOwners()
 {
     static const std::vector<CAwaitedService> awaited = {
-        {&GetCustomerArrivalService(), "the customers and their arrival"},
-        {&GetStationsService(), "the shop floor's stations"},
         {&GetMicroGamesService(), "the micro-games"},
         {&GetAdviceService(), "the advice"},
         {&GetDebugWordsService(), "the hidden debug mode"},
@@ -80,6 +79,8 @@ void BindServices()
 
     // The shop floor and the progression serve the game object.
     GetShopService().Bind(GetShopForGame());
+    GetCustomerArrivalService().Bind(GetCustomerArrivalForGame());
+    GetStationsService().Bind(GetStationsForGame());
     GetPlayerStatisticsService().Bind(GetPlayerStatisticsForGame());
     GetIllegalMovesService().Bind(GetIllegalMoveDisplay());
     GetMusicService().Bind(GetMusicPlayerForGame());

@@ -113,6 +113,14 @@ public:
     CLevelPlayStats& GetPlayStats();
     // Customer style sheet indices still to be sent, the next one last.
     std::vector<int32_t>& GetCustomerDeck() { return m_CustomerDeck; }
+    // The deck of customer styles (in LevelOptionsDeck.cpp): the whitelist, else the period's customers less the
+    // blacklist, shuffled with the logic generator.
+    void RefillCustomerDeck();
+    // The first style in the deck no customer on the floor has (else the first), taken out of the deck; the deck
+    // is refilled when empty. -1 when even a refill leaves it empty.
+    int32_t TakeNextCustomerStyle();
+    // The first deck position whose style no customer of layer "Customers" has; -1 when all are on the floor.
+    int32_t FindStyleNotOnFloor() const;
 
     CJString m_DisplayName;
     int32_t m_Period = 0;

@@ -5,9 +5,11 @@
 #include "object/properties/FPointProperty.h"
 #include "object/properties/JStringProperty.h"
 #include "object/properties/ListProperty.h"
+#include "object/properties/PObjectProperty.h"
 #include "object/properties/PointProperty.h"
 #include "object/properties/TemplateValueProperty.h"
 #include "game/framework/ContentChoice.h"
+#include "game/shop/microgames/MicroGame.h"
 #include "game/progression/upgrades/UpgradeSlot.h"
 
 namespace {
@@ -39,6 +41,8 @@ void RegisterStationType(CClassInfo* classInfo)
             TATTERLY_MEMBER(CStationType, m_AutomaticlyMoveCustomerToStation), false);
     AddFlag(classInfo, "Can Be Done When Returns Are Full",
             TATTERLY_MEMBER(CStationType, m_CanBeDoneWhenReturnsAreFull), false, kPropertyHidden);
+    classInfo->AddProperty(new CPObjectProperty("Micro Game", TATTERLY_MEMBER(CStationType, m_MicroGame),
+                                                CMicroGame::SGetClassInfo(), kPropertyListed, nullptr, nullptr));
     classInfo->AddProperty(NewUpgradeSlotChoice("Upgrade Slot", TATTERLY_MEMBER(CStationType, m_UpgradeSlot)));
     classInfo->AddProperty(
         NewUpgradeSlotChoice("Assistant Upgrade Slot", TATTERLY_MEMBER(CStationType, m_AssistantUpgradeSlot)));

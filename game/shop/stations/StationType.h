@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class CCustomer;
+class CMicroGame;
 
 // One kind of station on the shop floor (the waiting chair, the measuring stand, the cash register...): how long
 // its service takes, what it earns, where the customer and the worker stand, and the rules customers and workers
@@ -35,6 +36,8 @@ public:
     float m_TimeToServiceCustomer = 2.0f;
     bool m_AutomaticlyMoveCustomerToStation = false;
     bool m_CanBeDoneWhenReturnsAreFull = false;
+    // Owned; the prototype of the game played here, null for plain work.
+    CMicroGame* m_MicroGame = nullptr;
     // Indices in the upgrade-slot library; 0 is none. A type with an upgrade slot has stations only where the
     // player bought them; the assistant slot holds this type's assistant.
     int32_t m_UpgradeSlot = 0;

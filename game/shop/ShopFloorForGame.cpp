@@ -1,0 +1,62 @@
+#include "game/shop/ShopFloorForGame.h"
+
+#include "game/framework/services/CustomerArrivalService.h"
+#include "game/shop/customers/Customer.h"
+#include "game/shop/customers/CustomerArrival.h"
+#include "game/shop/level/LevelOptions.h"
+#include "game/shop/services/StationsService.h"
+#include "game/shop/stations/Station.h"
+#include "game/shop/workers/PlayerCharacter.h"
+
+namespace {
+
+class CCustomerArrivalForGame final : public CCustomerArrivalService {
+public:
+    void Update(float) override { UpdateCustomerArrivals(m_LastPerfectlyServed); }
+
+private:
+    // Only compared with: that customer may be gone by the next request.
+    const CCustomer* m_LastPerfectlyServed = nullptr;
+};
+
+class CStationsForGame final : public CStationsService {
+public:
+    bool HasVisibleStationOfType(int32_t stationType) const override
+    {
+        return CStation::FindByType(stationType) != nullptr;
+    }
+
+    // The returns station and its rewards are not part of this shop: none is ever achieved.
+    bool IsFirstReturnRewardAchieved() const override { return false; }
+    bool IsSecondReturnRewardAchieved() const override { return false; }
+    // With no returns game to finish first, the end of the level counts down at once, so a level whose floor
+    // names a returns station still ends.
+    void BeginReturnRewards() override
+    {
+        if (CLevelOptions* const level = CLevelOptions::GetCurrent())
+            level->StartEndOfLevelCountdown();
+    }
+
+    void CancelPlayerCharacterQueue() override
+    {
+        if (CPlayerCharacter* const player = FindPlayerCharacter())
+            player->CancelQueue();
+    }
+
+    // Pacifiers are not part of this shop: no carried sprite is one.
+    bool DropPacifier(CSprite&) override { return false; }
+};
+
+} // namespace
+
+CCustomerArrivalService& GetCustomerArrivalForGame()
+{
+    static CCustomerArrivalForGame arrival;
+    return arrival;
+}
+
+CStationsService& GetStationsForGame()
+{
+    static CStationsForGame stations;
+    return stations;
+}

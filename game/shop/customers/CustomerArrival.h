@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+class CCustomer;
+class CJString;
+
+// When the next customer comes into the shop and who it is: the per-step arrival of the running level (while no
+// window pauses the shop), the scripted and dealt customer styles, the rushed choice, the wish and the extra stations
+// that keep the level's mean number of stations per customer.
+
+// One step of arrivals; nothing without a running level. `lastPerfectlyServed` is the customer the debug mode's
+// perfect play treated last, kept by the caller between steps and only compared with.
+void UpdateCustomerArrivals(const CCustomer*& lastPerfectlyServed);
+// A new customer in the first free waiting chair, named `scriptingName` (else "Customer<n>"); null when no chair is
+// free or no style is left to send.
+CCustomer* SpawnCustomer(const CJString& scriptingName, bool forceRushed);
+// The customer's extra stations: types it visits beyond its wish, while the level's mean stays below its aim.
+void ChooseExtraStations(CCustomer& customer);

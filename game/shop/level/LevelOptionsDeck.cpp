@@ -1,0 +1,66 @@
+// The customer deck of the running level: which customer styles are still to come.
+#include "game/shop/level/LevelOptions.h"
+
+#include "core/math/Random.h"
+#include "game/framework/playfield/CurrentPlayfield.h"
+#include "game/framework/playfield/Playfield.h"
+#include "game/framework/sprites/Sprite.h"
+#include "game/shop/customers/Customer.h"
+#include "game/shop/periods/Period.h"
+
+#include <algorithm>
+#include <utility>
+
+void CLevelOptions::RefillCustomerDeck()
+{
+    m_CustomerDeck.clear();
+    if (m_CustomerStylesWhitelist.GetCount() > 0) {
+        for (int32_t i = 0; i < m_CustomerStylesWhitelist.GetCount(); ++i)
+            m_CustomerDeck.push_back(m_CustomerStylesWhitelist[i]);
+    } else {
+        CObjectArrayTemplate<CPeriod>& periods = *GetPeriodArray();
+        const CPeriod* const period =
+            m_Period >= 0 && m_Period < static_cast<int32_t>(periods.GetCount()) ? periods.GetAt(m_Period) : nullptr;
+        for (int32_t i = 0; period && i < period->m_CustomerStyles.GetCount(); ++i) {
+            const int32_t style = period->m_CustomerStyles[i];
+            bool blocked = false;
+            for (int32_t j = 0; j < m_CustomerStylesBlacklist.GetCount() && !blocked; ++j)
+                blocked = m_CustomerStylesBlacklist[j] == style;
+            if (!blocked)
+                m_CustomerDeck.push_back(style);
+        }
+    }
+    const auto count = static_cast<uint32_t>(m_CustomerDeck.size());
+    for (uint32_t i = 0; i < count; ++i)
+        std::swap(m_CustomerDeck[i], m_CustomerDeck[GetLogicRandom().Next(count)]);
+}
+
+int32_t CLevelOptions::FindStyleNotOnFloor() const
+{
+    CPlayfield* const playfield = GetCurrentPlayfield();
+    const CPlayfieldLayer* const layer = playfield ? playfield->FindLayer("Customers") : nullptr;
+    const CSpriteList* const sprites = layer ? &layer->GetSprites() : nullptr;
+    for (size_t position = 0; position < m_CustomerDeck.size(); ++position) {
+        bool onFloor = false;
+        for (int32_t i = 0; sprites && i < sprites->GetCount() && !onFloor; ++i) {
+            const auto* const customer = sprites->At(i) ? dynamic_cast<const CCustomer*>(sprites->At(i)->GetAI()) : nullptr;
+            onFloor = customer && customer->m_CustomerStyleSheet == m_CustomerDeck[position];
+        }
+        if (!onFloor)
+            return static_cast<int32_t>(position);
+    }
+    return -1;
+}
+
+int32_t CLevelOptions::TakeNextCustomerStyle()
+{
+    if (m_CustomerDeck.empty())
+        RefillCustomerDeck();
+    // A level whose whitelist and period give no style has nobody left to send.
+    if (m_CustomerDeck.empty())
+        return -1;
+    const int32_t position = std::max(FindStyleNotOnFloor(), 0);
+    const int32_t style = m_CustomerDeck[static_cast<size_t>(position)];
+    m_CustomerDeck.erase(m_CustomerDeck.begin() + position);
+    return style;
+}
