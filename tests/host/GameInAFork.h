@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -48,6 +49,24 @@ inline void QueueClockStep(uint32_t ms)
     platform::Message step = MakeMessage(platform::MessageKind::AdvanceClock);
     step.milliseconds = ms;
     platform::QueueHeadlessMessage(step);
+}
+
+// A mouse message for the game's queue: a move, a press or a release at (x, y) with the buttons held after it.
+inline void QueueMouse(platform::MessageKind kind, int x, int y, uint32_t buttons)
+{
+    platform::Message message = MakeMessage(kind);
+    message.x = x;
+    message.y = y;
+    message.button = 0;
+    message.buttons = buttons;
+    platform::QueueHeadlessMessage(message);
+}
+
+// Ends a play in the forked game with the reason on standard error, which the death test shows.
+[[noreturn]] inline void FailPlay(const char* what)
+{
+    std::fprintf(stderr, "%s\n", what);
+    std::exit(3);
 }
 
 // Runs StartGame in the calling (forked) process and turns its return value into the exit code.

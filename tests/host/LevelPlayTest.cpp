@@ -31,23 +31,6 @@
 
 namespace {
 
-[[noreturn]] void FailPlay(const char* what)
-{
-    std::fprintf(stderr, "%s\n", what);
-    std::exit(3);
-}
-
-void QueueMouse(platform::MessageKind kind, int x, int y, uint32_t buttons)
-{
-    platform::Message message;
-    message.kind = kind;
-    message.x = x;
-    message.y = y;
-    message.button = 0;
-    message.buttons = buttons;
-    platform::QueueHeadlessMessage(message);
-}
-
 void QueueClick(int x, int y)
 {
     QueueMouse(platform::MessageKind::MouseMove, x, y, 0);
@@ -94,6 +77,8 @@ void PlayFirstLevel()
     CLevelOptions* const level = GetCurrentLevelHolder().GetLevel();
     switch (s_Stage) {
     case kBegin:
+        // The pump also runs while the level loads its pictures: the stage moves on first.
+        s_Stage = kPoke;
         // Straight from start-up, as Play on the main menu would: the menu goes and the first level begins.
         GetGameScreensService().Get().Close(EGameWindow::MainMenu);
         GetGame()->StartFirstLevel();
@@ -102,8 +87,9 @@ void PlayFirstLevel()
             FailPlay("the first level is not held");
         if (!GetCurrentLevelTimer())
             FailPlay("the level starts without its timer on the HUD");
+        // The play stands in for the customers, so the shop floor sends none of its own.
+        CLevelOptions::GetCurrent()->m_CustomerSpawningDisabled = true;
         QueueClick(230, 450);
-        s_Stage = kPoke;
         break;
     case kPoke:
         if (!IsPoking("Dress Form"))

@@ -16,6 +16,7 @@
 #include "game/framework/display/ScoreBalloonAI.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
+#include "game/framework/services/IllegalMovesService.h"
 #include "game/framework/plugins/motion/SpritePlugInMoveToPoint.h"
 #include "game/framework/sprites/DraggedSprite.h"
 #include "game/framework/sprites/Sprite.h"
@@ -600,7 +601,14 @@ CCustomer* FindCustomerWantingStationType(int32_t stationType)
 void DropCustomerAtPoint(CCustomer& customer, int32_t x, int32_t y)
 {
     CStation* const station = CStation::FindNearest(static_cast<float>(x), static_cast<float>(y));
-    if (station && station->AcceptCustomer(&customer, 0.0f))
+    if (!station)
+        return;
+    if (station->AcceptCustomer(&customer, 0.0f)) {
         if (CLevelOptions* const level = CLevelOptions::GetCurrent())
             level->m_PlayerInteractionStarted = true;
+        return;
+    }
+    // Dropped back where it stands, the customer stays without a word; elsewhere the player learns why not.
+    if (station != customer.GetStation())
+        GetIllegalMovesService().Get().Show(station->IsTaken(&customer) ? "StationTaken" : "WrongStationForCustomer");
 }

@@ -360,9 +360,15 @@ void CPlayerCharacter::UpdateWorking()
     if (station->GetServiceTime() > GetWorkMultiplier() * m_TimeSpentInState)
         return;
     SetStateAndRestartTime(kIdle);
-    if (CCustomer* const customer = station->GetCustomer())
-        customer->OnServiceFinished();
     const CStationType* const type = station->GetStationType();
+    if (CCustomer* const customer = station->GetCustomer()) {
+        // Plain work (no micro-game dressed the customer) puts on what the customer wanted from this station.
+        const CMicroGame* const game = type ? type->m_MicroGame : nullptr;
+        const int32_t level = GetLevelSetService().Get().GetCurrentLevelIndex();
+        if (!game || level < 0 || static_cast<uint32_t>(level) < game->m_MinimumLevel)
+            customer->PutOnStationItems(station->m_StationType);
+        customer->OnServiceFinished();
+    }
     if (type && type->IsCashRegister())
         m_PlayerCharacterState = kWaitingForMoreCustomers;
     else

@@ -1,0 +1,234 @@
+// The road of one request end to end: StartGame on the headless back ends, the first level begun, a customer arriving
+// in a waiting chair with its wish, the player's mouse pressing on it, carrying it, dropping it on a station it does
+// not want (refused, with the message that says why) and then on the station it wants, and the shopkeeper called
+// there walking over and serving it.
+#include "core/strings/JString.h"
+#include "game/framework/Game.h"
+#include "game/framework/playfield/CurrentPlayfield.h"
+#include "game/framework/playfield/Playfield.h"
+#include "game/framework/sprites/DraggedSprite.h"
+#include "game/framework/sprites/Sprite.h"
+#include "game/shop/customers/Customer.h"
+#include "game/shop/goods/Outfit.h"
+#include "game/shop/level/CurrentLevel.h"
+#include "game/shop/level/LevelOptions.h"
+#include "game/shop/stations/Station.h"
+#include "game/shop/stations/StationType.h"
+#include "game/shop/workers/PlayerCharacter.h"
+#include "game/progression/messages/IllegalMoveDisplay.h"
+
+#include "GameInAFork.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+void QueueMouseAt(platform::MessageKind kind, float x, float y, uint32_t buttons)
+{
+    QueueMouse(kind, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), buttons);
+}
+
+void QueuePress(const CFPoint& at)
+{
+    QueueMouseAt(platform::MessageKind::MouseMove, at.m_X, at.m_Y, 0);
+    QueueMouseAt(platform::MessageKind::ButtonDown, at.m_X, at.m_Y, platform::kButtonLeft);
+}
+
+// Carries what is held to the point in two moves, as a hand does, and lets go there.
+void QueueCarryAndRelease(const CFPoint& from, const CFPoint& to)
+{
+    QueueMouseAt(platform::MessageKind::MouseMove, (from.m_X + to.m_X) / 2, (from.m_Y + to.m_Y) / 2,
+               platform::kButtonLeft);
+    QueueMouseAt(platform::MessageKind::MouseMove, to.m_X, to.m_Y, platform::kButtonLeft);
+    QueueMouseAt(platform::MessageKind::ButtonUp, to.m_X, to.m_Y, 0);
+}
+
+CCustomer* FindCustomerNamed(const char* name)
+{
+    CSprite* const sprite = GetCurrentPlayfield() ? GetCurrentPlayfield()->FindSpriteByName(name) : nullptr;
+    return sprite ? dynamic_cast<CCustomer*>(sprite->GetAI()) : nullptr;
+}
+
+const char* StationTypeName(int32_t type)
+{
+    return GetStationTypeArray()->GetAt(type)->m_Name.GetText();
+}
+
+// A station of the floor of another type than the customer wants, and no waiting chair.
+CStation* FindOtherServiceStation(int32_t wanted)
+{
+    CSprite* const sprite = GetCurrentPlayfield()->FindSpriteIf([wanted](CSprite& candidate) {
+        const auto* const station = dynamic_cast<const CStation*>(candidate.GetAI());
+        return station && station->m_StationType != wanted &&
+               std::strcmp(StationTypeName(station->m_StationType), "Waiting") != 0;
+    });
+    return sprite ? static_cast<CStation*>(sprite->GetAI()) : nullptr;
+}
+
+struct CRoad {
+    CCustomer* customer = nullptr;
+    CStation* chair = nullptr;
+    CStation* wanted = nullptr;
+    CStation* other = nullptr;
+    int32_t wantedType = 0;
+};
+
+// Queued input reaches the game in the pass after it is queued and the shop floor in the update after that: an
+// outcome is awaited for a few passes before it counts as missing.
+bool StillAwaiting(bool reached, int& passesWaited)
+{
+    if (reached) {
+        passesWaited = 0;
+        return false;
+    }
+    return ++passesWaited < 6;
+}
+
+// The play, one pass at a time.
+void PlayOneRequest()
+{
+    enum EStage { kBegin, kAwaitCustomer, kPickedUp, kRefused, kPickedUpAgain, kDropped, kServed, kDone };
+    static EStage s_Stage = kBegin;
+    static int s_Passes = 0;
+    static CRoad s_Road;
+    static int s_Waited = 0;
+    if (++s_Passes > 1500)
+        FailPlay("the request never came to its end");
+    CRoad& road = s_Road;
+    switch (s_Stage) {
+    case kBegin:
+        // The pump also runs while the level loads its pictures: the stage moves on first.
+        s_Stage = kAwaitCustomer;
+        GetGame()->StartFirstLevel();
+        if (!GetCurrentLevelHolder().GetLevel() || !FindPlayerCharacter())
+            FailPlay("the first level begins without its shopkeeper");
+        break;
+    case kAwaitCustomer: {
+        road.customer = FindCustomerNamed("Customer1");
+        // Seated once the slide into the chair is over and the customer has chosen where to go.
+        if (!road.customer || road.customer->m_MoverPlugIn || road.customer->GetSecondsInState() <= 0.0f)
+            break;
+        road.chair = road.customer->GetStation();
+        if (!road.chair || std::strcmp(StationTypeName(road.chair->m_StationType), "Waiting") != 0 ||
+            road.chair->GetCustomer() != road.customer)
+            FailPlay("the first customer does not sit in a waiting chair");
+        if (road.customer->m_CustomerState != CCustomer::kWantToGoToStation || road.customer->m_Hearts <= 0.0f ||
+            road.customer->m_OutfitWanted->GetCount() == 0)
+            FailPlay("the first customer arrives without a wish or hearts");
+        road.wantedType = road.customer->m_WantsToGoToStation;
+        road.wanted = CStation::FindByType(road.wantedType);
+        road.other = FindOtherServiceStation(road.wantedType);
+        if (!road.wanted || !road.other)
+            FailPlay("the customer wants a station the floor does not have");
+        std::fprintf(stderr, "Customer1 sits in a waiting chair and wants the %s\n", StationTypeName(road.wantedType));
+        QueuePress(road.customer->GetOwner()->GetPosition());
+        s_Stage = kPickedUp;
+        break;
+    }
+    case kPickedUp:
+        if (StillAwaiting(GetDraggedSprite() == road.customer->GetOwner(), s_Waited))
+            break;
+        if (GetDraggedSprite() != road.customer->GetOwner())
+            FailPlay("a press on the waiting customer does not pick it up");
+        std::fprintf(stderr, "the press picks the customer up\n");
+        QueueCarryAndRelease(road.customer->GetOwner()->GetPosition(), road.other->GetOwner()->GetPosition());
+        s_Stage = kRefused;
+        break;
+    case kRefused: {
+        if (StillAwaiting(!GetDraggedSprite(), s_Waited))
+            break;
+        if (GetDraggedSprite())
+            FailPlay("the customer stays in the hand after the release");
+        if (road.customer->GetStation() != road.chair || road.other->IsTaken(nullptr) ||
+            road.customer->m_CustomerState != CCustomer::kWantToGoToStation)
+            FailPlay("a drop on a station the customer does not want is taken");
+        const CIllegalMoveDisplay& message = GetIllegalMoveDisplay();
+        if (!message.IsShown() || std::strstr(message.GetText().GetText(), "wants another station") == nullptr)
+            FailPlay("the refused drop does not say why");
+        std::fprintf(stderr, "the drop on the %s is refused: %s\n", StationTypeName(road.other->m_StationType),
+                     message.GetText().GetText());
+        QueuePress(road.customer->GetOwner()->GetPosition());
+        s_Stage = kPickedUpAgain;
+        break;
+    }
+    case kPickedUpAgain:
+        if (StillAwaiting(GetDraggedSprite() == road.customer->GetOwner(), s_Waited))
+            break;
+        if (GetDraggedSprite() != road.customer->GetOwner())
+            FailPlay("the customer cannot be picked up again");
+        QueueCarryAndRelease(road.customer->GetOwner()->GetPosition(), road.wanted->GetOwner()->GetPosition());
+        s_Stage = kDropped;
+        break;
+    case kDropped: {
+        if (StillAwaiting(!GetDraggedSprite(), s_Waited))
+            break;
+        float x = 0.0f;
+        float y = 0.0f;
+        road.wanted->GetCustomerSpot(x, y);
+        const CFPoint at = road.customer->GetOwner()->GetPosition();
+        if (GetDraggedSprite() || road.customer->GetStation() != road.wanted ||
+            road.wanted->GetCustomer() != road.customer || road.chair->IsTaken(nullptr) || at.m_X != x ||
+            at.m_Y != y)
+            FailPlay("the drop on the wanted station does not place the customer there");
+        if (road.customer->m_CustomerState != CCustomer::kWantService || road.customer->m_WantsToGoToStation != 0 ||
+            !GetCurrentLevelHolder().GetLevel()->IsInProgress())
+            FailPlay("the customer placed at its station does not want service");
+        std::fprintf(stderr, "the drop on the %s places the customer there, wanting service\n",
+                     StationTypeName(road.wantedType));
+        // A press on the customer waiting at the station calls the shopkeeper there.
+        QueuePress(at);
+        QueueMouseAt(platform::MessageKind::ButtonUp, at.m_X, at.m_Y, 0);
+        s_Stage = kServed;
+        break;
+    }
+    case kServed: {
+        CPlayerCharacter* const player = FindPlayerCharacter();
+        static bool s_Queued = false;
+        if (!s_Queued && StillAwaiting(!player->GetQueue().empty(), s_Waited))
+            break;
+        if (!s_Queued) {
+            if (player->GetQueue().empty() || player->GetQueue().front() != road.wanted)
+                FailPlay("a press on the customer at its station does not call the shopkeeper");
+            std::fprintf(stderr, "the shopkeeper is called to the %s\n", StationTypeName(road.wantedType));
+            s_Queued = true;
+        }
+        if (road.customer->m_CustomerState == CCustomer::kWantService ||
+            road.customer->m_CustomerState == CCustomer::kIsBeingServiced)
+            break;
+        const CStationType& type = *GetStationTypeArray()->GetAt(road.wantedType);
+        if (road.customer->m_Revenue != type.m_Revenue || road.customer->m_OutfitWanted->HasItemForStationType(
+                                                              road.wantedType) ||
+            !road.customer->m_OutfitWearing->HasItemForStationType(road.wantedType))
+            FailPlay("the served customer is not charged or dressed for the station");
+        if (road.customer->m_WantsToGoToStation == road.wantedType || road.customer->GetStation() != road.wanted)
+            FailPlay("the served customer does not go on to its next station");
+        std::fprintf(stderr, "the shopkeeper serves the customer, who now wants the %s\n",
+                     StationTypeName(road.customer->m_WantsToGoToStation));
+        // Leaving mid-level would ask the player to confirm; the road is walked, so the game ends here.
+        std::_Exit(0);
+        break;
+    }
+    case kDone:
+        break;
+    }
+}
+
+} // namespace
+
+TEST_F(StartGameWithContent, CarriesAWaitingCustomerToTheStationItWantsAndTheShopkeeperServesIt)
+{
+    EXPECT_EXIT(Play([] {
+                    platform::QueueHeadlessProbe([] {
+                        static CPlayingPump s_Pump(PlayOneRequest);
+                        GetSystemEventPumpService().Bind(s_Pump);
+                    });
+                }),
+                testing::ExitedWithCode(0),
+                "sits in a waiting chair and wants the(.|\n)*the press picks the customer up\n(.|\n)*the drop on the "
+                ".* is refused: That customer wants another station(.|\n)*places the customer there, wanting "
+                "service\n(.|\n)*the shopkeeper is called(.|\n)*the shopkeeper serves the customer, who now wants");
+}
