@@ -220,14 +220,13 @@ int32_t CCustomer::NextWantedStation(int32_t current) const
     const int32_t count = order.GetCount();
     if (count == 0)
         return 0;
-    int32_t from = 0;
-    for (int32_t i = 0; i < count; ++i)
-        if (order[i] == current) {
+    // A type that is not in the order, or the last one (the register), has nothing after it.
+    int32_t from = -1;
+    for (int32_t i = 0; i < count && from < 0; ++i)
+        if (order[i] == current)
             from = i;
-            break;
-        }
-    if (from == count - 1)
-        from = 0;
+    if (from < 0 || from == count - 1)
+        return 0;
     for (int32_t i = from + 1; i < count; ++i) {
         const int32_t type = order[i];
         if (i == count - 1)

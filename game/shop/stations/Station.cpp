@@ -173,10 +173,13 @@ bool CStation::AcceptCustomer(CCustomer* customer, float slideSeconds)
     return true;
 }
 
-void CStation::Release(const CCustomer* customer)
+void CStation::Release(CCustomer* customer)
 {
-    if (customer && m_Customer == customer)
-        m_Customer = nullptr;
+    if (!customer || m_Customer != customer)
+        return;
+    m_Customer = nullptr;
+    // Both sides let go, so neither keeps a link to the other that could outlive it.
+    customer->ForgetStation(this);
 }
 
 bool CStation::IsTaken(const CCustomer* customer) const

@@ -48,8 +48,8 @@ public:
     // Places the customer here (sliding over `slideSeconds`, or at once for 0); on success the station holds it and
     // its upgrade's heart bonus is given with a balloon.
     bool AcceptCustomer(CCustomer* customer, float slideSeconds);
-    // Forgets the customer when it is the one held.
-    void Release(const CCustomer* customer);
+    // Forgets the customer, and the customer this station, when it is the one held.
+    void Release(CCustomer* customer);
     // With null: whether any customer is here; with a customer: whether another one is.
     bool IsTaken(const CCustomer* customer) const;
     float GetServiceTime() const;

@@ -195,7 +195,9 @@ protected:
         for (const char* name :
              {"-Heart Full.TGA", "-Heart Empty.TGA", "-Heart Empty Warning.TGA", "!None.Audio.txt",
               "Customer Mad Flashing.Audio.txt", "Move In Baloon.FOO", "Customer Options.Object.txt",
-              "!None.Customer.txt"})
+              "!None.Customer.txt", "-Customer Highlight/Customer Highlight0000.TGA",
+              "-Customer Highlight/Properties.txt", "-Waiting Too Long/Waiting Too Long0000.TGA",
+              "-Waiting Too Long/Waiting Too Long0001.TGA", "-Waiting Too Long/Properties.txt"})
             Write(std::string("Resources/") + name,
                   ReadWholeFile(SourcePath(std::string("data/Resources/") + name)));
         GetSequenceList().Open(nullptr, "Resources", 0);

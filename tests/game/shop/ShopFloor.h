@@ -1,0 +1,223 @@
+#pragma once
+
+#include "core/files/DataPath.h"
+#include "core/services/Service.h"
+#include "object/classes/ClassInfo.h"
+#include "object/libraries/GeneralObjectArray.h"
+#include "object/properties/PropertyArrayProperty.h"
+#include "graphics/frames/sequences/SequenceList.h"
+#include "text/overlays/FrameOverlayOptionsList.h"
+#include "sound/audio/AudioList.h"
+#include "game/framework/playfield/CurrentPlayfield.h"
+#include "game/framework/playfield/Playfield.h"
+#include "game/framework/services/IllegalMovesService.h"
+#include "game/framework/sprites/DraggedSprite.h"
+#include "game/framework/sprites/Sprite.h"
+#include "game/shop/ShopFloorForGame.h"
+#include "game/shop/customers/Customer.h"
+#include "game/shop/customers/CustomerStyleSheetArray.h"
+#include "game/shop/goods/Character.h"
+#include "game/shop/goods/Item.h"
+#include "game/shop/goods/ItemType.h"
+#include "game/shop/goods/Outfit.h"
+#include "game/shop/level/CurrentLevel.h"
+#include "game/shop/level/LevelOptions.h"
+#include "game/shop/services/StationsService.h"
+#include "game/shop/stations/Station.h"
+#include "game/shop/stations/StationType.h"
+#include "game/shop/workers/PlayerCharacter.h"
+#include "game/shop/workers/WorkerStyleSheet.h"
+
+#include "support/SourceTree.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+// The illegal-move messages the code under test shows, by id.
+class CShownIllegalMoves final : public CIllegalMovesService {
+public:
+    void Update(float) override {}
+    void Draw(CFrameInterface&) override {}
+    void Hide() override {}
+    void Show(const char* messageID) override { m_Shown.emplace_back(messageID); }
+    std::vector<std::string> m_Shown;
+};
+
+// A small shop floor of the test's own: a data root with the station types "!None" (0), "Cash Register" (1), "Fitting
+// Room" (2, 40 dollars, 2 seconds), "Hair Chair" (3) and "Waiting" (4), visited from the chair to the register; the item types
+// "Torso" (Fitting Room) and "Hair" (Hair Chair) with the items "Gown" and "Wig"; the customer styles "!None", "Ada" and
+// the two mannequins; the worker style sheet "Player" (200 pixels per second). The playfield, served as the current one, has the
+// layers "Lot", "Customers", "Crew" and "Effects"; the test puts stations, customers and the player character there.
+// A fresh level is held with the customer options' and station options' defaults.
+class ShopFloorTest : public testing::Test {
+protected:
+    // Library indices: the library lists its entries by name.
+    enum : int32_t { kNone = 0, kRegister = 1, kFitting = 2, kHair = 3, kWaiting = 4 };
+
+    ShopFloorTest()
+    {
+        SetDataRoot(m_Folder.Path().string().c_str());
+        for (const char* name : {"-Heart Full.TGA", "-Heart Empty.TGA", "-Heart Empty Warning.TGA", "!None.Audio.txt",
+                                 "Move In Baloon.FOO"})
+            m_Folder.Write(std::string("Resources/") + name,
+                           ReadWholeFile(SourcePath(std::string("data/Resources/") + name)));
+        // The audio the style sheets play by default, silent here.
+        Write("Customer Mad Flashing.Audio.txt", "CAudioRandomFromSet", {});
+        Write("!None.StationType.txt", "CStationType", {"Name=!None"});
+        Write("Waiting.StationType.txt", "CStationType",
+              {"Name=Waiting", "Customers Sit Here=1", "Allow Queue With No Customer=0", "Customer Stand Offset=0,-20"});
+        Write("Fitting Room.StationType.txt", "CStationType",
+              {"Name=Fitting Room", "Revenue=40", "Time To Service Customer=2", "Customer Stand Offset=0,30",
+               "Worker Stand Offset=-50,0", "Used To Calculate Stations To Visit=1"});
+        Write("Hair Chair.StationType.txt", "CStationType",
+              {"Name=Hair Chair", "Revenue=30", "Used To Calculate Stations To Visit=1", "Can Force Customer Visit=1"});
+        Write("Cash Register.StationType.txt", "CStationType", {"Name=Cash Register", "Time To Service Customer=1"});
+        Write("!None.ItemType.txt", "CItemType", {});
+        Write("Torso.ItemType.txt", "CItemType", {"Station Type=Fitting Room", "Goes On Head=0"});
+        Write("Hair.ItemType.txt", "CItemType", {"Station Type=Hair Chair"});
+        Write("!None.Item.txt", "CItem", {});
+        Write("Gown.Item.txt", "CItem", {"Item Type=Torso"});
+        Write("Wig.Item.txt", "CItem", {"Item Type=Hair"});
+        Write("!None.Character.txt", "CCharacter", {});
+        Write("!None.Customer.txt", "CCustomerStyleSheet", {});
+        Write("Ada.Customer.txt", "CCustomerStyleSheet", {"Is Female=1"});
+        // The styles a player profile dresses its mannequins as, which the statistics name by default.
+        Write("Male_Mannequin.Customer.txt", "CCustomerStyleSheet", {});
+        Write("Female_Mannequin.Customer.txt", "CCustomerStyleSheet", {"Is Female=1"});
+        Write("Player.WorkerStyleSheet.txt", "CWorkerStyleSheet", {"Walking Speed=200", "Feet Offset=0,0"});
+        Write("Station Options.Object.txt", "CStationOptions",
+              {"Station Order List=Array\r\n{\r\nItem Count=4\r\nStation Order=Waiting\r\nStation Order=Fitting Room"
+               "\r\nStation Order=Hair Chair\r\nStation Order=Cash Register\r\n}"});
+        Write("Customer Options.Object.txt", "CCustomerOptions", {});
+        GetSequenceList().Open(nullptr, "Resources", 0);
+        GetAudioList()->Open(nullptr, "Resources", 0);
+        GetFrameOverlayOptionsList().Open(nullptr, "Resources", 0);
+        GetGeneralObjectArray()->Open("General Objects", "Resources", 0);
+        GetCustomerStyleSheetArray()->Open(nullptr, "Resources", 0);
+        for (CObjectFileLibrary* const library : Libraries())
+            library->Open(nullptr, "Resources", 0);
+
+        for (const char* layer : {"Lot", "Customers", "Crew", "Effects"})
+            m_Playfield.GetOrCreateLayer(layer);
+        m_PreviousPlayfield = SetPlayfieldOverride(&m_Playfield);
+        GetCurrentLevelHolder().Hold(new CLevelOptions);
+    }
+
+    ~ShopFloorTest() override
+    {
+        ClearDraggedSprite();
+        GetCurrentLevelHolder().Hold(nullptr);
+        SetPlayfieldOverride(m_PreviousPlayfield);
+        // The sprites go before the libraries their AIs read.
+        for (int32_t i = 0; i < m_Playfield.GetLayerCount(); ++i) {
+            CSpriteList& sprites = m_Playfield.GetLayer(i)->GetSprites();
+            while (sprites.GetCount() > 0) {
+                CSprite* const sprite = sprites.At(0);
+                sprites.RemoveAt(0);
+                delete sprite;
+            }
+        }
+        for (CObjectFileLibrary* const library : Libraries()) {
+            library->ClearEntries();
+            library->Open(nullptr, "Resources", 0);
+        }
+        GetCustomerStyleSheetArray()->ClearEntries();
+        GetGeneralObjectArray()->Clear();
+        GetFrameOverlayOptionsList().ClearEntries();
+        GetAudioList()->ClearEntries();
+        GetSequenceList().ClearEntries();
+        SetDataRoot(".");
+    }
+
+    static std::vector<CObjectFileLibrary*> Libraries()
+    {
+        return {GetStationTypeArray(), GetItemTypeArray(), GetItemArray(), GetCharacterArray(),
+                GetWorkerStyleSheetArray()};
+    }
+
+    void Write(const std::string& name, const char* className, std::initializer_list<std::string> lines)
+    {
+        std::string text = std::string(className) + "\r\n{\r\n";
+        for (const std::string& line : lines)
+            text += line + "\r\n";
+        m_Folder.Write("Resources/" + name, text + "}\r\n");
+    }
+
+    static CLevelOptions& Level() { return *GetCurrentLevelHolder().GetLevel(); }
+
+    // The integer array the property of that display name describes becomes the values.
+    static void SetIntArray(CObject& object, const char* displayName, std::initializer_list<int32_t> values)
+    {
+        const auto* const property =
+            static_cast<const CPropertyArrayProperty*>(object.GetClassInfo()->FindProperty(displayName));
+        ASSERT_NE(property, nullptr) << displayName;
+        property->SetCount(&object, static_cast<int32_t>(values.size()), -1, true);
+        auto& array = *reinterpret_cast<CPropertyArray<int32_t>*>(reinterpret_cast<char*>(&object) +
+                                                                  property->GetMemberOffset());
+        int32_t i = 0;
+        for (const int32_t value : values)
+            array[i++] = value;
+    }
+    static int32_t Item(const char* name) { return GetItemArray()->Find(name, -1); }
+
+    CStation& AddStation(int32_t type, float x, float y, uint32_t instance = 0)
+    {
+        auto* const sprite = new CSprite;
+        auto* const station = new CStation;
+        station->m_StationType = type;
+        station->m_StationInstance = instance;
+        sprite->AddAI(station);
+        sprite->SetPosition(x, y);
+        m_Playfield.AddSpriteToLayer(sprite, "Lot");
+        return *station;
+    }
+
+    // A customer of style "Ada" wishing for the items, placed in the chair the way an arrival places it.
+    CCustomer& AddCustomer(std::initializer_list<const char*> wish, CStation* chair = nullptr)
+    {
+        auto* const sprite = new CSprite;
+        auto* const customer = new CCustomer;
+        customer->ResetToDefaults();
+        customer->m_CustomerStyleSheet = GetCustomerStyleSheetArray()->Find("Ada", -1);
+        for (const char* item : wish)
+            customer->m_OutfitWanted->Append(Item(item));
+        sprite->AddAI(customer);
+        m_Playfield.AddSpriteToLayer(sprite, "Customers");
+        if (chair)
+            customer->Arrive(*chair);
+        return *customer;
+    }
+
+    CPlayerCharacter& AddPlayerCharacter(float x, float y)
+    {
+        auto* const sprite = new CSprite;
+        auto* const player = new CPlayerCharacter;
+        player->m_WorkerStyleSheet = GetWorkerStyleSheetArray()->Find("Player", -1);
+        sprite->AddAI(player);
+        sprite->SetPosition(x, y);
+        m_Playfield.AddSpriteToLayer(sprite, "Crew");
+        return *player;
+    }
+
+    // Steps of 1/60 s of the playfield and the level, as the game runs them, for the given seconds.
+    void Run(float seconds)
+    {
+        for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f) {
+            m_Playfield.Update(1.0f / 60.0f);
+            Level().Update(1.0f / 60.0f, false);
+        }
+    }
+
+    TempFolder m_Folder;
+    CPlayfield m_Playfield;
+    CShownIllegalMoves m_IllegalMoves;
+    CServiceBinding<CIllegalMovesService> m_IllegalMovesBinding{GetIllegalMovesService(), m_IllegalMoves};
+    CServiceBinding<CStationsService> m_StationsBinding{GetStationsService(), GetStationsForGame()};
+
+private:
+    CPlayfield* m_PreviousPlayfield = nullptr;
+};
