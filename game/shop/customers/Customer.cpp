@@ -23,6 +23,7 @@
 #include "game/shop/customers/CustomerOptions.h"
 #include "game/shop/customers/CustomerStyleSheet.h"
 #include "game/shop/customers/CustomerStyleSheetArray.h"
+#include "game/shop/floor/FloorEvents.h"
 #include "game/shop/floor/UpgradableSpriteAI.h"
 #include "game/shop/goods/Character.h"
 #include "game/shop/goods/Outfit.h"
@@ -117,28 +118,6 @@ void RegisterCustomer(CClassInfo* classInfo)
                                                 nullptr));
 }
 
-void PlayAudio(int32_t audio)
-{
-    if (audio > 0)
-        GetAudioList()->Play(audio);
-}
-
-void Broadcast(const char* name)
-{
-    if (CPlayfield* const playfield = GetCurrentPlayfield()) {
-        CMessage message(name);
-        playfield->BroadcastMessage(message);
-    }
-}
-
-void SendToSprite(CSprite* sprite, const char* name)
-{
-    if (sprite) {
-        CMessage message(name);
-        sprite->OnMessage(message);
-    }
-}
-
 int32_t RoundEven(float value)
 {
     return static_cast<int32_t>(std::nearbyint(value));
@@ -198,13 +177,13 @@ void CCustomer::SetState(int32_t state)
 
 void CCustomer::Arrive(CStation& waitingStation)
 {
-    Broadcast("CustomerArrived");
+    BroadcastOnFloor("CustomerArrived");
     if (IsRushed())
-        Broadcast("RushedCustomerArrived");
+        BroadcastOnFloor("RushedCustomerArrived");
     if (const CCustomerStyleSheet* const sheet = GetStyleSheet())
-        PlayAudio(sheet->m_ArrivedAudio);
+        PlayFloorAudio(sheet->m_ArrivedAudio);
     if (const CPeriod* const period = GetCurrentPeriod())
-        PlayAudio(period->m_PhoneRingAudio);
+        PlayFloorAudio(period->m_PhoneRingAudio);
     if (const CLevelOptions* const level = CLevelOptions::GetCurrent())
         m_Hearts = level->GetRandomInitialHearts();
     SetState(kWantToGoToStation);
@@ -254,7 +233,7 @@ bool CCustomer::PlaceAtStation(CStation& station, float slideSeconds)
     SetState(kWantService);
     m_Station = &station;
     m_WantsToGoToStation = 0;
-    Broadcast("Customer Dropped On Station");
+    BroadcastOnFloor("Customer Dropped On Station");
     return true;
 }
 
@@ -295,7 +274,7 @@ void CCustomer::OnServiceFinished()
     const CStationType* const type = m_Station ? m_Station->GetStationType() : nullptr;
     if (type)
         m_Revenue += type->m_Revenue;
-    Broadcast("Customer Helped");
+    BroadcastOnFloor("Customer Helped");
     m_WantsToGoToStation = NextWantedStation(m_Station ? m_Station->m_StationType : 0);
     if (m_WantsToGoToStation != 0)
         SetState(kWantToGoToStation);
@@ -399,9 +378,9 @@ void CCustomer::UpdateWaitingTooLong(float dt)
     m_WaitingTooLongCountdown = 0.0f;
     if ((m_CustomerState == kWantToGoToStation || m_CustomerState == kWantService) && !IsDragged()) {
         if (const CCustomerStyleSheet* const sheet = GetStyleSheet()) {
-            PlayAudio(sheet->m_MadFlashingStartedAudio);
+            PlayFloorAudio(sheet->m_MadFlashingStartedAudio);
             if (GetCustomerOptions()->m_GruntForWaitingTooLong)
-                PlayAudio(sheet->m_NegativeGruntAudio);
+                PlayFloorAudio(sheet->m_NegativeGruntAudio);
         }
     }
 }
@@ -425,9 +404,9 @@ void CCustomer::UpdateHearts(float dt)
     }
     if (old > options.m_GetMadWhenHeartsReaches && m_Hearts <= options.m_GetMadWhenHeartsReaches) {
         if (const CCustomerStyleSheet* const sheet = GetStyleSheet()) {
-            PlayAudio(sheet->m_GettingMadAudio);
+            PlayFloorAudio(sheet->m_GettingMadAudio);
             if (options.m_GruntForHeartsTooLow)
-                PlayAudio(sheet->m_NegativeGruntAudio);
+                PlayFloorAudio(sheet->m_NegativeGruntAudio);
         }
     }
 }
@@ -519,7 +498,7 @@ void CCustomer::CheckOut()
         const CCustomerStyleSheet* const sheet = GetStyleSheet();
         // A style sheet with no sound for this background stays quiet rather than playing another's.
         if (sheet && level->m_Background >= 0 && level->m_Background < sheet->m_CheckedOutAudioForBackgroundList.GetCount())
-            PlayAudio(sheet->m_CheckedOutAudioForBackgroundList[level->m_Background]);
+            PlayFloorAudio(sheet->m_CheckedOutAudioForBackgroundList[level->m_Background]);
         level->m_SecondsUntilCheckoutAudioCanPlay = options.m_CheckoutAudioRepeatDelay;
     }
     SendToSprite(sprite, "CheckedOut");
@@ -529,7 +508,7 @@ void CCustomer::CheckOut()
     m_CheckedOut = true;
     if (sprite)
         SlideTo(sprite->GetPosition().m_X - 400.0f, sprite->GetPosition().m_Y - 100.0f, options.m_SlideOffScreen);
-    Broadcast("Customer Checked Out");
+    BroadcastOnFloor("Customer Checked Out");
 }
 
 void CCustomer::Leave()
@@ -541,7 +520,7 @@ void CCustomer::Leave()
         m_Station->Release(this);
     m_Station = nullptr;
     if (const CCustomerStyleSheet* const sheet = GetStyleSheet())
-        PlayAudio(sheet->m_LeavingAudio);
+        PlayFloorAudio(sheet->m_LeavingAudio);
     CSprite* const sprite = GetOwner();
     if (sprite)
         sprite->SetVisible(false);

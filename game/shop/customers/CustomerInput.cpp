@@ -14,6 +14,7 @@
 #include "game/framework/sprites/MouseMessages.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/shop/customers/CustomerStyleSheet.h"
+#include "game/shop/floor/FloorEvents.h"
 #include "game/shop/floor/UpgradableSpriteAI.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/shop/stations/Station.h"
@@ -111,13 +112,10 @@ bool CCustomer::HandleClick(bool isRelease, int32_t x, int32_t y)
         GetIllegalMovesService().Get().Show("DraggingDisabled");
         return false;
     }
-    if (CPlayfield* const playfield = GetCurrentPlayfield()) {
-        CMessage selected("Customer Selected");
-        playfield->BroadcastMessage(selected);
-    }
+    BroadcastOnFloor("Customer Selected");
     GrabAt(x, y);
     if (m_CustomerStyleSheet != 0)
-        if (const CCustomerStyleSheet* const sheet = GetStyleSheet(); sheet && sheet->m_SelectedAudio > 0)
-            GetAudioList()->Play(sheet->m_SelectedAudio);
+        if (const CCustomerStyleSheet* const sheet = GetStyleSheet())
+            PlayFloorAudio(sheet->m_SelectedAudio);
     return true;
 }

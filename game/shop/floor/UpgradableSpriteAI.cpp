@@ -12,20 +12,11 @@
 #include "game/framework/sprites/MouseMessages.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/shop/customers/Customer.h"
+#include "game/shop/floor/FloorEvents.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/progression/state/GameState.h"
 #include "game/progression/upgrades/Upgrade.h"
 #include "game/progression/upgrades/UpgradeSlot.h"
-
-namespace {
-
-void PlayUpgradeAudio(int32_t audio)
-{
-    if (audio > 0)
-        GetAudioList()->Play(audio);
-}
-
-} // namespace
 
 TATTERLY_IMPLEMENT_ABSTRACT_CLASS(CUpgradableSpriteAI, CSpriteAI, 1.0f, nullptr)
 
@@ -59,7 +50,7 @@ bool CUpgradableSpriteAI::TryUseOn(CCustomer* customer)
     if (!upgrade)
         return false;
     const bool used = upgrade->UseOnCustomer(GetUpgradeIndex(), customer);
-    PlayUpgradeAudio(used ? upgrade->m_DropOnCustomerAudio : upgrade->m_DropOnCustomerErrorAudio);
+    PlayFloorAudio(used ? upgrade->m_DropOnCustomerAudio : upgrade->m_DropOnCustomerErrorAudio);
     return used;
 }
 
@@ -82,13 +73,10 @@ void CUpgradableSpriteAI::OnMessage(CMessage& message)
                 m_GrabPoint[0] = press.m_X;
                 m_GrabPoint[1] = press.m_Y;
                 SetDraggedSprite(sprite, static_cast<float>(press.m_X), static_cast<float>(press.m_Y));
-                PlayUpgradeAudio(upgrade->m_SelectUpgradeAudio);
-                if (CPlayfield* const playfield = GetCurrentPlayfield()) {
-                    CJString name(GetFileNamePart(GetUpgradeSlotArray()->GetItemName(GetUpgradeSlot())));
-                    name.Append(" Selected");
-                    CMessage selected(name.GetText());
-                    playfield->BroadcastMessage(selected);
-                }
+                PlayFloorAudio(upgrade->m_SelectUpgradeAudio);
+                CJString name(GetFileNamePart(GetUpgradeSlotArray()->GetItemName(GetUpgradeSlot())));
+                name.Append(" Selected");
+                BroadcastOnFloor(name.GetText());
             }
         }
     }

@@ -16,6 +16,7 @@
 #include "game/shop/customers/Customer.h"
 #include "game/shop/customers/CustomerOptions.h"
 #include "game/shop/floor/FloorDrawing.h"
+#include "game/shop/floor/FloorEvents.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/shop/level/LevelPlayStats.h"
 #include "game/shop/microgames/MicroGame.h"
@@ -55,14 +56,6 @@ void RegisterPlayerCharacter(CClassInfo* classInfo)
     classInfo->AddProperty(new CFloatProperty("Time Spent In State", "seconds",
                                               TATTERLY_MEMBER(CPlayerCharacter, m_TimeSpentInState), kPropertyListed,
                                               0.0f, nullptr, 0.0f, 0.0f, 1.0f));
-}
-
-void Broadcast(const char* name)
-{
-    if (CPlayfield* const playfield = GetCurrentPlayfield()) {
-        CMessage message(name);
-        playfield->BroadcastMessage(message);
-    }
 }
 
 bool IsStationStanding(const CStation* station)
@@ -306,7 +299,7 @@ void CPlayerCharacter::StartWorkAtStation()
         return;
     }
     customer->StartService();
-    Broadcast("Work Started At Station");
+    BroadcastOnFloor("Work Started At Station");
     const CStationType* const type = station->GetStationType();
     CMicroGame* const game = type ? type->m_MicroGame : nullptr;
     const int32_t level = GetLevelSetService().Get().GetCurrentLevelIndex();
@@ -318,11 +311,10 @@ void CPlayerCharacter::StartWorkAtStation()
     const CStationUpgrade* const upgrade = station->GetStationUpgrade();
     if (station->TrySkipMicroGame()) {
         ++options->GetPlayStats().m_MicroGamesSkipped;
-        if (upgrade && upgrade->m_MicroGameSkippedAudio > 0)
-            GetAudioList()->Play(upgrade->m_MicroGameSkippedAudio);
+        if (upgrade)
+            PlayFloorAudio(upgrade->m_MicroGameSkippedAudio);
         if (CSprite* const customerSprite = customer->GetOwner()) {
-            CMessage skipped("GameSkipped");
-            customerSprite->OnMessage(skipped);
+            SendToSprite(customerSprite, "GameSkipped");
             const CCustomerOptions& customerOptions = *GetCustomerOptions();
             if (upgrade && upgrade->m_MicroGameSkippedIcon > 0)
                 SpawnEffectSprite(upgrade->m_MicroGameSkippedIcon,
