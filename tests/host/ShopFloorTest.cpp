@@ -1,7 +1,8 @@
 // The road of one request end to end: StartGame on the headless back ends, the first level begun, a customer arriving
 // in a waiting chair with its wish, the player's mouse pressing on it, carrying it, dropping it on a station it does
 // not want (refused, with the message that says why) and then on the station it wants, and the shopkeeper called
-// there walking over and serving it.
+// there walking over and serving it; then the rest of its wish station by station, its payment at the register and its
+// leaving the shop.
 #include "core/strings/JString.h"
 #include "game/framework/Game.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
@@ -15,6 +16,7 @@
 #include "game/shop/stations/Station.h"
 #include "game/shop/stations/StationType.h"
 #include "game/shop/workers/PlayerCharacter.h"
+#include "game/progression/state/GameState.h"
 #include "game/progression/messages/IllegalMoveDisplay.h"
 
 #include "GameInAFork.h"
@@ -91,14 +93,30 @@ bool StillAwaiting(bool reached, int& passesWaited)
 // The play, one pass at a time.
 void PlayOneRequest()
 {
-    enum EStage { kBegin, kAwaitCustomer, kPickedUp, kRefused, kPickedUpAgain, kDropped, kServed, kDone };
+    enum EStage {
+        kBegin,
+        kAwaitCustomer,
+        kPickedUp,
+        kRefused,
+        kPickedUpAgain,
+        kDropped,
+        kServed,
+        kFollowWish,
+        kCarry,
+        kCallShopkeeper,
+        kAwaitService,
+        kPaid,
+    };
     static EStage s_Stage = kBegin;
     static int s_Passes = 0;
     static CRoad s_Road;
     static int s_Waited = 0;
-    if (++s_Passes > 1500)
+    if (++s_Passes > 3000)
         FailPlay("the request never came to its end");
     CRoad& road = s_Road;
+    // Once placed, the customer must stay on the floor until it has paid: it leaves only when its hearts run out.
+    if (s_Stage > kAwaitCustomer && s_Stage < kPaid && FindCustomerNamed("Customer1") != road.customer)
+        FailPlay("the customer ran out of patience before it had paid");
     switch (s_Stage) {
     case kBegin:
         // The pump also runs while the level loads its pictures: the stage moves on first.
@@ -208,18 +226,72 @@ void PlayOneRequest()
             FailPlay("the served customer does not go on to its next station");
         std::fprintf(stderr, "the shopkeeper serves the customer, who now wants the %s\n",
                      StationTypeName(road.customer->m_WantsToGoToStation));
-        // Leaving mid-level would ask the player to confirm; the road is walked, so the game ends here.
-        std::_Exit(0);
+        s_Stage = kFollowWish;
         break;
     }
-    case kDone:
+    // The rest of the wish, station after station, to the register.
+    case kFollowWish:
+        if (road.customer->HasCheckedOut()) {
+            s_Stage = kPaid;
+            break;
+        }
+        if (road.customer->m_CustomerState != CCustomer::kWantToGoToStation || road.customer->m_MoverPlugIn)
+            break;
+        road.wantedType = road.customer->m_WantsToGoToStation;
+        road.wanted = CStation::FindByType(road.wantedType);
+        if (!road.wanted)
+            FailPlay("the customer wants a station the floor does not have");
+        QueuePress(road.customer->GetOwner()->GetPosition());
+        s_Stage = kCarry;
         break;
+    case kCarry:
+        if (StillAwaiting(GetDraggedSprite() == road.customer->GetOwner(), s_Waited))
+            break;
+        if (GetDraggedSprite() != road.customer->GetOwner())
+            FailPlay("the customer cannot be picked up at its station");
+        QueueCarryAndRelease(road.customer->GetOwner()->GetPosition(), road.wanted->GetOwner()->GetPosition());
+        s_Stage = kCallShopkeeper;
+        break;
+    case kCallShopkeeper: {
+        if (StillAwaiting(road.customer->GetStation() == road.wanted, s_Waited))
+            break;
+        if (road.customer->GetStation() != road.wanted || road.customer->m_CustomerState != CCustomer::kWantService)
+            FailPlay("the customer is not placed at the next station it wants");
+        const CFPoint at = road.customer->GetOwner()->GetPosition();
+        QueuePress(at);
+        QueueMouseAt(platform::MessageKind::ButtonUp, at.m_X, at.m_Y, 0);
+        s_Stage = kAwaitService;
+        break;
+    }
+    case kAwaitService:
+        if (!road.customer->HasCheckedOut() && (road.customer->m_CustomerState == CCustomer::kWantService ||
+                                                road.customer->m_CustomerState == CCustomer::kIsBeingServiced))
+            break;
+        std::fprintf(stderr, "served at the %s\n", StationTypeName(road.wantedType));
+        s_Stage = kFollowWish;
+        break;
+    case kPaid: {
+        // Paid at the register: the money reaches the shop and the customer's script takes it off the floor.
+        static bool s_Announced = false;
+        if (!s_Announced) {
+            if (road.customer->m_Mood != CCustomer::kHappy || road.customer->GetStation() != nullptr ||
+                road.customer->m_Revenue < 100.0f || CGameState::Get().m_Revenue < road.customer->m_Revenue)
+                FailPlay("the customer leaves the register without paying for its costume");
+            std::fprintf(stderr, "the customer pays %g at the register\n", CGameState::Get().m_Revenue);
+            s_Announced = true;
+        }
+        if (FindCustomerNamed("Customer1"))
+            break;
+        std::fprintf(stderr, "and leaves the shop\n");
+        // Leaving mid-level would ask the player to confirm; the road is walked, so the game ends here.
+        std::_Exit(0);
+    }
     }
 }
 
 } // namespace
 
-TEST_F(StartGameWithContent, CarriesAWaitingCustomerToTheStationItWantsAndTheShopkeeperServesIt)
+TEST_F(StartGameWithContent, CarriesAWaitingCustomerToEachStationItWantsUntilItPaysAtTheRegisterAndLeaves)
 {
     EXPECT_EXIT(Play([] {
                     platform::QueueHeadlessProbe([] {
@@ -230,5 +302,7 @@ TEST_F(StartGameWithContent, CarriesAWaitingCustomerToTheStationItWantsAndTheSho
                 testing::ExitedWithCode(0),
                 "sits in a waiting chair and wants the(.|\n)*the press picks the customer up\n(.|\n)*the drop on the "
                 ".* is refused: That customer wants another station(.|\n)*places the customer there, wanting "
-                "service\n(.|\n)*the shopkeeper is called(.|\n)*the shopkeeper serves the customer, who now wants");
+                "service\n(.|\n)*the shopkeeper is called(.|\n)*the shopkeeper serves the customer, who now wants"
+                "(.|\n)*served at the Cash Register\n(.|\n)*the customer pays [0-9.]+ at the register\n"
+                "(.|\n)*and leaves the shop");
 }
