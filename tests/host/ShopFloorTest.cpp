@@ -13,6 +13,7 @@
 #include "game/shop/goods/Outfit.h"
 #include "game/shop/level/CurrentLevel.h"
 #include "game/shop/level/LevelOptions.h"
+#include "game/shop/level/LevelPlayStats.h"
 #include "game/shop/stations/Station.h"
 #include "game/shop/stations/StationType.h"
 #include "game/shop/workers/PlayerCharacter.h"
@@ -79,15 +80,22 @@ struct CRoad {
     int32_t wantedType = 0;
 };
 
-// Queued input reaches the game in the pass after it is queued and the shop floor in the update after that: an
-// outcome is awaited for a few passes before it counts as missing.
-bool StillAwaiting(bool reached, int& passesWaited)
+// Queued input reaches the game in the pass after it is queued and the shop floor in the update after that; the pump
+// also runs while pictures load, with no update between its passes. An outcome is awaited for a few updates of the
+// level before it counts as missing.
+bool StillAwaiting(bool reached, int32_t& firstFrame)
 {
+    const int32_t frame = GetCurrentLevelHolder().GetLevel()->GetPlayStats().m_FrameCount;
     if (reached) {
-        passesWaited = 0;
+        firstFrame = -1;
         return false;
     }
-    return ++passesWaited < 6;
+    if (firstFrame < 0)
+        firstFrame = frame;
+    if (frame - firstFrame < 6)
+        return true;
+    firstFrame = -1;
+    return false;
 }
 
 // The play, one pass at a time.
@@ -110,7 +118,7 @@ void PlayOneRequest()
     static EStage s_Stage = kBegin;
     static int s_Passes = 0;
     static CRoad s_Road;
-    static int s_Waited = 0;
+    static int32_t s_Waited = -1;
     if (++s_Passes > 3000)
         FailPlay("the request never came to its end");
     CRoad& road = s_Road;
@@ -126,6 +134,23 @@ void PlayOneRequest()
             FailPlay("the first level begins without its shopkeeper");
         break;
     case kAwaitCustomer: {
+        // Before anyone comes, a press on an empty station sends the shopkeeper there.
+        static int s_StationPress = 0;
+        CStation* const makeUp = CStation::FindByType(GetStationTypeArray()->Find("Make-Up Table", -1));
+        if (s_StationPress == 0 && makeUp) {
+            QueuePress(makeUp->GetOwner()->GetPosition());
+            QueueMouseAt(platform::MessageKind::ButtonUp, makeUp->GetOwner()->GetPosition().m_X,
+                         makeUp->GetOwner()->GetPosition().m_Y, 0);
+            s_StationPress = 1;
+        } else if (s_StationPress == 1) {
+            const CPlayerCharacter& player = *FindPlayerCharacter();
+            if (StillAwaiting(!player.GetQueue().empty(), s_Waited))
+                break;
+            if (player.GetQueue().empty() || player.GetQueue().front() != makeUp)
+                FailPlay("a press on an empty station does not send the shopkeeper there");
+            std::fprintf(stderr, "a press on the empty make-up table sends the shopkeeper there\n");
+            s_StationPress = 2;
+        }
         road.customer = FindCustomerNamed("Customer1");
         // Seated once the slide into the chair is over and the customer has chosen where to go.
         if (!road.customer || road.customer->m_MoverPlugIn || road.customer->GetSecondsInState() <= 0.0f)
@@ -300,6 +325,7 @@ TEST_F(StartGameWithContent, CarriesAWaitingCustomerToEachStationItWantsUntilItP
                     });
                 }),
                 testing::ExitedWithCode(0),
+                "a press on the empty make-up table sends the shopkeeper there\n(.|\n)*"
                 "sits in a waiting chair and wants the(.|\n)*the press picks the customer up\n(.|\n)*the drop on the "
                 ".* is refused: That customer wants another station(.|\n)*places the customer there, wanting "
                 "service\n(.|\n)*the shopkeeper is called(.|\n)*the shopkeeper serves the customer, who now wants"

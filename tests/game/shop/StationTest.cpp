@@ -1,6 +1,10 @@
 #include "game/shop/stations/Station.h"
 
+#include "game/framework/paths/MapGridTile.h"
 #include "game/shop/stations/StationUpgrade.h"
+#include "game/progression/upgrades/UpgradeSlot.h"
+
+#include "game/LevelSetDouble.h"
 
 #include "ShopFloor.h"
 
@@ -65,4 +69,78 @@ TEST_F(StationTest, ItsUpgradeSpeedsServiceKeepsPatienceAndSkipsMicroGamesByItsS
 
     upgrade.m_SpeedMultiplier = 0.0f;
     EXPECT_FLOAT_EQ(fitting.GetServiceTime(), 2.0f) << "a speed of nothing from a damaged file speeds nothing up";
+}
+
+namespace {
+
+// A station type with an upgrade slot: its stations stand only where the player bought them.
+class BoughtStationTest : public StationTest {
+protected:
+    BoughtStationTest()
+    {
+        Write("!None.UpgradeSlot.txt", "CUpgradeSlot", {});
+        Write("Booth.UpgradeSlot.txt", "CUpgradeSlot", {});
+        // Sorts after the fixture's other types, so their indices stay.
+        Write("Zither Booth.StationType.txt", "CStationType", {"Name=Zither Booth", "Upgrade Slot=Booth"});
+        GetUpgradeSlotArray()->Open(nullptr, "Resources", 0);
+        GetStationTypeArray()->ClearEntries();
+        GetStationTypeArray()->Open(nullptr, "Resources", 0);
+        m_Booth = GetStationTypeArray()->Find("Zither Booth", -1);
+        m_Upgrade.m_Appearance = GetSequenceList().Find("Heart Full", -1);
+        SetIntArray(m_Upgrade, "Alternate Appearance Sequences",
+                    {GetSequenceList().Find("Heart Empty", -1), GetSequenceList().Find("Heart Empty Warning", -1)});
+    }
+    ~BoughtStationTest() override { GetUpgradeSlotArray()->ClearEntries(); }
+
+    int32_t m_Booth = -1;
+    CStationUpgrade m_Upgrade;
+    CLevelSetDouble m_LevelSet;
+};
+
+} // namespace
+
+TEST_F(BoughtStationTest, StandsOnTheFloorOnlyWhereBoughtAndFromItsRequiredLevelInTheLookOfItsInstance)
+{
+    struct Case {
+        const char* what;
+        bool bought;
+        int32_t level;
+        uint32_t required;
+        uint32_t instance;
+        const char* look;
+    } const cases[] = {
+        {"not bought", false, 0, 0, 0, nullptr},
+        {"bought, first level", true, 0, 0, 0, "Heart Empty"},
+        {"bought, second instance", true, 0, 0, 1, "Heart Empty Warning"},
+        {"instance past the list takes its last look", true, 0, 0, 3, "Heart Empty Warning"},
+        {"required level 3 in the third level", true, 2, 3, 0, nullptr},
+        {"required level 3 in the fourth level", true, 3, 3, 0, "Heart Empty"},
+    };
+    for (const Case& c : cases) {
+        m_LevelSet.m_CurrentLevel = c.level;
+        CStation& booth = AddStation(m_Booth, 300, 300, c.instance);
+        booth.m_RequiredLevel = c.required;
+        if (c.bought)
+            booth.SetUpgrade(&m_Upgrade);
+        CSprite* const sprite = booth.GetOwner();
+        m_Playfield.Update(1.0f / 60.0f);
+        const bool stands = m_Playfield.FindLayer("Lot")->GetSprites().Contains(sprite);
+        EXPECT_EQ(stands, c.look != nullptr) << c.what;
+        if (stands) {
+            EXPECT_EQ(sprite->GetSequenceId(), GetSequenceList().Find(c.look, -1)) << c.what;
+            sprite->MarkDeleted();
+            m_Playfield.Update(0.0f);
+        }
+    }
+}
+
+TEST_F(StationTest, TurnsBlackWhereItsWorkerCannotStand)
+{
+    CStation& open = AddStation(kFitting, 300, 200);
+    CStation& walledIn = AddStation(kHair, 500, 200);
+    // The hair chair's worker spot is (465, 295) by the type's default offset.
+    m_Playfield.GetMapGrid().GetTileAtPixel(465, 295)->m_Passable = false;
+    m_Playfield.Update(1.0f / 60.0f);
+    EXPECT_EQ(walledIn.GetOwner()->GetColor().GetWord(), 0xFF000000u);
+    EXPECT_NE(open.GetOwner()->GetColor().GetWord(), 0xFF000000u);
 }
