@@ -5,6 +5,7 @@
 // leaving the shop.
 #include "core/strings/JString.h"
 #include "game/framework/Game.h"
+#include "game/framework/services/GameScreensService.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/sprites/DraggedSprite.h"
@@ -129,6 +130,8 @@ void PlayOneRequest()
     case kBegin:
         // The pump also runs while the level loads its pictures: the stage moves on first.
         s_Stage = kAwaitCustomer;
+        // Straight from start-up, as Play on the main menu would: the menu goes and the first level begins.
+        GetGameScreensService().Get().Close(EGameWindow::MainMenu);
         GetGame()->StartFirstLevel();
         if (!GetCurrentLevelHolder().GetLevel() || !FindPlayerCharacter())
             FailPlay("the first level begins without its shopkeeper");
