@@ -42,6 +42,20 @@
 #include "game/shop/level/LevelOptions.h"
 #include "game/shop/level/LevelPlayStats.h"
 #include "game/shop/microgames/MicroGame.h"
+#include "game/shop/microgames/AlterationsMicroGame.h"
+#include "game/shop/microgames/AlterationsMicroGameCanvas.h"
+#include "game/shop/microgames/ClippedSpriteAI.h"
+#include "game/shop/microgames/CloseMicroGameSpritePlugIn.h"
+#include "game/shop/microgames/DraggableSpritePlugIn.h"
+#include "game/shop/microgames/DropZoneSpriteAI.h"
+#include "game/shop/microgames/FaceMicroGame.h"
+#include "game/shop/microgames/HairMicroGame.h"
+#include "game/shop/microgames/HoverButtonSpritePlugIn.h"
+#include "game/shop/microgames/MeasurementsMicroGame.h"
+#include "game/shop/microgames/MeasurementsMicroGameCanvas.h"
+#include "game/shop/microgames/MicroGameButton.h"
+#include "game/shop/microgames/MoveToSpritePlugIn.h"
+#include "game/shop/microgames/TorsoMicroGame.h"
 #include "game/shop/periods/Period.h"
 #include "game/shop/stations/Station.h"
 #include "game/shop/stations/StationOptions.h"
@@ -75,6 +89,21 @@ void RegisterShopAndProgressionClasses()
     RegisterClass(&CLevelPlayStats::SGetClassInfo);
     // shop/microgames/
     RegisterClass(&CMicroGame::SGetClassInfo);
+    RegisterClass(&CMicroGameButton::SGetClassInfo);
+    RegisterClass(&CCloseMicroGameSpritePlugIn::SGetClassInfo);
+    RegisterClass(&CMeasurementsMicroGame::SGetClassInfo);
+    RegisterClass(&CMeasurementsMicroGameCanvas::SGetClassInfo);
+    RegisterClass(&CMeasurementsPath::SGetClassInfo);
+    RegisterClass(&CFaceMicroGame::SGetClassInfo);
+    RegisterClass(&CDraggableSpritePlugIn::SGetClassInfo);
+    RegisterClass(&CMoveToSpritePlugIn::SGetClassInfo);
+    RegisterClass(&CDropZoneSpriteAI::SGetClassInfo);
+    RegisterClass(&CHairMicroGame::SGetClassInfo);
+    RegisterClass(&CAlterationsMicroGame::SGetClassInfo);
+    RegisterClass(&CAlterationsMicroGameCanvas::SGetClassInfo);
+    RegisterClass(&CClippedSpriteAI::SGetClassInfo);
+    RegisterClass(&CTorsoMicroGame::SGetClassInfo);
+    RegisterClass(&CHoverButtonSpritePlugIn::SGetClassInfo);
     // shop/periods/
     RegisterClass(&CPeriod::SGetClassInfo);
     // shop/stations/

@@ -36,6 +36,7 @@
 #include "game/shop/services/AdviceService.h"
 #include "game/shop/services/LevelSetService.h"
 #include "game/shop/services/MicroGamesService.h"
+#include "game/shop/microgames/MicroGamesForLevel.h"
 #include "game/shop/services/StationsService.h"
 #include "game/shop/ShopFloorForGame.h"
 #include "game/shop/ShopForGame.h"
@@ -53,7 +54,6 @@
 const std::vector<CAwaitedService>& GetServicesAwaitingTheirOwners()
 {
     static const std::vector<CAwaitedService> awaited = {
-        {&GetMicroGamesService(), "the micro-games"},
         {&GetAdviceService(), "the advice"},
         {&GetDebugWordsService(), "the hidden debug mode"},
         {&GetLoadingScreenService(), "the loading screen"},
@@ -87,6 +87,7 @@ void BindServices()
     GetUpgradesService().Bind(GetUpgradesForScripts());
     GetLevelSetService().Bind(GetLevelSetForGame());
     GetLevelFlowService().Bind(GetLevelFlowForGame());
+    GetMicroGamesService().Bind(GetMicroGamesForLevel());
     // The framework's own road from the mouse to the sprites.
     GetInputRoadService().Bind(GetInputRoad());
     GetGameScreensService().Bind(GetGameScreensForGame());

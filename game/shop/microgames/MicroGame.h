@@ -4,27 +4,101 @@
 #include "object/classes/Object.h"
 
 #include <cstdint>
+#include <memory>
 
+class CButtonSpriteAI;
 class CCustomer;
+class CMessage;
+class CPlayfield;
+class CSprite;
 class CStation;
+class CStationUpgrade;
+class CSpriteAI;
 
-// The game a station type plays when work starts there: its playfield and the first level that plays it. A station
-// type owns its prototype; the running game is a clone the level owns.
+// The head of the sprite's AI chain, with the sprite as its owner.
+CSpriteAI* SpriteHeadAI(CSprite& sprite);
+
+// The game a station type plays when work starts there. A station type owns the prototype; the running game is a
+// clone the level holds, played on its own clone of "UI Playfield" over the shop floor. A game ends by giving a
+// result ("GameWon" or "GameLost", which its playfield's scripts answer) and is let go once it is closed.
 class CMicroGame : public CObject {
     TATTERLY_DECLARE_CLASS(CMicroGame)
 
 public:
     CMicroGame() { ConstructMembers(); }
-    ~CMicroGame() override { DestroyMembers(); }
+    // Deletes the playfield clone.
+    ~CMicroGame() override;
 
-    // Begins a clone at the station for its customer, with the station upgrade's help.
-    virtual void Start(CStation& station, CCustomer& customer, uint32_t extraAcceptableItems,
-                       uint32_t choicesCrossedOff) = 0;
+    // Begins a clone at the station for its customer, with the station upgrade's help: the two counts are the
+    // upgrade's extra acceptable choices and its crossed-off choices.
+    void Start(CStation& station, CCustomer& customer, uint32_t extraAcceptableItems, uint32_t choicesCrossedOff);
+    virtual void Update(float dt);
+    // A message from one of the game's buttons; the games answer "OK", "Next" and "Previous".
+    virtual bool OnMessage(CMessage& message);
     // Hearts a customer gets when the station's upgrade skips the game.
     virtual float GetHeartsWhenSkipped() const { return 0.0f; }
+
+    void Close() { m_Closed = true; }
+    void RequestRestart() { m_Restart = true; }
+    bool IsClosed() const { return m_Closed; }
+    bool WantsRestart() const { return m_Restart; }
+    // Closed, with a result, or left without its customer at its station: the mouse goes back to the shop floor.
+    bool IsFinished() const;
+    // Whether the station still stands on the level's shop floor and still holds the customer the game serves.
+    bool IsServing() const;
+    CPlayfield* GetPlayfield() const { return m_Playfield.get(); }
+    // Null once the game is no longer serving, so no game touches a customer or a station that has gone.
+    CCustomer* GetCustomer() const;
+    CStation* GetStation() const;
 
     // Index in the playfield library.
     int32_t m_UIPlayfield = 0;
     // 0-based level index.
     uint32_t m_MinimumLevel = 0;
+
+protected:
+    virtual void OnStart() = 0;
+
+    // The sprite of the game's playfield with that scripting name; null when there is none.
+    CSprite* FindSprite(const char* name) const;
+    // The head AI of that sprite when it is a T.
+    template <class T>
+    T* FindAI(const char* name) const;
+    // Shows the real customer on the playfield's figure: her style sheet and a copy of what she wears.
+    void DressLikeCustomer(CCustomer& shown) const;
+    // Sets the finished flag, greys out the button and tells the playfield's scripts.
+    void Finish(const char* result, CButtonSpriteAI* okButton);
+    // The station's type index; 0 without a station.
+    int32_t GetStationType() const;
+    const CStationUpgrade* GetStationUpgrade() const;
+    uint32_t GetPreFinishedSteps() const;
+    uint32_t GetExtraAcceptableChoices() const { return m_ExtraAcceptableChoices; }
+    uint32_t GetCrossedOffChoices() const { return m_CrossedOffChoices; }
+    // The real customer's grunt when the customer options' flag allows it.
+    void PlayGrunt(bool allowed, bool positive) const;
+
+    bool m_Finished = false;
+
+private:
+    CCustomer* m_Customer = nullptr;
+    CStation* m_Station = nullptr;
+    std::unique_ptr<CPlayfield> m_Playfield;
+    bool m_Closed = false;
+    bool m_Restart = false;
+    uint32_t m_ExtraAcceptableChoices = 0;
+    uint32_t m_CrossedOffChoices = 0;
 };
+
+template <class T>
+T* CMicroGame::FindAI(const char* name) const
+{
+    CSprite* const sprite = FindSprite(name);
+    return sprite ? dynamic_cast<T*>(SpriteHeadAI(*sprite)) : nullptr;
+}
+
+// The current level's running micro-game; null when none runs.
+CMicroGame* GetActiveMicroGame();
+// A message of that type broadcast on the current playfield (the game's own while it updates or hears a click).
+void BroadcastOnCurrentPlayfield(const char* type);
+// Plays an entry of the audio list; 0 is none.
+void PlayGameAudio(int32_t audio);

@@ -1,0 +1,179 @@
+#include "game/shop/microgames/AlterationsMicroGameCanvas.h"
+
+#include "core/input/MouseState.h"
+#include "core/messages/Message.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/ListProperty.h"
+#include "object/properties/PointProperty.h"
+#include "object/properties/TemplateValueProperty.h"
+#include "graphics/frames/frame/FrameInterface.h"
+#include "sound/audio/AudioList.h"
+#include "game/framework/playfield/CurrentPlayfield.h"
+#include "game/framework/playfield/Playfield.h"
+#include "game/framework/services/LevelEditorService.h"
+#include "game/framework/sprites/MouseMessages.h"
+#include "game/framework/sprites/Sprite.h"
+#include "game/shop/microgames/ClippedSpriteAI.h"
+#include "game/shop/microgames/MicroGame.h"
+
+#include <algorithm>
+
+namespace {
+
+void RegisterAlterationsMicroGameCanvas(CClassInfo* classInfo)
+{
+    using Canvas = CAlterationsMicroGameCanvas;
+    classInfo->AddProperty(CAudioList::NewAudioChoice("Cut Audio", TATTERLY_MEMBER(Canvas, m_CutAudio)));
+    classInfo->AddProperty(CAudioList::NewAudioChoice("Stitching Audio", TATTERLY_MEMBER(Canvas, m_StitchingAudio)));
+    const struct {
+        const char* name;
+        const char* units;
+        int32_t offset;
+        int32_t size;
+        float value;
+    } floats[] = {
+        {"Scissor Length", "pixels", TATTERLY_MEMBER(Canvas, m_ScissorLength), 50.0f},
+        {"Cut Duration", "seconds", TATTERLY_MEMBER(Canvas, m_CutDuration), 0.5f},
+        {"First Cut X", nullptr, TATTERLY_MEMBER(Canvas, m_FirstCutX), 200.0f},
+        {"Last Cut X", nullptr, TATTERLY_MEMBER(Canvas, m_LastCutX), 824.0f},
+        {"Slop Allowed", "pixels", TATTERLY_MEMBER(Canvas, m_SlopAllowed), 4.0f},
+        {"Top", nullptr, TATTERLY_MEMBER(Canvas, m_Top), 100.0f},
+        {"Bottom", nullptr, TATTERLY_MEMBER(Canvas, m_Bottom), 500.0f},
+    };
+    for (const auto& f : floats)
+        classInfo->AddProperty(
+            new CFloatProperty(f.name, f.units, f.offset, f.size, kPropertyListed, f.value, nullptr, 0.0f, 0.0f, 1.0f));
+    classInfo->AddProperty(new CPointProperty("Canvas Top Left", TATTERLY_MEMBER(Canvas, m_CanvasTopLeft),
+                                              kPropertyListed, 0, 0, nullptr));
+    classInfo->AddProperty(new CPointProperty("Canvas Bottom Right", TATTERLY_MEMBER(Canvas, m_CanvasBottomRight),
+                                              kPropertyListed, 800, 800, nullptr));
+}
+
+CClippedSpriteAI* ClippedOn(const CPlayfield* playfield, const char* name)
+{
+    CSprite* const sprite = playfield ? playfield->FindSpriteByName(name) : nullptr;
+    return sprite ? dynamic_cast<CClippedSpriteAI*>(sprite->GetAI()) : nullptr;
+}
+
+// A step of at most `most` from the value toward the target.
+float StepTowards(float value, float target, float most)
+{
+    return value < target ? std::min(value + most, target) : std::max(value - most, target);
+}
+
+} // namespace
+
+TATTERLY_IMPLEMENT_CLASS(CAlterationsMicroGameCanvas, CSpriteAI, 1.0f, &RegisterAlterationsMicroGameCanvas)
+
+void CAlterationsMicroGameCanvas::Init()
+{
+    m_Initialised = true;
+    m_CutPosition = m_FirstCutX;
+    m_CutStart = 0.0f;
+    m_CutProgress = -1.0f;
+    const CPlayfield* const playfield = GetCurrentPlayfield();
+    m_Seam = ClippedOn(playfield, "SEEM");
+    m_Line = ClippedOn(playfield, "LINE");
+    m_Scissors = playfield ? playfield->FindSpriteByName("Scissors") : nullptr;
+    float x = 0.0f;
+    float y = 0.0f;
+    GetMouseState().GetPositionF(x, y);
+    MoveScissors(x, y);
+}
+
+void CAlterationsMicroGameCanvas::SetCutPosition(float x)
+{
+    m_CutPosition = x;
+    // The uncut rest of the seam and its guide line stays visible.
+    for (CClippedSpriteAI* const clipped : {m_Seam, m_Line})
+        if (clipped && clipped->GetOwner())
+            clipped->m_ClipTopLeft.m_X = x - clipped->GetOwner()->GetPosition().m_X;
+}
+
+void CAlterationsMicroGameCanvas::Update(const CSpriteAIUpdateRecord& record)
+{
+    if (!m_Initialised)
+        Init();
+    const float dt = record.m_Dt;
+    const float speed = m_CutDuration > 0.0f ? m_ScissorLength / m_CutDuration : m_ScissorLength * 60.0f;
+    const float preCut = m_FirstCutX + m_ScissorLength * 0.5f * static_cast<float>(m_PreFinishedSteps);
+    if (m_CutPosition < preCut)
+        SetCutPosition(StepTowards(m_CutPosition, preCut, speed * dt));
+    if (m_CutProgress >= 0.0f) {
+        m_CutProgress += speed * dt;
+        const float reached = std::min(m_CutStart + m_CutProgress, m_LastCutX);
+        if (reached > m_CutPosition)
+            SetCutPosition(reached);
+        if (m_CutProgress >= m_ScissorLength) {
+            m_CutProgress = -1.0f;
+            if (IsSeamCut()) {
+                for (CClippedSpriteAI* const clipped : {m_Line, m_Seam})
+                    if (clipped && clipped->GetOwner())
+                        clipped->GetOwner()->SetVisible(false);
+                if (m_Scissors)
+                    m_Scissors->SetVisible(false);
+                PlayGameAudio(m_StitchingAudio);
+                BroadcastOnCurrentPlayfield("CutFinished");
+            }
+        }
+    }
+    ForwardUpdate(record);
+}
+
+void CAlterationsMicroGameCanvas::StartCut(float x, float y)
+{
+    if (m_CutProgress >= 0.0f || !(x - m_SlopAllowed <= m_CutPosition && m_CutPosition < x + m_ScissorLength) ||
+        y < m_Top || y > m_Bottom)
+        return;
+    m_CutStart = x;
+    m_CutProgress = 0.0f;
+    PlayGameAudio(m_CutAudio);
+    BroadcastOnCurrentPlayfield("Snip");
+}
+
+void CAlterationsMicroGameCanvas::MoveScissors(float x, float y)
+{
+    if (m_Scissors && static_cast<float>(m_CanvasTopLeft[0]) <= x && x <= static_cast<float>(m_CanvasBottomRight[0]) &&
+        static_cast<float>(m_CanvasTopLeft[1]) <= y && y <= static_cast<float>(m_CanvasBottomRight[1]))
+        m_Scissors->SetPosition(x, y);
+}
+
+void CAlterationsMicroGameCanvas::OnMessage(CMessage& message)
+{
+    if (!IsSeamCut() && !message.IsHandled()) {
+        if (message.GetType() == CMouseDownMessage::GetTypeId()) {
+            const auto& press = static_cast<const CMouseDownMessage&>(message);
+            message.SetHandled();
+            StartCut(static_cast<float>(press.m_X), static_cast<float>(press.m_Y));
+        } else if (message.GetType() == CMouseMovedMessage::GetTypeId()) {
+            const auto& move = static_cast<const CMouseMovedMessage&>(message);
+            message.SetHandled();
+            MoveScissors(static_cast<float>(move.m_X), static_cast<float>(move.m_Y));
+        }
+    }
+    CSpriteAI::OnMessage(message);
+}
+
+void CAlterationsMicroGameCanvas::Draw(const CSpriteAIDrawRecord& record)
+{
+    if (GetLevelEditorService().Get().IsOpen() && record.m_Target) {
+        CColor guide;
+        guide.Set(255, 100, 100, 255);
+        CFrameInterface& frame = *record.m_Target;
+        const auto top = static_cast<int32_t>(m_Top);
+        const auto bottom = static_cast<int32_t>(m_Bottom);
+        frame.DrawLine(static_cast<int32_t>(m_FirstCutX), top, static_cast<int32_t>(m_FirstCutX), bottom, guide);
+        frame.DrawLine(static_cast<int32_t>(m_LastCutX), top, static_cast<int32_t>(m_LastCutX), bottom, guide);
+        frame.DrawLine(static_cast<int32_t>(m_FirstCutX - m_SlopAllowed), top,
+                       static_cast<int32_t>(m_FirstCutX + m_ScissorLength), top, guide);
+        const int32_t left = m_CanvasTopLeft[0];
+        const int32_t upper = m_CanvasTopLeft[1];
+        const int32_t right = m_CanvasBottomRight[0];
+        const int32_t lower = m_CanvasBottomRight[1];
+        frame.DrawLine(left, upper, right, upper, guide);
+        frame.DrawLine(right, upper, right, lower, guide);
+        frame.DrawLine(right, lower, left, lower, guide);
+        frame.DrawLine(left, lower, left, upper, guide);
+    }
+    CSpriteAI::Draw(record);
+}

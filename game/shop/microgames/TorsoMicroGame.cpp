@@ -1,0 +1,292 @@
+#include "game/shop/microgames/TorsoMicroGame.h"
+
+#include "core/messages/Message.h"
+#include "object/classes/ClassInfo.h"
+#include "object/commands/Command.h"
+#include "object/properties/IntProperty.h"
+#include "object/properties/ListProperty.h"
+#include "object/properties/TemplateValueProperty.h"
+#include "object/properties/UintProperty.h"
+#include "graphics/frames/frame/Rect.h"
+#include "graphics/frames/sequences/SequenceList.h"
+#include "sound/audio/AudioList.h"
+#include "game/framework/ContentChoice.h"
+#include "game/framework/sprites/ButtonSpriteAI.h"
+#include "game/framework/sprites/Sprite.h"
+#include "game/progression/tutorials/Tutorial.h"
+#include "game/shop/customers/Customer.h"
+#include "game/shop/customers/CustomerOptions.h"
+#include "game/shop/customers/CustomerStyleSheet.h"
+#include "game/shop/goods/Character.h"
+#include "game/shop/goods/Outfit.h"
+#include "game/shop/level/LevelOptions.h"
+#include "game/shop/microgames/ChoiceVerdict.h"
+#include "game/shop/microgames/HoverButtonSpritePlugIn.h"
+#include "game/shop/microgames/Shuffle.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr int32_t kCharacterPickAttempts = 100;
+
+void RegisterTorsoMicroGame(CClassInfo* classInfo)
+{
+    using Torso = CTorsoMicroGame;
+    classInfo->AddProperty(new CIntProperty("Number Of Options", TATTERLY_MEMBER(Torso, m_NumberOfOptions),
+                                            kPropertyListed, 0, nullptr, 0, 0));
+    classInfo->AddProperty(new CFloatProperty("Hearts To Add When Happy", "hearts",
+                                              TATTERLY_MEMBER(Torso, m_HeartsToAddWhenHappy), kPropertyListed, 1.0f,
+                                              nullptr, 0.0f, 0.0f, 1.0f));
+    classInfo->AddProperty(new CFloatProperty("Hearts To Add When Sad", "hearts",
+                                              TATTERLY_MEMBER(Torso, m_HeartsToAddWhenSad), kPropertyListed, -1.0f,
+                                              nullptr, 0.0f, 0.0f, 1.0f));
+    classInfo->AddProperty(new CUintProperty("Option Index Picked", TATTERLY_MEMBER(Torso, m_OptionIndexPicked),
+                                             kPropertyListed, CTorsoMicroGame::kNoOption, nullptr, 0, 0));
+    classInfo->AddProperty(new CIntProperty("Click Slop Allowed", TATTERLY_MEMBER(Torso, m_ClickSlopAllowed),
+                                            kPropertyListed, 25, nullptr, 0, 0));
+    const struct {
+        const char* name;
+        int32_t offset;
+        int32_t size;
+        bool hidden;
+    } racks[] = {
+        {"Top Rack Empty Sequence", TATTERLY_MEMBER(Torso, m_TopRackEmptySequence), false},
+        {"Top Rack Closed Sequence", TATTERLY_MEMBER(Torso, m_TopRackClosedSequence), true},
+        {"Top Rack Open1 Sequence", TATTERLY_MEMBER(Torso, m_TopRackOpen1Sequence), false},
+        {"Top Rack Open2 Sequence", TATTERLY_MEMBER(Torso, m_TopRackOpen2Sequence), false},
+        {"Bottom Rack Empty Sequence", TATTERLY_MEMBER(Torso, m_BottomRackEmptySequence), false},
+        {"Bottom Rack Closed Sequence", TATTERLY_MEMBER(Torso, m_BottomRackClosedSequence), true},
+        {"Bottom Rack Open3 Sequence", TATTERLY_MEMBER(Torso, m_BottomRackOpen3Sequence), false},
+        {"Bottom Rack Open4 Sequence", TATTERLY_MEMBER(Torso, m_BottomRackOpen4Sequence), false},
+    };
+    for (const auto& rack : racks) {
+        auto* const choice = new CListProperty(rack.name, rack.offset, rack.size, &GetSequenceList(),
+                                               rack.hidden ? kPropertyHidden : kPropertyListed, nullptr, nullptr);
+        choice->SetZeroMeansNone(true);
+        classInfo->AddProperty(choice);
+    }
+    const struct {
+        const char* name;
+        int32_t offset;
+        int32_t size;
+    } sounds[] = {
+        {"Rack Open Audio", TATTERLY_MEMBER(Torso, m_RackOpenAudio)},
+        {"Costume Selected Audio", TATTERLY_MEMBER(Torso, m_CostumeSelectedAudio)},
+        {"OK Happy Audio", TATTERLY_MEMBER(Torso, m_OKHappyAudio)},
+        {"OK Sad Audio", TATTERLY_MEMBER(Torso, m_OKSadAudio)},
+    };
+    for (const auto& sound : sounds)
+        classInfo->AddProperty(CAudioList::NewAudioChoice(sound.name, sound.offset, sound.size));
+    classInfo->AddProperty(NewChoiceOfNone("Wrong Choice Tutorial", TATTERLY_MEMBER(Torso, m_WrongChoiceTutorial),
+                                           GetTutorialArray()));
+    classInfo->AddProperty(CAudioList::NewAudioChoice("Wrong Choice Tutorial Audio",
+                                                      TATTERLY_MEMBER(Torso, m_WrongChoiceTutorialAudio)));
+    classInfo->AddProperty(CAudioList::NewAudioChoice("Racks Filled Audio", TATTERLY_MEMBER(Torso, m_RacksFilledAudio)));
+}
+
+// A click on a place of the racks picks its costume.
+class CSelectOptionCommand final : public CCommand {
+public:
+    CSelectOptionCommand(CTorsoMicroGame& game, int32_t index) : m_Game(game), m_Index(index) {}
+    void Execute() override { m_Game.SelectOption(m_Index); }
+
+private:
+    CTorsoMicroGame& m_Game;
+    int32_t m_Index;
+};
+
+int32_t PieceOf(int32_t character, int32_t stationType)
+{
+    const CCharacter* const entry = GetCharacterArray()->GetAt(character);
+    return entry ? entry->GetItemForStationType(stationType) : -1;
+}
+
+} // namespace
+
+TATTERLY_IMPLEMENT_CLASS(CTorsoMicroGame, CMicroGame, 1.0f, &RegisterTorsoMicroGame)
+
+void CTorsoMicroGame::OnStart()
+{
+    m_ShownCustomer = FindAI<CCustomer>("Customer");
+    m_TopRack = FindSprite("TopRack");
+    m_BottomRack = FindSprite("BottomRack");
+    if (m_TopRack)
+        m_TopRackClosedSequence = m_TopRack->GetSequenceId();
+    if (m_BottomRack)
+        m_BottomRackClosedSequence = m_BottomRack->GetSequenceId();
+    if (m_ShownCustomer)
+        DressLikeCustomer(*m_ShownCustomer);
+    m_OKButton = FindAI<CButtonSpriteAI>("OK");
+    if (m_OKButton)
+        m_OKButton->SetEnabled(false);
+    BuildOptions();
+    BroadcastOnCurrentPlayfield("Torso Game Started");
+}
+
+void CTorsoMicroGame::BuildOptions()
+{
+    const CCustomer* const customer = GetCustomer();
+    const int32_t stationType = GetStationType();
+    const CCustomerStyleSheet* const sheet = customer ? customer->GetStyleSheet() : nullptr;
+    const bool female = sheet && sheet->m_IsFemale;
+    const int32_t wanted = customer ? customer->m_CharacterWanted : 0;
+    std::vector<int32_t> characters{wanted};
+    std::vector<int32_t> pieces{PieceOf(wanted, stationType)};
+    std::vector<int32_t> acceptable;
+    auto extra = static_cast<int32_t>(GetExtraAcceptableChoices());
+    const CLevelOptions* const level = CLevelOptions::GetCurrent();
+    for (int32_t attempt = 0;
+         level && attempt < kCharacterPickAttempts && static_cast<int32_t>(characters.size()) < m_NumberOfOptions; ++attempt) {
+        const int32_t character = level->PickCharacter(female);
+        const int32_t piece = PieceOf(character, stationType);
+        if (std::find(characters.begin(), characters.end(), character) != characters.end() ||
+            std::find(pieces.begin(), pieces.end(), piece) != pieces.end())
+            continue;
+        characters.push_back(character);
+        pieces.push_back(piece);
+        if (extra > 0) {
+            acceptable.push_back(character);
+            --extra;
+        }
+    }
+    CRandom& random = GetLogicRandom();
+    ShuffleInPlace(characters, static_cast<int32_t>(characters.size()), random);
+    const auto isAcceptable = [&acceptable](int32_t character) {
+        return std::find(acceptable.begin(), acceptable.end(), character) != acceptable.end();
+    };
+    m_CrossedOff.clear();
+    for (size_t k = 0; k < characters.size(); ++k)
+        if (characters[k] != wanted && !isAcceptable(characters[k]))
+            m_CrossedOff.push_back(static_cast<int32_t>(k));
+    ShuffleInPlace(m_CrossedOff, static_cast<int32_t>(m_CrossedOff.size()), random);
+    m_CrossedOff.resize(std::min(m_CrossedOff.size(), static_cast<size_t>(GetCrossedOffChoices())));
+
+    for (size_t k = 0; k < characters.size(); ++k) {
+        const int32_t number = static_cast<int32_t>(k) + 1;
+        CSprite* const sprite = FindSprite(("Option" + std::to_string(number)).c_str());
+        auto* const display = sprite ? dynamic_cast<CCustomer*>(sprite->GetAI()) : nullptr;
+        if (!display)
+            continue;
+        auto* const hover = new CHoverButtonSpritePlugIn;
+        hover->SetCommands(nullptr, new CSelectOptionCommand(*this, static_cast<int32_t>(k)));
+        hover->SetHoverAudio(m_RackOpenAudio);
+        const int32_t piece = PieceOf(characters[k], stationType);
+        if (display->m_OutfitWearing && piece >= 0)
+            display->m_OutfitWearing->SetSingleItem(piece);
+        display->m_CharacterWanted = characters[k];
+        CRect bounds;
+        sprite->GetBounds(bounds);
+        bounds.Inflate(m_ClickSlopAllowed, m_ClickSlopAllowed);
+        hover->SetHitRect(bounds);
+        sprite->AddPlugIn(hover);
+        sprite->SetVisible(false);
+        m_Options.push_back({display, hover, characters[k], characters[k] != wanted && isAcceptable(characters[k])});
+        const bool crossed = std::find(m_CrossedOff.begin(), m_CrossedOff.end(), static_cast<int32_t>(k)) !=
+                             m_CrossedOff.end();
+        if (CSprite* const mark = FindSprite(("Not" + std::to_string(number)).c_str()))
+            mark->SetVisible(crossed);
+    }
+}
+
+bool CTorsoMicroGame::OptionPleases(uint32_t index) const
+{
+    if (index >= m_Options.size())
+        return false;
+    const CCustomer* const customer = GetCustomer();
+    return (customer && m_Options[index].m_Character == customer->m_CharacterWanted) || m_Options[index].m_Acceptable;
+}
+
+void CTorsoMicroGame::SelectOption(int32_t index)
+{
+    if (m_Finished || index < 0 || static_cast<size_t>(index) >= m_Options.size())
+        return;
+    const COption& option = m_Options[static_cast<size_t>(index)];
+    const int32_t stationType = GetStationType();
+    const int32_t piece = option.m_Display->m_OutfitWearing
+                              ? option.m_Display->m_OutfitWearing->GetItemForStationType(stationType)
+                              : -1;
+    if (m_ShownCustomer) {
+        if (m_ShownCustomer->m_OutfitWearing && piece >= 0)
+            m_ShownCustomer->m_OutfitWearing->PutOn(piece);
+        m_ShownCustomer->m_CharacterWanted = option.m_Character;
+    }
+    CCustomer* const customer = GetCustomer();
+    if (customer && customer->m_OutfitWearing && piece >= 0)
+        customer->m_OutfitWearing->PutOn(piece);
+    if (m_OKButton)
+        m_OKButton->SetEnabled(true);
+    m_OptionIndexPicked = static_cast<uint32_t>(index);
+    PlayGameAudio(m_CostumeSelectedAudio);
+    PlayGrunt(GetCustomerOptions()->m_GruntTorsoClickCostume, OptionPleases(m_OptionIndexPicked));
+}
+
+void CTorsoMicroGame::UpdateDisplay()
+{
+    int32_t hovered = -1;
+    for (size_t k = 0; k < m_Options.size() && hovered < 0; ++k)
+        if (m_Options[k].m_Hover && m_Options[k].m_Hover->m_IsHovering)
+            hovered = static_cast<int32_t>(k);
+    const bool picked = m_OptionIndexPicked != kNoOption;
+    int32_t mood = CCustomer::kNeutral;
+    if (hovered < 0 && picked)
+        mood = OptionPleases(m_OptionIndexPicked) ? CCustomer::kHappy : CCustomer::kSad;
+    else if (hovered >= 0)
+        mood = (picked && OptionPleases(m_OptionIndexPicked)) || OptionPleases(static_cast<uint32_t>(hovered))
+                   ? CCustomer::kHappy
+                   : CCustomer::kSad;
+    if (m_ShownCustomer)
+        m_ShownCustomer->SetMood(mood);
+    if (CCustomer* const customer = GetCustomer())
+        customer->SetMood(mood);
+    SetRackDisplay(hovered);
+}
+
+void CTorsoMicroGame::SetRackDisplay(int32_t hovered)
+{
+    for (size_t k = 0; k < m_Options.size(); ++k)
+        if (CSprite* const sprite = m_Options[k].m_Display->GetOwner())
+            sprite->SetVisible(static_cast<int32_t>(k) == hovered);
+    if (m_TopRack)
+        m_TopRack->SetSequence(hovered == 0 ? m_TopRackOpen1Sequence
+                                            : (hovered == 1 ? m_TopRackOpen2Sequence : m_TopRackClosedSequence));
+    if (m_BottomRack)
+        m_BottomRack->SetSequence(hovered == 2 ? m_BottomRackOpen3Sequence
+                                               : (hovered == 3 ? m_BottomRackOpen4Sequence : m_BottomRackClosedSequence));
+}
+
+void CTorsoMicroGame::Update(float)
+{
+    if (!IsClosed() && !m_Finished)
+        UpdateDisplay();
+}
+
+void CTorsoMicroGame::Confirm()
+{
+    CCustomer* const customer = GetCustomer();
+    const bool pleases = (m_ShownCustomer && customer && m_ShownCustomer->m_CharacterWanted == customer->m_CharacterWanted) ||
+                         (m_OptionIndexPicked < m_Options.size() && m_Options[m_OptionIndexPicked].m_Acceptable);
+    const CChoiceTuning tuning{m_HeartsToAddWhenHappy, m_HeartsToAddWhenSad, m_OKHappyAudio,
+                               m_OKSadAudio,          m_WrongChoiceTutorial, m_WrongChoiceTutorialAudio};
+    const char* const result = JudgeChoice(pleases, tuning, customer, m_TutorialShown);
+    // No verdict while the wrong-choice tutorial stands: the player may pick again.
+    if (!result)
+        return;
+    Finish(result, m_OKButton);
+    if (!customer)
+        return;
+    if (customer->m_OutfitWanted)
+        customer->m_OutfitWanted->RemoveItemsForStationType(GetStationType());
+    customer->SetMood(CCustomer::kNeutral);
+    if (m_ShownCustomer && m_ShownCustomer->m_CharacterWanted != customer->m_CharacterWanted)
+        customer->SetCharacterWanted(m_ShownCustomer->m_CharacterWanted);
+}
+
+bool CTorsoMicroGame::OnMessage(CMessage& message)
+{
+    if (m_Finished || !message.IsType("OK"))
+        return false;
+    Confirm();
+    return true;
+}
