@@ -24,6 +24,7 @@ public:
     void SetPreFinishedSteps(uint32_t steps) { m_PreFinishedSteps = steps; }
     bool IsSeamCut() const { return m_LastCutX <= m_CutPosition; }
     float GetCutPosition() const { return m_CutPosition; }
+    bool IsCutting() const { return m_CutProgress >= 0.0f; }
     void StartCut(float x, float y);
     void MoveScissors(float x, float y);
 

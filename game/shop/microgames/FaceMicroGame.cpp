@@ -187,7 +187,9 @@ bool CFaceMicroGame::CheckDrops()
             complete = false;
             continue;
         }
-        if (!(d > 0.0f) || !sprite)
+        // A piece dropped exactly on the spot is applied too (it would otherwise lie there loose, neither worn
+        // nor holding the game back).
+        if (!sprite)
             continue;
         sprite->SetPosition(shown->GetPosition().m_X, shown->GetPosition().m_Y);
         if (option->m_OutfitWearing && m_ShownCustomer->m_OutfitWearing)

@@ -32,11 +32,12 @@ void RegisterMicroGame(CClassInfo* classInfo)
 }
 
 // Whether the level's shop floor still holds the station (compared by address only: a station that has gone is
-// never looked into).
+// never looked into). The floor is the level's own playfield: while the game hears a click or updates, its own
+// playfield stands in as the current one.
 bool FloorHoldsStation(const CStation* station)
 {
     const CLevelOptions* const level = CLevelOptions::GetCurrent();
-    const CPlayfield* const floor = level ? level->GetPlayfield() : nullptr;
+    const CPlayfield* const floor = level ? level->GetOwnPlayfield() : nullptr;
     if (!floor || !station)
         return false;
     return floor->FindSpriteIf([station](const CSprite& sprite) {

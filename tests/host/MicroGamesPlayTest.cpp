@@ -1,0 +1,677 @@
+// The station micro-games played end to end: StartGame on the headless back ends, the first level begun, a patron
+// seated at a station of the shop floor and served there, the station's game started on its own playfield over the
+// floor, and the player's queued mouse playing it to a good and to a poor end, with the hearts each gives.
+#include "core/lists/VirtualArray.h"
+#include "object/classes/ClassInfo.h"
+#include "object/properties/PropertyArrayProperty.h"
+#include "shell/GameBase.h"
+#include "game/framework/Game.h"
+#include "game/framework/playfield/Playfield.h"
+#include "game/framework/sprites/Sprite.h"
+#include "game/framework/sprites/ButtonSpriteAI.h"
+#include "game/shop/customers/Customer.h"
+#include "game/shop/customers/CustomerStyleSheetArray.h"
+#include "game/shop/goods/Character.h"
+#include "game/shop/goods/Outfit.h"
+#include "game/shop/level/LevelOptions.h"
+#include "game/shop/level/LevelPlayStats.h"
+#include "game/shop/microgames/AlterationsMicroGameCanvas.h"
+#include "game/shop/microgames/HairMicroGame.h"
+#include "game/shop/microgames/MeasurementsMicroGameCanvas.h"
+#include "game/shop/microgames/MicroGame.h"
+#include "game/shop/microgames/TorsoMicroGame.h"
+#include "game/shop/stations/Station.h"
+#include "game/shop/stations/StationType.h"
+#include "game/progression/tutorials/TutorialPopUpSpriteAI.h"
+#include "graphics/frames/frame/Rect.h"
+
+#include "GameInAFork.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+[[noreturn]] void FailGame(const std::string& what)
+{
+    std::fprintf(stderr, "%s\n", what.c_str());
+    std::fflush(stderr);
+    std::_Exit(3);
+}
+
+void Say(const char* what)
+{
+    std::fprintf(stderr, "%s\n", what);
+}
+
+void QueueMouseAt(platform::MessageKind kind, float x, float y, uint32_t buttons)
+{
+    platform::Message message;
+    message.kind = kind;
+    message.x = static_cast<int>(std::lround(x));
+    message.y = static_cast<int>(std::lround(y));
+    message.button = 0;
+    message.buttons = buttons;
+    platform::QueueHeadlessMessage(message);
+}
+
+void QueueGameClick(float x, float y)
+{
+    QueueMouseAt(platform::MessageKind::MouseMove, x, y, 0);
+    QueueMouseAt(platform::MessageKind::ButtonDown, x, y, platform::kButtonLeft);
+    QueueMouseAt(platform::MessageKind::ButtonUp, x, y, 0);
+}
+
+void QueueDrag(float fromX, float fromY, float toX, float toY)
+{
+    QueueMouseAt(platform::MessageKind::MouseMove, fromX, fromY, 0);
+    QueueMouseAt(platform::MessageKind::ButtonDown, fromX, fromY, platform::kButtonLeft);
+    QueueMouseAt(platform::MessageKind::MouseMove, (fromX + toX) / 2, (fromY + toY) / 2, platform::kButtonLeft);
+    QueueMouseAt(platform::MessageKind::MouseMove, toX, toY, platform::kButtonLeft);
+    QueueMouseAt(platform::MessageKind::ButtonUp, toX, toY, 0);
+}
+
+// The OK button of every game's playfield.
+constexpr float kOKX = 940.0f;
+constexpr float kOKY = 700.0f;
+constexpr float kStartingHearts = 2.5f;
+
+int32_t EntryNamed(CVirtualArray& library, const char* name)
+{
+    const int32_t index = library.Find(name, -1);
+    if (index < 0)
+        FailGame(std::string("the content lacks ") + name);
+    return index;
+}
+
+// The patron being served and the station serving her, on the level's shop floor.
+struct CServing {
+    CStation* m_Station = nullptr;
+    CCustomer* m_Customer = nullptr;
+};
+
+// Seats a patron who wants the character at a new station of the type on the shop floor, and serves her there: the
+// floor as the shop's arrivals and the player's drag leave it.
+CServing SeatPatron(const char* stationType, const char* character)
+{
+    CLevelOptions* const level = CLevelOptions::GetCurrent();
+    CPlayfield* const floor = level ? level->GetPlayfield() : nullptr;
+    if (!floor)
+        FailGame("no level is held");
+    CServing service;
+    auto* const stationSprite = new CSprite;
+    service.m_Station = new CStation;
+    service.m_Station->m_StationType = EntryNamed(*GetStationTypeArray(), stationType);
+    stationSprite->AddAI(service.m_Station);
+    stationSprite->SetPosition(600.0f, 560.0f);
+    floor->AddSpriteToLayer(stationSprite, "Lot");
+
+    auto* const customerSprite = new CSprite;
+    service.m_Customer = new CCustomer;
+    // As a customer read from a file: with her empty outfits.
+    service.m_Customer->ResetToDefaults();
+    customerSprite->AddAI(service.m_Customer);
+    customerSprite->SetPosition(600.0f, 540.0f);
+    service.m_Customer->m_CustomerStyleSheet = EntryNamed(*GetCustomerStyleSheetArray(), "Fitting Patron");
+    service.m_Customer->SetCharacterWanted(EntryNamed(*GetCharacterArray(), character));
+    service.m_Customer->m_WantsToGoToStation = service.m_Station->m_StationType;
+    service.m_Customer->m_Hearts = kStartingHearts;
+    floor->AddSpriteToLayer(customerSprite, "Customers");
+    if (!service.m_Station->AcceptCustomer(service.m_Customer, 0.0f))
+        FailGame("the station refuses the patron");
+    service.m_Customer->StartService();
+    return service;
+}
+
+// The level's characters: the costumes the games offer besides the wanted one.
+void GiveLevelCharacters()
+{
+    CLevelOptions* const level = CLevelOptions::GetCurrent();
+    const CClassInfo* const info = CLevelOptions::SGetClassInfo();
+    const CPropertyArrayProperty* list = nullptr;
+    for (int32_t i = 0; i < info->GetPropertyCount() && !list; ++i)
+        if (std::strcmp(info->GetProperty(i)->GetMemberName().GetText(), "m_Characters") == 0)
+            list = static_cast<const CPropertyArrayProperty*>(info->GetProperty(i));
+    if (!level || !list)
+        FailGame("the level has no character list");
+    const char* const names[] = {"Pirate", "Wizard", "Knight", "Jester"};
+    list->SetCount(level, 4);
+    for (int32_t i = 0; i < 4; ++i)
+        level->m_Characters[i] = EntryNamed(*GetCharacterArray(), names[i]);
+}
+
+// The station type's game started for the station's patron as the player character starts it.
+CMicroGame& StartStationGame(const CServing& service)
+{
+    const CStationType* const type = service.m_Station->GetStationType();
+    if (!type || !type->m_MicroGame)
+        FailGame("the station type names no micro-game");
+    auto* const game = static_cast<CMicroGame*>(type->m_MicroGame->Clone());
+    CLevelOptions::GetCurrent()->SetActiveMicroGame(game);
+    game->Start(*service.m_Station, *service.m_Customer, service.m_Station->GetExtraAcceptableItems(), 0);
+    if (!game->GetPlayfield())
+        FailGame("the micro-game has no playfield");
+    return *game;
+}
+
+CSprite& GameSprite(const char* name)
+{
+    CMicroGame* const game = GetActiveMicroGame();
+    CSprite* const sprite = game && game->GetPlayfield() ? game->GetPlayfield()->FindSpriteByName(name) : nullptr;
+    if (!sprite)
+        FailGame(std::string("the game's playfield lacks ") + name);
+    return *sprite;
+}
+
+bool OKEnabled()
+{
+    const auto* const button = dynamic_cast<const CButtonSpriteAI*>(GameSprite("OK").GetAI());
+    return button && button->IsEnabled();
+}
+
+bool ShowsTutorial()
+{
+    const CMicroGame* const game = GetActiveMicroGame();
+    return game && game->GetPlayfield() &&
+           game->GetPlayfield()->FindSpriteIf([](const CSprite& sprite) {
+               return dynamic_cast<const CTutorialPopUpSpriteAI*>(sprite.GetAI()) != nullptr;
+           }) != nullptr;
+}
+
+float Hearts(const CServing& service)
+{
+    return service.m_Customer->m_Hearts;
+}
+
+// A step runs once per pass of the main loop until it answers that it is done; the play ends after the last.
+using CStep = std::function<bool()>;
+
+void RunSteps(std::vector<CStep> steps)
+{
+    static std::vector<CStep> s_Steps;
+    static size_t s_Next = 0;
+    static int s_Passes = 0;
+    s_Steps = std::move(steps);
+    platform::QueueHeadlessProbe([] {
+        static CPlayingPump s_Pump([] {
+            // The pump also runs inside loading, in the middle of an update or a draw: a step runs only in the
+            // first pass after a drawn frame, between frames.
+            static uint32_t s_DrawsSeen = 0;
+            const CGameBase* const game = GetGameBase();
+            const uint32_t draws = game ? game->GetDrawCount() : 0;
+            if (draws == 0 || draws == s_DrawsSeen)
+                return;
+            s_DrawsSeen = draws;
+            if (++s_Passes > 1500) {
+                const CMicroGame* const running = GetActiveMicroGame();
+                FailGame("the play stalled at step " + std::to_string(s_Next) +
+                         (running ? (running->IsFinished() ? ", its game finished" : ", its game running")
+                                  : ", no game running"));
+            }
+            if (s_Next < s_Steps.size() && s_Steps[s_Next]())
+                ++s_Next;
+            if (s_Next == s_Steps.size()) {
+                Say("the play is over");
+                std::fflush(stderr);
+                std::_Exit(0);
+            }
+        });
+        GetSystemEventPumpService().Bind(s_Pump);
+    });
+}
+
+CStep Once(std::function<void()> action)
+{
+    return [action = std::move(action)] {
+        action();
+        return true;
+    };
+}
+
+// Waits some passes for queued input to be played.
+CStep Settle(int passes)
+{
+    auto left = std::make_shared<int>(passes);
+    return [left] { return --*left <= 0; };
+}
+
+CStep BeginLevel()
+{
+    return Once([] {
+        GetGame()->StartFirstLevel();
+        if (!CLevelOptions::GetCurrent())
+            FailGame("the first level is not held");
+        GiveLevelCharacters();
+    });
+}
+
+// The game has gone: closed by its playfield's ending and let go by the level.
+CStep GameEnds()
+{
+    return [] { return GetActiveMicroGame() == nullptr; };
+}
+
+std::string Describe(const char* what, float value)
+{
+    char text[128];
+    std::snprintf(text, sizeof text, "%s %.2f", what, static_cast<double>(value));
+    return text;
+}
+
+} // namespace
+
+// The tape measure: presses on later points do nothing, the first press needs only to land near the first point,
+// hovering reaches the rest, and OK (lit only once the path is measured) wins without hearts. Presses in the shop's
+// left strip stay with the floor.
+TEST_F(StartGameWithContent, MeasuresThePatronWithTheTapeAndConfirmsWithOK)
+{
+    EXPECT_EXIT(Play([] {
+                    static CServing s;
+                    static CMeasurementsMicroGameCanvas* s_Canvas = nullptr;
+                    // Level 0's path, relative to the canvas at (440, 420).
+                    static const float points[][2] = {{376, 320}, {504, 320}, {492, 410}, {388, 410}, {376, 500}};
+                    RunSteps({
+                        BeginLevel(),
+                        Once([] {
+                            s = SeatPatron("Measuring Mirror", "Pirate");
+                            StartStationGame(s);
+                            s_Canvas = dynamic_cast<CMeasurementsMicroGameCanvas*>(GameSprite("Canvas").GetAI());
+                            if (!s_Canvas)
+                                FailGame("the canvas has no canvas AI");
+                            QueueGameClick(233.0f, 300.0f);
+                            QueueGameClick(points[2][0], points[2][1]);
+                            QueueGameClick(kOKX, kOKY);
+                        }),
+                        Settle(3),
+                        Once([] {
+                            if (CLevelOptions::GetCurrent()->GetPlayStats().m_MicroGameClicks != 2)
+                                FailGame("a press in the left strip counted as a micro-game click");
+                            if (s_Canvas->GetReachedCount() != 0 || OKEnabled() || !GetActiveMicroGame() ||
+                                GetActiveMicroGame()->IsFinished())
+                                FailGame("a later point or a dark OK moved the game");
+                            Say("a press on a later point does nothing");
+                            // 30 pixels from the first point: within twice the slop.
+                            QueueGameClick(points[0][0] + 30.0f, points[0][1]);
+                            for (int i = 1; i < 5; ++i)
+                                QueueMouseAt(platform::MessageKind::MouseMove, points[i][0] + 4.0f, points[i][1], 0);
+                        }),
+                        [] { return s_Canvas->IsComplete() && OKEnabled(); },
+                        Once([] {
+                            Say("hovering measures the path and lights OK");
+                            QueueGameClick(kOKX, kOKY);
+                        }),
+                        GameEnds(),
+                        Once([] {
+                            if (Hearts(s) != kStartingHearts)
+                                FailGame(Describe("the measuring changed the hearts to", Hearts(s)));
+                            Say("OK wins and gives no hearts");
+                        }),
+                    });
+                }),
+                testing::ExitedWithCode(0),
+                "a press on a later point does nothing\n(.|\n)*hovering measures the path and lights OK\n(.|\n)*OK wins "
+                "and gives no hearts\n(.|\n)*the play is over");
+}
+
+// The face pieces: a piece dropped far from the patron stays and keeps OK dark; dropped on her, every piece is
+// applied to the figure, OK lights, and OK dresses the patron in them.
+TEST_F(StartGameWithContent, DragsTheFacePiecesOntoThePatronAndConfirmsWithOK)
+{
+    EXPECT_EXIT(Play([] {
+                    static CServing s;
+                    // The patron's figure on the face game's playfield.
+                    static constexpr float kFigureX = 520.0f;
+                    static constexpr float kFigureY = 420.0f;
+                    // Drags the first piece still on a shelf so that its position lands at the offset from the figure.
+                    static const auto dragPiece = [](float offsetX, float offsetY) {
+                        for (int i = 1; i <= 9; ++i) {
+                            CPlayfield* const playfield = GetActiveMicroGame()->GetPlayfield();
+                            CSprite* const piece = playfield->FindSpriteByName(("Option" + std::to_string(i)).c_str());
+                            if (!piece || (piece->GetFlags() & SpriteDeleted))
+                                continue;
+                            CRect bounds;
+                            piece->GetBounds(bounds);
+                            const float pressX = piece->GetPosition().m_X + static_cast<float>(bounds.m_Left + bounds.m_Right) / 2;
+                            const float pressY = piece->GetPosition().m_Y + static_cast<float>(bounds.m_Top + bounds.m_Bottom) / 2;
+                            // Picked up, the piece grows back to the scale it was placed with around the cursor.
+                            const float factor = 3.0f / piece->GetScale().m_X;
+                            const float grabX = (pressX - piece->GetPosition().m_X) * factor;
+                            const float grabY = (pressY - piece->GetPosition().m_Y) * factor;
+                            QueueDrag(pressX, pressY, kFigureX + offsetX + grabX, kFigureY + offsetY + grabY);
+                            return true;
+                        }
+                        return false;
+                    };
+                    RunSteps({
+                        BeginLevel(),
+                        Once([] {
+                            s = SeatPatron("Vanity Table", "Pirate");
+                            StartStationGame(s);
+                            if (!dragPiece(0.0f, 45.0f))
+                                FailGame("no face piece lies on the shelves");
+                        }),
+                        Settle(4),
+                        Once([] {
+                            if (OKEnabled())
+                                FailGame("OK lit with a piece 45 pixels from the patron");
+                            Say("a piece dropped far from the patron stays");
+                            dragPiece(10.0f, 12.0f);
+                        }),
+                        Settle(4),
+                        Once([] {
+                            if (!dragPiece(-8.0f, 5.0f))
+                                FailGame("the patron's second face piece is missing");
+                        }),
+                        Settle(4),
+                        [] { return OKEnabled(); },
+                        Once([] {
+                            const auto* const shown = dynamic_cast<const CCustomer*>(GameSprite("Customer").GetAI());
+                            const int32_t vanity = s.m_Station->m_StationType;
+                            if (!shown || !shown->m_OutfitWearing->HasItemForStationType(vanity))
+                                FailGame("the dropped pieces are not on the figure");
+                            Say("both pieces dropped on the patron light OK");
+                            QueueGameClick(kOKX, kOKY);
+                        }),
+                        GameEnds(),
+                        Once([] {
+                            CArrayPOD<int32_t> worn;
+                            s.m_Customer->m_OutfitWearing->CollectItemsForStationType(s.m_Station->m_StationType, worn);
+                            if (worn.GetCount() != 2)
+                                FailGame("OK did not dress the patron in her face pieces");
+                            if (Hearts(s) != kStartingHearts)
+                                FailGame(Describe("the face game changed the hearts to", Hearts(s)));
+                            Say("OK dresses the patron and gives no hearts");
+                        }),
+                    });
+                }),
+                testing::ExitedWithCode(0),
+                "a piece dropped far from the patron stays\n(.|\n)*both pieces dropped on the patron light OK\n(.|\n)*OK "
+                "dresses the patron and gives no hearts\n(.|\n)*the play is over");
+}
+
+namespace {
+
+// Presses "Next" until the hair shown is (or, with `wanted` false, is not) the one the patron wants.
+CStep BrowseHairTo(const CServing& s, bool wanted)
+{
+    auto pending = std::make_shared<int>(0);
+    return [&s, wanted, pending] {
+        // A press is played in the pass after the one that queues it.
+        if (*pending > 0) {
+            --*pending;
+            return false;
+        }
+        const auto* const game = dynamic_cast<const CHairMicroGame*>(GetActiveMicroGame());
+        if (!game)
+            FailGame("no hair game runs");
+        const int32_t target = s.m_Customer->m_OutfitWanted->GetItemForStationType(s.m_Station->m_StationType);
+        const int32_t current = game->GetCurrentChoice();
+        if (current >= 0 && (game->GetChoices()[static_cast<size_t>(current)].m_Item == target) == wanted)
+            return true;
+        QueueGameClick(790.0f, 700.0f);
+        *pending = 2;
+        return false;
+    };
+}
+
+CStep PressOK()
+{
+    return Once([] { QueueGameClick(kOKX, kOKY); });
+}
+
+} // namespace
+
+// The hair: OK is dark until a piece is shown; the first wrong choice a player ever confirms shows the tutorial and
+// costs nothing, and she may choose again and win a heart; in a later game, with the tutorial seen, a wrong choice
+// loses a heart.
+TEST_F(StartGameWithContent, BrowsesTheHairWinsAHeartForTheWantedPieceAndLosesOneForAnother)
+{
+    EXPECT_EXIT(Play([] {
+                    static CServing s;
+                    RunSteps({
+                        BeginLevel(),
+                        Once([] {
+                            s = SeatPatron("Hair Chair", "Wizard");
+                            StartStationGame(s);
+                            const auto* const game = dynamic_cast<const CHairMicroGame*>(GetActiveMicroGame());
+                            if (!game || game->GetChoices().size() != 4 || OKEnabled())
+                                FailGame("the hair game does not offer four pieces behind a dark OK");
+                        }),
+                        BrowseHairTo(s, false),
+                        Settle(2),
+                        PressOK(),
+                        Settle(3),
+                        Once([] {
+                            if (!ShowsTutorial() || Hearts(s) != kStartingHearts || GetActiveMicroGame()->IsFinished())
+                                FailGame("a first wrong choice did not show the tutorial and leave the game open");
+                            Say("the first wrong choice shows the tutorial and costs nothing");
+                        }),
+                        BrowseHairTo(s, true),
+                        Settle(2),
+                        PressOK(),
+                        GameEnds(),
+                        Once([] {
+                            if (Hearts(s) != kStartingHearts + 1.0f)
+                                FailGame(Describe("the wanted hair left the hearts at", Hearts(s)));
+                            Say("the wanted hair wins a heart");
+                            s.m_Customer->m_Hearts = kStartingHearts;
+                            StartStationGame(s);
+                        }),
+                        BrowseHairTo(s, false),
+                        Settle(2),
+                        PressOK(),
+                        GameEnds(),
+                        Once([] {
+                            if (Hearts(s) != kStartingHearts - 1.0f)
+                                FailGame(Describe("the wrong hair left the hearts at", Hearts(s)));
+                            if (CLevelOptions::GetCurrent()->GetPlayStats().m_MicroGameSadChoice != 1)
+                                FailGame("the sad choice is not counted");
+                            Say("with the tutorial seen, the wrong hair loses a heart");
+                        }),
+                    });
+                }),
+                testing::ExitedWithCode(0),
+                "the first wrong choice shows the tutorial and costs nothing\n(.|\n)*the wanted hair wins a heart\n(.|\n)*"
+                "with the tutorial seen, the wrong hair loses a heart\n(.|\n)*the play is over");
+}
+
+// The seam: a press beyond the slop does nothing; presses at the end of the cut each cut a scissor length, the
+// last one shorter; the cut seam lights OK, and OK closes the game at once, without hearts.
+TEST_F(StartGameWithContent, CutsTheSeamPressByPressAndClosesOnOK)
+{
+    EXPECT_EXIT(Play([] {
+                    static CServing s;
+                    static CAlterationsMicroGameCanvas* s_Canvas = nullptr;
+                    static int s_Cuts = 0;
+                    RunSteps({
+                        BeginLevel(),
+                        Once([] {
+                            s = SeatPatron("Sewing Table", "Knight");
+                            StartStationGame(s);
+                            s_Canvas = dynamic_cast<CAlterationsMicroGameCanvas*>(GameSprite("Window").GetAI());
+                            if (!s_Canvas)
+                                FailGame("the alterations window has no canvas");
+                        }),
+                        Settle(2),
+                        Once([] { QueueGameClick(s_Canvas->GetCutPosition() + 10.0f, 400.0f); }),
+                        Settle(12),
+                        Once([] {
+                            if (s_Canvas->GetCutPosition() != 280.0f || OKEnabled())
+                                FailGame("a press 10 pixels past the cut cut the seam");
+                            Say("a press beyond the slop does nothing");
+                        }),
+                        [] {
+                            static int s_Pending = 0;
+                            if (s_Canvas->IsSeamCut() && !s_Canvas->IsCutting())
+                                return true;
+                            if (s_Pending > 0) {
+                                --s_Pending;
+                                return false;
+                            }
+                            if (!s_Canvas->IsCutting()) {
+                                ++s_Cuts;
+                                QueueGameClick(s_Canvas->GetCutPosition(), 400.0f);
+                                s_Pending = 2;
+                            }
+                            return false;
+                        },
+                        [] { return OKEnabled(); },
+                        Once([] {
+                            if (s_Cuts != 13)
+                                FailGame("the seam took " + std::to_string(s_Cuts) + " presses, not 13");
+                            if (GameSprite("SEEM").GetFlags() & 1u)
+                                FailGame("the cut seam still shows");
+                            Say("thirteen presses cut the seam and light OK");
+                            QueueGameClick(kOKX, kOKY);
+                        }),
+                        Settle(2),
+                        Once([] {
+                            if (GetActiveMicroGame())
+                                FailGame("OK did not close the alterations game at once");
+                            if (Hearts(s) != kStartingHearts)
+                                FailGame(Describe("the alterations changed the hearts to", Hearts(s)));
+                            Say("OK closes the game and gives no hearts");
+                        }),
+                    });
+                }),
+                testing::ExitedWithCode(0),
+                "a press beyond the slop does nothing\n(.|\n)*thirteen presses cut the seam and light OK\n(.|\n)*OK "
+                "closes the game and gives no hearts\n(.|\n)*the play is over");
+}
+
+namespace {
+
+// The places of the racks, as the torso game's playfield hangs them.
+constexpr float kPlaces[][2] = {{690, 243}, {830, 243}, {690, 553}, {830, 553}};
+
+// Hovers over and clicks the first costume that is (or, with `wanted` false, is not) the patron's character.
+CStep PickCostume(const CServing& s, bool wanted)
+{
+    return Once([&s, wanted] {
+        const auto* const game = dynamic_cast<const CTorsoMicroGame*>(GetActiveMicroGame());
+        if (!game || game->GetOptions().size() != 4)
+            FailGame("the racks do not hold four costumes");
+        for (size_t k = 0; k < 4; ++k) {
+            if ((game->GetOptions()[k].m_Character == s.m_Customer->m_CharacterWanted) != wanted)
+                continue;
+            QueueMouseAt(platform::MessageKind::MouseMove, kPlaces[k][0], kPlaces[k][1], 0);
+            QueueGameClick(kPlaces[k][0], kPlaces[k][1]);
+            return;
+        }
+        FailGame("no costume of that kind hangs on the racks");
+    });
+}
+
+} // namespace
+
+// The racks: hovering shows a costume and clicking dresses the patron; the wanted costume wins a heart; another,
+// once the wrong-choice tutorial has been seen, loses one, and she then wants that costume's character.
+TEST_F(StartGameWithContent, PicksACostumeFromTheRacksWinsAHeartForTheWantedOneAndLosesOneForAnother)
+{
+    EXPECT_EXIT(Play([] {
+                    static CServing s;
+                    static int32_t s_Wanted = 0;
+                    RunSteps({
+                        BeginLevel(),
+                        Once([] {
+                            s = SeatPatron("Costume Racks", "Jester");
+                            s_Wanted = s.m_Customer->m_CharacterWanted;
+                            StartStationGame(s);
+                        }),
+                        PickCostume(s, true),
+                        Settle(3),
+                        Once([] {
+                            if (!OKEnabled() || GameSprite("TopRack").GetSequenceId() == GameSprite("BottomRack").GetSequenceId())
+                                FailGame("a hovered, clicked costume did not open its rack and light OK");
+                            Say("a clicked costume opens its rack and lights OK");
+                        }),
+                        PressOK(),
+                        GameEnds(),
+                        Once([] {
+                            if (Hearts(s) != kStartingHearts + 1.0f)
+                                FailGame(Describe("the wanted costume left the hearts at", Hearts(s)));
+                            Say("the wanted costume wins a heart");
+                            StartStationGame(s);
+                        }),
+                        PickCostume(s, false),
+                        Settle(3),
+                        PressOK(),
+                        Settle(3),
+                        Once([] {
+                            if (!ShowsTutorial() || Hearts(s) != kStartingHearts + 1.0f)
+                                FailGame("a first wrong costume did not show the tutorial and leave the hearts");
+                            Say("the first wrong costume shows the tutorial");
+                        }),
+                        PressOK(),
+                        Settle(3),
+                        Once([] {
+                            // The tutorial stands for the rest of this game: a wrong OK only repeats its sound.
+                            if (GetActiveMicroGame()->IsFinished() || Hearts(s) != kStartingHearts + 1.0f)
+                                FailGame("a wrong OK gave a verdict while its tutorial stands");
+                        }),
+                        PickCostume(s, true),
+                        Settle(3),
+                        PressOK(),
+                        GameEnds(),
+                        Once([] {
+                            s.m_Customer->m_Hearts = kStartingHearts;
+                            StartStationGame(s);
+                        }),
+                        PickCostume(s, false),
+                        Settle(3),
+                        PressOK(),
+                        GameEnds(),
+                        Once([] {
+                            if (Hearts(s) != kStartingHearts - 1.0f)
+                                FailGame(Describe("the wrong costume left the hearts at", Hearts(s)));
+                            if (s.m_Customer->m_CharacterWanted == s_Wanted)
+                                FailGame("the patron still wants her first character after taking another costume");
+                            Say("the wrong costume loses a heart and the patron wants its character");
+                        }),
+                    });
+                }),
+                testing::ExitedWithCode(0),
+                "a clicked costume opens its rack and lights OK\n(.|\n)*the wanted costume wins a heart\n(.|\n)*the first "
+                "wrong costume shows the tutorial\n(.|\n)*the wrong costume loses a heart and the patron wants its "
+                "character\n(.|\n)*the play is over");
+}
+
+// A game whose patron leaves, or whose station is taken off the floor, ends at once: the level lets it go and the
+// player's presses return to the floor.
+TEST_F(StartGameWithContent, EndsAGameWhosePatronLeavesOrWhoseStationGoes)
+{
+    EXPECT_EXIT(Play([] {
+                    static CServing s;
+                    RunSteps({
+                        BeginLevel(),
+                        Once([] {
+                            s = SeatPatron("Hair Chair", "Pirate");
+                            StartStationGame(s);
+                            s.m_Customer->Leave();
+                            QueueGameClick(790.0f, 700.0f);
+                        }),
+                        GameEnds(),
+                        Once([] {
+                            if (Hearts(s) != kStartingHearts)
+                                FailGame("the game touched a patron who had left");
+                            Say("a patron who leaves ends her game");
+                            s = SeatPatron("Measuring Mirror", "Knight");
+                            StartStationGame(s);
+                            s.m_Station->GetOwner()->MarkDeleted();
+                        }),
+                        GameEnds(),
+                        Once([] { Say("a station taken off the floor ends its game"); }),
+                    });
+                }),
+                testing::ExitedWithCode(0),
+                "a patron who leaves ends her game\n(.|\n)*a station taken off the floor ends its game\n(.|\n)*the play "
+                "is over");
+}
