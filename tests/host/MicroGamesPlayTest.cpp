@@ -6,6 +6,7 @@
 #include "object/properties/PropertyArrayProperty.h"
 #include "shell/GameBase.h"
 #include "game/framework/Game.h"
+#include "game/framework/services/GameScreensService.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/ButtonSpriteAI.h"
@@ -246,6 +247,8 @@ CStep Settle(int passes)
 CStep BeginLevel()
 {
     return Once([] {
+        // As Play on the main menu does: the menu goes and the first level begins.
+        GetGameScreensService().Get().Close(EGameWindow::MainMenu);
         GetGame()->StartFirstLevel();
         if (!CLevelOptions::GetCurrent())
             FailGame("the first level is not held");
