@@ -18,7 +18,8 @@ TGA sequence folders under data/Resources/ (each with its Properties.txt):
                            face paint and masks, drawn on the patron's canvas and cut to what each covers, with the
                            offsets that put it where it is worn
   -Tape Empty/, -Tape Filled/, -Tape Point/, -Tape Start Point/, -Tape End Point/, -Tape Reel/
-                           the measuring tape: its chalk guide, the yellow tape (tiled every 12 pixels), the pins of
+                           the measuring tape: its chalk guide and the yellow tape (400 pixels, longer than any edge
+                           of a path, since an edge cuts its image to length; ticked every 12 pixels), the pins of
                            the path and the tape's brass case
   -Shelf Plate/            the velvet plate a face piece sits on in its shelf
   -Seam Fabric/, -Seam Guide/, -Scissors/
@@ -35,7 +36,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_sample_sequences import coverage, write_tga  # noqa: E402
-from make_shop_level_images import box, ellipse, over, shade, write_sequence  # noqa: E402
+from make_shop_level_images import box, ellipse, over, write_sequence  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
 WOOD = (0x7A, 0x4E, 0x2E, 255)
@@ -45,6 +46,13 @@ CREAM = (0xF2, 0xE6, 0xCC, 255)
 SKIN = (0xEE, 0xC4, 0xA0, 255)
 INK = (0x3A, 0x2A, 0x22, 255)
 CENTRED = ["Center Hot Spot=1"]
+# Sequences hang on their hot spot through their offsets alone.
+CORNER = ["Center Hot Spot=0"]
+
+
+def shade(colour, amount):
+    """The colour lighter or darker; its opacity stays."""
+    return tuple(max(0, min(255, int(c * amount))) for c in colour[:3]) + (colour[3],)
 
 # The patron's canvas: 240 x 480 at four times the shop-floor size, hot spot in the middle.
 FIGURE_W, FIGURE_H = 240, 480
@@ -146,7 +154,7 @@ def head_layer(draw, width, height, centre_y):
         return draw((x + 0.5 - width / 2) / HEAD_PER_BODY, (y + 0.5 - height / 2) / HEAD_PER_BODY)
     offset_x = int(round(width / 2))
     offset_y = int(round(height / 2 - (centre_y - FIGURE_H / 2) * HEAD_PER_BODY))
-    return pixel, ["X Offset=%d" % offset_x, "Y Offset=%d" % offset_y]
+    return pixel, CORNER + ["X Offset=%d" % offset_x, "Y Offset=%d" % offset_y]
 
 
 def eyes(mood):
@@ -168,11 +176,14 @@ def eyes(mood):
 
 def mouth(mood):
     def draw(dx, dy):
+        red = (0xA8, 0x40, 0x48, 255)
         if mood == "Normal":
-            return over(CLEAR, (0xA8, 0x40, 0x48, 255), line_cover(dx, dy, -8, 0, 8, 0, 1.6))
-        bend = -1 if mood == "Happy" else 1
-        arc = coverage(abs(math.hypot(dx, dy + bend * 8) - 10) - 1.6) * coverage(bend * (dy + bend * 8) - 3)
-        return over(CLEAR, (0xA8, 0x40, 0x48, 255), arc)
+            return over(CLEAR, red, line_cover(dx, dy, -5, 0, 5, 0, 1.0))
+        # A smile is the lower half of a ring, a frown the upper half of one lower down.
+        centre = -3 if mood == "Happy" else 4
+        ring = coverage(abs(math.hypot(dx, dy - centre) - 6) - 1.0)
+        half = coverage(centre - dy) if mood == "Happy" else coverage(dy - centre)
+        return over(CLEAR, red, ring * half)
     return draw
 
 
@@ -184,7 +195,7 @@ def write_piece(name, draw):
     columns = [x for x in range(FIGURE_W) if any(cells[y][x][3] for y in rows)]
     left, top = columns[0], rows[0]
     width, height = columns[-1] + 1 - left, rows[-1] + 1 - top
-    offsets = ["X Offset=%d" % (FIGURE_W // 2 - left), "Y Offset=%d" % (FIGURE_H // 2 - top)]
+    offsets = CORNER + ["X Offset=%d" % (FIGURE_W // 2 - left), "Y Offset=%d" % (FIGURE_H // 2 - top)]
     write_sequence(name, width, height, [lambda x, y: cells[y + top][x + left]], offsets)
 
 
@@ -368,8 +379,8 @@ def main():
     for mood in ("Normal", "Happy", "Sad"):
         pixel, offsets = head_layer(eyes(mood), 100, 40, EYES_Y)
         write_sequence("Patron Eyes " + mood, 100, 40, [pixel], offsets)
-        pixel, offsets = head_layer(mouth(mood), 60, 44, MOUTH_Y)
-        write_sequence("Patron Mouth " + mood, 60, 44, [pixel], offsets)
+        pixel, offsets = head_layer(mouth(mood), 44, 40, MOUTH_Y)
+        write_sequence("Patron Mouth " + mood, 44, 40, [pixel], offsets)
 
     pieces = {
         "Pirate Hair": bandana,
@@ -391,17 +402,17 @@ def main():
     for name, draw in pieces.items():
         write_piece(name, draw)
 
-    write_sequence("Tape Empty", 64, 8, [tape_empty], ["Y Offset=4"])
-    write_sequence("Tape Filled", 64, 10, [tape_filled], ["Y Offset=5"])
+    write_sequence("Tape Empty", 400, 8, [tape_empty], CORNER + ["Y Offset=4"])
+    write_sequence("Tape Filled", 400, 10, [tape_filled], CORNER + ["Y Offset=5"])
     write_sequence("Tape Point", 20, 20, [pin((0x3A, 0x6E, 0xC8, 255))], CENTRED)
     write_sequence("Tape Start Point", 20, 20, [pin((0x2E, 0x8A, 0x3E, 255))], CENTRED)
     write_sequence("Tape End Point", 20, 20, [pin((0xB8, 0x24, 0x2C, 255))], CENTRED)
     write_sequence("Tape Reel", 32, 32, [tape_reel], CENTRED)
     write_sequence("Shelf Plate", 120, 72, [shelf_plate], CENTRED)
 
-    write_sequence("Seam Fabric", 640, 80, [seam_fabric], [])
-    write_sequence("Seam Guide", 640, 6, [seam_guide], [])
-    write_sequence("Scissors", 60, 60, [scissors], ["X Offset=6", "Y Offset=30"])
+    write_sequence("Seam Fabric", 640, 80, [seam_fabric], CORNER)
+    write_sequence("Seam Guide", 640, 6, [seam_guide], CORNER)
+    write_sequence("Scissors", 60, 60, [scissors], CORNER + ["X Offset=6", "Y Offset=30"])
 
     write_sequence("Rack Closed", 360, 260, [rack(-1)], CENTRED)
     write_sequence("Rack Open Left", 360, 260, [rack(0)], CENTRED)
