@@ -2,18 +2,14 @@
 
 #include "core/messages/Message.h"
 #include "object/classes/ClassInfo.h"
-#include "object/properties/ListProperty.h"
-#include "object/properties/IntProperty.h"
-#include "object/properties/TemplateValueProperty.h"
 #include "sound/audio/AudioList.h"
-#include "game/framework/ContentChoice.h"
 #include "game/framework/sprites/ButtonSpriteAI.h"
-#include "game/progression/tutorials/Tutorial.h"
 #include "game/shop/customers/Customer.h"
 #include "game/shop/customers/CustomerOptions.h"
 #include "game/shop/customers/CustomerStyleSheet.h"
 #include "game/shop/goods/Outfit.h"
 #include "game/shop/level/LevelOptions.h"
+#include "game/shop/microgames/ChoiceGameProperties.h"
 #include "game/shop/microgames/Shuffle.h"
 
 #include <algorithm>
@@ -24,22 +20,10 @@ constexpr int32_t kHairPickAttempts = 100;
 
 void RegisterHairMicroGame(CClassInfo* classInfo)
 {
-    using Hair = CHairMicroGame;
-    classInfo->AddProperty(new CIntProperty("Number Of Options", TATTERLY_MEMBER(Hair, m_NumberOfOptions),
-                                            kPropertyListed, 0, nullptr, 0, 0));
-    classInfo->AddProperty(new CFloatProperty("Hearts To Add When Happy", "hearts",
-                                              TATTERLY_MEMBER(Hair, m_HeartsToAddWhenHappy), kPropertyListed, 1.0f,
-                                              nullptr, 0.0f, 0.0f, 1.0f));
-    classInfo->AddProperty(new CFloatProperty("Hearts To Add When Sad", "hearts",
-                                              TATTERLY_MEMBER(Hair, m_HeartsToAddWhenSad), kPropertyListed, -1.0f,
-                                              nullptr, 0.0f, 0.0f, 1.0f));
-    classInfo->AddProperty(CAudioList::NewAudioChoice("Hair Selected Audio", TATTERLY_MEMBER(Hair, m_HairSelectedAudio)));
-    classInfo->AddProperty(CAudioList::NewAudioChoice("OK Happy Audio", TATTERLY_MEMBER(Hair, m_OKHappyAudio)));
-    classInfo->AddProperty(CAudioList::NewAudioChoice("OK Sad Audio", TATTERLY_MEMBER(Hair, m_OKSadAudio)));
-    classInfo->AddProperty(NewChoiceOfNone("Wrong Choice Tutorial", TATTERLY_MEMBER(Hair, m_WrongChoiceTutorial),
-                                           GetTutorialArray()));
-    classInfo->AddProperty(CAudioList::NewAudioChoice("Wrong Choice Tutorial Audio",
-                                                      TATTERLY_MEMBER(Hair, m_WrongChoiceTutorialAudio)));
+    RegisterChoiceCounts<CHairMicroGame>(classInfo);
+    classInfo->AddProperty(
+        CAudioList::NewAudioChoice("Hair Selected Audio", TATTERLY_MEMBER(CHairMicroGame, m_HairSelectedAudio)));
+    RegisterChoiceVerdict<CHairMicroGame>(classInfo);
 }
 
 } // namespace
@@ -118,9 +102,7 @@ void CHairMicroGame::Confirm()
 {
     const bool happy = m_ShownCustomer && m_ShownCustomer->m_Mood == CCustomer::kHappy;
     CCustomer* const customer = GetCustomer();
-    const CChoiceTuning tuning{m_HeartsToAddWhenHappy, m_HeartsToAddWhenSad, m_OKHappyAudio,
-                               m_OKSadAudio,          m_WrongChoiceTutorial, m_WrongChoiceTutorialAudio};
-    const char* const result = JudgeChoice(happy, tuning, customer, m_TutorialShown);
+    const char* const result = JudgeChoice(happy, ChoiceTuningOf(*this), customer, m_TutorialShown);
     // No verdict while the wrong-choice tutorial stands: the game stays open.
     if (!result)
         return;

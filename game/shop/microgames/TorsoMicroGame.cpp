@@ -20,7 +20,7 @@
 #include "game/shop/goods/Character.h"
 #include "game/shop/goods/Outfit.h"
 #include "game/shop/level/LevelOptions.h"
-#include "game/shop/microgames/ChoiceVerdict.h"
+#include "game/shop/microgames/ChoiceGameProperties.h"
 #include "game/shop/microgames/HoverButtonSpritePlugIn.h"
 #include "game/shop/microgames/Shuffle.h"
 
@@ -34,14 +34,7 @@ constexpr int32_t kCharacterPickAttempts = 100;
 void RegisterTorsoMicroGame(CClassInfo* classInfo)
 {
     using Torso = CTorsoMicroGame;
-    classInfo->AddProperty(new CIntProperty("Number Of Options", TATTERLY_MEMBER(Torso, m_NumberOfOptions),
-                                            kPropertyListed, 0, nullptr, 0, 0));
-    classInfo->AddProperty(new CFloatProperty("Hearts To Add When Happy", "hearts",
-                                              TATTERLY_MEMBER(Torso, m_HeartsToAddWhenHappy), kPropertyListed, 1.0f,
-                                              nullptr, 0.0f, 0.0f, 1.0f));
-    classInfo->AddProperty(new CFloatProperty("Hearts To Add When Sad", "hearts",
-                                              TATTERLY_MEMBER(Torso, m_HeartsToAddWhenSad), kPropertyListed, -1.0f,
-                                              nullptr, 0.0f, 0.0f, 1.0f));
+    RegisterChoiceCounts<Torso>(classInfo);
     classInfo->AddProperty(new CUintProperty("Option Index Picked", TATTERLY_MEMBER(Torso, m_OptionIndexPicked),
                                              kPropertyListed, CTorsoMicroGame::kNoOption, nullptr, 0, 0));
     classInfo->AddProperty(new CIntProperty("Click Slop Allowed", TATTERLY_MEMBER(Torso, m_ClickSlopAllowed),
@@ -74,15 +67,10 @@ void RegisterTorsoMicroGame(CClassInfo* classInfo)
     } sounds[] = {
         {"Rack Open Audio", TATTERLY_MEMBER(Torso, m_RackOpenAudio)},
         {"Costume Selected Audio", TATTERLY_MEMBER(Torso, m_CostumeSelectedAudio)},
-        {"OK Happy Audio", TATTERLY_MEMBER(Torso, m_OKHappyAudio)},
-        {"OK Sad Audio", TATTERLY_MEMBER(Torso, m_OKSadAudio)},
     };
     for (const auto& sound : sounds)
         classInfo->AddProperty(CAudioList::NewAudioChoice(sound.name, sound.offset, sound.size));
-    classInfo->AddProperty(NewChoiceOfNone("Wrong Choice Tutorial", TATTERLY_MEMBER(Torso, m_WrongChoiceTutorial),
-                                           GetTutorialArray()));
-    classInfo->AddProperty(CAudioList::NewAudioChoice("Wrong Choice Tutorial Audio",
-                                                      TATTERLY_MEMBER(Torso, m_WrongChoiceTutorialAudio)));
+    RegisterChoiceVerdict<Torso>(classInfo);
     classInfo->AddProperty(CAudioList::NewAudioChoice("Racks Filled Audio", TATTERLY_MEMBER(Torso, m_RacksFilledAudio)));
 }
 
@@ -267,9 +255,7 @@ void CTorsoMicroGame::Confirm()
     CCustomer* const customer = GetCustomer();
     const bool pleases = (m_ShownCustomer && customer && m_ShownCustomer->m_CharacterWanted == customer->m_CharacterWanted) ||
                          (m_OptionIndexPicked < m_Options.size() && m_Options[m_OptionIndexPicked].m_Acceptable);
-    const CChoiceTuning tuning{m_HeartsToAddWhenHappy, m_HeartsToAddWhenSad, m_OKHappyAudio,
-                               m_OKSadAudio,          m_WrongChoiceTutorial, m_WrongChoiceTutorialAudio};
-    const char* const result = JudgeChoice(pleases, tuning, customer, m_TutorialShown);
+    const char* const result = JudgeChoice(pleases, ChoiceTuningOf(*this), customer, m_TutorialShown);
     // No verdict while the wrong-choice tutorial stands: the player may pick again.
     if (!result)
         return;
