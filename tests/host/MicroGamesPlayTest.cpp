@@ -23,6 +23,7 @@
 #include "game/shop/microgames/TorsoMicroGame.h"
 #include "game/shop/stations/Station.h"
 #include "game/shop/stations/StationType.h"
+#include "game/shop/stations/StationUpgrade.h"
 #include "game/progression/tutorials/TutorialPopUpSpriteAI.h"
 #include "graphics/frames/frame/Rect.h"
 
@@ -157,7 +158,9 @@ CMicroGame& StartStationGame(const CServing& service)
         FailGame("the station type names no micro-game");
     auto* const game = static_cast<CMicroGame*>(type->m_MicroGame->Clone());
     CLevelOptions::GetCurrent()->SetActiveMicroGame(game);
-    game->Start(*service.m_Station, *service.m_Customer, service.m_Station->GetExtraAcceptableItems(), 0);
+    const CStationUpgrade* const upgrade = service.m_Station->GetStationUpgrade();
+    game->Start(*service.m_Station, *service.m_Customer, service.m_Station->GetExtraAcceptableItems(),
+                upgrade ? upgrade->m_ChoicesCrossedOff : 0);
     if (!game->GetPlayfield())
         FailGame("the micro-game has no playfield");
     return *game;
@@ -677,4 +680,85 @@ TEST_F(StartGameWithContent, EndsAGameWhosePatronLeavesOrWhoseStationGoes)
                 testing::ExitedWithCode(0),
                 "a patron who leaves ends her game\n(.|\n)*a station taken off the floor ends its game\n(.|\n)*the play "
                 "is over");
+}
+
+// The station's upgrade helps: it runs the first edges of the tape and the first stretch of the seam by itself,
+// carries the face pieces over, makes one more hair acceptable, and crosses two wrong costumes out.
+TEST_F(StartGameWithContent, LetsTheStationUpgradeHelpWithEachGame)
+{
+    EXPECT_EXIT(Play([] {
+                    static CServing s;
+                    // As bought in the store: the upgrade library keeps it, the station only points at it.
+                    static CStationUpgrade s_Boost;
+                    static const auto seatWithBoost = [](const char* type, const char* character, uint32_t steps) {
+                        s = SeatPatron(type, character);
+                        s_Boost.m_PreFinishedMicroGameSteps = steps;
+                        s_Boost.m_NumMicrogameExtraAcceptableItems = 1;
+                        s_Boost.m_ChoicesCrossedOff = 2;
+                        s.m_Station->SetUpgrade(&s_Boost);
+                        StartStationGame(s);
+                    };
+                    RunSteps({
+                        BeginLevel(),
+                        Once([] { seatWithBoost("Measuring Mirror", "Pirate", 4); }),
+                        // Four steps on the five points of level 0's path: the tape completes with no input.
+                        [] { return OKEnabled(); },
+                        Once([] {
+                            Say("the upgrade measures the whole path");
+                            GetActiveMicroGame()->Close();
+                        }),
+                        GameEnds(),
+                        Once([] { seatWithBoost("Sewing Table", "Knight", 2); }),
+                        Settle(30),
+                        Once([] {
+                            const auto* const canvas =
+                                dynamic_cast<const CAlterationsMicroGameCanvas*>(GameSprite("Window").GetAI());
+                            // Two steps of half a scissor length each.
+                            if (!canvas || canvas->GetCutPosition() != 330.0f)
+                                FailGame(Describe("the upgrade cut the seam to", canvas ? canvas->GetCutPosition() : -1.0f));
+                            Say("the upgrade cuts the first stretch of the seam");
+                            GetActiveMicroGame()->Close();
+                        }),
+                        GameEnds(),
+                        Once([] { seatWithBoost("Vanity Table", "Wizard", 2); }),
+                        [] { return OKEnabled(); },
+                        Once([] {
+                            Say("the upgrade carries the face pieces to the patron");
+                            QueueGameClick(kOKX, kOKY);
+                        }),
+                        GameEnds(),
+                        Once([] { seatWithBoost("Hair Chair", "Knight", 0); }),
+                        Once([] {
+                            const auto* const game = dynamic_cast<const CHairMicroGame*>(GetActiveMicroGame());
+                            int acceptable = 0;
+                            for (const CHairMicroGame::CChoice& choice : game->GetChoices())
+                                acceptable += choice.m_Acceptable ? 1 : 0;
+                            if (acceptable != 1)
+                                FailGame("the upgrade made " + std::to_string(acceptable) + " other hairs acceptable");
+                            Say("the upgrade makes one other hair acceptable");
+                            GetActiveMicroGame()->Close();
+                        }),
+                        GameEnds(),
+                        Once([] { seatWithBoost("Costume Racks", "Pirate", 0); }),
+                        Settle(2),
+                        Once([] {
+                            const auto* const game = dynamic_cast<const CTorsoMicroGame*>(GetActiveMicroGame());
+                            int marks = 0;
+                            for (int k = 1; k <= 4; ++k)
+                                marks += (GameSprite(("Not" + std::to_string(k)).c_str()).GetFlags() & 1u) ? 1 : 0;
+                            for (const int32_t crossed : game->GetCrossedOff()) {
+                                const CTorsoMicroGame::COption& option = game->GetOptions()[static_cast<size_t>(crossed)];
+                                if (option.m_Acceptable || option.m_Character == s.m_Customer->m_CharacterWanted)
+                                    FailGame("a costume that pleases is crossed out");
+                            }
+                            if (marks != 2)
+                                FailGame("the upgrade crossed out " + std::to_string(marks) + " costumes, not 2");
+                            Say("the upgrade crosses out two wrong costumes");
+                        }),
+                    });
+                }),
+                testing::ExitedWithCode(0),
+                "the upgrade measures the whole path\n(.|\n)*the upgrade cuts the first stretch of the seam\n(.|\n)*the "
+                "upgrade carries the face pieces to the patron\n(.|\n)*the upgrade makes one other hair acceptable\n"
+                "(.|\n)*the upgrade crosses out two wrong costumes\n(.|\n)*the play is over");
 }
