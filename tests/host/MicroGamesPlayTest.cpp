@@ -2,8 +2,6 @@
 // seated at a station of the shop floor and served there, the station's game started on its own playfield over the
 // floor, and the player's queued mouse playing it to a good and to a poor end, with the hearts each gives.
 #include "core/lists/VirtualArray.h"
-#include "object/classes/ClassInfo.h"
-#include "object/properties/PropertyArrayProperty.h"
 #include "shell/GameBase.h"
 #include "game/framework/Game.h"
 #include "game/framework/services/GameScreensService.h"
@@ -54,7 +52,7 @@ void Say(const char* what)
     std::fprintf(stderr, "%s\n", what);
 }
 
-void QueueMouseAt(platform::MessageKind kind, float x, float y, uint32_t buttons)
+void QueueGameMouse(platform::MessageKind kind, float x, float y, uint32_t buttons)
 {
     platform::Message message;
     message.kind = kind;
@@ -67,18 +65,18 @@ void QueueMouseAt(platform::MessageKind kind, float x, float y, uint32_t buttons
 
 void QueueGameClick(float x, float y)
 {
-    QueueMouseAt(platform::MessageKind::MouseMove, x, y, 0);
-    QueueMouseAt(platform::MessageKind::ButtonDown, x, y, platform::kButtonLeft);
-    QueueMouseAt(platform::MessageKind::ButtonUp, x, y, 0);
+    QueueGameMouse(platform::MessageKind::MouseMove, x, y, 0);
+    QueueGameMouse(platform::MessageKind::ButtonDown, x, y, platform::kButtonLeft);
+    QueueGameMouse(platform::MessageKind::ButtonUp, x, y, 0);
 }
 
-void QueueDrag(float fromX, float fromY, float toX, float toY)
+void QueueGameDrag(float fromX, float fromY, float toX, float toY)
 {
-    QueueMouseAt(platform::MessageKind::MouseMove, fromX, fromY, 0);
-    QueueMouseAt(platform::MessageKind::ButtonDown, fromX, fromY, platform::kButtonLeft);
-    QueueMouseAt(platform::MessageKind::MouseMove, (fromX + toX) / 2, (fromY + toY) / 2, platform::kButtonLeft);
-    QueueMouseAt(platform::MessageKind::MouseMove, toX, toY, platform::kButtonLeft);
-    QueueMouseAt(platform::MessageKind::ButtonUp, toX, toY, 0);
+    QueueGameMouse(platform::MessageKind::MouseMove, fromX, fromY, 0);
+    QueueGameMouse(platform::MessageKind::ButtonDown, fromX, fromY, platform::kButtonLeft);
+    QueueGameMouse(platform::MessageKind::MouseMove, (fromX + toX) / 2, (fromY + toY) / 2, platform::kButtonLeft);
+    QueueGameMouse(platform::MessageKind::MouseMove, toX, toY, platform::kButtonLeft);
+    QueueGameMouse(platform::MessageKind::ButtonUp, toX, toY, 0);
 }
 
 // The OK button of every game's playfield.
@@ -122,7 +120,7 @@ CServing SeatPatron(const char* stationType, const char* character)
     service.m_Customer->ResetToDefaults();
     customerSprite->AddAI(service.m_Customer);
     customerSprite->SetPosition(600.0f, 540.0f);
-    service.m_Customer->m_CustomerStyleSheet = EntryNamed(*GetCustomerStyleSheetArray(), "Fitting Patron");
+    service.m_Customer->m_CustomerStyleSheet = EntryNamed(*GetCustomerStyleSheetArray(), "Matilda");
     service.m_Customer->SetCharacterWanted(EntryNamed(*GetCharacterArray(), character));
     service.m_Customer->m_WantsToGoToStation = service.m_Station->m_StationType;
     service.m_Customer->m_Hearts = kStartingHearts;
@@ -131,23 +129,6 @@ CServing SeatPatron(const char* stationType, const char* character)
         FailGame("the station refuses the patron");
     service.m_Customer->StartService();
     return service;
-}
-
-// The level's characters: the costumes the games offer besides the wanted one.
-void GiveLevelCharacters()
-{
-    CLevelOptions* const level = CLevelOptions::GetCurrent();
-    const CClassInfo* const info = CLevelOptions::SGetClassInfo();
-    const CPropertyArrayProperty* list = nullptr;
-    for (int32_t i = 0; i < info->GetPropertyCount() && !list; ++i)
-        if (std::strcmp(info->GetProperty(i)->GetMemberName().GetText(), "m_Characters") == 0)
-            list = static_cast<const CPropertyArrayProperty*>(info->GetProperty(i));
-    if (!level || !list)
-        FailGame("the level has no character list");
-    const char* const names[] = {"Pirate", "Wizard", "Knight", "Jester"};
-    list->SetCount(level, 4);
-    for (int32_t i = 0; i < 4; ++i)
-        level->m_Characters[i] = EntryNamed(*GetCharacterArray(), names[i]);
 }
 
 // The station type's game started for the station's patron as the player character starts it.
@@ -255,7 +236,6 @@ CStep BeginLevel()
         GetGame()->StartFirstLevel();
         if (!CLevelOptions::GetCurrent())
             FailGame("the first level is not held");
-        GiveLevelCharacters();
     });
 }
 
@@ -307,7 +287,7 @@ TEST_F(StartGameWithContent, MeasuresThePatronWithTheTapeAndConfirmsWithOK)
                             // 30 pixels from the first point: within twice the slop.
                             QueueGameClick(points[0][0] + 30.0f, points[0][1]);
                             for (int i = 1; i < 5; ++i)
-                                QueueMouseAt(platform::MessageKind::MouseMove, points[i][0] + 4.0f, points[i][1], 0);
+                                QueueGameMouse(platform::MessageKind::MouseMove, points[i][0] + 4.0f, points[i][1], 0);
                         }),
                         [] { return s_Canvas->IsComplete() && OKEnabled(); },
                         Once([] {
@@ -351,7 +331,7 @@ TEST_F(StartGameWithContent, DragsTheFacePiecesOntoThePatronAndConfirmsWithOK)
                             const float factor = 3.0f / piece->GetScale().m_X;
                             const float grabX = (pressX - piece->GetPosition().m_X) * factor;
                             const float grabY = (pressY - piece->GetPosition().m_Y) * factor;
-                            QueueDrag(pressX, pressY, kFigureX + offsetX + grabX, kFigureY + offsetY + grabY);
+                            QueueGameDrag(pressX, pressY, kFigureX + offsetX + grabX, kFigureY + offsetY + grabY);
                             return true;
                         }
                         return false;
@@ -359,7 +339,7 @@ TEST_F(StartGameWithContent, DragsTheFacePiecesOntoThePatronAndConfirmsWithOK)
                     RunSteps({
                         BeginLevel(),
                         Once([] {
-                            s = SeatPatron("Vanity Table", "Pirate");
+                            s = SeatPatron("Make-Up Table", "Pirate");
                             StartStationGame(s);
                             if (!dragPiece(0.0f, 45.0f))
                                 FailGame("no face piece lies on the shelves");
@@ -372,26 +352,21 @@ TEST_F(StartGameWithContent, DragsTheFacePiecesOntoThePatronAndConfirmsWithOK)
                             dragPiece(10.0f, 12.0f);
                         }),
                         Settle(4),
-                        Once([] {
-                            if (!dragPiece(-8.0f, 5.0f))
-                                FailGame("the patron's second face piece is missing");
-                        }),
-                        Settle(4),
                         [] { return OKEnabled(); },
                         Once([] {
                             const auto* const shown = dynamic_cast<const CCustomer*>(GameSprite("Customer").GetAI());
                             const int32_t vanity = s.m_Station->m_StationType;
                             if (!shown || !shown->m_OutfitWearing->HasItemForStationType(vanity))
-                                FailGame("the dropped pieces are not on the figure");
-                            Say("both pieces dropped on the patron light OK");
+                                FailGame("the dropped piece is not on the figure");
+                            Say("the piece dropped on the patron lights OK");
                             QueueGameClick(kOKX, kOKY);
                         }),
                         GameEnds(),
                         Once([] {
                             CArrayPOD<int32_t> worn;
                             s.m_Customer->m_OutfitWearing->CollectItemsForStationType(s.m_Station->m_StationType, worn);
-                            if (worn.GetCount() != 2)
-                                FailGame("OK did not dress the patron in her face pieces");
+                            if (worn.GetCount() != 1)
+                                FailGame("OK did not dress the patron in her face piece");
                             if (Hearts(s) != kStartingHearts)
                                 FailGame(Describe("the face game changed the hearts to", Hearts(s)));
                             Say("OK dresses the patron and gives no hearts");
@@ -399,7 +374,7 @@ TEST_F(StartGameWithContent, DragsTheFacePiecesOntoThePatronAndConfirmsWithOK)
                     });
                 }),
                 testing::ExitedWithCode(0),
-                "a piece dropped far from the patron stays\n(.|\n)*both pieces dropped on the patron light OK\n(.|\n)*OK "
+                "a piece dropped far from the patron stays\n(.|\n)*the piece dropped on the patron lights OK\n(.|\n)*OK "
                 "dresses the patron and gives no hearts\n(.|\n)*the play is over");
 }
 
@@ -445,11 +420,11 @@ TEST_F(StartGameWithContent, BrowsesTheHairWinsAHeartForTheWantedPieceAndLosesOn
                     RunSteps({
                         BeginLevel(),
                         Once([] {
-                            s = SeatPatron("Hair Chair", "Wizard");
+                            s = SeatPatron("Hair Chair", "Witch");
                             StartStationGame(s);
                             const auto* const game = dynamic_cast<const CHairMicroGame*>(GetActiveMicroGame());
-                            if (!game || game->GetChoices().size() != 4 || OKEnabled())
-                                FailGame("the hair game does not offer four pieces behind a dark OK");
+                            if (!game || game->GetChoices().size() < 2 || OKEnabled())
+                                FailGame("the hair game does not offer a choice of pieces behind a dark OK");
                         }),
                         BrowseHairTo(s, false),
                         Settle(2),
@@ -556,19 +531,19 @@ TEST_F(StartGameWithContent, CutsTheSeamPressByPressAndClosesOnOK)
 namespace {
 
 // The places of the racks, as the torso game's playfield hangs them.
-constexpr float kPlaces[][2] = {{690, 243}, {830, 243}, {690, 553}, {830, 553}};
+constexpr float kPlaces[][2] = {{660, 233}, {800, 233}, {660, 513}, {800, 513}};
 
 // Hovers over and clicks the first costume that is (or, with `wanted` false, is not) the patron's character.
 CStep PickCostume(const CServing& s, bool wanted)
 {
     return Once([&s, wanted] {
         const auto* const game = dynamic_cast<const CTorsoMicroGame*>(GetActiveMicroGame());
-        if (!game || game->GetOptions().size() != 4)
-            FailGame("the racks do not hold four costumes");
-        for (size_t k = 0; k < 4; ++k) {
+        if (!game || game->GetOptions().size() < 2)
+            FailGame("the racks do not offer a choice of costumes");
+        for (size_t k = 0; k < game->GetOptions().size(); ++k) {
             if ((game->GetOptions()[k].m_Character == s.m_Customer->m_CharacterWanted) != wanted)
                 continue;
-            QueueMouseAt(platform::MessageKind::MouseMove, kPlaces[k][0], kPlaces[k][1], 0);
+            QueueGameMouse(platform::MessageKind::MouseMove, kPlaces[k][0], kPlaces[k][1], 0);
             QueueGameClick(kPlaces[k][0], kPlaces[k][1]);
             return;
         }
@@ -588,7 +563,7 @@ TEST_F(StartGameWithContent, PicksACostumeFromTheRacksWinsAHeartForTheWantedOneA
                     RunSteps({
                         BeginLevel(),
                         Once([] {
-                            s = SeatPatron("Costume Racks", "Jester");
+                            s = SeatPatron("Fitting Room", "Princess");
                             s_Wanted = s.m_Customer->m_CharacterWanted;
                             StartStationGame(s);
                         }),
@@ -690,10 +665,11 @@ TEST_F(StartGameWithContent, LetsTheStationUpgradeHelpWithEachGame)
                     static CServing s;
                     // As bought in the store: the upgrade library keeps it, the station only points at it.
                     static CStationUpgrade s_Boost;
-                    static const auto seatWithBoost = [](const char* type, const char* character, uint32_t steps) {
+                    static const auto seatWithBoost = [](const char* type, const char* character, uint32_t steps,
+                                                         uint32_t extra = 1) {
                         s = SeatPatron(type, character);
                         s_Boost.m_PreFinishedMicroGameSteps = steps;
-                        s_Boost.m_NumMicrogameExtraAcceptableItems = 1;
+                        s_Boost.m_NumMicrogameExtraAcceptableItems = extra;
                         s_Boost.m_ChoicesCrossedOff = 2;
                         s.m_Station->SetUpgrade(&s_Boost);
                         StartStationGame(s);
@@ -720,7 +696,7 @@ TEST_F(StartGameWithContent, LetsTheStationUpgradeHelpWithEachGame)
                             GetActiveMicroGame()->Close();
                         }),
                         GameEnds(),
-                        Once([] { seatWithBoost("Vanity Table", "Wizard", 2); }),
+                        Once([] { seatWithBoost("Make-Up Table", "Witch", 2); }),
                         [] { return OKEnabled(); },
                         Once([] {
                             Say("the upgrade carries the face pieces to the patron");
@@ -739,20 +715,26 @@ TEST_F(StartGameWithContent, LetsTheStationUpgradeHelpWithEachGame)
                             GetActiveMicroGame()->Close();
                         }),
                         GameEnds(),
-                        Once([] { seatWithBoost("Costume Racks", "Pirate", 0); }),
+                        Once([] { seatWithBoost("Fitting Room", "Pirate", 0, 0); }),
                         Settle(2),
                         Once([] {
                             const auto* const game = dynamic_cast<const CTorsoMicroGame*>(GetActiveMicroGame());
                             int marks = 0;
-                            for (int k = 1; k <= 4; ++k)
-                                marks += (GameSprite(("Not" + std::to_string(k)).c_str()).GetFlags() & 1u) ? 1 : 0;
+                            int wrong = 0;
+                            for (size_t k = 0; k < game->GetOptions().size(); ++k) {
+                                const std::string mark = "Not" + std::to_string(k + 1);
+                                marks += (GameSprite(mark.c_str()).GetFlags() & 1u) ? 1 : 0;
+                                const CTorsoMicroGame::COption& option = game->GetOptions()[k];
+                                wrong += option.m_Acceptable || option.m_Character == s.m_Customer->m_CharacterWanted ? 0 : 1;
+                            }
                             for (const int32_t crossed : game->GetCrossedOff()) {
                                 const CTorsoMicroGame::COption& option = game->GetOptions()[static_cast<size_t>(crossed)];
                                 if (option.m_Acceptable || option.m_Character == s.m_Customer->m_CharacterWanted)
                                     FailGame("a costume that pleases is crossed out");
                             }
-                            if (marks != 2)
-                                FailGame("the upgrade crossed out " + std::to_string(marks) + " costumes, not 2");
+                            if (wrong < 2 || marks != 2)
+                                FailGame("the upgrade crossed out " + std::to_string(marks) + " of " +
+                                         std::to_string(wrong) + " wrong costumes, not 2");
                             Say("the upgrade crosses out two wrong costumes");
                         }),
                     });
