@@ -5,6 +5,7 @@
 #include "shell/GameBase.h"
 #include "game/framework/Game.h"
 #include "game/framework/services/GameScreensService.h"
+#include "game/framework/services/LevelFlowService.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/ButtonSpriteAI.h"
@@ -22,6 +23,9 @@
 #include "game/shop/stations/Station.h"
 #include "game/shop/stations/StationType.h"
 #include "game/shop/stations/StationUpgrade.h"
+#include "game/shop/workers/PlayerCharacter.h"
+#include "game/framework/sprites/DraggedSprite.h"
+#include "game/shop/microgames/FaceMicroGame.h"
 #include "game/progression/tutorials/TutorialPopUpSpriteAI.h"
 #include "graphics/frames/frame/Rect.h"
 
@@ -83,6 +87,8 @@ void QueueGameDrag(float fromX, float fromY, float toX, float toY)
 constexpr float kOKX = 940.0f;
 constexpr float kOKY = 700.0f;
 constexpr float kStartingHearts = 2.5f;
+// The station games begin on the second day (their "Minimum Level").
+constexpr int32_t kFirstLevelWithGames = 1;
 
 int32_t EntryNamed(CVirtualArray& library, const char* name)
 {
@@ -231,11 +237,13 @@ CStep Settle(int passes)
 CStep BeginLevel()
 {
     return Once([] {
-        // As Play on the main menu does: the menu goes and the first level begins.
+        // As the world map's second day does: the menu goes and the level with the station games begins.
         GetGameScreensService().Get().Close(EGameWindow::MainMenu);
-        GetGame()->StartFirstLevel();
+        GetLevelFlowService().Get().SetCurrentLevelIndex(kFirstLevelWithGames);
+        GetGame()->ChooseStartingGameState(false);
+        GetGame()->BeginLevel();
         if (!CLevelOptions::GetCurrent())
-            FailGame("the first level is not held");
+            FailGame("the second level is not held");
     });
 }
 
@@ -262,7 +270,7 @@ TEST_F(StartGameWithContent, MeasuresThePatronWithTheTapeAndConfirmsWithOK)
     EXPECT_EXIT(Play([] {
                     static CServing s;
                     static CMeasurementsMicroGameCanvas* s_Canvas = nullptr;
-                    // Level 0's path, relative to the canvas at (440, 420).
+                    // The path of the first two levels, relative to the canvas at (440, 420).
                     static const float points[][2] = {{376, 320}, {504, 320}, {492, 410}, {388, 410}, {376, 500}};
                     RunSteps({
                         BeginLevel(),
@@ -677,7 +685,7 @@ TEST_F(StartGameWithContent, LetsTheStationUpgradeHelpWithEachGame)
                     RunSteps({
                         BeginLevel(),
                         Once([] { seatWithBoost("Measuring Mirror", "Pirate", 4); }),
-                        // Four steps on the five points of level 0's path: the tape completes with no input.
+                        // Four steps on the five points of the second level's path: the tape completes with no input.
                         [] { return OKEnabled(); },
                         Once([] {
                             Say("the upgrade measures the whole path");
@@ -743,4 +751,161 @@ TEST_F(StartGameWithContent, LetsTheStationUpgradeHelpWithEachGame)
                 "the upgrade measures the whole path\n(.|\n)*the upgrade cuts the first stretch of the seam\n(.|\n)*the "
                 "upgrade carries the face pieces to the patron\n(.|\n)*the upgrade makes one other hair acceptable\n"
                 "(.|\n)*the upgrade crosses out two wrong costumes\n(.|\n)*the play is over");
+}
+
+namespace {
+
+// The first customer of the day as the shop sends her: seated in a waiting chair, wanting a station of the floor.
+CServing s_FloorService;
+float s_HeartsBeforeGame = 0.0f;
+
+CCustomer* FirstCustomer()
+{
+    const CLevelOptions* const level = CLevelOptions::GetCurrent();
+    CSprite* const sprite = level ? level->GetOwnPlayfield()->FindSpriteByName("Customer1") : nullptr;
+    return sprite ? dynamic_cast<CCustomer*>(sprite->GetAI()) : nullptr;
+}
+
+// One pass of the player winning whichever game the station plays, one input at a time.
+CStep WinTheGame()
+{
+    auto pending = std::make_shared<int>(0);
+    return [pending] {
+        if (*pending > 0) {
+            --*pending;
+            return false;
+        }
+        CMicroGame* const game = GetActiveMicroGame();
+        if (!game)
+            FailGame("the game ended before it was won");
+        if (const auto* const hair = dynamic_cast<const CHairMicroGame*>(game)) {
+            const int32_t wanted = s_FloorService.m_Customer->m_OutfitWanted->GetItemForStationType(
+                s_FloorService.m_Station->m_StationType);
+            const int32_t current = hair->GetCurrentChoice();
+            const bool shown = current >= 0 && hair->GetChoices()[static_cast<size_t>(current)].m_Item == wanted;
+            QueueGameClick(shown ? kOKX : 790.0f, shown ? kOKY : 700.0f);
+            *pending = 2;
+            return shown;
+        }
+        if (const auto* const torso = dynamic_cast<const CTorsoMicroGame*>(game)) {
+            if (torso->m_OptionIndexPicked == CTorsoMicroGame::kNoOption) {
+                PickCostume(s_FloorService, true)();
+                *pending = 3;
+                return false;
+            }
+            QueueGameClick(kOKX, kOKY);
+            return true;
+        }
+        if (dynamic_cast<const CFaceMicroGame*>(game)) {
+            if (OKEnabled()) {
+                QueueGameClick(kOKX, kOKY);
+                return true;
+            }
+            CSprite& figure = GameSprite("Customer");
+            for (int i = 1; i <= 9; ++i) {
+                CSprite* const piece = game->GetPlayfield()->FindSpriteByName(("Option" + std::to_string(i)).c_str());
+                if (!piece || (piece->GetFlags() & SpriteDeleted))
+                    continue;
+                CRect bounds;
+                piece->GetBounds(bounds);
+                const float pressX = piece->GetPosition().m_X + static_cast<float>(bounds.m_Left + bounds.m_Right) / 2;
+                const float pressY = piece->GetPosition().m_Y + static_cast<float>(bounds.m_Top + bounds.m_Bottom) / 2;
+                const float factor = 3.0f / piece->GetScale().m_X;
+                QueueGameDrag(pressX, pressY, figure.GetPosition().m_X + (pressX - piece->GetPosition().m_X) * factor,
+                              figure.GetPosition().m_Y + (pressY - piece->GetPosition().m_Y) * factor);
+                *pending = 4;
+                return false;
+            }
+            return false;
+        }
+        FailGame("the station plays a game the floor's play does not know");
+    };
+}
+
+} // namespace
+
+// The real road: the day's first customer is carried from her waiting chair to the station she wants, a press on
+// her there calls the shopkeeper, whose start of work opens the station's game over the floor; won, the game gives
+// her its hearts and closes, and the shopkeeper finishes the work.
+TEST_F(StartGameWithContent, OpensTheStationsGameWhenTheShopkeeperServesACustomerThere)
+{
+    EXPECT_EXIT(Play([] {
+                    static CServing& s = s_FloorService;
+                    static auto pending = std::make_shared<int>(0);
+                    RunSteps({
+                        BeginLevel(),
+                        [] {
+                            s.m_Customer = FirstCustomer();
+                            if (!s.m_Customer || s.m_Customer->m_MoverPlugIn || s.m_Customer->GetSecondsInState() <= 0.0f ||
+                                s.m_Customer->m_CustomerState != CCustomer::kWantToGoToStation)
+                                return false;
+                            s.m_Station = CStation::FindByType(s.m_Customer->m_WantsToGoToStation);
+                            const CStationType* const type = s.m_Station ? s.m_Station->GetStationType() : nullptr;
+                            if (!type || !type->m_MicroGame)
+                                FailGame("the first customer wants a station without a game");
+                            std::fprintf(stderr, "Customer1 wants the %s\n", type->m_Name.GetText());
+                            const CFPoint at = s.m_Customer->GetOwner()->GetPosition();
+                            QueueGameMouse(platform::MessageKind::MouseMove, at.m_X, at.m_Y, 0);
+                            QueueGameMouse(platform::MessageKind::ButtonDown, at.m_X, at.m_Y, platform::kButtonLeft);
+                            *pending = 3;
+                            return true;
+                        },
+                        [] {
+                            if (*pending > 0 && --*pending > 0)
+                                return false;
+                            if (GetDraggedSprite() != s.m_Customer->GetOwner())
+                                FailGame("the press does not pick the customer up");
+                            const CFPoint to = s.m_Station->GetOwner()->GetPosition();
+                            QueueGameMouse(platform::MessageKind::MouseMove, to.m_X, to.m_Y, platform::kButtonLeft);
+                            QueueGameMouse(platform::MessageKind::ButtonUp, to.m_X, to.m_Y, 0);
+                            *pending = 3;
+                            return true;
+                        },
+                        [] {
+                            if (*pending > 0 && --*pending > 0)
+                                return false;
+                            if (s.m_Customer->GetStation() != s.m_Station)
+                                FailGame("the drop does not place the customer at her station");
+                            const CFPoint at = s.m_Customer->GetOwner()->GetPosition();
+                            QueueGameClick(at.m_X, at.m_Y);
+                            return true;
+                        },
+                        // The shopkeeper walks over and starts the work, which opens the game.
+                        [] {
+                            CMicroGame* const game = GetActiveMicroGame();
+                            if (!game)
+                                return false;
+                            if (game->GetClassInfo() != s.m_Station->GetStationType()->m_MicroGame->GetClassInfo() ||
+                                game->GetCustomer() != s.m_Customer ||
+                                CLevelOptions::GetCurrent()->GetPlayStats().m_MicroGamesPlayed != 1)
+                                FailGame("the shopkeeper's start of work opens another game");
+                            s_HeartsBeforeGame = s.m_Customer->m_Hearts;
+                            Say("the shopkeeper's start of work opens the station's game");
+                            return true;
+                        },
+                        WinTheGame(),
+                        GameEnds(),
+                        Once([] {
+                            const bool givesHearts = !dynamic_cast<const CFaceMicroGame*>(
+                                s.m_Station->GetStationType()->m_MicroGame);
+                            const float expected = std::min(s_HeartsBeforeGame + (givesHearts ? 1.0f : 0.0f), 6.0f);
+                            if (std::fabs(s.m_Customer->m_Hearts - expected) > 0.001f)
+                                FailGame(Describe("the won game left the hearts at", s.m_Customer->m_Hearts));
+                            Say("the won game gives its hearts and closes");
+                        }),
+                        [] {
+                            return s.m_Customer->m_CustomerState != CCustomer::kIsBeingServiced &&
+                                   s.m_Customer->m_CustomerState != CCustomer::kWantService;
+                        },
+                        Once([] {
+                            if (s.m_Customer->m_OutfitWanted->HasItemForStationType(s.m_Station->m_StationType))
+                                FailGame("the customer is not dressed for the station after her game");
+                            Say("the shopkeeper finishes the work after the game");
+                        }),
+                    });
+                }),
+                testing::ExitedWithCode(0),
+                "Customer1 wants the(.|\n)*the shopkeeper's start of work opens the station's game\n(.|\n)*the won game "
+                "gives its hearts and closes\n(.|\n)*the shopkeeper finishes the work after the game\n(.|\n)*the play is "
+                "over");
 }
