@@ -182,6 +182,30 @@ float Hearts(const CServing& service)
     return service.m_Customer->m_Hearts;
 }
 
+// Drags the first face piece still lying about so that its position lands at the offset from the figure of the
+// customer; false when none is left.
+bool QueueDragOfNextPiece(float offsetX, float offsetY)
+{
+    CMicroGame* const game = GetActiveMicroGame();
+    const CFPoint figure = GameSprite("Customer").GetPosition();
+    for (int i = 1; i <= 9; ++i) {
+        CSprite* const piece = game->GetPlayfield()->FindSpriteByName(("Option" + std::to_string(i)).c_str());
+        if (!piece || (piece->GetFlags() & SpriteDeleted))
+            continue;
+        CRect bounds;
+        piece->GetBounds(bounds);
+        const CFPoint at = piece->GetPosition();
+        const float pressX = at.m_X + static_cast<float>(bounds.m_Left + bounds.m_Right) / 2;
+        const float pressY = at.m_Y + static_cast<float>(bounds.m_Top + bounds.m_Bottom) / 2;
+        // Picked up, the piece grows back to the scale it was placed with (3) around the cursor.
+        const float factor = 3.0f / piece->GetScale().m_X;
+        QueueGameDrag(pressX, pressY, figure.m_X + offsetX + (pressX - at.m_X) * factor,
+                      figure.m_Y + offsetY + (pressY - at.m_Y) * factor);
+        return true;
+    }
+    return false;
+}
+
 // A step runs once per pass of the main loop until it answers that it is done; the play ends after the last.
 using CStep = std::function<bool()>;
 
@@ -321,35 +345,12 @@ TEST_F(StartGameWithContent, DragsTheFacePiecesOntoThePatronAndConfirmsWithOK)
 {
     EXPECT_EXIT(Play([] {
                     static CServing s;
-                    // The patron's figure on the face game's playfield.
-                    static constexpr float kFigureX = 520.0f;
-                    static constexpr float kFigureY = 420.0f;
-                    // Drags the first piece still on a shelf so that its position lands at the offset from the figure.
-                    static const auto dragPiece = [](float offsetX, float offsetY) {
-                        for (int i = 1; i <= 9; ++i) {
-                            CPlayfield* const playfield = GetActiveMicroGame()->GetPlayfield();
-                            CSprite* const piece = playfield->FindSpriteByName(("Option" + std::to_string(i)).c_str());
-                            if (!piece || (piece->GetFlags() & SpriteDeleted))
-                                continue;
-                            CRect bounds;
-                            piece->GetBounds(bounds);
-                            const float pressX = piece->GetPosition().m_X + static_cast<float>(bounds.m_Left + bounds.m_Right) / 2;
-                            const float pressY = piece->GetPosition().m_Y + static_cast<float>(bounds.m_Top + bounds.m_Bottom) / 2;
-                            // Picked up, the piece grows back to the scale it was placed with around the cursor.
-                            const float factor = 3.0f / piece->GetScale().m_X;
-                            const float grabX = (pressX - piece->GetPosition().m_X) * factor;
-                            const float grabY = (pressY - piece->GetPosition().m_Y) * factor;
-                            QueueGameDrag(pressX, pressY, kFigureX + offsetX + grabX, kFigureY + offsetY + grabY);
-                            return true;
-                        }
-                        return false;
-                    };
                     RunSteps({
                         BeginLevel(),
                         Once([] {
                             s = SeatPatron("Make-Up Table", "Pirate");
                             StartStationGame(s);
-                            if (!dragPiece(0.0f, 45.0f))
+                            if (!QueueDragOfNextPiece(0.0f, 45.0f))
                                 FailGame("no face piece lies on the shelves");
                         }),
                         Settle(4),
@@ -357,7 +358,7 @@ TEST_F(StartGameWithContent, DragsTheFacePiecesOntoThePatronAndConfirmsWithOK)
                             if (OKEnabled())
                                 FailGame("OK lit with a piece 45 pixels from the patron");
                             Say("a piece dropped far from the patron stays");
-                            dragPiece(10.0f, 12.0f);
+                            QueueDragOfNextPiece(10.0f, 12.0f);
                         }),
                         Settle(4),
                         [] { return OKEnabled(); },
@@ -801,21 +802,8 @@ CStep WinTheGame()
                 QueueGameClick(kOKX, kOKY);
                 return true;
             }
-            CSprite& figure = GameSprite("Customer");
-            for (int i = 1; i <= 9; ++i) {
-                CSprite* const piece = game->GetPlayfield()->FindSpriteByName(("Option" + std::to_string(i)).c_str());
-                if (!piece || (piece->GetFlags() & SpriteDeleted))
-                    continue;
-                CRect bounds;
-                piece->GetBounds(bounds);
-                const float pressX = piece->GetPosition().m_X + static_cast<float>(bounds.m_Left + bounds.m_Right) / 2;
-                const float pressY = piece->GetPosition().m_Y + static_cast<float>(bounds.m_Top + bounds.m_Bottom) / 2;
-                const float factor = 3.0f / piece->GetScale().m_X;
-                QueueGameDrag(pressX, pressY, figure.GetPosition().m_X + (pressX - piece->GetPosition().m_X) * factor,
-                              figure.GetPosition().m_Y + (pressY - piece->GetPosition().m_Y) * factor);
+            if (QueueDragOfNextPiece(0.0f, 0.0f))
                 *pending = 4;
-                return false;
-            }
             return false;
         }
         FailGame("the station plays a game the floor's play does not know");
