@@ -2,7 +2,6 @@
 
 #include "object/services/EditorButtonsService.h"
 #include "game/framework/services/LevelEditorService.h"
-#include "game/framework/sprites/Sprite.h"
 #include "editor/level/LevelEditor.h"
 #include "editor/objects/ObjectEditor.h"
 #include "editor/options/LevelEditorOptions.h"
@@ -14,14 +13,13 @@ public:
     bool IsOpen() const override { return CLevelEditor::IsOpen(); }
     void Open(int32_t mode) override { CLevelEditor::Open(mode); }
     bool IsEditingLevels() const override { return CLevelEditor::IsLevelEditing(); }
-    // The palette's game-state chooser comes with the level editor's own controls; until then none is chosen.
-    int32_t GetGameStateChoice() const override { return 0; }
+    int32_t GetGameStateChoice() const override { return CLevelEditor::GetGameStateChoice(); }
     // Only an open editor reads its options: a game played without it never loads the options file.
     bool IsShowingSpawnLimiting() const override
     {
         return CLevelEditor::IsOpen() && CLevelEditorOptions::Get().m_ShowCustomerSpawnLimiting;
     }
-    void DrawSprite(CFrameInterface& frame, CSprite& sprite) override { sprite.Draw(frame); }
+    void DrawSprite(CFrameInterface& frame, CSprite& sprite) override { CLevelEditor::DrawSprite(frame, sprite); }
 };
 
 class CObjectEditorButtons final : public CEditorButtonsService {

@@ -24,6 +24,7 @@
 #include "editor/colours/ColorPropertyEditor.h"
 #include "editor/colours/ColorSpot.h"
 #include "editor/level/LevelEditor.h"
+#include "editor/level/LevelPalette.h"
 #include "editor/objects/ObjectEditor.h"
 #include "editor/objects/PropertyEditor.h"
 #include "editor/objects/PropertyPane.h"
