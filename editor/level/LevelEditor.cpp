@@ -247,13 +247,13 @@ void CLevelEditor::OpenTinkerOptions()
 
 bool CLevelEditor::Update(float dt)
 {
-    const bool result = CJWindow::Update(dt);
     if (m_RefusalPending && (GetMouseState().GetButtons() & (MouseBitLeft | MouseBitRight | MouseBitMiddle)) == 0) {
         m_RefusalPending = false;
         ShowMessageBox(CJString("Can't edit"),
                        CJString("This level can not be edited because it is not checked out"));
     }
-    return result;
+    // The base update may close the editor: nothing of it is used afterwards.
+    return CJWindow::Update(dt);
 }
 
 void CLevelEditor::Draw(CFrameInterface* frame)
