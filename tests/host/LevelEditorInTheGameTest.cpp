@@ -149,3 +149,115 @@ TEST_F(LevelEditorInTheGame, EditsTheLevelsOwnShopFloorAndWritesItBackWhenItClos
         }),
         testing::ExitedWithCode(0), "all held");
 }
+
+namespace {
+
+CLevelSorterWindow& OpenSorter()
+{
+    auto* const sorter = FindInTree<CLevelSorterWindow>(CScreenWindow::Get());
+    if (!sorter)
+        Finish("no level sorter is open\n");
+    return *sorter;
+}
+
+CJWindow::CPoint g_SorterPress;
+
+void PressSorterButton(const char* caption)
+{
+    CJWindow* const button = FindByText(&OpenSorter(), caption);
+    if (!button)
+        Finish(std::string("the sorter has no \"") + caption + "\"\n");
+    g_SorterPress = CentreOf(*button);
+    QueuePress(g_SorterPress);
+}
+
+void ReleaseSorterPress()
+{
+    QueueRelease(g_SorterPress);
+}
+
+std::string LevelName(int32_t index)
+{
+    const CLevelSet& levels = GetLevelSet();
+    return index < levels.GetCount() ? levels.GetLevelName(index).GetText() : "(none)";
+}
+
+} // namespace
+
+TEST_F(LevelEditorInTheGame, SortsTheLevelsAndWritesTheirFiguresForSpreadsheets)
+{
+    EXPECT_EXIT(
+        Play({
+            [] {
+                GetLevelSet().GetLevel(0)->m_Comment = CJString("Hats, wigs and \"capes\"");
+                GetGame()->StartFirstLevel();
+                QueueTyped(TypedF6);
+            },
+            [] {
+                g_SorterPress = CentreOf(*OpenEditor().GetPalette()->GetLevelButton());
+                QueuePress(g_SorterPress);
+            },
+            ReleaseSorterPress,
+            // Opening writes the table; the comment's comma and quotes stay inside its one field.
+            [] {
+                const std::string csv = ReadWorkingFile(CLevelSorterWindow::kCsvFile);
+                const std::string expected =
+                    "#,Playfield,Background,Name,Comment,Hearts,Customers,Stations,BaseRevenue,Goal,Expert,Master,"
+                    "MaxRevenue\r\n"
+                    "1,Costume Shop,Shop Floor,Opening Day,\"Hats, wigs and \"\"capes\"\"\",3.0,6,2.5,480,300,450,600,552,"
+                    "\r\n"
+                    "2,Costume Shop,Shop Floor,Busy Saturday,More customers who want more.,3.0,9,2.5,720,500,750,1000,"
+                    "828,\r\n";
+                if (csv != expected)
+                    Finish("LevelData.csv holds:\n" + csv);
+                if (OpenSorter().GetList()->GetSelection() != 0)
+                    Finish("the sorter does not show the current level selected\n");
+                OpenSorter().SelectRow(1);
+                PressSorterButton("\xE2\x96\xB2 Move Up \xE2\x96\xB2");
+            },
+            ReleaseSorterPress,
+            // The moved level leads; the editor still shows the level it showed.
+            [] {
+                if (LevelName(0) != "Busy Saturday" || LevelName(1) != "Opening Day")
+                    Finish("Move Up left the levels as " + LevelName(0) + ", " + LevelName(1) + "\n");
+                if (GetCurrentLevelIndex() != 1)
+                    Finish("the current level did not follow its level\n");
+                if (ReadWorkingFile(CLevelSorterWindow::kCsvFile).find("1,Costume Shop,Shop Floor,Busy Saturday") ==
+                    std::string::npos)
+                    Finish("the move did not rewrite LevelData.csv\n");
+                OpenSorter().SelectRow(0);
+                PressSorterButton("Delete");
+            },
+            ReleaseSorterPress,
+            [] {
+                if (GetLevelSet().GetCount() != 1 || LevelName(0) != "Opening Day" || GetCurrentLevelIndex() != 0)
+                    Finish("Delete did not take the first level away and keep the current one\n");
+                OpenSorter().SelectRow(0);
+                PressSorterButton("Delete");
+            },
+            ReleaseSorterPress,
+            // The only level stays, with a message that says why.
+            [] {
+                if (GetLevelSet().GetCount() != 1)
+                    Finish("the only level was deleted\n");
+                if (!FindByText(CScreenWindow::Get(), "Cannot Delete"))
+                    Finish("no \"Cannot Delete\" message\n");
+                QueueTyped(TypedReturn);
+            },
+            [] {
+                g_SorterPress = CentreOf(*OpenSorter().GetCloseButton());
+                QueuePress(g_SorterPress);
+            },
+            ReleaseSorterPress,
+            // Closing writes the level set.
+            [] {
+                if (FindInTree<CLevelSorterWindow>(CScreenWindow::Get()))
+                    Finish("the sorter is still open\n");
+                const std::string levels = ReadDataFile("Resources/Levels.Object.txt");
+                if (levels.find("Busy Saturday") != std::string::npos || levels.find("Opening Day") == std::string::npos)
+                    Finish("the level set file holds:\n" + levels);
+                Finish("");
+            },
+        }),
+        testing::ExitedWithCode(0), "all held");
+}
