@@ -12,7 +12,8 @@ class CScrapBookData : public CObject {
     TATTERLY_DECLARE_CLASS(CScrapBookData)
 
 public:
-    static constexpr const char* kFileName = "Scrap Book.object.txt";
+    // In the working folder.
+    static constexpr const char* kFileName = "./Scrap Book.object.txt";
 
     CScrapBookData() { ConstructMembers(); }
     ~CScrapBookData() override { DestroyMembers(); }

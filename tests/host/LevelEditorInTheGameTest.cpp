@@ -8,6 +8,7 @@
 #include "ui/ScreenWindow.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JListBox.h"
+#include "ui/menus/JMenuBar.h"
 #include "game/framework/Game.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
@@ -18,12 +19,19 @@
 #include "game/progression/levels/LevelSet.h"
 #include "editor/level/LevelEditor.h"
 #include "editor/level/LevelPalette.h"
+#include "object/streams/ObjectClipboard.h"
+#include "editor/scrapbook/ScrapBookData.h"
+#include "editor/selection/SelectedObjects.h"
+#include "editor/scrapbook/ScrapBookWindow.h"
 #include "editor/sorter/LevelSorterWindow.h"
+#include "editor/tools/RotateAndScaleTool.h"
 
 #include "GameScenario.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -256,6 +264,161 @@ TEST_F(LevelEditorInTheGame, SortsTheLevelsAndWritesTheirFiguresForSpreadsheets)
                 const std::string levels = ReadDataFile("Resources/Levels.Object.txt");
                 if (levels.find("Busy Saturday") != std::string::npos || levels.find("Opening Day") == std::string::npos)
                     Finish("the level set file holds:\n" + levels);
+                Finish("");
+            },
+        }),
+        testing::ExitedWithCode(0), "all held");
+}
+
+namespace {
+
+CJWindow::CPoint g_Pressed;
+
+// Opens a menu of the palette's menu bar.
+void OpenMenu(const char* menu)
+{
+    CJWindow* const title = FindByText(OpenEditor().GetPalette()->GetMenuBar(), menu);
+    if (!title)
+        Finish(std::string("the menu bar has no \"") + menu + "\"\n");
+    g_Pressed = CentreOf(*title);
+    QueuePress(g_Pressed);
+}
+
+void PressOpenMenuItem(const char* item)
+{
+    CJWindow* const entry = FindByText(CScreenWindow::Get()->GetFrontChild(), item);
+    if (!entry)
+        Finish(std::string("the open menu has no \"") + item + "\"\n");
+    g_Pressed = CentreOf(*entry);
+    QueuePress(g_Pressed);
+}
+
+void ReleasePress()
+{
+    QueueRelease(g_Pressed);
+}
+
+CPlayfieldLayer& Lot()
+{
+    CPlayfieldLayer* const lot = GetCurrentPlayfield()->FindLayer("Lot");
+    if (!lot)
+        Finish("the shop floor has no Lot layer\n");
+    return *lot;
+}
+
+int32_t g_LotCount = 0;
+// Away from the palette and the scrap book, with room above for the rotator.
+const CJWindow::CPoint kPastePoint{700, 260};
+constexpr int32_t kTypedCtrlC = 3, kTypedCtrlV = 22;
+
+} // namespace
+
+TEST_F(LevelEditorInTheGame, SelectsByRubberBandCopiesToTheScrapBookPastesAndTurnsWithTheRotator)
+{
+    EXPECT_EXIT(
+        Play({
+            [] {
+                GetGame()->StartFirstLevel();
+                QueueTyped(TypedF7);
+            },
+            // A band from empty floor over the hat stand and the fabric bolts.
+            [] {
+                if (!CLevelEditor::IsLiveEditing())
+                    Finish("F7 opened no level editor in live editing\n");
+                g_LotCount = Lot().GetSprites().GetCount();
+                QueuePress({480, 380});
+            },
+            [] {
+                QueueButton(platform::MessageKind::MouseMove, {700, 500}, platform::kButtonLeft);
+                QueueButton(platform::MessageKind::MouseMove, {1000, 720}, platform::kButtonLeft);
+            },
+            [] { QueueRelease({1000, 720}); },
+            [] {
+                const auto& selection = OpenEditor().GetSelection();
+                if (selection.size() != 2 || !OpenEditor().IsSelected(&ShopFloorSprite("Hat Stand")) ||
+                    !OpenEditor().IsSelected(&ShopFloorSprite("Fabric Bolts")))
+                    Finish("the band selected " + std::to_string(selection.size()) + " sprites, not the hat stand "
+                           "and the fabric bolts\n");
+                QueueTyped(kTypedCtrlC);
+            },
+            [] {
+                if (!GetObjectClipboard().HasObjectOfClassOnClipboard(CSelectedObjects::SGetClassInfo()))
+                    Finish("Ctrl+C put no selection on the clipboard\n");
+                OpenMenu("Edit");
+            },
+            ReleasePress,
+            [] { PressOpenMenuItem("Open Scrap Book"); },
+            ReleasePress,
+            [] {
+                CScrapBookWindow* const book = CScrapBookWindow::Get();
+                if (!book)
+                    Finish("the Edit menu opened no scrap book\n");
+                CJWindow* const add = FindByText(book, "Add");
+                g_Pressed = CentreOf(*add);
+                QueuePress(g_Pressed);
+            },
+            ReleasePress,
+            // The copy is the newest scrap, described by its count and first sprite.
+            [] {
+                const CScrapBookData& data = CScrapBookWindow::Get()->GetData();
+                CJString description;
+                if (data.GetCount() >= 1 && data.GetScrap(0))
+                    data.GetScrap(0)->GetDescription(description, nullptr);
+                const std::string text = description.GetText();
+                if (data.GetCount() != 1 || text.rfind("2 Objects: ", 0) != 0 || text.size() < 3 ||
+                    text.substr(text.size() - 3) != "...")
+                    Finish("the scrap book holds " + std::to_string(data.GetCount()) + " scraps: " + text + "\n");
+                QueuePointerTo(kPastePoint);
+                QueueTyped(kTypedCtrlV);
+            },
+            // The pasted pair lands at the front of the Lot, selected and centred on the pointer.
+            [] {
+                if (Lot().GetSprites().GetCount() != g_LotCount + 2)
+                    Finish("the paste added " + std::to_string(Lot().GetSprites().GetCount() - g_LotCount) +
+                           " sprites\n");
+                CLevelEditor& editor = OpenEditor();
+                if (editor.GetSelection().size() != 2 || !editor.IsSelected(Lot().GetSprites().At(0)) ||
+                    !editor.IsSelected(Lot().GetSprites().At(1)))
+                    Finish("the pasted sprites are not the selection\n");
+                const CRect bounds = editor.GetSelectionBounds();
+                if (std::abs((bounds.m_Left + bounds.m_Right) / 2 - kPastePoint.m_X) > 1 ||
+                    std::abs((bounds.m_Top + bounds.m_Bottom) / 2 - kPastePoint.m_Y) > 1)
+                    Finish("the paste is not centred on the pointer\n");
+                // The rotator, dragged a quarter turn round to the right of the pivot.
+                const CRotateAndScaleTool& tool = editor.GetDefaultTool();
+                const CFPoint rotator = tool.ComputeHandles()[CRotateAndScaleTool::Rotator];
+                g_Pressed = {static_cast<int32_t>(rotator.m_X), static_cast<int32_t>(rotator.m_Y)};
+                QueuePress(g_Pressed);
+            },
+            [] {
+                const CRotateAndScaleTool& tool = OpenEditor().GetDefaultTool();
+                const CFPoint& pivot = tool.GetPivot();
+                const float reach = std::hypot(static_cast<float>(g_Pressed.m_X) - pivot.m_X,
+                                               static_cast<float>(g_Pressed.m_Y) - pivot.m_Y);
+                g_Pressed = {static_cast<int32_t>(pivot.m_X + reach), static_cast<int32_t>(pivot.m_Y)};
+                QueueButton(platform::MessageKind::MouseMove, g_Pressed, platform::kButtonLeft);
+            },
+            [] { QueueRelease(g_Pressed); },
+            [] {
+                for (int32_t i = 0; i < 2; ++i)
+                    if (std::fabs(Lot().GetSprites().At(i)->GetAngle() - 1.5707964f) > 0.02f)
+                        Finish("the rotator turned a sprite to " + std::to_string(Lot().GetSprites().At(i)->GetAngle()) +
+                               " radians\n");
+                QueueTyped(TypedCtrlZ);
+            },
+            // One undo takes the whole turn back.
+            [] {
+                if (Lot().GetSprites().GetCount() != g_LotCount + 2 ||
+                    std::fabs(Lot().GetSprites().At(0)->GetAngle()) > 0.001f)
+                    Finish("undo did not take the whole turn back\n");
+                QueueTyped(TypedEscape);
+            },
+            // Closing the editor closes the scrap book, which keeps its scrap for the next run.
+            [] {
+                if (CLevelEditor::IsOpen() || CScrapBookWindow::IsOpen())
+                    Finish("Esc left the editor or the scrap book open\n");
+                if (ReadWorkingFile(CScrapBookData::kFileName).find("CSelectedObjects") == std::string::npos)
+                    Finish("the scrap book did not keep its scrap\n");
                 Finish("");
             },
         }),
