@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -419,6 +420,54 @@ TEST_F(LevelEditorInTheGame, SelectsByRubberBandCopiesToTheScrapBookPastesAndTur
                     Finish("Esc left the editor or the scrap book open\n");
                 if (ReadWorkingFile(CScrapBookData::kFileName).find("CSelectedObjects") == std::string::npos)
                     Finish("the scrap book did not keep its scrap\n");
+                Finish("");
+            },
+        }),
+        testing::ExitedWithCode(0), "all held");
+}
+
+// A playfield that cannot be written keeps the editor open with its edits, and the editor says so; once the file
+// can be written again, closing saves.
+TEST_F(LevelEditorInTheGame, KeepsItsEditsOpenWhenThePlayfieldCannotBeSaved)
+{
+    static std::string playfieldFile;
+    EXPECT_EXIT(
+        Play({
+            [] {
+                GetGame()->StartFirstLevel();
+                QueueTyped(TypedF6);
+            },
+            [] {
+                CJString name;
+                GetObjectFileName(GetCurrentPlayfield(), name);
+                playfieldFile = std::string("Data/") + name.GetText();
+                QueuePress(kDressForm);
+            },
+            [] { QueueButton(platform::MessageKind::MouseMove, {250, 450}, platform::kButtonLeft); },
+            // A folder in the file's place: no save can replace it.
+            [] {
+                QueueRelease({250, 450});
+                std::filesystem::rename(playfieldFile, playfieldFile + ".kept");
+                std::filesystem::create_directory(playfieldFile);
+                QueueTyped(TypedEscape);
+            },
+            [] {
+                if (!CLevelEditor::IsOpen())
+                    Finish("the editor closed although its playfield was not saved\n");
+                if (!FindByText(CScreenWindow::Get(), "Can't save"))
+                    Finish("no \"Can't save\" message\n");
+                if (PositionOf("Dress Form") != "250,450")
+                    Finish("the edit was lost\n");
+                std::filesystem::remove(playfieldFile);
+                std::filesystem::rename(playfieldFile + ".kept", playfieldFile);
+                QueueTyped(TypedReturn);
+            },
+            [] { QueueTyped(TypedEscape); },
+            [] {
+                if (CLevelEditor::IsOpen())
+                    Finish("the editor stayed open once the playfield could be saved\n");
+                if (ReadWorkingFile(playfieldFile).find("Position=250,450") == std::string::npos)
+                    Finish("the playfield file does not hold the edit\n");
                 Finish("");
             },
         }),
