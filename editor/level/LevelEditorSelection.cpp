@@ -38,24 +38,6 @@ CRect ScreenBoundsOf(CSprite& sprite, const CPlayfieldLayer& layer)
     return bounds;
 }
 
-bool IsAllZero(const CRect& rect)
-{
-    return rect.m_Left == 0 && rect.m_Top == 0 && rect.m_Right == 0 && rect.m_Bottom == 0;
-}
-
-// Joining into the all-zero rectangle gives the other one.
-void Join(CRect& into, const CRect& other)
-{
-    if (IsAllZero(into)) {
-        into = other;
-        return;
-    }
-    into.m_Left = std::min(into.m_Left, other.m_Left);
-    into.m_Top = std::min(into.m_Top, other.m_Top);
-    into.m_Right = std::max(into.m_Right, other.m_Right);
-    into.m_Bottom = std::max(into.m_Bottom, other.m_Bottom);
-}
-
 bool IsEditableLayer(const CPlayfieldLayer* layer)
 {
     return layer && layer->IsVisible() && layer->IsSelectable();
@@ -204,7 +186,7 @@ void CLevelEditor::ForEachSelectedSprite(const std::function<void(CSprite&, CPla
 CRect CLevelEditor::GetSelectionBounds() const
 {
     CRect bounds;
-    ForEachSelectedSprite([&](CSprite& sprite, CPlayfieldLayer& layer) { Join(bounds, ScreenBoundsOf(sprite, layer)); });
+    ForEachSelectedSprite([&](CSprite& sprite, CPlayfieldLayer& layer) { JoinBounds(bounds, ScreenBoundsOf(sprite, layer)); });
     return bounds;
 }
 

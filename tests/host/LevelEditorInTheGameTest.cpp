@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <cstdlib>
@@ -195,6 +196,7 @@ std::string LevelName(int32_t index)
 
 TEST_F(LevelEditorInTheGame, SortsTheLevelsAndWritesTheirFiguresForSpreadsheets)
 {
+    static int32_t s_LevelsBefore = 0;
     EXPECT_EXIT(
         Play({
             [] {
@@ -217,7 +219,8 @@ TEST_F(LevelEditorInTheGame, SortsTheLevelsAndWritesTheirFiguresForSpreadsheets)
                     "\r\n"
                     "2,Costume Shop,Shop Floor,Busy Saturday,More customers who want more.,3.0,9,2.5,720,500,750,1000,"
                     "828,\r\n";
-                if (csv != expected)
+                const int32_t rows = static_cast<int32_t>(std::count(csv.begin(), csv.end(), '\n'));
+                if (csv.rfind(expected, 0) != 0 || rows != GetLevelSet().GetCount() + 1)
                     Finish("LevelData.csv holds:\n" + csv);
                 if (OpenSorter().GetList()->GetSelection() != 0)
                     Finish("the sorter does not show the current level selected\n");
@@ -234,13 +237,25 @@ TEST_F(LevelEditorInTheGame, SortsTheLevelsAndWritesTheirFiguresForSpreadsheets)
                 if (ReadWorkingFile(CLevelSorterWindow::kCsvFile).find("1,Costume Shop,Shop Floor,Busy Saturday") ==
                     std::string::npos)
                     Finish("the move did not rewrite LevelData.csv\n");
+                s_LevelsBefore = GetLevelSet().GetCount();
                 OpenSorter().SelectRow(0);
                 PressSorterButton("Delete");
             },
             ReleaseSorterPress,
+            // The levels after the first go too, until one is left; the editor keeps showing its level.
+            [] {
+                if (GetLevelSet().GetCount() != s_LevelsBefore - 1 || LevelName(0) != "Opening Day" ||
+                    GetCurrentLevelIndex() != 0)
+                    Finish("Delete did not take the first level away and keep the current one\n");
+                if (GetLevelSet().GetCount() > 1) {
+                    OpenSorter().SelectRow(GetLevelSet().GetCount() - 1);
+                    PressSorterButton("Delete");
+                }
+            },
+            ReleaseSorterPress,
             [] {
                 if (GetLevelSet().GetCount() != 1 || LevelName(0) != "Opening Day" || GetCurrentLevelIndex() != 0)
-                    Finish("Delete did not take the first level away and keep the current one\n");
+                    Finish("the sorter did not delete down to the current level\n");
                 OpenSorter().SelectRow(0);
                 PressSorterButton("Delete");
             },

@@ -27,6 +27,23 @@ bool CRect::Contains(int32_t x, int32_t y) const
     return m_Left <= x && x < m_Right && m_Top <= y && y < m_Bottom;
 }
 
+void JoinBounds(CRect& into, const CRect& other)
+{
+    const auto isAllZero = [](const CRect& rect) {
+        return rect.m_Left == 0 && rect.m_Top == 0 && rect.m_Right == 0 && rect.m_Bottom == 0;
+    };
+    if (isAllZero(other))
+        return;
+    if (isAllZero(into)) {
+        into = other;
+        return;
+    }
+    into.m_Left = std::min(into.m_Left, other.m_Left);
+    into.m_Top = std::min(into.m_Top, other.m_Top);
+    into.m_Right = std::max(into.m_Right, other.m_Right);
+    into.m_Bottom = std::max(into.m_Bottom, other.m_Bottom);
+}
+
 bool CRect::Intersect(const CRect& a, const CRect& b)
 {
     m_Left = std::max(a.m_Left, b.m_Left);

@@ -41,6 +41,10 @@ struct CFRect {
     bool Intersect(const CFRect& a, const CFRect& b);
 };
 
+// Grows `into` to take in `other`, where an all-zero rectangle stands for no bounds at all: joining an all-zero
+// rectangle changes nothing, and joining into one gives the other rectangle.
+void JoinBounds(CRect& into, const CRect& other);
+
 // Clips the rectangle to the bounds in place, edge by edge: top, bottom, left, right. Stops with false at the first
 // edge that leaves it empty; the edges after it stay as they were.
 bool ClipRect(const CRect& bounds, CRect& rect);

@@ -11,27 +11,13 @@ TATTERLY_IMPLEMENT_CLASS(CGetBoundsProxyFrame, CProxyFrame, 1.0f, nullptr)
 
 namespace {
 
-bool IsAllZero(const CRect& rect)
-{
-    return rect.m_Left == 0 && rect.m_Top == 0 && rect.m_Right == 0 && rect.m_Bottom == 0;
-}
-
 constexpr int32_t kUnbounded = std::numeric_limits<int32_t>::max();
 
 } // namespace
 
 void CGetBoundsProxyFrame::Grow(const CRect& rect)
 {
-    if (IsAllZero(rect))
-        return;
-    if (IsAllZero(m_Bounds)) {
-        m_Bounds = rect;
-        return;
-    }
-    m_Bounds.m_Left = std::min(m_Bounds.m_Left, rect.m_Left);
-    m_Bounds.m_Top = std::min(m_Bounds.m_Top, rect.m_Top);
-    m_Bounds.m_Right = std::max(m_Bounds.m_Right, rect.m_Right);
-    m_Bounds.m_Bottom = std::max(m_Bounds.m_Bottom, rect.m_Bottom);
+    JoinBounds(m_Bounds, rect);
 }
 
 bool CGetBoundsProxyFrame::Blit(const CFrameInterface& source, const CRect& sourceRect, const CRect& destinationRect,
