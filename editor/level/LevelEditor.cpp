@@ -232,6 +232,7 @@ void CLevelEditor::BuildLevelPalette()
     AddChildOnTop(m_Palette, PlaceAtOffsets, nullptr, CLevelPalette::kDefaultX, CLevelPalette::kDefaultY,
                   LayoutPixelOffsets);
     m_Palette->LoadPlacement("CEditorToolPalette 2", false);
+    m_Palette->KeepOnScreen();
 }
 
 void CLevelEditor::OpenTinkerOptions()

@@ -7,6 +7,7 @@
 #include "ui/controls/JImageCheckBox.h"
 #include "ui/controls/JStatic.h"
 #include "ui/menus/JMenuBar.h"
+#include "ui/ScreenWindow.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/playfield/PlayfieldLibrary.h"
@@ -21,6 +22,7 @@
 #include "editor/options/LevelEditorOptions.h"
 #include "editor/sorter/LevelSorterWindow.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -99,6 +101,17 @@ CLevelPalette::CLevelPalette(CLevelEditor& editor) : CJToolPalette(&editor, CJTo
     UpdateCommandState();
 }
 
+void CLevelPalette::KeepOnScreen()
+{
+    // A playfield of many layers makes the palette tall: it rises so that its last row stays on the screen.
+    const CJWindow* const screen = CScreenWindow::Get();
+    if (!screen)
+        return;
+    const int32_t overhang = GetScreenRect().m_Bottom - screen->GetScreenRect().m_Bottom;
+    if (overhang > 0)
+        SetY(std::max(0, GetRect().m_Top - overhang));
+}
+
 void CLevelPalette::OpenLevelSorter()
 {
     if (CObjectEditor* const open = CObjectEditor::GetCurrent())
@@ -171,6 +184,7 @@ bool CLevelPalette::Update(float dt)
         m_LevelButton->SetText(CJString(number.c_str()));
     m_PreviousButton->SetEnabled(m_Editor.CanGoToPreviousLevel());
     m_NextButton->SetEnabled(m_Editor.CanGoToNextLevel());
+    KeepOnScreen();
     return CJToolPalette::Update(dt);
 }
 

@@ -26,6 +26,9 @@ public:
     bool Update(float dt) override;
     int32_t OnChildCommand(CJWindow* child, int32_t code) override;
 
+    // Rises so that its last row stays on the screen.
+    void KeepOnScreen();
+
     CJMenuBar* GetMenuBar() const { return m_MenuBar; }
     CJComboBox* GetPlayfieldChooser() const { return m_PlayfieldChooser; }
     CJComboBox* GetGameStateChooser() const { return m_GameStateChooser; }

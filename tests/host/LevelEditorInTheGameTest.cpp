@@ -7,9 +7,12 @@
 #include "object/libraries/ObjectFileHooks.h"
 #include "ui/ScreenWindow.h"
 #include "ui/controls/JButton.h"
+#include "ui/controls/JImageCheckBox.h"
 #include "ui/controls/JListBox.h"
 #include "ui/menus/JMenuBar.h"
 #include "game/framework/Game.h"
+#include "game/framework/paths/MapGrid.h"
+#include "game/framework/paths/MapGridTile.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/sprites/Sprite.h"
@@ -19,6 +22,7 @@
 #include "game/progression/levels/LevelSet.h"
 #include "editor/level/LevelEditor.h"
 #include "editor/level/LevelPalette.h"
+#include "editor/options/LevelEditorOptions.h"
 #include "object/streams/ObjectClipboard.h"
 #include "editor/scrapbook/ScrapBookData.h"
 #include "editor/selection/SelectedObjects.h"
@@ -300,9 +304,18 @@ void OpenMenu(const char* menu)
     QueuePress(g_Pressed);
 }
 
+// The item whose caption begins so: an item with a hot key the caption lacks shows the key's name after it.
+CJWindow* FindMenuItem(CJWindow* menu, const char* caption)
+{
+    for (CJWindow* child = menu ? menu->GetFrontChild() : nullptr; child; child = child->GetNextSibling())
+        if (std::string(child->GetTextCStr()).rfind(caption, 0) == 0)
+            return child;
+    return nullptr;
+}
+
 void PressOpenMenuItem(const char* item)
 {
-    CJWindow* const entry = FindByText(CScreenWindow::Get()->GetFrontChild(), item);
+    CJWindow* const entry = FindMenuItem(CScreenWindow::Get()->GetFrontChild(), item);
     if (!entry)
         Finish(std::string("the open menu has no \"") + item + "\"\n");
     g_Pressed = CentreOf(*entry);
@@ -483,6 +496,121 @@ TEST_F(LevelEditorInTheGame, KeepsItsEditsOpenWhenThePlayfieldCannotBeSaved)
                     Finish("the editor stayed open once the playfield could be saved\n");
                 if (ReadWorkingFile(playfieldFile).find("Position=250,450") == std::string::npos)
                     Finish("the playfield file does not hold the edit\n");
+                Finish("");
+            },
+        }),
+        testing::ExitedWithCode(0), "all held");
+}
+
+namespace {
+
+void PressCentreOf(CJWindow* window, const char* what)
+{
+    if (!window)
+        Finish(std::string("the palette has no ") + what + "\n");
+    g_Pressed = CentreOf(*window);
+    QueuePress(g_Pressed);
+}
+
+std::string LevelButtonText()
+{
+    return OpenEditor().GetPalette()->GetLevelButton()->GetTextCStr();
+}
+
+} // namespace
+
+// The palette steps through the levels, its layer boxes hide and lock layers, "G" shows the path grid that a right
+// drag paints, and the Align menu sends a sprite to the back of its layer.
+TEST_F(LevelEditorInTheGame, StepsThroughLevelsHidesLayersPaintsTheGridAndReordersFromThePalette)
+{
+    static int32_t s_LevelCount = 0;
+    EXPECT_EXIT(
+        Play({
+            [] {
+                GetGame()->StartFirstLevel();
+                s_LevelCount = GetLevelSet().GetCount();
+                QueueTyped(TypedF6);
+            },
+            [] {
+                if (LevelButtonText() != "1")
+                    Finish("the level button reads " + LevelButtonText() + "\n");
+                const CRect& palette = OpenEditor().GetPalette()->GetScreenRect();
+                if (palette.m_Bottom > CScreenWindow::Get()->GetHeight())
+                    Finish("the palette reaches past the bottom of the screen\n");
+                PressCentreOf(FindByText(OpenEditor().GetPalette(), ">"), "\">\"");
+            },
+            ReleasePress,
+            [] {
+                if (GetCurrentLevelIndex() != 1 || LevelButtonText() != "2")
+                    Finish("\">\" did not go to the second level\n");
+                PressCentreOf(FindByText(OpenEditor().GetPalette(), "<"), "\"<\"");
+            },
+            ReleasePress,
+            // The Lot's View box hides it: a press there selects nothing.
+            [] {
+                if (GetCurrentLevelIndex() != 0)
+                    Finish("\"<\" did not come back to the first level\n");
+                const int32_t lot = 0;
+                if (GetCurrentPlayfield()->GetLayer(lot) != &Lot())
+                    Finish("the Lot is not the bottom layer\n");
+                PressCentreOf(OpenEditor().GetPalette()->GetLayerBox(lot, 0), "View box of the Lot");
+            },
+            ReleasePress,
+            [] {
+                if (Lot().IsVisible())
+                    Finish("the View box left the Lot shown\n");
+                QueuePress(kDressForm);
+            },
+            [] { QueueRelease(kDressForm); },
+            [] {
+                if (OpenEditor().HasSelection())
+                    Finish("a press selected a sprite of a hidden layer\n");
+                PressCentreOf(OpenEditor().GetPalette()->GetLayerBox(0, 0), "View box of the Lot");
+            },
+            ReleasePress,
+            // The grid shown, a right drag paints the tiles it crosses the other way from the first.
+            [] {
+                if (!Lot().IsVisible())
+                    Finish("the View box did not show the Lot again\n");
+                QueueTyped('G');
+            },
+            [] {
+                if (!CLevelEditorOptions::Get().m_ShowGrid)
+                    Finish("\"G\" did not show the grid\n");
+                if (!GetCurrentPlayfield()->GetMapGrid().GetTileAtPixel(600, 40)->m_Passable)
+                    Finish("the tile to paint is not passable to begin with\n");
+                g_Pressed = {600, 40};
+                QueuePress(g_Pressed, kRightButton);
+            },
+            [] { QueueButton(platform::MessageKind::MouseMove, {640, 40}, platform::kButtonRight); },
+            [] {
+                QueueRelease({640, 40}, kRightButton);
+                CMapGrid& grid = GetCurrentPlayfield()->GetMapGrid();
+                if (grid.GetTileAtPixel(600, 40)->m_Passable || grid.GetTileAtPixel(640, 40)->m_Passable)
+                    Finish("the right drag did not paint the tiles it crossed\n");
+                QueueTyped('g');
+                QueuePress(kDressForm);
+            },
+            [] { QueueRelease(kDressForm); },
+            [] {
+                if (!OpenEditor().IsSelected(&ShopFloorSprite("Dress Form")))
+                    Finish("the dress form is not selected\n");
+                if (Lot().GetSprites().IndexOf(&ShopFloorSprite("Dress Form")) != 0)
+                    Finish("the dress form does not stand at the front of the Lot to begin with\n");
+                OpenMenu("Align");
+            },
+            ReleasePress,
+            [] { PressOpenMenuItem("Send To Back"); },
+            ReleasePress,
+            [] {
+                const CSpriteList& sprites = Lot().GetSprites();
+                if (sprites.At(sprites.GetCount() - 1) != &ShopFloorSprite("Dress Form"))
+                    Finish("Send To Back left the dress form in front of others\n");
+                QueueTyped(TypedCtrlZ);
+            },
+            [] {
+                if (Lot().GetSprites().IndexOf(&ShopFloorSprite("Dress Form")) != 0)
+                    Finish("undo did not bring the dress form back to the front\n");
                 Finish("");
             },
         }),
