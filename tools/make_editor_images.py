@@ -24,7 +24,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_sample_sequences import write_tga  # noqa: E402
+from make_sample_sequences import write_one_image_sequence, write_tga  # noqa: E402
 from make_toolkit_images import GOLD, OUTLINE, WHITE, arrow_shape, rectangle, render  # noqa: E402
 
 BOX = 16
@@ -150,10 +150,7 @@ def title_pixel(top, bottom):
 
 
 def write_sequence(root, name, size, pixel):
-    folder = os.path.join(root, "-" + name)
-    write_tga(os.path.join(folder, name + "0000.TGA"), size, size, pixel)
-    with open(os.path.join(folder, "Properties.txt"), "w", newline="") as out:
-        out.write("CSequence\r\n{\r\n\tCenter Hot Spot=1\r\n}\r\n")
+    write_one_image_sequence(root, name, size, size, pixel, True)
 
 
 def main():

@@ -21,7 +21,7 @@ python3 tools/make_layout_images.py
 import math
 import os
 
-from make_sample_sequences import coverage, write_tga
+from make_sample_sequences import coverage, write_one_image_sequence, write_tga
 
 OUT = os.path.join("data", "Resources")
 
@@ -227,10 +227,7 @@ def letter(rows):
 
 def write_corner_sequence(name, width, height, pixel):
     """A one-image sequence in a folder of its own whose hot spot is the image's top-left corner."""
-    folder = os.path.join(OUT, "-" + name)
-    write_tga(os.path.join(folder, name + "0000.TGA"), width, height, pixel)
-    with open(os.path.join(folder, "Properties.txt"), "w", newline="") as out:
-        out.write("CSequence\r\n{\r\n\tCenter Hot Spot=0\r\n}\r\n")
+    write_one_image_sequence(OUT, name, width, height, pixel, False)
 
 
 def main():

@@ -47,6 +47,15 @@ def write_tga(path, width, height, pixel):
         out.write(header + bytes(body))
 
 
+def write_one_image_sequence(root, name, width, height, pixel, centred):
+    """A one-image sequence in a folder of its own ("-<name>/" under root) with its Properties.txt: the hot spot at
+    the image's centre, or at its top-left corner."""
+    folder = os.path.join(root, "-" + name)
+    write_tga(os.path.join(folder, name + "0000.TGA"), width, height, pixel)
+    with open(os.path.join(folder, "Properties.txt"), "w", newline="") as out:
+        out.write("CSequence\r\n{\r\n\tCenter Hot Spot=%d\r\n}\r\n" % (1 if centred else 0))
+
+
 def star_pixel(frame, count):
     """A five-pointed gold star, turned a little further and sized by a pulse in each frame."""
     turn = 2 * math.pi * frame / (count * 5)

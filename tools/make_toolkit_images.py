@@ -16,7 +16,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_sample_sequences import write_tga  # noqa: E402
+from make_sample_sequences import write_one_image_sequence, write_tga  # noqa: E402
 
 CURSOR = 20
 ICON = 12
@@ -181,11 +181,8 @@ def file_pixel(x, y):
 def main():
     root = os.path.join("data", "Resources")
     for name, shapes, pressed, centred in CURSORS:
-        folder = os.path.join(root, "-" + name)
-        write_tga(os.path.join(folder, name + "0000.TGA"), CURSOR, CURSOR,
-                  render(CURSOR, shapes, GOLD if pressed else WHITE))
-        with open(os.path.join(folder, "Properties.txt"), "w", newline="") as out:
-            out.write("CSequence\r\n{\r\n\tCenter Hot Spot=%d\r\n}\r\n" % (1 if centred else 0))
+        write_one_image_sequence(root, name, CURSOR, CURSOR, render(CURSOR, shapes, GOLD if pressed else WHITE),
+                                 centred)
     write_tga(os.path.join(root, "-Folder Open Icon.TGA"), ICON, ICON, folder_pixel(True))
     write_tga(os.path.join(root, "-Folder Closed Icon.TGA"), ICON, ICON, folder_pixel(False))
     write_tga(os.path.join(root, "-File Icon.TGA"), ICON, ICON, file_pixel)
