@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -162,7 +164,9 @@ TEST(AllClasses, RegisterEveryClassTheSourceImplementsAndRegisteringAgainChanges
     EXPECT_TRUE(missing.empty()) << "implemented but in no registration list:\n" << missing;
 }
 
-TEST(AllClasses, EachConcreteClassIsCreatedByNameAndSurvivesTheTextAndBinaryForms)
+namespace {
+
+void CheckEveryConcreteClass()
 {
     const StartedGame game;
     for (const CClassInfo* const record : RegisteredClasses()) {
@@ -190,4 +194,20 @@ TEST(AllClasses, EachConcreteClassIsCreatedByNameAndSurvivesTheTextAndBinaryForm
         EXPECT_EQ(WriteBinary(*fromBinary), binary);
         EXPECT_TRUE(fromBinary->IsEqual(*object));
     }
+}
+
+} // namespace
+
+// In a fork of its own: the game it starts leaves its lists opened on a folder that goes and its timers running,
+// which the games that later tests start in forks of this process must not inherit.
+TEST(AllClasses, EachConcreteClassIsCreatedByNameAndSurvivesTheTextAndBinaryForms)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            CheckEveryConcreteClass();
+            std::fflush(stdout);
+            std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
 }
