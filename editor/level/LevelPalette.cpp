@@ -87,6 +87,7 @@ CLevelPalette::CLevelPalette(CLevelEditor& editor) : CJToolPalette(&editor, CJTo
         CLevelEditor::EditObject(GetCurrentLevel(), levels);
     }));
     AddChild(properties, PlaceBelow, m_PreviousButton);
+    m_FirstOfLastRow = properties;
     auto* const options = new CJButton(this, "Options");
     options->SetCommand(new CEditorCommand([] {
         CLevelEditorOptions& editorOptions = CLevelEditorOptions::Get();
@@ -96,7 +97,6 @@ CLevelPalette::CLevelPalette(CLevelEditor& editor) : CJToolPalette(&editor, CJTo
     auto* const tinker = new CJButton(this, "Tinker");
     tinker->SetCommand(new CEditorCommand([&editor] { editor.OpenTinkerOptions(); }));
     AddChild(tinker, PlaceRightOfPrevious);
-    m_LastFixedChild = tinker;
     BuildLayerList();
     UpdateCommandState();
 }
@@ -144,7 +144,8 @@ void CLevelPalette::BuildLayerList()
     ClearLayerList();
     m_BuiltFor = CurrentLayers();
     m_LayerRows.resize(m_BuiltFor.size());
-    CJWindow* above = m_LastFixedChild;
+    // Under the row of buttons that starts with "Level Properties".
+    CJWindow* above = m_FirstOfLastRow;
     // From the top layer down, as they lie on the screen.
     for (int32_t i = static_cast<int32_t>(m_BuiltFor.size()) - 1; i >= 0; --i) {
         const CPlayfieldLayer* const layer = m_BuiltFor[static_cast<size_t>(i)];
@@ -152,7 +153,7 @@ void CLevelPalette::BuildLayerList()
             continue;
         CLayerRow& row = m_LayerRows[static_cast<size_t>(i)];
         row.m_Label = new CJStatic(this, layer->GetName());
-        AddChild(row.m_Label, PlaceBelow, above == m_LastFixedChild ? m_PreviousButton : above);
+        AddChild(row.m_Label, PlaceBelow, above);
         row.m_View = MakeLayerBox(this, "View", *layer, "ViewLayerChecked");
         AddChild(row.m_View, PlaceRightOfPrevious);
         row.m_Edit = MakeLayerBox(this, "Edit", *layer, "EditLayerChecked");

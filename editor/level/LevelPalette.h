@@ -56,7 +56,7 @@ private:
     CJButton* m_PreviousButton = nullptr;
     CJButton* m_LevelButton = nullptr;
     CJButton* m_NextButton = nullptr;
-    CJWindow* m_LastFixedChild = nullptr;
+    CJWindow* m_FirstOfLastRow = nullptr;
     // Rows by playfield layer index.
     std::vector<CLayerRow> m_LayerRows;
     std::vector<const CPlayfieldLayer*> m_BuiltFor;
