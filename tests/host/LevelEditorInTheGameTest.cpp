@@ -204,7 +204,16 @@ TEST_F(LevelEditorInTheGame, SortsTheLevelsAndWritesTheirFiguresForSpreadsheets)
     EXPECT_EXIT(
         Play({
             [] {
-                GetLevelSet().GetLevel(0)->m_Comment = CJString("Hats, wigs and \"capes\"");
+                // The first level holds known figures: 12 customers visiting 2.5 stations each, 3 to 3.5 hearts.
+                CLevelOptions& first = *GetLevelSet().GetLevel(0);
+                first.m_Comment = CJString("Hats, wigs and \"capes\"");
+                first.m_Customers = 12;
+                first.m_AverageStationsPerCustomer = 2.5f;
+                first.m_InitialHeartsMin = 3.0f;
+                first.m_InitialHeartsMax = 3.5f;
+                first.m_RequiredRevenue = 500.0f;
+                first.m_ExpertGoal = 99990.0f;
+                first.m_MasterGoal = 99999.0f;
                 GetGame()->StartFirstLevel();
                 QueueTyped(TypedF6);
             },
@@ -219,10 +228,9 @@ TEST_F(LevelEditorInTheGame, SortsTheLevelsAndWritesTheirFiguresForSpreadsheets)
                 const std::string expected =
                     "#,Playfield,Background,Name,Comment,Hearts,Customers,Stations,BaseRevenue,Goal,Expert,Master,"
                     "MaxRevenue\r\n"
-                    "1,Costume Shop,Shop Floor,Opening Day,\"Hats, wigs and \"\"capes\"\"\",3.0,6,2.5,480,300,450,600,552,"
-                    "\r\n"
-                    "2,Costume Shop,Shop Floor,Busy Saturday,More customers who want more.,3.0,9,2.5,720,500,750,1000,"
-                    "828,\r\n";
+                    "1,Costume Shop,Shop Floor,Opening Day,\"Hats, wigs and \"\"capes\"\"\",3.0-3.5,12,2.5,960,500,"
+                    "99990,99999,1104,\r\n"
+                    "2,Costume Shop,Shop Floor,Busy Saturday,";
                 const int32_t rows = static_cast<int32_t>(std::count(csv.begin(), csv.end(), '\n'));
                 if (csv.rfind(expected, 0) != 0 || rows != GetLevelSet().GetCount() + 1)
                     Finish("LevelData.csv holds:\n" + csv);
@@ -354,6 +362,16 @@ TEST_F(LevelEditorInTheGame, SelectsByRubberBandCopiesToTheScrapBookPastesAndTur
             [] {
                 if (!CLevelEditor::IsLiveEditing())
                     Finish("F7 opened no level editor in live editing\n");
+                // The running floor, edited live, keeps only the two sprites the band goes over.
+                CSpriteList& sprites = Lot().GetSprites();
+                for (int32_t i = sprites.GetCount() - 1; i >= 0; --i) {
+                    CSprite* const sprite = sprites.At(i);
+                    if (sprite->GetScriptingName().Compare("Hat Stand") != 0 &&
+                        sprite->GetScriptingName().Compare("Fabric Bolts") != 0) {
+                        sprites.RemoveAt(i);
+                        delete sprite;
+                    }
+                }
                 g_LotCount = Lot().GetSprites().GetCount();
                 QueuePress({480, 380});
             },
@@ -523,12 +541,11 @@ std::string LevelButtonText()
 // drag paints, and the Align menu sends a sprite to the back of its layer.
 TEST_F(LevelEditorInTheGame, StepsThroughLevelsHidesLayersPaintsTheGridAndReordersFromThePalette)
 {
-    static int32_t s_LevelCount = 0;
+    static int32_t s_DressFormIndex = 0;
     EXPECT_EXIT(
         Play({
             [] {
                 GetGame()->StartFirstLevel();
-                s_LevelCount = GetLevelSet().GetCount();
                 QueueTyped(TypedF6);
             },
             [] {
@@ -595,8 +612,9 @@ TEST_F(LevelEditorInTheGame, StepsThroughLevelsHidesLayersPaintsTheGridAndReorde
             [] {
                 if (!OpenEditor().IsSelected(&ShopFloorSprite("Dress Form")))
                     Finish("the dress form is not selected\n");
-                if (Lot().GetSprites().IndexOf(&ShopFloorSprite("Dress Form")) != 0)
-                    Finish("the dress form does not stand at the front of the Lot to begin with\n");
+                s_DressFormIndex = Lot().GetSprites().IndexOf(&ShopFloorSprite("Dress Form"));
+                if (s_DressFormIndex == Lot().GetSprites().GetCount() - 1)
+                    Finish("the dress form stands at the back of the Lot to begin with\n");
                 OpenMenu("Align");
             },
             ReleasePress,
@@ -609,8 +627,8 @@ TEST_F(LevelEditorInTheGame, StepsThroughLevelsHidesLayersPaintsTheGridAndReorde
                 QueueTyped(TypedCtrlZ);
             },
             [] {
-                if (Lot().GetSprites().IndexOf(&ShopFloorSprite("Dress Form")) != 0)
-                    Finish("undo did not bring the dress form back to the front\n");
+                if (Lot().GetSprites().IndexOf(&ShopFloorSprite("Dress Form")) != s_DressFormIndex)
+                    Finish("undo did not bring the dress form back to its place\n");
                 Finish("");
             },
         }),
