@@ -14,6 +14,7 @@
 #include "game/progression/profiles/PlayerStatsForLevel.h"
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/rules/Rules.h"
+#include "game/progression/store/ShoppingOptions.h"
 #include "game/progression/state/GameState.h"
 #include "game/progression/state/PurchasedUpgradeInfo.h"
 #include "game/progression/state/SlotState.h"
@@ -143,6 +144,8 @@ void RegisterShopAndProgressionClasses()
     RegisterClass(&CGameState::SGetClassInfo);
     RegisterClass(&CPurchasedUpgradeInfo::SGetClassInfo);
     RegisterClass(&CSlotState::SGetClassInfo);
+    // progression/store/
+    RegisterClass(&CShoppingOptions::SGetClassInfo);
     // progression/story/
     RegisterClass(&CStoryChapter::SGetClassInfo);
     RegisterClass(&CStoryPage::SGetClassInfo);

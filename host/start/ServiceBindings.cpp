@@ -40,6 +40,7 @@
 #include "game/shop/services/StationsService.h"
 #include "game/shop/ShopFloorForGame.h"
 #include "game/shop/ShopForGame.h"
+#include "game/progression/debug/DebugWordsForGame.h"
 #include "game/progression/levels/LevelFlowForGame.h"
 #include "game/progression/levels/LevelSetForGame.h"
 #include "game/progression/menus/GameScreensForGame.h"
@@ -55,7 +56,6 @@ const std::vector<CAwaitedService>& GetServicesAwaitingTheirOwners()
 {
     static const std::vector<CAwaitedService> awaited = {
         {&GetAdviceService(), "the advice"},
-        {&GetDebugWordsService(), "the hidden debug mode"},
         {&GetLoadingScreenService(), "the loading screen"},
     };
     return awaited;
@@ -91,6 +91,7 @@ void BindServices()
     // The framework's own road from the mouse to the sprites.
     GetInputRoadService().Bind(GetInputRoad());
     GetGameScreensService().Bind(GetGameScreensForGame());
+    GetDebugWordsService().Bind(GetDebugWordsForGame());
 
     // The editors serve the game's keys, the toolkit and the objects they show.
     GetLevelEditorService().Bind(GetLevelEditorForGame());

@@ -7,6 +7,7 @@
 #include "game/progression/menus/GameScreenOpening.h"
 #include "game/progression/menus/MainMenuWindow.h"
 #include "game/progression/menus/PauseMenuWindow.h"
+#include "game/progression/store/ShoppingScreen.h"
 #include "game/progression/worldmap/WorldMapWindow.h"
 
 namespace {
@@ -43,16 +44,19 @@ public:
         case EGameWindow::PauseMenu:
             return GetPauseMenuWindow();
         case EGameWindow::Store:
-            return nullptr;
+            return GetShoppingScreen();
         }
         return nullptr;
     }
 
-    // The store is still to come: the level's floor is held and the level begins at once.
+    // The level's floor is held already; the store stands over it until the player goes on.
     void OpenStore() override
     {
-        if (CGame* const game = GetGame())
-            game->BeginLevel();
+        if (CGame* const game = GetGame()) {
+            auto* const store = new CShoppingScreen;
+            game->AddWindow(store, true);
+            store->PlaceUpgradeButtons();
+        }
     }
 
     void OpenEndOfLevelScreen(bool complete) override

@@ -26,6 +26,7 @@
 
 namespace {
 
+const CPropertyArrayProperty* g_ShownProperty = nullptr;
 const CPropertyArrayProperty* g_PurchasesProperty = nullptr;
 const CPropertyArrayProperty* g_SlotStatesProperty = nullptr;
 
@@ -34,9 +35,10 @@ void RegisterGameState(CClassInfo* classInfo)
     auto* const shown = new CListProperty("Upgrades/Upgrade Shown", 0, static_cast<int32_t>(sizeof(int32_t)),
                                           GetUpgradeArray(), kPropertyHidden, nullptr, nullptr);
     shown->SetZeroMeansNone(true);
-    classInfo->AddProperty(new CPropertyArrayProperty("Upgrades/Upgrades Shown List",
-                                                      TATTERLY_MEMBER(CGameState, m_UpgradesShownBefore),
-                                                      "m_UpgradesShownBefore", true, shown, kPropertyHidden));
+    g_ShownProperty = new CPropertyArrayProperty("Upgrades/Upgrades Shown List",
+                                                 TATTERLY_MEMBER(CGameState, m_UpgradesShownBefore),
+                                                 "m_UpgradesShownBefore", true, shown, kPropertyHidden);
+    classInfo->AddProperty(const_cast<CPropertyArrayProperty*>(g_ShownProperty));
     auto* const purchase =
         new CPObjectProperty("Upgrades/Upgrades Purchased", 0, static_cast<int32_t>(sizeof(CPurchasedUpgradeInfo*)),
                              CPurchasedUpgradeInfo::SGetClassInfo(), kPropertyListed,
@@ -197,6 +199,23 @@ void CGameState::InstallUpgrade(int32_t upgrade, uint32_t instance, int32_t inst
         state->SetUpgradeAt(instance, installed);
 }
 
+bool CGameState::WasUpgradeShown(int32_t upgrade) const
+{
+    for (int32_t i = 0; i < m_UpgradesShownBefore.GetCount(); ++i)
+        if (m_UpgradesShownBefore[i] == upgrade)
+            return true;
+    return false;
+}
+
+void CGameState::MarkUpgradeShown(int32_t upgrade)
+{
+    if (WasUpgradeShown(upgrade))
+        return;
+    const int32_t index = m_UpgradesShownBefore.GetCount();
+    g_ShownProperty->SetCount(this, index + 1);
+    m_UpgradesShownBefore[index] = upgrade;
+}
+
 bool CGameState::HasPurchase(int32_t upgrade, uint32_t instance) const
 {
     for (int32_t i = 0; i < m_UpgradesPurchased.GetCount(); ++i) {
@@ -332,10 +351,8 @@ CJString CGameState::GetAssistantName(uint32_t assistantInstance) const
     const int32_t upgrade = GetAssistantUpgrade(assistantInstance);
     if (upgrade < 0 || static_cast<uint32_t>(upgrade) >= upgrades.GetCount())
         return CJString();
-    // Assistant upgrades are a class of their own that registers when it is built into the game.
-    const CClassInfo* const assistantClass = GetClassInfoList().Find("CAssistantUpgrade");
     const CUpgrade& found = *upgrades.GetAt(upgrade);
-    if (!assistantClass || !found.IsKindOf(assistantClass))
+    if (!found.IsAssistant())
         return CJString();
     return found.m_Name.GetTranslated();
 }

@@ -55,6 +55,10 @@ public:
     // Customers served out of the level's "Customers"; 0 when the level has none.
     float GetCustomersServedFraction() const;
 
+    // The store's offers the player has seen, each once.
+    bool WasUpgradeShown(int32_t upgrade) const;
+    void MarkUpgradeShown(int32_t upgrade);
+
     // Purchases.
     bool HasPurchase(int32_t upgrade, uint32_t instance) const;
     // Records the purchase unless the upgrade and instance have one already, and installs the upgrade there.

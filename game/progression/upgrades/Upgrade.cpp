@@ -1,6 +1,7 @@
 #include "game/progression/upgrades/Upgrade.h"
 
 #include "object/classes/ClassInfo.h"
+#include "object/classes/ClassInfoList.h"
 #include "object/properties/BoolProperty.h"
 #include "object/properties/Formula.h"
 #include "object/properties/JStringProperty.h"
@@ -190,6 +191,13 @@ bool CUpgrade::AreRequirementsMet() const
             return false;
     }
     return true;
+}
+
+bool CUpgrade::IsAssistant() const
+{
+    // Assistant upgrades are a class of their own that registers when it is built into the game.
+    const CClassInfo* const assistantClass = GetClassInfoList().Find("CAssistantUpgrade");
+    return assistantClass && IsKindOf(assistantClass);
 }
 
 CUpgradeSlot* CUpgrade::GetSlot() const

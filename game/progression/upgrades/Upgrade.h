@@ -52,6 +52,9 @@ public:
     // them.
     bool AreRequirementsMet() const;
 
+    // Whether this is an assistant's upgrade: assistants are bought and sold by assistant, not by station.
+    bool IsAssistant() const;
+
     // The slot of the "UpgradeSlot" library, or null when that library is empty.
     CUpgradeSlot* GetSlot() const;
 

@@ -1,0 +1,139 @@
+#include "game/progression/debug/DebugWordsForGame.h"
+
+#include "object/commands/CheatWordRegistry.h"
+#include "shell/GameBase.h"
+#include "game/framework/Game.h"
+#include "game/framework/game/ConfirmSound.h"
+#include "game/framework/services/DebugWordsService.h"
+#include "game/progression/profiles/PlayerStats.h"
+#include "game/progression/profiles/Stats.h"
+#include "game/progression/state/GameState.h"
+#include "game/progression/store/ShoppingScreen.h"
+
+namespace {
+
+// The requests the words raise; the level code consumes them and a level's end drops them.
+bool g_FinishLevelRequest = false;
+bool g_FailLevelRequest = false;
+bool g_PerfectPlayRequest = false;
+
+void ToggleFrameRateDisplay()
+{
+    if (CGameBase* const game = GetGameBase())
+        game->SetDisplayFps(!game->IsDisplayFps());
+    PlayConfirmSound();
+}
+
+void DiscoverEveryItem()
+{
+    if (CPlayerStats* const player = CStats::Get().GetCurrentPlayer()) {
+        player->DiscoverAllItems();
+        CStats::Get().SetDirty();
+    }
+    PlayConfirmSound();
+}
+
+void DrawThroughCacheOn()
+{
+    SetDrawThroughCache(true);
+    PlayConfirmSound();
+}
+
+void DrawThroughCacheOff()
+{
+    SetDrawThroughCache(false);
+    PlayConfirmSound();
+}
+
+template <int Dollars>
+void AddRevenue()
+{
+    CGameState::Get().AddRevenue(static_cast<float>(Dollars));
+    PlayConfirmSound();
+}
+
+void AddSpendableMoney()
+{
+    CGameState::Get().m_SpendableMoney += 1000.0f;
+    PlayConfirmSound();
+}
+
+void OpenTheStore()
+{
+    if (!GetShoppingScreen())
+        if (CGame* const game = GetGame())
+            game->OpenStore();
+    PlayConfirmSound();
+}
+
+void FinishTheLevel()
+{
+    g_FinishLevelRequest = true;
+    PlayConfirmSound();
+}
+
+void PlayPerfectly()
+{
+    g_PerfectPlayRequest = true;
+    PlayConfirmSound();
+}
+
+void FailTheLevel()
+{
+    g_FinishLevelRequest = true;
+    g_FailLevelRequest = true;
+    PlayConfirmSound();
+}
+
+class CDebugWordsForGame final : public CDebugWordsService {
+public:
+    void Register(bool withCheatWords) override
+    {
+        CCheatWordRegistry& registry = GetCheatWordRegistry();
+        if (!m_Registered) {
+            m_Registered = true;
+            registry.RegisterFunction("plarnik", &ToggleFrameRateDisplay);
+            registry.RegisterFunction("flomverantiks", &DiscoverEveryItem);
+            registry.RegisterFunction("torniqua", &PlayConfirmSound);
+            registry.RegisterFunction("wembilant", &PlayConfirmSound);
+            registry.RegisterFunction("pirdusko", &DrawThroughCacheOn);
+            registry.RegisterFunction("blunotras", &DrawThroughCacheOff);
+            if (withCheatWords) {
+                registry.RegisterFunction("hadro8Wix", &AddRevenue<1>);
+                registry.RegisterFunction("gemlo3Tav", &AddRevenue<5>);
+                registry.RegisterFunction("sirkt47Zub", &AddRevenue<10>);
+                registry.RegisterFunction("nobri68Pel", &AddRevenue<25>);
+                registry.RegisterFunction("tuxel739Kam", &AddRevenue<100>);
+                registry.RegisterFunction("pimraVont", &AddSpendableMoney);
+                registry.RegisterFunction("velkoMuth", &OpenTheStore);
+                registry.RegisterFunction("cramoDeltusWipan", &FinishTheLevel);
+                registry.RegisterFunction("yoltrabinesk", &PlayPerfectly);
+            }
+            registry.RegisterFunction("wiskoPardNumen", &FailTheLevel);
+        }
+        registry.SetEnabled(true);
+    }
+
+    bool IsForcedLevelCompletionPending() const override { return g_FinishLevelRequest; }
+    bool IsForcedFailurePending() const override { return g_FailLevelRequest; }
+    bool IsPerfectPlayPending() const override { return g_PerfectPlayRequest; }
+
+    void ClearLevelRequests() override
+    {
+        g_FinishLevelRequest = false;
+        g_FailLevelRequest = false;
+        g_PerfectPlayRequest = false;
+    }
+
+private:
+    // The registry keeps its words for the life of the process: a second game object must not add them twice.
+    bool m_Registered = false;
+};
+
+} // namespace
+
+CDebugWordsService& GetDebugWordsForGame()
+{
+    static CDebugWordsForGame words;
+    return words;
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "ui/JWindow.h"
+#include "game/progression/menus/MenuScreen.h"
+
+#include <cstdint>
+#include <vector>
+
+class CJButton;
+class CTextSubstitutionList;
+class CUpgrade;
+
+// The store between levels: a button for each place of the shop that holds an upgrade (a slot's station instance),
+// the money to spend, the offer of the selected or hovered place with Buy, sell ("Return") and retrain, and the
+// ways on: back to the world map or into the level ("Quit").
+//
+// Every change of money and purchases is stored at once as the level's start state and saved with the profile, so
+// that a game quit in the store comes back with exactly what was bought and paid.
+class CShoppingScreen : public CMenuScreen {
+public:
+    struct SPlace {
+        // Index of the "UpgradeSlot" library; 0 is no place.
+        int32_t m_Slot = 0;
+        uint32_t m_Instance = 0;
+
+        bool operator==(const SPlace&) const = default;
+    };
+
+    CShoppingScreen();
+    ~CShoppingScreen() override;
+
+    bool Update(float dt) override;
+    void Draw(CFrameInterface* frame) override;
+
+    // Makes a button for every selectable place of the upgrade slots, and a "Sell" button under each place whose
+    // upgrade the player bought and may sell back.
+    void PlaceUpgradeButtons();
+
+    void OnBuy();
+    void OnSell();
+    void OnRetrain(int32_t assistantInstance);
+    void OnBack();
+    void OnContinue();
+    void OnClose();
+    // Commands of the place buttons, by place index.
+    void OnPlacePressed(int32_t place);
+    void OnPlaceHovered(int32_t place);
+    void OnPlaceLeft(int32_t place);
+    void OnSellButton(int32_t place);
+
+    // The upgrade installed at the place is one the player paid for, at a price above 0, and no gift.
+    bool CanSellSelection() const;
+    // The upgrade the store offers at the place (free ones excluded); 0 when none.
+    static int32_t GetOfferedUpgrade(const SPlace& place);
+    // What the offer costs the player: assistants by the assistant they would become, stations by instance.
+    static float GetOfferCost(const CUpgrade& offer, const SPlace& place);
+    // The top left of the hover window for a station at (x, y): beside it, on the side with more room, inside the
+    // screen's paddings.
+    static CJWindow::CPoint PlaceHoverWindow(float x, float y, const CUpgrade* upgrade);
+
+    const std::vector<SPlace>& GetPlaces() const { return m_Places; }
+    CJButton* GetPlaceButton(int32_t place) const;
+    SPlace GetSelectedPlace() const { return m_Selected; }
+    SPlace GetHoveredPlace() const { return m_Hovered; }
+    bool IsSellMode() const { return m_SellMode; }
+
+private:
+    // Removes every child, places the upgrade buttons again when asked, then the screen's own buttons.
+    void Refresh(bool replace);
+    // A button for every place that has an offer or an upgrade, a "Sell" button under those the player may sell.
+    void MakePlaceButtons();
+    void BuildButtons();
+    void OnSelectionChanged();
+    // The selected place, else the hovered one.
+    SPlace GetActivePlace() const;
+    void AddSubstitutions(CTextSubstitutionList& list) const;
+    // Stores the live state as the level's start state and saves the profile.
+    static void CommitPurchases();
+    void CommitShownUpgrades();
+
+    std::vector<SPlace> m_Places;
+    std::vector<CJButton*> m_PlaceButtons;
+    // Made while the active place has an offer; null otherwise.
+    CJButton* m_BuyButton = nullptr;
+    SPlace m_Selected;
+    SPlace m_Hovered;
+    bool m_SellMode = false;
+    // Compared unsigned, so -1 (none) is above every level.
+    uint32_t m_LowestRecommendedLevel = 0xFFFFFFFFu;
+    // Seconds until the store's tutorial may show.
+    float m_Countdown = 2.0f;
+    CJWindow::CPoint m_HoverWindow{0, 0};
+    // Offers seen in this visit that the game state has not recorded as shown.
+    std::vector<int32_t> m_PendingShown;
+};
+
+// The open store, or null.
+CShoppingScreen* GetShoppingScreen();
