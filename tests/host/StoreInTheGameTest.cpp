@@ -2,11 +2,8 @@
 // offers, buying, selling back, refusing what the player cannot afford, and going on into the level; and a game quit
 // in the store that comes back with what was bought.
 #include "ui/controls/JButton.h"
-#include "ui/ScreenWindow.h"
 #include "game/framework/Game.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
-#include "game/progression/menus/MainMenuWindow.h"
-#include "game/progression/menus/PlayerProfileDialog.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/PlayerStatsForLevel.h"
 #include "game/progression/profiles/Stats.h"
@@ -15,46 +12,16 @@
 #include "game/progression/upgrades/Upgrade.h"
 #include "game/progression/upgrades/UpgradeSlot.h"
 
-#include "GameScenario.h"
+#include "FirstLevelSteps.h"
 
 #include <string>
 
 namespace {
 
-CJWindow::CPoint g_StoreClick;
-
-CJWindow* StoreFront()
-{
-    return CScreenWindow::Get()->GetFrontChild();
-}
-
-CJWindow* StoreChild(const char* caption)
-{
-    for (CJWindow* child = StoreFront() ? StoreFront()->GetFrontChild() : nullptr; child;
-         child = child->GetNextSibling())
-        if (child->GetText().Compare(caption) == 0)
-            return child;
-    return nullptr;
-}
-
-void PressStoreChild(const char* caption)
-{
-    CJWindow* const child = StoreChild(caption);
-    if (!child)
-        Finish(std::string("the front window has no \"") + caption + "\"\n");
-    g_StoreClick = CentreOf(*child);
-    QueuePress(g_StoreClick);
-}
-
-void ReleaseStoreClick()
-{
-    QueueRelease(g_StoreClick);
-}
-
 CShoppingScreen& OpenStore()
 {
     CShoppingScreen* const store = GetShoppingScreen();
-    if (!store || StoreFront() != store)
+    if (!store || StepFront() != store)
         Finish("the store is not the front window\n");
     return *store;
 }
@@ -69,45 +36,17 @@ int32_t SlotNamed(const char* name)
     return GetUpgradeSlotArray()->Find(name, -1);
 }
 
-void Expect(bool held, const char* what)
-{
-    if (held)
-        return;
-    std::string failure = std::string(what) + "; the front window holds:";
-    for (CJWindow* child = StoreFront() ? StoreFront()->GetFrontChild() : nullptr; child;
-         child = child->GetNextSibling())
-        failure += std::string(" \"") + child->GetText().GetText() + "\"";
-    Finish(failure + "\n");
-}
-
-// From the main menu a new player is named and the first level begins; the cheat words then fill the purse and open
-// the store over the level's floor.
+// The first level, then the cheat words fill the purse and open the store over the level's floor.
 std::vector<CScenario::CStep> IntoTheStore()
 {
-    return {
-        [] { PressStoreChild("Play"); },
-        ReleaseStoreClick,
-        [] {
-            auto* const dialog = dynamic_cast<CPlayerProfileDialog*>(StoreFront());
-            Expect(dialog != nullptr, "Play did not ask for the new player's name");
-            g_StoreClick = CentreOf(*dialog->GetNameEdit());
-            QueuePress(g_StoreClick);
-        },
-        ReleaseStoreClick,
-        [] { QueueTypedText("Bramble"); },
-        [] { PressStoreChild("Save"); },
-        ReleaseStoreClick,
-        [] {},
-        [] {
-            Expect(!GetMainMenuWindow() && !GetShoppingScreen(), "the first level did not begin");
-            QueueTypedText("pimraVont");
-        },
-        [] {
-            Expect(CGameState::Get().m_SpendableMoney == 1000.0f, "the money word did not add 1000 to spend");
-            QueueTypedText("velkoMuth");
-        },
-        [] {},
-    };
+    std::vector<CScenario::CStep> steps = IntoTheFirstLevel();
+    steps.push_back([] { QueueTypedText("pimraVont"); });
+    steps.push_back([] {
+        StepExpect(CGameState::Get().m_SpendableMoney == 1000.0f, "the money word did not add 1000 to spend");
+        QueueTypedText("velkoMuth");
+    });
+    steps.push_back([] {});
+    return steps;
 }
 
 using StoreInTheGame = GameScenarioTest;
@@ -123,7 +62,7 @@ TEST_F(StoreInTheGame, ThePlayerBuysSellsBackIsRefusedWhatCostsTooMuchAndOpensTh
             const int32_t table = SlotNamed("Sewing Table");
             const CGameState& state = CGameState::Get();
             // The first sewing table comes with the shop; the store offers what comes after it at each place.
-            Expect(state.GetSlotUpgrade(table, 0) == UpgradeNamed("Basic Sewing Table"),
+            StepExpect(state.GetSlotUpgrade(table, 0) == UpgradeNamed("Basic Sewing Table"),
                    "the free first sewing table was not installed");
             struct Case {
                 const char* caption;
@@ -135,80 +74,80 @@ TEST_F(StoreInTheGame, ThePlayerBuysSellsBackIsRefusedWhatCostsTooMuchAndOpensTh
                 {"Hat Stand", "Brass Hat Stand"},
             };
             for (const Case& c : cases) {
-                Expect(StoreChild(c.caption) != nullptr, (std::string("no place button ") + c.caption).c_str());
+                StepExpect(StepChild(c.caption) != nullptr, (std::string("no place button ") + c.caption).c_str());
                 bool offered = false;
                 for (const CShoppingScreen::SPlace& place : store.GetPlaces())
                     offered |= CShoppingScreen::GetOfferedUpgrade(place) == UpgradeNamed(c.offer);
-                Expect(offered, (std::string("the store does not offer ") + c.offer).c_str());
+                StepExpect(offered, (std::string("the store does not offer ") + c.offer).c_str());
             }
             // A free upgrade is nothing to sell back.
-            Expect(StoreChild("Sell") == nullptr, "a free upgrade can be sold");
-            PressStoreChild("Sewing Table 2");
+            StepExpect(StepChild("Sell") == nullptr, "a free upgrade can be sold");
+            StepPress("Sewing Table 2");
         },
-        ReleaseStoreClick,
+        StepRelease,
         [] {
             const CShoppingScreen::SPlace selected = OpenStore().GetSelectedPlace();
-            Expect(selected.m_Slot == SlotNamed("Sewing Table") && selected.m_Instance == 1,
+            StepExpect(selected.m_Slot == SlotNamed("Sewing Table") && selected.m_Instance == 1,
                    "a press on the place did not select it");
-            PressStoreChild("Buy");
+            StepPress("Buy");
         },
-        ReleaseStoreClick,
+        StepRelease,
         [] {
             const CGameState& state = CGameState::Get();
-            Expect(state.m_SpendableMoney == 850.0f, "the second table did not cost its second-instance price");
-            Expect(state.GetSlotUpgrade(SlotNamed("Sewing Table"), 1) == UpgradeNamed("Basic Sewing Table"),
+            StepExpect(state.m_SpendableMoney == 850.0f, "the second table did not cost its second-instance price");
+            StepExpect(state.GetSlotUpgrade(SlotNamed("Sewing Table"), 1) == UpgradeNamed("Basic Sewing Table"),
                    "the bought table is not installed");
             const CGameState* const stored = CStats::Get().GetCurrentLevelStats()->GetStartGameState();
-            Expect(stored && stored->m_SpendableMoney == 850.0f &&
+            StepExpect(stored && stored->m_SpendableMoney == 850.0f &&
                        stored->HasPurchase(UpgradeNamed("Basic Sewing Table"), 1),
                    "the purchase was not kept as the level's start state");
-            PressStoreChild("Sell");
+            StepPress("Sell");
         },
-        ReleaseStoreClick,
+        StepRelease,
         [] {
-            Expect(OpenStore().IsSellMode(), "the place's Sell button did not choose it for selling");
-            PressStoreChild("Return");
+            StepExpect(OpenStore().IsSellMode(), "the place's Sell button did not choose it for selling");
+            StepPress("Return");
         },
-        ReleaseStoreClick,
+        StepRelease,
         [] {
             const CGameState& state = CGameState::Get();
-            Expect(state.m_SpendableMoney == 1000.0f, "selling did not give back what was paid");
-            Expect(!state.HasPurchase(UpgradeNamed("Basic Sewing Table"), 1) &&
+            StepExpect(state.m_SpendableMoney == 1000.0f, "selling did not give back what was paid");
+            StepExpect(!state.HasPurchase(UpgradeNamed("Basic Sewing Table"), 1) &&
                        state.GetSlotUpgrade(SlotNamed("Sewing Table"), 1) == 0,
                    "the sold table is still there");
             // Too little money: the Buy button is disabled and a press buys nothing.
             CGameState::Get().m_SpendableMoney = 100.0f;
-            PressStoreChild("Sewing Table 1");
+            StepPress("Sewing Table 1");
         },
-        ReleaseStoreClick,
-        [] { PressStoreChild("Buy"); },
-        ReleaseStoreClick,
+        StepRelease,
+        [] { StepPress("Buy"); },
+        StepRelease,
         [] {
             const CGameState& state = CGameState::Get();
-            Expect(state.m_SpendableMoney == 100.0f &&
+            StepExpect(state.m_SpendableMoney == 100.0f &&
                        state.GetSlotUpgrade(SlotNamed("Sewing Table"), 0) == UpgradeNamed("Basic Sewing Table"),
                    "the store sold what the player could not afford");
             CGameState::Get().m_SpendableMoney = 500.0f;
         },
-        [] { PressStoreChild("Buy"); },
-        ReleaseStoreClick,
+        [] { StepPress("Buy"); },
+        StepRelease,
         [] {
             const CGameState& state = CGameState::Get();
-            Expect(state.m_SpendableMoney == 380.0f &&
+            StepExpect(state.m_SpendableMoney == 380.0f &&
                        state.GetSlotUpgrade(SlotNamed("Sewing Table"), 0) == UpgradeNamed("Treadle Sewing Machine"),
                    "the machine was not bought in place of the first table");
-            PressStoreChild("Open The Shop");
+            StepPress("Open The Shop");
         },
-        ReleaseStoreClick,
+        StepRelease,
         [] {},
         [] {
-            Expect(!GetShoppingScreen(), "going on left the store open");
-            Expect(GetCurrentPlayfield() != nullptr, "the level did not begin after the store");
+            StepExpect(!GetShoppingScreen(), "going on left the store open");
+            StepExpect(GetCurrentPlayfield() != nullptr, "the level did not begin after the store");
             const CGameState& state = CGameState::Get();
-            Expect(state.GetSlotUpgrade(SlotNamed("Sewing Table"), 0) == UpgradeNamed("Treadle Sewing Machine") &&
+            StepExpect(state.GetSlotUpgrade(SlotNamed("Sewing Table"), 0) == UpgradeNamed("Treadle Sewing Machine") &&
                        state.m_SpendableMoney == 380.0f,
                    "the level began without what was bought");
-            Expect(state.WasUpgradeShown(UpgradeNamed("Velvet Curtain")), "the offers seen were not recorded");
+            StepExpect(state.WasUpgradeShown(UpgradeNamed("Velvet Curtain")), "the offers seen were not recorded");
             Finish("");
         },
     };
@@ -220,10 +159,10 @@ TEST_F(StoreInTheGame, AGameQuitInTheStoreComesBackWithWhatWasBoughtAndPaid)
 {
     std::vector<CScenario::CStep> steps = IntoTheStore();
     const std::vector<CScenario::CStep> buying = {
-        [] { PressStoreChild("Hat Stand"); },
-        ReleaseStoreClick,
-        [] { PressStoreChild("Buy"); },
-        ReleaseStoreClick,
+        [] { StepPress("Hat Stand"); },
+        StepRelease,
+        [] { StepPress("Buy"); },
+        StepRelease,
         // The process ends here as a closed window or a lost power would end it: nothing more is saved.
         [] { Finish(CGameState::Get().m_SpendableMoney == 940.0f ? "" : "the hat stand did not cost 60\n"); },
     };
@@ -233,10 +172,10 @@ TEST_F(StoreInTheGame, AGameQuitInTheStoreComesBackWithWhatWasBoughtAndPaid)
     EXPECT_EXIT(Play({
                     [] {
                         const CPlayerStats* const player = CStats::Get().GetCurrentPlayer();
-                        Expect(player && player->m_Name.Compare("Bramble") == 0, "the player was not kept");
+                        StepExpect(player && player->m_Name.Compare("Bramble") == 0, "the player was not kept");
                         const CPlayerStatsForLevel* const record = player->FindLevelStats(0);
                         const CGameState* const stored = record ? record->GetStartGameState() : nullptr;
-                        Expect(stored && stored->m_SpendableMoney == 940.0f &&
+                        StepExpect(stored && stored->m_SpendableMoney == 940.0f &&
                                    stored->HasPurchase(UpgradeNamed("Brass Hat Stand"), 0),
                                "the next start lost the purchase or the money paid for it");
                         Finish("");

@@ -1,0 +1,74 @@
+#pragma once
+
+// Steps that bring a scenario from the main menu to a running first level with a new player named "Bramble", and
+// small helpers to press the front window's buttons and report what a step found wrong.
+#include "ui/controls/JEdit.h"
+#include "ui/ScreenWindow.h"
+#include "game/progression/menus/MainMenuWindow.h"
+#include "game/progression/menus/PlayerProfileDialog.h"
+
+#include "GameScenario.h"
+
+#include <string>
+#include <vector>
+
+// Where the last press of a step went; its release goes there too.
+inline CJWindow::CPoint g_StepClick;
+
+inline CJWindow* StepFront()
+{
+    return CScreenWindow::Get()->GetFrontChild();
+}
+
+inline CJWindow* StepChild(const char* caption)
+{
+    for (CJWindow* child = StepFront() ? StepFront()->GetFrontChild() : nullptr; child; child = child->GetNextSibling())
+        if (child->GetText().Compare(caption) == 0)
+            return child;
+    return nullptr;
+}
+
+inline void StepPress(const char* caption)
+{
+    CJWindow* const child = StepChild(caption);
+    if (!child)
+        Finish(std::string("the front window has no \"") + caption + "\"\n");
+    g_StepClick = CentreOf(*child);
+    QueuePress(g_StepClick);
+}
+
+inline void StepRelease()
+{
+    QueueRelease(g_StepClick);
+}
+
+inline void StepExpect(bool held, const char* what)
+{
+    if (held)
+        return;
+    std::string failure = std::string(what) + "; the front window holds:";
+    for (CJWindow* child = StepFront() ? StepFront()->GetFrontChild() : nullptr; child; child = child->GetNextSibling())
+        failure += std::string(" \"") + child->GetText().GetText() + "\"";
+    Finish(failure + "\n");
+}
+
+// From the main menu a new player is named and the first level begins.
+inline std::vector<CScenario::CStep> IntoTheFirstLevel()
+{
+    return {
+        [] { StepPress("Play"); },
+        StepRelease,
+        [] {
+            auto* const dialog = dynamic_cast<CPlayerProfileDialog*>(StepFront());
+            StepExpect(dialog != nullptr, "Play did not ask for the new player's name");
+            g_StepClick = CentreOf(*dialog->GetNameEdit());
+            QueuePress(g_StepClick);
+        },
+        StepRelease,
+        [] { QueueTypedText("Bramble"); },
+        [] { StepPress("Save"); },
+        StepRelease,
+        [] {},
+        [] { StepExpect(!GetMainMenuWindow() && StepFront() == nullptr, "the first level did not begin"); },
+    };
+}
