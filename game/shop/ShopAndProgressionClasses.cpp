@@ -13,6 +13,7 @@
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/PlayerStatsForLevel.h"
 #include "game/progression/profiles/Stats.h"
+#include "game/progression/help/HelpWindowOptions.h"
 #include "game/progression/rules/Rules.h"
 #include "game/progression/store/ShoppingOptions.h"
 #include "game/progression/state/GameState.h"
@@ -127,6 +128,8 @@ void RegisterShopAndProgressionClasses()
     RegisterClass(&CLevelTimerOptions::SGetClassInfo);
     // progression/hud/
     RegisterClass(&CHUD::SGetClassInfo);
+    // progression/help/
+    RegisterClass(&CHelpWindowOptions::SGetClassInfo);
     // progression/messages/
     RegisterClass(&CIllegalMoveMessage::SGetClassInfo);
     RegisterClass(&CIllegalMoveMessageOptions::SGetClassInfo);

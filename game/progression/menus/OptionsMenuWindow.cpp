@@ -6,6 +6,7 @@
 #include "ui/controls/JButton.h"
 #include "game/shop/level/CurrentLevel.h"
 #include "game/shop/level/LevelOptions.h"
+#include "game/progression/help/HelpWindow.h"
 #include "game/progression/menus/GameSoundOptions.h"
 #include "game/progression/menus/GameVideoOptions.h"
 #include "game/progression/music/MusicPlayer.h"
@@ -83,7 +84,7 @@ void COptionsMenuWindow::OpenDisplayOptions()
 
 void COptionsMenuWindow::OpenHelp()
 {
-    // The help window is still to come: the button stays, and does nothing yet.
+    ReplaceWith(new CHelpWindow(nullptr), true);
 }
 
 void COptionsMenuWindow::OpenCredits()

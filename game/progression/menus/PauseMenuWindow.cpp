@@ -14,6 +14,7 @@
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/sprites/DraggedSprite.h"
 #include "game/shop/level/LevelOptions.h"
+#include "game/progression/help/HelpWindow.h"
 #include "game/progression/menus/GameScreenOpening.h"
 #include "game/progression/menus/OptionsMenuWindow.h"
 #include "game/progression/music/MusicPlayer.h"
@@ -133,7 +134,7 @@ void CPauseMenuWindow::OnReset()
 
 void CPauseMenuWindow::OpenHelp()
 {
-    // The help window is still to come: the button stays, and does nothing yet.
+    ReplaceWith(new CHelpWindow(nullptr), true);
 }
 
 void CPauseMenuWindow::OpenOptions()

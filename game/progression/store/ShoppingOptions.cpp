@@ -2,6 +2,7 @@
 
 #include "object/classes/ClassInfo.h"
 #include "object/properties/Formula.h"
+#include "object/properties/ListProperty.h"
 #include "object/properties/UintProperty.h"
 #include "sound/audio/AudioList.h"
 #include "game/framework/GeneralObject.h"
