@@ -20,6 +20,7 @@
 #include "game/progression/state/PurchasedUpgradeInfo.h"
 #include "game/progression/state/SlotState.h"
 #include "game/progression/story/StoryChapter.h"
+#include "game/progression/story/StoryOptions.h"
 #include "game/progression/story/StoryPage.h"
 #include "game/progression/tutorials/SetLevelTextSpritePlugIn.h"
 #include "game/progression/tutorials/ShowTutorialPopUpSpritePlugIn.h"
@@ -151,6 +152,7 @@ void RegisterShopAndProgressionClasses()
     RegisterClass(&CShoppingOptions::SGetClassInfo);
     // progression/story/
     RegisterClass(&CStoryChapter::SGetClassInfo);
+    RegisterClass(&CStoryOptions::SGetClassInfo);
     RegisterClass(&CStoryPage::SGetClassInfo);
     // progression/tutorials/
     RegisterClass(&CSetLevelTextSpritePlugIn::SGetClassInfo);

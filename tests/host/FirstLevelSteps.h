@@ -1,7 +1,7 @@
 #pragma once
 
-// Steps that bring a scenario from the main menu to a running first level with a new player named "Bramble", and
-// small helpers to press the front window's buttons and report what a step found wrong.
+// Steps that bring a scenario from the main menu to a running first level with a new player named "Bramble" (who
+// skips the intro story), and small helpers to press the front window's buttons and report what a step found wrong.
 #include "ui/controls/JEdit.h"
 #include "ui/ScreenWindow.h"
 #include "game/progression/menus/MainMenuWindow.h"
@@ -52,8 +52,8 @@ inline void StepExpect(bool held, const char* what)
     Finish(failure + "\n");
 }
 
-// From the main menu a new player is named and the first level begins.
-inline std::vector<CScenario::CStep> IntoTheFirstLevel()
+// From the main menu a new player is named; the intro story opens.
+inline std::vector<CScenario::CStep> IntoTheIntroStory()
 {
     return {
         [] { StepPress("Play"); },
@@ -69,6 +69,21 @@ inline std::vector<CScenario::CStep> IntoTheFirstLevel()
         [] { StepPress("Save"); },
         StepRelease,
         [] {},
-        [] { StepExpect(!GetMainMenuWindow() && StepFront() == nullptr, "the first level did not begin"); },
     };
+}
+
+// The same, then the story is skipped and the first level begins.
+inline std::vector<CScenario::CStep> IntoTheFirstLevel()
+{
+    std::vector<CScenario::CStep> steps = IntoTheIntroStory();
+    steps.insert(steps.end(), {
+                                  [] { StepPress("Skip The Story"); },
+                                  StepRelease,
+                                  [] {},
+                                  [] {
+                                      StepExpect(!GetMainMenuWindow() && StepFront() == nullptr,
+                                                 "the first level did not begin");
+                                  },
+                              });
+    return steps;
 }

@@ -114,6 +114,10 @@ TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinis
             },
             Release,
             [] {},
+            // A new player hears the intro story first; skipping it begins the first level too.
+            [] { PressOn("Skip The Story"); },
+            Release,
+            [] {},
             [] {
                 if (GetMainMenuWindow())
                     Finish("saving the new player left the main menu open\n");

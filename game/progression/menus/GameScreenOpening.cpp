@@ -1,8 +1,11 @@
 #include "game/progression/menus/GameScreenOpening.h"
 
+#include "object/commands/FunctionCommand.h"
 #include "object/libraries/GeneralObjectArray.h"
 #include "game/framework/Game.h"
 #include "game/progression/menus/MainMenuWindow.h"
+#include "game/progression/story/StoryOptions.h"
+#include "game/progression/story/StoryWindow.h"
 #include "game/progression/worldmap/WorldMapWindow.h"
 
 void StartMainMenuLevel()
@@ -17,6 +20,15 @@ void StartFirstLevelFromMenu()
 {
     if (CGame* const game = GetGame())
         game->StartFirstLevel();
+}
+
+void TellIntroStoryThenStartFirstLevel()
+{
+    if (CGame* const game = GetGame())
+        game->AddWindow(new CStoryWindow(nullptr, GetStoryOptions().m_IntroStoryChapter, false,
+                                         new CFunctionCommand(&StartFirstLevelFromMenu),
+                                         new CFunctionCommand(&StartFirstLevelFromMenu)),
+                        true);
 }
 
 void OpenWorldMapScreen()

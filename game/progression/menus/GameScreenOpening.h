@@ -7,6 +7,8 @@
 void StartMainMenuLevel();
 // The first level of the level set, from the state the player starts with.
 void StartFirstLevelFromMenu();
+// The intro chapter of the story; done or skipped, the first level begins.
+void TellIntroStoryThenStartFirstLevel();
 // Each on top of the root window, centred.
 void OpenWorldMapScreen();
 void OpenMainMenuScreen();

@@ -149,9 +149,7 @@ void CMainMenuWindow::StartPlaying()
     const bool storyShown = player && player->m_FirstStoryPageWasShown;
     RequestClose();
     if (!storyShown) {
-        // The intro story leads to the first level (the story window is still to come; its done and skip commands
-        // start the first level, which this does at once).
-        StartFirstLevelFromMenu();
+        TellIntroStoryThenStartFirstLevel();
         return;
     }
     OpenWorldMapScreen();

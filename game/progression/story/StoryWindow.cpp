@@ -1,0 +1,181 @@
+#include "game/progression/story/StoryWindow.h"
+
+#include "core/localisation/LocalizableText.h"
+#include "core/strings/JString.h"
+#include "object/commands/Command.h"
+#include "object/commands/ObjectFunctionCommand.h"
+#include "graphics/frames/colours/Color.h"
+#include "graphics/frames/frame/FrameInterface.h"
+#include "text/overlays/FrameOverlayDrawParams.h"
+#include "text/overlays/FrameOverlayOptions.h"
+#include "text/overlays/FrameOverlaySequenceOverlay.h"
+#include "text/overlays/TextSubstitutionList.h"
+#include "ui/controls/JButton.h"
+#include "game/progression/profiles/PlayerStats.h"
+#include "game/progression/profiles/Stats.h"
+#include "game/progression/story/StoryChapter.h"
+#include "game/progression/story/StoryOptions.h"
+#include "game/progression/story/StoryPage.h"
+
+namespace {
+
+CStoryWindow* g_StoryWindow = nullptr;
+CLocalizableText g_StoryDone("Done");
+
+using CStoryCommand = CObjectFunctionCommand<CStoryWindow>;
+using CStoryChapterCommand = CObjectFunctionLParamCommand<CStoryWindow, int32_t>;
+
+int32_t ChapterCount()
+{
+    return static_cast<int32_t>(GetStoryChapterArray()->GetCount());
+}
+
+} // namespace
+
+CStoryWindow* GetStoryWindow()
+{
+    return g_StoryWindow;
+}
+
+CStoryWindow::CStoryWindow(CJWindow* parent, int32_t chapter, bool browser, CCommand* done, CCommand* skip)
+    : CMenuScreen(parent, CJString()), m_Chapter(chapter), m_Browser(browser), m_Done(done), m_Skip(skip)
+{
+    g_StoryWindow = this;
+    CStats& stats = CStats::Get();
+    if (CPlayerStats* const player = stats.GetCurrentPlayer()) {
+        player->m_FirstStoryPageWasShown = true;
+        if (chapter >= 0 && player->m_StoryChaptersUnlocked < static_cast<uint32_t>(chapter))
+            player->m_StoryChaptersUnlocked = static_cast<uint32_t>(chapter);
+        stats.SetDirty();
+    }
+    BuildButtons();
+}
+
+CStoryWindow::~CStoryWindow()
+{
+    if (g_StoryWindow == this)
+        g_StoryWindow = nullptr;
+}
+
+const CStoryChapter* CStoryWindow::GetCurrentChapter() const
+{
+    if (m_Chapter < 0 || m_Chapter >= ChapterCount())
+        return nullptr;
+    return GetStoryChapterArray()->GetAt(m_Chapter);
+}
+
+int32_t CStoryWindow::GetPageCount() const
+{
+    const CStoryChapter* const chapter = GetCurrentChapter();
+    return chapter ? chapter->GetPageCount() : 0;
+}
+
+void CStoryWindow::AddFlags(CTextSubstitutionList& list) const
+{
+    const bool beforeLast = m_Chapter < ChapterCount() - 1;
+    list.AddBool("%s[HasSkipButton]", m_Skip && beforeLast);
+    list.AddBool("%s[HasDoneButton]", !m_Skip && (beforeLast || m_Browser));
+    list.AddBool("%s[HasPrevButton]", m_Page > 0);
+    list.AddBool("%s[HasNextButton]", m_Page < GetPageCount() - 1 || !m_Browser);
+}
+
+void CStoryWindow::BuildButtons()
+{
+    while (CJWindow* const child = GetFrontChild())
+        child->Close();
+    CFrameOverlayOptions& layout = GetLayoutAt(GetStoryOptions().m_ControlsOverlay);
+    CTextSubstitutionList flags;
+    AddFlags(flags);
+    if (CJButton* const next =
+            AddOptionalLayoutButton(layout, "Continue", new CStoryCommand(this, &CStoryWindow::OnContinue), &flags)) {
+        BringChildToFront(next);
+        SetDefaultButton(next);
+        SetCancelButton(next);
+    }
+    AddOptionalLayoutButton(layout, "Skip", new CStoryCommand(this, &CStoryWindow::OnSkip), &flags);
+    if (m_Page > 0)
+        AddOptionalLayoutButton(layout, "Prev", new CStoryCommand(this, &CStoryWindow::PrevPage), &flags);
+    if (m_Page < GetPageCount() - 1 || !m_Browser)
+        AddOptionalLayoutButton(layout, "Next", new CStoryCommand(this, &CStoryWindow::NextPage), &flags);
+    if (!m_Browser)
+        return;
+    const CPlayerStats* const player = CStats::Get().GetCurrentPlayer();
+    const uint32_t unlocked = player ? player->m_StoryChaptersUnlocked : 0;
+    for (uint32_t i = 1; i <= unlocked; ++i) {
+        CJString name;
+        name.Format("Chapter%u", i - 1);
+        if (CJButton* const chapter = AddOptionalLayoutButton(
+                layout, name.GetText(),
+                new CStoryChapterCommand(this, static_cast<int32_t>(i), &CStoryWindow::SelectChapter), &flags))
+            chapter->SetChecked(static_cast<int32_t>(i) == m_Chapter ? 1 : 0);
+    }
+}
+
+void CStoryWindow::CloseAndRun(std::unique_ptr<CCommand>& command)
+{
+    const std::unique_ptr<CCommand> taken = std::move(command);
+    RequestClose();
+    if (taken)
+        taken->Execute();
+}
+
+void CStoryWindow::OnContinue()
+{
+    CloseAndRun(m_Done);
+}
+
+void CStoryWindow::OnSkip()
+{
+    CloseAndRun(m_Skip);
+}
+
+void CStoryWindow::NextPage()
+{
+    if (m_Page < GetPageCount() - 1) {
+        ++m_Page;
+        BuildButtons();
+    } else {
+        OnContinue();
+    }
+}
+
+void CStoryWindow::PrevPage()
+{
+    if (m_Page > 0) {
+        --m_Page;
+        BuildButtons();
+    }
+}
+
+void CStoryWindow::SelectChapter(int32_t chapter)
+{
+    m_Chapter = chapter;
+    m_Page = 0;
+    BuildButtons();
+}
+
+void CStoryWindow::Draw(CFrameInterface* frame)
+{
+    const CStoryChapter* const chapter = GetCurrentChapter();
+    const CStoryPage* const page = chapter ? chapter->GetPage(m_Page) : nullptr;
+    if (!page)
+        return;
+    CColor black;
+    black.Set(0, 0, 0, 255);
+    frame->FillRect(GetScreenRect(), black);
+    CTextSubstitutionList substitutions;
+    substitutions.AddString("%s[ContinueButtonTitle]", g_StoryDone.GetString(), 0);
+    AddFlags(substitutions);
+    substitutions.AddString("%s[Line]", page->m_Text.GetTranslated(), 0);
+    CFrameOverlayOptions& layout = GetLayoutAt(GetStoryOptions().m_ControlsOverlay);
+    auto* const image = dynamic_cast<CFrameOverlaySequenceOverlay*>(layout.FindOverlay("IMAGE", nullptr, nullptr));
+    const int32_t savedImage = image ? image->m_Sequence : 0;
+    if (image)
+        image->m_Sequence = page->m_Image;
+    DrawLayout(frame, layout, substitutions);
+    if (image)
+        image->m_Sequence = savedImage;
+    GetLayoutAt(page->m_OverlayFoo).DrawAt(*frame, &substitutions, false, nullptr);
+    DrawChildren(frame, 0);
+    DrawChildren(frame, 1);
+}
