@@ -13,6 +13,11 @@
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/PlayerStatsForLevel.h"
 #include "game/progression/profiles/Stats.h"
+#include "game/progression/advice/Advice.h"
+#include "game/progression/advice/AdviceNotUsingUpgradeInSlot.h"
+#include "game/progression/advice/AdviceShouldPurchaseUpgradeForSlot.h"
+#include "game/progression/advice/AdviceHistory.h"
+#include "game/progression/advice/AdviceOptions.h"
 #include "game/progression/help/HelpWindowOptions.h"
 #include "game/progression/rules/Rules.h"
 #include "game/progression/store/ShoppingOptions.h"
@@ -129,6 +134,13 @@ void RegisterShopAndProgressionClasses()
     RegisterClass(&CLevelTimerOptions::SGetClassInfo);
     // progression/hud/
     RegisterClass(&CHUD::SGetClassInfo);
+    // progression/advice/
+    RegisterClass(&CAdvice::SGetClassInfo);
+    RegisterClass(&CAdviceShouldPurchaseUpgradeForSlot::SGetClassInfo);
+    RegisterClass(&CAdviceNotUsingUpgradeInSlot::SGetClassInfo);
+    RegisterClass(&CAdviceOptions::SGetClassInfo);
+    RegisterClass(&CAdviceHistory::SGetClassInfo);
+    RegisterClass(&CAdviceWorkVariables::SGetClassInfo);
     // progression/help/
     RegisterClass(&CHelpWindowOptions::SGetClassInfo);
     // progression/messages/
@@ -169,4 +181,6 @@ void RegisterShopAndProgressionClasses()
     // Dynamic properties
     GetPokeAudioProperty();
     GetTutorialHistoryProperty();
+    GetAdviceHistoryProperty();
+    GetAdviceWorkVariablesProperty();
 }

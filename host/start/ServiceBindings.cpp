@@ -40,6 +40,7 @@
 #include "game/shop/services/StationsService.h"
 #include "game/shop/ShopFloorForGame.h"
 #include "game/shop/ShopForGame.h"
+#include "game/progression/advice/AdviceForGame.h"
 #include "game/progression/debug/DebugWordsForGame.h"
 #include "game/progression/levels/LevelFlowForGame.h"
 #include "game/progression/levels/LevelSetForGame.h"
@@ -55,7 +56,6 @@
 const std::vector<CAwaitedService>& GetServicesAwaitingTheirOwners()
 {
     static const std::vector<CAwaitedService> awaited = {
-        {&GetAdviceService(), "the advice"},
         {&GetLoadingScreenService(), "the loading screen"},
     };
     return awaited;
@@ -92,6 +92,7 @@ void BindServices()
     GetInputRoadService().Bind(GetInputRoad());
     GetGameScreensService().Bind(GetGameScreensForGame());
     GetDebugWordsService().Bind(GetDebugWordsForGame());
+    GetAdviceService().Bind(GetAdviceForGame());
 
     // The editors serve the game's keys, the toolkit and the objects they show.
     GetLevelEditorService().Bind(GetLevelEditorForGame());

@@ -16,6 +16,7 @@ namespace {
 bool g_FinishLevelRequest = false;
 bool g_FailLevelRequest = false;
 bool g_PerfectPlayRequest = false;
+bool g_ShowAdviceList = false;
 
 void ToggleFrameRateDisplay()
 {
@@ -85,6 +86,12 @@ void FailTheLevel()
     PlayConfirmSound();
 }
 
+void ToggleAdviceList()
+{
+    g_ShowAdviceList = !g_ShowAdviceList;
+    PlayConfirmSound();
+}
+
 class CDebugWordsForGame final : public CDebugWordsService {
 public:
     void Register(bool withCheatWords) override
@@ -110,6 +117,7 @@ public:
                 registry.RegisterFunction("yoltrabinesk", &PlayPerfectly);
             }
             registry.RegisterFunction("wiskoPardNumen", &FailTheLevel);
+            registry.RegisterFunction("pronkSilvat", &ToggleAdviceList);
         }
         registry.SetEnabled(true);
     }
@@ -131,6 +139,11 @@ private:
 };
 
 } // namespace
+
+bool IsAdviceListShown()
+{
+    return g_ShowAdviceList;
+}
 
 CDebugWordsService& GetDebugWordsForGame()
 {

@@ -7,6 +7,10 @@
 #include "game/framework/Game.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/shop/periods/Period.h"
+#include "game/progression/advice/Advice.h"
+#include "game/progression/advice/AdviceHistory.h"
+#include "game/progression/advice/AdviceOptions.h"
+#include "game/progression/debug/DebugWordsForGame.h"
 #include "game/progression/dressup/DressUpSubject.h"
 #include "game/progression/menus/GameScreenOpening.h"
 #include "game/progression/music/MusicPlayer.h"
@@ -42,6 +46,7 @@ CEndOfLevelWindow::CEndOfLevelWindow(bool won) : CMenuScreen(nullptr, CJString()
         if (CPeriod* const period = GetPeriodArray()->GetAt(level->m_Period))
             m_Message = won ? period->NextSuccessString() : period->NextFailedString();
     BuildButtons();
+    ChooseAdvice();
     CStats& stats = CStats::Get();
     if (const CLevelOptions* const level = CLevelOptions::GetCurrent(); level && level->m_IsLastStandardLevel)
         if (CPlayerStats* const player = stats.GetCurrentPlayer())
@@ -68,6 +73,21 @@ void CEndOfLevelWindow::BuildButtons()
         BringChildToFront(next);
         SetDefaultButton(next);
     }
+}
+
+void CEndOfLevelWindow::ChooseAdvice()
+{
+    if (CAdviceHistory* const history = GetCurrentAdviceHistory())
+        history->CountLevelPlayed();
+    CAdviceOptions* const options = FindAdviceOptions();
+    if (!options)
+        return;
+    m_AdviceList = options->DescribeCandidates();
+    if (const CAdvice* const advice = options->PickNext(true)) {
+        m_AdviceTitle = advice->GetTitle();
+        m_Advice = advice->GetRandomText();
+    }
+    CStats::Get().SetDirty();
 }
 
 void CEndOfLevelWindow::SetActive(bool active)
@@ -131,5 +151,9 @@ void CEndOfLevelWindow::Draw(CFrameInterface* frame)
     substitutions.AddBool("%s[WonLevel]", m_Won && total >= required);
     substitutions.AddBool("%s[FailedLevel]", !m_Won);
     substitutions.AddString("%s[Message]", m_Message, 0);
+    substitutions.AddString("%s[AdviceTitle]", m_AdviceTitle, 0);
+    substitutions.AddString("%s[Advice]", m_Advice, 0);
+    substitutions.AddString("%s[AdviceList]", m_AdviceList, 0);
+    substitutions.AddBool("%s[ShowAdviceList]", IsAdviceListShown());
     DrawLayoutAndChildren(frame, GetLayoutAt(rules.m_EndOfLevelOverlay), substitutions);
 }

@@ -17,12 +17,20 @@ public:
     void OnStoreWindow();
 
     bool HasWon() const { return m_Won; }
+    const CJString& GetAdviceTitle() const { return m_AdviceTitle; }
+    const CJString& GetAdvice() const { return m_Advice; }
 
 private:
     void BuildButtons();
+    // Counts the level in the player's advice history and picks the advice to show, recording it as given.
+    void ChooseAdvice();
 
     bool m_Won;
     CJString m_Message;
+    CJString m_AdviceTitle;
+    CJString m_Advice;
+    // The advice that could have been given, for the debug mode's list.
+    CJString m_AdviceList;
 };
 
 // The open end-of-level screen, or null.

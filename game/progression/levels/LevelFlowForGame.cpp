@@ -9,6 +9,7 @@
 #include "game/shop/level/CurrentLevel.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/shop/stations/StationType.h"
+#include "game/progression/advice/AdviceHistory.h"
 #include "game/progression/levels/CurrentLevelIndex.h"
 #include "game/progression/levels/LevelSet.h"
 #include "game/progression/levels/LevelTimer.h"
@@ -102,6 +103,8 @@ public:
     {
         CGameState& state = CGameState::Get();
         state.ClearLevelValues();
+        // The profile carries its advice scratch object from its first level on.
+        GetCurrentAdviceWorkVariables();
         CLevelOptions& level = HoldCurrentLevel();
         state.GrantFreeUpgrades();
         level.Start();

@@ -5,6 +5,7 @@
 #include "object/dynamic/DynamicPropertyRegistry.h"
 #include "object/properties/ListProperty.h"
 #include "object/properties/PObjectProperty.h"
+#include "game/progression/profiles/ProfileObject.h"
 #include "game/progression/tutorials/Tutorial.h"
 
 namespace {
@@ -53,16 +54,7 @@ CTutorialHistory::~CTutorialHistory()
 
 CTutorialHistory* CTutorialHistory::ForPlayer(CObject* profile)
 {
-    if (!profile)
-        return nullptr;
-    CPObjectProperty* const property = GetTutorialHistoryProperty();
-    if (CObject* const held = property->GetDynamicValue(profile))
-        if (held->IsKindOf(SGetClassInfo()))
-            return static_cast<CTutorialHistory*>(held);
-    auto* const history = new CTutorialHistory;
-    history->ResetToDefaults();
-    property->SetDynamicObject(profile, history);
-    return history;
+    return GetOrMakeProfileObject<CTutorialHistory>(profile, *GetTutorialHistoryProperty());
 }
 
 bool CTutorialHistory::HasBeenDisplayed(int32_t index) const

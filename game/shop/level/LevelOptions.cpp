@@ -434,7 +434,7 @@ void CLevelOptions::AddTextSubstitutions(CTextSubstitutionList& list)
                              : 0.0f;
     list.AddFloat("Screen AspectRatio", aspect, 3);
     list.AddFromObject(stats, "", "");
-    list.AddString("Advice", GetAdviceService().Get().GetLastAdviceName(), 0);
+    list.AddString("Advice", GetAdviceService().Get().GetNextAdviceText(), 0);
 }
 
 void CLevelOptions::DrawSpawnLimitingText(CFrameInterface& frame)

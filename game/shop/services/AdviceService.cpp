@@ -2,10 +2,10 @@
 
 namespace {
 
-// What the game does while no advice stands behind the service: none was ever selected.
+// What the game does while no advice stands behind the service: none applies.
 class CNoAdvice final : public CAdviceService {
 public:
-    CJString GetLastAdviceName() const override { return CJString(); }
+    CJString GetNextAdviceText() const override { return CJString(); }
 };
 
 } // namespace

@@ -3,12 +3,12 @@
 #include "core/services/Service.h"
 #include "core/strings/JString.h"
 
-// The advice the game gives the player during a level, as the level's texts name it.
+// The advice the game gives the player between levels, as the level's texts name it.
 class CAdviceService {
 public:
     virtual ~CAdviceService() = default;
-    // The name of the advice selected last; empty when none was.
-    virtual CJString GetLastAdviceName() const = 0;
+    // A text of the advice that would be given next, for the level's texts; empty when none applies.
+    virtual CJString GetNextAdviceText() const = 0;
 };
 
 CService<CAdviceService>& GetAdviceService();

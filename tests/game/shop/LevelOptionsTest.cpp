@@ -611,7 +611,7 @@ TEST_F(LevelOptionsTest, GivesThePlayerAndStatsTokens)
     levelSet.m_PlayerFigures.m_Difficulty = 1;
     class CHireHelp final : public CAdviceService {
     public:
-        CJString GetLastAdviceName() const override { return CJString("Hire Help"); }
+        CJString GetNextAdviceText() const override { return CJString("Hire Help"); }
     } advice;
     const CServiceBinding<CAdviceService> adviceBinding(GetAdviceService(), advice);
     CLevelPlayStats& stats = level.GetPlayStats();
