@@ -18,6 +18,8 @@
 #include "game/progression/advice/AdviceShouldPurchaseUpgradeForSlot.h"
 #include "game/progression/advice/AdviceHistory.h"
 #include "game/progression/advice/AdviceOptions.h"
+#include "game/progression/credits/CreditLine.h"
+#include "game/progression/credits/CreditsData.h"
 #include "game/progression/help/HelpWindowOptions.h"
 #include "game/progression/rules/Rules.h"
 #include "game/progression/store/ShoppingOptions.h"
@@ -141,6 +143,11 @@ void RegisterShopAndProgressionClasses()
     RegisterClass(&CAdviceOptions::SGetClassInfo);
     RegisterClass(&CAdviceHistory::SGetClassInfo);
     RegisterClass(&CAdviceWorkVariables::SGetClassInfo);
+    // progression/credits/
+    RegisterClass(&CCreditLine::SGetClassInfo);
+    RegisterClass(&CTextCreditLine::SGetClassInfo);
+    RegisterClass(&CImageCreditLine::SGetClassInfo);
+    RegisterClass(&CCreditsData::SGetClassInfo);
     // progression/help/
     RegisterClass(&CHelpWindowOptions::SGetClassInfo);
     // progression/messages/

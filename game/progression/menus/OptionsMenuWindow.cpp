@@ -6,6 +6,7 @@
 #include "ui/controls/JButton.h"
 #include "game/shop/level/CurrentLevel.h"
 #include "game/shop/level/LevelOptions.h"
+#include "game/progression/credits/CreditsWindow.h"
 #include "game/progression/help/HelpWindow.h"
 #include "game/progression/menus/GameSoundOptions.h"
 #include "game/progression/menus/GameVideoOptions.h"
@@ -89,6 +90,6 @@ void COptionsMenuWindow::OpenHelp()
 
 void COptionsMenuWindow::OpenCredits()
 {
-    // The credits window is still to come; the music already switches as it will for it.
     GetMusicPlayer().OnMainMenu();
+    ReplaceWith(new CCreditsWindow("Credits", "Credits"), true);
 }

@@ -1,0 +1,51 @@
+#include "game/progression/credits/CreditsWindow.h"
+
+#include "core/localisation/LocalizableText.h"
+#include "object/commands/ObjectFunctionCommand.h"
+#include "ui/controls/JButton.h"
+#include "ui/JWindowDefaults.h"
+#include "ui/themes/SkinThemeList.h"
+#include "game/progression/credits/JCreditsControl.h"
+
+namespace {
+
+CCreditsWindow* g_CreditsWindow = nullptr;
+CLocalizableText g_CreditsTitle("Credits");
+CLocalizableText g_CreditsClose("Close");
+
+constexpr int32_t kCreditsHeightTrim = 5;
+
+} // namespace
+
+CCreditsWindow* GetCreditsWindow()
+{
+    return g_CreditsWindow;
+}
+
+CCreditsWindow::CCreditsWindow(const char* themeName, const char* generalObjectName)
+    : CMenuWindow(nullptr, g_CreditsTitle.GetString())
+{
+    g_CreditsWindow = this;
+    CSkinThemeList& themes = *GetSkinThemeList();
+    const int32_t theme = themes.Find(themeName, -1);
+    if (theme >= 0)
+        if (CSkinTheme* const found = themes.GetAt(theme))
+            SetTheme(found);
+    m_Control = new CJCreditsControl(this, true, generalObjectName);
+    AddChild(m_Control, PlaceTopLeft);
+    // No focus frame until the player uses the keyboard.
+    GetJWindowDefaults().m_ShowFocusFrames = false;
+    auto* const close = new CJButton(this, g_CreditsClose.GetString());
+    close->SetCommand(new CObjectFunctionCommand<CJWindow>(this, &CJWindow::RequestClose));
+    AddChild(close, PlaceBelowCentredPrevious);
+    BringChildToFront(close);
+    SetDefaultButton(close);
+    SetCancelButton(close);
+    SetSize(GetWidth(), GetHeight() - kCreditsHeightTrim);
+}
+
+CCreditsWindow::~CCreditsWindow()
+{
+    if (g_CreditsWindow == this)
+        g_CreditsWindow = nullptr;
+}

@@ -1,0 +1,56 @@
+// The credits in the running game: the options menu opens them in their own themed window, where the lines of the
+// "Credits" object scroll up with the clock, and Close returns to the options menu.
+#include "core/timing/Timing.h"
+#include "game/progression/credits/CreditsScroller.h"
+#include "game/progression/credits/CreditsData.h"
+#include "game/progression/credits/CreditsWindow.h"
+#include "game/progression/credits/JCreditsControl.h"
+#include "game/progression/menus/OptionsMenuWindow.h"
+
+#include "FirstLevelSteps.h"
+
+namespace {
+
+double g_CreditsStart = 0.0;
+
+using CreditsInTheGame = GameScenarioTest;
+
+} // namespace
+
+TEST_F(CreditsInTheGame, TheOptionsMenuOpensTheScrollingCreditsAndCloseReturnsToIt)
+{
+    EXPECT_EXIT(Play({
+                    [] { StepPress("Options"); },
+                    StepRelease,
+                    [] {},
+                    [] { StepPress("Credits"); },
+                    StepRelease,
+                    [] {},
+                    [] {
+                        CCreditsWindow* const credits = GetCreditsWindow();
+                        StepExpect(credits && StepFront() == credits, "the credits window is not in front");
+                        const CCreditsScroller& scroller = credits->GetControl().GetScroller();
+                        StepExpect(scroller.GetData() && scroller.GetData()->m_Lines.GetCount() == 17,
+                                   "the credits window does not show the \"Credits\" lines");
+                        // The first line starts one line height below the bottom edge's reach: before now.
+                        g_CreditsStart = scroller.GetStartTime();
+                        StepExpect(g_CreditsStart < static_cast<double>(GetTimeMs64()),
+                                   "the first line does not start at the bottom edge");
+                    },
+                    [] {},
+                    [] {
+                        // Still on the first round: the scroll runs on from the same start.
+                        StepExpect(GetCreditsWindow()->GetControl().GetScroller().GetStartTime() == g_CreditsStart,
+                                   "the credits restarted before their last line left");
+                        StepPress("Close");
+                    },
+                    StepRelease,
+                    [] {},
+                    [] {
+                        StepExpect(!GetCreditsWindow() && dynamic_cast<COptionsMenuWindow*>(StepFront()),
+                                   "Close did not return to the options menu");
+                        Finish("");
+                    },
+                }),
+                testing::ExitedWithCode(0), "all held");
+}
