@@ -1,5 +1,5 @@
-// The story in the running game: a new player's Play tells the intro chapter page by page, and turning its last page
-// begins the first level; the player is not told it again.
+// The story in the running game: a new player (who starts with the shop's wardrobe) hears the intro chapter page by
+// page on Play, and turning its last page begins the first level.
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/story/StoryOptions.h"
@@ -29,7 +29,12 @@ TEST_F(StoryInTheGame, PlayTellsTheIntroChapterAndItsLastPageBeginsTheFirstLevel
             StepExpect(window.GetChapter() == GetStoryOptions().m_IntroStoryChapter && window.GetPage() == 0 &&
                            window.GetPageCount() == 2,
                        "Play did not open the intro chapter at its first page");
-            StepExpect(CStats::Get().GetCurrentPlayer()->m_FirstStoryPageWasShown, "the story was not marked told");
+            const CPlayerStats& player = *CStats::Get().GetCurrentPlayer();
+            StepExpect(player.m_FirstStoryPageWasShown, "the story was not marked told");
+            // A new player owns the shop's starting wardrobe: the mannequins' costumes and the street clothes.
+            StepExpect(player.m_DiscoveredItems.GetCount() == 26 && player.m_Mannequin1Items.GetCount() == 4 &&
+                           player.m_Mannequin4Items.GetCount() == 3,
+                       "the new player did not get the starting wardrobe");
             StepExpect(!StepChild("Back") && StepChild("Skip The Story"), "the first page offers going back");
             StepPress("Turn The Page");
         },
