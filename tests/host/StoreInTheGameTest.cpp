@@ -36,6 +36,19 @@ int32_t SlotNamed(const char* name)
     return GetUpgradeSlotArray()->Find(name, -1);
 }
 
+// Whether a "Sell" button stands under the place's button.
+bool HasSellButtonUnder(const char* place)
+{
+    const CJWindow* const placeButton = StepChild(place);
+    if (!placeButton)
+        return false;
+    for (CJWindow* child = StepFront()->GetFrontChild(); child; child = child->GetNextSibling())
+        if (child->GetText().Compare("Sell") == 0 &&
+            child->GetScreenRect().m_Left == placeButton->GetScreenRect().m_Left)
+            return true;
+    return false;
+}
+
 // The first level, then the cheat words fill the purse and open the store over the level's floor.
 std::vector<CScenario::CStep> IntoTheStore()
 {
@@ -79,6 +92,15 @@ TEST_F(StoreInTheGame, ThePlayerBuysSellsBackIsRefusedWhatCostsTooMuchAndOpensTh
                 for (const CShoppingScreen::SPlace& place : store.GetPlaces())
                     offered |= CShoppingScreen::GetOfferedUpgrade(place) == UpgradeNamed(c.offer);
                 StepExpect(offered, (std::string("the store does not offer ") + c.offer).c_str());
+            }
+            // The hover window stands beside the station on the side with room, inside the screen's paddings.
+            struct Spot {
+                float x, y;
+                int32_t left, top;
+            } const spots[] = {{600, 300, 280, 240}, {100, 300, 120, 240}, {500, 10, 520, 70}, {700, 760, 380, 628}};
+            for (const Spot& spot : spots) {
+                const CJWindow::CPoint at = CShoppingScreen::PlaceHoverWindow(spot.x, spot.y, nullptr);
+                StepExpect(at.m_X == spot.left && at.m_Y == spot.top, "a hover window was placed off its side");
             }
             // A free upgrade is nothing to sell back.
             StepExpect(StepChild("Sell") == nullptr, "a free upgrade can be sold");
@@ -136,6 +158,30 @@ TEST_F(StoreInTheGame, ThePlayerBuysSellsBackIsRefusedWhatCostsTooMuchAndOpensTh
             StepExpect(state.m_SpendableMoney == 380.0f &&
                        state.GetSlotUpgrade(SlotNamed("Sewing Table"), 0) == UpgradeNamed("Treadle Sewing Machine"),
                    "the machine was not bought in place of the first table");
+            StepPress("Fitting Room");
+        },
+        StepRelease,
+        [] { StepPress("Buy"); },
+        StepRelease,
+        [] {
+            StepExpect(CGameState::Get().m_SpendableMoney == 300.0f, "the curtain did not cost 80");
+            // The curtain becomes the shop's gift from this day on: what was paid for it is no longer the player's
+            // to take back, through the place's Sell button or through Return.
+            GetUpgradeArray()->GetAt(UpgradeNamed("Velvet Curtain"))->m_FreeOnLevel = 1;
+            StepPress("X");
+        },
+        StepRelease,
+        [] {
+            CShoppingScreen& store = OpenStore();
+            StepExpect(!HasSellButtonUnder("Fitting Room") && HasSellButtonUnder("Sewing Table 1"),
+                       "a gift of this day can be sold, or a bought machine cannot");
+            for (int32_t place = 0; place < static_cast<int32_t>(store.GetPlaces().size()); ++place)
+                if (store.GetPlaces()[place].m_Slot == SlotNamed("Fitting Room"))
+                    store.OnSellButton(place);
+            StepExpect(!store.CanSellSelection(), "the gift can be chosen for selling");
+            store.OnSell();
+            StepExpect(CGameState::Get().m_SpendableMoney == 300.0f, "selling a gift paid money back");
+            store.OnClose();
             StepPress("Open The Shop");
         },
         StepRelease,
@@ -145,7 +191,7 @@ TEST_F(StoreInTheGame, ThePlayerBuysSellsBackIsRefusedWhatCostsTooMuchAndOpensTh
             StepExpect(GetCurrentPlayfield() != nullptr, "the level did not begin after the store");
             const CGameState& state = CGameState::Get();
             StepExpect(state.GetSlotUpgrade(SlotNamed("Sewing Table"), 0) == UpgradeNamed("Treadle Sewing Machine") &&
-                       state.m_SpendableMoney == 380.0f,
+                       state.m_SpendableMoney == 300.0f,
                    "the level began without what was bought");
             StepExpect(state.WasUpgradeShown(UpgradeNamed("Velvet Curtain")), "the offers seen were not recorded");
             Finish("");

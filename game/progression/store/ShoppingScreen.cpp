@@ -69,8 +69,8 @@ float InstalledCost(const CUpgrade& upgrade, const CShoppingScreen::SPlace& plac
 }
 
 // Whether the player may sell the upgrade installed at the place back for its price: it was bought there at a
-// price, is no gift (a gift of a later level would otherwise turn into money the player never paid), and, for an
-// assistant, is the newest one hired.
+// price, is not free from this level on (a gift would otherwise turn into money the player never paid, also through
+// "Return" on a place selected for its next offer), and, for an assistant, is the newest one hired.
 bool IsSellable(const CShoppingScreen::SPlace& place)
 {
     const CGameState& state = CGameState::Get();
@@ -80,7 +80,8 @@ bool IsSellable(const CShoppingScreen::SPlace& place)
         return false;
     if (upgrade->IsAssistant() && state.HasNewerAssistantThan(installed))
         return false;
-    return upgrade->m_FreeOnLevel == 0xFFFFFFFFu || upgrade->m_FreeForInstance != place.m_Instance;
+    // Compared unsigned, so "Never" (all bits set) is never reached.
+    return static_cast<uint32_t>(GetCurrentLevelIndex() + 1) < upgrade->m_FreeOnLevel;
 }
 
 CJString PlaceCaption(const CShoppingScreen::SPlace& place)
