@@ -1,11 +1,13 @@
 // The credits in the running game: the options menu opens them in their own themed window, where the lines of the
 // "Credits" object scroll up with the clock, and Close returns to the options menu.
 #include "core/timing/Timing.h"
+#include "text/overlays/FrameOverlayPositionMarker.h"
 #include "game/progression/credits/CreditsScroller.h"
 #include "game/progression/credits/CreditsData.h"
 #include "game/progression/credits/CreditsWindow.h"
 #include "game/progression/credits/JCreditsControl.h"
 #include "game/progression/menus/OptionsMenuWindow.h"
+#include "game/progression/rules/Rules.h"
 
 #include "FirstLevelSteps.h"
 
@@ -20,7 +22,13 @@ using CreditsInTheGame = GameScenarioTest;
 TEST_F(CreditsInTheGame, TheOptionsMenuOpensTheScrollingCreditsAndCloseReturnsToIt)
 {
     EXPECT_EXIT(Play({
-                    [] { StepPress("Options"); },
+                    [] {
+                        // The rules' world-map marker comes from the "Rules" file whole, owned by the rules.
+                        const CFrameOverlayPositionMarker* const marker = GetRules().m_PositionMarkerToClone;
+                        StepExpect(marker && marker->m_Size.m_X == 96 && marker->m_Size.m_Y == 96,
+                                   "the rules lost their position marker to clone");
+                        StepPress("Options");
+                    },
                     StepRelease,
                     [] {},
                     [] { StepPress("Credits"); },

@@ -5,11 +5,13 @@
 #include "object/properties/Formula.h"
 #include "object/properties/JStringProperty.h"
 #include "object/properties/ListProperty.h"
+#include "object/properties/PObjectProperty.h"
 #include "object/properties/PointProperty.h"
 #include "object/properties/TemplateValueProperty.h"
 #include "object/properties/UintProperty.h"
 #include "graphics/frames/sequences/FrameList.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
+#include "text/overlays/FrameOverlayPositionMarker.h"
 #include "sound/audio/AudioList.h"
 #include "game/framework/ContentChoice.h"
 #include "game/framework/GeneralObject.h"
@@ -144,6 +146,10 @@ void RegisterLevelSelect(CClassInfo* classInfo)
     classInfo->AddProperty(new CBoolProperty("Level Select/Reset Level Select Positions On Startup",
                                              TATTERLY_MEMBER(CRules, m_ResetLevelSelectPositionsOnStartup),
                                              kPropertyListed, false, nullptr));
+    classInfo->AddProperty(new CPObjectProperty("Level Select/Position Marker To Clone",
+                                                TATTERLY_MEMBER(CRules, m_PositionMarkerToClone),
+                                                CFrameOverlayPositionMarker::SGetClassInfo(), kPropertyListed, nullptr,
+                                                nullptr));
     classInfo->AddProperty(new CUintProperty("Level Select/Period Radius", TATTERLY_MEMBER(CRules, m_PeriodRadius),
                                              kPropertyListed, 100, nullptr, 0, 0));
     classInfo->AddProperty(

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class CFrameOverlayOptions;
+class CFrameOverlayPositionMarker;
 
 // The game's global tuning, the general object "Rules": the screens' layouts, the money rules, what reaching the
 // goals shows and plays, the progression screens' sounds, the world map's layout and timing, the songs between
@@ -64,6 +65,8 @@ public:
     int32_t m_ItemNotDiscoveredAudio = 0;
 
     bool m_ResetLevelSelectPositionsOnStartup = false;
+    // Owned; null when none. The world map clones it for each level's place.
+    CFrameOverlayPositionMarker* m_PositionMarkerToClone = nullptr;
     uint32_t m_PeriodRadius = 100;
     // Degrees.
     float m_AngleBetweenLevels = 18.0f;
