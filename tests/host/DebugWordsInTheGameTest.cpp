@@ -1,9 +1,13 @@
 // The hidden debug mode's typed words in the running game: words typed during a level switch the frame-rate display,
-// add revenue and end the level as failed, and the level's end drops the requests they raised.
+// add revenue and end the level as failed, and the level's end drops the requests they raised; on the main menu a
+// word opens every day under a "Cheater" profile.
 #include "shell/GameBase.h"
 #include "game/framework/Game.h"
 #include "game/framework/services/DebugWordsService.h"
 #include "game/progression/endoflevel/EndOfLevelWindow.h"
+#include "game/progression/profiles/PlayerStats.h"
+#include "game/progression/profiles/PlayerStatsForLevel.h"
+#include "game/progression/profiles/Stats.h"
 #include "game/progression/state/GameState.h"
 
 #include "FirstLevelSteps.h"
@@ -11,6 +15,7 @@
 namespace {
 
 bool g_FpsShownAtStart = false;
+int32_t g_PlayersBefore = 0;
 
 using DebugWordsInTheGame = GameScenarioTest;
 
@@ -49,4 +54,30 @@ TEST_F(DebugWordsInTheGame, TypedWordsToggleTheFrameRateAddRevenueAndFailTheLeve
     };
     steps.insert(steps.end(), words.begin(), words.end());
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
+
+TEST_F(DebugWordsInTheGame, TheUnlockWordOnTheMainMenuMakesTheCheaterProfileWithEveryDayOpenOnlyOnce)
+{
+    EXPECT_EXIT(
+        Play({
+            [] { QueueTypedText("vixtorpanemulq"); },
+            [] {},
+            [] {},
+            [] {
+                const CStats& stats = CStats::Get();
+                const CPlayerStats* const player = stats.GetCurrentPlayer();
+                StepExpect(player && player->m_Name.Compare("Cheater") == 0, "the word made no current Cheater");
+                const CPlayerStatsForLevel* const second = player->FindLevelStats(1);
+                StepExpect(second && second->HasBeenCompleted(), "the Cheater's days are not all open");
+                g_PlayersBefore = stats.GetPlayerCount();
+                QueueTypedText("vixtorpanemulq");
+            },
+            [] {},
+            [] {},
+            [] {
+                StepExpect(CStats::Get().GetPlayerCount() == g_PlayersBefore, "a second Cheater was made");
+                Finish("");
+            },
+        }),
+        testing::ExitedWithCode(0), "all held");
 }

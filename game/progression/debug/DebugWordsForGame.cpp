@@ -1,14 +1,20 @@
 #include "game/progression/debug/DebugWordsForGame.h"
 
 #include "object/commands/CheatWordRegistry.h"
+#include "ui/ScreenWindow.h"
 #include "shell/GameBase.h"
 #include "game/framework/Game.h"
+#include "game/framework/game/ChannelName.h"
 #include "game/framework/game/ConfirmSound.h"
 #include "game/framework/services/DebugWordsService.h"
+#include "game/progression/levels/LevelSet.h"
+#include "game/progression/menus/GameScreenOpening.h"
+#include "game/progression/menus/MainMenuWindow.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/state/GameState.h"
 #include "game/progression/store/ShoppingScreen.h"
+#include "game/progression/worldmap/WorldMapWindow.h"
 
 namespace {
 
@@ -92,6 +98,33 @@ void ToggleAdviceList()
     PlayConfirmSound();
 }
 
+// A new profile of this channel named "Cheater" for which every day is done, when the main menu or the world map is
+// up; the map opens again to show it. Once such a profile exists the word does nothing.
+void UnlockEverything()
+{
+    CJWindow* const front = CScreenWindow::Get()->GetFrontChild();
+    const bool mapOpen = GetWorldMapWindow() != nullptr;
+    if (!mapOpen && (!front || front != GetMainMenuWindow()))
+        return;
+    CStats& stats = CStats::Get();
+    const CJString& channel = GetChannelName();
+    for (int32_t i = 0; i < stats.GetPlayerCount(); ++i)
+        if (const CPlayerStats* const player = stats.GetPlayer(i))
+            if (player->m_Channel.Compare(channel) == 0 && player->m_Name.Compare("Cheater") == 0)
+                return;
+    CPlayerStats* const cheater = stats.CreatePlayer();
+    cheater->m_Name = "Cheater";
+    cheater->m_FirstStoryPageWasShown = true;
+    for (int32_t level = 0; level < GetLevelSet().GetCount(); ++level)
+        cheater->RecordTutorialLevelCompleted(level);
+    stats.SetDirty();
+    if (CWorldMapWindow* const map = GetWorldMapWindow()) {
+        map->Close();
+        OpenWorldMapScreen();
+    }
+    PlayConfirmSound();
+}
+
 class CDebugWordsForGame final : public CDebugWordsService {
 public:
     void Register(bool withCheatWords) override
@@ -118,6 +151,7 @@ public:
             }
             registry.RegisterFunction("wiskoPardNumen", &FailTheLevel);
             registry.RegisterFunction("pronkSilvat", &ToggleAdviceList);
+            registry.RegisterFunction("vixtorpanemulq", &UnlockEverything);
         }
         registry.SetEnabled(true);
     }
