@@ -125,6 +125,28 @@ void UnlockEverything()
     PlayConfirmSound();
 }
 
+struct SWord {
+    const char* m_Word;
+    void (*m_Command)();
+};
+
+// Registered in this order: the words of every build, the cheats where the build allows them, then the rest.
+constexpr SWord kFirstWords[] = {
+    {"plarnik", &ToggleFrameRateDisplay}, {"flomverantiks", &DiscoverEveryItem}, {"torniqua", &PlayConfirmSound},
+    {"wembilant", &PlayConfirmSound},     {"pirdusko", &DrawThroughCacheOn},    {"blunotras", &DrawThroughCacheOff},
+};
+constexpr SWord kCheatWords[] = {
+    {"hadro8Wix", &AddRevenue<1>},          {"gemlo3Tav", &AddRevenue<5>},     {"sirkt47Zub", &AddRevenue<10>},
+    {"nobri68Pel", &AddRevenue<25>},        {"tuxel739Kam", &AddRevenue<100>}, {"pimraVont", &AddSpendableMoney},
+    {"velkoMuth", &OpenTheStore},           {"cramoDeltusWipan", &FinishTheLevel},
+    {"yoltrabinesk", &PlayPerfectly},
+};
+constexpr SWord kLastWords[] = {
+    {"wiskoPardNumen", &FailTheLevel},
+    {"pronkSilvat", &ToggleAdviceList},
+    {"vixtorpanemulq", &UnlockEverything},
+};
+
 class CDebugWordsForGame final : public CDebugWordsService {
 public:
     void Register(bool withCheatWords) override
@@ -132,26 +154,13 @@ public:
         CCheatWordRegistry& registry = GetCheatWordRegistry();
         if (!m_Registered) {
             m_Registered = true;
-            registry.RegisterFunction("plarnik", &ToggleFrameRateDisplay);
-            registry.RegisterFunction("flomverantiks", &DiscoverEveryItem);
-            registry.RegisterFunction("torniqua", &PlayConfirmSound);
-            registry.RegisterFunction("wembilant", &PlayConfirmSound);
-            registry.RegisterFunction("pirdusko", &DrawThroughCacheOn);
-            registry.RegisterFunction("blunotras", &DrawThroughCacheOff);
-            if (withCheatWords) {
-                registry.RegisterFunction("hadro8Wix", &AddRevenue<1>);
-                registry.RegisterFunction("gemlo3Tav", &AddRevenue<5>);
-                registry.RegisterFunction("sirkt47Zub", &AddRevenue<10>);
-                registry.RegisterFunction("nobri68Pel", &AddRevenue<25>);
-                registry.RegisterFunction("tuxel739Kam", &AddRevenue<100>);
-                registry.RegisterFunction("pimraVont", &AddSpendableMoney);
-                registry.RegisterFunction("velkoMuth", &OpenTheStore);
-                registry.RegisterFunction("cramoDeltusWipan", &FinishTheLevel);
-                registry.RegisterFunction("yoltrabinesk", &PlayPerfectly);
-            }
-            registry.RegisterFunction("wiskoPardNumen", &FailTheLevel);
-            registry.RegisterFunction("pronkSilvat", &ToggleAdviceList);
-            registry.RegisterFunction("vixtorpanemulq", &UnlockEverything);
+            for (const SWord& word : kFirstWords)
+                registry.RegisterFunction(word.m_Word, word.m_Command);
+            if (withCheatWords)
+                for (const SWord& word : kCheatWords)
+                    registry.RegisterFunction(word.m_Word, word.m_Command);
+            for (const SWord& word : kLastWords)
+                registry.RegisterFunction(word.m_Word, word.m_Command);
         }
         registry.SetEnabled(true);
     }
