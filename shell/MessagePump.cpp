@@ -15,6 +15,9 @@
 #include "platform/system/Clock.h"
 #include "platform/window/Window.h"
 
+#include <deque>
+#include <optional>
+
 namespace {
 
 CPerformanceMonitor g_ProcessSystemEventsMonitor("ProcessSystemEvents", 0, 5.0f);
@@ -85,7 +88,27 @@ void DecodeMessage(const platform::Message& message)
 class CMessagePump final : public CSystemEventPump {
 public:
     void ProcessSystemEvents() override;
+
+private:
+    static void Handle(const platform::Message& message)
+    {
+        DecodeMessage(message);
+        GameWindowProc(message);
+    }
+    bool TypingMustWait();
+
+    std::deque<platform::Message> m_Waiting;
+
+    // When the ring filled, and how many reads it had then.
+    struct SFullRing {
+        uint32_t m_Since = 0;
+        uint32_t m_Reads = 0;
+    };
+    std::optional<SFullRing> m_FullRing;
 };
+
+// Long enough for any frame, short enough that a screen that never reads typing does not hold the other input.
+constexpr uint32_t kLongestTypingWaitMs = 500;
 
 } // namespace
 
@@ -124,6 +147,22 @@ int TranslateVirtualKey(int virtualKey)
     }
 }
 
+// Typing that comes faster than the windows read it (keys pressed during a long frame, a burst from an input tool)
+// waits for the next passes, with every message after it, instead of pushing the oldest codes out of the ring. A
+// ring nobody has read for a while lets the messages go on, the oldest codes giving way as before.
+bool CMessagePump::TypingMustWait()
+{
+    const CKeyboardState& keyboard = GetKeyboardInput();
+    if (!keyboard.IsTypedRingFull()) {
+        m_FullRing.reset();
+        return false;
+    }
+    const uint32_t now = platform::GetTicks32();
+    if (!m_FullRing || m_FullRing->m_Reads != keyboard.GetTypedReads())
+        m_FullRing = SFullRing{now, keyboard.GetTypedReads()};
+    return now - m_FullRing->m_Since < kLongestTypingWaitMs;
+}
+
 void CMessagePump::ProcessSystemEvents()
 {
     CApplication& application = GetApplication();
@@ -143,10 +182,19 @@ void CMessagePump::ProcessSystemEvents()
         }
     }
 
+    while (!m_Waiting.empty() && !TypingMustWait()) {
+        const platform::Message message = m_Waiting.front();
+        m_Waiting.pop_front();
+        Handle(message);
+    }
+    // The window's queue is emptied on every pass, as before; what comes behind waiting typing waits with it, so
+    // the order holds.
     platform::Message message;
     while (window.PeekMessage(message)) {
-        DecodeMessage(message);
-        GameWindowProc(message);
+        if (m_Waiting.empty() && !TypingMustWait())
+            Handle(message);
+        else
+            m_Waiting.push_back(message);
     }
     application.m_InsidePump = false;
 }

@@ -66,6 +66,7 @@ int32_t CKeyboardState::GetTypedCode()
 {
     if (m_RingCount == 0)
         return 0;
+    ++m_TypedReads;
     const int32_t code = m_Ring[m_RingRead];
     m_RingRead = (m_RingRead + 1) % kRingSlots;
     --m_RingCount;
@@ -76,6 +77,7 @@ void CKeyboardState::ClearTypedCodes(bool noPump)
 {
     if (!noPump)
         ProcessSystemEvents();
+    ++m_TypedReads;
     m_RingCount = 0;
     m_RingWrite = 0;
     m_RingRead = 0;

@@ -39,6 +39,10 @@ public:
     void AddTypedCode(int32_t code);
     // The oldest waiting code, or 0 when none waits.
     int32_t GetTypedCode();
+    // True when the next code would push the oldest waiting one out.
+    bool IsTypedRingFull() const { return m_RingCount >= kRingSlots - 1; }
+    // Counts the reads and clears of the ring, so that the pump can tell whether anyone reads it.
+    uint32_t GetTypedReads() const { return m_TypedReads; }
 
     // Each clears one kind of state, pumping the window's messages first unless told not to, so that input
     // already queued is cleared too.
@@ -67,6 +71,7 @@ private:
     int32_t m_RingCount = 0;
     int32_t m_RingWrite = 0;
     int32_t m_RingRead = 0;
+    uint32_t m_TypedReads = 0;
     std::vector<SCharacterHandler> m_CharacterHandlers;
 };
 

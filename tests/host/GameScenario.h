@@ -58,7 +58,8 @@ inline void QueueTyped(int character)
     platform::QueueHeadlessMessage(typed);
 }
 
-// The keyboard takes ten typed keys a pass, as a player types: longer text is queued over several steps.
+// Text longer than the keyboard's ring reaches the windows over the next passes: a step that reads what was typed
+// comes a step later.
 inline void QueueTypedText(const char* text)
 {
     for (const char* c = text; *c; ++c)

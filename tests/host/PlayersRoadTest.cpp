@@ -101,15 +101,16 @@ TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinis
             },
             Release,
             [] {
-                auto* const dialog = FrontAs<CPlayerProfileDialog>("the new-player dialog");
-                for (const char c : std::string("Wren \"Tin\""))
-                    QueueTyped(c);
-                (void)dialog;
+                // Fourteen keys at once, capitals and quotes among them: the edit takes the first thirteen, all of
+                // them, and refuses the one past the limit.
+                FrontAs<CPlayerProfileDialog>("the new-player dialog");
+                QueueTypedText("Wren \"Tin\" Mop");
             },
+            [] {},
             [] {
                 g_Name = FrontAs<CPlayerProfileDialog>("the new-player dialog")->GetNameEdit()->GetText().GetText();
-                if (g_Name.find("\"Tin\"") == std::string::npos)
-                    Finish("the name took \"" + g_Name + "\", not what was typed\n");
+                if (g_Name != "Wren \"Tin\" Mo")
+                    Finish("the name took \"" + g_Name + "\", not the thirteen keys typed\n");
                 PressOn("Save");
             },
             Release,

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace {
@@ -107,6 +108,41 @@ TEST_F(MessagePumpTest, AltEnterTypesNoReturn)
     Message sysA = sysChar;
     sysA.character = 'a';
     EXPECT_EQ(TypedCodesOf({sysChar, sysA}), std::vector<int>{'a'});
+}
+
+TEST_F(MessagePumpTest, TypingBeyondTheRingWaitsForTheNextPassAndNothingStalls)
+{
+    // Twelve characters queued in one pass, as a quick typist can during a long frame: each reader's pass sees
+    // the next of them in order, none lost.
+    const std::string typed = "Wren Tin Mop";
+    for (const char c : typed)
+        platform::QueueHeadlessMessage(Char(c));
+    std::string read;
+    for (int pass = 0; pass < 3; ++pass) {
+        ProcessSystemEvents();
+        while (const int code = GetKeyboardInput().GetTypedCode())
+            read.push_back(static_cast<char>(code));
+    }
+    EXPECT_EQ(read, typed);
+
+    // With nobody reading, the other input waits only for a while; then a full ring keeps the old rule (the oldest
+    // codes give way) and the messages behind are handled.
+    ClearKeyboardState(true);
+    for (const char c : std::string(CKeyboardState::kRingSlots - 1, 'a'))
+        platform::QueueHeadlessMessage(Char(c));
+    platform::QueueHeadlessMessage(Char('b'));
+    platform::QueueHeadlessMessage(Key(MessageKind::KeyDown, platform::vk::Control, platform::scan::LeftControl));
+    ProcessSystemEvents();
+    platform::AdvanceTestClock(100);
+    ProcessSystemEvents();
+    EXPECT_FALSE(IsKeyDown(platform::scan::LeftControl));
+    platform::AdvanceTestClock(400);
+    ProcessSystemEvents();
+    EXPECT_TRUE(IsKeyDown(platform::scan::LeftControl));
+    std::string kept;
+    while (const int code = GetKeyboardInput().GetTypedCode())
+        kept.push_back(static_cast<char>(code));
+    EXPECT_EQ(kept, std::string(CKeyboardState::kRingSlots - 2, 'a') + "b");
 }
 
 TEST_F(MessagePumpTest, KeyBitsFollowDownAndUp)
