@@ -193,8 +193,7 @@ void CGame::Init(CSplashScreen* splash)
     if (splash)
         ShowMenuBackdrop(*splash);
     // Every sequence counts twice: once as it loads and once as the default frame list finds it.
-    GetLoadingScreenService().Get().Begin(
-        static_cast<int32_t>(GetDefaultFrameList().GetCount() + GetSequenceList().GetCount()));
+    const auto loadingTotal = static_cast<int32_t>(GetDefaultFrameList().GetCount() + GetSequenceList().GetCount());
 
     // The editor's textures are reduced to the screen's depth with dithering as they load.
     CFrameFilter chain;
@@ -206,6 +205,8 @@ void CGame::Init(CSplashScreen* splash)
     CSkinThemeList& themes = *GetSkinThemeList();
     themes.Open("Skin Themes", "Resources/Interface/JWindowSkins", 0);
     GetShopService().Get().OpenLibraries();
+    // The loading screen's mannequins read their sounds and looks from the libraries just opened.
+    GetLoadingScreenService().Get().Begin(loadingTotal);
 
     GetMusicService().Get().PlayPeriodSong("Main Menu");
 

@@ -43,6 +43,7 @@
 #include "game/progression/advice/AdviceForGame.h"
 #include "game/progression/debug/DebugWordsForGame.h"
 #include "game/progression/levels/LevelFlowForGame.h"
+#include "game/progression/loading/LoadingScreen.h"
 #include "game/progression/levels/LevelSetForGame.h"
 #include "game/progression/menus/GameScreensForGame.h"
 #include "game/progression/messages/IllegalMoveDisplay.h"
@@ -56,7 +57,6 @@
 const std::vector<CAwaitedService>& GetServicesAwaitingTheirOwners()
 {
     static const std::vector<CAwaitedService> awaited = {
-        {&GetLoadingScreenService(), "the loading screen"},
     };
     return awaited;
 }
@@ -93,6 +93,7 @@ void BindServices()
     GetGameScreensService().Bind(GetGameScreensForGame());
     GetDebugWordsService().Bind(GetDebugWordsForGame());
     GetAdviceService().Bind(GetAdviceForGame());
+    GetLoadingScreenService().Bind(GetLoadingScreen());
 
     // The editors serve the game's keys, the toolkit and the objects they show.
     GetLevelEditorService().Bind(GetLevelEditorForGame());

@@ -454,6 +454,7 @@ TEST_F(ObjectEditorInTheGame, StepsThroughThePlayfieldsEditHistoryAfterItsArrayR
                     QueueTyped(TypedBackspace);
                 QueueTypedText("Racks");
             },
+            [] {},
             [] {
                 if (LayerName(1) != "Racks")
                     Finish("the layer is named \"" + LayerName(1) + "\", not Racks\n");

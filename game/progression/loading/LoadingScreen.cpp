@@ -1,0 +1,155 @@
+#include "game/progression/loading/LoadingScreen.h"
+
+#include "core/timing/Timing.h"
+#include "object/forms/ObjectFile.h"
+#include "graphics/frames/screen/ScreenFrame.h"
+#include "graphics/frames/sequences/DefaultFrameList.h"
+#include "graphics/frames/sequences/SequenceList.h"
+#include "text/overlays/FrameOverlayOptions.h"
+#include "text/overlays/FrameOverlayOptionsList.h"
+#include "text/overlays/TextSubstitutionList.h"
+#include "game/framework/playfield/Playfield.h"
+#include "game/framework/playfield/PlayfieldLibrary.h"
+#include "game/framework/sprites/Sprite.h"
+
+#include <algorithm>
+
+namespace {
+
+// Card order on screen: the outer mannequins first, then the right inner one, then the left inner one.
+constexpr const char* kCardSprites[CLoadingScreen::kCardCount] = {"M1", "M2", "M4", "M3"};
+
+int32_t CountLoadedOf(const CObjectFileArray& list)
+{
+    int32_t loaded = 0;
+    const int32_t count = static_cast<int32_t>(list.GetCount());
+    for (int32_t i = 0; i < count; ++i)
+        loaded += list.IsItemLoaded(i) ? 1 : 0;
+    return loaded;
+}
+
+// The named layout, or null for content that has none.
+CFrameOverlayOptions* FindSplashLayout(const char* name)
+{
+    CFrameOverlayOptionsList& layouts = GetFrameOverlayOptionsList();
+    const int32_t index = layouts.Find(name, -1);
+    return index >= 0 ? dynamic_cast<CFrameOverlayOptions*>(layouts.GetObjectAt(index)) : nullptr;
+}
+
+} // namespace
+
+CLoadingScreen::CLoadingScreen() = default;
+
+CLoadingScreen::~CLoadingScreen() = default;
+
+int32_t CLoadingScreen::CountLoadedResources()
+{
+    return CountLoadedOf(GetSequenceList()) + CountLoadedOf(GetDefaultFrameList());
+}
+
+void CLoadingScreen::Begin(int32_t total)
+{
+    m_Total = total;
+    m_HasDrawn = false;
+    m_DrawCount = 0;
+    LoadLoadingCards();
+    Draw();
+    SetLoadProgressCallback(&CLoadingScreen::OnLoadProgress);
+}
+
+void CLoadingScreen::End()
+{
+    SetLoadProgressCallback(nullptr);
+    DeleteLoadingCards();
+}
+
+void CLoadingScreen::OnLoadProgress()
+{
+    GetLoadingScreen().Draw();
+}
+
+void CLoadingScreen::LoadLoadingCards()
+{
+    DeleteLoadingCards();
+    m_CardsMade = 0;
+    // Content without the main menu's floor loads without cards.
+    CObjectArrayTemplate<CPlayfield>& playfields = *GetPlayfieldLibrary();
+    const int32_t index = playfields.Find("Main Menu", -1);
+    const auto* const floor = index >= 0 ? dynamic_cast<const CPlayfield*>(playfields.GetObjectAt(index)) : nullptr;
+    for (int32_t i = 0; floor && i < kCardCount; ++i) {
+        const CSprite* const mannequin = floor->FindSpriteByName(kCardSprites[i]);
+        if (!mannequin)
+            continue;
+        m_Cards[static_cast<size_t>(i)].reset(static_cast<CSprite*>(mannequin->Clone()));
+        m_Cards[static_cast<size_t>(i)]->Preload();
+        ++m_CardsMade;
+    }
+    m_Start = CountLoadedResources();
+}
+
+void CLoadingScreen::DeleteLoadingCards()
+{
+    for (std::unique_ptr<CSprite>& card : m_Cards)
+        card.reset();
+}
+
+float CLoadingScreen::GetFraction() const
+{
+    const int32_t range = std::max(m_Total - m_Start, 1);
+    const float fraction = static_cast<float>(CountLoadedResources() - m_Start) / static_cast<float>(range);
+    return std::clamp(fraction, 0.0f, 1.0f);
+}
+
+const CSprite* CLoadingScreen::GetCard(int32_t index) const
+{
+    return index >= 0 && index < kCardCount ? m_Cards[static_cast<size_t>(index)].get() : nullptr;
+}
+
+void CLoadingScreen::UpdateLoadingCards(float fraction)
+{
+    for (int32_t i = 0; i < kCardCount; ++i)
+        if (CSprite* const card = m_Cards[static_cast<size_t>(i)].get())
+            card->SetVisible(fraction >= static_cast<float>(i) * 0.25f);
+}
+
+void CLoadingScreen::Draw()
+{
+    if (m_Drawing)
+        return;
+    const int64_t now = GetTimeMs64();
+    if (m_HasDrawn && now - m_LastDrawMs < kRedrawIntervalMs)
+        return;
+    m_Drawing = true;
+    CScreenFrame& screen = GetScreenFrame();
+    const float brightness = screen.GetBrightness();
+    screen.SetBrightness(1.0f);
+
+    const int32_t loaded = CountLoadedResources();
+    const float fraction = GetFraction();
+    UpdateLoadingCards(fraction);
+    CTextSubstitutionList substitutions;
+    substitutions.AddInt("%s[NumThingsLoaded]", loaded);
+    substitutions.AddInt("%s[TotalThingsToLoad]", m_Total);
+    substitutions.AddFloat("%s[Key]", fraction * 6.0f, 0);
+
+    if (CFrameOverlayOptions* const splash = FindSplashLayout("Splash"))
+        splash->DrawAt(screen, &substitutions, false, nullptr);
+    for (const std::unique_ptr<CSprite>& card : m_Cards)
+        if (card && card->HasFlags(SpriteVisible))
+            card->Draw(screen);
+    if (CFrameOverlayOptions* const splash2 = FindSplashLayout("Splash2"))
+        splash2->DrawAt(screen, &substitutions, false, nullptr);
+
+    screen.SetBrightness(brightness);
+    screen.Present();
+    ++m_DrawCount;
+    m_HasDrawn = true;
+    m_LastDrawMs = now;
+    m_Drawing = false;
+}
+
+CLoadingScreen& GetLoadingScreen()
+{
+    static CLoadingScreen screen;
+    return screen;
+}
