@@ -106,6 +106,39 @@ TEST_F(StatsTest, SavedStatisticsAreOneCompressedBlockThatReadsBackWhole)
     EXPECT_TRUE(read.IsDirty());
 }
 
+TEST_F(StatsTest, AnyNameReadsBackAsItWasBesideTheProfilesAroundIt)
+{
+    // Names the edit cannot type still reach the file through other roads (an older file, a renamed profile): the
+    // text form keeps each one whole, and the profile after it keeps its own.
+    struct Case { std::string name; const char* what; } const cases[] = {
+        {"Wren \"Tin\"", "quotes"},
+        {"Two\r\nLines", "a line break"},
+        {"Brace } Name=X", "a brace and a property line"},
+        {std::string(200, 'm'), "200 characters"},
+        {"", "an empty name"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(Path());
+        CStats stats(Path().c_str());
+        stats.LoadOrCreate();
+        stats.GetCurrentPlayer()->m_Name = c.name.c_str();
+        auto* const next = new CPlayerStats;
+        next->ResetToDefaults();
+        next->m_Name = "After";
+        stats.AddPlayer(next);
+        ASSERT_TRUE(stats.Save()) << c.what;
+
+        CStats read(Path().c_str());
+        read.LoadOrCreate();
+        ASSERT_EQ(read.GetPlayerCount(), 2) << c.what;
+        const std::string first = read.GetPlayer(0)->m_Name.GetText();
+        const std::string second = read.GetPlayer(1)->m_Name.GetText();
+        EXPECT_TRUE((first == c.name && second == "After") || (first == "After" && second == c.name))
+            << c.what << ": read \"" << first << "\" and \"" << second << "\"";
+        EXPECT_FALSE(std::filesystem::exists(Path() + ".bad")) << c.what;
+    }
+}
+
 TEST_F(StatsTest, APlainTextFileIsReadToo)
 {
     m_Content.Write("Stats.dat", PlainStats({"Corvane", "Corvane"}, 1));
