@@ -7,6 +7,7 @@
 #include "object/commands/Command.h"
 #include "graphics/frames/screen/ScreenFrame.h"
 #include "ui/JWindow.h"
+#include "ui/ScreenWindow.h"
 #include "shell/Application.h"
 #include "shell/GameBase.h"
 
@@ -120,6 +121,16 @@ inline CJWindow::CPoint CentreOf(const CJWindow& window)
     std::fputs(failures.empty() ? "all held\n" : failures.c_str(), stderr);
     std::fflush(stderr);
     std::_Exit(failures.empty() ? 0 : 1);
+}
+
+// The root's front window as a T; the scenario ends saying what was expected when it is not one.
+template <class T>
+T* FrontWindowAs(const char* what)
+{
+    auto* const window = dynamic_cast<T*>(CScreenWindow::Get()->GetFrontChild());
+    if (!window)
+        Finish(std::string("the front window is not ") + what + "\n");
+    return window;
 }
 
 // Steps of a scenario, each run in a pass of the main loop after the game has updated and drawn since the step

@@ -27,15 +27,6 @@ CJWindow* Front()
     return CScreenWindow::Get()->GetFrontChild();
 }
 
-template <class T>
-T* FrontIs(const char* what)
-{
-    auto* const window = dynamic_cast<T*>(Front());
-    if (!window)
-        Finish(std::string("the front window is not ") + what + "\n");
-    return window;
-}
-
 // Presses the control with that caption anywhere in the front window's tree; the next step releases it.
 void PressCaption(const char* caption)
 {
@@ -103,7 +94,7 @@ TEST_F(MenuWindowsInTheGame, TheMainMenuOpensTheChangePlayerWindowAndTheSoundWin
                     [] {
                         if (FindInTree<CChangePlayerWindow>(Front()))
                             Finish("Esc left the change-player window open\n");
-                        FrontIs<CMainMenuWindow>("the main menu after the change-player window");
+                        FrontWindowAs<CMainMenuWindow>("the main menu after the change-player window");
                         PressCaption("Options");
                     },
                     ReleaseMenuClick,
@@ -112,12 +103,12 @@ TEST_F(MenuWindowsInTheGame, TheMainMenuOpensTheChangePlayerWindowAndTheSoundWin
                     ReleaseMenuClick,
                     [] {},
                     [] {
-                        FrontIs<CGameSoundOptions>("the sound window");
+                        FrontWindowAs<CGameSoundOptions>("the sound window");
                         QueueTyped(TypedEscape);
                     },
                     [] {},
                     [] {
-                        FrontIs<COptionsMenuWindow>("the options menu after the sound window");
+                        FrontWindowAs<COptionsMenuWindow>("the options menu after the sound window");
                         Finish("");
                     },
                 }),
@@ -131,7 +122,7 @@ TEST_F(MenuWindowsInTheGame, ThePauseMenuAsksBeforeItRestartsOrStopsALevelThePla
             [] { PressCaption("Play"); },
             ReleaseMenuClick,
             [] {
-                FrontIs<CPlayerProfileDialog>("the new-player dialog");
+                FrontWindowAs<CPlayerProfileDialog>("the new-player dialog");
                 QueueTypedText("Pim");
             },
             [] { PressCaption("Save"); },
@@ -190,7 +181,7 @@ TEST_F(MenuWindowsInTheGame, ThePauseMenuAsksBeforeItRestartsOrStopsALevelThePla
             [] {},
             [] {},
             [] {
-                FrontIs<CWorldMapWindow>("the world map after Stop Playing");
+                FrontWindowAs<CWorldMapWindow>("the world map after Stop Playing");
                 Finish("");
             },
         }),

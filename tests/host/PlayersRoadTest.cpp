@@ -58,15 +58,6 @@ void Release()
     QueueButton(platform::MessageKind::ButtonUp, g_Click, 0);
 }
 
-template <class T>
-T* FrontAs(const char* what)
-{
-    auto* const window = dynamic_cast<T*>(FrontWindow());
-    if (!window)
-        Finish(std::string("the front window is not ") + what + "\n");
-    return window;
-}
-
 bool HasHud(const CPlayfield* playfield)
 {
     if (!playfield)
@@ -86,7 +77,7 @@ TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinis
     EXPECT_EXIT(
         Play({
             [] {
-                FrontAs<CMainMenuWindow>("the main menu");
+                FrontWindowAs<CMainMenuWindow>("the main menu");
                 const CPlayfield* const floor = GetCurrentPlayfield();
                 if (!floor || !floor->FindSpriteByName("M1") || !floor->FindSpriteByName("M4"))
                     Finish("the main menu does not stand on its shop floor with the mannequins\n");
@@ -95,7 +86,7 @@ TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinis
             Release,
             [] {
                 // The profile made at start-up has no name yet: the player names it first.
-                g_Click = CentreOf(*FrontAs<CPlayerProfileDialog>("the new-player dialog")->GetNameEdit());
+                g_Click = CentreOf(*FrontWindowAs<CPlayerProfileDialog>("the new-player dialog")->GetNameEdit());
                 QueuePointerTo(g_Click);
                 QueueButton(platform::MessageKind::ButtonDown, g_Click, platform::kButtonLeft);
             },
@@ -103,12 +94,12 @@ TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinis
             [] {
                 // Fourteen keys at once, capitals and quotes among them: the edit takes the first thirteen, all of
                 // them, and refuses the one past the limit.
-                FrontAs<CPlayerProfileDialog>("the new-player dialog");
+                FrontWindowAs<CPlayerProfileDialog>("the new-player dialog");
                 QueueTypedText("Wren \"Tin\" Mop");
             },
             [] {},
             [] {
-                g_Name = FrontAs<CPlayerProfileDialog>("the new-player dialog")->GetNameEdit()->GetText().GetText();
+                g_Name = FrontWindowAs<CPlayerProfileDialog>("the new-player dialog")->GetNameEdit()->GetText().GetText();
                 if (g_Name != "Wren \"Tin\" Mo")
                     Finish("the name took \"" + g_Name + "\", not the thirteen keys typed\n");
                 PressOn("Save");
@@ -130,13 +121,13 @@ TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinis
                 QueueTyped(27);
             },
             [] {
-                FrontAs<CPauseMenuWindow>("the pause menu");
+                FrontWindowAs<CPauseMenuWindow>("the pause menu");
                 PressOn("Close Shop");
             },
             Release,
             [] {},
             [] {
-                auto* const map = FrontAs<CWorldMapWindow>("the world map");
+                auto* const map = FrontWindowAs<CWorldMapWindow>("the world map");
                 if (!map->GetLevelButton(0) || !map->GetLevelButton(1) || map->GetLevelButton(2))
                     Finish("the map has no button for each level the layout places\n");
                 // A locked level does nothing.
@@ -174,7 +165,7 @@ TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinis
             Release,
             [] {},
             [] {
-                auto* const map = FrontAs<CWorldMapWindow>("the world map after the day");
+                auto* const map = FrontWindowAs<CWorldMapWindow>("the world map after the day");
                 const CPlayerStatsForLevel* const record = CStats::Get().GetCurrentPlayer()->FindLevelStats(0);
                 if (!record || !record->IsMarkedOnWorldMap())
                     Finish("the map did not mark the finished day done\n");
@@ -185,7 +176,7 @@ TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinis
             Release,
             [] {},
             [] {
-                FrontAs<CMainMenuWindow>("the main menu again");
+                FrontWindowAs<CMainMenuWindow>("the main menu again");
                 Finish(CStats::Get().GetCurrentPlayer()->m_Name.Compare(g_Name.c_str()) == 0
                            ? ""
                            : "the profile lost its name\n");
@@ -201,24 +192,24 @@ TEST_F(PlayersRoad, TheOptionsMenuOpensTheDisplayWindowAndEachReturnsToTheMenuTh
                     Release,
                     [] {},
                     [] {
-                        FrontAs<COptionsMenuWindow>("the options menu");
+                        FrontWindowAs<COptionsMenuWindow>("the options menu");
                         PressOn("Display");
                     },
                     Release,
                     [] {},
                     [] {
-                        auto* const video = FrontAs<CGameVideoOptions>("the display window");
+                        auto* const video = FrontWindowAs<CGameVideoOptions>("the display window");
                         (void)video;
                         QueueTyped(27);
                     },
                     [] {},
                     [] {
-                        FrontAs<COptionsMenuWindow>("the options menu after the display window");
+                        FrontWindowAs<COptionsMenuWindow>("the options menu after the display window");
                         QueueTyped(27);
                     },
                     [] {},
                     [] {
-                        FrontAs<CMainMenuWindow>("the main menu after the options");
+                        FrontWindowAs<CMainMenuWindow>("the main menu after the options");
                         Finish("");
                     },
                 }),
