@@ -5,6 +5,8 @@
 //   data/Music/Between Fittings.ogg       a waltz between levels (the rules' intermission song)
 //   data/Music/Opening Week Intro.ogg     the first period's opening, played once as its levels begin
 //   data/Music/Opening Week.ogg           the first period's march, which loops during its levels
+//   data/Music/Winning Stitch.ogg         the fanfare of a won day, played once on the end-of-level screen
+//   data/Music/Wilted Hem.ogg             the sigh of a lost day, played once on the end-of-level screen
 //   data/Resources/corvane_video_sound.ogg  the intro video's sound track
 //   data/Resources/UI/Button Action.wav, UI/Button Switch.wav, Player Error.wav, Customer Moved In.wav,
 //   Customer Mad.wav                      the sound effects the toolkit and the shop play by name
@@ -265,6 +267,32 @@ Track OpeningWeek()
     return track;
 }
 
+// A won day: a bright arpeggio climbing to a held major chord.
+Track WinningStitch()
+{
+    constexpr double beat = 0.2;
+    Track track(3.0, false);
+    const std::vector<Step> climb = {{0, 1, 72}, {1, 1, 76}, {2, 1, 79}, {3, 1, 84}, {4, 0.5, 79}, {4.5, 4, 88}};
+    Play(track, beat, 0, climb, Instrument::Celesta, 0.3);
+    for (int midi : Chord(60, false))
+        Note(track, 4.5 * beat, 1.8, midi, Instrument::Pad, 0.1);
+    Note(track, 4.5 * beat, 1.5, 48, Instrument::Bass, 0.3);
+    return track;
+}
+
+// A lost day: a slow fall in a minor key that settles low.
+Track WiltedHem()
+{
+    constexpr double beat = 0.45;
+    Track track(3.4, false);
+    const std::vector<Step> fall = {{0, 1, 76}, {1, 1, 74}, {2, 1, 71}, {3, 3, 69}};
+    Play(track, beat, 0, fall, Instrument::Piano, 0.25);
+    for (int midi : Chord(57, true))
+        Note(track, 3 * beat, 1.6, midi, Instrument::Pad, 0.09);
+    Note(track, 3 * beat, 1.4, 45, Instrument::Bass, 0.28);
+    return track;
+}
+
 // The intro video's sound track: a harp-like run up, then a chime that rings out as the title shows.
 Track VideoSoundTrack()
 {
@@ -392,5 +420,7 @@ int main()
     // Last, so that the noise the files above draw stays as it was.
     ok = WriteOgg("data/Music/Opening Week Intro.ogg", OpeningWeekIntro(), 0.8) && ok;
     ok = WriteOgg("data/Music/Opening Week.ogg", OpeningWeek(), 0.8) && ok;
+    ok = WriteOgg("data/Music/Winning Stitch.ogg", WinningStitch(), 0.8) && ok;
+    ok = WriteOgg("data/Music/Wilted Hem.ogg", WiltedHem(), 0.8) && ok;
     return ok ? 0 : 1;
 }

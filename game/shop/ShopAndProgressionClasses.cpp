@@ -33,6 +33,7 @@
 #include "game/progression/tutorials/ShowTutorialPopUpSpritePlugIn.h"
 #include "game/progression/tutorials/Tutorial.h"
 #include "game/progression/tutorials/TutorialDisplayOptions.h"
+#include "game/progression/endoflevel/EndOfLevelOptions.h"
 #include "game/progression/tutorials/TutorialHistory.h"
 #include "game/progression/tutorials/TutorialPopUpSpriteAI.h"
 #include "game/progression/upgrades/Upgrade.h"
@@ -178,6 +179,7 @@ void RegisterShopAndProgressionClasses()
     RegisterClass(&CShowTutorialPopUpSpritePlugIn::SGetClassInfo);
     RegisterClass(&CTutorial::SGetClassInfo);
     RegisterClass(&CTutorialDisplayOptions::SGetClassInfo);
+    RegisterClass(&CEndOfLevelOptions::SGetClassInfo);
     RegisterClass(&CTutorialHistory::SGetClassInfo);
     RegisterClass(&CTutorialPopUpSpriteAI::SGetClassInfo);
     // progression/upgrades/

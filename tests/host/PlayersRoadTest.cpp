@@ -4,6 +4,7 @@
 #include "ui/controls/JButton.h"
 #include "ui/controls/JEdit.h"
 #include "ui/ScreenWindow.h"
+#include "sound/FileList.h"
 #include "game/framework/Game.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
@@ -15,6 +16,7 @@
 #include "game/progression/menus/OptionsMenuWindow.h"
 #include "game/progression/menus/PauseMenuWindow.h"
 #include "game/progression/menus/PlayerProfileDialog.h"
+#include "game/progression/music/MusicPlayer.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/state/GameState.h"
@@ -160,6 +162,15 @@ TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinis
                     GetGame()->Update(1.0f / 60.0f);
                 if (!GetEndOfLevelWindow())
                     Finish("the level's end showed no end-of-level screen\n");
+            },
+            [] {
+                // The won day's script plays its fanfare, with the waltz between levels queued after it.
+                const CMusicPlayer& music = GetMusicPlayer();
+                const int32_t won = GetMusicFileList().Find("Winning Stitch.ogg", -1);
+                if (won < 0 || music.GetStartedSong() != won || !music.IsSongPlaying())
+                    Finish("the won day's end plays no win song\n");
+                if (music.GetQueuedSong() != GetMusicFileList().Find("Between Fittings.ogg", -1))
+                    Finish("the waltz does not follow the win song\n");
             },
             [] { PressOn("Continue"); },
             Release,

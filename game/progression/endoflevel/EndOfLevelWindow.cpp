@@ -3,8 +3,11 @@
 #include "core/localisation/LocalizableText.h"
 #include "object/commands/ObjectFunctionCommand.h"
 #include "text/overlays/TextSubstitutionList.h"
+#include "sound/audio/AudioList.h"
 #include "ui/controls/JButton.h"
 #include "game/framework/Game.h"
+#include "game/framework/plugins/SpritePlugIn.h"
+#include "game/framework/sprites/Sprite.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/shop/periods/Period.h"
 #include "game/progression/advice/Advice.h"
@@ -12,6 +15,7 @@
 #include "game/progression/advice/AdviceOptions.h"
 #include "game/progression/debug/DebugWordsForGame.h"
 #include "game/progression/dressup/DressUpSubject.h"
+#include "game/progression/endoflevel/EndOfLevelOptions.h"
 #include "game/progression/menus/GameScreenOpening.h"
 #include "game/progression/music/MusicPlayer.h"
 #include "game/progression/profiles/PlayerStats.h"
@@ -39,9 +43,14 @@ CEndOfLevelWindow* GetEndOfLevelWindow()
     return g_EndOfLevel;
 }
 
-CEndOfLevelWindow::CEndOfLevelWindow(bool won) : CMenuScreen(nullptr, CJString()), m_Won(won)
+CEndOfLevelWindow::CEndOfLevelWindow(bool won)
+    : CMenuScreen(nullptr, CJString()), m_Won(won), m_ScriptSprite(std::make_unique<CSprite>())
 {
     g_EndOfLevel = this;
+    m_ScriptSprite->SetVisible(false);
+    const CEndOfLevelOptions& options = GetEndOfLevelOptions();
+    const CSpritePlugInSimultaneous& script = won ? options.m_WinScripting : options.m_FailScripting;
+    m_ScriptSprite->AddPlugIn(static_cast<CSpritePlugIn*>(script.Clone()));
     if (const CLevelOptions* const level = CLevelOptions::GetCurrent())
         if (CPeriod* const period = GetPeriodArray()->GetAt(level->m_Period))
             m_Message = won ? period->NextSuccessString() : period->NextFailedString();
@@ -88,6 +97,26 @@ void CEndOfLevelWindow::ChooseAdvice()
         m_Advice = advice->GetRandomText();
     }
     CStats::Get().SetDirty();
+}
+
+bool CEndOfLevelWindow::Update(float dt)
+{
+    // First: the toolkit's update may close the window, and this with it.
+    m_ScriptSprite->Update();
+    return CMenuScreen::Update(dt);
+}
+
+void CEndOfLevelWindow::PlayMessageAudio(bool reachedGoal)
+{
+    const CEndOfLevelOptions& options = GetEndOfLevelOptions();
+    if (m_Won && reachedGoal && !m_WinAudioPlayed) {
+        m_WinAudioPlayed = true;
+        GetAudioList()->Play(options.m_ShowWinMessageAudio);
+    }
+    if (!m_Won && !m_FailAudioPlayed) {
+        m_FailAudioPlayed = true;
+        GetAudioList()->Play(options.m_ShowFailMessageAudio);
+    }
 }
 
 void CEndOfLevelWindow::SetActive(bool active)
@@ -149,6 +178,7 @@ void CEndOfLevelWindow::Draw(CFrameInterface* frame)
     substitutions.AddInt("%s[GoalScore]", Nearest(required));
     substitutions.AddInt("%s[Decade]", level ? level->m_Period + 1 : 1);
     substitutions.AddBool("%s[WonLevel]", m_Won && total >= required);
+    PlayMessageAudio(total >= required);
     substitutions.AddBool("%s[FailedLevel]", !m_Won);
     substitutions.AddString("%s[Message]", m_Message, 0);
     substitutions.AddString("%s[AdviceTitle]", m_AdviceTitle, 0);

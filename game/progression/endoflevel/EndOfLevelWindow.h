@@ -2,6 +2,10 @@
 
 #include "game/progression/menus/MenuScreen.h"
 
+#include <memory>
+
+class CSprite;
+
 // The result of a level over its still-running floor: the money the level took, its goals and the win or fail
 // message, with the buttons that lead on to the world map, a replay of the level or the main menu's dress-up.
 class CEndOfLevelWindow : public CMenuScreen {
@@ -9,6 +13,8 @@ public:
     explicit CEndOfLevelWindow(bool won);
     ~CEndOfLevelWindow() override;
 
+    // The script sprite's update, then the toolkit's.
+    bool Update(float dt) override;
     void Draw(CFrameInterface* frame) override;
     void SetActive(bool active) override;
 
@@ -19,11 +25,16 @@ public:
     bool HasWon() const { return m_Won; }
     const CJString& GetAdviceTitle() const { return m_AdviceTitle; }
     const CJString& GetAdvice() const { return m_Advice; }
+    // The invisible sprite that runs the win or the fail script of the end-of-level options.
+    CSprite& GetScriptSprite() const { return *m_ScriptSprite; }
 
 private:
     void BuildButtons();
     // Counts the level in the player's advice history and picks the advice to show, recording it as given.
     void ChooseAdvice();
+
+    // The win and fail audio, each played once.
+    void PlayMessageAudio(bool reachedGoal);
 
     bool m_Won;
     CJString m_Message;
@@ -31,6 +42,9 @@ private:
     CJString m_Advice;
     // The advice that could have been given, for the debug mode's list.
     CJString m_AdviceList;
+    std::unique_ptr<CSprite> m_ScriptSprite;
+    bool m_WinAudioPlayed = false;
+    bool m_FailAudioPlayed = false;
 };
 
 // The open end-of-level screen, or null.

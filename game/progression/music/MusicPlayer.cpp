@@ -57,6 +57,7 @@ void CMusicPlayer::Update(float dt)
 
 void CMusicPlayer::StartSong(int32_t song, bool looping)
 {
+    m_StartedSong = song;
     m_Stream.SetVolume(GetMusic().GetMusicVolume());
     m_Stream.Start(GetMusicFileList().PathAt(song).GetText(), 0, looping);
 }

@@ -43,6 +43,8 @@ public:
     void StopMusic();
 
     bool IsSongPlaying() const { return m_Stream.IsPlaying(); }
+    // The music-list entry started last (it may have ended since), or -1 before the first.
+    int32_t GetStartedSong() const { return m_StartedSong; }
     CSoundStream& GetStream() { return m_Stream; }
     // 0 when none: the list's first entry cannot be queued.
     int32_t GetQueuedSong() const { return m_QueuedSong; }
@@ -58,6 +60,7 @@ private:
     int32_t GetMainMenuPeriod();
 
     int32_t m_QueuedSong = 0;
+    int32_t m_StartedSong = -1;
     CSoundStream m_Stream;
     bool m_Intermission = false;
     bool m_Sandbox = false;
