@@ -44,7 +44,8 @@ void RegisterEndOfLevelOptions(CClassInfo* classInfo)
     classInfo->AddProperty(CAudioList::NewAudioChoice("Show Found Items Audio", TATTERLY_MEMBER(C, m_ShowFoundItemsAudio)));
     classInfo->AddProperty(NewFloat("Flash New Items", "seconds", TATTERLY_MEMBER(C, m_FlashNewItems), 2.0f));
     CObjectProperty* const win = NewScript("Win Scripting", TATTERLY_MEMBER(C, m_WinScripting));
-    // Older files have a single script, which is the win script.
+    // The win script's older name. Files write the returns game's script as "Scripting" too (without its group),
+    // and an exact name is found first, so such a line always goes to the returns game's script.
     win->SetAlternateName("Scripting");
     classInfo->AddProperty(win);
     classInfo->AddProperty(NewScript("Fail Scripting", TATTERLY_MEMBER(C, m_FailScripting)));
