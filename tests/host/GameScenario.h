@@ -11,8 +11,10 @@
 #include "shell/Application.h"
 #include "shell/GameBase.h"
 
+#include "support/PngFile.h"
 #include "support/SampleContentFolder.h"
 
+#include "platform/gpu/software/SoftwareDevice.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Process.h"
 #include "platform/window/Window.h"
@@ -22,6 +24,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -131,6 +134,30 @@ T* FrontWindowAs(const char* what)
     if (!window)
         Finish(std::string("the front window is not ") + what + "\n");
     return window;
+}
+
+// Saves what the display shows now as <name>.png in the test's output folder, test-output/<suite>.<test>/ beside
+// the test programs' folder. The scenarios run on the software device, so the picture is its last present: the one
+// a window would show.
+inline void SaveScreenshot(const char* name)
+{
+    const auto* const device = dynamic_cast<const platform::SoftwareDevice*>(GetScreenFrame().GetDevice());
+    const int width = GetScreenFrame().GetWidth();
+    if (!device || width <= 0 || device->GetPresentedPicture().size() % static_cast<size_t>(width) != 0) {
+        std::fprintf(stderr, "no picture for the screenshot %s\n", name);
+        return;
+    }
+    const testing::TestInfo* const test = testing::UnitTest::GetInstance()->current_test_info();
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path()
+                                             .parent_path() / "test-output" /
+                                         (std::string(test ? test->test_suite_name() : "scenario") + "." +
+                                          (test ? test->name() : "steps"));
+    std::filesystem::create_directories(folder, error);
+    const std::vector<uint32_t>& picture = device->GetPresentedPicture();
+    const int height = static_cast<int>(picture.size() / static_cast<size_t>(width));
+    if (!WritePngFile(folder / (std::string(name) + ".png"), picture.data(), width, height))
+        std::fprintf(stderr, "the screenshot %s could not be written\n", name);
 }
 
 // Steps of a scenario, each run in a pass of the main loop after the game has updated and drawn since the step

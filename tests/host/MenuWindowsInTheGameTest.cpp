@@ -88,6 +88,7 @@ TEST_F(MenuWindowsInTheGame, TheMainMenuOpensTheChangePlayerWindowAndTheSoundWin
                         // The new-player row and the one profile of the installation.
                         if (window->GetRows().GetCount() != 2)
                             Finish("the window does not list the new-player row and the profile\n");
+                        SaveScreenshot("change-player");
                         QueueTyped(TypedEscape);
                     },
                     [] {},
@@ -104,6 +105,7 @@ TEST_F(MenuWindowsInTheGame, TheMainMenuOpensTheChangePlayerWindowAndTheSoundWin
                     [] {},
                     [] {
                         FrontWindowAs<CGameSoundOptions>("the sound window");
+                        SaveScreenshot("sound-options");
                         QueueTyped(TypedEscape);
                     },
                     [] {},
@@ -143,6 +145,7 @@ TEST_F(MenuWindowsInTheGame, ThePauseMenuAsksBeforeItRestartsOrStopsALevelThePla
                 // Keep Playing closes the box and leaves the level as it was.
                 if (!OpenBox() || !FindByText(OpenBox(), "Restart Level"))
                     Finish("Start Over did not ask first\n");
+                SaveScreenshot("restart-question");
                 PressCaption("Keep Playing");
             },
             ReleaseMenuClick,
@@ -175,6 +178,7 @@ TEST_F(MenuWindowsInTheGame, ThePauseMenuAsksBeforeItRestartsOrStopsALevelThePla
             [] {
                 if (!OpenBox() || !FindByText(OpenBox(), "Stop Playing"))
                     Finish("Close Shop did not ask first\n");
+                SaveScreenshot("quit-question");
                 PressCaption("Stop Playing");
             },
             ReleaseMenuClick,

@@ -5,6 +5,7 @@
 #include "ui/controls/JEdit.h"
 #include "ui/ScreenWindow.h"
 #include "sound/FileList.h"
+#include "text/overlays/TextSubstitutionList.h"
 #include "game/framework/Game.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
@@ -83,6 +84,7 @@ TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinis
                 const CPlayfield* const floor = GetCurrentPlayfield();
                 if (!floor || !floor->FindSpriteByName("M1") || !floor->FindSpriteByName("M4"))
                     Finish("the main menu does not stand on its shop floor with the mannequins\n");
+                SaveScreenshot("main-menu");
                 PressOn("Play");
             },
             Release,
@@ -97,6 +99,7 @@ TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinis
                 // Fourteen keys at once, capitals and quotes among them: the edit takes the first thirteen, all of
                 // them, and refuses the one past the limit.
                 FrontWindowAs<CPlayerProfileDialog>("the new-player dialog");
+                SaveScreenshot("new-player");
                 QueueTypedText("Wren \"Tin\" Mop");
             },
             [] {},
@@ -120,10 +123,12 @@ TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinis
                     Finish("Play did not begin the first level\n");
                 if (!HasHud(GetCurrentPlayfield()))
                     Finish("the level's floor has no HUD\n");
+                SaveScreenshot("level-with-hud");
                 QueueTyped(27);
             },
             [] {
                 FrontWindowAs<CPauseMenuWindow>("the pause menu");
+                SaveScreenshot("pause-menu");
                 PressOn("Close Shop");
             },
             Release,
@@ -132,6 +137,7 @@ TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinis
                 auto* const map = FrontWindowAs<CWorldMapWindow>("the world map");
                 if (!map->GetLevelButton(0) || !map->GetLevelButton(1) || map->GetLevelButton(2))
                     Finish("the map has no button for each level the layout places\n");
+                SaveScreenshot("world-map");
                 // A locked level does nothing.
                 g_Click = CentreOf(*map->GetLevelButton(1));
                 QueuePointerTo(g_Click);
@@ -172,7 +178,16 @@ TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinis
                 if (music.GetQueuedSong() != GetMusicFileList().Find("Between Fittings.ogg", -1))
                     Finish("the waltz does not follow the win song\n");
             },
-            [] { PressOn("Continue"); },
+            [] {},
+            [] {
+                CTextSubstitutionList substitutions;
+                GetEndOfLevelWindow()->AddSubstitutions(substitutions);
+                const CJString shown = substitutions.Apply(CJString("Level: $%s[TotalRevenue] of $%s[GoalScore]"));
+                if (shown.Compare("Level: $450 of $300") != 0)
+                    Finish(std::string("the end-of-level screen shows \"") + shown.GetText() + "\"\n");
+                SaveScreenshot("end-of-level");
+                PressOn("Continue");
+            },
             Release,
             [] {},
             [] {
@@ -182,6 +197,7 @@ TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinis
                     Finish("the map did not mark the finished day done\n");
                 if (map->GetNewLevel() != 1 || map->GetSelectedLevel() != 1 || !map->IsMovingHighlight())
                     Finish("the highlight does not move on to the unlocked day\n");
+                SaveScreenshot("world-map-after-the-day");
                 PressOn("Main Menu");
             },
             Release,
@@ -204,13 +220,14 @@ TEST_F(PlayersRoad, TheOptionsMenuOpensTheDisplayWindowAndEachReturnsToTheMenuTh
                     [] {},
                     [] {
                         FrontWindowAs<COptionsMenuWindow>("the options menu");
+                        SaveScreenshot("options-menu");
                         PressOn("Display");
                     },
                     Release,
                     [] {},
                     [] {
-                        auto* const video = FrontWindowAs<CGameVideoOptions>("the display window");
-                        (void)video;
+                        FrontWindowAs<CGameVideoOptions>("the display window");
+                        SaveScreenshot("display-options");
                         QueueTyped(27);
                     },
                     [] {},

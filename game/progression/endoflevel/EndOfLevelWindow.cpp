@@ -150,6 +150,15 @@ void CEndOfLevelWindow::OnStoreWindow()
 
 void CEndOfLevelWindow::Draw(CFrameInterface* frame)
 {
+    CTextSubstitutionList substitutions;
+    AddSubstitutions(substitutions);
+    const CLevelOptions* const level = CLevelOptions::GetCurrent();
+    PlayMessageAudio(Nearest(CGameState::Get().m_Revenue) >= (level ? level->m_RequiredRevenue : 0.0f));
+    DrawLayoutAndChildren(frame, GetLayoutAt(GetRules().m_EndOfLevelOverlay), substitutions);
+}
+
+void CEndOfLevelWindow::AddSubstitutions(CTextSubstitutionList& substitutions) const
+{
     const CGameState& state = CGameState::Get();
     const CLevelOptions* const level = CLevelOptions::GetCurrent();
     const CPlayerStats* const player = CStats::Get().GetCurrentPlayer();
@@ -165,8 +174,6 @@ void CEndOfLevelWindow::Draw(CFrameInterface* frame)
         kidsBonus = true;
     }
 
-    CTextSubstitutionList substitutions;
-    state.AddEndOfLevelSubstitutions(substitutions);
     substitutions.AddBool("%s[KidsBonusProfit]", kidsBonus);
     substitutions.AddInt("%s[EarnedSpendable]", Nearest(earned));
     substitutions.AddString("%s[LevelName]", level ? level->m_DisplayName : CJString(), 0);
@@ -178,12 +185,10 @@ void CEndOfLevelWindow::Draw(CFrameInterface* frame)
     substitutions.AddInt("%s[GoalScore]", Nearest(required));
     substitutions.AddInt("%s[Decade]", level ? level->m_Period + 1 : 1);
     substitutions.AddBool("%s[WonLevel]", m_Won && total >= required);
-    PlayMessageAudio(total >= required);
     substitutions.AddBool("%s[FailedLevel]", !m_Won);
     substitutions.AddString("%s[Message]", m_Message, 0);
     substitutions.AddString("%s[AdviceTitle]", m_AdviceTitle, 0);
     substitutions.AddString("%s[Advice]", m_Advice, 0);
     substitutions.AddString("%s[AdviceList]", m_AdviceList, 0);
     substitutions.AddBool("%s[ShowAdviceList]", IsAdviceListShown());
-    DrawLayoutAndChildren(frame, GetLayoutAt(rules.m_EndOfLevelOverlay), substitutions);
 }

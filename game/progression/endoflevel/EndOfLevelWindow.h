@@ -5,6 +5,7 @@
 #include <memory>
 
 class CSprite;
+class CTextSubstitutionList;
 
 // The result of a level over its still-running floor: the money the level took, its goals and the win or fail
 // message, with the buttons that lead on to the world map, a replay of the level or the main menu's dress-up.
@@ -25,6 +26,9 @@ public:
     bool HasWon() const { return m_Won; }
     const CJString& GetAdviceTitle() const { return m_AdviceTitle; }
     const CJString& GetAdvice() const { return m_Advice; }
+    // The screen's own "%s[...]" tokens. Not the play record's bare keys ("Level", "Revenue"), which would rewrite
+    // those words in every text of the layout, and inside the tokens themselves.
+    void AddSubstitutions(CTextSubstitutionList& substitutions) const;
     // The invisible sprite that runs the win or the fail script of the end-of-level options.
     CSprite& GetScriptSprite() const { return *m_ScriptSprite; }
 
