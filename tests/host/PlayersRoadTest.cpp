@@ -197,6 +197,8 @@ TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinis
                     Finish("the map did not mark the finished day done\n");
                 if (map->GetNewLevel() != 1 || map->GetSelectedLevel() != 1 || !map->IsMovingHighlight())
                     Finish("the highlight does not move on to the unlocked day\n");
+                if (!FindChildByText(map, "Play"))
+                    Finish("the map's Continue button does not read Play\n");
                 SaveScreenshot("world-map-after-the-day");
                 PressOn("Main Menu");
             },

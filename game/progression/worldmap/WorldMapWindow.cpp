@@ -139,7 +139,11 @@ CWorldMapWindow::CWorldMapWindow() : CMenuScreen(nullptr, CJString())
     if (CJButton* const selected = GetLevelButton(m_Selected))
         PlaceHighlightAt(*selected);
 
-    CJButton& play = AddLayoutButton(layout, "Continue", new CWorldMapCommand(this, &CWorldMapWindow::OnContinue));
+    // The button's caption may name the screen's tokens ("%s[PlayButtonText]").
+    CTextSubstitutionList substitutions;
+    AddScreenSubstitutions(substitutions);
+    CJButton& play = AddLayoutButton(layout, "Continue", new CWorldMapCommand(this, &CWorldMapWindow::OnContinue),
+                                     &substitutions);
     AddLayoutButton(layout, "Quit", new CWorldMapCommand(this, &CWorldMapWindow::OnQuit));
     AddOptionalLayoutButton(layout, "StoryButton", new CWorldMapCommand(this, &CWorldMapWindow::OnStory));
     BringChildToFront(&play);
@@ -282,8 +286,21 @@ void CWorldMapWindow::Draw(CFrameInterface* frame)
 {
     if (CGame* const game = GetGame(); game && game->GetHidePlayfieldCount() > 1)
         return;
-    const CPlayerStats* const player = CStats::Get().GetCurrentPlayer();
     CTextSubstitutionList substitutions;
+    AddScreenSubstitutions(substitutions);
+    CFrameOverlayOptions& layout = GetLayoutAt(GetRules().m_LevelSelectMenuFrameOverlay);
+    DrawLayout(frame, layout, substitutions);
+    const int32_t highlight = GetRules().m_LevelSelectedFrameIndex;
+    if (m_HighlightShown && highlight > 0)
+        if (auto* const image = dynamic_cast<CFrame*>(GetUserInterfaceTextures().GetObjectAt(highlight)))
+            frame->BlitAt(*image, m_HighlightX, m_HighlightY, GetBlitTrans());
+    DrawChildren(frame, 0);
+    DrawChildren(frame, 1);
+}
+
+void CWorldMapWindow::AddScreenSubstitutions(CTextSubstitutionList& substitutions) const
+{
+    const CPlayerStats* const player = CStats::Get().GetCurrentPlayer();
     substitutions.AddBool("%s[IsLocalized]", GetLanguageName().Compare("English") != 0);
     substitutions.AddInt("%s[NetWorth]", player ? static_cast<int32_t>(std::lround(player->GetNetWorth())) : 0);
     substitutions.AddString("%s[PlayerName]", player ? player->m_Name : CJString(), 0);
@@ -295,13 +312,4 @@ void CWorldMapWindow::Draw(CFrameInterface* frame)
     }
     const bool replay = IsCompleted(m_Selected) && m_NewLevel < 0;
     substitutions.AddString("%s[PlayButtonText]", replay ? g_Replay.GetString() : g_Play.GetString(), 0);
-
-    CFrameOverlayOptions& layout = GetLayoutAt(GetRules().m_LevelSelectMenuFrameOverlay);
-    DrawLayout(frame, layout, substitutions);
-    const int32_t highlight = GetRules().m_LevelSelectedFrameIndex;
-    if (m_HighlightShown && highlight > 0)
-        if (auto* const image = dynamic_cast<CFrame*>(GetUserInterfaceTextures().GetObjectAt(highlight)))
-            frame->BlitAt(*image, m_HighlightX, m_HighlightY, GetBlitTrans());
-    DrawChildren(frame, 0);
-    DrawChildren(frame, 1);
 }

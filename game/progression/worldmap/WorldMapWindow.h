@@ -5,6 +5,7 @@
 #include <vector>
 
 class CJButton;
+class CTextSubstitutionList;
 
 // The level-select screen: a button per level of the level set that the layout places, unlocked one after another
 // as levels are completed, a highlight on the chosen level that moves on to a newly unlocked one, and the buttons to
@@ -32,6 +33,8 @@ public:
     CJButton* GetLevelButton(int32_t level) const;
 
 private:
+    // The tokens of the layout and of its buttons' captions.
+    void AddScreenSubstitutions(CTextSubstitutionList& substitutions) const;
     void PlaceHighlightAt(const CJButton& button);
     void UpdateHighlightMove();
     void UpdateUnlockEffect(float dt);
