@@ -34,6 +34,8 @@
 #include "game/progression/tutorials/Tutorial.h"
 #include "game/progression/tutorials/TutorialDisplayOptions.h"
 #include "game/progression/endoflevel/EndOfLevelOptions.h"
+#include "game/progression/hud/HudOptions.h"
+#include "game/progression/hud/TipsOptions.h"
 #include "game/progression/tutorials/TutorialHistory.h"
 #include "game/progression/tutorials/TutorialPopUpSpriteAI.h"
 #include "game/progression/upgrades/Upgrade.h"
@@ -180,6 +182,9 @@ void RegisterShopAndProgressionClasses()
     RegisterClass(&CTutorial::SGetClassInfo);
     RegisterClass(&CTutorialDisplayOptions::SGetClassInfo);
     RegisterClass(&CEndOfLevelOptions::SGetClassInfo);
+    RegisterClass(&CHudOptions::SGetClassInfo);
+    RegisterClass(&CHudPosition::SGetClassInfo);
+    RegisterClass(&CTipsOptions::SGetClassInfo);
     RegisterClass(&CTutorialHistory::SGetClassInfo);
     RegisterClass(&CTutorialPopUpSpriteAI::SGetClassInfo);
     // progression/upgrades/

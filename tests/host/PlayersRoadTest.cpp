@@ -12,6 +12,7 @@
 #include "game/shop/level/LevelOptions.h"
 #include "game/progression/endoflevel/EndOfLevelWindow.h"
 #include "game/progression/hud/HUD.h"
+#include "game/progression/hud/TipsOptions.h"
 #include "game/progression/menus/GameVideoOptions.h"
 #include "game/progression/menus/MainMenuWindow.h"
 #include "game/progression/menus/OptionsMenuWindow.h"
@@ -61,14 +62,12 @@ void Release()
     QueueButton(platform::MessageKind::ButtonUp, g_Click, 0);
 }
 
-bool HasHud(const CPlayfield* playfield)
+const CHUD* FindHud(const CPlayfield* playfield)
 {
-    if (!playfield)
-        return false;
-    for (int32_t i = 0; i < playfield->GetLayerCount(); ++i)
-        if (dynamic_cast<const CHUD*>(playfield->GetLayer(i)))
-            return true;
-    return false;
+    for (int32_t i = 0; playfield && i < playfield->GetLayerCount(); ++i)
+        if (const auto* const hud = dynamic_cast<const CHUD*>(playfield->GetLayer(i)))
+            return hud;
+    return nullptr;
 }
 
 using PlayersRoad = GameScenarioTest;
@@ -121,9 +120,19 @@ TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinis
                 const CLevelOptions* const level = CLevelOptions::GetCurrent();
                 if (!level || level->m_DisplayName.Compare("Opening Day") != 0)
                     Finish("Play did not begin the first level\n");
-                if (!HasHud(GetCurrentPlayfield()))
+                if (!FindHud(GetCurrentPlayfield()))
                     Finish("the level's floor has no HUD\n");
                 SaveScreenshot("level-with-hud");
+                // Presses on the HUD's panels stay off the floor; those on its clear parts reach it.
+                const CHUD* const hud = FindHud(GetCurrentPlayfield());
+                if (!hud->Covers(170, 60) || hud->Covers(512, 500))
+                    Finish("the HUD's hit test does not follow its drawn panels\n");
+                // The day's tip shows in its box at the foot of the floor for the first seconds.
+                const auto* const device = dynamic_cast<const platform::SoftwareDevice*>(GetScreenFrame().GetDevice());
+                const std::vector<uint32_t>& shown = device->GetPresentedPicture();
+                const auto at = [&shown](int x, int y) { return shown[static_cast<size_t>(y) * 1024 + x] & 0xFFFFFF; };
+                if (GetTipsOptions().GetTip(0).IsEmpty() || shown.size() != 1024u * 768u || at(270, 665) == at(270, 690))
+                    Finish("the first day's tip does not show\n");
                 QueueTyped(27);
             },
             [] {

@@ -2,6 +2,10 @@
 
 #include "core/input/MouseState.h"
 #include "object/classes/ClassInfo.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/FrameSettings.h"
+#include "graphics/frames/proxies/OffsetClippedProxyFrame.h"
+#include "text/overlays/FrameOverlayDrawParams.h"
 #include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/TextSubstitutionList.h"
 #include "ui/JWindow.h"
@@ -12,6 +16,9 @@
 #include "game/framework/services/GameScreensService.h"
 #include "game/framework/sprites/MouseMessages.h"
 #include "game/framework/sprites/SpriteList.h"
+#include "game/shop/level/LevelOptions.h"
+#include "game/progression/hud/TipsOptions.h"
+#include "game/progression/levels/CurrentLevelIndex.h"
 #include "game/progression/menus/MenuScreen.h"
 #include "game/progression/rules/Rules.h"
 #include "game/progression/state/GameState.h"
@@ -64,11 +71,41 @@ void CHUD::Draw(CFrameInterface& frame)
     GetMouseState().GetPosition(mouse.m_X, mouse.m_Y);
     const CRules& rules = GetRules();
     CMenuScreen::GetLayoutAt(rules.m_GameplayOverlay1).DrawAt(frame, &substitutions, false, &mouse);
+    DrawLevelTip(frame);
     const CGameBase* const game = GetGameBase();
     if (game && !game->GetWindowState(0)) {
         substitutions.AddBool("%s[IsHovering]", m_Hovering);
         CMenuScreen::GetLayoutAt(rules.m_GameplayOverlayMenuButton).DrawAt(frame, &substitutions, false, &mouse);
     }
+}
+
+void CHUD::DrawLevelTip(CFrameInterface& frame) const
+{
+    const CLevelOptions* const level = CLevelOptions::GetCurrent();
+    const CTipsOptions& tips = GetTipsOptions();
+    const CJString tip = tips.GetTip(GetCurrentLevelIndex());
+    if (!level || tip.IsEmpty() || level->m_SecondsPlayed <= 0.0f || tips.m_SecondsToShowTips < level->m_SecondsPlayed)
+        return;
+    CTextSubstitutionList substitutions;
+    substitutions.AddString("%s[Tip]", tip, 0);
+    CFrameOverlayDrawParams params;
+    params.m_pTarget = &frame;
+    params.m_pSubstitutions = &substitutions;
+    params.m_Time = level->m_SecondsPlayed;
+    CMenuScreen::GetLayoutAt(tips.m_FrameOverlay).Draw(params);
+}
+
+bool CHUD::Covers(int32_t x, int32_t y) const
+{
+    CFrame pixel;
+    pixel.Create(1, 1, GetDefaultBitDepth());
+    pixel.Clear();
+    // The proxy's point (x, y) is the pixel's only point.
+    COffsetClippedProxyFrame moved(&pixel);
+    moved.SetOffset(x, y);
+    moved.SetClipRect(CRect{x, y, x + 1, y + 1});
+    CMenuScreen::GetLayoutAt(GetRules().m_GameplayOverlay1).DrawAt(moved, nullptr, false, nullptr);
+    return pixel.GetPixel(0, 0) != 0;
 }
 
 void CHUD::OnMessage(CMessage& message)
@@ -84,10 +121,12 @@ void CHUD::OnMessage(CMessage& message)
             if (CGame* const game = GetGame())
                 game->OpenInGameMenu();
             message.SetHandled();
+        } else if (Covers(x, y)) {
+            message.SetHandled();
         }
     } else if (type == CMouseMovedMessage::GetTypeId()) {
         const auto& moved = static_cast<CMouseMovedMessage&>(message);
-        if (IsOnMenuButton(moved.m_X, moved.m_Y))
+        if (IsOnMenuButton(moved.m_X, moved.m_Y) || Covers(moved.m_X, moved.m_Y))
             message.SetHandled();
     }
 }

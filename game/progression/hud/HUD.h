@@ -21,8 +21,12 @@ public:
     void OnMessage(CMessage& message) override;
 
     bool IsHoveringMenu() const { return m_Hovering; }
+    // Whether the gameplay layout draws anything at the point: presses there stay off the shop floor.
+    bool Covers(int32_t x, int32_t y) const;
 
 private:
+    // The current level's tip over the floor for its first seconds.
+    void DrawLevelTip(CFrameInterface& frame) const;
     // The button window gives the Menu button's rectangle; it is never in the window tree.
     bool IsOnMenuButton(int32_t x, int32_t y) const;
 
