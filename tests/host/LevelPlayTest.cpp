@@ -161,7 +161,9 @@ void PlayFirstLevel()
     }
     case kReplay: {
         // A level begun while no song plays starts its period's intro once, with the period's main loop queued to
-        // loop after it; the period is not kept, so the next level begun in silence starts its intro again.
+        // loop after it; the period is not kept, so the next level begun in silence starts its intro again. The
+        // end-of-level screen's song is stopped first, as nothing plays here once it has ended.
+        GetMusicPlayer().StopMusic();
         GetGame()->ContinueAfterLevel();
         const CMusicPlayer& music = GetMusicPlayer();
         const int32_t mainLoop = GetMusicFileList().Find("Opening Week.ogg", -1);
