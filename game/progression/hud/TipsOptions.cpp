@@ -12,7 +12,7 @@ namespace {
 
 using C = CTipsOptions;
 
-CFloatProperty* NewFloat(const char* displayName, int32_t memberOffset, int32_t valueSize, float defaultValue)
+CFloatProperty* NewTipsFloat(const char* displayName, int32_t memberOffset, int32_t valueSize, float defaultValue)
 {
     return new CFloatProperty(displayName, nullptr, memberOffset, valueSize, kPropertyListed, defaultValue, nullptr,
                               0.0f, 0.0f, 1.0f);
@@ -22,8 +22,8 @@ void RegisterTipsOptions(CClassInfo* classInfo)
 {
     classInfo->AddProperty(new CListProperty("Frame Overlay", TATTERLY_MEMBER(C, m_FrameOverlay),
                                              &GetFrameOverlayOptionsList(), kPropertyListed, "Tips Overlay", nullptr));
-    classInfo->AddProperty(NewFloat("Seconds To Show Tips", TATTERLY_MEMBER(C, m_SecondsToShowTips), 10.0f));
-    classInfo->AddProperty(NewFloat("Front Of Line Offset", TATTERLY_MEMBER(C, m_FrontOfLineOffset), 200.0f));
+    classInfo->AddProperty(NewTipsFloat("Seconds To Show Tips", TATTERLY_MEMBER(C, m_SecondsToShowTips), 10.0f));
+    classInfo->AddProperty(NewTipsFloat("Front Of Line Offset", TATTERLY_MEMBER(C, m_FrontOfLineOffset), 200.0f));
     classInfo->AddProperty(new CListProperty("Tips Menu Overlay", TATTERLY_MEMBER(C, m_TipsMenuOverlay),
                                              &GetFrameOverlayOptionsList(), kPropertyListed, "Tips Menu Overlay",
                                              nullptr));
