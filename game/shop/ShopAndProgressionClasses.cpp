@@ -35,6 +35,7 @@
 #include "game/progression/tutorials/TutorialDisplayOptions.h"
 #include "game/progression/endoflevel/EndOfLevelOptions.h"
 #include "game/progression/hud/HudOptions.h"
+#include "game/progression/worldmap/FrameOverlayStarOverlay.h"
 #include "game/progression/hud/TipsOptions.h"
 #include "game/progression/tutorials/TutorialHistory.h"
 #include "game/progression/tutorials/TutorialPopUpSpriteAI.h"
@@ -183,6 +184,7 @@ void RegisterShopAndProgressionClasses()
     RegisterClass(&CTutorialDisplayOptions::SGetClassInfo);
     RegisterClass(&CEndOfLevelOptions::SGetClassInfo);
     RegisterClass(&CHudOptions::SGetClassInfo);
+    RegisterClass(&CFrameOverlayStarOverlay::SGetClassInfo);
     RegisterClass(&CHudPosition::SGetClassInfo);
     RegisterClass(&CTipsOptions::SGetClassInfo);
     RegisterClass(&CTutorialHistory::SGetClassInfo);

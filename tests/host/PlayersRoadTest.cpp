@@ -62,6 +62,20 @@ void Release()
     QueueButton(platform::MessageKind::ButtonUp, g_Click, 0);
 }
 
+// The colour the display shows at the point, from the software device's last present.
+uint32_t ShownPixel(int x, int y)
+{
+    const auto* const device = dynamic_cast<const platform::SoftwareDevice*>(GetScreenFrame().GetDevice());
+    const std::vector<uint32_t>& shown = device->GetPresentedPicture();
+    if (shown.size() != 1024u * 768u)
+        Finish("the display is not 1024 x 768\n");
+    return shown[static_cast<size_t>(y) * 1024 + static_cast<size_t>(x)] & 0xFFFFFF;
+}
+
+// The middle of the first day's first star on the map.
+constexpr int kStarX = 332, kStarY = 352;
+uint32_t g_StarBefore = 0;
+
 const CHUD* FindHud(const CPlayfield* playfield)
 {
     for (int32_t i = 0; playfield && i < playfield->GetLayerCount(); ++i)
@@ -128,10 +142,7 @@ TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinis
                 if (!hud->Covers(170, 60) || hud->Covers(512, 500))
                     Finish("the HUD's hit test does not follow its drawn panels\n");
                 // The day's tip shows in its box at the foot of the floor for the first seconds.
-                const auto* const device = dynamic_cast<const platform::SoftwareDevice*>(GetScreenFrame().GetDevice());
-                const std::vector<uint32_t>& shown = device->GetPresentedPicture();
-                const auto at = [&shown](int x, int y) { return shown[static_cast<size_t>(y) * 1024 + x] & 0xFFFFFF; };
-                if (GetTipsOptions().GetTip(0).IsEmpty() || shown.size() != 1024u * 768u || at(270, 665) == at(270, 690))
+                if (GetTipsOptions().GetTip(0).IsEmpty() || ShownPixel(270, 665) == ShownPixel(270, 690))
                     Finish("the first day's tip does not show\n");
                 QueueTyped(27);
             },
@@ -147,6 +158,7 @@ TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinis
                 if (!map->GetLevelButton(0) || !map->GetLevelButton(1) || map->GetLevelButton(2))
                     Finish("the map has no button for each level the layout places\n");
                 SaveScreenshot("world-map");
+                g_StarBefore = ShownPixel(kStarX, kStarY);
                 // A locked level does nothing.
                 g_Click = CentreOf(*map->GetLevelButton(1));
                 QueuePointerTo(g_Click);
@@ -209,6 +221,8 @@ TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinis
                 if (!FindChildByText(map, "Play"))
                     Finish("the map's Continue button does not read Play\n");
                 SaveScreenshot("world-map-after-the-day");
+                if (ShownPixel(kStarX, kStarY) == g_StarBefore)
+                    Finish("the finished day shows no star\n");
                 PressOn("Main Menu");
             },
             Release,
