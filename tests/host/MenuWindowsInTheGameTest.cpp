@@ -17,6 +17,7 @@
 #include "GameScenario.h"
 
 #include <string>
+#include <typeinfo>
 
 namespace {
 
@@ -32,7 +33,8 @@ void PressCaption(const char* caption)
 {
     CJWindow* const control = FindByText(Front(), caption);
     if (!control)
-        Finish(std::string("nothing in the front window reads \"") + caption + "\"\n");
+        Finish(std::string("nothing in the front window (") + (Front() ? typeid(*Front()).name() : "none") +
+               ") reads \"" + caption + "\"\n");
     g_MenuClick = CentreOf(*control);
     QueuePress(g_MenuClick);
 }
@@ -63,6 +65,10 @@ TEST_F(MenuWindowsInTheGame, TheMainMenuOpensTheChangePlayerWindowAndTheSoundWin
                         QueueTypedText("Pim");
                     },
                     [] { PressCaption("Save"); },
+                    ReleaseMenuClick,
+                    [] {},
+                    // A new player hears the intro story first; skipping it begins the first level.
+                    [] { PressCaption("Skip The Story"); },
                     ReleaseMenuClick,
                     [] {},
                     [] {
@@ -128,6 +134,9 @@ TEST_F(MenuWindowsInTheGame, ThePauseMenuAsksBeforeItRestartsOrStopsALevelThePla
                 QueueTypedText("Pim");
             },
             [] { PressCaption("Save"); },
+            ReleaseMenuClick,
+            [] {},
+            [] { PressCaption("Skip The Story"); },
             ReleaseMenuClick,
             [] {},
             [] {

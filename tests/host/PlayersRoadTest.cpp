@@ -22,6 +22,7 @@
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/state/GameState.h"
+#include "game/progression/story/StoryWindow.h"
 #include "game/progression/worldmap/WorldMapWindow.h"
 
 #include "GameScenario.h"
@@ -223,6 +224,19 @@ TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinis
                 SaveScreenshot("world-map-after-the-day");
                 if (ShownPixel(kStarX, kStarY) == g_StarBefore)
                     Finish("the finished day shows no star\n");
+                PressOn("The Story");
+            },
+            Release,
+            [] {},
+            [] {
+                // The story browser over the map; Esc closes it and the map is there again.
+                FrontWindowAs<CStoryWindow>("the story browser from the map");
+                SaveScreenshot("story-from-the-map");
+                QueueTyped(27);
+            },
+            [] {},
+            [] {
+                FrontWindowAs<CWorldMapWindow>("the world map after the story");
                 PressOn("Main Menu");
             },
             Release,

@@ -12,8 +12,6 @@
 
 namespace {
 
-using C = CEndOfLevelOptions;
-
 CFloatProperty* NewEndOfLevelFloat(const char* displayName, const char* units, int32_t memberOffset, int32_t valueSize,
                          float defaultValue)
 {
@@ -33,39 +31,39 @@ CObjectProperty* NewEndOfLevelScript(const char* displayName, int32_t memberOffs
 
 void RegisterEndOfLevelOptions(CClassInfo* classInfo)
 {
-    classInfo->AddProperty(CAudioList::NewAudioChoice("Show Win Message Audio", TATTERLY_MEMBER(C, m_ShowWinMessageAudio)));
+    classInfo->AddProperty(CAudioList::NewAudioChoice("Show Win Message Audio", TATTERLY_MEMBER(CEndOfLevelOptions, m_ShowWinMessageAudio)));
     classInfo->AddProperty(
-        CAudioList::NewAudioChoice("Show Fail Message Audio", TATTERLY_MEMBER(C, m_ShowFailMessageAudio)));
-    classInfo->AddProperty(NewEndOfLevelFloat("Top Of Thermometer", "Percent", TATTERLY_MEMBER(C, m_TopOfThermometer), 200.0f));
-    classInfo->AddProperty(NewEndOfLevelUint("Barely Won Percent", TATTERLY_MEMBER(C, m_BarelyWonPercent), 110));
+        CAudioList::NewAudioChoice("Show Fail Message Audio", TATTERLY_MEMBER(CEndOfLevelOptions, m_ShowFailMessageAudio)));
+    classInfo->AddProperty(NewEndOfLevelFloat("Top Of Thermometer", "Percent", TATTERLY_MEMBER(CEndOfLevelOptions, m_TopOfThermometer), 200.0f));
+    classInfo->AddProperty(NewEndOfLevelUint("Barely Won Percent", TATTERLY_MEMBER(CEndOfLevelOptions, m_BarelyWonPercent), 110));
     classInfo->AddProperty(
-        NewSequenceChoice("Start Counting Revenue Effect", TATTERLY_MEMBER(C, m_StartCountingRevenueEffect)));
-    classInfo->AddProperty(NewSequenceChoice("Show Found Items Effect", TATTERLY_MEMBER(C, m_ShowFoundItemsEffect)));
-    classInfo->AddProperty(CAudioList::NewAudioChoice("Show Found Items Audio", TATTERLY_MEMBER(C, m_ShowFoundItemsAudio)));
-    classInfo->AddProperty(NewEndOfLevelFloat("Flash New Items", "seconds", TATTERLY_MEMBER(C, m_FlashNewItems), 2.0f));
-    CObjectProperty* const win = NewEndOfLevelScript("Win Scripting", TATTERLY_MEMBER(C, m_WinScripting));
+        NewSequenceChoice("Start Counting Revenue Effect", TATTERLY_MEMBER(CEndOfLevelOptions, m_StartCountingRevenueEffect)));
+    classInfo->AddProperty(NewSequenceChoice("Show Found Items Effect", TATTERLY_MEMBER(CEndOfLevelOptions, m_ShowFoundItemsEffect)));
+    classInfo->AddProperty(CAudioList::NewAudioChoice("Show Found Items Audio", TATTERLY_MEMBER(CEndOfLevelOptions, m_ShowFoundItemsAudio)));
+    classInfo->AddProperty(NewEndOfLevelFloat("Flash New Items", "seconds", TATTERLY_MEMBER(CEndOfLevelOptions, m_FlashNewItems), 2.0f));
+    CObjectProperty* const win = NewEndOfLevelScript("Win Scripting", TATTERLY_MEMBER(CEndOfLevelOptions, m_WinScripting));
     // The win script's older name. Files write the returns game's script as "Scripting" too (without its group),
     // and an exact name is found first, so such a line always goes to the returns game's script.
     win->SetAlternateName("Scripting");
     classInfo->AddProperty(win);
-    classInfo->AddProperty(NewEndOfLevelScript("Fail Scripting", TATTERLY_MEMBER(C, m_FailScripting)));
+    classInfo->AddProperty(NewEndOfLevelScript("Fail Scripting", TATTERLY_MEMBER(CEndOfLevelOptions, m_FailScripting)));
     // The name ends with a blank in every file that holds it.
     classInfo->AddProperty(
-        NewEndOfLevelFloat("Return Rewards/Reward Check Delay ", "seconds", TATTERLY_MEMBER(C, m_RewardCheckDelay), 2.0f));
+        NewEndOfLevelFloat("Return Rewards/Reward Check Delay ", "seconds", TATTERLY_MEMBER(CEndOfLevelOptions, m_RewardCheckDelay), 2.0f));
     classInfo->AddProperty(
-        NewEndOfLevelFloat("Return Rewards/Fill Speed", "pixels per sec", TATTERLY_MEMBER(C, m_FillSpeed), 50.0f));
+        NewEndOfLevelFloat("Return Rewards/Fill Speed", "pixels per sec", TATTERLY_MEMBER(CEndOfLevelOptions, m_FillSpeed), 50.0f));
     classInfo->AddProperty(NewEndOfLevelFloat("No Moves Fill Speed Multiplier", "X",
-                                    TATTERLY_MEMBER(C, m_NoMovesFillSpeedMultiplier), 0.5f));
+                                    TATTERLY_MEMBER(CEndOfLevelOptions, m_NoMovesFillSpeedMultiplier), 0.5f));
     classInfo->AddProperty(
-        NewEndOfLevelUint("Return Rewards/Rows Needed For Medal", TATTERLY_MEMBER(C, m_RowsNeededForMedal), 3));
+        NewEndOfLevelUint("Return Rewards/Rows Needed For Medal", TATTERLY_MEMBER(CEndOfLevelOptions, m_RowsNeededForMedal), 3));
     classInfo->AddProperty(
-        NewSequenceChoice("Return Rewards/First Reward Sequence", TATTERLY_MEMBER(C, m_FirstRewardSequence)));
+        NewSequenceChoice("Return Rewards/First Reward Sequence", TATTERLY_MEMBER(CEndOfLevelOptions, m_FirstRewardSequence)));
     classInfo->AddProperty(
-        NewSequenceChoice("Return Rewards/Second Reward Sequence", TATTERLY_MEMBER(C, m_SecondRewardSequence)));
+        NewSequenceChoice("Return Rewards/Second Reward Sequence", TATTERLY_MEMBER(CEndOfLevelOptions, m_SecondRewardSequence)));
     classInfo->AddProperty(new CPointProperty("Return Rewards/Reward Sequence Offset",
-                                              TATTERLY_MEMBER(C, m_RewardSequenceOffset), kPropertyListed, 0, 0,
+                                              TATTERLY_MEMBER(CEndOfLevelOptions, m_RewardSequenceOffset), kPropertyListed, 0, 0,
                                               nullptr));
-    classInfo->AddProperty(NewEndOfLevelScript("Return Rewards/Scripting", TATTERLY_MEMBER(C, m_ReturnRewardsScripting)));
+    classInfo->AddProperty(NewEndOfLevelScript("Return Rewards/Scripting", TATTERLY_MEMBER(CEndOfLevelOptions, m_ReturnRewardsScripting)));
 }
 
 } // namespace

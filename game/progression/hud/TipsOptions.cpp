@@ -10,8 +10,6 @@
 
 namespace {
 
-using C = CTipsOptions;
-
 CFloatProperty* NewTipsFloat(const char* displayName, int32_t memberOffset, int32_t valueSize, float defaultValue)
 {
     return new CFloatProperty(displayName, nullptr, memberOffset, valueSize, kPropertyListed, defaultValue, nullptr,
@@ -20,15 +18,15 @@ CFloatProperty* NewTipsFloat(const char* displayName, int32_t memberOffset, int3
 
 void RegisterTipsOptions(CClassInfo* classInfo)
 {
-    classInfo->AddProperty(new CListProperty("Frame Overlay", TATTERLY_MEMBER(C, m_FrameOverlay),
+    classInfo->AddProperty(new CListProperty("Frame Overlay", TATTERLY_MEMBER(CTipsOptions, m_FrameOverlay),
                                              &GetFrameOverlayOptionsList(), kPropertyListed, "Tips Overlay", nullptr));
-    classInfo->AddProperty(NewTipsFloat("Seconds To Show Tips", TATTERLY_MEMBER(C, m_SecondsToShowTips), 10.0f));
-    classInfo->AddProperty(NewTipsFloat("Front Of Line Offset", TATTERLY_MEMBER(C, m_FrontOfLineOffset), 200.0f));
-    classInfo->AddProperty(new CListProperty("Tips Menu Overlay", TATTERLY_MEMBER(C, m_TipsMenuOverlay),
+    classInfo->AddProperty(NewTipsFloat("Seconds To Show Tips", TATTERLY_MEMBER(CTipsOptions, m_SecondsToShowTips), 10.0f));
+    classInfo->AddProperty(NewTipsFloat("Front Of Line Offset", TATTERLY_MEMBER(CTipsOptions, m_FrontOfLineOffset), 200.0f));
+    classInfo->AddProperty(new CListProperty("Tips Menu Overlay", TATTERLY_MEMBER(CTipsOptions, m_TipsMenuOverlay),
                                              &GetFrameOverlayOptionsList(), kPropertyListed, "Tips Menu Overlay",
                                              nullptr));
     classInfo->AddProperty(new CPropertyArrayProperty(
-        "Tips List", TATTERLY_MEMBER(C, m_TipsList), "m_TipsList", true,
+        "Tips List", TATTERLY_MEMBER(CTipsOptions, m_TipsList), "m_TipsList", true,
         new CJStringProperty("Tip", 0, static_cast<int32_t>(sizeof(CJString)), kPropertyListed, "default", nullptr, 1),
         kPropertyListed));
 }

@@ -14,18 +14,16 @@
 
 namespace {
 
-using C = CFrameOverlayStarOverlay;
-
 void RegisterStarOverlay(CClassInfo* classInfo)
 {
     classInfo->AddProperty(
-        new CUintProperty("Level Index", TATTERLY_MEMBER(C, m_LevelIndex), kPropertyListed, 0, nullptr, 0, 0));
+        new CUintProperty("Level Index", TATTERLY_MEMBER(CFrameOverlayStarOverlay, m_LevelIndex), kPropertyListed, 0, nullptr, 0, 0));
     // The name as files have always spelt it.
-    classInfo->AddProperty(new CPointProperty("Positon", TATTERLY_MEMBER(C, m_Position), kPropertyListed, 0, 0, nullptr));
+    classInfo->AddProperty(new CPointProperty("Positon", TATTERLY_MEMBER(CFrameOverlayStarOverlay, m_Position), kPropertyListed, 0, 0, nullptr));
     classInfo->AddProperty(
-        new CPointProperty("Expert Offset", TATTERLY_MEMBER(C, m_ExpertOffset), kPropertyListed, 30, 0, nullptr));
+        new CPointProperty("Expert Offset", TATTERLY_MEMBER(CFrameOverlayStarOverlay, m_ExpertOffset), kPropertyListed, 30, 0, nullptr));
     classInfo->AddProperty(
-        new CPointProperty("Master Offset", TATTERLY_MEMBER(C, m_MasterOffset), kPropertyListed, 60, 0, nullptr));
+        new CPointProperty("Master Offset", TATTERLY_MEMBER(CFrameOverlayStarOverlay, m_MasterOffset), kPropertyListed, 60, 0, nullptr));
 }
 
 // The star picture, looked up by name once; null for content without it.

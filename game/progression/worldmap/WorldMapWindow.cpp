@@ -18,6 +18,8 @@
 #include "game/progression/profiles/PlayerStatsForLevel.h"
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/rules/Rules.h"
+#include "game/progression/story/StoryOptions.h"
+#include "game/progression/story/StoryWindow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -235,7 +237,9 @@ void CWorldMapWindow::OnQuit()
 
 void CWorldMapWindow::OnStory()
 {
-    // The story window is still to come: the button stays and does nothing yet.
+    // The chapters unlocked so far, to reread; closing the browser comes back to the map.
+    if (CGame* const game = GetGame())
+        game->AddWindow(new CStoryWindow(nullptr, GetStoryOptions().m_IntroStoryChapter, true, nullptr, nullptr), true);
 }
 
 bool CWorldMapWindow::Update(float dt)
