@@ -39,13 +39,6 @@ constexpr int32_t kRightAltKey = 312;
 const char* const kPopupTreeOn = "\xE2\x96\xBC";
 const char* const kPopupTreeOff = "\xE2\x97\x84";
 
-CBrowserItemFactory FactoryOf(CVirtualArray* list)
-{
-    auto* const fileList = dynamic_cast<CFileBackedList*>(list);
-    const CFileListListItem* const entry = fileList ? GetFileListList().FindEntryByObject(fileList) : nullptr;
-    return entry ? entry->m_BrowserItemFactory : nullptr;
-}
-
 } // namespace
 
 CImageBrowserFrameWindow::CImageBrowserFrameWindow(CJWindow* parent, const CJString& title, int32_t mode,
@@ -104,7 +97,7 @@ CImageBrowserFrameWindow::CImageBrowserFrameWindow(CJWindow* parent, const CJStr
     if (!list && registry.GetCount() > 0)
         list = registry.GetItem(0).m_List;
     if (list)
-        SetTree(list->GetDirectoryTree(), FactoryOf(list));
+        SetTree(list->GetDirectoryTree(), GetBrowserItemFactoryOf(list));
     BringChildToFront(m_Browser);
 }
 
@@ -118,6 +111,13 @@ int32_t CImageBrowserFrameWindow::ReadSetting(const char* key, int32_t fallback)
 void CImageBrowserFrameWindow::WriteSetting(const char* key, int32_t value)
 {
     WriteIniInt(GetJWindowDefaults().m_EditorSettingsFile.GetText(), GetText().GetText(), key, value);
+}
+
+CBrowserItemFactory GetBrowserItemFactoryOf(CVirtualArray* list)
+{
+    auto* const fileList = dynamic_cast<CFileBackedList*>(list);
+    const CFileListListItem* const entry = fileList ? GetFileListList().FindEntryByObject(fileList) : nullptr;
+    return entry ? entry->m_BrowserItemFactory : nullptr;
 }
 
 void CImageBrowserFrameWindow::SetTree(CVirtualTree* tree, CBrowserItemFactory factory)

@@ -21,6 +21,9 @@ class CVirtualTree;
 // The image browser's window: the folders of a resource library on the left, a split bar, and the thumbnails of the
 // chosen folder. With an action text a name field and an action button ("Select") sit under the thumbnails; the
 // action runs the command and closes the window. Mode ModeListPopUp adds a pop-up of every registered library.
+// The thumbnail maker of the library `list` is, or null when it is no registered library or has none.
+CBrowserItemFactory GetBrowserItemFactoryOf(CVirtualArray* list);
+
 class CImageBrowserFrameWindow : public CJFrameWindow {
 public:
     enum EMode : int32_t { ModePlain = 0, ModeListPopUp = 1 };

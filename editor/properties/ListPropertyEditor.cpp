@@ -51,9 +51,7 @@ CImageBrowserFrameWindow* CListPropertyEditor::GetBrowser() const
 bool CListPropertyEditor::CanBrowse() const
 {
     CVirtualArray* const list = GetList();
-    auto* const fileList = dynamic_cast<CFileBackedList*>(list);
-    const CFileListListItem* const entry = fileList ? GetFileListList().FindEntryByObject(fileList) : nullptr;
-    return entry && entry->m_BrowserItemFactory && list->GetDirectoryTree() && m_List.GetListOption() == 0;
+    return GetBrowserItemFactoryOf(list) && list->GetDirectoryTree() && m_List.GetListOption() == 0;
 }
 
 CVirtualArray* CListPropertyEditor::GetList() const
