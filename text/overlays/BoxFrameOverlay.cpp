@@ -58,7 +58,7 @@ void CBoxFrameOverlay::Draw(CFrameOverlayDrawParams& params)
     if (!params.m_pTarget)
         return;
     CFrameInterface& target = *params.m_pTarget;
-    CRect rect{m_Position.m_X, m_Position.m_Y, m_Position.m_X + m_Size.m_X, m_Position.m_Y + m_Size.m_Y};
+    CRect rect = CRect::FromCorner(m_Position.m_X, m_Position.m_Y, m_Size.m_X, m_Size.m_Y);
     // One outline per pixel of width, each inside the last, until nothing is left inside.
     for (int32_t i = 0; i < m_OutlineWidth; ++i) {
         if (rect.GetWidth() <= 0 || rect.GetHeight() <= 0)

@@ -51,8 +51,8 @@ void CFrameOverlayFrameOverlay::Draw(CFrameOverlayDrawParams& params)
     const CFrame* const image = FindOverlayImage(m_Image);
     if (!image || !params.m_pTarget)
         return;
-    const CFrameInterface::CFloatPoint center{static_cast<float>(m_Position.m_X + image->GetWidth() / 2),
-                                              static_cast<float>(m_Position.m_Y + image->GetHeight() / 2)};
+    const CFrameInterface::CFloatPoint center{static_cast<float>(m_Position.m_X) + static_cast<float>(image->GetWidth() / 2),
+                                              static_cast<float>(m_Position.m_Y) + static_cast<float>(image->GetHeight() / 2)};
     const CFrameOverlayTransformScope transform(params, center, CFrameOverlayTransformScope::EOpacity::kThroughFade,
                                                 !IsLevelEditorOpenForOverlays());
     params.m_pTarget->BlitAt(*image, m_Position.m_X, m_Position.m_Y, GetBlitTrans());

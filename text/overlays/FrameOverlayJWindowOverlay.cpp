@@ -60,8 +60,8 @@ void CFrameOverlayJWindowOverlay::Draw(CFrameOverlayDrawParams& params)
 {
     if (!params.m_pTarget)
         return;
-    const CFrameInterface::CFloatPoint center{static_cast<float>(m_Position.m_X + m_Size.m_X / 2),
-                                              static_cast<float>(m_Position.m_Y + m_Size.m_Y / 2)};
+    const CFrameInterface::CFloatPoint center{static_cast<float>(m_Position.m_X) + static_cast<float>(m_Size.m_X / 2),
+                                              static_cast<float>(m_Position.m_Y) + static_cast<float>(m_Size.m_Y / 2)};
     const CFrameOverlayTransformScope transform(params, center, CFrameOverlayTransformScope::EOpacity::kThroughFade,
                                                 !IsLevelEditorOpenForOverlays());
     GetFrameOverlayControlsService().Get().DrawWindowPicture(*this, params);

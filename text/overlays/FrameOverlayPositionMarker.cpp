@@ -1,5 +1,6 @@
 #include "text/overlays/FrameOverlayPositionMarker.h"
 
+#include "core/math/MathTables.h"
 #include "object/classes/ClassInfo.h"
 #include "object/properties/JStringProperty.h"
 #include "object/properties/PointProperty.h"
@@ -60,7 +61,7 @@ void CFrameOverlayPositionMarker::Offset(int32_t dx, int32_t dy)
 
 CRect CFrameOverlayPositionMarker::GetRect() const
 {
-    return CRect{m_Position.m_X, m_Position.m_Y, m_Position.m_X + m_Size.m_X, m_Position.m_Y + m_Size.m_Y};
+    return CRect::FromCorner(m_Position.m_X, m_Position.m_Y, m_Size.m_X, m_Size.m_Y);
 }
 
 bool CFrameOverlayPositionMarker::Contains(const CRect::CPoint& point) const
@@ -85,7 +86,9 @@ void CFrameOverlayPositionMarker::Draw(CFrameOverlayDrawParams& params)
     if (m_Title.GetSource().Compare(m_ID) != 0)
         label.AppendWithSeparator(": ", m_Title.GetSource().Left(kLabelTitleLength));
     if (m_Size.m_X < kNarrowMarker)
-        font->DrawText(target, m_Position.m_X + m_Size.m_X / 2, m_Position.m_Y + (m_Size.m_Y - font->GetSize()) / 2,
+        font->DrawText(target, SaturateToInt32(static_cast<int64_t>(m_Position.m_X) + m_Size.m_X / 2),
+                       SaturateToInt32(static_cast<int64_t>(m_Position.m_Y) +
+                                       (static_cast<int64_t>(m_Size.m_Y) - font->GetSize()) / 2),
                        label, JustifyCenter);
     else
         font->DrawWrappedText(&target, m_Position.m_X, m_Position.m_Y, label, m_Size.m_X, 2, JustifyLeft);

@@ -1,5 +1,6 @@
 #include "text/overlays/NestedFooFrameOverlay.h"
 
+#include "core/math/MathTables.h"
 #include "object/classes/ClassInfo.h"
 #include "object/properties/ListProperty.h"
 #include "object/properties/PointProperty.h"
@@ -58,7 +59,8 @@ void CNestedFooFrameOverlay::Draw(CFrameOverlayDrawParams& params)
     // The nested layout sets itself as the record's layout; the rest of the outer list keeps its own font, target
     // and transform.
     const CFrameOverlayDrawParams outer = params;
-    COffsetProxyFrame moved(params.m_pTarget, -m_Position.m_X, -m_Position.m_Y);
+    COffsetProxyFrame moved(params.m_pTarget, SaturateToInt32(-static_cast<int64_t>(m_Position.m_X)),
+                            SaturateToInt32(-static_cast<int64_t>(m_Position.m_Y)));
     params.m_pTarget = &moved;
     layout->Draw(params);
     params.m_pTarget = outer.m_pTarget;

@@ -30,6 +30,10 @@ struct CRect {
     bool Intersect(const CRect& a, const CRect& b);
     // (0, 0, width, height). Answered by value, so no call overwrites another's answer.
     static CRect FromSize(const CSize& size);
+    // The rectangle of `width` by `height` at (left, top), each edge held within +/- kLargestCoordinate so that no
+    // edge or width overflows, however far out the corner and size read from a file are.
+    static CRect FromCorner(int32_t left, int32_t top, int32_t width, int32_t height);
+    static constexpr int32_t kLargestCoordinate = 1 << 30;
 };
 
 struct CFRect {
