@@ -792,7 +792,7 @@ void CJWindow::SetHeight(int32_t h)
 
 void CJWindow::SetRectXYWH(int32_t x, int32_t y, int32_t w, int32_t h)
 {
-    SetRect(CRect{x, y, x + w, y + h});
+    SetRect(CRect::FromCorner(x, y, w, h));
 }
 
 void CJWindow::SetEnabled(bool enabled)
