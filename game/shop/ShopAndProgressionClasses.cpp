@@ -71,10 +71,18 @@
 #include "game/shop/microgames/MoveToSpritePlugIn.h"
 #include "game/shop/microgames/TorsoMicroGame.h"
 #include "game/shop/periods/Period.h"
+#include "game/shop/returns/ReturnsGame.h"
+#include "game/shop/returns/ReturnsGamePlugIns.h"
+#include "game/shop/returns/ReturnsUpgrade.h"
 #include "game/shop/stations/Station.h"
 #include "game/shop/stations/StationOptions.h"
 #include "game/shop/stations/StationType.h"
 #include "game/shop/stations/StationUpgrade.h"
+#include "game/shop/tiles/BoardPowerUpTiles.h"
+#include "game/shop/tiles/CoinPowerUpTile.h"
+#include "game/shop/tiles/GridGameBoard.h"
+#include "game/shop/tiles/GridGameOptions.h"
+#include "game/shop/tiles/PowerUpTile.h"
 #include "game/shop/tiles/Tile.h"
 #include "game/shop/tiles/TileStyleSheet.h"
 #include "game/shop/workers/PlayerCharacter.h"
@@ -120,6 +128,13 @@ void RegisterShopAndProgressionClasses()
     RegisterClass(&CHoverButtonSpritePlugIn::SGetClassInfo);
     // shop/periods/
     RegisterClass(&CPeriod::SGetClassInfo);
+    // shop/returns/
+    RegisterClass(&CReturnsGame::SGetClassInfo);
+    RegisterClass(&CReturnsUpgrade::SGetClassInfo);
+    RegisterClass(&CControlReturnGameBinFillingSpritePlugIn::SGetClassInfo);
+    RegisterClass(&CSpawnReturnGameItemSpritePlugIn::SGetClassInfo);
+    RegisterClass(&CPowerUpStyleForNextCustomerCheckedOutSpritePlugIn::SGetClassInfo);
+    RegisterClass(&CControlCoinTimeOutSpritePlugIn::SGetClassInfo);
     // shop/stations/
     RegisterClass(&CStation::SGetClassInfo);
     RegisterClass(&CStationOptions::SGetClassInfo);
@@ -128,6 +143,14 @@ void RegisterShopAndProgressionClasses()
     // shop/tiles/
     RegisterClass(&CTile::SGetClassInfo);
     RegisterClass(&CTileStyleSheet::SGetClassInfo);
+    RegisterClass(&CPowerUpTile::SGetClassInfo);
+    RegisterClass(&CRemoveColorPowerUpTile::SGetClassInfo);
+    RegisterClass(&CRemoveAreaPowerUpTile::SGetClassInfo);
+    RegisterClass(&CShufflePowerUpTile::SGetClassInfo);
+    RegisterClass(&CSortPowerUpTile::SGetClassInfo);
+    RegisterClass(&CCoinPowerUpTile::SGetClassInfo);
+    RegisterClass(&CGridGameOptions::SGetClassInfo);
+    RegisterClass(&CGridGameBoard::SGetClassInfo);
     // shop/workers/
     RegisterClass(&CPlayerCharacter::SGetClassInfo);
     RegisterClass(&CPlayerCharacterUpgrade::SGetClassInfo);

@@ -4,6 +4,7 @@
 #include "game/shop/customers/Customer.h"
 #include "game/shop/customers/CustomerArrival.h"
 #include "game/shop/level/LevelOptions.h"
+#include "game/shop/returns/ReturnsGame.h"
 #include "game/shop/services/StationsService.h"
 #include "game/shop/stations/Station.h"
 #include "game/shop/workers/PlayerCharacter.h"
@@ -26,14 +27,23 @@ public:
         return CStation::FindByType(stationType) != nullptr;
     }
 
-    // The returns station and its rewards are not part of this shop: none is ever achieved.
-    bool IsFirstReturnRewardAchieved() const override { return false; }
-    bool IsSecondReturnRewardAchieved() const override { return false; }
-    // With no returns game to finish first, the end of the level counts down at once, so a level whose floor
-    // names a returns station still ends.
+    bool IsFirstReturnRewardAchieved() const override
+    {
+        const CReturnsGame* const returns = FindReturnsGame();
+        return returns && returns->HasFirstReward();
+    }
+    bool IsSecondReturnRewardAchieved() const override
+    {
+        const CReturnsGame* const returns = FindReturnsGame();
+        return returns && returns->HasSecondReward();
+    }
+    // The returns station's reward check, which starts the end-of-level countdown when it is done. A floor whose
+    // station has left it still ends at once.
     void BeginReturnRewards() override
     {
-        if (CLevelOptions* const level = CLevelOptions::GetCurrent())
+        if (CReturnsGame* const returns = FindReturnsGame())
+            returns->StartRewardCheckCountdown();
+        else if (CLevelOptions* const level = CLevelOptions::GetCurrent())
             level->StartEndOfLevelCountdown();
     }
 

@@ -230,7 +230,7 @@ TEST_F(LevelEditorInTheGame, SortsTheLevelsAndWritesTheirFiguresForSpreadsheets)
                     "MaxRevenue\r\n"
                     "1,Costume Shop,Shop Floor,Opening Day,\"Hats, wigs and \"\"capes\"\"\",3.0-3.5,12,2.5,960,500,"
                     "99990,99999,1104,\r\n"
-                    "2,Costume Shop,Shop Floor,Busy Saturday,";
+                    "2,Costume Shop Laundry,Shop Floor,Busy Saturday,";
                 const int32_t rows = static_cast<int32_t>(std::count(csv.begin(), csv.end(), '\n'));
                 if (csv.rfind(expected, 0) != 0 || rows != GetLevelSet().GetCount() + 1)
                     Finish("LevelData.csv holds:\n" + csv);
@@ -246,8 +246,8 @@ TEST_F(LevelEditorInTheGame, SortsTheLevelsAndWritesTheirFiguresForSpreadsheets)
                     Finish("Move Up left the levels as " + LevelName(0) + ", " + LevelName(1) + "\n");
                 if (GetCurrentLevelIndex() != 1)
                     Finish("the current level did not follow its level\n");
-                if (ReadWorkingFile(CLevelSorterWindow::kCsvFile).find("1,Costume Shop,Shop Floor,Busy Saturday") ==
-                    std::string::npos)
+                if (ReadWorkingFile(CLevelSorterWindow::kCsvFile)
+                        .find("1,Costume Shop Laundry,Shop Floor,Busy Saturday") == std::string::npos)
                     Finish("the move did not rewrite LevelData.csv\n");
                 s_LevelsBefore = GetLevelSet().GetCount();
                 OpenSorter().SelectRow(0);

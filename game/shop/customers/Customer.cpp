@@ -568,6 +568,24 @@ int32_t CountWaitingCustomers()
     return count;
 }
 
+bool NoMoreCustomersToServe()
+{
+    const CLevelOptions* const level = CLevelOptions::GetCurrent();
+    if (!level || level->m_CustomersSpawned < 0 || static_cast<uint32_t>(level->m_CustomersSpawned) < level->m_Customers)
+        return false;
+    // Looked up on each call: the answer is asked once per step, and the library may be opened again.
+    const int32_t registerType = FindStationTypeNamed("Cash Register");
+    const int32_t lineType = FindStationTypeNamed("Cash Register Line");
+    const CCustomer* const busy = VisitCustomers([&](CCustomer& customer) {
+        const CStation* const station = customer.GetStation();
+        if (!station || station->m_StationType == registerType || station->m_StationType == lineType)
+            return false;
+        return !(customer.m_CustomerState == CCustomer::kWantToGoToStation &&
+                 customer.m_WantsToGoToStation == registerType);
+    });
+    return busy == nullptr;
+}
+
 CCustomer* FindCustomerWantingStationType(int32_t stationType)
 {
     return VisitCustomers([&](CCustomer& customer) {

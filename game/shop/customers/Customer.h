@@ -141,6 +141,9 @@ CCustomer* GetDraggedCustomer();
 CCustomer* TakeDraggedCustomer();
 // The customers of layer "Customers" that wait: with no station or in state 0, or seated at a "Waiting" station.
 int32_t CountWaitingCustomers();
+// Every customer of the level has been sent and none is left to serve but at the cash register or its line, or on
+// the way there (customers without a station do not count).
+bool NoMoreCustomersToServe();
 // The first customer of layer "Customers" in state 1 that wants the station type; null when none does.
 CCustomer* FindCustomerWantingStationType(int32_t stationType);
 // Drops the dragged customer on the station nearest to the point; a refused drop leaves it where it was.

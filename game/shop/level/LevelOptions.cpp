@@ -312,6 +312,7 @@ void CLevelOptions::ResetRunningValues()
     m_RevenueToCountUp = 0.0f;
     m_ActiveMicroGame.reset();
     m_CustomerDeck.clear();
+    m_PowerUpDeck.Clear();
 }
 
 float CLevelOptions::GetRandomInitialHearts() const

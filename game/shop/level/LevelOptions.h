@@ -4,6 +4,7 @@
 #include "object/classes/NormalClassInfo.h"
 #include "object/classes/Object.h"
 #include "object/properties/PropertyArrayProperty.h"
+#include "game/shop/tiles/PowerUpDeck.h"
 
 #include <cstdint>
 #include <memory>
@@ -121,6 +122,8 @@ public:
     int32_t TakeNextCustomerStyle();
     // The first deck position whose style no customer of layer "Customers" has; -1 when all are on the floor.
     int32_t FindStyleNotOnFloor() const;
+    // The returns bin's power-ups still to be dealt in this level.
+    CPowerUpDeck& GetPowerUpDeck() { return m_PowerUpDeck; }
 
     CJString m_DisplayName;
     int32_t m_Period = 0;
@@ -195,5 +198,6 @@ private:
     // Not a property until the micro-game base class exists; the level owns it.
     std::unique_ptr<CObject> m_ActiveMicroGame;
     std::vector<int32_t> m_CustomerDeck;
+    CPowerUpDeck m_PowerUpDeck;
 };
 

@@ -23,6 +23,8 @@
 #include "game/shop/microgames/ChoiceGameProperties.h"
 #include "game/shop/microgames/HoverButtonSpritePlugIn.h"
 #include "game/shop/microgames/Shuffle.h"
+#include "game/shop/returns/ReturnsGame.h"
+#include "game/shop/tiles/GridGameBoard.h"
 
 #include <algorithm>
 #include <string>
@@ -109,6 +111,11 @@ void CTorsoMicroGame::OnStart()
     m_OKButton = FindAI<CButtonSpriteAI>("OK");
     if (m_OKButton)
         m_OKButton->SetEnabled(false);
+    // The racks are filled from the returns: with the bin full there is nothing to hang on them yet.
+    if (CReturnsGame* const returns = FindReturnsGame(); returns && IsReturnsBinFull()) {
+        m_BinWasFull = true;
+        returns->SetWaitingForBin(true);
+    }
     BuildOptions();
     BroadcastOnCurrentPlayfield("Torso Game Started");
 }
@@ -157,24 +164,29 @@ void CTorsoMicroGame::BuildOptions()
         auto* const display = sprite ? dynamic_cast<CCustomer*>(sprite->GetAI()) : nullptr;
         if (!display)
             continue;
-        auto* const hover = new CHoverButtonSpritePlugIn;
-        hover->SetCommands(nullptr, new CSelectOptionCommand(*this, static_cast<int32_t>(k)));
-        hover->SetHoverAudio(m_RackOpenAudio);
+        CHoverButtonSpritePlugIn* hover = nullptr;
+        if (!m_BinWasFull) {
+            hover = new CHoverButtonSpritePlugIn;
+            hover->SetCommands(nullptr, new CSelectOptionCommand(*this, static_cast<int32_t>(k)));
+            hover->SetHoverAudio(m_RackOpenAudio);
+        }
         const int32_t piece = PieceOf(characters[k], stationType);
         if (display->m_OutfitWearing && piece >= 0)
             display->m_OutfitWearing->SetSingleItem(piece);
         display->m_CharacterWanted = characters[k];
-        CRect bounds;
-        sprite->GetBounds(bounds);
-        bounds.Inflate(m_ClickSlopAllowed, m_ClickSlopAllowed);
-        hover->SetHitRect(bounds);
-        sprite->AddPlugIn(hover);
+        if (hover) {
+            CRect bounds;
+            sprite->GetBounds(bounds);
+            bounds.Inflate(m_ClickSlopAllowed, m_ClickSlopAllowed);
+            hover->SetHitRect(bounds);
+            sprite->AddPlugIn(hover);
+        }
         sprite->SetVisible(false);
         m_Options.push_back({display, hover, characters[k], characters[k] != wanted && isAcceptable(characters[k])});
         const bool crossed = std::find(m_CrossedOff.begin(), m_CrossedOff.end(), static_cast<int32_t>(k)) !=
                              m_CrossedOff.end();
         if (CSprite* const mark = FindSprite(("Not" + std::to_string(number)).c_str()))
-            mark->SetVisible(crossed);
+            mark->SetVisible(crossed && !m_BinWasFull);
     }
 }
 
@@ -188,7 +200,7 @@ bool CTorsoMicroGame::OptionPleases(uint32_t index) const
 
 void CTorsoMicroGame::SelectOption(int32_t index)
 {
-    if (m_Finished || index < 0 || static_cast<size_t>(index) >= m_Options.size())
+    if (m_BinWasFull || m_Finished || index < 0 || static_cast<size_t>(index) >= m_Options.size())
         return;
     const COption& option = m_Options[static_cast<size_t>(index)];
     const int32_t stationType = GetStationType();
@@ -213,7 +225,7 @@ void CTorsoMicroGame::SelectOption(int32_t index)
 void CTorsoMicroGame::UpdateDisplay()
 {
     int32_t hovered = -1;
-    for (size_t k = 0; k < m_Options.size() && hovered < 0; ++k)
+    for (size_t k = 0; !m_BinWasFull && k < m_Options.size() && hovered < 0; ++k)
         if (m_Options[k].m_Hover && m_Options[k].m_Hover->m_IsHovering)
             hovered = static_cast<int32_t>(k);
     const bool picked = m_OptionIndexPicked != kNoOption;
@@ -236,6 +248,13 @@ void CTorsoMicroGame::SetRackDisplay(int32_t hovered)
     for (size_t k = 0; k < m_Options.size(); ++k)
         if (CSprite* const sprite = m_Options[k].m_Display->GetOwner())
             sprite->SetVisible(static_cast<int32_t>(k) == hovered);
+    if (m_BinWasFull) {
+        if (m_TopRack)
+            m_TopRack->SetSequence(m_TopRackEmptySequence);
+        if (m_BottomRack)
+            m_BottomRack->SetSequence(m_BottomRackEmptySequence);
+        return;
+    }
     if (m_TopRack)
         m_TopRack->SetSequence(hovered == 0 ? m_TopRackOpen1Sequence
                                             : (hovered == 1 ? m_TopRackOpen2Sequence : m_TopRackClosedSequence));
@@ -246,6 +265,24 @@ void CTorsoMicroGame::SetRackDisplay(int32_t hovered)
 
 void CTorsoMicroGame::Update(float)
 {
+    if (m_BinWasFull) {
+        CReturnsGame* const returns = FindReturnsGame();
+        if (returns && returns->GetBoard())
+            returns->GetBoard()->MaybeShowBinFullTutorial(true);
+        if (IsClosed() || m_Finished) {
+            // A game closed while it waited keeps nobody waiting.
+            if (returns)
+                returns->SetWaitingForBin(false);
+        } else if (!IsReturnsBinFull()) {
+            if (returns)
+                returns->SetWaitingForBin(false);
+            PlayGameAudio(m_RacksFilledAudio);
+            // A fresh game for the same station finds the racks filled.
+            m_BinWasFull = false;
+            RequestRestart();
+            return;
+        }
+    }
     if (!IsClosed() && !m_Finished)
         UpdateDisplay();
 }

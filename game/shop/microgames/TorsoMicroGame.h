@@ -35,6 +35,7 @@ public:
     void SelectOption(int32_t index);
     const std::vector<COption>& GetOptions() const { return m_Options; }
     const std::vector<int32_t>& GetCrossedOff() const { return m_CrossedOff; }
+    bool IsWaitingForReturns() const { return m_BinWasFull; }
 
     int32_t m_NumberOfOptions = 0;
     float m_HeartsToAddWhenHappy = 1.0f;
@@ -74,4 +75,7 @@ private:
     CSprite* m_BottomRack = nullptr;
     CButtonSpriteAI* m_OKButton = nullptr;
     bool m_TutorialShown = false;
+    // The returns bin was full when the game started: the racks stay empty until it is no longer full, and the
+    // game then starts afresh.
+    bool m_BinWasFull = false;
 };

@@ -18,6 +18,7 @@
 #include "game/shop/customers/Customer.h"
 #include "game/shop/floor/FloorDrawing.h"
 #include "game/shop/services/LevelSetService.h"
+#include "game/shop/returns/ReturnsGame.h"
 #include "game/shop/stations/StationOptions.h"
 #include "game/shop/stations/StationType.h"
 #include "game/shop/stations/StationUpgrade.h"
@@ -214,6 +215,9 @@ uint32_t CStation::GetExtraAcceptableItems() const
 
 bool CStation::TrySkipMicroGame()
 {
+    const CStationType* const type = GetStationType();
+    if (type && type->m_BlockedByFullReturnBin && IsReturnsBinFull())
+        return false;
     const CStationUpgrade* const upgrade = GetStationUpgrade();
     if (!upgrade || !(upgrade->m_MicroGameSkip > 0.0f))
         return false;

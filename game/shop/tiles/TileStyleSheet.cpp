@@ -3,8 +3,8 @@
 #include "object/classes/ClassInfo.h"
 #include "object/properties/ListProperty.h"
 #include "graphics/frames/sequences/Sequence.h"
-#include "graphics/frames/sequences/SequenceList.h"
 #include "game/framework/ContentChoice.h"
+#include "game/framework/sprites/SequenceById.h"
 
 namespace {
 
@@ -33,8 +33,15 @@ void CTileStyleSheet::UpdateTile(CTile&, float)
 
 CFrame* CTileStyleSheet::GetFrame(const CTile&)
 {
-    CSequence* const appearance = m_Appearance != 0 ? GetSequenceList().GetAt(m_Appearance) : nullptr;
-    return appearance ? appearance->GetFrameAtTime(1.0f) : nullptr;
+    return FrameOfSequenceNow(m_Appearance);
+}
+
+CFrame* CTileStyleSheet::FrameOfSequenceNow(int32_t sequence)
+{
+    // An index the sequence list does not hold (a binary read of an unknown name stores -1) draws nothing: the
+    // list would answer its first entry for it.
+    CSequence* const found = FindSequenceById(sequence);
+    return found ? found->GetFrameAtTime(1.0f) : nullptr;
 }
 
 CObjectArrayTemplate<CTileStyleSheet>* GetTileStyleSheetArray()

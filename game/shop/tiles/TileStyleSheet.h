@@ -23,6 +23,9 @@ public:
     // The frame "Appearance" shows at the current time; null when the style has none.
     virtual CFrame* GetFrame(const CTile& tile);
 
+    // The frame the sequence shows at the current time; null for none or an index the sequence list does not hold.
+    static CFrame* FrameOfSequenceNow(int32_t sequence);
+
     // Sequence list indices; 0 is none.
     int32_t m_Appearance = 0;
     int32_t m_WashingOverlaySequence = 0;

@@ -76,3 +76,13 @@ TEST_F(TileStyleSheetTest, ATileShowsTheFrameOfItsStylesAppearance)
     EXPECT_EQ(unset.GetFrame(tile), nullptr)
         << "a style without appearance shows nothing, not the first sequence";
 }
+
+TEST_F(TileStyleSheetTest, AnAppearanceTheSequenceListDoesNotHoldDrawsNothing)
+{
+    CTile tile;
+    for (const int32_t unresolved : {-1, -7, 1000}) {
+        CTileStyleSheet style;
+        style.m_Appearance = unresolved;
+        EXPECT_EQ(style.GetFrame(tile), nullptr) << unresolved;
+    }
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+// Plays of the running game told as steps: StartGame on the headless back ends, then one step per pass of the main
+// loop after a drawn frame, each queuing the player's mouse or looking at what the game did, until the last; and the
+// helpers the steps share.
+#include "shell/GameBase.h"
+#include "game/framework/Game.h"
+#include "game/framework/services/GameScreensService.h"
+#include "game/framework/services/LevelFlowService.h"
+#include "game/shop/level/LevelOptions.h"
+#include "game/shop/microgames/MicroGame.h"
+
+#include "GameInAFork.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+[[noreturn]] inline void FailGame(const std::string& what)
+{
+    std::fprintf(stderr, "%s\n", what.c_str());
+    std::fflush(stderr);
+    std::_Exit(3);
+}
+
+inline void Say(const char* what)
+{
+    std::fprintf(stderr, "%s\n", what);
+}
+
+inline void QueueGameMouse(platform::MessageKind kind, float x, float y, uint32_t buttons)
+{
+    platform::Message message;
+    message.kind = kind;
+    message.x = static_cast<int>(std::lround(x));
+    message.y = static_cast<int>(std::lround(y));
+    message.button = 0;
+    message.buttons = buttons;
+    platform::QueueHeadlessMessage(message);
+}
+
+inline void QueueGameClick(float x, float y)
+{
+    QueueGameMouse(platform::MessageKind::MouseMove, x, y, 0);
+    QueueGameMouse(platform::MessageKind::ButtonDown, x, y, platform::kButtonLeft);
+    QueueGameMouse(platform::MessageKind::ButtonUp, x, y, 0);
+}
+
+inline void QueueGameDrag(float fromX, float fromY, float toX, float toY)
+{
+    QueueGameMouse(platform::MessageKind::MouseMove, fromX, fromY, 0);
+    QueueGameMouse(platform::MessageKind::ButtonDown, fromX, fromY, platform::kButtonLeft);
+    QueueGameMouse(platform::MessageKind::MouseMove, (fromX + toX) / 2, (fromY + toY) / 2, platform::kButtonLeft);
+    QueueGameMouse(platform::MessageKind::MouseMove, toX, toY, platform::kButtonLeft);
+    QueueGameMouse(platform::MessageKind::ButtonUp, toX, toY, 0);
+}
+
+// A step runs once per pass of the main loop until it answers that it is done; the play ends after the last.
+using CStep = std::function<bool()>;
+
+inline void RunSteps(std::vector<CStep> steps)
+{
+    static std::vector<CStep> s_Steps;
+    static size_t s_Next = 0;
+    static int s_Passes = 0;
+    s_Steps = std::move(steps);
+    platform::QueueHeadlessProbe([] {
+        static CPlayingPump s_Pump([] {
+            // The pump also runs inside loading, in the middle of an update or a draw: a step runs only in the
+            // first pass after a drawn frame, between frames.
+            static uint32_t s_DrawsSeen = 0;
+            const CGameBase* const game = GetGameBase();
+            const uint32_t draws = game ? game->GetDrawCount() : 0;
+            if (draws == 0 || draws == s_DrawsSeen)
+                return;
+            s_DrawsSeen = draws;
+            if (++s_Passes > 1500) {
+                const CMicroGame* const running = GetActiveMicroGame();
+                FailGame("the play stalled at step " + std::to_string(s_Next) +
+                         (running ? (running->IsFinished() ? ", its game finished" : ", its game running")
+                                  : ", no game running"));
+            }
+            if (s_Next < s_Steps.size() && s_Steps[s_Next]())
+                ++s_Next;
+            if (s_Next == s_Steps.size()) {
+                Say("the play is over");
+                std::fflush(stderr);
+                std::_Exit(0);
+            }
+        });
+        GetSystemEventPumpService().Bind(s_Pump);
+    });
+}
+
+inline CStep Once(std::function<void()> action)
+{
+    return [action = std::move(action)] {
+        action();
+        return true;
+    };
+}
+
+// Waits some passes for queued input to be played.
+inline CStep Settle(int passes)
+{
+    auto left = std::make_shared<int>(passes);
+    return [left] { return --*left <= 0; };
+}
+
+// Begins the level of the level set at the index, as the world map's day button does after the menu has gone.
+inline CStep BeginLevelAt(int32_t index)
+{
+    return Once([index] {
+        GetGameScreensService().Get().Close(EGameWindow::MainMenu);
+        GetLevelFlowService().Get().SetCurrentLevelIndex(index);
+        GetGame()->ChooseStartingGameState(false);
+        GetGame()->BeginLevel();
+        if (!CLevelOptions::GetCurrent())
+            FailGame("the level " + std::to_string(index + 1) + " is not held");
+    });
+}

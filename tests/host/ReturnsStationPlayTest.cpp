@@ -1,0 +1,422 @@
+// The returns station played end to end: StartGame on the headless back ends, the second day begun on the shop floor
+// with the washing machine, a customer served at the cash register whose check-out drops a power-up into the bin, the
+// player's queued clicks washing a group away, missing a pair, firing the power-ups and taking a coin, the level's
+// scripts switching the bin's drops off, and the end of the day's reward check paying both rewards into the play
+// record; and a torso game that waits for a full bin until the player has washed some of it away.
+#include "core/lists/VirtualArray.h"
+#include "text/overlays/TextSubstitutionList.h"
+#include "game/framework/playfield/CurrentPlayfield.h"
+#include "game/framework/playfield/Playfield.h"
+#include "game/framework/plugins/flow/SpritePlugInDeleteSelf.h"
+#include "game/framework/sprites/Sprite.h"
+#include "game/shop/customers/Customer.h"
+#include "game/shop/customers/CustomerOptions.h"
+#include "game/shop/customers/CustomerStyleSheetArray.h"
+#include "game/shop/goods/Character.h"
+#include "game/shop/level/LevelOptions.h"
+#include "game/shop/level/LevelPlayStats.h"
+#include "game/shop/microgames/MicroGame.h"
+#include "game/shop/microgames/TorsoMicroGame.h"
+#include "game/shop/returns/ReturnsGame.h"
+#include "game/shop/returns/ReturnsGamePlugIns.h"
+#include "game/shop/stations/Station.h"
+#include "game/shop/stations/StationType.h"
+#include "game/shop/stations/StationUpgrade.h"
+#include "game/shop/tiles/GridGameBoard.h"
+#include "game/shop/tiles/GridGameOptions.h"
+#include "game/shop/tiles/PowerUpTile.h"
+#include "game/shop/tiles/Tile.h"
+#include "game/shop/tiles/TileStyleSheet.h"
+#include "game/shop/workers/PlayerCharacter.h"
+#include "game/progression/endoflevel/EndOfLevelWindow.h"
+#include "game/progression/profiles/PlayerStatsForLevel.h"
+#include "game/progression/profiles/Stats.h"
+#include "game/progression/state/GameState.h"
+
+#include "GameScenario.h"
+#include "PlaySteps.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// The day whose shop floor holds the washing machine.
+constexpr int32_t kLaundryDay = 1;
+
+CReturnsGame& Returns()
+{
+    CReturnsGame* const returns = FindReturnsGame();
+    if (!returns || !returns->GetBoard())
+        FailGame("the shop floor has no returns station with a bin");
+    return *returns;
+}
+
+CGridGameBoard& Bin()
+{
+    return *Returns().GetBoard();
+}
+
+CLevelPlayStats& Stats()
+{
+    return CLevelOptions::GetCurrent()->GetPlayStats();
+}
+
+int32_t TileStyleNamed(const char* name)
+{
+    const int32_t index = GetTileStyleSheetArray()->Find(name, -1);
+    if (index <= 0)
+        FailGame(std::string("the content lacks the tile style ") + name);
+    return index;
+}
+
+int32_t CountTiles()
+{
+    int32_t count = 0;
+    for (int32_t row = 0; row < Bin().GetHeight(); ++row)
+        for (int32_t column = 0; column < Bin().GetWidth(); ++column)
+            if (Bin().GetTile(column, row)->HasStyle())
+                ++count;
+    return count;
+}
+
+// Whether every tile has come to rest in its cell.
+bool Settled()
+{
+    for (int32_t row = 0; row < Bin().GetHeight(); ++row)
+        for (int32_t column = 0; column < Bin().GetWidth(); ++column) {
+            const CTile* const tile = Bin().GetTile(column, row);
+            if (tile->HasStyle() && (tile->m_Offset[0] != 0.0f || tile->m_Offset[1] != 0.0f))
+                return false;
+        }
+    return true;
+}
+
+struct CCell {
+    int32_t column = -1;
+    int32_t row = -1;
+};
+
+// The first cell in reading order whose normal tile's group has at least `least` and at most `most` tiles.
+CCell FindGroup(int32_t least, int32_t most)
+{
+    CGridGameBoard& bin = Bin();
+    for (int32_t row = 0; row < bin.GetHeight(); ++row)
+        for (int32_t column = 0; column < bin.GetWidth(); ++column) {
+            const CTile* const tile = bin.GetTile(column, row);
+            if (!tile->HasStyle() || FindPowerUpTile(tile->m_TileStyle))
+                continue;
+            bin.MarkGroup(column, row, tile->m_TileStyle);
+            const int32_t size = bin.CountMarked();
+            bin.ClearMarks();
+            if (size >= least && size <= most)
+                return {column, row};
+        }
+    return {};
+}
+
+CCell FindStyle(int32_t style)
+{
+    for (int32_t row = 0; row < Bin().GetHeight(); ++row)
+        for (int32_t column = 0; column < Bin().GetWidth(); ++column)
+            if (Bin().GetTile(column, row)->m_TileStyle == style)
+                return {column, row};
+    return {};
+}
+
+// A press and a release of the player's mouse on the middle of the cell.
+void QueueClickOnCell(const CCell& cell)
+{
+    const CFPoint at = Bin().GetCellCentreOnScreen(cell.column, cell.row);
+    QueueGameClick(at.m_X, at.m_Y);
+}
+
+// A sprite of the level's scripts running one plug-in, as a level's tutorial script would; it goes once the plug-in
+// has had its update, since a plug-in updated again does its work again.
+void RunScript(CSpritePlugIn* plugIn)
+{
+    auto* const sprite = new CSprite;
+    sprite->ResetToDefaults();
+    sprite->AddPlugIn(plugIn);
+    sprite->AddPlugIn(new CSpritePlugInDeleteSelf);
+    CLevelOptions::GetCurrent()->GetPlayfield()->AddSpriteToLayer(sprite, "UI");
+}
+
+int32_t StationTypeNamed(const char* name)
+{
+    const int32_t index = GetStationTypeArray()->Find(name, -1);
+    if (index <= 0)
+        FailGame(std::string("the content lacks the station type ") + name);
+    return index;
+}
+
+// A customer who has been everywhere else waits at the cash register to pay.
+CCustomer* SeatCustomerAtRegister()
+{
+    CStation* const cashRegister = CStation::FindByType(StationTypeNamed("Cash Register"));
+    if (!cashRegister)
+        FailGame("the laundry floor has no cash register");
+    auto* const sprite = new CSprite;
+    // The script every customer carries, which takes her off the floor once she has paid.
+    if (const CSpritePlugIn* const script = GetCustomerOptions()->m_CustomerScript)
+        sprite->AddPlugIn(static_cast<CSpritePlugIn*>(script->Clone()));
+    auto* const customer = new CCustomer;
+    customer->ResetToDefaults();
+    sprite->AddAI(customer);
+    sprite->SetScriptingName(CJString("Customer1"));
+    sprite->SetPosition(cashRegister->GetOwner()->GetPosition().m_X, cashRegister->GetOwner()->GetPosition().m_Y);
+    customer->m_CustomerStyleSheet = GetCustomerStyleSheetArray()->Find("Matilda", -1);
+    customer->m_Hearts = 4.0f;
+    customer->m_Revenue = 100.0f;
+    customer->m_WantsToGoToStation = cashRegister->m_StationType;
+    CLevelOptions::GetCurrent()->GetPlayfield()->AddSpriteToLayer(sprite, "Customers");
+    if (!cashRegister->AcceptCustomer(customer, 0.0f))
+        FailGame("the cash register refuses the customer");
+    return customer;
+}
+
+std::string PlayRecordValue(const char* key)
+{
+    CTextSubstitutionList record;
+    CGameState::Get().AddEndOfLevelSubstitutions(record);
+    return record.Apply(CJString(key)).GetText();
+}
+
+} // namespace
+
+// The bin of the second day from its first drop to its reward check, every step by the player's queued mouse or the
+// shop's own flow.
+TEST_F(StartGameWithContent, PlaysTheReturnsBinFromACheckOutToBothRewardsOfTheDay)
+{
+    EXPECT_EXIT(
+        Play([] {
+            static CCustomer* s_Customer = nullptr;
+            static int32_t s_TilesBefore = 0;
+            static float s_RevenueBefore = 0.0f;
+            static CCell s_Target;
+            RunSteps({
+                BeginLevelAt(kLaundryDay),
+                Once([] {
+                    // The shop sends no customers of its own: the play stands in for them.
+                    CLevelOptions::GetCurrent()->m_CustomerSpawningDisabled = true;
+                }),
+                Settle(2),
+                Once([] {
+                    if (Bin().GetWidth() != 7 || Bin().GetHeight() != 12 || CountTiles() != 35)
+                        FailGame("the day's bin does not start with 35 returns in its 7 x 12 cells");
+                    Say("the washing machine's bin starts with 35 returns");
+                    // The level's script chooses the power-up the next check-out brings.
+                    auto* const next = new CPowerUpStyleForNextCustomerCheckedOutSpritePlugIn;
+                    next->m_TileStyle = TileStyleNamed("PowerUp Large Bomb");
+                    RunScript(next);
+                    s_Customer = SeatCustomerAtRegister();
+                }),
+                Settle(2),
+                Once([] {
+                    if (Returns().GetNextPowerUpStyle() != TileStyleNamed("PowerUp Large Bomb"))
+                        FailGame("the script did not choose the next check-out's power-up");
+                    // A press on the customer at the register calls the shopkeeper to take her money.
+                    const CFPoint at = s_Customer->GetOwner()->GetPosition();
+                    QueueGameClick(at.m_X, at.m_Y);
+                }),
+                [] { return s_Customer->HasCheckedOut(); },
+                Once([] {
+                    if (Bin().CountPowerUps() != 1 || FindStyle(TileStyleNamed("PowerUp Large Bomb")).row < 0 ||
+                        Returns().GetNextPowerUpStyle() != -1)
+                        FailGame("the check-out dropped no large bomb into the bin");
+                    Say("the customer's check-out drops the chosen power-up into the bin");
+                }),
+                [] { return Settled(); },
+                Once([] {
+                    SaveScreenshot("returns-bin-after-check-out");
+                    s_Target = FindGroup(3, 1000);
+                    if (s_Target.row < 0)
+                        FailGame("the bin holds no group of three to wash");
+                    s_TilesBefore = CountTiles();
+                    QueueClickOnCell(s_Target);
+                }),
+                Settle(3),
+                Once([] {
+                    if (CountTiles() >= s_TilesBefore - 2 || Stats().m_ReturnClicks != 1 ||
+                        Stats().m_ReturnInvalidClicks != 0 || Bin().m_SecondsSinceTileRemoved > 1.0f)
+                        FailGame("a click on a group of three did not wash it away");
+                    Say("a click on a group of three or more washes it away");
+                }),
+                [] { return Settled(); },
+                Once([] {
+                    s_Target = FindGroup(1, 2);
+                    if (s_Target.row < 0)
+                        FailGame("the bin holds no single tile or pair");
+                    s_TilesBefore = CountTiles();
+                    QueueClickOnCell(s_Target);
+                }),
+                Settle(3),
+                Once([] {
+                    if (CountTiles() < s_TilesBefore || Stats().m_ReturnClicks != 2 || Stats().m_ReturnInvalidClicks != 1)
+                        FailGame("a click on fewer than three tiles removed them or was not counted invalid");
+                    Say("a click on fewer than three counts as an invalid click");
+                    // The level's script stops the drops, so that nothing comes after the bomb.
+                    auto* const stop = new CControlReturnGameBinFillingSpritePlugIn;
+                    stop->m_AllowBinToFill = false;
+                    RunScript(stop);
+                }),
+                Settle(2),
+                [] { return Settled(); },
+                Once([] {
+                    if (!Returns().IsBinFillingDisabled())
+                        FailGame("the script did not stop the bin's drops");
+                    QueueClickOnCell(FindStyle(TileStyleNamed("PowerUp Large Bomb")));
+                }),
+                Settle(3),
+                Once([] {
+                    if (CountTiles() != 0 || Bin().CountPowerUps() != 0)
+                        FailGame("the large bomb left " + std::to_string(CountTiles()) + " tiles in the bin");
+                    Say("the large bomb empties the bin");
+                    // The level's script drops a coin, which the player takes before it fades.
+                    auto* const coin = new CSpawnReturnGameItemSpritePlugIn;
+                    coin->m_TileStyle = TileStyleNamed("PowerUp Coin");
+                    RunScript(coin);
+                }),
+                Settle(2),
+                [] { return Settled() && CountTiles() == 1; },
+                Once([] {
+                    s_RevenueBefore = CGameState::Get().m_Revenue;
+                    SaveScreenshot("returns-bin-with-coin");
+                    QueueClickOnCell(FindStyle(TileStyleNamed("PowerUp Coin")));
+                }),
+                Settle(3),
+                Once([] {
+                    if (CountTiles() != 0 || CGameState::Get().m_Revenue != s_RevenueBefore + 5.0f ||
+                        Stats().m_ReturnCoinRevenue != 5)
+                        FailGame("the coin did not pay its five dollars");
+                    Say("the coin pays its value");
+                    // Every customer of the day has come and gone: the player's part ends and the check begins.
+                    CLevelOptions* const level = CLevelOptions::GetCurrent();
+                    level->m_CustomersSpawned = static_cast<int32_t>(level->m_Customers);
+                    s_RevenueBefore = CGameState::Get().m_Revenue;
+                }),
+                [] { return Returns().GetRewardState() != CReturnsGame::kNoReward; },
+                Once([] { Say("the day's end starts the bin's reward check"); }),
+                [] { return Returns().GetRewardState() >= CReturnsGame::kChecking && Returns().GetLinePosition() > 150.0f; },
+                Once([] { SaveScreenshot("returns-reward-check"); }),
+                [] { return Returns().GetRewardState() == CReturnsGame::kSecondRewardReached; },
+                Once([] {
+                    const CPlayerStatsForLevel* const record = CStats::Get().GetCurrentLevelStats();
+                    if (!Returns().HasFirstReward() || !Returns().HasSecondReward() || !record ||
+                        !record->IsFirstReturnRewardAchieved() || !record->IsSecondReturnRewardAchieved())
+                        FailGame("the empty bin did not earn both rewards");
+                    if (CGameState::Get().m_Revenue != s_RevenueBefore + 210.0f)
+                        FailGame("the rewards did not pay 60 and 150 dollars");
+                    Say("the empty bin earns both rewards");
+                }),
+                [] { return GetEndOfLevelWindow() != nullptr; },
+                Once([] {
+                    if (PlayRecordValue("Return Reward") != "2")
+                        FailGame("the play record's Return Reward is " + PlayRecordValue("Return Reward"));
+                    if (Returns().AreClicksAllowed())
+                        FailGame("the bin still takes clicks after its check");
+                    Say("the play record holds Return Reward 2");
+                }),
+            });
+        }),
+        testing::ExitedWithCode(0),
+        "starts with 35 returns\n(.|\n)*drops the chosen power-up into the bin\n(.|\n)*washes it away\n(.|\n)*counts "
+        "as an invalid click\n(.|\n)*the large bomb empties the bin\n(.|\n)*the coin pays its value\n(.|\n)*starts "
+        "the bin's reward check\n(.|\n)*earns both rewards\n(.|\n)*Return Reward 2\n(.|\n)*the play is over");
+}
+
+namespace {
+
+// Fills the bin to its top row with tiles of no group, as a busy day would, and lets the next drop find it full.
+void FillTheBin()
+{
+    CGridGameBoard& bin = Bin();
+    const int32_t styles[] = {TileStyleNamed("Returned Cape"), TileStyleNamed("Returned Gown"),
+                              TileStyleNamed("Returned Hat"), TileStyleNamed("Returned Boots")};
+    for (int32_t row = 0; row < bin.GetHeight(); ++row)
+        for (int32_t column = 0; column < bin.GetWidth(); ++column) {
+            CTile* const tile = bin.GetTile(column, row);
+            // A pattern in which no cell has a neighbour of its style, except the three cells of the bottom row's
+            // start, which make the one group the player can wash away.
+            tile->m_TileStyle = row == bin.GetHeight() - 1 && column < 3 ? styles[0]
+                                                                         : styles[1 + (column + row * 2) % 3];
+            tile->m_Offset[0] = tile->m_Offset[1] = 0.0f;
+            tile->m_Velocity[0] = tile->m_Velocity[1] = 0.0f;
+        }
+    bin.SpawnTile(-1);
+}
+
+} // namespace
+
+// The fitting room's racks are fed from the washing machine: with the bin full they stay empty and the torso game
+// waits; once the player has washed a group away the racks fill with a fresh game.
+TEST_F(StartGameWithContent, TheTorsoGameWaitsForAFullBinUntilThePlayerWashesSomeOfItAway)
+{
+    EXPECT_EXIT(Play([] {
+                    static CStation* s_FittingRoom = nullptr;
+                    static CMicroGame* s_Waiting = nullptr;
+                    RunSteps({
+                        BeginLevelAt(kLaundryDay),
+                        Once([] {
+                            CLevelOptions::GetCurrent()->m_CustomerSpawningDisabled = true;
+                            Returns().SetBinFillingDisabled(true);
+                        }),
+                        Settle(2),
+                        Once(FillTheBin),
+                        Settle(2),
+                        Once([] {
+                            if (!IsReturnsBinFull())
+                                FailGame("the filled bin is not full");
+                            s_FittingRoom = CStation::FindByType(StationTypeNamed("Fitting Room"));
+                            auto* const sprite = new CSprite;
+                            auto* const customer = new CCustomer;
+                            customer->ResetToDefaults();
+                            sprite->AddAI(customer);
+                            sprite->SetPosition(370.0f, 330.0f);
+                            customer->m_CustomerStyleSheet = GetCustomerStyleSheetArray()->Find("Matilda", -1);
+                            customer->SetCharacterWanted(GetCharacterArray()->Find("Pirate", -1));
+                            customer->m_Hearts = 4.0f;
+                            customer->m_WantsToGoToStation = s_FittingRoom->m_StationType;
+                            CLevelOptions::GetCurrent()->GetPlayfield()->AddSpriteToLayer(sprite, "Customers");
+                            if (!s_FittingRoom->AcceptCustomer(customer, 0.0f))
+                                FailGame("the fitting room refuses the customer");
+                            customer->StartService();
+                            auto* const game = static_cast<CMicroGame*>(
+                                s_FittingRoom->GetStationType()->m_MicroGame->Clone());
+                            CLevelOptions::GetCurrent()->SetActiveMicroGame(game);
+                            game->Start(*s_FittingRoom, *customer, 0, 0);
+                            s_Waiting = game;
+                        }),
+                        Settle(2),
+                        Once([] {
+                            auto* const torso = dynamic_cast<CTorsoMicroGame*>(GetActiveMicroGame());
+                            if (!torso || !torso->IsWaitingForReturns() || !Returns().IsWaitingForBin())
+                                FailGame("the torso game does not wait for the full bin");
+                            for (const CTorsoMicroGame::COption& option : torso->GetOptions())
+                                if (option.m_Hover)
+                                    FailGame("the empty racks offer a costume");
+                            SaveScreenshot("torso-game-waiting-for-the-bin");
+                            Say("the torso game's racks stay empty while the bin is full");
+                            // The player closes nothing: the bin is washed from the floor under the game, as an
+                            // assistant or a level script would.
+                            CCell group = FindGroup(3, 1000);
+                            if (group.row < 0)
+                                FailGame("the full bin has no group to wash");
+                            Bin().ClickCell(group.column, group.row);
+                        }),
+                        Settle(3),
+                        Once([] {
+                            auto* const torso = dynamic_cast<CTorsoMicroGame*>(GetActiveMicroGame());
+                            if (IsReturnsBinFull() || !torso || torso == s_Waiting || torso->IsWaitingForReturns() ||
+                                Returns().IsWaitingForBin() || torso->GetOptions().empty() ||
+                                !torso->GetOptions().front().m_Hover)
+                                FailGame("the racks did not fill with a fresh game once the bin had room");
+                            Say("once the bin has room the racks fill with a fresh game");
+                        }),
+                    });
+                }),
+                testing::ExitedWithCode(0),
+                "racks stay empty while the bin is full\n(.|\n)*the racks fill with a fresh game\n(.|\n)*the play "
+                "is over");
+}
