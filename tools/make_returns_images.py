@@ -9,7 +9,8 @@ falling-tiles game, as run-length encoded 32-bit TGA sequence folders, each with
                 the power-ups -PowerUp Coin, -PowerUp Coin Fading (its last second, 2 frames), -PowerUp Coin_Super,
                 -PowerUp Coin_Super Fading, -PowerUp Shuffle, -PowerUp Sort, -PowerUp Small Bomb, -PowerUp Large Bomb,
                 -PowerUp Clear 1, -PowerUp Clear 2, -PowerUp Clear 3 (each takes one normal style away)
-  effects       -Tile Rinse (a tile washed away by a match), -Tile Sparkle (taken by a clearing power-up), -Bomb Burst,
+  effects       -Tile Rinse (a tile washed away by a match), -Tile Sparkle (taken by a clearing power-up), -Bomb Burst
+                and -Coin Burst, each played once where it happens
   reward check  -Reward Line Processing, -Reward Line First, -Reward Line Second: the lines of the end-of-level check
 
 The machine's pictures share one frame of 174 x 344 pixels with the hot spot at the top-left corner, the station

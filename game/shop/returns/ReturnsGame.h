@@ -74,6 +74,7 @@ public:
     float GetLinePosition() const { return m_LinePosition; }
     float GetCountdown() const { return m_Countdown; }
     bool AreClicksAllowed() const { return m_ClicksAllowed; }
+    bool IsRewardCheckRunning() const { return m_CheckRunning; }
     // The bin's centre in the sprite's space, rounded; (0, 0) without an upgrade.
     void GetBinCentre(int32_t& x, int32_t& y) const;
     // The level's player interaction is complete: the reward check counts down, then runs.

@@ -18,8 +18,6 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-constexpr float kStep = 1.0f / 60.0f;
-
 TEST_F(ReturnsBinTest, ANewBinFillsItsLastCellsWithNormalStyles)
 {
     CGridGameBoard board;

@@ -9,6 +9,7 @@
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/sprites/Sprite.h"
+#include "game/shop/customers/CustomerStyleSheetArray.h"
 #include "game/shop/level/CurrentLevel.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/shop/level/LevelPlayStats.h"
@@ -21,12 +22,15 @@
 #include "game/progression/upgrades/Upgrade.h"
 #include "game/progression/upgrades/UpgradeSlot.h"
 
+#include "game/RulesInMemory.h"
+
 #include "support/ImageFixtures.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +41,28 @@
 // "WashingMachineAnim" the returns upgrade names by default. The playfield, served as the current one, has the layers
 // "Lot" and "Effects". A fresh level is held.
 class ReturnsBinTest : public testing::Test {
+public:
+    // The step every sprite and board update takes.
+    static constexpr float kStep = 1.0f / 60.0f;
+
+    // The style of a mark of MakeBoard; 0 for any other character.
+    static int32_t StyleOfMark(char mark)
+    {
+        switch (mark) {
+        case 'C': return Style("Cape");
+        case 'G': return Style("Gown");
+        case 'H': return Style("Hat");
+        case '$': return Style("Coin");
+        case 'S': return Style("Shuffle");
+        case 'B': return Style("Bomb");
+        case 'X': return Style("Big Bomb");
+        case '*': return Style("Clear Cape");
+        case 'O': return Style("Sort");
+        default: return 0;
+        }
+    }
+    static int32_t Style(const char* name) { return GetTileStyleSheetArray()->Find(name, -1); }
+
 protected:
     ReturnsBinTest() : m_Depth(GetDefaultBitDepth())
     {
@@ -56,15 +82,22 @@ protected:
         Write("Big Bomb.TileStyleSheet.txt", "CRemoveAreaPowerUpTile", {"Radius=100"});
         Write("Clear Cape.TileStyleSheet.txt", "CRemoveColorPowerUpTile", {"Remove Tile=Cape"});
         Write("End Of Level Options.Object.txt", "CEndOfLevelOptions", {});
+        // The styles a player profile dresses its mannequins as, which the statistics name by default: the reward
+        // check records the rewards in the player's level record.
+        Write("!None.Customer.txt", "CCustomerStyleSheet", {});
+        Write("Male_Mannequin.Customer.txt", "CCustomerStyleSheet", {});
+        Write("Female_Mannequin.Customer.txt", "CCustomerStyleSheet", {"Is Female=1"});
         GetSequenceList().Open(nullptr, "Resources", 0);
         GetAudioList()->Open(nullptr, "Resources", 0);
         GetFrameOverlayOptionsList().Open(nullptr, "Resources", 0);
         GetTileStyleSheetArray()->Open(nullptr, "Resources", 0);
+        GetCustomerStyleSheetArray()->Open(nullptr, "Resources", 0);
         Write("Grid Game Options.Object.txt", "CGridGameOptions",
               {"Normal Tiles List=Array\r\n{\r\nItem Count=3\r\nNormal Tiles=Cape\r\nNormal Tiles=Gown\r\nNormal "
                "Tiles=Hat\r\n}",
                "PowerUp Tiles List=Array\r\n{\r\nItem Count=2\r\nPowerUp Tiles=Coin\r\nPowerUp Tiles=Shuffle\r\n}"});
         GetGeneralObjectArray()->Open("General Objects", "Resources", 0);
+        m_Rules = std::make_unique<RulesInMemory>();
         m_Playfield.GetOrCreateLayer("Lot");
         m_Playfield.GetOrCreateLayer("Effects");
         m_PreviousPlayfield = SetPlayfieldOverride(&m_Playfield);
@@ -87,6 +120,8 @@ protected:
         m_Board.reset();
         GetTileStyleSheetArray()->ClearEntries();
         GetTileStyleSheetArray()->Open(nullptr, "Resources", 0);
+        GetCustomerStyleSheetArray()->ClearEntries();
+        m_Rules.reset();
         GetGeneralObjectArray()->Clear();
         GetFrameOverlayOptionsList().ClearEntries();
         GetAudioList()->ClearEntries();
@@ -104,7 +139,6 @@ protected:
         m_Folder.Write("Resources/" + name, text + "}\r\n");
     }
 
-    static int32_t Style(const char* name) { return GetTileStyleSheetArray()->Find(name, -1); }
     static CLevelOptions& Level() { return *GetCurrentLevelHolder().GetLevel(); }
     static CLevelPlayStats& PlayStats() { return Level().GetPlayStats(); }
 
@@ -125,22 +159,6 @@ protected:
             ++row;
         }
         return *m_Board;
-    }
-
-    static int32_t StyleOfMark(char mark)
-    {
-        switch (mark) {
-        case 'C': return Style("Cape");
-        case 'G': return Style("Gown");
-        case 'H': return Style("Hat");
-        case '$': return Style("Coin");
-        case 'S': return Style("Shuffle");
-        case 'B': return Style("Bomb");
-        case 'X': return Style("Big Bomb");
-        case '*': return Style("Clear Cape");
-        case 'O': return Style("Sort");
-        default: return 0;
-        }
     }
 
     // The board's rows in the same marks, top to bottom.
@@ -204,5 +222,7 @@ protected:
     std::unique_ptr<CReturnsUpgrade> m_Upgrade;
 
 private:
+    // The end of the level counts down by the rules.
+    std::unique_ptr<RulesInMemory> m_Rules;
     int32_t m_Depth;
 };
