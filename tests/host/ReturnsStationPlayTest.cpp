@@ -398,8 +398,8 @@ TEST_F(StartGameWithContent, TheTorsoGameWaitsForAFullBinUntilThePlayerWashesSom
                                     FailGame("the empty racks offer a costume");
                             SaveScreenshot("torso-game-waiting-for-the-bin");
                             Say("the torso game's racks stay empty while the bin is full");
-                            // The player closes nothing: the bin is washed from the floor under the game, as an
-                            // assistant or a level script would.
+                            // The game covers the floor and takes the player's presses, so a group is washed
+                            // away under it, as the laundry assistant washes the bin while the player is busy.
                             CCell group = FindGroup(3, 1000);
                             if (group.row < 0)
                                 FailGame("the full bin has no group to wash");
@@ -419,4 +419,37 @@ TEST_F(StartGameWithContent, TheTorsoGameWaitsForAFullBinUntilThePlayerWashesSom
                 testing::ExitedWithCode(0),
                 "racks stay empty while the bin is full\n(.|\n)*the racks fill with a fresh game\n(.|\n)*the play "
                 "is over");
+}
+
+// The hidden debug mode's words for the bin: one drops a large bomb into it, another washes it clean and ends the day,
+// whose reward check then pays both rewards.
+TEST_F(StartGameWithContent, TheDebugWordsDropAPowerUpAndWashTheBinCleanToEndTheDay)
+{
+    EXPECT_EXIT(Play([] {
+                    RunSteps({
+                        BeginLevelAt(kLaundryDay),
+                        Settle(2),
+                        Once([] {
+                            if (Bin().CountPowerUps() != 0)
+                                FailGame("the day's bin starts with a power-up");
+                            QueueTypedText("bovimarsh");
+                        }),
+                        Settle(3),
+                        Once([] {
+                            if (FindStyle(TileStyleNamed("PowerUp Large Bomb")).row < 0)
+                                FailGame("the bomb's word dropped no large bomb");
+                            Say("a typed word drops a large bomb into the bin");
+                            QueueTypedText("lorvaGrintZep");
+                        }),
+                        [] { return GetEndOfLevelWindow() != nullptr; },
+                        Once([] {
+                            if (CountTiles() != 0 || !Returns().HasSecondReward() ||
+                                PlayRecordValue("Return Reward") != "2")
+                                FailGame("the washing word did not end the day with both rewards");
+                            Say("the washing word empties the bin and the day ends with both rewards");
+                        }),
+                    });
+                }),
+                testing::ExitedWithCode(0),
+                "drops a large bomb into the bin\n(.|\n)*ends with both rewards\n(.|\n)*the play is over");
 }

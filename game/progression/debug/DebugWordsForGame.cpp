@@ -15,6 +15,8 @@
 #include "game/progression/state/GameState.h"
 #include "game/progression/store/ShoppingScreen.h"
 #include "game/progression/worldmap/WorldMapWindow.h"
+#include "game/shop/returns/ReturnsGame.h"
+#include "game/shop/tiles/TileStyleSheet.h"
 
 namespace {
 
@@ -92,6 +94,54 @@ void FailTheLevel()
     PlayConfirmSound();
 }
 
+// Washes the returns bin clean and ends the level, so that its reward check pays both rewards. Without a returns
+// station nothing happens, not even the sound.
+void EmptyTheReturnsBin()
+{
+    CReturnsGame* const returns = FindReturnsGame();
+    if (!returns)
+        return;
+    returns->EmptyBin();
+    g_FinishLevelRequest = true;
+    PlayConfirmSound();
+    PlayConfirmSound();
+}
+
+// Drops a power-up into the returns bin: the style named (looked up once, on the word's first use; a name the tile
+// styles lack is their missing-entry report), or, for no name, the next of the level's deck.
+void DropPowerUp(const char* styleName, int32_t& style)
+{
+    CReturnsGame* const returns = FindReturnsGame();
+    if (!returns)
+        return;
+    if (styleName && style < 0)
+        style = GetTileStyleSheetArray()->FindOrReportMissing(styleName, -1);
+    returns->SpawnPowerUp(styleName ? style : -1);
+    PlayConfirmSound();
+}
+
+template <const char* StyleName>
+void DropNamedPowerUp()
+{
+    static int32_t s_Style = -1;
+    DropPowerUp(StyleName, s_Style);
+}
+
+void DropAnyPowerUp()
+{
+    int32_t fromTheDeck = -1;
+    DropPowerUp(nullptr, fromTheDeck);
+}
+
+constexpr char kSuperCoin[] = "PowerUp Coin_Super";
+constexpr char kCoin[] = "PowerUp Coin";
+constexpr char kSort[] = "PowerUp Sort";
+constexpr char kLargeBomb[] = "PowerUp Large Bomb";
+constexpr char kSmallBomb[] = "PowerUp Small Bomb";
+constexpr char kClear3[] = "PowerUp Clear 3";
+constexpr char kClear1[] = "PowerUp Clear 1";
+constexpr char kClear2[] = "PowerUp Clear 2";
+
 void ToggleAdviceList()
 {
     g_ShowAdviceList = !g_ShowAdviceList;
@@ -139,7 +189,12 @@ constexpr SWord kCheatWords[] = {
     {"hadro8Wix", &AddRevenue<1>},          {"gemlo3Tav", &AddRevenue<5>},     {"sirkt47Zub", &AddRevenue<10>},
     {"nobri68Pel", &AddRevenue<25>},        {"tuxel739Kam", &AddRevenue<100>}, {"pimraVont", &AddSpendableMoney},
     {"velkoMuth", &OpenTheStore},           {"cramoDeltusWipan", &FinishTheLevel},
-    {"yoltrabinesk", &PlayPerfectly},
+    {"yoltrabinesk", &PlayPerfectly},       {"lorvaGrintZep", &EmptyTheReturnsBin},
+    {"sankoTimbers", &DropAnyPowerUp},      {"mirvecat", &DropNamedPowerUp<kSuperCoin>},
+    {"haznotrewk", &DropNamedPowerUp<kCoin>}, {"quelbimy", &DropNamedPowerUp<kSort>},
+    {"bovimarsh", &DropNamedPowerUp<kLargeBomb>}, {"tewnilka", &DropNamedPowerUp<kSmallBomb>},
+    {"gulfami", &DropNamedPowerUp<kClear3>}, {"snivhoke", &DropNamedPowerUp<kClear1>},
+    {"kwamtesupi", &DropNamedPowerUp<kClear2>},
 };
 constexpr SWord kLastWords[] = {
     {"wiskoPardNumen", &FailTheLevel},

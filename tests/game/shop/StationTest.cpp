@@ -1,7 +1,10 @@
 #include "game/shop/stations/Station.h"
 
 #include "game/framework/paths/MapGridTile.h"
+#include "game/shop/returns/ReturnsGame.h"
 #include "game/shop/stations/StationUpgrade.h"
+#include "game/shop/tiles/GridGameBoard.h"
+#include "game/shop/tiles/Tile.h"
 #include "game/progression/upgrades/UpgradeSlot.h"
 
 #include "game/LevelSetDouble.h"
@@ -69,6 +72,36 @@ TEST_F(StationTest, ItsUpgradeSpeedsServiceKeepsPatienceAndSkipsMicroGamesByItsS
 
     upgrade.m_SpeedMultiplier = 0.0f;
     EXPECT_FLOAT_EQ(fitting.GetServiceTime(), 2.0f) << "a speed of nothing from a damaged file speeds nothing up";
+}
+
+TEST_F(StationTest, AFullReturnsBinKeepsAStationTypeThatNeedsItFromSkippingItsGame)
+{
+    Write("Grid Game Options.Object.txt", "CGridGameOptions", {});
+    GetGeneralObjectArray()->Open("General Objects", "Resources", 0);
+    CStation& fitting = AddStation(kFitting, 400, 200);
+    CStationUpgrade upgrade;
+    upgrade.m_MicroGameSkip = 1.0f;
+    fitting.SetUpgrade(&upgrade);
+    GetStationTypeArray()->GetAt(kFitting)->m_BlockedByFullReturnBin = true;
+
+    // A full bin, with a returns station on the floor.
+    CGridGameBoard bin;
+    bin.ResetToDefaults();
+    bin.Reset(1, 1);
+    bin.GetTile(0, 0)->m_TileStyle = 1;
+    bin.SpawnTile(-1);
+    bin.Update(1.0f / 60.0f, true, false);
+    auto* const sprite = new CSprite;
+    sprite->AddAI(new CReturnsGame);
+    m_Playfield.AddSpriteToLayer(sprite, "Lot");
+    ASSERT_TRUE(IsReturnsBinFull());
+    EXPECT_FALSE(fitting.TrySkipMicroGame());
+
+    GetStationTypeArray()->GetAt(kFitting)->m_BlockedByFullReturnBin = false;
+    EXPECT_TRUE(fitting.TrySkipMicroGame()) << "a type that does not need the bin skips as its upgrade says";
+    GetStationTypeArray()->GetAt(kFitting)->m_BlockedByFullReturnBin = true;
+    ClearBinFullFlag();
+    EXPECT_TRUE(fitting.TrySkipMicroGame());
 }
 
 namespace {
