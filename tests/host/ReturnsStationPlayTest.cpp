@@ -253,7 +253,8 @@ TEST_F(StartGameWithContent, PlaysTheReturnsBinFromACheckOutToBothRewardsOfTheDa
                 }),
                 Settle(3),
                 Once([] {
-                    if (CountTiles() < s_TilesBefore || Stats().m_ReturnClicks != 2 || Stats().m_ReturnInvalidClicks != 1)
+                    if (CountTiles() < s_TilesBefore || Stats().m_ReturnClicks != 2 ||
+                        Stats().m_ReturnInvalidClicks != 1)
                         FailGame("a click on fewer than three tiles removed them or was not counted invalid");
                     Say("a click on fewer than three counts as an invalid click");
                     // The level's script stops the drops, so that nothing comes after the bomb.
@@ -298,7 +299,9 @@ TEST_F(StartGameWithContent, PlaysTheReturnsBinFromACheckOutToBothRewardsOfTheDa
                 }),
                 [] { return Returns().GetRewardState() != CReturnsGame::kNoReward; },
                 Once([] { Say("the day's end starts the bin's reward check"); }),
-                [] { return Returns().GetRewardState() >= CReturnsGame::kChecking && Returns().GetLinePosition() > 150.0f; },
+                [] {
+                    return Returns().GetRewardState() >= CReturnsGame::kChecking && Returns().GetLinePosition() > 150.0f;
+                },
                 Once([] { SaveScreenshot("returns-reward-check"); }),
                 [] { return Returns().GetRewardState() == CReturnsGame::kSecondRewardReached; },
                 Once([] {

@@ -571,7 +571,8 @@ int32_t CountWaitingCustomers()
 bool NoMoreCustomersToServe()
 {
     const CLevelOptions* const level = CLevelOptions::GetCurrent();
-    if (!level || level->m_CustomersSpawned < 0 || static_cast<uint32_t>(level->m_CustomersSpawned) < level->m_Customers)
+    if (!level || level->m_CustomersSpawned < 0 ||
+        static_cast<uint32_t>(level->m_CustomersSpawned) < level->m_Customers)
         return false;
     // Looked up on each call: the answer is asked once per step, and the library may be opened again.
     const int32_t registerType = FindStationTypeNamed("Cash Register");

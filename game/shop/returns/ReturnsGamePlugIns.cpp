@@ -18,8 +18,8 @@ CListProperty* NewReturnsTileStyleChoice(const char* name, int32_t offset, int32
 
 void RegisterBinFillingPlugIn(CClassInfo* classInfo)
 {
-    classInfo->AddProperty(new CBoolProperty("Allow Bin To Fill",
-                                             TATTERLY_MEMBER(CControlReturnGameBinFillingSpritePlugIn, m_AllowBinToFill),
+    using Filling = CControlReturnGameBinFillingSpritePlugIn;
+    classInfo->AddProperty(new CBoolProperty("Allow Bin To Fill", TATTERLY_MEMBER(Filling, m_AllowBinToFill),
                                              kPropertyListed, false, nullptr));
 }
 

@@ -94,8 +94,8 @@ void CGridGameBoard::Reset(int32_t width, int32_t height)
     g_TilesProperty->SetCount(this, 0);
     g_TilesProperty->SetCount(this, width * height, -1, true);
     const int32_t cells = m_Tiles.GetCount();
-    const auto filled =
-        static_cast<int32_t>(std::min<uint32_t>(GetGridGameOptions()->m_ItemsInBinAtStart, static_cast<uint32_t>(cells)));
+    const uint32_t atStart = GetGridGameOptions()->m_ItemsInBinAtStart;
+    const auto filled = static_cast<int32_t>(std::min<uint32_t>(atStart, static_cast<uint32_t>(cells)));
     for (int32_t i = 0; i < cells; ++i) {
         CTile* const tile = m_Tiles[i];
         if (!tile)

@@ -316,8 +316,8 @@ TEST_F(ReturnsBinTest, TheDeckDealsTheKindThatBringsTheCoinsPaidBackToItsAverage
 
 TEST_F(ReturnsBinTest, AnEmptyPowerUpListGivesNoPowerUp)
 {
-    const auto* const list =
-        static_cast<const CPropertyArrayProperty*>(GetGridGameOptions()->GetClassInfo()->FindProperty("PowerUp Tiles List"));
+    const auto* const list = static_cast<const CPropertyArrayProperty*>(
+        GetGridGameOptions()->GetClassInfo()->FindProperty("PowerUp Tiles List"));
     list->SetCount(GetGridGameOptions(), 0);
     CGridGameBoard& board = MakeBoard(2, 2);
     EXPECT_EQ(DrawPowerUpStyle(), 0);
