@@ -36,6 +36,7 @@
 #include "game/shop/services/AdviceService.h"
 #include "game/shop/services/LevelSetService.h"
 #include "game/shop/services/MicroGamesService.h"
+#include "game/shop/services/ReturnsBinService.h"
 #include "game/shop/microgames/MicroGamesForLevel.h"
 #include "game/shop/services/StationsService.h"
 #include "game/shop/ShopFloorForGame.h"
@@ -57,6 +58,7 @@
 const std::vector<CAwaitedService>& GetServicesAwaitingTheirOwners()
 {
     static const std::vector<CAwaitedService> awaited = {
+        {&GetReturnsBinService(), "the returns station"},
     };
     return awaited;
 }

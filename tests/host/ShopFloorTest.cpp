@@ -1,8 +1,8 @@
 // The road of one request end to end: StartGame on the headless back ends, the first level begun, a customer arriving
 // in a waiting chair with its wish, the player's mouse pressing on it, carrying it, dropping it on a station it does
 // not want (refused, with the message that says why) and then on the station it wants, and the shopkeeper called
-// there walking over and serving it; then the rest of its wish station by station, its payment at the register and its
-// leaving the shop.
+// there walking over and serving it; then the rest of its wish station by station, its own walk to the free register,
+// its payment there and its leaving the shop.
 #include "core/strings/JString.h"
 #include "game/framework/Game.h"
 #include "game/framework/services/GameScreensService.h"
@@ -112,6 +112,7 @@ void PlayOneRequest()
         kServed,
         kFollowWish,
         kCarry,
+        kAwaitRegister,
         kCallShopkeeper,
         kAwaitService,
         kPaid,
@@ -269,8 +270,21 @@ void PlayOneRequest()
         road.wanted = CStation::FindByType(road.wantedType);
         if (!road.wanted)
             FailPlay("the customer wants a station the floor does not have");
+        // The register takes its customers by itself; every other station is the player's to carry them to.
+        if (GetStationTypeArray()->GetAt(road.wantedType)->IsCashRegister()) {
+            s_Stage = kAwaitRegister;
+            break;
+        }
         QueuePress(road.customer->GetOwner()->GetPosition());
         s_Stage = kCarry;
+        break;
+    case kAwaitRegister:
+        if (road.customer->GetStation() != road.wanted || road.customer->m_MoverPlugIn)
+            break;
+        if (road.customer->m_CustomerState != CCustomer::kWantService)
+            FailPlay("the customer at the register does not wait to pay");
+        std::fprintf(stderr, "the customer goes to the free register by itself\n");
+        s_Stage = kCallShopkeeper;
         break;
     case kCarry:
         if (StillAwaiting(GetDraggedSprite() == road.customer->GetOwner(), s_Waited))
@@ -332,6 +346,6 @@ TEST_F(StartGameWithContent, CarriesAWaitingCustomerToEachStationItWantsUntilItP
                 "sits in a waiting chair and wants the(.|\n)*the press picks the customer up\n(.|\n)*the drop on the "
                 ".* is refused: That customer wants another station(.|\n)*places the customer there, wanting "
                 "service\n(.|\n)*the shopkeeper is called(.|\n)*the shopkeeper serves the customer, who now wants"
-                "(.|\n)*served at the Cash Register\n(.|\n)*the customer pays [0-9.]+ at the register\n"
+                "(.|\n)*the customer goes to the free register by itself\n(.|\n)*served at the Cash Register\n(.|\n)*the customer pays [0-9.]+ at the register\n"
                 "(.|\n)*and leaves the shop");
 }

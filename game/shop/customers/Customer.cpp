@@ -29,6 +29,7 @@
 #include "game/shop/goods/Outfit.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/shop/periods/Period.h"
+#include "game/shop/stations/CashRegisterStationType.h"
 #include "game/shop/stations/Station.h"
 #include "game/shop/stations/StationOptions.h"
 #include "game/shop/stations/StationType.h"
@@ -172,6 +173,11 @@ void CCustomer::SetState(int32_t state)
 {
     m_SecondsInState = 0.0f;
     m_CustomerState = state;
+    RestartWaitingTooLong();
+}
+
+void CCustomer::RestartWaitingTooLong()
+{
     m_WaitingTooLongCountdown = GetCustomerOptions()->m_WaitingTooLongDelay;
 }
 
@@ -230,6 +236,7 @@ bool CCustomer::PlaceAtStation(CStation& station, float slideSeconds)
         SlideTo(x, y, slideSeconds);
     else if (CSprite* const sprite = GetOwner())
         sprite->SetPosition(x, y);
+    station.QueueForAssistant();
     SetState(kWantService);
     m_Station = &station;
     m_WantsToGoToStation = 0;
@@ -452,7 +459,25 @@ void CCustomer::Update(const CSpriteAIUpdateRecord& record)
     if (m_Station)
         if (CStationType* const type = m_Station->GetStationType())
             type->OnCustomerAt(this);
+    UpdateRegisterBonusItem();
     ForwardUpdate(record);
+}
+
+void CCustomer::UpdateRegisterBonusItem()
+{
+    const CCashRegisterStationType* const till = GetCashRegisterStationType();
+    if (!till || !m_Station || m_MoverPlugIn || !m_OutfitWanted || !m_OutfitWearing)
+        return;
+    const int32_t type = m_Station->m_StationType;
+    if (type != GetCashRegisterStationTypeIndex() && type != GetCashRegisterLineStationTypeIndex())
+        return;
+    if (!m_BonusItemGiven && m_Hearts >= till->m_MinHeartForBonusItem) {
+        m_OutfitWanted->MoveItemsOfType(till->m_BonusItemType, *m_OutfitWearing);
+        m_BonusItemGiven = true;
+    } else if (m_BonusItemGiven && m_Hearts < till->m_MinHeartForBonusItem) {
+        m_OutfitWearing->MoveItemsOfType(till->m_BonusItemType, *m_OutfitWanted);
+        m_BonusItemGiven = false;
+    }
 }
 
 void CCustomer::CheckOut()
@@ -573,6 +598,21 @@ CCustomer* FindCustomerWantingStationType(int32_t stationType)
     return VisitCustomers([&](CCustomer& customer) {
         return customer.m_CustomerState == CCustomer::kWantToGoToStation &&
                customer.m_WantsToGoToStation == stationType;
+    });
+}
+
+bool NoMoreCustomersToServe()
+{
+    const CLevelOptions* const level = CLevelOptions::GetCurrent();
+    if (!level || static_cast<uint32_t>(std::max(level->m_CustomersSpawned, 0)) < level->m_Customers)
+        return false;
+    const int32_t till = GetCashRegisterStationTypeIndex();
+    const int32_t line = GetCashRegisterLineStationTypeIndex();
+    return !VisitCustomers([&](CCustomer& customer) {
+        const CStation* const station = customer.GetStation();
+        if (!station || station->m_StationType == till || station->m_StationType == line)
+            return false;
+        return !(customer.m_CustomerState == CCustomer::kWantToGoToStation && customer.m_WantsToGoToStation == till);
     });
 }
 
