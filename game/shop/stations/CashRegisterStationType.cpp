@@ -72,8 +72,7 @@ void CCashRegisterLineStationType::OnCustomerAt(CCustomer* customer)
 
 int32_t GetCashRegisterStationTypeIndex()
 {
-    static const int32_t index = FindStationTypeNamed("Cash Register");
-    return index;
+    return FindStationTypeNamed("Cash Register");
 }
 
 CCashRegisterStationType* GetCashRegisterStationType()
@@ -87,6 +86,5 @@ CCashRegisterStationType* GetCashRegisterStationType()
 
 int32_t GetCashRegisterLineStationTypeIndex()
 {
-    static const int32_t index = FindStationTypeNamed("Cash Register Line");
-    return index;
+    return FindStationTypeNamed("Cash Register Line");
 }

@@ -37,8 +37,8 @@ public:
     void OnCustomerAt(CCustomer* customer) override;
 };
 
-// The station-type library's "Cash Register" entry and its "Cash Register Line" entry, each looked up once; null
-// (or 0) when the library has none of that name or class.
+// The station-type library's "Cash Register" entry and its "Cash Register Line" entry, looked up by name in the
+// library as it stands (a short list); null (or 0) when the library has none of that name or class.
 CCashRegisterStationType* GetCashRegisterStationType();
 int32_t GetCashRegisterStationTypeIndex();
 int32_t GetCashRegisterLineStationTypeIndex();
