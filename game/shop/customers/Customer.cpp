@@ -350,12 +350,7 @@ float CCustomer::GetHeartRateMultiplier() const
     const CCustomerOptions& options = *GetCustomerOptions();
     float multiplier = 1.0f;
     const CStationType* const own = m_Station ? m_Station->GetStationType() : nullptr;
-    const CStationType* checked = nullptr;
-    if (own && own->m_StationTypeToCheckForGroupPacifier > 0) {
-        CObjectArrayTemplate<CStationType>& types = *GetStationTypeArray();
-        if (own->m_StationTypeToCheckForGroupPacifier < static_cast<int32_t>(types.GetCount()))
-            checked = types.GetAt(own->m_StationTypeToCheckForGroupPacifier);
-    }
+    const CStationType* const checked = own ? FindStationType(own->m_StationTypeToCheckForGroupPacifier) : nullptr;
     const CStationType* const pacified =
         own && own->m_GroupPacifierRunning ? own : (checked && checked->m_GroupPacifierRunning ? checked : nullptr);
     if (pacified && pacified->m_GroupPacifierSecondsPerHeart > 0.0f)

@@ -47,14 +47,6 @@ int32_t FindPacifierSlot(const char* name)
     return std::max(GetUpgradeSlotArray()->Find(name, -1), 0);
 }
 
-CStationType* PacifiedStationTypeAt(int32_t index)
-{
-    CObjectArrayTemplate<CStationType>& types = *GetStationTypeArray();
-    if (index <= 0 || index >= static_cast<int32_t>(types.GetCount()))
-        return nullptr;
-    return types.GetAt(index);
-}
-
 } // namespace
 
 TATTERLY_IMPLEMENT_CLASS(CGroupPacifier, CUpgradableSpriteAI, 1.0f, &RegisterGroupPacifier)
@@ -84,7 +76,7 @@ void CGroupPacifier::MoveToStation()
         return;
     const CGroupPacifierUpgrade* const upgrade = GetGroupPacifierUpgrade();
     const CStation* const station = CStation::FindLowestInstanceOfType(m_StationType);
-    CStationType* const type = PacifiedStationTypeAt(m_StationType);
+    CStationType* const type = FindStationType(m_StationType);
     if (!upgrade || !station || !type)
         return;
     type->m_GroupPacifierRunning = true;
@@ -99,7 +91,7 @@ void CGroupPacifier::MoveToStation()
 void CGroupPacifier::Unregister()
 {
     if (m_Registered)
-        if (CStationType* const type = PacifiedStationTypeAt(m_StationType))
+        if (CStationType* const type = FindStationType(m_StationType))
             type->ResetRunTimeValues();
     m_Registered = false;
 }

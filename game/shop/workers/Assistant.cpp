@@ -51,14 +51,6 @@ void RegisterAssistant(CClassInfo* classInfo)
                                               nullptr, 0.0f, 0.0f, 1.0f));
 }
 
-const CStationType* ServedStationTypeAt(int32_t index)
-{
-    CObjectArrayTemplate<CStationType>& types = *GetStationTypeArray();
-    if (index <= 0 || index >= static_cast<int32_t>(types.GetCount()))
-        return nullptr;
-    return types.GetAt(index);
-}
-
 // Whether the station type's micro-game is played at the current level: from its "Minimum Level" on.
 const CMicroGame* MicroGamePlayedAt(const CStationType* type)
 {
@@ -93,7 +85,7 @@ CAssistant* CAssistant::FindForStationType(int32_t stationType)
 
 int32_t CAssistant::GetUpgradeSlot() const
 {
-    const CStationType* const type = ServedStationTypeAt(m_StationType);
+    const CStationType* const type = FindStationType(m_StationType);
     return type ? type->m_AssistantUpgradeSlot : 0;
 }
 
@@ -147,11 +139,7 @@ bool CAssistant::WalkTowards(const CFPoint& target, float step)
         return false;
     const CFPoint before = sprite->GetPosition();
     const bool arrived = sprite->MoveTowards(target, step);
-    const CFPoint after = sprite->GetPosition();
-    const float dx = after.m_X - before.m_X;
-    const float dy = after.m_Y - before.m_Y;
-    const float length = std::sqrt(dx * dx + dy * dy);
-    m_Direction = length > 0.0f ? CFPoint{dx / length, dy / length} : CFPoint{};
+    m_Direction = DirectionOfMove(before, sprite->GetPosition());
     return arrived;
 }
 

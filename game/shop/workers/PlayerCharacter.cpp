@@ -271,11 +271,7 @@ void CPlayerCharacter::UpdateWalking(float dt)
             }
         }
     }
-    const CFPoint after = sprite->GetPosition();
-    const float dx = after.m_X - before.m_X;
-    const float dy = after.m_Y - before.m_Y;
-    const float length = std::sqrt(dx * dx + dy * dy);
-    m_Direction = length > 0.0f ? CFPoint{dx / length, dy / length} : CFPoint{};
+    m_Direction = DirectionOfMove(before, sprite->GetPosition());
 }
 
 void CPlayerCharacter::StartWorkAtStation()
