@@ -415,7 +415,7 @@ TEST_F(StartGameWithContent, LevelScriptsSwitchTheShopsFeaturesAndSendACustomerA
             AwaitFloorDrawn(),
             Expect(
                 [] {
-                    return FindCustomerNamed("Early Bird") && CLevelOptions::GetCurrent()->m_CustomerHeartRateDisabled;
+                    return FindCustomerNamed("Customer1") && CLevelOptions::GetCurrent()->m_CustomerHeartRateDisabled;
                 },
                 "the second day's script does not send its early customer with its patience held"),
             Say("the second day opens with its early customer, whose patience holds"),
@@ -439,8 +439,8 @@ TEST_F(StartGameWithContent, LevelScriptsSwitchTheShopsFeaturesAndSendACustomerA
                 },
                 "a script's switches left at their defaults do not turn the features off"),
             Say("a script turns arrivals, dragging, the treats, queuing and the full bin off, and sends a rushed bride"),
-            AwaitUntil([] { return !FindCustomerNamed("Early Bird")->m_MoverPlugIn; }),
-            Do([] { QueueFloorClick(PositionOf("Early Bird")); }),
+            AwaitUntil([] { return !FindCustomerNamed("Customer1")->m_MoverPlugIn; }),
+            Do([] { QueueFloorClick(PositionOf("Customer1")); }),
             Expect([] { return !GetDraggedSprite() && ShowsMessage("Customers cannot be moved just now."); },
                    "a customer is picked up while dragging is off"),
             Do([] { QueueFloorClick(PositionOf("Cookie Plate")); }),
@@ -471,8 +471,8 @@ TEST_F(StartGameWithContent, LevelScriptsSwitchTheShopsFeaturesAndSendACustomerA
                            !level.m_CustomerHeartRateDisabled;
                 },
                 "a script does not turn the features on again"),
-            Do([] { QueueFloorPress(PositionOf("Early Bird")); }),
-            Expect([] { return GetDraggedSprite() == FindFloorSprite("Early Bird"); },
+            Do([] { QueueFloorPress(PositionOf("Customer1")); }),
+            Expect([] { return GetDraggedSprite() == FindFloorSprite("Customer1"); },
                    "a customer cannot be picked up once dragging is on again"),
             Say("a later script turns them on again"),
         }),
