@@ -4,16 +4,16 @@
 #include "game/framework/services/CustomerArrivalService.h"
 #include "game/framework/services/IllegalMovesService.h"
 #include "game/framework/sprites/Sprite.h"
-#include "game/shop/floor/FloorEvents.h"
-#include "game/shop/pacifiers/GroupPacifier.h"
-#include "game/shop/pacifiers/Pacifier.h"
-#include "game/progression/upgrades/Upgrade.h"
 #include "game/shop/customers/Customer.h"
 #include "game/shop/customers/CustomerArrival.h"
+#include "game/shop/floor/FloorEvents.h"
 #include "game/shop/level/LevelOptions.h"
+#include "game/shop/pacifiers/GroupPacifier.h"
+#include "game/shop/pacifiers/Pacifier.h"
 #include "game/shop/services/StationsService.h"
 #include "game/shop/stations/Station.h"
 #include "game/shop/workers/PlayerCharacter.h"
+#include "game/progression/upgrades/Upgrade.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "core/strings/JString.h"
 #include "object/classes/ClassInfo.h"
 #include "graphics/frames/sequences/SequenceList.h"
-#include "sound/audio/AudioList.h"
 #include "game/framework/services/IllegalMovesService.h"
 #include "game/framework/sprites/DraggedSprite.h"
 #include "game/framework/sprites/MouseMessages.h"
