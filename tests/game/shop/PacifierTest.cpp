@@ -161,3 +161,31 @@ TEST_F(PacifierTest, AGroupPacifierCalmsTheCustomersOfItsStationTypeOnlyWhenThat
     ASSERT_TRUE(lowest.AcceptCustomer(m_Customer, 0.0f));
     EXPECT_FLOAT_EQ(m_Customer->GetHeartRateMultiplier(), GetCustomerOptions()->m_SecondsPerHeart / 30.0f);
 }
+
+TEST_F(PacifierTest, AMovableGroupPacifierStandsOnlyAtTheStationsItsUpgradeAllows)
+{
+    CGroupPacifierMovableUpgrade upgrade;
+    upgrade.ResetToDefaults();
+    upgrade.m_SecondsPerHeart = 20.0f;
+    SetIntArray(upgrade, "Station Type Whitelist", {kHair});
+    auto* const radio = new CGroupPacifierMovable;
+    radio->SetUpgrade(&upgrade);
+    auto* const sprite = new CSprite;
+    sprite->AddAI(radio);
+    m_Playfield.AddSpriteToLayer(sprite, "Lot");
+    const CStation& fitting = AddStation(kFitting, 200.0f, 200.0f);
+    const CStation& hair = AddStation(kHair, 400.0f, 200.0f);
+    Run(1.0f / 60.0f);
+    EXPECT_FALSE(radio->IsActive()) << "placed nowhere yet";
+
+    EXPECT_FALSE(radio->DropAtStation(&fitting)) << "the fitting room is not on its list";
+    EXPECT_FALSE(radio->IsActive());
+    EXPECT_TRUE(radio->DropAtStation(&hair));
+    EXPECT_TRUE(radio->IsActive());
+    EXPECT_TRUE(GetStationTypeArray()->GetAt(kHair)->m_GroupPacifierRunning);
+    EXPECT_EQ(GetStationTypeArray()->GetAt(kHair)->m_GroupPacifierSecondsPerHeart, 20.0f);
+    EXPECT_EQ(Level().GetPlayStats().m_MovedGroupPacifier, 1);
+    CMessage complete("LevelComplete");
+    sprite->OnMessage(complete);
+    EXPECT_EQ(Level().GetPlayStats().m_UnusedGroupPacifiers, 0) << "a placed pacifier was used";
+}
