@@ -53,6 +53,7 @@
 #include "game/shop/goods/Item.h"
 #include "game/shop/goods/ItemType.h"
 #include "game/shop/goods/Outfit.h"
+#include "game/shop/level/LevelControlSpritePlugIns.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/shop/level/LevelPlayStats.h"
 #include "game/shop/microgames/MicroGame.h"
@@ -70,10 +71,15 @@
 #include "game/shop/microgames/MicroGameButton.h"
 #include "game/shop/microgames/MoveToSpritePlugIn.h"
 #include "game/shop/microgames/TorsoMicroGame.h"
+#include "game/shop/pacifiers/GroupPacifier.h"
+#include "game/shop/pacifiers/GroupPacifierUpgrade.h"
+#include "game/shop/pacifiers/Pacifier.h"
+#include "game/shop/pacifiers/PacifierUpgrade.h"
 #include "game/shop/periods/Period.h"
 #include "game/shop/returns/ReturnsGame.h"
 #include "game/shop/returns/ReturnsGamePlugIns.h"
 #include "game/shop/returns/ReturnsUpgrade.h"
+#include "game/shop/stations/CashRegisterStationType.h"
 #include "game/shop/stations/Station.h"
 #include "game/shop/stations/StationOptions.h"
 #include "game/shop/stations/StationType.h"
@@ -85,6 +91,8 @@
 #include "game/shop/tiles/PowerUpTile.h"
 #include "game/shop/tiles/Tile.h"
 #include "game/shop/tiles/TileStyleSheet.h"
+#include "game/shop/workers/Assistant.h"
+#include "game/shop/workers/AssistantUpgrade.h"
 #include "game/shop/workers/PlayerCharacter.h"
 #include "game/shop/workers/PlayerCharacterUpgrade.h"
 #include "game/shop/workers/Worker.h"
@@ -109,6 +117,14 @@ void RegisterShopAndProgressionClasses()
     // shop/level/
     RegisterClass(&CLevelOptions::SGetClassInfo);
     RegisterClass(&CLevelPlayStats::SGetClassInfo);
+    RegisterClass(&CControlCustomerSpawningSpritePlugIn::SGetClassInfo);
+    RegisterClass(&CControlCustomerHeartRateSpritePlugIn::SGetClassInfo);
+    RegisterClass(&CSpawnOneCustomerSpritePlugIn::SGetClassInfo);
+    RegisterClass(&CControlCustomerDraggingSpritePlugIn::SGetClassInfo);
+    RegisterClass(&CControlPacifierPickupSpritePlugIn::SGetClassInfo);
+    RegisterClass(&CSetCustomerForEndOfLevel::SGetClassInfo);
+    RegisterClass(&CControlPCQueuingSpritePlugIn::SGetClassInfo);
+    RegisterClass(&CControlReturnBinFullSpritePlugIn::SGetClassInfo);
     // shop/microgames/
     RegisterClass(&CMicroGame::SGetClassInfo);
     RegisterClass(&CMicroGameButton::SGetClassInfo);
@@ -126,6 +142,13 @@ void RegisterShopAndProgressionClasses()
     RegisterClass(&CClippedSpriteAI::SGetClassInfo);
     RegisterClass(&CTorsoMicroGame::SGetClassInfo);
     RegisterClass(&CHoverButtonSpritePlugIn::SGetClassInfo);
+    // shop/pacifiers/
+    RegisterClass(&CPacifier::SGetClassInfo);
+    RegisterClass(&CPacifierUpgrade::SGetClassInfo);
+    RegisterClass(&CGroupPacifier::SGetClassInfo);
+    RegisterClass(&CGroupPacifierUpgrade::SGetClassInfo);
+    RegisterClass(&CGroupPacifierMovable::SGetClassInfo);
+    RegisterClass(&CGroupPacifierMovableUpgrade::SGetClassInfo);
     // shop/periods/
     RegisterClass(&CPeriod::SGetClassInfo);
     // shop/returns/
@@ -139,6 +162,8 @@ void RegisterShopAndProgressionClasses()
     RegisterClass(&CStation::SGetClassInfo);
     RegisterClass(&CStationOptions::SGetClassInfo);
     RegisterClass(&CStationType::SGetClassInfo);
+    RegisterClass(&CCashRegisterStationType::SGetClassInfo);
+    RegisterClass(&CCashRegisterLineStationType::SGetClassInfo);
     RegisterClass(&CStationUpgrade::SGetClassInfo);
     // shop/tiles/
     RegisterClass(&CTile::SGetClassInfo);
@@ -152,6 +177,9 @@ void RegisterShopAndProgressionClasses()
     RegisterClass(&CGridGameOptions::SGetClassInfo);
     RegisterClass(&CGridGameBoard::SGetClassInfo);
     // shop/workers/
+    RegisterClass(&CAssistant::SGetClassInfo);
+    RegisterClass(&CAssistantUpgrade::SGetClassInfo);
+    RegisterClass(&CLaundryAssistantUpgrade::SGetClassInfo);
     RegisterClass(&CPlayerCharacter::SGetClassInfo);
     RegisterClass(&CPlayerCharacterUpgrade::SGetClassInfo);
     RegisterClass(&CWorker::SGetClassInfo);

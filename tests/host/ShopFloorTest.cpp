@@ -1,8 +1,8 @@
 // The road of one request end to end: StartGame on the headless back ends, the first level begun, a customer arriving
 // in a waiting chair with its wish, the player's mouse pressing on it, carrying it, dropping it on a station it does
 // not want (refused, with the message that says why) and then on the station it wants, and the shopkeeper called
-// there walking over and serving it; then the rest of its wish station by station, its payment at the register and its
-// leaving the shop.
+// there walking over and serving it; then the rest of its wish station by station, its own walk to the free register,
+// its payment there and its leaving the shop.
 #include "core/strings/JString.h"
 #include "game/framework/Game.h"
 #include "game/framework/services/GameScreensService.h"
@@ -21,7 +21,7 @@
 #include "game/progression/state/GameState.h"
 #include "game/progression/messages/IllegalMoveDisplay.h"
 
-#include "GameInAFork.h"
+#include "ShopFloorSteps.h"
 
 #include <cmath>
 #include <cstdint>
@@ -30,32 +30,6 @@
 #include <cstring>
 
 namespace {
-
-void QueueMouseAt(platform::MessageKind kind, float x, float y, uint32_t buttons)
-{
-    QueueMouse(kind, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), buttons);
-}
-
-void QueuePress(const CFPoint& at)
-{
-    QueueMouseAt(platform::MessageKind::MouseMove, at.m_X, at.m_Y, 0);
-    QueueMouseAt(platform::MessageKind::ButtonDown, at.m_X, at.m_Y, platform::kButtonLeft);
-}
-
-// Carries what is held to the point in two moves, as a hand does, and lets go there.
-void QueueCarryAndRelease(const CFPoint& from, const CFPoint& to)
-{
-    QueueMouseAt(platform::MessageKind::MouseMove, (from.m_X + to.m_X) / 2, (from.m_Y + to.m_Y) / 2,
-               platform::kButtonLeft);
-    QueueMouseAt(platform::MessageKind::MouseMove, to.m_X, to.m_Y, platform::kButtonLeft);
-    QueueMouseAt(platform::MessageKind::ButtonUp, to.m_X, to.m_Y, 0);
-}
-
-CCustomer* FindCustomerNamed(const char* name)
-{
-    CSprite* const sprite = GetCurrentPlayfield() ? GetCurrentPlayfield()->FindSpriteByName(name) : nullptr;
-    return sprite ? dynamic_cast<CCustomer*>(sprite->GetAI()) : nullptr;
-}
 
 const char* StationTypeName(int32_t type)
 {
@@ -81,24 +55,6 @@ struct CRoad {
     int32_t wantedType = 0;
 };
 
-// Queued input reaches the game in the pass after it is queued and the shop floor in the update after that; the pump
-// also runs while pictures load, with no update between its passes. An outcome is awaited for a few updates of the
-// level before it counts as missing.
-bool StillAwaiting(bool reached, int32_t& firstFrame)
-{
-    const int32_t frame = GetCurrentLevelHolder().GetLevel()->GetPlayStats().m_FrameCount;
-    if (reached) {
-        firstFrame = -1;
-        return false;
-    }
-    if (firstFrame < 0)
-        firstFrame = frame;
-    if (frame - firstFrame < 6)
-        return true;
-    firstFrame = -1;
-    return false;
-}
-
 // The play, one pass at a time.
 void PlayOneRequest()
 {
@@ -112,6 +68,7 @@ void PlayOneRequest()
         kServed,
         kFollowWish,
         kCarry,
+        kAwaitRegister,
         kCallShopkeeper,
         kAwaitService,
         kPaid,
@@ -141,9 +98,7 @@ void PlayOneRequest()
         static int s_StationPress = 0;
         CStation* const makeUp = CStation::FindByType(GetStationTypeArray()->Find("Make-Up Table", -1));
         if (s_StationPress == 0 && makeUp) {
-            QueuePress(makeUp->GetOwner()->GetPosition());
-            QueueMouseAt(platform::MessageKind::ButtonUp, makeUp->GetOwner()->GetPosition().m_X,
-                         makeUp->GetOwner()->GetPosition().m_Y, 0);
+            QueueFloorClick(makeUp->GetOwner()->GetPosition());
             s_StationPress = 1;
         } else if (s_StationPress == 1) {
             const CPlayerCharacter& player = *FindPlayerCharacter();
@@ -171,7 +126,7 @@ void PlayOneRequest()
         if (!road.wanted || !road.other)
             FailPlay("the customer wants a station the floor does not have");
         std::fprintf(stderr, "Customer1 sits in a waiting chair and wants the %s\n", StationTypeName(road.wantedType));
-        QueuePress(road.customer->GetOwner()->GetPosition());
+        QueueFloorPress(road.customer->GetOwner()->GetPosition());
         s_Stage = kPickedUp;
         break;
     }
@@ -197,7 +152,7 @@ void PlayOneRequest()
             FailPlay("the refused drop does not say why");
         std::fprintf(stderr, "the drop on the %s is refused: %s\n", StationTypeName(road.other->m_StationType),
                      message.GetText().GetText());
-        QueuePress(road.customer->GetOwner()->GetPosition());
+        QueueFloorPress(road.customer->GetOwner()->GetPosition());
         s_Stage = kPickedUpAgain;
         break;
     }
@@ -226,8 +181,7 @@ void PlayOneRequest()
         std::fprintf(stderr, "the drop on the %s places the customer there, wanting service\n",
                      StationTypeName(road.wantedType));
         // A press on the customer waiting at the station calls the shopkeeper there.
-        QueuePress(at);
-        QueueMouseAt(platform::MessageKind::ButtonUp, at.m_X, at.m_Y, 0);
+        QueueFloorClick(at);
         s_Stage = kServed;
         break;
     }
@@ -269,8 +223,21 @@ void PlayOneRequest()
         road.wanted = CStation::FindByType(road.wantedType);
         if (!road.wanted)
             FailPlay("the customer wants a station the floor does not have");
-        QueuePress(road.customer->GetOwner()->GetPosition());
+        // The register takes its customers by itself; every other station is the player's to carry them to.
+        if (GetStationTypeArray()->GetAt(road.wantedType)->IsCashRegister()) {
+            s_Stage = kAwaitRegister;
+            break;
+        }
+        QueueFloorPress(road.customer->GetOwner()->GetPosition());
         s_Stage = kCarry;
+        break;
+    case kAwaitRegister:
+        if (road.customer->GetStation() != road.wanted || road.customer->m_MoverPlugIn)
+            break;
+        if (road.customer->m_CustomerState != CCustomer::kWantService)
+            FailPlay("the customer at the register does not wait to pay");
+        std::fprintf(stderr, "the customer goes to the free register by itself\n");
+        s_Stage = kCallShopkeeper;
         break;
     case kCarry:
         if (StillAwaiting(GetDraggedSprite() == road.customer->GetOwner(), s_Waited))
@@ -286,8 +253,7 @@ void PlayOneRequest()
         if (road.customer->GetStation() != road.wanted || road.customer->m_CustomerState != CCustomer::kWantService)
             FailPlay("the customer is not placed at the next station it wants");
         const CFPoint at = road.customer->GetOwner()->GetPosition();
-        QueuePress(at);
-        QueueMouseAt(platform::MessageKind::ButtonUp, at.m_X, at.m_Y, 0);
+        QueueFloorClick(at);
         s_Stage = kAwaitService;
         break;
     }
@@ -332,6 +298,6 @@ TEST_F(StartGameWithContent, CarriesAWaitingCustomerToEachStationItWantsUntilItP
                 "sits in a waiting chair and wants the(.|\n)*the press picks the customer up\n(.|\n)*the drop on the "
                 ".* is refused: That customer wants another station(.|\n)*places the customer there, wanting "
                 "service\n(.|\n)*the shopkeeper is called(.|\n)*the shopkeeper serves the customer, who now wants"
-                "(.|\n)*served at the Cash Register\n(.|\n)*the customer pays [0-9.]+ at the register\n"
+                "(.|\n)*the customer goes to the free register by itself\n(.|\n)*served at the Cash Register\n(.|\n)*the customer pays [0-9.]+ at the register\n"
                 "(.|\n)*and leaves the shop");
 }

@@ -29,6 +29,7 @@
 #include "game/shop/goods/Outfit.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/shop/periods/Period.h"
+#include "game/shop/stations/CashRegisterStationType.h"
 #include "game/shop/stations/Station.h"
 #include "game/shop/stations/StationOptions.h"
 #include "game/shop/stations/StationType.h"
@@ -172,6 +173,11 @@ void CCustomer::SetState(int32_t state)
 {
     m_SecondsInState = 0.0f;
     m_CustomerState = state;
+    RestartWaitingTooLong();
+}
+
+void CCustomer::RestartWaitingTooLong()
+{
     m_WaitingTooLongCountdown = GetCustomerOptions()->m_WaitingTooLongDelay;
 }
 
@@ -230,6 +236,7 @@ bool CCustomer::PlaceAtStation(CStation& station, float slideSeconds)
         SlideTo(x, y, slideSeconds);
     else if (CSprite* const sprite = GetOwner())
         sprite->SetPosition(x, y);
+    station.QueueForAssistant();
     SetState(kWantService);
     m_Station = &station;
     m_WantsToGoToStation = 0;
@@ -343,12 +350,7 @@ float CCustomer::GetHeartRateMultiplier() const
     const CCustomerOptions& options = *GetCustomerOptions();
     float multiplier = 1.0f;
     const CStationType* const own = m_Station ? m_Station->GetStationType() : nullptr;
-    const CStationType* checked = nullptr;
-    if (own && own->m_StationTypeToCheckForGroupPacifier > 0) {
-        CObjectArrayTemplate<CStationType>& types = *GetStationTypeArray();
-        if (own->m_StationTypeToCheckForGroupPacifier < static_cast<int32_t>(types.GetCount()))
-            checked = types.GetAt(own->m_StationTypeToCheckForGroupPacifier);
-    }
+    const CStationType* const checked = own ? FindStationType(own->m_StationTypeToCheckForGroupPacifier) : nullptr;
     const CStationType* const pacified =
         own && own->m_GroupPacifierRunning ? own : (checked && checked->m_GroupPacifierRunning ? checked : nullptr);
     if (pacified && pacified->m_GroupPacifierSecondsPerHeart > 0.0f)
@@ -452,7 +454,25 @@ void CCustomer::Update(const CSpriteAIUpdateRecord& record)
     if (m_Station)
         if (CStationType* const type = m_Station->GetStationType())
             type->OnCustomerAt(this);
+    UpdateRegisterBonusItem();
     ForwardUpdate(record);
+}
+
+void CCustomer::UpdateRegisterBonusItem()
+{
+    const CCashRegisterStationType* const till = GetCashRegisterStationType();
+    if (!till || !m_Station || m_MoverPlugIn || !m_OutfitWanted || !m_OutfitWearing)
+        return;
+    const int32_t type = m_Station->m_StationType;
+    if (type != GetCashRegisterStationTypeIndex() && type != GetCashRegisterLineStationTypeIndex())
+        return;
+    if (!m_BonusItemGiven && m_Hearts >= till->m_MinHeartForBonusItem) {
+        m_OutfitWanted->MoveItemsOfType(till->m_BonusItemType, *m_OutfitWearing);
+        m_BonusItemGiven = true;
+    } else if (m_BonusItemGiven && m_Hearts < till->m_MinHeartForBonusItem) {
+        m_OutfitWearing->MoveItemsOfType(till->m_BonusItemType, *m_OutfitWanted);
+        m_BonusItemGiven = false;
+    }
 }
 
 void CCustomer::CheckOut()
@@ -568,30 +588,26 @@ int32_t CountWaitingCustomers()
     return count;
 }
 
-bool NoMoreCustomersToServe()
-{
-    const CLevelOptions* const level = CLevelOptions::GetCurrent();
-    if (!level || level->m_CustomersSpawned < 0 ||
-        static_cast<uint32_t>(level->m_CustomersSpawned) < level->m_Customers)
-        return false;
-    // Looked up on each call: the answer is asked once per step, and the library may be opened again.
-    const int32_t registerType = FindStationTypeNamed("Cash Register");
-    const int32_t lineType = FindStationTypeNamed("Cash Register Line");
-    const CCustomer* const busy = VisitCustomers([&](CCustomer& customer) {
-        const CStation* const station = customer.GetStation();
-        if (!station || station->m_StationType == registerType || station->m_StationType == lineType)
-            return false;
-        return !(customer.m_CustomerState == CCustomer::kWantToGoToStation &&
-                 customer.m_WantsToGoToStation == registerType);
-    });
-    return busy == nullptr;
-}
-
 CCustomer* FindCustomerWantingStationType(int32_t stationType)
 {
     return VisitCustomers([&](CCustomer& customer) {
         return customer.m_CustomerState == CCustomer::kWantToGoToStation &&
                customer.m_WantsToGoToStation == stationType;
+    });
+}
+
+bool NoMoreCustomersToServe()
+{
+    const CLevelOptions* const level = CLevelOptions::GetCurrent();
+    if (!level || static_cast<uint32_t>(std::max(level->m_CustomersSpawned, 0)) < level->m_Customers)
+        return false;
+    const int32_t till = GetCashRegisterStationTypeIndex();
+    const int32_t line = GetCashRegisterLineStationTypeIndex();
+    return !VisitCustomers([&](CCustomer& customer) {
+        const CStation* const station = customer.GetStation();
+        if (!station || station->m_StationType == till || station->m_StationType == line)
+            return false;
+        return !(customer.m_CustomerState == CCustomer::kWantToGoToStation && customer.m_WantsToGoToStation == till);
     });
 }
 

@@ -73,6 +73,8 @@ public:
     void SetRushed(bool rushed) { m_Rushed = rushed ? 1.0f : 0.0f; }
     CStation* GetStation() const { return m_Station; }
     float GetSecondsInState() const { return m_SecondsInState; }
+    // The waiting-too-long countdown starts again from its delay.
+    void RestartWaitingTooLong();
     // The style sheet entry, else entry 0; null only while the library is empty.
     CCustomerStyleSheet* GetStyleSheet() const;
     // The station types chosen at arrival beyond those the wish needs.
@@ -81,6 +83,11 @@ public:
     // Set by the scripts that take the sprite off the floor at the end.
     void SetTakenOffFloor(bool taken) { m_TakenOffFloor = taken; }
     void SetTempClothingRequired(bool required) { m_TempClothingRequired = required; }
+    bool IsTakenOffFloor() const { return m_TakenOffFloor; }
+    // At the register or in its line, a happy customer carries the bonus items of its wish, and gives them back
+    // when its hearts drop again.
+    void UpdateRegisterBonusItem();
+    bool HasBonusItem() const { return m_BonusItemGiven; }
     // A press or a release on this customer; true when it is taken.
     virtual bool HandleClick(bool isRelease, int32_t x, int32_t y);
 
@@ -132,6 +139,7 @@ private:
     float m_WaitingTooLongCountdown = 0.0f;
     std::vector<int32_t> m_ExtraStations;
     bool m_CheckedOut = false;
+    bool m_BonusItemGiven = false;
     bool m_TakenOffFloor = false;
     bool m_TempClothingRequired = true;
 };
@@ -141,11 +149,11 @@ CCustomer* GetDraggedCustomer();
 CCustomer* TakeDraggedCustomer();
 // The customers of layer "Customers" that wait: with no station or in state 0, or seated at a "Waiting" station.
 int32_t CountWaitingCustomers();
-// Every customer of the level has been sent and none is left to serve but at the cash register or its line, or on
-// the way there (customers without a station do not count).
-bool NoMoreCustomersToServe();
 // The first customer of layer "Customers" in state 1 that wants the station type; null when none does.
 CCustomer* FindCustomerWantingStationType(int32_t stationType);
+// Every customer of the level was sent and those left stand only at the register or in its line, or want the
+// register; customers without a station are not counted.
+bool NoMoreCustomersToServe();
 // Drops the dragged customer on the station nearest to the point; a refused drop leaves it where it was.
 void DropCustomerAtPoint(CCustomer& customer, int32_t x, int32_t y);
 // The station-type library's entry of that name, looked up once; 0 when there is none.

@@ -38,6 +38,11 @@ public:
     void SetUpgrade(CUpgrade* upgrade) { m_ExplicitUpgrade = upgrade; }
     bool CanUseOnCustomers() const;
 
+protected:
+    // Where the last pick-up pressed.
+    int32_t GetGrabX() const { return m_GrabPoint[0]; }
+    int32_t GetGrabY() const { return m_GrabPoint[1]; }
+
 private:
     CUpgrade* m_ExplicitUpgrade = nullptr;
     int32_t m_GrabPoint[2] = {0, 0};

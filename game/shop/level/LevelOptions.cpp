@@ -448,6 +448,18 @@ void CLevelOptions::DrawSpawnLimitingText(CFrameInterface& frame)
     font->DrawNumber(frame, 10, 10 + font->GetSize(), GetMaxCustomersInLine());
 }
 
+void CLevelOptions::KeepCustomerServedOrLost(CSprite* sprite)
+{
+    const auto* const list =
+        dynamic_cast<const CPropertyArrayProperty*>(GetClassInfo()->FindProperty("Customers Served Or Lost"));
+    const int32_t count = m_CustomersServedOrLost.GetCount();
+    if (!sprite || !list)
+        return;
+    list->SetCount(this, count + 1);
+    if (m_CustomersServedOrLost.GetCount() > count)
+        m_CustomersServedOrLost[count] = sprite;
+}
+
 CLevelPlayStats& CLevelOptions::GetPlayStats()
 {
     if (!m_PlayStats)

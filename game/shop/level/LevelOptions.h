@@ -110,6 +110,9 @@ public:
     // Between the first customer placed at a station and the end of the level.
     bool IsInProgress() const { return m_PlayerInteractionStarted; }
 
+    // Takes the customer's sprite into "Debug/Customers Served Or Lost", which owns it from then on.
+    void KeepCustomerServedOrLost(CSprite* sprite);
+
     // The level's play statistics, made from defaults on first use.
     CLevelPlayStats& GetPlayStats();
     // Customer style sheet indices still to be sent, the next one last.

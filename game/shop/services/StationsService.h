@@ -19,8 +19,9 @@ public:
     virtual void BeginReturnRewards() = 0;
     // Drops the work queued for the player character of the "Crew" layer.
     virtual void CancelPlayerCharacterQueue() = 0;
-    // A dragged pacifier let go over nothing: its drop sound and the message that tells where cookies go. False,
-    // doing nothing, when the sprite is no pacifier.
+    // A dragged pacifier let go over nothing: its drop sound and the message that tells where cookies go; a carried
+    // group pacifier let go over a station it may stand at is placed there. False, doing nothing, when the sprite is
+    // no pacifier or the group pacifier stays where it stood.
     virtual bool DropPacifier(CSprite& sprite) = 0;
 };
 

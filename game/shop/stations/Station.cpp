@@ -22,6 +22,7 @@
 #include "game/shop/stations/StationOptions.h"
 #include "game/shop/stations/StationType.h"
 #include "game/shop/stations/StationUpgrade.h"
+#include "game/shop/workers/Assistant.h"
 #include "game/shop/workers/PlayerCharacter.h"
 
 #include <cmath>
@@ -128,6 +129,14 @@ CStation* CStation::FindLowestInstanceOfType(int32_t stationType)
         return false;
     });
     return lowest;
+}
+
+bool CStation::IsStanding(const CStation* station)
+{
+    CPlayfield* const playfield = GetCurrentPlayfield();
+    return station && playfield && playfield->FindSpriteIf([station](CSprite& sprite) {
+        return sprite.FindAIOfClass(CStation::SGetClassInfo()) == station;
+    });
 }
 
 CStation* CStation::FindNearest(float x, float y)
@@ -316,8 +325,22 @@ bool CStation::HandleClick(bool isRelease)
 
 bool CStation::HasAssistant() const
 {
-    // Hired assistants are not part of this shop yet: every station is the player character's.
-    return false;
+    return CAssistant::FindForStationType(m_StationType) != nullptr;
+}
+
+void CStation::QueueForAssistant()
+{
+    if (CAssistant* const assistant = CAssistant::FindForStationType(m_StationType))
+        assistant->QueueStation(this);
+}
+
+float CStation::GetAssistantExtraTime() const
+{
+    const CStationUpgrade* const upgrade = GetStationUpgrade();
+    // A speed of 0 from a damaged file would make the work endless, as in GetServiceTime.
+    if (!upgrade || !(upgrade->m_SpeedMultiplier > 0.0f))
+        return upgrade ? upgrade->m_SecondsToSimulateMicroGameForAssistant : 0.0f;
+    return upgrade->m_SecondsToSimulateMicroGameForAssistant / upgrade->m_SpeedMultiplier;
 }
 
 void CStation::OnMessage(CMessage& message)

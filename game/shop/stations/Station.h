@@ -37,6 +37,9 @@ public:
     static CStation* FindFreeOfType(int32_t stationType, const CCustomer* customer);
     static CStation* FindByType(int32_t stationType);
     static CStation* FindLowestInstanceOfType(int32_t stationType);
+    // Whether the station's sprite is still on the current playfield: work queued for a station that left it is
+    // dropped before its pointer is used.
+    static bool IsStanding(const CStation* station);
     // The station whose sprite stands nearest to the point, at any distance; the first found on ties.
     static CStation* FindNearest(float x, float y);
 
@@ -57,6 +60,10 @@ public:
     uint32_t GetExtraAcceptableItems() const;
     // Whether a hired assistant serves this station's type.
     bool HasAssistant() const;
+    // The assistant of this station's type, when there is one, comes to serve the customer placed here.
+    void QueueForAssistant();
+    // The extra seconds an assistant works here in place of the station's micro-game; 0 without a station upgrade.
+    float GetAssistantExtraTime() const;
     // Whether this start of work skips the station's micro-game, by the upgrade's skip fraction.
     bool TrySkipMicroGame();
     // The upgrade's closed door over the station, while its customer is served.

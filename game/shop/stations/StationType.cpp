@@ -100,6 +100,14 @@ CObjectArrayTemplate<CStationType>* GetStationTypeArray()
     return &library;
 }
 
+CStationType* FindStationType(int32_t index)
+{
+    CObjectArrayTemplate<CStationType>& types = *GetStationTypeArray();
+    if (index <= 0 || index >= static_cast<int32_t>(types.GetCount()))
+        return nullptr;
+    return types.GetAt(index);
+}
+
 void ResetStationTypeRunTimeValues()
 {
     // A type not read yet starts without that state when it is read, so nothing is loaded for the reset.

@@ -75,5 +75,8 @@ struct CObjectFileTraits<CStationType> {
 // its first lookup.
 CObjectArrayTemplate<CStationType>* GetStationTypeArray();
 
+// The library's entry at the index; null for 0 (none) and for an index past the library.
+CStationType* FindStationType(int32_t index);
+
 // Clears the group-pacifier state of every station type, as each level starts.
 void ResetStationTypeRunTimeValues();

@@ -58,14 +58,6 @@ void RegisterPlayerCharacter(CClassInfo* classInfo)
                                               0.0f, nullptr, 0.0f, 0.0f, 1.0f));
 }
 
-bool IsStationStanding(const CStation* station)
-{
-    CPlayfield* const playfield = GetCurrentPlayfield();
-    return station && playfield && playfield->FindSpriteIf([station](CSprite& sprite) {
-        return sprite.FindAIOfClass(CStation::SGetClassInfo()) == station;
-    });
-}
-
 } // namespace
 
 TATTERLY_IMPLEMENT_CLASS(CPlayerCharacter, CWorker, 1.0f, &RegisterPlayerCharacter)
@@ -155,9 +147,9 @@ void CPlayerCharacter::CancelQueue()
 
 void CPlayerCharacter::DropStationsOffTheFloor()
 {
-    const bool firstGone = !m_Queue.empty() && !IsStationStanding(m_Queue.front());
+    const bool firstGone = !m_Queue.empty() && !CStation::IsStanding(m_Queue.front());
     m_Queue.erase(std::remove_if(m_Queue.begin(), m_Queue.end(),
-                                 [](const CStation* station) { return !IsStationStanding(station); }),
+                                 [](const CStation* station) { return !CStation::IsStanding(station); }),
                   m_Queue.end());
     if (firstGone && m_PlayerCharacterState != kIdle) {
         m_Path.clear();
@@ -279,11 +271,7 @@ void CPlayerCharacter::UpdateWalking(float dt)
             }
         }
     }
-    const CFPoint after = sprite->GetPosition();
-    const float dx = after.m_X - before.m_X;
-    const float dy = after.m_Y - before.m_Y;
-    const float length = std::sqrt(dx * dx + dy * dy);
-    m_Direction = length > 0.0f ? CFPoint{dx / length, dy / length} : CFPoint{};
+    m_Direction = DirectionOfMove(before, sprite->GetPosition());
 }
 
 void CPlayerCharacter::StartWorkAtStation()

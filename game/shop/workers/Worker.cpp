@@ -4,6 +4,8 @@
 #include "object/properties/ListProperty.h"
 #include "game/shop/workers/WorkerStyleSheet.h"
 
+#include <cmath>
+
 namespace {
 
 void RegisterWorker(CClassInfo* classInfo)
@@ -23,4 +25,12 @@ CWorkerStyleSheet* CWorker::GetStyleSheet() const
         return nullptr;
     const bool inRange = m_WorkerStyleSheet >= 0 && m_WorkerStyleSheet < static_cast<int32_t>(sheets.GetCount());
     return sheets.GetAt(inRange ? m_WorkerStyleSheet : 0);
+}
+
+CFPoint CWorker::DirectionOfMove(const CFPoint& before, const CFPoint& after)
+{
+    const float dx = after.m_X - before.m_X;
+    const float dy = after.m_Y - before.m_Y;
+    const float length = std::sqrt(dx * dx + dy * dy);
+    return length > 0.0f ? CFPoint{dx / length, dy / length} : CFPoint{};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "object/classes/NormalClassInfo.h"
+#include "game/framework/sprites/Sprite.h"
 #include "game/shop/floor/UpgradableSpriteAI.h"
 
 #include <cstdint>
@@ -23,4 +24,8 @@ public:
 
     // Index in the worker style-sheet library.
     int32_t m_WorkerStyleSheet = 0;
+
+protected:
+    // The unit vector of a move from `before` to `after`; none for no move. Workers face the way they walk.
+    static CFPoint DirectionOfMove(const CFPoint& before, const CFPoint& after);
 };
