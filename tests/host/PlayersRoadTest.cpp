@@ -213,6 +213,19 @@ TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinis
             Release,
             [] {},
             [] {
+                // The chapter the day unlocks comes first; skipped, the result is back to lead on to the map.
+                FrontWindowAs<CStoryWindow>("the day's chapter after the result");
+                PressOn("Skip The Story");
+            },
+            Release,
+            [] {},
+            [] {
+                FrontWindowAs<CEndOfLevelWindow>("the result after the day's chapter");
+                PressOn("Continue");
+            },
+            Release,
+            [] {},
+            [] {
                 auto* const map = FrontWindowAs<CWorldMapWindow>("the world map after the day");
                 const CPlayerStatsForLevel* const record = CStats::Get().GetCurrentPlayer()->FindLevelStats(0);
                 if (!record || !record->IsMarkedOnWorldMap())
