@@ -1,9 +1,13 @@
 // The hidden debug mode's typed words in the running game: words typed during a level switch the frame-rate display,
-// add revenue and end the level as failed, and the level's end drops the requests they raised; on the main menu a
+// add revenue, check the top customer out or send it away and end the level as failed, and the level's end drops the requests they raised; on the main menu a
 // word opens every day under a "Cheater" profile.
 #include "shell/GameBase.h"
 #include "game/framework/Game.h"
 #include "game/framework/services/DebugWordsService.h"
+#include "game/framework/sprites/Sprite.h"
+#include "game/shop/customers/Customer.h"
+#include "game/shop/customers/CustomerArrival.h"
+#include "game/shop/level/LevelOptions.h"
 #include "game/progression/endoflevel/EndOfLevelWindow.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/PlayerStatsForLevel.h"
@@ -16,6 +20,20 @@ namespace {
 
 bool g_FpsShownAtStart = false;
 int32_t g_PlayersBefore = 0;
+CCustomer* g_Customer = nullptr;
+
+// Lets the shop run until a customer who has not paid stands on top of the floor.
+CCustomer* WaitForACustomer()
+{
+    for (int i = 0; i < 3000; ++i) {
+        CCustomer* const customer = FindFirstCustomerOnFloor();
+        if (customer && !customer->HasCheckedOut() && customer->GetOwner()->HasFlags(SpriteVisible))
+            return customer;
+        GetGame()->Update(1.0f / 60.0f);
+    }
+    Finish("no customer came into the shop\n");
+    return nullptr;
+}
 
 using DebugWordsInTheGame = GameScenarioTest;
 
@@ -49,6 +67,35 @@ TEST_F(DebugWordsInTheGame, TypedWordsToggleTheFrameRateAddRevenueAndFailTheLeve
             StepExpect(!GetDebugWordsService().Get().IsForcedLevelCompletionPending() &&
                        !GetDebugWordsService().Get().IsForcedFailurePending(),
                    "the level's end kept the words' requests");
+            Finish("");
+        },
+    };
+    steps.insert(steps.end(), words.begin(), words.end());
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
+
+TEST_F(DebugWordsInTheGame, TheCustomerWordsCheckTheTopCustomerOutAndSendTheNextAway)
+{
+    std::vector<CScenario::CStep> steps = IntoTheFirstLevel();
+    const std::vector<CScenario::CStep> words = {
+        [] {
+            g_Customer = WaitForACustomer();
+            QueueTypedText("flirnabzomety");
+        },
+        [] {},
+        [] {
+            // Full hearts bring no bonus in the shop's rules: the customer pays exactly 100.
+            StepExpect(g_Customer->HasCheckedOut() && CGameState::Get().m_Revenue == 100.0f,
+                       "the check-out word did not make the top customer pay 100");
+            g_Customer = WaitForACustomer();
+            QueueTypedText("tramzHoper");
+        },
+        [] {},
+        [] {
+            StepExpect(!g_Customer->HasCheckedOut() && !g_Customer->GetOwner()->HasFlags(SpriteVisible) &&
+                           CLevelOptions::GetCurrent()->m_NumCustomersLost == 1,
+                       "the leaving word did not send the top customer away unpaid");
+            StepExpect(CGameState::Get().m_Revenue == 100.0f, "a customer sent away paid");
             Finish("");
         },
     };

@@ -7,6 +7,8 @@
 #include "game/framework/game/ChannelName.h"
 #include "game/framework/game/ConfirmSound.h"
 #include "game/framework/services/DebugWordsService.h"
+#include "game/shop/customers/Customer.h"
+#include "game/shop/customers/CustomerArrival.h"
 #include "game/progression/levels/LevelSet.h"
 #include "game/progression/menus/GameScreenOpening.h"
 #include "game/progression/menus/MainMenuWindow.h"
@@ -92,6 +94,23 @@ void FailTheLevel()
     PlayConfirmSound();
 }
 
+// The customer on top of the floor pays 100 with full hearts at once.
+void CheckOutFirstCustomer()
+{
+    if (CCustomer* const customer = FindFirstCustomerOnFloor()) {
+        customer->m_Revenue = 100.0f;
+        customer->AddHearts(5.0f, false);
+        customer->CheckOut();
+    }
+}
+
+// The customer on top of the floor walks out.
+void SendFirstCustomerAway()
+{
+    if (CCustomer* const customer = FindFirstCustomerOnFloor())
+        customer->Leave();
+}
+
 void ToggleAdviceList()
 {
     g_ShowAdviceList = !g_ShowAdviceList;
@@ -139,10 +158,11 @@ constexpr SWord kCheatWords[] = {
     {"hadro8Wix", &AddRevenue<1>},          {"gemlo3Tav", &AddRevenue<5>},     {"sirkt47Zub", &AddRevenue<10>},
     {"nobri68Pel", &AddRevenue<25>},        {"tuxel739Kam", &AddRevenue<100>}, {"pimraVont", &AddSpendableMoney},
     {"velkoMuth", &OpenTheStore},           {"cramoDeltusWipan", &FinishTheLevel},
-    {"yoltrabinesk", &PlayPerfectly},
+    {"yoltrabinesk", &PlayPerfectly},       {"flirnabzomety", &CheckOutFirstCustomer},
 };
 constexpr SWord kLastWords[] = {
     {"wiskoPardNumen", &FailTheLevel},
+    {"tramzHoper", &SendFirstCustomerAway},
     {"pronkSilvat", &ToggleAdviceList},
     {"vixtorpanemulq", &UnlockEverything},
 };
