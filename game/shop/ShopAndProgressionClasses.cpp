@@ -39,6 +39,7 @@
 #include "game/progression/hud/TipsOptions.h"
 #include "game/progression/tutorials/TutorialHistory.h"
 #include "game/progression/tutorials/TutorialPopUpSpriteAI.h"
+#include "game/progression/store/ShoppingUpgradeButton.h"
 #include "game/progression/upgrades/Upgrade.h"
 #include "game/progression/upgrades/UpgradeRecommendation.h"
 #include "game/progression/upgrades/UpgradeSlot.h"
@@ -189,6 +190,7 @@ void RegisterShopAndProgressionClasses()
     RegisterClass(&CTipsOptions::SGetClassInfo);
     RegisterClass(&CTutorialHistory::SGetClassInfo);
     RegisterClass(&CTutorialPopUpSpriteAI::SGetClassInfo);
+    RegisterClass(&CShoppingUpgradeButton::SGetClassInfo);
     // progression/upgrades/
     RegisterClass(&CUpgrade::SGetClassInfo);
     RegisterClass(&CUpgradeRecommendation::SGetClassInfo);
