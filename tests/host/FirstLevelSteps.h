@@ -4,6 +4,10 @@
 // skips the intro story), and small helpers to press the front window's buttons and report what a step found wrong.
 #include "ui/controls/JEdit.h"
 #include "ui/ScreenWindow.h"
+#include "game/framework/Game.h"
+#include "game/shop/level/LevelOptions.h"
+#include "game/progression/endoflevel/EndOfLevelWindow.h"
+#include "game/progression/state/GameState.h"
 #include "game/progression/menus/MainMenuWindow.h"
 #include "game/progression/menus/PlayerProfileDialog.h"
 
@@ -86,4 +90,23 @@ inline std::vector<CScenario::CStep> IntoTheFirstLevel()
                                   },
                               });
     return steps;
+}
+
+// The day in play is won: its customers paid more than its goal and have all come and gone; the end-of-level
+// screen follows.
+inline std::vector<CScenario::CStep> WinTheDay()
+{
+    return {
+        [] {
+            CLevelOptions* const level = CLevelOptions::GetCurrent();
+            StepExpect(level != nullptr, "no day is in play");
+            CGameState::Get().AddRevenue(level->m_RequiredRevenue + 10.0f);
+            level->m_CustomersSpawned = static_cast<int32_t>(level->m_Customers);
+        },
+        [] {
+            for (int i = 0; i < 400 && !GetEndOfLevelWindow(); ++i)
+                GetGame()->Update(1.0f / 60.0f);
+            StepExpect(GetEndOfLevelWindow() != nullptr, "the won day showed no end-of-level screen");
+        },
+    };
 }

@@ -65,25 +65,6 @@ TEST_F(StoryInTheGame, PlayTellsTheIntroChapterAndItsLastPageBeginsTheFirstLevel
 
 namespace {
 
-// The day in play is won: its customers paid more than its goal and have all come and gone; the end-of-level
-// screen follows.
-std::vector<CScenario::CStep> WinTheDay()
-{
-    return {
-        [] {
-            CLevelOptions* const level = CLevelOptions::GetCurrent();
-            StepExpect(level != nullptr, "no day is in play");
-            CGameState::Get().AddRevenue(level->m_RequiredRevenue + 10.0f);
-            level->m_CustomersSpawned = static_cast<int32_t>(level->m_Customers);
-        },
-        [] {
-            for (int i = 0; i < 400 && !GetEndOfLevelWindow(); ++i)
-                GetGame()->Update(1.0f / 60.0f);
-            StepExpect(GetEndOfLevelWindow() != nullptr, "the won day showed no end-of-level screen");
-        },
-    };
-}
-
 // Turns the pages of the chapter in front until it closes.
 void TurnToTheEnd()
 {

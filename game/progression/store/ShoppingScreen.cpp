@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -139,9 +140,12 @@ void CShoppingScreen::PlaceUpgradeButtons()
             places.push_back(&sprite);
     });
     for (CSprite* const sprite : places) {
-        auto* const button = new CShoppingUpgradeButton;
-        button->AttachToSprite(*sprite);
-        m_Places.push_back(SPlace{button->m_UpgradeSlot, button->m_StationInstance});
+        auto button = std::make_unique<CShoppingUpgradeButton>();
+        if (!button->AttachToSprite(*sprite))
+            continue;
+        // The sprite owns its AIs.
+        const CShoppingUpgradeButton* const attached = button.release();
+        m_Places.push_back(SPlace{attached->m_UpgradeSlot, attached->m_StationInstance});
     }
     MakeSellButtons();
 }

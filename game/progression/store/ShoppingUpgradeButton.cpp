@@ -64,11 +64,11 @@ CShoppingUpgradeButton::~CShoppingUpgradeButton()
     DestroyMembers();
 }
 
-void CShoppingUpgradeButton::AttachToSprite(CSprite& sprite)
+bool CShoppingUpgradeButton::AttachToSprite(CSprite& sprite)
 {
     auto* const original = dynamic_cast<CUpgradableSpriteAI*>(sprite.GetAI());
     if (!original)
-        return;
+        return false;
     m_UpgradeSlot = original->GetUpgradeSlot();
     m_StationInstance = original->GetSlotInstance();
     m_OriginalAI = original;
@@ -85,6 +85,7 @@ void CShoppingUpgradeButton::AttachToSprite(CSprite& sprite)
         m_Silhouette = true;
     }
     sprite.AddAI(this);
+    return true;
 }
 
 void CShoppingUpgradeButton::Refresh()

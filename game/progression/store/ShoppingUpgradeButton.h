@@ -20,8 +20,9 @@ public:
     ~CShoppingUpgradeButton() override;
 
     // The sprite's chain becomes this button alone; its head AI, kept as the original AI, refreshes the station's
-    // look. A station not bought yet stays on the floor in silhouette when the place has an offer.
-    void AttachToSprite(CSprite& sprite);
+    // look. A station not bought yet stays on the floor in silhouette when the place has an offer. False, and
+    // nothing changed, when the sprite's head AI is no upgradable AI.
+    bool AttachToSprite(CSprite& sprite);
     // Reads the place's installed upgrade and offer again.
     void Refresh();
 
