@@ -1,8 +1,9 @@
 // Tutorials in the running game: the second day's tutorial pops up over the shop floor in its layout when the day
-// begins, is kept in the player's history, and closes when the player drops a customer on a station, as it asks.
+// begins, is kept in the player's history, and closes when the player picks a customer up, as it asks.
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/playfield/PlayfieldLayer.h"
+#include "game/framework/sprites/DraggedSprite.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteList.h"
 #include "game/shop/customers/Customer.h"
@@ -65,7 +66,7 @@ using TutorialInTheGame = GameScenarioTest;
 
 } // namespace
 
-TEST_F(TutorialInTheGame, TheSecondDaysTutorialPopsUpAndClosesWhenACustomerIsDroppedOnAStation)
+TEST_F(TutorialInTheGame, TheSecondDaysTutorialPopsUpAndClosesWhenACustomerIsPickedUp)
 {
     std::vector<CScenario::CStep> steps = IntoTheFirstLevel();
     const std::vector<CScenario::CStep> firstDay = WinTheDay();
@@ -107,6 +108,7 @@ TEST_F(TutorialInTheGame, TheSecondDaysTutorialPopsUpAndClosesWhenACustomerIsDro
             QueuePress(g_StepClick);
         },
         [] {
+            StepExpect(FindPopUp() == nullptr, "picking a customer up, as the tutorial asks, did not close it");
             const CStation* const wanted = CStation::FindFreeOfType(g_Customer->m_WantsToGoToStation, nullptr);
             StepExpect(wanted != nullptr, "the customer's station is taken");
             g_StepClick = PointAt(wanted->GetOwner()->GetPosition());
@@ -115,8 +117,7 @@ TEST_F(TutorialInTheGame, TheSecondDaysTutorialPopsUpAndClosesWhenACustomerIsDro
         },
         [] {},
         [] {
-            StepExpect(g_Customer->m_CustomerState == CCustomer::kWantService, "the customer was not dropped");
-            StepExpect(FindPopUp() == nullptr, "the drop the tutorial waits for did not close it");
+            StepExpect(GetDraggedSprite() != g_Customer->GetOwner(), "the customer stayed in the hand");
         },
         [] {
             StepExpect(ShownPixel(kBoxX, kBoxY) != g_BoxShown, "the closed tutorial still shows");

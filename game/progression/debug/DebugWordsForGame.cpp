@@ -9,6 +9,7 @@
 #include "game/framework/services/DebugWordsService.h"
 #include "game/shop/customers/Customer.h"
 #include "game/shop/customers/CustomerArrival.h"
+#include "game/progression/dressup/DressUpSubject.h"
 #include "game/progression/levels/LevelSet.h"
 #include "game/progression/menus/GameScreenOpening.h"
 #include "game/progression/menus/MainMenuWindow.h"
@@ -118,7 +119,7 @@ void ToggleAdviceList()
 }
 
 // A new profile of this channel named "Cheater" for which every day is done, when the main menu or the world map is
-// up; the map opens again to show it. Once such a profile exists the word does nothing.
+// up; the mannequins dress as the new profile keeps them, and the map opens again to show it. Once such a profile exists the word does nothing.
 void UnlockEverything()
 {
     CJWindow* const front = CScreenWindow::Get()->GetFrontChild();
@@ -137,6 +138,7 @@ void UnlockEverything()
     for (int32_t level = 0; level < GetLevelSet().GetCount(); ++level)
         cheater->RecordTutorialLevelCompleted(level);
     stats.SetDirty();
+    ResetMannequins();
     if (CWorldMapWindow* const map = GetWorldMapWindow()) {
         map->Close();
         OpenWorldMapScreen();
