@@ -1,6 +1,7 @@
 // The hidden debug mode's typed words in the running game: words typed during a level switch the frame-rate display,
-// add revenue, check the top customer out or send it away and end the level as failed, and the level's end drops the requests they raised; on the main menu a
-// word opens every day under a "Cheater" profile.
+// add revenue, check the top customer out or send it away and end the level as failed, and the level's end drops the
+// requests they raised; on the main menu a word opens every day under a "Cheater" profile and dresses the mannequins
+// for it.
 #include "shell/GameBase.h"
 #include "game/framework/Game.h"
 #include "game/framework/services/DebugWordsService.h"
@@ -8,6 +9,10 @@
 #include "game/shop/customers/Customer.h"
 #include "game/shop/customers/CustomerArrival.h"
 #include "game/shop/level/LevelOptions.h"
+#include "game/framework/playfield/CurrentPlayfield.h"
+#include "game/framework/playfield/Playfield.h"
+#include "game/shop/goods/Outfit.h"
+#include "game/progression/dressup/Mannequin.h"
 #include "game/progression/endoflevel/EndOfLevelWindow.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/PlayerStatsForLevel.h"
@@ -107,13 +112,20 @@ TEST_F(DebugWordsInTheGame, TheUnlockWordOnTheMainMenuMakesTheCheaterProfileWith
 {
     EXPECT_EXIT(
         Play({
-            [] { QueueTypedText("vixtorpanemulq"); },
+            [] {
+                // Undressed by hand, the first mannequin shows whether the word dresses it again.
+                Mannequin("M1").m_OutfitWearing->Clear();
+                QueueTypedText("vixtorpanemulq");
+            },
             [] {},
             [] {},
             [] {
                 const CStats& stats = CStats::Get();
                 const CPlayerStats* const player = stats.GetCurrentPlayer();
                 StepExpect(player && player->m_Name.Compare("Cheater") == 0, "the word made no current Cheater");
+                StepExpect(Mannequin("M1").m_OutfitWearing->GetCount() == player->GetMannequinItems(1)->GetCount() &&
+                               Mannequin("M1").m_OutfitWearing->GetCount() > 0,
+                           "the mannequins were not dressed again for the new profile");
                 const CPlayerStatsForLevel* const second = player->FindLevelStats(1);
                 StepExpect(second && second->HasBeenCompleted(), "the Cheater's days are not all open");
                 g_PlayersBefore = stats.GetPlayerCount();

@@ -23,26 +23,10 @@
 
 namespace {
 
-CSprite& MenuFloorSprite(const char* name)
-{
-    CSprite* const sprite = GetCurrentPlayfield() ? GetCurrentPlayfield()->FindSpriteByName(name) : nullptr;
-    if (!sprite)
-        Finish(std::string("the main menu's floor has no ") + name + "\n");
-    return *sprite;
-}
-
-CMannequin& Mannequin(const char* name)
-{
-    auto* const mannequin = dynamic_cast<CMannequin*>(MenuFloorSprite(name).GetAI());
-    if (!mannequin)
-        Finish(std::string(name) + " is no mannequin\n");
-    return *mannequin;
-}
-
 // A press in the middle of what the sprite draws, or at its position for a button without a picture.
 void PressSprite(const char* name, int dx = 0, int dy = 0)
 {
-    CSprite& sprite = MenuFloorSprite(name);
+    CSprite& sprite = FloorSprite(name);
     CRect bounds;
     sprite.GetBounds(bounds);
     const CFPoint at = sprite.GetPosition();

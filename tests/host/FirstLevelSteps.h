@@ -5,7 +5,11 @@
 #include "ui/controls/JEdit.h"
 #include "ui/ScreenWindow.h"
 #include "game/framework/Game.h"
+#include "game/framework/playfield/CurrentPlayfield.h"
+#include "game/framework/playfield/Playfield.h"
+#include "game/framework/sprites/Sprite.h"
 #include "game/shop/level/LevelOptions.h"
+#include "game/progression/dressup/Mannequin.h"
 #include "game/progression/endoflevel/EndOfLevelWindow.h"
 #include "game/progression/state/GameState.h"
 #include "game/progression/menus/MainMenuWindow.h"
@@ -54,6 +58,24 @@ inline void StepExpect(bool held, const char* what)
     for (CJWindow* child = StepFront() ? StepFront()->GetFrontChild() : nullptr; child; child = child->GetNextSibling())
         failure += std::string(" \"") + child->GetText().GetText() + "\"";
     Finish(failure + "\n");
+}
+
+// The current floor's sprite of that scripting name; a step without it fails.
+inline CSprite& FloorSprite(const char* name)
+{
+    CSprite* const sprite = GetCurrentPlayfield() ? GetCurrentPlayfield()->FindSpriteByName(name) : nullptr;
+    if (!sprite)
+        Finish(std::string("the floor has no ") + name + "\n");
+    return *sprite;
+}
+
+// The mannequin of the main menu's floor of that scripting name.
+inline CMannequin& Mannequin(const char* name)
+{
+    auto* const mannequin = dynamic_cast<CMannequin*>(FloorSprite(name).GetAI());
+    if (!mannequin)
+        Finish(std::string(name) + " is no mannequin\n");
+    return *mannequin;
 }
 
 // From the main menu a new player is named; the intro story opens.

@@ -40,14 +40,6 @@ int32_t SlotNamed(const char* name)
     return GetUpgradeSlotArray()->Find(name, -1);
 }
 
-CSprite& FloorSprite(const char* name)
-{
-    CSprite* const sprite = GetCurrentPlayfield() ? GetCurrentPlayfield()->FindSpriteByName(name) : nullptr;
-    if (!sprite)
-        Finish(std::string("the floor has no ") + name + "\n");
-    return *sprite;
-}
-
 CShoppingUpgradeButton& PlaceButtonOn(const char* name)
 {
     auto* const button = dynamic_cast<CShoppingUpgradeButton*>(FloorSprite(name).GetAI());
