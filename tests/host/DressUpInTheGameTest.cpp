@@ -1,13 +1,14 @@
 // The dress-up screen in the running game: the main menu's mannequins wear what the profile keeps for them; Dress Up
 // chooses the first, a press another; the wardrobe shows the tab's items for the mannequin's sex; an item pressed is
-// put on or taken off and kept in the profile, one not found yet is refused; the mood button turns the mood; Esc
-// ends dressing up.
+// put on or taken off and kept in the profile, one not found yet is refused; the mood, look, other-side and
+// full-costume buttons change the mannequin and keep it; Esc ends dressing up.
 #include "core/input/TypedKey.h"
 #include "graphics/frames/frame/Rect.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/playfield/PlayfieldLayer.h"
 #include "game/framework/sprites/Sprite.h"
+#include "game/shop/customers/CustomerStyleSheetArray.h"
 #include "game/shop/goods/Item.h"
 #include "game/shop/goods/Outfit.h"
 #include "game/progression/dressup/DressUpSubject.h"
@@ -133,6 +134,33 @@ TEST_F(DressUpInTheGame, TheWardrobeDressesTheChosenMannequinWithFoundItemsAndKe
             [] {
                 StepExpect(IsLayerShown("F Hair") && !IsLayerShown("F Torso"), "the Hair tab did not show the hair");
                 SaveScreenshot("dress-up-hair");
+                g_StepClick = {560, 450};
+                QueuePress(g_StepClick);
+            },
+            StepRelease,
+            [] {},
+            [] {
+                // The next look of the same sex: from the female mannequin to Matilda.
+                const int32_t matilda = GetCustomerStyleSheetArray()->Find("Matilda", -1);
+                StepExpect(Mannequin("M2").m_CustomerStyleSheet == matilda &&
+                               CStats::Get().GetCurrentPlayer()->GetMannequinCustomer(2) == matilda,
+                           "the look button did not give the next look of the same sex and keep it");
+                g_StepClick = {430, 486};
+                QueuePress(g_StepClick);
+            },
+            StepRelease,
+            [] {},
+            [] {
+                StepExpect(IsDressUpSwapped() && IsLayerShown("M Hair") && !IsLayerShown("F Hair"),
+                           "the other-side button did not show the other sex's wardrobe");
+                g_StepClick = {560, 486};
+                QueuePress(g_StepClick);
+            },
+            StepRelease,
+            [] {},
+            [] {
+                StepExpect(Wears(Mannequin("M2"), "Princess Gown") && KeptForSecond("Princess Gown"),
+                           "the full-costume button did not dress the mannequin as the princess");
                 QueueTyped(TypedEscape);
             },
             [] {},
