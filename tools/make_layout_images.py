@@ -7,6 +7,8 @@
   data/Resources/-Menu Button Hover/        and glow laid over it under the pointer; its pressed look: one-image
   data/Resources/-Menu Button Pressed/      sequences whose hot spot is their top-left corner, as a button draws
                                             its images from its own corner
+  data/Resources/-Wardrobe Tab/             a smaller plaque for a tab of the dress-up wardrobe, 140 x 40, hung on
+                                            its middle, as the tab draws its title there
   data/Resources/-Panel.TGA                 the plaque behind the HUD's figures, 320 x 96
   data/Resources/-Options Board.TGA         the board behind the options menu, 480 x 600: burgundy velvet in a
                                             walnut frame, with a gold running stitch inside the frame
@@ -235,6 +237,7 @@ def main():
     write_corner_sequence("Menu Button", 240, 52, plaque(240, 52, (96, 24, 36), DARK_GOLD))
     write_corner_sequence("Menu Button Hover", 240, 52, lit_rim(240, 52))
     write_corner_sequence("Menu Button Pressed", 240, 52, plaque(240, 52, (70, 16, 26), GOLD))
+    write_one_image_sequence(OUT, "Wardrobe Tab", 140, 40, plaque(140, 40, (96, 24, 36), DARK_GOLD), True)
     write_tga(os.path.join(OUT, "-Panel.TGA"), 320, 96, plaque(320, 96, (84, 52, 34), DARK_GOLD))
     write_tga(os.path.join(OUT, "-Options Board.TGA"), 480, 600, board(480, 600))
     write_tga(os.path.join(OUT, "-Loading Bar.TGA"), 400, 24, bar(400, 24, False))

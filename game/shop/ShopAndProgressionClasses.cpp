@@ -39,6 +39,11 @@
 #include "game/progression/hud/TipsOptions.h"
 #include "game/progression/tutorials/TutorialHistory.h"
 #include "game/progression/tutorials/TutorialPopUpSpriteAI.h"
+#include "game/progression/store/ShoppingUpgradeButton.h"
+#include "game/progression/dressup/DressUpButton.h"
+#include "game/progression/dressup/DressUpTab.h"
+#include "game/progression/dressup/InvisibleSpriteAI.h"
+#include "game/progression/dressup/Mannequin.h"
 #include "game/progression/upgrades/Upgrade.h"
 #include "game/progression/upgrades/UpgradeRecommendation.h"
 #include "game/progression/upgrades/UpgradeSlot.h"
@@ -240,6 +245,15 @@ void RegisterShopAndProgressionClasses()
     RegisterClass(&CTipsOptions::SGetClassInfo);
     RegisterClass(&CTutorialHistory::SGetClassInfo);
     RegisterClass(&CTutorialPopUpSpriteAI::SGetClassInfo);
+    RegisterClass(&CShoppingUpgradeButton::SGetClassInfo);
+    RegisterClass(&CMannequin::SGetClassInfo);
+    RegisterClass(&CDressUpButton::SGetClassInfo);
+    RegisterClass(&CDressUpTab::SGetClassInfo);
+    RegisterClass(&CInvisibleSpriteAI::SGetClassInfo);
+    RegisterClass(&CCrossDressButtonSpriteAI::SGetClassInfo);
+    RegisterClass(&CCustomerChangeButtonSpriteAI::SGetClassInfo);
+    RegisterClass(&CMoodChangeButtonSpriteAI::SGetClassInfo);
+    RegisterClass(&CCharacterTestButtonSpriteAI::SGetClassInfo);
     // progression/upgrades/
     RegisterClass(&CUpgrade::SGetClassInfo);
     RegisterClass(&CUpgradeRecommendation::SGetClassInfo);

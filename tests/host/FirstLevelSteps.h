@@ -4,6 +4,16 @@
 // skips the intro story), and small helpers to press the front window's buttons and report what a step found wrong.
 #include "ui/controls/JEdit.h"
 #include "ui/ScreenWindow.h"
+#include "game/framework/Game.h"
+#include "game/framework/playfield/CurrentPlayfield.h"
+#include "game/framework/playfield/Playfield.h"
+#include "game/framework/sprites/Sprite.h"
+#include "game/framework/playfield/PlayfieldLayer.h"
+#include "game/shop/customers/Customer.h"
+#include "game/shop/level/LevelOptions.h"
+#include "game/progression/dressup/Mannequin.h"
+#include "game/progression/endoflevel/EndOfLevelWindow.h"
+#include "game/progression/state/GameState.h"
 #include "game/progression/menus/MainMenuWindow.h"
 #include "game/progression/menus/PlayerProfileDialog.h"
 
@@ -52,6 +62,24 @@ inline void StepExpect(bool held, const char* what)
     Finish(failure + "\n");
 }
 
+// The current floor's sprite of that scripting name; a step without it fails.
+inline CSprite& FloorSprite(const char* name)
+{
+    CSprite* const sprite = GetCurrentPlayfield() ? GetCurrentPlayfield()->FindSpriteByName(name) : nullptr;
+    if (!sprite)
+        Finish(std::string("the floor has no ") + name + "\n");
+    return *sprite;
+}
+
+// The mannequin of the main menu's floor of that scripting name.
+inline CMannequin& Mannequin(const char* name)
+{
+    auto* const mannequin = dynamic_cast<CMannequin*>(FloorSprite(name).GetAI());
+    if (!mannequin)
+        Finish(std::string(name) + " is no mannequin\n");
+    return *mannequin;
+}
+
 // From the main menu a new player is named; the intro story opens.
 inline std::vector<CScenario::CStep> IntoTheIntroStory()
 {
@@ -86,4 +114,28 @@ inline std::vector<CScenario::CStep> IntoTheFirstLevel()
                                   },
                               });
     return steps;
+}
+
+// The day in play is won: its customers paid more than its goal and have all come and gone; the end-of-level
+// screen follows.
+inline std::vector<CScenario::CStep> WinTheDay()
+{
+    return {
+        [] {
+            CLevelOptions* const level = CLevelOptions::GetCurrent();
+            StepExpect(level != nullptr, "no day is in play");
+            CGameState::Get().AddRevenue(level->m_RequiredRevenue + 10.0f);
+            level->m_CustomersSpawned = static_cast<int32_t>(level->m_Customers);
+            // Those still in the shop (a day's early customer) are sent home, so that the day can close.
+            if (const CPlayfieldLayer* const customers = GetCurrentPlayfield()->FindLayer("Customers"))
+                for (int32_t i = 0; i < customers->GetSprites().GetCount(); ++i)
+                    if (auto* const customer = dynamic_cast<CCustomer*>(customers->GetSprites().At(i)->GetAI()))
+                        customer->Leave();
+        },
+        [] {
+            for (int i = 0; i < 3000 && !GetEndOfLevelWindow(); ++i)
+                GetGame()->Update(1.0f / 60.0f);
+            StepExpect(GetEndOfLevelWindow() != nullptr, "the won day showed no end-of-level screen");
+        },
+    };
 }

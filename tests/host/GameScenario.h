@@ -136,6 +136,16 @@ T* FrontWindowAs(const char* what)
     return window;
 }
 
+// The colour the display shows at the point, from the software device's last present.
+inline uint32_t ShownPixel(int x, int y)
+{
+    const auto* const device = dynamic_cast<const platform::SoftwareDevice*>(GetScreenFrame().GetDevice());
+    const std::vector<uint32_t>& shown = device->GetPresentedPicture();
+    if (shown.size() != 1024u * 768u)
+        Finish("the display is not 1024 x 768\n");
+    return shown[static_cast<size_t>(y) * 1024 + static_cast<size_t>(x)] & 0xFFFFFF;
+}
+
 // Saves what the display shows now as <name>.png in the test's output folder, test-output/<suite>.<test>/ beside
 // the test programs' folder. The scenarios run on the software device, so the picture is its last present: the one
 // a window would show.

@@ -63,16 +63,6 @@ void Release()
     QueueButton(platform::MessageKind::ButtonUp, g_Click, 0);
 }
 
-// The colour the display shows at the point, from the software device's last present.
-uint32_t ShownPixel(int x, int y)
-{
-    const auto* const device = dynamic_cast<const platform::SoftwareDevice*>(GetScreenFrame().GetDevice());
-    const std::vector<uint32_t>& shown = device->GetPresentedPicture();
-    if (shown.size() != 1024u * 768u)
-        Finish("the display is not 1024 x 768\n");
-    return shown[static_cast<size_t>(y) * 1024 + static_cast<size_t>(x)] & 0xFFFFFF;
-}
-
 // The middle of the first day's first star on the map.
 constexpr int kStarX = 332, kStarY = 352;
 uint32_t g_StarBefore = 0;
@@ -208,6 +198,19 @@ TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinis
                 if (shown.Compare("Level: $450 of $300") != 0)
                     Finish(std::string("the end-of-level screen shows \"") + shown.GetText() + "\"\n");
                 SaveScreenshot("end-of-level");
+                PressOn("Continue");
+            },
+            Release,
+            [] {},
+            [] {
+                // The chapter the day unlocks comes first; skipped, the result is back to lead on to the map.
+                FrontWindowAs<CStoryWindow>("the day's chapter after the result");
+                PressOn("Skip The Story");
+            },
+            Release,
+            [] {},
+            [] {
+                FrontWindowAs<CEndOfLevelWindow>("the result after the day's chapter");
                 PressOn("Continue");
             },
             Release,

@@ -1,9 +1,13 @@
-// The store between levels in the running game, reached through the hidden debug mode's words: places with their
-// offers, buying, selling back, refusing what the player cannot afford, and going on into the level; and a game quit
-// in the store that comes back with what was bought.
+// The store between levels in the running game, reached through the hidden debug mode's words: the stations of the
+// shop floor as its places, each marked with its offer's state, buying, selling back, refusing what the player
+// cannot afford, and going on into the level; and a game quit in the store that comes back with what was bought.
 #include "ui/controls/JButton.h"
 #include "game/framework/Game.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
+#include "game/framework/playfield/Playfield.h"
+#include "game/framework/sprites/Sprite.h"
+#include "game/progression/rules/Rules.h"
+#include "game/progression/store/ShoppingUpgradeButton.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/PlayerStatsForLevel.h"
 #include "game/progression/profiles/Stats.h"
@@ -36,15 +40,47 @@ int32_t SlotNamed(const char* name)
     return GetUpgradeSlotArray()->Find(name, -1);
 }
 
-// Whether a "Sell" button stands under the place's button.
-bool HasSellButtonUnder(const char* place)
+CShoppingUpgradeButton& PlaceButtonOn(const char* name)
 {
-    const CJWindow* const placeButton = StepChild(place);
-    if (!placeButton)
-        return false;
+    auto* const button = dynamic_cast<CShoppingUpgradeButton*>(FloorSprite(name).GetAI());
+    if (!button)
+        Finish(std::string("the store put no button on ") + name + "\n");
+    return *button;
+}
+
+// The middle of the station's drawn picture, on the screen (the floor shares the screen's coordinates).
+CJWindow::CPoint MiddleOf(const char* name)
+{
+    CShoppingUpgradeButton& button = PlaceButtonOn(name);
+    const CRect bounds = button.GetSpriteBounds();
+    const CFPoint position = button.GetOwner()->GetPosition();
+    return {static_cast<int32_t>(position.m_X) + (bounds.m_Left + bounds.m_Right) / 2,
+            static_cast<int32_t>(position.m_Y) + (bounds.m_Top + bounds.m_Bottom) / 2};
+}
+
+void PressStation(const char* name)
+{
+    g_StepClick = MiddleOf(name);
+    QueuePress(g_StepClick);
+}
+
+// The colour the display shows where the place's state layout lands: its marker "Corner" on the station's origin.
+uint32_t StateMarkColour(const char* name)
+{
+    const CFPoint origin = FloorSprite(name).GetPosition();
+    return ShownPixel(static_cast<int>(origin.m_X) + 45, static_cast<int>(origin.m_Y) + 2);
+}
+
+uint32_t g_MarkBefore = 0;
+
+// Whether a "Sell" button stands under the station: its left edge at the station's drawn left plus the slot's
+// offset.
+bool HasSellButtonUnder(const char* name)
+{
+    const int32_t left = static_cast<int32_t>(FloorSprite(name).GetPosition().m_X) +
+                         PlaceButtonOn(name).GetSpriteBounds().m_Left + 15;
     for (CJWindow* child = StepFront()->GetFrontChild(); child; child = child->GetNextSibling())
-        if (child->GetText().Compare("Sell") == 0 &&
-            child->GetScreenRect().m_Left == placeButton->GetScreenRect().m_Left)
+        if (child->GetText().Compare("Sell") == 0 && child->GetScreenRect().m_Left == left)
             return true;
     return false;
 }
@@ -74,25 +110,38 @@ TEST_F(StoreInTheGame, ThePlayerBuysSellsBackIsRefusedWhatCostsTooMuchAndOpensTh
             CShoppingScreen& store = OpenStore();
             const int32_t table = SlotNamed("Sewing Table");
             const CGameState& state = CGameState::Get();
-            // The first sewing table comes with the shop; the store offers what comes after it at each place.
+            // The first sewing table comes with the shop; the store offers what comes after it at each station.
             StepExpect(state.GetSlotUpgrade(table, 0) == UpgradeNamed("Basic Sewing Table"),
-                   "the free first sewing table was not installed");
+                       "the free first sewing table was not installed");
             struct Case {
-                const char* caption;
+                const char* station;
                 const char* offer;
+                bool silhouette;
             } const cases[] = {
-                {"Sewing Table 1", "Treadle Sewing Machine"},
-                {"Sewing Table 2", "Basic Sewing Table"},
-                {"Fitting Room", "Velvet Curtain"},
-                {"Hat Stand", "Brass Hat Stand"},
+                {"Sewing Table 1", "Treadle Sewing Machine", false},
+                {"Sewing Table 2", "Basic Sewing Table", true},
+                {"Fitting Room", "Velvet Curtain", false},
             };
             for (const Case& c : cases) {
-                StepExpect(StepChild(c.caption) != nullptr, (std::string("no place button ") + c.caption).c_str());
-                bool offered = false;
-                for (const CShoppingScreen::SPlace& place : store.GetPlaces())
-                    offered |= CShoppingScreen::GetOfferedUpgrade(place) == UpgradeNamed(c.offer);
-                StepExpect(offered, (std::string("the store does not offer ") + c.offer).c_str());
+                const CShoppingUpgradeButton& button = PlaceButtonOn(c.station);
+                StepExpect(button.GetOfferedUpgrade() == UpgradeNamed(c.offer) && button.IsSilhouette() == c.silhouette,
+                           (std::string("the store does not offer ") + c.offer + " at " + c.station).c_str());
+                // With 1000 to spend every offer is marked as one the player can buy.
+                StepExpect(button.GetStateLayout() == GetRules().m_ShoppingOldUpgradeOverlay,
+                           (std::string("the offer at ") + c.station + " is not marked affordable").c_str());
             }
+            // Stations that need no upgrade keep their own AIs; the hat stand's slot has no station on this floor. The
+            // treats, the gramophone and the hair chair's assistant are places of their own.
+            std::string places;
+            for (const CShoppingScreen::SPlace& place : store.GetPlaces())
+                places += std::string(" ") + GetUpgradeSlotArray()->GetItemName(place.m_Slot) + "/" +
+                          std::to_string(place.m_Instance);
+            StepExpect(dynamic_cast<CShoppingUpgradeButton*>(FloorSprite("Cash Register").GetAI()) == nullptr &&
+                           places == " Fitting Room/0 Single Pacifier/0 Group Pacifier Stationary/0 Sewing Table/0 "
+                                     "Sewing Table/1 Hair Chair Assistant/0",
+                       ("the store took a place that holds no upgrade:" + places).c_str());
+            // The lowest recommended level among the offers marks the second table's offer.
+            StepExpect(store.GetLowestRecommendedLevel() == 1, "the second table's offer is not the recommended one");
             // The hover window stands beside the station on the side with room, inside the screen's paddings.
             struct Spot {
                 float x, y;
@@ -104,25 +153,39 @@ TEST_F(StoreInTheGame, ThePlayerBuysSellsBackIsRefusedWhatCostsTooMuchAndOpensTh
             }
             // A free upgrade is nothing to sell back.
             StepExpect(StepChild("Sell") == nullptr, "a free upgrade can be sold");
-            StepPress("Sewing Table 2");
+            SaveScreenshot("store-on-the-floor");
+            g_MarkBefore = StateMarkColour("Sewing Table 1");
+            QueuePointerTo(MiddleOf("Fitting Room"));
+        },
+        [] {},
+        [] {
+            StepExpect(OpenStore().GetHoveredPlace().m_Slot == SlotNamed("Fitting Room") &&
+                           PlaceButtonOn("Fitting Room").IsHovered(),
+                       "moving over the fitting room did not hover its place");
+            PressStation("Sewing Table 2");
         },
         StepRelease,
         [] {
             const CShoppingScreen::SPlace selected = OpenStore().GetSelectedPlace();
             StepExpect(selected.m_Slot == SlotNamed("Sewing Table") && selected.m_Instance == 1,
-                   "a press on the place did not select it");
+                       "a press on the station did not select its place");
+            // An offer for a station has no assistant to retrain.
+            StepExpect(!StepChild("Retrain ") && StepChild("Buy"), "a station's offer offers retraining");
             StepPress("Buy");
         },
         StepRelease,
+        [] {},
         [] {
             const CGameState& state = CGameState::Get();
             StepExpect(state.m_SpendableMoney == 850.0f, "the second table did not cost its second-instance price");
             StepExpect(state.GetSlotUpgrade(SlotNamed("Sewing Table"), 1) == UpgradeNamed("Basic Sewing Table"),
-                   "the bought table is not installed");
+                       "the bought table is not installed");
+            StepExpect(!PlaceButtonOn("Sewing Table 2").IsSilhouette(), "the bought table still stands in silhouette");
             const CGameState* const stored = CStats::Get().GetCurrentLevelStats()->GetStartGameState();
             StepExpect(stored && stored->m_SpendableMoney == 850.0f &&
-                       stored->HasPurchase(UpgradeNamed("Basic Sewing Table"), 1),
-                   "the purchase was not kept as the level's start state");
+                           stored->HasPurchase(UpgradeNamed("Basic Sewing Table"), 1),
+                       "the purchase was not kept as the level's start state");
+            StepExpect(HasSellButtonUnder("Sewing Table 2"), "the bought table has no Sell button under it");
             StepPress("Sell");
         },
         StepRelease,
@@ -131,38 +194,50 @@ TEST_F(StoreInTheGame, ThePlayerBuysSellsBackIsRefusedWhatCostsTooMuchAndOpensTh
             StepPress("Return");
         },
         StepRelease,
+        [] {},
         [] {
             const CGameState& state = CGameState::Get();
             StepExpect(state.m_SpendableMoney == 1000.0f, "selling did not give back what was paid");
             StepExpect(!state.HasPurchase(UpgradeNamed("Basic Sewing Table"), 1) &&
-                       state.GetSlotUpgrade(SlotNamed("Sewing Table"), 1) == 0,
-                   "the sold table is still there");
-            // Too little money: the Buy button is disabled and a press buys nothing.
+                           state.GetSlotUpgrade(SlotNamed("Sewing Table"), 1) == 0,
+                       "the sold table is still there");
+            // Too little money: the offers are marked too dear, the Buy button is disabled and a press buys nothing.
             CGameState::Get().m_SpendableMoney = 100.0f;
-            StepPress("Sewing Table 1");
+            PressStation("Sewing Table 1");
         },
         StepRelease,
-        [] { StepPress("Buy"); },
+        [] {},
+        [] {
+            StepExpect(PlaceButtonOn("Sewing Table 1").GetStateLayout() ==
+                               GetRules().m_ShoppingUnaffordableUpgradeOverlay &&
+                           PlaceButtonOn("Fitting Room").GetStateLayout() == GetRules().m_ShoppingOldUpgradeOverlay,
+                       "the offers are not marked by what the player can afford");
+            StepExpect(StateMarkColour("Sewing Table 1") != g_MarkBefore, "the too-dear mark is not drawn on the floor");
+            SaveScreenshot("store-too-dear");
+            StepPress("Buy");
+        },
         StepRelease,
         [] {
             const CGameState& state = CGameState::Get();
             StepExpect(state.m_SpendableMoney == 100.0f &&
-                       state.GetSlotUpgrade(SlotNamed("Sewing Table"), 0) == UpgradeNamed("Basic Sewing Table"),
-                   "the store sold what the player could not afford");
+                           state.GetSlotUpgrade(SlotNamed("Sewing Table"), 0) == UpgradeNamed("Basic Sewing Table"),
+                       "the store sold what the player could not afford");
             CGameState::Get().m_SpendableMoney = 500.0f;
         },
         [] { StepPress("Buy"); },
         StepRelease,
+        [] {},
         [] {
             const CGameState& state = CGameState::Get();
             StepExpect(state.m_SpendableMoney == 380.0f &&
-                       state.GetSlotUpgrade(SlotNamed("Sewing Table"), 0) == UpgradeNamed("Treadle Sewing Machine"),
-                   "the machine was not bought in place of the first table");
-            StepPress("Fitting Room");
+                           state.GetSlotUpgrade(SlotNamed("Sewing Table"), 0) == UpgradeNamed("Treadle Sewing Machine"),
+                       "the machine was not bought in place of the first table");
+            PressStation("Fitting Room");
         },
         StepRelease,
         [] { StepPress("Buy"); },
         StepRelease,
+        [] {},
         [] {
             StepExpect(CGameState::Get().m_SpendableMoney == 300.0f, "the curtain did not cost 80");
             // The curtain becomes the shop's gift from this day on: what was paid for it is no longer the player's
@@ -171,6 +246,7 @@ TEST_F(StoreInTheGame, ThePlayerBuysSellsBackIsRefusedWhatCostsTooMuchAndOpensTh
             StepPress("X");
         },
         StepRelease,
+        [] {},
         [] {
             CShoppingScreen& store = OpenStore();
             StepExpect(!HasSellButtonUnder("Fitting Room") && HasSellButtonUnder("Sewing Table 1"),
@@ -191,9 +267,16 @@ TEST_F(StoreInTheGame, ThePlayerBuysSellsBackIsRefusedWhatCostsTooMuchAndOpensTh
             StepExpect(GetCurrentPlayfield() != nullptr, "the level did not begin after the store");
             const CGameState& state = CGameState::Get();
             StepExpect(state.GetSlotUpgrade(SlotNamed("Sewing Table"), 0) == UpgradeNamed("Treadle Sewing Machine") &&
-                       state.m_SpendableMoney == 300.0f,
-                   "the level began without what was bought");
+                           state.m_SpendableMoney == 300.0f,
+                       "the level began without what was bought");
             StepExpect(state.WasUpgradeShown(UpgradeNamed("Velvet Curtain")), "the offers seen were not recorded");
+        },
+        [] {
+            // On the floor of the level the stations stand as bought: the machine at the first table, and no second
+            // table, which was sold back.
+            StepExpect(GetCurrentPlayfield()->FindSpriteByName("Sewing Table 1") != nullptr &&
+                           GetCurrentPlayfield()->FindSpriteByName("Sewing Table 2") == nullptr,
+                       "the level's floor does not hold the stations bought");
             Finish("");
         },
     };
@@ -205,12 +288,12 @@ TEST_F(StoreInTheGame, AGameQuitInTheStoreComesBackWithWhatWasBoughtAndPaid)
 {
     std::vector<CScenario::CStep> steps = IntoTheStore();
     const std::vector<CScenario::CStep> buying = {
-        [] { StepPress("Hat Stand"); },
+        [] { PressStation("Fitting Room"); },
         StepRelease,
         [] { StepPress("Buy"); },
         StepRelease,
         // The process ends here as a closed window or a lost power would end it: nothing more is saved.
-        [] { Finish(CGameState::Get().m_SpendableMoney == 940.0f ? "" : "the hat stand did not cost 60\n"); },
+        [] { Finish(CGameState::Get().m_SpendableMoney == 920.0f ? "" : "the curtain did not cost 80\n"); },
     };
     steps.insert(steps.end(), buying.begin(), buying.end());
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
@@ -221,8 +304,8 @@ TEST_F(StoreInTheGame, AGameQuitInTheStoreComesBackWithWhatWasBoughtAndPaid)
                         StepExpect(player && player->m_Name.Compare("Bramble") == 0, "the player was not kept");
                         const CPlayerStatsForLevel* const record = player->FindLevelStats(0);
                         const CGameState* const stored = record ? record->GetStartGameState() : nullptr;
-                        StepExpect(stored && stored->m_SpendableMoney == 940.0f &&
-                                   stored->HasPurchase(UpgradeNamed("Brass Hat Stand"), 0),
+                        StepExpect(stored && stored->m_SpendableMoney == 920.0f &&
+                                   stored->HasPurchase(UpgradeNamed("Velvet Curtain"), 0),
                                "the next start lost the purchase or the money paid for it");
                         Finish("");
                     },

@@ -1,6 +1,14 @@
 // The story in the running game: a new player (who starts with the shop's wardrobe) hears the intro chapter page by
-// page on Play, and turning its last page begins the first level.
+// page on Play, and turning its last page begins the first level; a won day tells the chapter it unlocks before the
+// map, and the last chapter leads on to the credits.
+#include "game/framework/Game.h"
+#include "game/shop/level/LevelOptions.h"
+#include "game/progression/credits/CreditsWindow.h"
+#include "game/progression/endoflevel/EndOfLevelWindow.h"
 #include "game/progression/profiles/PlayerStats.h"
+#include "game/progression/state/GameState.h"
+#include "game/progression/story/StoryChapter.h"
+#include "game/progression/worldmap/WorldMapWindow.h"
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/story/StoryOptions.h"
 #include "game/progression/story/StoryWindow.h"
@@ -52,5 +60,88 @@ TEST_F(StoryInTheGame, PlayTellsTheIntroChapterAndItsLastPageBeginsTheFirstLevel
         },
     };
     steps.insert(steps.end(), story.begin(), story.end());
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
+
+namespace {
+
+// Turns the pages of the chapter in front until it closes.
+void TurnToTheEnd()
+{
+    if (GetStoryWindow() && StepFront() == GetStoryWindow())
+        StepPress("Turn The Page");
+}
+
+} // namespace
+
+TEST_F(StoryInTheGame, AWonDayTellsItsChapterBeforeTheMapAndTheLastChapterEndsInTheCredits)
+{
+    std::vector<CScenario::CStep> steps = IntoTheFirstLevel();
+    const std::vector<CScenario::CStep> firstDay = WinTheDay();
+    steps.insert(steps.end(), firstDay.begin(), firstDay.end());
+    const std::vector<CScenario::CStep> afterFirstDay = {
+        [] {
+            StepExpect(GetEndOfLevelWindow()->IsStoryTime(), "the day's locked chapter is not story time");
+            StepPress("Continue");
+        },
+        StepRelease,
+        [] {},
+        [] {
+            // The day's own chapter, told over the hidden result; skipping it brings the result back.
+            const CStoryWindow& window = FrontStory();
+            StepExpect(window.GetChapter() == CLevelOptions::GetCurrent()->m_EndOfLevelStoryChapter,
+                       "Continue did not tell the day's chapter");
+            StepExpect(!GetEndOfLevelWindow()->IsVisible(), "the result shows under the story");
+            StepExpect(CStats::Get().GetCurrentPlayer()->m_StoryChaptersUnlocked ==
+                           static_cast<uint32_t>(window.GetChapter()),
+                       "telling the chapter did not unlock it");
+            StepPress("Skip The Story");
+        },
+        StepRelease,
+        [] {},
+        [] {
+            StepExpect(StepFront() == GetEndOfLevelWindow() && GetEndOfLevelWindow()->IsVisible() &&
+                           !GetEndOfLevelWindow()->IsStoryTime(),
+                       "the result did not come back after the chapter");
+            StepPress("Continue");
+        },
+        StepRelease,
+        [] {},
+        [] {
+            StepExpect(GetWorldMapWindow() != nullptr && !GetStoryWindow(),
+                       "the result's Continue after the chapter did not open the map");
+            g_StepClick = CentreOf(*GetWorldMapWindow()->GetLevelButton(1));
+            QueuePress(g_StepClick);
+        },
+        StepRelease,
+        [] {},
+    };
+    steps.insert(steps.end(), afterFirstDay.begin(), afterFirstDay.end());
+    const std::vector<CScenario::CStep> secondDay = WinTheDay();
+    steps.insert(steps.end(), secondDay.begin(), secondDay.end());
+    steps.push_back([] { StepPress("Continue"); });
+    steps.push_back(StepRelease);
+    steps.push_back([] {});
+    steps.push_back([] {
+        const int32_t last = static_cast<int32_t>(GetStoryChapterArray()->GetCount()) - 1;
+        StepExpect(FrontStory().GetChapter() == last, "the last day did not tell the last chapter");
+        StepExpect(!StepChild("Skip The Story"), "the last chapter can be skipped past the credits");
+    });
+    // Every page, then the last one's turn ends the chapter.
+    for (int page = 0; page < 4; ++page) {
+        steps.push_back(TurnToTheEnd);
+        steps.push_back([] {
+            if (GetStoryWindow())
+                StepRelease();
+        });
+        steps.push_back([] {});
+    }
+    steps.push_back([] {
+        StepExpect(!GetStoryWindow() && !GetEndOfLevelWindow(), "the last chapter did not close with the result");
+        // The credits stand in for the main menu, which comes back when they close.
+        StepExpect(dynamic_cast<CCreditsWindow*>(StepFront()) != nullptr && GetMainMenuWindow() != nullptr,
+                   "the credits did not follow the last chapter over the main menu");
+        Finish("");
+    });
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
 }

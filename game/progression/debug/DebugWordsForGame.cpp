@@ -7,6 +7,9 @@
 #include "game/framework/game/ChannelName.h"
 #include "game/framework/game/ConfirmSound.h"
 #include "game/framework/services/DebugWordsService.h"
+#include "game/shop/customers/Customer.h"
+#include "game/shop/customers/CustomerArrival.h"
+#include "game/progression/dressup/DressUpSubject.h"
 #include "game/progression/levels/LevelSet.h"
 #include "game/progression/menus/GameScreenOpening.h"
 #include "game/progression/menus/MainMenuWindow.h"
@@ -142,6 +145,23 @@ constexpr char kClear3[] = "PowerUp Clear 3";
 constexpr char kClear1[] = "PowerUp Clear 1";
 constexpr char kClear2[] = "PowerUp Clear 2";
 
+// The customer on top of the floor pays 100 with full hearts at once.
+void CheckOutFirstCustomer()
+{
+    if (CCustomer* const customer = FindFirstCustomerOnFloor()) {
+        customer->m_Revenue = 100.0f;
+        customer->AddHearts(5.0f, false);
+        customer->CheckOut();
+    }
+}
+
+// The customer on top of the floor walks out.
+void SendFirstCustomerAway()
+{
+    if (CCustomer* const customer = FindFirstCustomerOnFloor())
+        customer->Leave();
+}
+
 void ToggleAdviceList()
 {
     g_ShowAdviceList = !g_ShowAdviceList;
@@ -149,7 +169,7 @@ void ToggleAdviceList()
 }
 
 // A new profile of this channel named "Cheater" for which every day is done, when the main menu or the world map is
-// up; the map opens again to show it. Once such a profile exists the word does nothing.
+// up; the mannequins dress as the new profile keeps them, and the map opens again to show it. Once such a profile exists the word does nothing.
 void UnlockEverything()
 {
     CJWindow* const front = CScreenWindow::Get()->GetFrontChild();
@@ -168,6 +188,7 @@ void UnlockEverything()
     for (int32_t level = 0; level < GetLevelSet().GetCount(); ++level)
         cheater->RecordTutorialLevelCompleted(level);
     stats.SetDirty();
+    ResetMannequins();
     if (CWorldMapWindow* const map = GetWorldMapWindow()) {
         map->Close();
         OpenWorldMapScreen();
@@ -195,9 +216,11 @@ constexpr SWord kCheatWords[] = {
     {"bovimarsh", &DropNamedPowerUp<kLargeBomb>}, {"tewnilka", &DropNamedPowerUp<kSmallBomb>},
     {"gulfami", &DropNamedPowerUp<kClear3>}, {"snivhoke", &DropNamedPowerUp<kClear1>},
     {"kwamtesupi", &DropNamedPowerUp<kClear2>},
+    {"flirnabzomety", &CheckOutFirstCustomer},
 };
 constexpr SWord kLastWords[] = {
     {"wiskoPardNumen", &FailTheLevel},
+    {"tramzHoper", &SendFirstCustomerAway},
     {"pronkSilvat", &ToggleAdviceList},
     {"vixtorpanemulq", &UnlockEverything},
 };

@@ -22,6 +22,10 @@
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/rules/Rules.h"
 #include "game/progression/state/GameState.h"
+#include "game/progression/story/StoryChapter.h"
+#include "game/progression/story/StoryWindow.h"
+#include "game/progression/credits/CreditsWindow.h"
+#include "game/progression/menus/MainMenuWindow.h"
 
 #include <cmath>
 
@@ -34,6 +38,27 @@ using CEndOfLevelCommand = CObjectFunctionCommand<CEndOfLevelWindow>;
 int32_t Nearest(float value)
 {
     return static_cast<int32_t>(std::lround(value));
+}
+
+// The chapter the level just played tells after it, or -1 when it names none the library holds.
+int32_t LevelStoryChapter()
+{
+    const CLevelOptions* const level = CLevelOptions::GetCurrent();
+    if (!level || level->m_EndOfLevelStoryChapter < 0 ||
+        static_cast<uint32_t>(level->m_EndOfLevelStoryChapter) >= GetStoryChapterArray()->GetCount())
+        return -1;
+    return level->m_EndOfLevelStoryChapter;
+}
+
+bool IsLevelChapterLocked(const CPlayerStats& player)
+{
+    const int32_t chapter = LevelStoryChapter();
+    return chapter >= 0 && static_cast<uint32_t>(chapter) > player.m_StoryChaptersUnlocked;
+}
+
+bool IsAlternateEndingDue(const CPlayerStats& player)
+{
+    return !player.m_HasSeenAlternateEnding && player.HasPerfectedStandardLevels();
 }
 
 } // namespace
@@ -74,10 +99,14 @@ void CEndOfLevelWindow::BuildButtons()
     while (CJWindow* const child = GetFrontChild())
         child->Close();
     CFrameOverlayOptions& layout = GetLayoutAt(GetRules().m_EndOfLevelOverlay);
-    CJButton* const next =
-        AddOptionalLayoutButton(layout, "Continue", new CEndOfLevelCommand(this, &CEndOfLevelWindow::OnContinue));
-    AddOptionalLayoutButton(layout, "Replay", new CEndOfLevelCommand(this, &CEndOfLevelWindow::OnReplay));
-    AddOptionalLayoutButton(layout, "Store Window", new CEndOfLevelCommand(this, &CEndOfLevelWindow::OnStoreWindow));
+    CTextSubstitutionList substitutions;
+    substitutions.AddBool("%s[StoryTime]", IsStoryTime());
+    CJButton* const next = AddOptionalLayoutButton(
+        layout, "Continue", new CEndOfLevelCommand(this, &CEndOfLevelWindow::OnContinue), &substitutions);
+    AddOptionalLayoutButton(layout, "Replay", new CEndOfLevelCommand(this, &CEndOfLevelWindow::OnReplay),
+                            &substitutions);
+    AddOptionalLayoutButton(layout, "Store Window", new CEndOfLevelCommand(this, &CEndOfLevelWindow::OnStoreWindow),
+                            &substitutions);
     if (next) {
         BringChildToFront(next);
         SetDefaultButton(next);
@@ -126,11 +155,63 @@ void CEndOfLevelWindow::SetActive(bool active)
         ResetActiveTime();
 }
 
+bool CEndOfLevelWindow::IsStoryTime() const
+{
+    const CPlayerStats* const player = CStats::Get().GetCurrentPlayer();
+    return player && (IsAlternateEndingDue(*player) || IsLevelChapterLocked(*player));
+}
+
 void CEndOfLevelWindow::OnContinue()
 {
+    if (CPlayerStats* const player = CStats::Get().GetCurrentPlayer()) {
+        if (IsAlternateEndingDue(*player)) {
+            player->m_HasSeenAlternateEnding = true;
+            CStats::Get().SetDirty();
+            ShowStory(true);
+            return;
+        }
+        if (IsLevelChapterLocked(*player)) {
+            ShowStory(false);
+            return;
+        }
+    }
     GetMusicPlayer().StartRulesSong();
     OpenWorldMapScreen();
     RequestClose();
+}
+
+void CEndOfLevelWindow::ShowStory(bool alternate)
+{
+    CGame* const game = GetGame();
+    const int32_t last = static_cast<int32_t>(GetStoryChapterArray()->GetCount()) - 1;
+    const int32_t chapter = alternate ? last : LevelStoryChapter();
+    if (!game || chapter < 0)
+        return;
+    Show(false, true);
+    GetMusicPlayer().StartRulesSong();
+    CCommand* done = nullptr;
+    CCommand* skip = nullptr;
+    if (alternate || chapter == last) {
+        done = new CEndOfLevelCommand(this, &CEndOfLevelWindow::GoToCreditsAfterStory);
+    } else {
+        done = new CEndOfLevelCommand(this, &CEndOfLevelWindow::ReturnFromStory);
+        skip = new CEndOfLevelCommand(this, &CEndOfLevelWindow::ReturnFromStory);
+    }
+    game->AddWindow(new CStoryWindow(nullptr, chapter, false, done, skip), true);
+}
+
+void CEndOfLevelWindow::ReturnFromStory()
+{
+    Show(true, true);
+    BuildButtons();
+}
+
+void CEndOfLevelWindow::GoToCreditsAfterStory()
+{
+    RequestClose();
+    OpenMainMenuScreen();
+    if (CMainMenuWindow* const menu = GetMainMenuWindow())
+        menu->ReplaceWith(new CCreditsWindow("Credits", "Credits"), true);
 }
 
 void CEndOfLevelWindow::OnReplay()
@@ -191,4 +272,5 @@ void CEndOfLevelWindow::AddSubstitutions(CTextSubstitutionList& substitutions) c
     substitutions.AddString("%s[Advice]", m_Advice, 0);
     substitutions.AddString("%s[AdviceList]", m_AdviceList, 0);
     substitutions.AddBool("%s[ShowAdviceList]", IsAdviceListShown());
+    substitutions.AddBool("%s[StoryTime]", IsStoryTime());
 }

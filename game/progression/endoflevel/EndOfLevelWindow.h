@@ -22,6 +22,13 @@ public:
     void OnContinue();
     void OnReplay();
     void OnStoreWindow();
+    // After a story chapter told from this screen: back to the result, so Continue can lead on; or, after the last
+    // chapter, to the credits over the main menu.
+    void ReturnFromStory();
+    void GoToCreditsAfterStory();
+    // The player has a chapter to be told before leaving the result: the alternate ending once the standard levels
+    // are perfected, or the level's own chapter when it is not yet unlocked.
+    bool IsStoryTime() const;
 
     bool HasWon() const { return m_Won; }
     const CJString& GetAdviceTitle() const { return m_AdviceTitle; }
@@ -34,6 +41,8 @@ public:
 
 private:
     void BuildButtons();
+    // Hides the result and tells a chapter over it: the last one for the alternate ending, else the level's own.
+    void ShowStory(bool alternate);
     // Counts the level in the player's advice history and picks the advice to show, recording it as given.
     void ChooseAdvice();
 

@@ -1,6 +1,7 @@
 #include "game/progression/hud/HudOptions.h"
 
 #include "object/classes/ClassInfo.h"
+#include "object/properties/ListProperty.h"
 #include "object/properties/PointProperty.h"
 #include "sound/audio/AudioList.h"
 #include "game/framework/ContentChoice.h"

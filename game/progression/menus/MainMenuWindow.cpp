@@ -82,6 +82,7 @@ bool CMainMenuWindow::Update(float dt)
 {
     if (CMenuScreen::Update(dt))
         return true;
+    RefreshDressUpLayers();
     const bool dressingUp = GetDressUpSubject() != nullptr;
     for (CJButton* const button : m_MainButtons)
         button->Show(!dressingUp, false);

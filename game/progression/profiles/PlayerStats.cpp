@@ -277,6 +277,42 @@ bool CPlayerStats::HasPerfectedStandardLevels() const
     return true;
 }
 
+const CPropertyArray<int32_t>* CPlayerStats::GetMannequinItems(int32_t number) const
+{
+    const CPropertyArray<int32_t>* const items[] = {&m_Mannequin1Items, &m_Mannequin2Items, &m_Mannequin3Items,
+                                                    &m_Mannequin4Items};
+    return number >= 1 && number <= 4 ? items[number - 1] : nullptr;
+}
+
+int32_t CPlayerStats::GetMannequinCustomer(int32_t number) const
+{
+    const int32_t customers[] = {m_Mannequin1Customer, m_Mannequin2Customer, m_Mannequin3Customer,
+                                 m_Mannequin4Customer};
+    return number >= 1 && number <= 4 ? customers[number - 1] : 0;
+}
+
+uint32_t CPlayerStats::GetMannequinMood(int32_t number) const
+{
+    const uint32_t moods[] = {m_Mannequin1Mood, m_Mannequin2Mood, m_Mannequin3Mood, m_Mannequin4Mood};
+    return number >= 1 && number <= 4 ? moods[number - 1] : 0;
+}
+
+void CPlayerStats::SetMannequin(int32_t number, const std::vector<int32_t>& items, int32_t customer, uint32_t mood)
+{
+    if (number < 1 || number > 4)
+        return;
+    const CPropertyArrayProperty& list = *g_MannequinItemsProperties[number - 1];
+    list.SetCount(this, 0);
+    for (const int32_t item : items)
+        Append(list, *this, item);
+    int32_t* const customers[] = {&m_Mannequin1Customer, &m_Mannequin2Customer, &m_Mannequin3Customer,
+                                  &m_Mannequin4Customer};
+    uint32_t* const moods[] = {&m_Mannequin1Mood, &m_Mannequin2Mood, &m_Mannequin3Mood, &m_Mannequin4Mood};
+    *customers[number - 1] = customer;
+    *moods[number - 1] = mood;
+    MarkChanged();
+}
+
 void CPlayerStats::ApplyMannequinDefaults()
 {
     if (m_MannequinDefaultsApplied)

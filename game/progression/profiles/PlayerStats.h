@@ -6,6 +6,7 @@
 #include "object/properties/PropertyArrayProperty.h"
 
 #include <cstdint>
+#include <vector>
 
 class CGameState;
 class CPlayerStatsForLevel;
@@ -46,6 +47,13 @@ public:
     int32_t CountGoldRewards() const;
     bool HasPerfectedStandardLevels() const;
     void ApplyMannequinDefaults();
+    // The clothes (item indexes), customer style and mood kept for mannequin 1 to 4; null, 0 and 0 for any other
+    // number, which nothing is kept for.
+    const CPropertyArray<int32_t>* GetMannequinItems(int32_t number) const;
+    int32_t GetMannequinCustomer(int32_t number) const;
+    uint32_t GetMannequinMood(int32_t number) const;
+    // Keeps the mannequin's look under its number; nothing for a number outside 1 to 4.
+    void SetMannequin(int32_t number, const std::vector<int32_t>& items, int32_t customer, uint32_t mood);
     // Every item of the "Item" library counts as discovered: the indexes from the highest down to 0.
     void DiscoverAllItems();
     const CJString& GetDifficultyName() const;

@@ -10,7 +10,13 @@
 #include "sound/audio/AudioList.h"
 #include "ui/controls/JButton.h"
 #include "game/framework/Game.h"
+#include "game/framework/playfield/CurrentPlayfield.h"
+#include "game/framework/playfield/Playfield.h"
+#include "game/framework/playfield/PlayfieldLayer.h"
 #include "game/framework/services/IllegalMovesService.h"
+#include "game/framework/services/LevelFlowService.h"
+#include "game/framework/sprites/Sprite.h"
+#include "game/shop/floor/UpgradableSpriteAI.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/progression/levels/CurrentLevelIndex.h"
 #include "game/progression/menus/GameScreenOpening.h"
@@ -18,12 +24,14 @@
 #include "game/progression/rules/Rules.h"
 #include "game/progression/state/GameState.h"
 #include "game/progression/store/ShoppingOptions.h"
+#include "game/progression/store/ShoppingUpgradeButton.h"
 #include "game/progression/tutorials/ShowTutorial.h"
 #include "game/progression/upgrades/Upgrade.h"
 #include "game/progression/upgrades/UpgradeSlot.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -31,9 +39,6 @@ CShoppingScreen* g_ShoppingScreen = nullptr;
 
 using CStoreCommand = CObjectFunctionCommand<CShoppingScreen>;
 using CStorePlaceCommand = CObjectFunctionLParamCommand<CShoppingScreen, int32_t>;
-
-// Where the store lays out its place buttons: one row under the money, left to right.
-constexpr int32_t kPlaceLeft = 132, kPlaceTop = 206, kPlaceWidth = 150, kPlaceHeight = 34, kPlaceStep = 160;
 
 int32_t NearestWhole(float value)
 {
@@ -84,13 +89,19 @@ bool IsSellable(const CShoppingScreen::SPlace& place)
     return static_cast<uint32_t>(GetCurrentLevelIndex() + 1) < upgrade->m_FreeOnLevel;
 }
 
-CJString PlaceCaption(const CShoppingScreen::SPlace& place)
+// Calls the function with every sprite of the current playfield, layer by layer in order.
+template <typename Function>
+void ForEachFloorSprite(Function function)
 {
-    CJString caption(GetUpgradeSlotArray()->GetItemName(place.m_Slot));
-    const CUpgradeSlot* const slot = GetUpgradeSlotArray()->GetAt(place.m_Slot);
-    if (slot && slot->m_MaxCount > 1)
-        caption.AppendFormat(" %u", place.m_Instance + 1u);
-    return caption;
+    CPlayfield* const playfield = GetCurrentPlayfield();
+    if (!playfield)
+        return;
+    for (int32_t layer = 0; layer < playfield->GetLayerCount(); ++layer) {
+        CSpriteList& sprites = playfield->GetLayer(layer)->GetSprites();
+        for (int32_t i = 0; i < sprites.GetCount(); ++i)
+            if (CSprite* const sprite = sprites.At(i))
+                function(*sprite);
+    }
 }
 
 } // namespace
@@ -119,57 +130,69 @@ void CShoppingScreen::PlaceUpgradeButtons()
     m_Selected = SPlace();
     m_SellMode = false;
     m_LowestRecommendedLevel = 0xFFFFFFFFu;
-    MakePlaceButtons();
+    m_Places.clear();
+    std::vector<CSprite*> places;
+    ForEachFloorSprite([&places](CSprite& sprite) {
+        const auto* const upgradable = dynamic_cast<const CUpgradableSpriteAI*>(sprite.GetAI());
+        // Slot 0 is no place: the stations that need no upgrade keep their own AIs.
+        if (sprite.HasFlags(SpriteVisible) && upgradable && upgradable->IsUnlocked() &&
+            upgradable->GetUpgradeSlot() != 0)
+            places.push_back(&sprite);
+    });
+    for (CSprite* const sprite : places) {
+        auto button = std::make_unique<CShoppingUpgradeButton>();
+        if (!button->AttachToSprite(*sprite))
+            continue;
+        // The sprite owns its AIs.
+        const CShoppingUpgradeButton* const attached = button.release();
+        m_Places.push_back(SPlace{attached->m_UpgradeSlot, attached->m_StationInstance});
+    }
+    MakeSellButtons();
 }
 
-void CShoppingScreen::MakePlaceButtons()
+CShoppingUpgradeButton* CShoppingScreen::FindPlaceButton(const SPlace& place)
 {
-    m_Places.clear();
-    m_PlaceButtons.clear();
-    CObjectArrayTemplate<CUpgradeSlot>& slots = *GetUpgradeSlotArray();
+    CShoppingUpgradeButton* found = nullptr;
+    ForEachFloorSprite([&found, &place](CSprite& sprite) {
+        auto* const button = dynamic_cast<CShoppingUpgradeButton*>(sprite.GetAI());
+        if (!found && button && button->m_UpgradeSlot == place.m_Slot && button->m_StationInstance == place.m_Instance)
+            found = button;
+    });
+    return found;
+}
+
+void CShoppingScreen::MakeSellButtons()
+{
     CFrameOverlayOptions& layout = GetLayoutAt(GetRules().m_ShoppingOverlay);
-    const CGameState& state = CGameState::Get();
-    for (int32_t slotIndex = 1; static_cast<uint32_t>(slotIndex) < slots.GetCount(); ++slotIndex) {
-        const CUpgradeSlot& slot = *slots.GetAt(slotIndex);
-        if (!slot.m_SelectableOnShoppingScreen)
+    for (size_t index = 0; index < m_Places.size(); ++index) {
+        const SPlace& place = m_Places[index];
+        CShoppingUpgradeButton* const button = FindPlaceButton(place);
+        const CUpgradeSlot* const slot = GetUpgradeSlotArray()->GetAt(place.m_Slot);
+        if (!button || !slot || !IsSellable(place))
             continue;
-        for (uint32_t instance = 0; instance < slot.m_MaxCount; ++instance) {
-            const SPlace place{slotIndex, instance};
-            const auto index = static_cast<int32_t>(m_Places.size());
-            const int32_t offer = GetOfferedUpgrade(place);
-            if (offer == 0 && state.GetSlotUpgrade(slotIndex, instance) == 0)
-                continue;
-            m_Places.push_back(place);
-            auto* const button = new CJButton(this, PlaceCaption(place));
-            const int32_t left = kPlaceLeft + index * kPlaceStep;
-            button->SetRectXYWH(left, kPlaceTop, kPlaceWidth, kPlaceHeight);
-            AddChild(button, PlaceKeepRect, nullptr, kDefaultOffset, kDefaultOffset, LayoutNoGrowParent);
-            button->SetCommand(new CStorePlaceCommand(this, index, &CShoppingScreen::OnPlacePressed));
-            button->SetHoverCommand(new CStorePlaceCommand(this, index, &CShoppingScreen::OnPlaceHovered));
-            button->SetLeaveCommand(new CStorePlaceCommand(this, index, &CShoppingScreen::OnPlaceLeft));
-            m_PlaceButtons.push_back(button);
-            if (const CUpgrade* const offered = UpgradeAt(offer)) {
-                if (!state.WasUpgradeShown(offer) &&
-                    std::find(m_PendingShown.begin(), m_PendingShown.end(), offer) == m_PendingShown.end())
-                    m_PendingShown.push_back(offer);
-                m_LowestRecommendedLevel = std::min(
-                    m_LowestRecommendedLevel, static_cast<uint32_t>(offered->GetRecommendedLevel(instance)));
-            }
-            if (!IsSellable(place))
-                continue;
-            if (CJButton* const sell = AddOptionalLayoutButton(
-                    layout, "Sell", new CStorePlaceCommand(this, index, &CShoppingScreen::OnSellButton))) {
-                const CRect& rect = sell->GetRect();
-                sell->SetRectXYWH(left, kPlaceTop + kPlaceHeight + 4, std::min(kPlaceWidth, rect.GetWidth()),
-                                  rect.GetHeight());
-            }
-        }
+        CJButton* const sell = AddOptionalLayoutButton(
+            layout, "Sell", new CStorePlaceCommand(this, static_cast<int32_t>(index), &CShoppingScreen::OnSellButton));
+        if (!sell)
+            continue;
+        const CFPoint position = button->GetOwner()->GetPosition();
+        const CRect bounds = button->GetSpriteBounds();
+        const int32_t left = NearestWhole(position.m_X + static_cast<float>(bounds.m_Left) + slot->m_SellButtonOffset[0]);
+        const int32_t bottom =
+            NearestWhole(position.m_Y + static_cast<float>(bounds.m_Bottom) + slot->m_SellButtonOffset[1]);
+        const CRect& rect = sell->GetRect();
+        sell->SetRectXYWH(left, bottom - rect.GetHeight(), rect.GetWidth(), rect.GetHeight());
     }
 }
 
-CJButton* CShoppingScreen::GetPlaceButton(int32_t place) const
+void CShoppingScreen::AddPendingShownUpgrade(int32_t upgrade)
 {
-    return place >= 0 && static_cast<size_t>(place) < m_PlaceButtons.size() ? m_PlaceButtons[place] : nullptr;
+    if (std::find(m_PendingShown.begin(), m_PendingShown.end(), upgrade) == m_PendingShown.end())
+        m_PendingShown.push_back(upgrade);
+}
+
+void CShoppingScreen::OfferRecommendedLevel(uint32_t level)
+{
+    m_LowestRecommendedLevel = std::min(m_LowestRecommendedLevel, level);
 }
 
 int32_t CShoppingScreen::GetOfferedUpgrade(const SPlace& place)
@@ -196,11 +219,13 @@ void CShoppingScreen::Refresh(bool replace)
     while (CJWindow* const child = GetFrontChild())
         child->Close();
     m_BuyButton = nullptr;
-    // The place buttons are children too: they come back as they were, with the selection kept unless re-placing.
-    if (replace)
+    // Re-placing starts from a fresh copy of the level, so the floor shows what the player owns now.
+    if (replace) {
+        GetLevelFlowService().Get().HoldLevel();
         PlaceUpgradeButtons();
-    else
-        MakePlaceButtons();
+    } else {
+        MakeSellButtons();
+    }
     BuildButtons();
 }
 
@@ -233,36 +258,31 @@ void CShoppingScreen::BuildButtons()
 void CShoppingScreen::OnSelectionChanged()
 {
     Refresh(false);
+    if (m_Selected.m_Slot != 0)
+        SendTutorialMessage(CJString("Shopping Button Clicked"));
 }
 
-void CShoppingScreen::OnPlacePressed(int32_t place)
+void CShoppingScreen::SelectPlace(const SPlace& place)
 {
-    if (place < 0 || static_cast<size_t>(place) >= m_Places.size() || m_Selected.m_Slot != 0)
+    if (m_Selected.m_Slot != 0 || GetOfferedUpgrade(place) == 0)
         return;
-    if (GetOfferedUpgrade(m_Places[place]) == 0)
-        return;
-    m_Selected = m_Places[place];
+    m_Selected = place;
     m_SellMode = false;
     m_Hovered = SPlace();
     OnSelectionChanged();
 }
 
-void CShoppingScreen::OnPlaceHovered(int32_t place)
+void CShoppingScreen::HoverPlace(const SPlace& place, float x, float y, const CUpgrade* offer)
 {
-    if (place < 0 || static_cast<size_t>(place) >= m_Places.size() || m_Selected.m_Slot != 0)
+    if (m_Selected.m_Slot != 0)
         return;
-    const int32_t offer = GetOfferedUpgrade(m_Places[place]);
-    if (offer == 0)
-        return;
-    m_Hovered = m_Places[place];
-    const CRect& rect = m_PlaceButtons[place]->GetRect();
-    m_HoverWindow = PlaceHoverWindow(static_cast<float>(rect.m_Left), static_cast<float>(rect.m_Top + rect.m_Bottom) / 2,
-                                     UpgradeAt(offer));
+    m_Hovered = place;
+    m_HoverWindow = PlaceHoverWindow(x, y, offer);
 }
 
-void CShoppingScreen::OnPlaceLeft(int32_t place)
+void CShoppingScreen::LeavePlace(const SPlace& place)
 {
-    if (place >= 0 && static_cast<size_t>(place) < m_Places.size() && m_Hovered == m_Places[place])
+    if (m_Hovered == place)
         m_Hovered = SPlace();
 }
 

@@ -7,12 +7,14 @@
 #include <vector>
 
 class CJButton;
+class CShoppingUpgradeButton;
 class CTextSubstitutionList;
 class CUpgrade;
 
-// The store between levels: a button for each place of the shop that holds an upgrade (a slot's station instance),
-// the money to spend, the offer of the selected or hovered place with Buy, sell ("Return") and retrain, and the
-// ways on: back to the world map or into the level ("Quit").
+// The store between levels, over the coming level's shop floor: each place of the floor that holds an upgrade (a
+// slot's station instance) is taken over by a store button that shows its offer; the screen shows the money to
+// spend, the offer of the selected or hovered place with Buy, sell ("Return") and retrain, and the ways on: back to
+// the world map or into the level ("Quit").
 //
 // Every change of money and purchases is stored at once as the level's start state and saved with the profile, so
 // that a game quit in the store comes back with exactly what was bought and paid.
@@ -32,8 +34,8 @@ public:
     bool Update(float dt) override;
     void Draw(CFrameInterface* frame) override;
 
-    // Makes a button for every selectable place of the upgrade slots, and a "Sell" button under each place whose
-    // upgrade the player bought and may sell back.
+    // Puts a store button on every unlocked station of the floor that sits in an upgrade slot, and a "Sell" button
+    // under each place whose upgrade the player bought and may sell back.
     void PlaceUpgradeButtons();
 
     void OnBuy();
@@ -42,11 +44,17 @@ public:
     void OnBack();
     void OnContinue();
     void OnClose();
-    // Commands of the place buttons, by place index.
-    void OnPlacePressed(int32_t place);
-    void OnPlaceHovered(int32_t place);
-    void OnPlaceLeft(int32_t place);
+    // From the places' buttons on the floor.
+    void SelectPlace(const SPlace& place);
+    void HoverPlace(const SPlace& place, float x, float y, const CUpgrade* offer);
+    void LeavePlace(const SPlace& place);
+    // The "Sell" button of a place, by place index.
     void OnSellButton(int32_t place);
+    // An offer seen on the floor that the game state has not recorded as shown; kept once.
+    void AddPendingShownUpgrade(int32_t upgrade);
+    // An offer's recommended level (-1, the largest unsigned, for none): the lowest of them marks its offers.
+    void OfferRecommendedLevel(uint32_t level);
+    uint32_t GetLowestRecommendedLevel() const { return m_LowestRecommendedLevel; }
 
     // The upgrade installed at the place is one the player paid for, at a price above 0, and no gift.
     bool CanSellSelection() const;
@@ -59,7 +67,8 @@ public:
     static CJWindow::CPoint PlaceHoverWindow(float x, float y, const CUpgrade* upgrade);
 
     const std::vector<SPlace>& GetPlaces() const { return m_Places; }
-    CJButton* GetPlaceButton(int32_t place) const;
+    // The store button on the place's sprite, or null.
+    static CShoppingUpgradeButton* FindPlaceButton(const SPlace& place);
     SPlace GetSelectedPlace() const { return m_Selected; }
     SPlace GetHoveredPlace() const { return m_Hovered; }
     bool IsSellMode() const { return m_SellMode; }
@@ -67,8 +76,8 @@ public:
 private:
     // Removes every child, places the upgrade buttons again when asked, then the screen's own buttons.
     void Refresh(bool replace);
-    // A button for every place that has an offer or an upgrade, a "Sell" button under those the player may sell.
-    void MakePlaceButtons();
+    // A "Sell" button under every place the player may sell.
+    void MakeSellButtons();
     void BuildButtons();
     void OnSelectionChanged();
     // The selected place, else the hovered one.
@@ -79,7 +88,6 @@ private:
     void CommitShownUpgrades();
 
     std::vector<SPlace> m_Places;
-    std::vector<CJButton*> m_PlaceButtons;
     // Made while the active place has an offer; null otherwise.
     CJButton* m_BuyButton = nullptr;
     SPlace m_Selected;

@@ -70,10 +70,15 @@ int32_t CStoryWindow::GetPageCount() const
     return chapter ? chapter->GetPageCount() : 0;
 }
 
+bool CStoryWindow::HasSkip() const
+{
+    return m_Skip && m_Chapter < ChapterCount() - 1;
+}
+
 void CStoryWindow::AddFlags(CTextSubstitutionList& list) const
 {
     const bool beforeLast = m_Chapter < ChapterCount() - 1;
-    list.AddBool("%s[HasSkipButton]", m_Skip && beforeLast);
+    list.AddBool("%s[HasSkipButton]", HasSkip());
     list.AddBool("%s[HasDoneButton]", !m_Skip && (beforeLast || m_Browser));
     list.AddBool("%s[HasPrevButton]", m_Page > 0);
     list.AddBool("%s[HasNextButton]", m_Page < GetPageCount() - 1 || !m_Browser);
@@ -92,7 +97,10 @@ void CStoryWindow::BuildButtons()
         SetDefaultButton(next);
         SetCancelButton(next);
     }
-    AddOptionalLayoutButton(layout, "Skip", new CStoryCommand(this, &CStoryWindow::OnSkip), &flags);
+    // Only a chapter with somewhere to skip to offers Skip: without that command the window would close onto
+    // nothing and leave the screen that told it hidden.
+    if (HasSkip())
+        AddOptionalLayoutButton(layout, "Skip", new CStoryCommand(this, &CStoryWindow::OnSkip), &flags);
     if (m_Page > 0)
         AddOptionalLayoutButton(layout, "Prev", new CStoryCommand(this, &CStoryWindow::PrevPage), &flags);
     if (m_Page < GetPageCount() - 1 || !m_Browser)

@@ -33,6 +33,8 @@ public:
 private:
     void BuildButtons();
     void AddFlags(CTextSubstitutionList& list) const;
+    // A skip command exists and a chapter comes after this one.
+    bool HasSkip() const;
     const CStoryChapter* GetCurrentChapter() const;
     // Closes the window, then runs the command taken out of it.
     void CloseAndRun(std::unique_ptr<CCommand>& command);

@@ -99,9 +99,19 @@ CUpgrade::~CUpgrade()
     DestroyMembers();
 }
 
+bool CUpgrade::TakesSlotPlace() const
+{
+    return true;
+}
+
 bool CUpgrade::CanPickUp() const
 {
     return false;
+}
+
+bool CUpgrade::CanLiftFromSlot() const
+{
+    return CanPickUp();
 }
 
 bool CUpgrade::DropOnLot(CSprite*, const CFPoint&)

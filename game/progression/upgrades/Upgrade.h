@@ -25,7 +25,12 @@ public:
     CUpgrade();
     ~CUpgrade() override;
 
+    // Whether the upgrade takes its place in its slot's table; every kind does.
+    virtual bool TakesSlotPlace() const;
     virtual bool CanPickUp() const;
+    // Whether the slot's table lets the upgrade be lifted from its place: as CanPickUp, unless a kind says
+    // otherwise.
+    virtual bool CanLiftFromSlot() const;
     // An installed upgrade dropped on the shop floor at the point; false when that does nothing.
     virtual bool DropOnLot(CSprite* sprite, const CFPoint& point);
     // The plain upgrade cannot be used on a customer: it says so with the illegal-move message

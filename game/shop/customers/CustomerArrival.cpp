@@ -44,12 +44,7 @@ bool CustomersRemainToBeSent(const CLevelOptions& level)
 // The debug mode's perfect play: the first customer on the floor pays at once with full hearts and its whole wish.
 void ServePerfectly(const CCustomer*& lastTreated)
 {
-    CPlayfield* const playfield = GetCurrentPlayfield();
-    const CPlayfieldLayer* const layer = playfield ? playfield->FindLayer("Customers") : nullptr;
-    if (!layer || layer->GetSprites().GetCount() == 0)
-        return;
-    CSprite* const first = layer->GetSprites().At(0);
-    auto* const customer = first ? dynamic_cast<CCustomer*>(first->GetAI()) : nullptr;
+    CCustomer* const customer = FindFirstCustomerOnFloor();
     if (!customer || customer == lastTreated)
         return;
     customer->m_Revenue = 200.0f;
@@ -65,6 +60,16 @@ void ServePerfectly(const CCustomer*& lastTreated)
 }
 
 } // namespace
+
+CCustomer* FindFirstCustomerOnFloor()
+{
+    CPlayfield* const playfield = GetCurrentPlayfield();
+    const CPlayfieldLayer* const layer = playfield ? playfield->FindLayer("Customers") : nullptr;
+    if (!layer || layer->GetSprites().GetCount() == 0)
+        return nullptr;
+    CSprite* const first = layer->GetSprites().At(0);
+    return first ? dynamic_cast<CCustomer*>(first->GetAI()) : nullptr;
+}
 
 void UpdateCustomerArrivals(const CCustomer*& lastPerfectlyServed)
 {

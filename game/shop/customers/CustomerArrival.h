@@ -15,5 +15,8 @@ void UpdateCustomerArrivals(const CCustomer*& lastPerfectlyServed);
 // A new customer in the first free waiting chair, named `scriptingName` (else "Customer<n>"); null when no chair is
 // free or no style is left to send.
 CCustomer* SpawnCustomer(const CJString& scriptingName, bool forceRushed);
+// The customer AI of the first sprite of the current playfield's layer "Customers" (the one drawn on top), or null
+// when the layer is missing or empty or its first sprite is no customer.
+CCustomer* FindFirstCustomerOnFloor();
 // The customer's extra stations: types it visits beyond its wish, while the level's mean stays below its aim.
 void ChooseExtraStations(CCustomer& customer);

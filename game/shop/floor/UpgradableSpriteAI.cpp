@@ -60,7 +60,7 @@ void CUpgradableSpriteAI::OnMessage(CMessage& message)
         const auto& press = static_cast<const CMouseDownMessage&>(message);
         CSprite* const sprite = GetOwner();
         CUpgrade* const upgrade = GetUpgrade();
-        if (sprite && upgrade && upgrade->CanPickUp() &&
+        if (sprite && upgrade && upgrade->CanLiftFromSlot() &&
             sprite->HitTestCollisionParts(static_cast<float>(press.m_X), static_cast<float>(press.m_Y))) {
             message.SetHandled();
             TakeDraggedCustomer();

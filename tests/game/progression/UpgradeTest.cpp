@@ -147,6 +147,21 @@ TEST(UpgradeDefaults, AreThoseOfAnEmptyFile)
     EXPECT_EQ(recommendation.m_RequiredLevel, 99u);
 }
 
+TEST(UpgradeSlotQueries, TakeTheirPlaceAndLiftOnlyWhatCanBePickedUp)
+{
+    // A kind that can be picked up is lifted from its place by that alone.
+    class CCarried final : public CUpgrade {
+    public:
+        bool CanPickUp() const override { return true; }
+    };
+    const CUpgrade plain;
+    const CCarried carried;
+    EXPECT_TRUE(plain.TakesSlotPlace());
+    EXPECT_TRUE(carried.TakesSlotPlace());
+    EXPECT_FALSE(plain.CanLiftFromSlot());
+    EXPECT_TRUE(carried.CanLiftFromSlot());
+}
+
 TEST(UpgradeCost, GivesTheFirstCostToEveryTierUnlessALaterOneIsSet)
 {
     struct Case {

@@ -1,0 +1,174 @@
+// The dress-up screen in the running game: the main menu's mannequins wear what the profile keeps for them; Dress Up
+// chooses the first, a press another; the wardrobe shows the tab's items for the mannequin's sex; an item pressed is
+// put on or taken off and kept in the profile, one not found yet is refused; the mood, look, other-side and
+// full-costume buttons change the mannequin and keep it; Esc ends dressing up.
+#include "core/input/TypedKey.h"
+#include "graphics/frames/frame/Rect.h"
+#include "game/framework/playfield/CurrentPlayfield.h"
+#include "game/framework/playfield/Playfield.h"
+#include "game/framework/playfield/PlayfieldLayer.h"
+#include "game/framework/sprites/Sprite.h"
+#include "game/shop/customers/CustomerStyleSheetArray.h"
+#include "game/shop/goods/Item.h"
+#include "game/shop/goods/Outfit.h"
+#include "game/progression/dressup/DressUpSubject.h"
+#include "game/progression/dressup/Mannequin.h"
+#include "game/progression/messages/IllegalMoveDisplay.h"
+#include "game/progression/profiles/PlayerStats.h"
+#include "game/progression/profiles/Stats.h"
+
+#include "FirstLevelSteps.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+// A press in the middle of what the sprite draws, or at its position for a button without a picture.
+void PressSprite(const char* name, int dx = 0, int dy = 0)
+{
+    CSprite& sprite = FloorSprite(name);
+    CRect bounds;
+    sprite.GetBounds(bounds);
+    const CFPoint at = sprite.GetPosition();
+    g_StepClick = {static_cast<int32_t>(std::lround(at.m_X)) + (bounds.m_Left + bounds.m_Right) / 2 + dx,
+                   static_cast<int32_t>(std::lround(at.m_Y)) + (bounds.m_Top + bounds.m_Bottom) / 2 + dy};
+    QueuePress(g_StepClick);
+}
+
+bool IsLayerShown(const char* name)
+{
+    const CPlayfieldLayer* const layer = GetCurrentPlayfield()->FindLayer(name);
+    return layer && layer->IsVisible();
+}
+
+bool Wears(const CMannequin& mannequin, const char* item)
+{
+    const int32_t index = GetItemArray()->Find(item, -1);
+    for (int32_t i = 0; i < mannequin.m_OutfitWearing->GetCount(); ++i)
+        if (mannequin.m_OutfitWearing->GetAt(i) == index)
+            return true;
+    return false;
+}
+
+bool KeptForSecond(const char* item)
+{
+    const CPropertyArray<int32_t>& kept = *CStats::Get().GetCurrentPlayer()->GetMannequinItems(2);
+    const int32_t index = GetItemArray()->Find(item, -1);
+    for (int32_t i = 0; i < kept.GetCount(); ++i)
+        if (kept[i] == index)
+            return true;
+    return false;
+}
+
+using DressUpInTheGame = GameScenarioTest;
+
+} // namespace
+
+TEST_F(DressUpInTheGame, TheWardrobeDressesTheChosenMannequinWithFoundItemsAndKeepsItInTheProfile)
+{
+    EXPECT_EXIT(
+        Play({
+            [] {
+                // Each mannequin wears what the profile keeps for its number, and no wardrobe shows.
+                const CPlayerStats& player = *CStats::Get().GetCurrentPlayer();
+                StepExpect(Mannequin("M1").m_OutfitWearing->GetCount() == player.GetMannequinItems(1)->GetCount() &&
+                               Wears(Mannequin("M2"), "Female_Hula"),
+                           "the mannequins do not wear the profile's clothes");
+                StepExpect(!GetDressUpSubject() && !IsLayerShown("Tabs") && !IsLayerShown("M Torso"),
+                           "the wardrobe shows before dressing up");
+                StepPress("Dress Up");
+            },
+            StepRelease,
+            [] {},
+            [] {
+                StepExpect(GetDressUpSubject() == &Mannequin("M1"), "Dress Up did not choose the first mannequin");
+                StepExpect(StepChild("Done Dressing")->IsVisible() && !StepChild("Play")->IsVisible(),
+                           "dressing up does not show its own buttons in place of the menu's");
+                StepExpect(IsLayerShown("Tabs") && IsLayerShown("M Torso") && !IsLayerShown("F Torso"),
+                           "the first mannequin's costumes are not the wardrobe shown");
+                SaveScreenshot("dress-up");
+                PressSprite("M2");
+            },
+            StepRelease,
+            [] {},
+            [] {
+                StepExpect(GetDressUpSubject() == &Mannequin("M2") && IsLayerShown("F Torso") &&
+                               !IsLayerShown("M Torso"),
+                           "a press on the second mannequin did not choose it and its wardrobe");
+                PressSprite("Wardrobe Female_TShirtJeans");
+            },
+            StepRelease,
+            [] {},
+            [] {
+                // The jeans take the place of the hula costume, on the mannequin and in the profile.
+                StepExpect(Wears(Mannequin("M2"), "Female_TShirtJeans") && !Wears(Mannequin("M2"), "Female_Hula") &&
+                               KeptForSecond("Female_TShirtJeans") && !KeptForSecond("Female_Hula"),
+                           "the pressed costume was not put on in place of the other");
+                PressSprite("Wardrobe Female_TShirtJeans");
+            },
+            StepRelease,
+            [] {},
+            [] {
+                StepExpect(!Wears(Mannequin("M2"), "Female_TShirtJeans") && !KeptForSecond("Female_TShirtJeans"),
+                           "a second press did not take the costume off");
+                PressSprite("Wardrobe Princess Gown");
+            },
+            StepRelease,
+            [] {},
+            [] {
+                StepExpect(!Wears(Mannequin("M2"), "Princess Gown") && GetIllegalMoveDisplay().IsShown(),
+                           "an item not found yet was put on, or not refused with its message");
+                g_StepClick = {380, 445};
+                QueuePress(g_StepClick);
+            },
+            StepRelease,
+            [] {},
+            [] {
+                StepExpect(Mannequin("M2").m_Mood == 1 && CStats::Get().GetCurrentPlayer()->GetMannequinMood(2) == 1,
+                           "the mood button did not turn the mood and keep it");
+                PressSprite("Hair");
+            },
+            StepRelease,
+            [] {},
+            [] {
+                StepExpect(IsLayerShown("F Hair") && !IsLayerShown("F Torso"), "the Hair tab did not show the hair");
+                SaveScreenshot("dress-up-hair");
+                g_StepClick = {560, 450};
+                QueuePress(g_StepClick);
+            },
+            StepRelease,
+            [] {},
+            [] {
+                // The next look of the same sex: from the female mannequin to Matilda.
+                const int32_t matilda = GetCustomerStyleSheetArray()->Find("Matilda", -1);
+                StepExpect(Mannequin("M2").m_CustomerStyleSheet == matilda &&
+                               CStats::Get().GetCurrentPlayer()->GetMannequinCustomer(2) == matilda,
+                           "the look button did not give the next look of the same sex and keep it");
+                g_StepClick = {430, 486};
+                QueuePress(g_StepClick);
+            },
+            StepRelease,
+            [] {},
+            [] {
+                StepExpect(IsDressUpSwapped() && IsLayerShown("M Hair") && !IsLayerShown("F Hair"),
+                           "the other-side button did not show the other sex's wardrobe");
+                g_StepClick = {560, 486};
+                QueuePress(g_StepClick);
+            },
+            StepRelease,
+            [] {},
+            [] {
+                StepExpect(Wears(Mannequin("M2"), "Princess Gown") && KeptForSecond("Princess Gown"),
+                           "the full-costume button did not dress the mannequin as the princess");
+                QueueTyped(TypedEscape);
+            },
+            [] {},
+            [] {
+                StepExpect(!GetDressUpSubject() && !IsLayerShown("Tabs") && StepChild("Play")->IsVisible(),
+                           "Esc did not end dressing up");
+                Finish("");
+            },
+        }),
+        testing::ExitedWithCode(0), "all held");
+}
