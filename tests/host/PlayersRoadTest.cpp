@@ -74,7 +74,7 @@ uint32_t ShownPixel(int x, int y)
 }
 
 // The middle of the first day's first star on the map.
-constexpr int kStarX = 332, kStarY = 352;
+constexpr int kStarX = 632, kStarY = 352;
 uint32_t g_StarBefore = 0;
 
 const CHUD* FindHud(const CPlayfield* playfield)
