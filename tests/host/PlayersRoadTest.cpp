@@ -200,7 +200,11 @@ TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinis
                 if (music.GetQueuedSong() != GetMusicFileList().Find("Between Fittings.ogg", -1))
                     Finish("the waltz does not follow the win song\n");
             },
-            [] {},
+            [] {
+                // The day's script counts the takings up before they read in full.
+                for (int i = 0; i < 200; ++i)
+                    GetGame()->Update(1.0f / 60.0f);
+            },
             [] {
                 CTextSubstitutionList substitutions;
                 GetEndOfLevelWindow()->AddSubstitutions(substitutions);
