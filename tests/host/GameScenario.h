@@ -136,6 +136,19 @@ T* FrontWindowAs(const char* what)
     return window;
 }
 
+// test-output/<suite>.<test>/ beside the test programs' folder, made when missing.
+inline std::filesystem::path TestOutputFolder()
+{
+    const testing::TestInfo* const test = testing::UnitTest::GetInstance()->current_test_info();
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path()
+                                             .parent_path() / "test-output" /
+                                         (std::string(test ? test->test_suite_name() : "scenario") + "." +
+                                          (test ? test->name() : "steps"));
+    std::filesystem::create_directories(folder, error);
+    return folder;
+}
+
 // Saves what the display shows now as <name>.png in the test's output folder, test-output/<suite>.<test>/ beside
 // the test programs' folder. The scenarios run on the software device, so the picture is its last present: the one
 // a window would show.
@@ -147,13 +160,7 @@ inline void SaveScreenshot(const char* name)
         std::fprintf(stderr, "no picture for the screenshot %s\n", name);
         return;
     }
-    const testing::TestInfo* const test = testing::UnitTest::GetInstance()->current_test_info();
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path()
-                                             .parent_path() / "test-output" /
-                                         (std::string(test ? test->test_suite_name() : "scenario") + "." +
-                                          (test ? test->name() : "steps"));
-    std::filesystem::create_directories(folder, error);
+    const std::filesystem::path folder = TestOutputFolder();
     const std::vector<uint32_t>& picture = device->GetPresentedPicture();
     const int height = static_cast<int>(picture.size() / static_cast<size_t>(width));
     if (!WritePngFile(folder / (std::string(name) + ".png"), picture.data(), width, height))
