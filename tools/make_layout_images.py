@@ -14,7 +14,7 @@
   data/Resources/-Loading Bar Fill.TGA
   data/Resources/-Spool 0.TGA .. -Spool 6.TGA   a spool of thread filling as loading goes on, 48 x 48
   data/Resources/-Title Letter A.TGA .. -Title Letter Z.TGA   capitals made of gold sequins, 44 x 60, for titles
-  data/Resources/-MenuScreen_Slider/        the groove of the options' sliders, 200 x 12: walnut with a brass lip
+  data/Resources/-MenuScreen_Slider/        the groove of the options' sliders, 200 x 12: the empty loading bar's look
   data/Resources/-MenuScreen_SliderBar/     their handle, a brass tab, 16 x 26
   data/Resources/-MenuScreen_SelectBox/     the sound window's mute boxes, 22 x 22: cream linen in a gold frame,
   data/Resources/-MenuScreen_SelectBoxRed/  and the same crossed with a red stitch when checked
@@ -229,15 +229,6 @@ def letter(rows):
     return pixel
 
 
-def slider_groove(width, height):
-    def pixel(x, y):
-        distance = rounded_box(width, height, height / 2, x, y)
-        alpha = coverage(distance)
-        colour = DARK_GOLD if distance > -2 else mix((60, 36, 20), WOOD, y / height)
-        return colour + (round(255 * alpha),)
-    return pixel
-
-
 def slider_tab(width, height):
     def pixel(x, y):
         distance = rounded_box(width, height, 5, x, y)
@@ -274,7 +265,7 @@ def main():
     write_corner_sequence("Menu Button", 240, 52, plaque(240, 52, (96, 24, 36), DARK_GOLD))
     write_corner_sequence("Menu Button Hover", 240, 52, lit_rim(240, 52))
     write_corner_sequence("Menu Button Pressed", 240, 52, plaque(240, 52, (70, 16, 26), GOLD))
-    write_corner_sequence("MenuScreen_Slider", 200, 12, slider_groove(200, 12))
+    write_corner_sequence("MenuScreen_Slider", 200, 12, bar(200, 12, False))
     write_corner_sequence("MenuScreen_SliderBar", 16, 26, slider_tab(16, 26))
     write_corner_sequence("MenuScreen_SelectBox", 22, 22, select_box(22, False))
     write_corner_sequence("MenuScreen_SelectBoxRed", 22, 22, select_box(22, True))

@@ -167,6 +167,15 @@ inline void SaveScreenshot(const char* name)
         std::fprintf(stderr, "the screenshot %s could not be written\n", name);
 }
 
+// The colour the display shows at the point of the 1024 x 768 screen, from the software device's last present.
+inline uint32_t ShownPixel(int x, int y)
+{
+    const auto* const device = dynamic_cast<const platform::SoftwareDevice*>(GetScreenFrame().GetDevice());
+    if (!device || device->GetPresentedPicture().size() != 1024u * 768u)
+        Finish("the display is not 1024 x 768\n");
+    return device->GetPresentedPicture()[static_cast<size_t>(y) * 1024 + static_cast<size_t>(x)] & 0xFFFFFF;
+}
+
 // Steps of a scenario, each run in a pass of the main loop after the game has updated and drawn since the step
 // before, so that the input a step queues is handed to the windows, and shown, before the next step looks (a pump
 // inside a draw, while a picture loads, runs no step). The first waits until the

@@ -65,16 +65,6 @@ void Release()
     QueueButton(platform::MessageKind::ButtonUp, g_Click, 0);
 }
 
-// The colour the display shows at the point, from the software device's last present.
-uint32_t ShownPixel(int x, int y)
-{
-    const auto* const device = dynamic_cast<const platform::SoftwareDevice*>(GetScreenFrame().GetDevice());
-    const std::vector<uint32_t>& shown = device->GetPresentedPicture();
-    if (shown.size() != 1024u * 768u)
-        Finish("the display is not 1024 x 768\n");
-    return shown[static_cast<size_t>(y) * 1024 + static_cast<size_t>(x)] & 0xFFFFFF;
-}
-
 CJSlider* g_Slider = nullptr;
 
 // The middle of the first day's first star on the map.

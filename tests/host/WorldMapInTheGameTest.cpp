@@ -18,16 +18,6 @@
 
 namespace {
 
-// The colour the display shows at the point, from the software device's last present.
-uint32_t PixelShown(int x, int y)
-{
-    const auto* const device = dynamic_cast<const platform::SoftwareDevice*>(GetScreenFrame().GetDevice());
-    const std::vector<uint32_t>& shown = device->GetPresentedPicture();
-    if (shown.size() != 1024u * 768u)
-        Finish("the display is not 1024 x 768\n");
-    return shown[static_cast<size_t>(y) * 1024 + static_cast<size_t>(x)] & 0xFFFFFF;
-}
-
 // The first day's master star, which a day at its expert goal has not earned: only the glow shows there.
 constexpr int kMasterStarX = 692, kMasterStarY = 352;
 uint32_t g_MasterStarBefore = 0;
@@ -97,7 +87,7 @@ TEST_F(WorldMapInTheGame, LaysTheDaysAroundTheirTownAndTellsAFinishedDaysStarsWh
                        ", not across the town from each other\n");
             if (map->GetHoveredLevel() != -1)
                 Finish("the map hovers a day before the pointer came\n");
-            g_MasterStarBefore = PixelShown(kMasterStarX, kMasterStarY);
+            g_MasterStarBefore = ShownPixel(kMasterStarX, kMasterStarY);
             QueuePointerTo(CentreOf(*first));
         },
         [] {
@@ -120,7 +110,7 @@ TEST_F(WorldMapInTheGame, LaysTheDaysAroundTheirTownAndTellsAFinishedDaysStarsWh
                             "\"\n";
             if (CScreenWindow::Get()->GetToolTipText().Compare(info) != 0)
                 failures += "the tip is not shown at the pointer\n";
-            if (PixelShown(kMasterStarX, kMasterStarY) == g_MasterStarBefore)
+            if (ShownPixel(kMasterStarX, kMasterStarY) == g_MasterStarBefore)
                 failures += "no glow shows where the hovered day's unearned star would be\n";
             SaveScreenshot("world-map-hovered-day");
             if (!failures.empty())
@@ -134,7 +124,7 @@ TEST_F(WorldMapInTheGame, LaysTheDaysAroundTheirTownAndTellsAFinishedDaysStarsWh
             std::string failures;
             if (map->GetHoveredLevel() != -1 || map->GetLevelButton(0)->GetToolTip().Compare("Opening Day") != 0)
                 failures += "leaving the day did not give its button back its name\n";
-            if (PixelShown(kMasterStarX, kMasterStarY) != g_MasterStarBefore)
+            if (ShownPixel(kMasterStarX, kMasterStarY) != g_MasterStarBefore)
                 failures += "the glow stayed after the pointer left\n";
             Finish(failures);
         },
