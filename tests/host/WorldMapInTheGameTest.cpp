@@ -9,6 +9,7 @@
 #include "game/progression/endoflevel/EndOfLevelWindow.h"
 #include "game/progression/rules/Rules.h"
 #include "game/progression/state/GameState.h"
+#include "game/progression/story/StoryWindow.h"
 #include "game/progression/worldmap/WorldMapWindow.h"
 
 #include "FirstLevelSteps.h"
@@ -26,6 +27,22 @@ void RunFrames(int frames)
 {
     for (int i = 0; i < frames; ++i)
         GetGame()->Update(1.0f / 60.0f);
+}
+
+// Presses the captioned button when a window of the class is in front; the release follows only such a press.
+bool g_Pressed = false;
+template <class T>
+void PressWhenFront(const char* caption)
+{
+    g_Pressed = dynamic_cast<T*>(StepFront()) != nullptr;
+    if (g_Pressed)
+        StepPress(caption);
+}
+
+void ReleaseWhenPressed()
+{
+    if (g_Pressed)
+        StepRelease();
 }
 
 using WorldMapInTheGame = GameScenarioTest;
@@ -72,6 +89,13 @@ TEST_F(WorldMapInTheGame, LaysTheDaysAroundTheirTownAndTellsAFinishedDaysStarsWh
         [] { StepPress("Continue"); },
         StepRelease,
         [] {},
+        // A chapter the day unlocks may be told before the map: skipped, the result leads on to the map.
+        [] { PressWhenFront<CStoryWindow>("Skip The Story"); },
+        ReleaseWhenPressed,
+        [] {},
+        [] { PressWhenFront<CEndOfLevelWindow>("Continue"); },
+        ReleaseWhenPressed,
+        [] {},
         [] {
             auto* const map = FrontWindowAs<CWorldMapWindow>("the world map after the day");
             CJButton* const first = map->GetLevelButton(0);
@@ -88,6 +112,12 @@ TEST_F(WorldMapInTheGame, LaysTheDaysAroundTheirTownAndTellsAFinishedDaysStarsWh
             if (map->GetHoveredLevel() != -1)
                 Finish("the map hovers a day before the pointer came\n");
             g_MasterStarBefore = ShownPixel(kMasterStarX, kMasterStarY);
+            // The newly unlocked day's button sparkles once the rules' half second has passed.
+            if (map->GetNewLevel() != 1 || map->IsUnlockEffectPlaying())
+                Finish("the second day is not newly unlocked, or its sparkle came at once\n");
+            RunFrames(36);
+            if (!map->IsUnlockEffectPlaying())
+                Finish("the newly unlocked day's button does not sparkle\n");
             QueuePointerTo(CentreOf(*first));
         },
         [] {

@@ -7,7 +7,9 @@
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/sequences/FrameList.h"
+#include "graphics/frames/sequences/Sequence.h"
 #include "sound/audio/AudioList.h"
+#include "text/overlays/FrameOverlayLookups.h"
 #include "text/overlays/TextSubstitutionList.h"
 #include "ui/controls/JButton.h"
 #include "game/framework/Game.h"
@@ -310,13 +312,23 @@ bool CWorldMapWindow::Update(float dt)
 
 void CWorldMapWindow::UpdateUnlockEffect(float dt)
 {
-    if (m_UnlockCountdown <= 0.0f)
+    if (m_UnlockCountdown > 0.0f) {
+        m_UnlockCountdown -= dt;
+        if (m_UnlockCountdown <= 0.0f) {
+            m_UnlockCountdown = 0.0f;
+            GetAudioList()->Play(GetRules().m_UnlockEffectAudio);
+            m_UnlockTime = 0.0f;
+            m_UnlockFrame = 0;
+        }
         return;
-    m_UnlockCountdown -= dt;
-    if (m_UnlockCountdown <= 0.0f) {
-        m_UnlockCountdown = 0.0f;
-        GetAudioList()->Play(GetRules().m_UnlockEffectAudio);
     }
+    CSequence* const effect = FindOverlaySequence(GetRules().m_UnlockingLevelButtonSequence);
+    if (m_UnlockFrame < 0 || !effect)
+        return;
+    m_UnlockTime += dt;
+    m_UnlockFrame = static_cast<int32_t>(std::lround(effect->GetFramesPerSecond() * m_UnlockTime));
+    if (m_UnlockFrame >= effect->GetCount())
+        m_UnlockFrame = -1;
 }
 
 void CWorldMapWindow::UpdateHighlightMove()
@@ -354,6 +366,13 @@ void CWorldMapWindow::Draw(CFrameInterface* frame)
             frame->BlitAt(*image, m_HighlightX, m_HighlightY, GetBlitTrans());
     DrawChildren(frame, 0);
     DrawChildren(frame, 1);
+    CSequence* const effect = m_UnlockFrame >= 0 ? FindOverlaySequence(GetRules().m_UnlockingLevelButtonSequence) : nullptr;
+    CFrame* const picture = effect ? effect->GetFrame(m_UnlockFrame) : nullptr;
+    if (CJButton* const unlocked = GetLevelButton(m_NewLevel); picture && unlocked) {
+        const CRect& rect = unlocked->GetRect();
+        frame->BlitAt(*picture, (rect.m_Left + rect.m_Right) / 2, (rect.m_Top + rect.m_Bottom) / 2,
+                      GetBlitTypeFromIndex(*effect));
+    }
 }
 
 void CWorldMapWindow::AddScreenSubstitutions(CTextSubstitutionList& substitutions) const

@@ -31,6 +31,8 @@ public:
     int32_t GetSelectedLevel() const { return m_Selected; }
     int32_t GetNewLevel() const { return m_NewLevel; }
     bool IsMovingHighlight() const { return m_Moving; }
+    // The sparkle over the newly unlocked level's button.
+    bool IsUnlockEffectPlaying() const { return m_UnlockFrame >= 0; }
     // The level under the pointer, or -1.
     int32_t GetHoveredLevel() const { return m_Hovered; }
     // Null for a level the layout has no button for.
@@ -57,6 +59,8 @@ private:
     bool m_HighlightShown = false;
     float m_Clock = 0.0f;
     float m_UnlockCountdown = 0.0f;
+    float m_UnlockTime = 0.0f;
+    int32_t m_UnlockFrame = -1;
     int32_t m_Hovered = -1;
     float m_HoverTime = 0.0f;
 };
