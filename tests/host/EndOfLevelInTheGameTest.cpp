@@ -125,8 +125,18 @@ TEST_F(EndOfLevelInTheGame, CountsTheMoneyUpBringsTheCustomersInByRowsAndShowsTh
                 failures += "the costumes found do not show: " +
                             Shown("%s[ShowItemsFound] %s[FlashingNewItems] %s[WindowItemsDiscovered]") + "\n";
             SaveScreenshot("end-of-level-counted");
-            Finish(failures);
+            if (!failures.empty())
+                Finish(failures);
+            // Once the flash is over, the costumes flash again only while the pointer rests on their region.
+            RunGameFrames(150);
+            QueuePointerTo(CJWindow::CPoint{100, 100});
         },
+        [] {
+            if (Shown("%s[FlashingNewItems]") != "0")
+                Finish("the costumes found flash on after their time\n");
+            QueuePointerTo(CJWindow::CPoint{512, 420});
+        },
+        [] { Finish(Shown("%s[FlashingNewItems]") == "1" ? "" : "the costumes found do not flash under the pointer\n"); },
     });
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
 }

@@ -1,14 +1,25 @@
 #include "game/progression/endoflevel/EndOfLevelWindow.h"
 
+#include "core/input/MouseState.h"
 #include "core/localisation/LocalizableText.h"
+#include "core/math/MathTables.h"
 #include "object/commands/ObjectFunctionCommand.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/sequences/Sequence.h"
+#include "text/overlays/FrameOverlayLookups.h"
+#include "text/overlays/FrameOverlayOptions.h"
+#include "text/overlays/FrameOverlayPositionMarker.h"
 #include "text/overlays/TextSubstitutionList.h"
 #include "sound/audio/AudioList.h"
 #include "ui/controls/JButton.h"
 #include "game/framework/Game.h"
 #include "game/framework/plugins/SpritePlugIn.h"
+#include "game/framework/script/ExpressionValue.h"
+#include "game/framework/script/variables/LocalVariables.h"
 #include "game/framework/sprites/Sprite.h"
+#include "game/shop/customers/Customer.h"
 #include "game/shop/level/LevelOptions.h"
+#include "game/shop/level/LevelPlayStats.h"
 #include "game/shop/periods/Period.h"
 #include "game/progression/advice/Advice.h"
 #include "game/progression/advice/AdviceHistory.h"
@@ -16,24 +27,13 @@
 #include "game/progression/debug/DebugWordsForGame.h"
 #include "game/progression/dressup/DressUpSubject.h"
 #include "game/progression/endoflevel/EndOfLevelOptions.h"
+#include "game/progression/endoflevel/FrameOverlayCustomerRow.h"
 #include "game/progression/menus/GameScreenOpening.h"
 #include "game/progression/music/MusicPlayer.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/rules/Rules.h"
 #include "game/progression/state/GameState.h"
-
-#include "graphics/frames/frame/Frame.h"
-#include "graphics/frames/sequences/Sequence.h"
-#include "text/overlays/FrameOverlayLookups.h"
-#include "text/overlays/FrameOverlayOptions.h"
-#include "text/overlays/FrameOverlayPositionMarker.h"
-#include "core/math/MathTables.h"
-#include "game/framework/script/ExpressionValue.h"
-#include "game/framework/script/variables/LocalVariables.h"
-#include "game/shop/customers/Customer.h"
-#include "game/shop/level/LevelPlayStats.h"
-#include "game/progression/endoflevel/FrameOverlayCustomerRow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -398,7 +398,15 @@ void CEndOfLevelWindow::AddSubstitutions(CTextSubstitutionList& substitutions) c
     substitutions.AddBool("%s[HasReturnGame]", false);
     substitutions.AddBool("%s[GotFirstReturn]", false);
     substitutions.AddBool("%s[GotSecondReturn]", false);
-    const bool flashing = CountDiscoveredThisLevel() > 0 && m_FlashCountdown > 0.0f;
+    // The costumes found flash for a while after they show, and again while the pointer rests on their region.
+    bool pointed = false;
+    if (const auto* const region = dynamic_cast<const CFrameOverlayPositionMarker*>(
+            GetLayoutAt(rules.m_EndOfLevelOverlay).FindPositionMarker("ItemsFoundRegion"))) {
+        CRect::CPoint mouse;
+        GetMouseState().GetPosition(mouse.m_X, mouse.m_Y);
+        pointed = region->Contains(mouse);
+    }
+    const bool flashing = CountDiscoveredThisLevel() > 0 && (pointed || m_FlashCountdown > 0.0f);
     substitutions.AddBool("%s[FlashingNewItems]", flashing);
     substitutions.AddBool("%s[NewItemsAreHidden]", false);
     float earned = state.m_Revenue * rules.m_SpendableProfit;
