@@ -16,6 +16,10 @@
   data/Resources/-Loading Bar Fill.TGA
   data/Resources/-Spool 0.TGA .. -Spool 6.TGA   a spool of thread filling as loading goes on, 48 x 48
   data/Resources/-Title Letter A.TGA .. -Title Letter Z.TGA   capitals made of gold sequins, 44 x 60, for titles
+  data/Resources/-MenuScreen_Slider/        the groove of the options' sliders, 200 x 12: the empty loading bar's look
+  data/Resources/-MenuScreen_SliderBar/     their handle, a brass tab, 16 x 26
+  data/Resources/-MenuScreen_SelectBox/     the sound window's mute boxes, 22 x 22: cream linen in a gold frame,
+  data/Resources/-MenuScreen_SelectBoxRed/  and the same crossed with a red stitch when checked
 
 Other pictures hang on their middles, as the game loads single images. Run from the source root:
 python3 tools/make_layout_images.py
@@ -227,6 +231,32 @@ def letter(rows):
     return pixel
 
 
+def slider_tab(width, height):
+    def pixel(x, y):
+        distance = rounded_box(width, height, 5, x, y)
+        alpha = coverage(distance)
+        colour = DARK_GOLD if distance > -2 else mix((255, 232, 160), GOLD, x / width)
+        # A groove down the middle to take the thumb.
+        if abs(x + 0.5 - width / 2) < 1 and 5 < y < height - 5:
+            colour = DARK_GOLD
+        return colour + (round(255 * alpha),)
+    return pixel
+
+
+def select_box(size, checked):
+    def pixel(x, y):
+        distance = rounded_box(size, size, 4, x, y)
+        alpha = coverage(distance)
+        colour = GOLD if distance > -2.5 else CREAM
+        if checked and distance <= -2.5:
+            # Two stitches crossing, red on the linen.
+            px, py = x + 0.5 - size / 2, y + 0.5 - size / 2
+            cross = min(abs(px - py), abs(px + py)) / math.sqrt(2)
+            colour = mix(colour, (176, 24, 40), coverage(cross - 1.6))
+        return colour + (round(255 * alpha),)
+    return pixel
+
+
 def write_corner_sequence(name, width, height, pixel):
     """A one-image sequence in a folder of its own whose hot spot is the image's top-left corner."""
     write_one_image_sequence(OUT, name, width, height, pixel, False)
@@ -238,6 +268,10 @@ def main():
     write_corner_sequence("Menu Button Hover", 240, 52, lit_rim(240, 52))
     write_corner_sequence("Menu Button Pressed", 240, 52, plaque(240, 52, (70, 16, 26), GOLD))
     write_one_image_sequence(OUT, "Wardrobe Tab", 140, 40, plaque(140, 40, (96, 24, 36), DARK_GOLD), True)
+    write_corner_sequence("MenuScreen_Slider", 200, 12, bar(200, 12, False))
+    write_corner_sequence("MenuScreen_SliderBar", 16, 26, slider_tab(16, 26))
+    write_corner_sequence("MenuScreen_SelectBox", 22, 22, select_box(22, False))
+    write_corner_sequence("MenuScreen_SelectBoxRed", 22, 22, select_box(22, True))
     write_tga(os.path.join(OUT, "-Panel.TGA"), 320, 96, plaque(320, 96, (84, 52, 34), DARK_GOLD))
     write_tga(os.path.join(OUT, "-Options Board.TGA"), 480, 600, board(480, 600))
     write_tga(os.path.join(OUT, "-Loading Bar.TGA"), 400, 24, bar(400, 24, False))

@@ -34,6 +34,8 @@
 #include "game/progression/tutorials/Tutorial.h"
 #include "game/progression/tutorials/TutorialDisplayOptions.h"
 #include "game/progression/endoflevel/EndOfLevelOptions.h"
+#include "game/progression/endoflevel/FrameOverlayCustomerRow.h"
+#include "game/progression/endoflevel/SpritePlugInRevealCustomers.h"
 #include "game/progression/hud/HudOptions.h"
 #include "game/progression/worldmap/FrameOverlayStarOverlay.h"
 #include "game/progression/hud/TipsOptions.h"
@@ -239,6 +241,9 @@ void RegisterShopAndProgressionClasses()
     RegisterClass(&CTutorial::SGetClassInfo);
     RegisterClass(&CTutorialDisplayOptions::SGetClassInfo);
     RegisterClass(&CEndOfLevelOptions::SGetClassInfo);
+    RegisterClass(&CFrameOverlayCustomerRow::SGetClassInfo);
+    RegisterClass(&CSpritePlugInRevealCustomers::SGetClassInfo);
+    RegisterClass(&CSpritePlugInRevealOptionalGoals::SGetClassInfo);
     RegisterClass(&CHudOptions::SGetClassInfo);
     RegisterClass(&CFrameOverlayStarOverlay::SGetClassInfo);
     RegisterClass(&CHudPosition::SGetClassInfo);

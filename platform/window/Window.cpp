@@ -11,9 +11,13 @@ namespace {
 // torn down at exit.
 Window* g_ProcessWindow = nullptr;
 
-HeadlessWindow* ProcessHeadlessWindow()
+TestMessageQueue* FindTestQueue(Window* window)
 {
-    return IsHeadless() ? dynamic_cast<HeadlessWindow*>(&GetWindow()) : nullptr;
+    if (auto* const headless = dynamic_cast<HeadlessWindow*>(window))
+        return &headless->GetTestQueue();
+    if (auto* const sdl = dynamic_cast<SdlWindow*>(window))
+        return &sdl->GetTestQueue();
+    return nullptr;
 }
 
 } // namespace
@@ -34,22 +38,31 @@ Window* GetWindowIfBuilt()
     return g_ProcessWindow;
 }
 
+void ChooseWindowBackEnd(bool headless)
+{
+    SetHeadless(headless);
+    if (g_ProcessWindow && !g_ProcessWindow->IsCreated()) {
+        delete g_ProcessWindow;
+        g_ProcessWindow = nullptr;
+    }
+}
+
 void QueueHeadlessMessage(const Message& message)
 {
-    if (HeadlessWindow* window = ProcessHeadlessWindow())
-        window->Queue(message);
+    if (TestMessageQueue* const queue = FindTestQueue(&GetWindow()))
+        queue->Queue(message);
 }
 
 void QueueHeadlessProbe(std::function<void()> probe)
 {
-    if (HeadlessWindow* window = ProcessHeadlessWindow())
-        window->QueueProbe(std::move(probe));
+    if (TestMessageQueue* const queue = FindTestQueue(&GetWindow()))
+        queue->QueueProbe(std::move(probe));
 }
 
 void ClearHeadlessMessages()
 {
-    if (HeadlessWindow* window = ProcessHeadlessWindow())
-        window->ClearQueue();
+    if (TestMessageQueue* const queue = FindTestQueue(g_ProcessWindow))
+        queue->Clear();
 }
 
 } // namespace platform

@@ -57,8 +57,13 @@ Window& GetWindow();
 // The same window when it has been built, else null (message boxes look for an owner without building one).
 Window* GetWindowIfBuilt();
 
-// Headless back end: messages that PeekMessage will hand out, in order, after those queued before them. They do
-// nothing while the process runs the real back end.
+// Chooses the back end of the process's window: the process's choice (headless or real) becomes `headless`, and a
+// window object that was built but never created is replaced by one of that back end. For a test that starts the
+// program on the real window in a process whose set-up built the headless one.
+void ChooseWindowBackEnd(bool headless);
+
+// Messages that PeekMessage will hand out, in order, after those queued before them and ahead of the window's own
+// events: how tests play the game on the headless back end, and on the real window under a virtual display.
 void QueueHeadlessMessage(const Message& message);
 // A function that runs when the program under test pumps its place in the queue: how an end-to-end test looks at
 // the running game between the inputs it queued.

@@ -136,14 +136,17 @@ T* FrontWindowAs(const char* what)
     return window;
 }
 
-// The colour the display shows at the point, from the software device's last present.
-inline uint32_t ShownPixel(int x, int y)
+// test-output/<suite>.<test>/ beside the test programs' folder, made when missing.
+inline std::filesystem::path TestOutputFolder()
 {
-    const auto* const device = dynamic_cast<const platform::SoftwareDevice*>(GetScreenFrame().GetDevice());
-    const std::vector<uint32_t>& shown = device->GetPresentedPicture();
-    if (shown.size() != 1024u * 768u)
-        Finish("the display is not 1024 x 768\n");
-    return shown[static_cast<size_t>(y) * 1024 + static_cast<size_t>(x)] & 0xFFFFFF;
+    const testing::TestInfo* const test = testing::UnitTest::GetInstance()->current_test_info();
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path()
+                                             .parent_path() / "test-output" /
+                                         (std::string(test ? test->test_suite_name() : "scenario") + "." +
+                                          (test ? test->name() : "steps"));
+    std::filesystem::create_directories(folder, error);
+    return folder;
 }
 
 // Saves what the display shows now as <name>.png in the test's output folder, test-output/<suite>.<test>/ beside
@@ -157,17 +160,20 @@ inline void SaveScreenshot(const char* name)
         std::fprintf(stderr, "no picture for the screenshot %s\n", name);
         return;
     }
-    const testing::TestInfo* const test = testing::UnitTest::GetInstance()->current_test_info();
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path()
-                                             .parent_path() / "test-output" /
-                                         (std::string(test ? test->test_suite_name() : "scenario") + "." +
-                                          (test ? test->name() : "steps"));
-    std::filesystem::create_directories(folder, error);
+    const std::filesystem::path folder = TestOutputFolder();
     const std::vector<uint32_t>& picture = device->GetPresentedPicture();
     const int height = static_cast<int>(picture.size() / static_cast<size_t>(width));
     if (!WritePngFile(folder / (std::string(name) + ".png"), picture.data(), width, height))
         std::fprintf(stderr, "the screenshot %s could not be written\n", name);
+}
+
+// The colour the display shows at the point of the 1024 x 768 screen, from the software device's last present.
+inline uint32_t ShownPixel(int x, int y)
+{
+    const auto* const device = dynamic_cast<const platform::SoftwareDevice*>(GetScreenFrame().GetDevice());
+    if (!device || device->GetPresentedPicture().size() != 1024u * 768u)
+        Finish("the display is not 1024 x 768\n");
+    return device->GetPresentedPicture()[static_cast<size_t>(y) * 1024 + static_cast<size_t>(x)] & 0xFFFFFF;
 }
 
 // Steps of a scenario, each run in a pass of the main loop after the game has updated and drawn since the step

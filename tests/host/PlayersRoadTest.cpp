@@ -1,8 +1,10 @@
 // The screens of the player's road in the running game, driven by queued input: the main menu over its own shop
 // floor, the new-player dialog, a level with its HUD, the pause menu, the end-of-level screen and the world map; and
 // the options menu with the game's display window.
+#include "core/settings/IniSection.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JEdit.h"
+#include "ui/controls/JSlider.h"
 #include "ui/ScreenWindow.h"
 #include "sound/FileList.h"
 #include "text/overlays/TextSubstitutionList.h"
@@ -20,6 +22,7 @@
 #include "game/progression/menus/PlayerProfileDialog.h"
 #include "game/progression/music/MusicPlayer.h"
 #include "game/progression/profiles/PlayerStats.h"
+#include "game/progression/profiles/PlayerStatsForLevel.h"
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/state/GameState.h"
 #include "game/progression/story/StoryWindow.h"
@@ -63,8 +66,10 @@ void Release()
     QueueButton(platform::MessageKind::ButtonUp, g_Click, 0);
 }
 
+CJSlider* g_Slider = nullptr;
+
 // The middle of the first day's first star on the map.
-constexpr int kStarX = 332, kStarY = 352;
+constexpr int kStarX = 632, kStarY = 352;
 uint32_t g_StarBefore = 0;
 
 const CHUD* FindHud(const CPlayfield* playfield)
@@ -190,7 +195,11 @@ TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinis
                 if (music.GetQueuedSong() != GetMusicFileList().Find("Between Fittings.ogg", -1))
                     Finish("the waltz does not follow the win song\n");
             },
-            [] {},
+            [] {
+                // The day's script counts the takings up before they read in full.
+                for (int i = 0; i < 200; ++i)
+                    GetGame()->Update(1.0f / 60.0f);
+            },
             [] {
                 CTextSubstitutionList substitutions;
                 GetEndOfLevelWindow()->AddSubstitutions(substitutions);
@@ -268,8 +277,44 @@ TEST_F(PlayersRoad, TheOptionsMenuOpensTheDisplayWindowAndEachReturnsToTheMenuTh
                     Release,
                     [] {},
                     [] {
-                        FrontWindowAs<CGameVideoOptions>("the display window");
+                        // The brightness slider wears the menus' groove and tab; its tab is pressed to be dragged.
+                        auto* const display = FrontWindowAs<CGameVideoOptions>("the display window");
                         SaveScreenshot("display-options");
+                        g_Slider = FindInTree<CJSlider>(display);
+                        if (!g_Slider || g_Slider->GetWidth() != 200 || g_Slider->GetHeight() != 26)
+                            Finish("the brightness slider does not wear the menus' slider pictures\n");
+                        if (g_Slider->GetValue() != 0 || GetScreenFrame().GetBrightness() != 1.0f)
+                            Finish("the display starts at another brightness than 1\n");
+                        const CRect knob = g_Slider->GetKnobRect();
+                        const CRect& at = g_Slider->GetScreenRect();
+                        g_Click = CJWindow::CPoint{at.m_Left + (knob.m_Left + knob.m_Right) / 2,
+                                                   at.m_Top + (knob.m_Top + knob.m_Bottom) / 2};
+                        QueuePress(g_Click);
+                    },
+                    [] {
+                        // Dragged halfway along the groove with the button held.
+                        g_Click.m_X += (g_Slider->GetWidth() - g_Slider->GetKnobRect().GetWidth()) / 2;
+                        QueueButton(platform::MessageKind::MouseMove, g_Click, platform::kButtonLeft);
+                    },
+                    [] { QueueRelease(g_Click); },
+                    [] {
+                        const int32_t value = g_Slider->GetValue();
+                        const float brightness = 1.0f + static_cast<float>(value) * 0.5f / 100.0f;
+                        if (value < 45 || value > 55 || GetScreenFrame().GetBrightness() != brightness ||
+                            GetIniSection().GetFloat("Screen Brightness", 0.0f) != brightness)
+                            Finish("dragging the tab halfway set the brightness slider to " +
+                                   std::to_string(value) + "\n");
+                        SaveScreenshot("display-options-brighter");
+                        // A click on the groove's left end takes the tab there at once.
+                        const CRect& at = g_Slider->GetScreenRect();
+                        g_Click = CJWindow::CPoint{at.m_Left + 2, (at.m_Top + at.m_Bottom) / 2};
+                        QueuePress(g_Click);
+                    },
+                    [] { QueueRelease(g_Click); },
+                    [] {
+                        if (g_Slider->GetValue() != 0 || GetScreenFrame().GetBrightness() != 1.0f ||
+                            GetIniSection().GetFloat("Screen Brightness", 0.0f) != 1.0f)
+                            Finish("a click on the groove's end did not take the brightness back to 1\n");
                         QueueTyped(27);
                     },
                     [] {},

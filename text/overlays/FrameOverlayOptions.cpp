@@ -3,6 +3,7 @@
 #include "object/classes/ClassInfo.h"
 #include "object/properties/ListProperty.h"
 #include "object/properties/PObjectProperty.h"
+#include "object/properties/PropertyArrayProperty.h"
 #include "graphics/frames/sequences/DefaultFrameList.h"
 #include "text/fonts/FontList.h"
 #include "text/overlays/FrameOverlay.h"
@@ -101,6 +102,15 @@ CFrameOverlay* CFrameOverlayOptions::FindPositionMarker(const char* name)
 {
     CFrameOverlay* const found = FindOverlay(name, nullptr, nullptr);
     return found && found->IsKindOf(CFrameOverlayPositionMarker::SGetClassInfo()) ? found : nullptr;
+}
+
+void CFrameOverlayOptions::AppendOverlay(CFrameOverlay* overlay)
+{
+    auto* const list =
+        static_cast<CPropertyArrayProperty*>(SGetClassInfo()->FindProperty("Text Overlays"));
+    const int32_t count = GetOverlayCount();
+    list->SetCount(this, count + 1);
+    m_ListOfOverlays[count] = overlay;
 }
 
 CJWindow* CFrameOverlayOptions::CreateButtonWindow(const char* name, const CTextSubstitutionList* substitutions)

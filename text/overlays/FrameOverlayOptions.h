@@ -46,6 +46,8 @@ public:
     bool IsBusy() const { return m_Busy != 0; }
 
     int32_t GetOverlayCount() const { return m_ListOfOverlays.GetCount(); }
+    // Adds the overlay after the others; the layout owns it from now on.
+    void AppendOverlay(CFrameOverlay* overlay);
     // May be null: an empty slot, which drawing and searching skip.
     CFrameOverlay* GetOverlay(int32_t index) const { return m_ListOfOverlays[index]; }
 

@@ -1,14 +1,25 @@
 #include "game/progression/endoflevel/EndOfLevelWindow.h"
 
+#include "core/input/MouseState.h"
 #include "core/localisation/LocalizableText.h"
+#include "core/math/MathTables.h"
 #include "object/commands/ObjectFunctionCommand.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/sequences/Sequence.h"
+#include "text/overlays/FrameOverlayLookups.h"
+#include "text/overlays/FrameOverlayOptions.h"
+#include "text/overlays/FrameOverlayPositionMarker.h"
 #include "text/overlays/TextSubstitutionList.h"
 #include "sound/audio/AudioList.h"
 #include "ui/controls/JButton.h"
 #include "game/framework/Game.h"
 #include "game/framework/plugins/SpritePlugIn.h"
+#include "game/framework/script/ExpressionValue.h"
+#include "game/framework/script/variables/LocalVariables.h"
 #include "game/framework/sprites/Sprite.h"
+#include "game/shop/customers/Customer.h"
 #include "game/shop/level/LevelOptions.h"
+#include "game/shop/level/LevelPlayStats.h"
 #include "game/shop/periods/Period.h"
 #include "game/progression/advice/Advice.h"
 #include "game/progression/advice/AdviceHistory.h"
@@ -16,6 +27,7 @@
 #include "game/progression/debug/DebugWordsForGame.h"
 #include "game/progression/dressup/DressUpSubject.h"
 #include "game/progression/endoflevel/EndOfLevelOptions.h"
+#include "game/progression/endoflevel/FrameOverlayCustomerRow.h"
 #include "game/progression/menus/GameScreenOpening.h"
 #include "game/progression/music/MusicPlayer.h"
 #include "game/progression/profiles/PlayerStats.h"
@@ -27,6 +39,7 @@
 #include "game/progression/credits/CreditsWindow.h"
 #include "game/progression/menus/MainMenuWindow.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -59,6 +72,49 @@ bool IsLevelChapterLocked(const CPlayerStats& player)
 bool IsAlternateEndingDue(const CPlayerStats& player)
 {
     return !player.m_HasSeenAlternateEnding && player.HasPerfectedStandardLevels();
+}
+
+CExpressionValue ReadScriptVariable(CSprite& sprite, const char* name)
+{
+    CExpressionValue value;
+    ReadLocalVariable(&sprite, CJString(name), value);
+    return value;
+}
+
+// A request of the scripts ("PlayCountingEffect"): true once, as the variable is set back to false.
+bool TakeScriptRequest(CSprite& sprite, const char* name)
+{
+    if (!ReadScriptVariable(sprite, name).AsBool())
+        return false;
+    CExpressionValue done;
+    done.SetBool(false);
+    SetLocalVariable(&sprite, CJString(name), done);
+    return true;
+}
+
+int32_t CountDiscoveredThisLevel()
+{
+    const CLevelOptions* const level = CLevelOptions::GetCurrent();
+    return level ? level->m_DiscoveredItemsThisLevel.GetCount() : 0;
+}
+
+// part / whole, with a whole of nothing reached once nothing is owed.
+float RatioOf(float part, float whole)
+{
+    if (whole == 0.0f)
+        return part >= 0.0f ? 1.0f : 0.0f;
+    return part / whole;
+}
+
+// The customer rows' layout flags, by the number of the level's customers.
+void AddCrowdFlags(CTextSubstitutionList& flags, int32_t customers)
+{
+    flags.AddBool("%s[8OrLess]", customers <= 8);
+    flags.AddBool("%s[9To15]", customers >= 9 && customers <= 15);
+    flags.AddBool("%s[16To17]", customers >= 16 && customers <= 17);
+    flags.AddBool("%s[18To19]", customers >= 18 && customers <= 19);
+    flags.AddBool("%s[20To21]", customers >= 20 && customers <= 21);
+    flags.AddBool("%s[22To23]", customers >= 22 && customers <= 23);
 }
 
 } // namespace
@@ -132,7 +188,142 @@ bool CEndOfLevelWindow::Update(float dt)
 {
     // First: the toolkit's update may close the window, and this with it.
     m_ScriptSprite->Update();
-    return CMenuScreen::Update(dt);
+    if (CMenuScreen::Update(dt))
+        return true;
+    const CEndOfLevelOptions& options = GetEndOfLevelOptions();
+    m_CountingEffect.Advance(dt, options.m_StartCountingRevenueEffect);
+    m_FoundItemsEffect.Advance(dt, options.m_ShowFoundItemsEffect);
+    m_FlashCountdown = std::max(0.0f, m_FlashCountdown - dt);
+    return false;
+}
+
+void CEndOfLevelWindow::CEffect::Start()
+{
+    m_Time = 0.0f;
+    m_Frame = 0;
+}
+
+void CEndOfLevelWindow::CEffect::Advance(float dt, int32_t sequence)
+{
+    if (m_Frame < 0)
+        return;
+    CSequence* const effect = FindOverlaySequence(sequence);
+    m_Time += dt;
+    m_Frame = effect ? Nearest(effect->GetFramesPerSecond() * m_Time) : -1;
+    if (!effect || m_Frame >= effect->GetCount())
+        m_Frame = -1;
+}
+
+void CEndOfLevelWindow::CEffect::DrawAt(CFrameInterface& frame, CFrameOverlayOptions& layout, int32_t sequence,
+                                        const char* marker) const
+{
+    CSequence* const effect = m_Frame >= 0 ? FindOverlaySequence(sequence) : nullptr;
+    const auto* const place = dynamic_cast<const CFrameOverlayPositionMarker*>(layout.FindPositionMarker(marker));
+    CFrame* const picture = effect && place ? effect->GetFrame(m_Frame) : nullptr;
+    if (!picture)
+        return;
+    const CRect rect = place->GetRect();
+    frame.BlitAt(*picture, (rect.m_Left + rect.m_Right) / 2, (rect.m_Top + rect.m_Bottom) / 2,
+                 GetBlitTypeFromIndex(*effect));
+}
+
+void CEndOfLevelWindow::SetRevealProgress(float fade, float scale)
+{
+    m_RevealFade = fade;
+    m_RevealScale = scale;
+}
+
+void CEndOfLevelWindow::RevealNext(float initialScale)
+{
+    ++m_Revealed;
+    m_RevealFade = 0.0f;
+    m_RevealScale = initialScale;
+}
+
+int32_t CEndOfLevelWindow::CountRevealedCustomers(bool paid) const
+{
+    const CLevelOptions* const level = CLevelOptions::GetCurrent();
+    if (!level)
+        return 0;
+    const int32_t shown = std::min(m_Revealed, level->m_CustomersServedOrLost.GetCount());
+    int32_t count = 0;
+    for (int32_t i = 0; i < shown; ++i) {
+        const CSprite* const sprite = level->m_CustomersServedOrLost[i];
+        const auto* const customer = sprite ? dynamic_cast<const CCustomer*>(sprite->GetAI()) : nullptr;
+        if (customer && customer->HasCheckedOut() == paid)
+            ++count;
+    }
+    return count;
+}
+
+int32_t CEndOfLevelWindow::CountServedCustomers() const
+{
+    return CountRevealedCustomers(true);
+}
+
+int32_t CEndOfLevelWindow::CountLostCustomers() const
+{
+    return CountRevealedCustomers(false);
+}
+
+CEndOfLevelWindow::CCountedMoney CEndOfLevelWindow::GetCountedMoney() const
+{
+    const CGameState& state = CGameState::Get();
+    const float sales = ReadScriptVariable(*m_ScriptSprite, "SalesFraction").AsFloat();
+    const float bonuses = ReadScriptVariable(*m_ScriptSprite, "BonusFraction").AsFloat();
+    CCountedMoney money;
+    money.m_Base = Nearest((state.m_Revenue - state.GetBonusTotal()) * sales);
+    money.m_Bonus = Nearest(state.GetBonusTotal() * bonuses);
+    money.m_Total = money.m_Base + money.m_Bonus;
+    return money;
+}
+
+void CEndOfLevelWindow::TakeScriptRequests()
+{
+    if (TakeScriptRequest(*m_ScriptSprite, "PlayCountingEffect"))
+        m_CountingEffect.Start();
+    if (TakeScriptRequest(*m_ScriptSprite, "PlayShowFoundItemsEffect") && CountDiscoveredThisLevel() > 0) {
+        const CEndOfLevelOptions& options = GetEndOfLevelOptions();
+        GetAudioList()->Play(options.m_ShowFoundItemsAudio);
+        m_FoundItemsEffect.Start();
+        m_FlashCountdown = options.m_FlashNewItems;
+    }
+}
+
+void CEndOfLevelWindow::DrawCustomerRows(CFrameInterface& frame, CFrameOverlayOptions& layout)
+{
+    const CLevelOptions* const level = CLevelOptions::GetCurrent();
+    const int32_t customers = level ? level->m_CustomersServedOrLost.GetCount() : 0;
+    if (customers == 0)
+        return;
+    CTextSubstitutionList flags;
+    AddCrowdFlags(flags, customers);
+    int32_t next = 0;
+    for (int32_t row = 1; row <= 5 && next < customers; ++row) {
+        CJString name;
+        name.Format("Row%d", row);
+        CRect::CPoint offset{0, 0};
+        auto* const place = dynamic_cast<CFrameOverlayCustomerRow*>(layout.FindOverlay(name.GetText(), &flags, &offset));
+        if (!place)
+            return;
+        const auto room = static_cast<int32_t>(place->m_MaxCustomersInRow);
+        const int32_t inRow = std::min(room, customers - next);
+        const auto space = static_cast<float>(place->m_SpaceBetweenCustomers);
+        // A short first row stands centred under the full rows.
+        const int32_t shift = row == 1 ? Nearest(static_cast<float>(room - inRow) * space / 2.0f) : 0;
+        for (int32_t k = 0; k < inRow && next <= m_Revealed; ++k, ++next) {
+            CSprite* const customer = level->m_CustomersServedOrLost[next];
+            if (!customer)
+                continue;
+            const bool arriving = next == m_Revealed;
+            customer->SetUniformScale(place->m_Scale * (arriving ? m_RevealScale : 1.0f));
+            customer->SetPosition(static_cast<float>(place->m_Position[0] + offset.m_X) + k * space +
+                                      static_cast<float>(shift),
+                                  static_cast<float>(place->m_Position[1] + offset.m_Y));
+            customer->SetOpacity(arriving ? m_RevealFade : 1.0f);
+            customer->Draw(frame);
+        }
+    }
 }
 
 void CEndOfLevelWindow::PlayMessageAudio(bool reachedGoal)
@@ -231,11 +422,21 @@ void CEndOfLevelWindow::OnStoreWindow()
 
 void CEndOfLevelWindow::Draw(CFrameInterface* frame)
 {
+    TakeScriptRequests();
     CTextSubstitutionList substitutions;
     AddSubstitutions(substitutions);
     const CLevelOptions* const level = CLevelOptions::GetCurrent();
-    PlayMessageAudio(Nearest(CGameState::Get().m_Revenue) >= (level ? level->m_RequiredRevenue : 0.0f));
-    DrawLayoutAndChildren(frame, GetLayoutAt(GetRules().m_EndOfLevelOverlay), substitutions);
+    PlayMessageAudio(static_cast<float>(GetCountedMoney().m_Total) >= (level ? level->m_RequiredRevenue : 0.0f));
+    CFrameOverlayOptions& layout = GetLayoutAt(GetRules().m_EndOfLevelOverlay);
+    DrawLayout(frame, layout, substitutions);
+    if (frame) {
+        DrawCustomerRows(*frame, layout);
+        DrawChildren(frame, 0);
+        DrawChildren(frame, 1);
+        const CEndOfLevelOptions& options = GetEndOfLevelOptions();
+        m_CountingEffect.DrawAt(*frame, layout, options.m_StartCountingRevenueEffect, "CountingRevenueEffect");
+        m_FoundItemsEffect.DrawAt(*frame, layout, options.m_ShowFoundItemsEffect, "ShowFoundItemsEffect");
+    }
 }
 
 void CEndOfLevelWindow::AddSubstitutions(CTextSubstitutionList& substitutions) const
@@ -243,11 +444,52 @@ void CEndOfLevelWindow::AddSubstitutions(CTextSubstitutionList& substitutions) c
     const CGameState& state = CGameState::Get();
     const CLevelOptions* const level = CLevelOptions::GetCurrent();
     const CPlayerStats* const player = CStats::Get().GetCurrentPlayer();
+    const CEndOfLevelOptions& options = GetEndOfLevelOptions();
     const float required = level ? level->m_RequiredRevenue : 0.0f;
     const float expert = level ? level->m_ExpertGoal : 0.0f;
     const float master = level ? level->m_MasterGoal : 0.0f;
-    const int32_t total = Nearest(state.m_Revenue);
+    const CCountedMoney money = GetCountedMoney();
+    const int32_t total = money.m_Total;
     const CRules& rules = GetRules();
+
+    // What the scripts have reached: the counting starts once "SalesFraction" is set (an unset one reads 0) and is
+    // done when "BonusFraction" reaches 1.
+    substitutions.AddBool("%s[StartedCountingMoney]", ReadScriptVariable(*m_ScriptSprite, "SalesFraction").AsFloat() >= 0.0f);
+    substitutions.AddBool("%s[DoneCountingMoney]", ReadScriptVariable(*m_ScriptSprite, "BonusFraction").AsFloat() >= 1.0f);
+    substitutions.AddInt("%s[ShowItemsFound]", ReadScriptVariable(*m_ScriptSprite, "ShowItemsFound").AsInt());
+    float top = required * options.m_TopOfThermometer / 100.0f;
+    if (expert > top)
+        top += required;
+    substitutions.AddInt("%s[TopOfThermometer]", Nearest(top));
+    substitutions.AddInt("%s[GoalPercent]", ToPercent(RatioOf(static_cast<float>(total), required)));
+    substitutions.AddInt("%s[BaseRevenue]", money.m_Base);
+    substitutions.AddInt("%s[TotalEarlyMoveInBonus]", money.m_Bonus);
+    CJString hearts;
+    hearts.Format("%.1f", static_cast<double>(state.GetAverageHearts()));
+    substitutions.AddString("%s[AverageHearts]", hearts, 0);
+    substitutions.AddInt("%s[CustomersServed]", CountServedCustomers());
+    substitutions.AddInt("%s[CustomersLost]", CountLostCustomers());
+    substitutions.AddInt("%s[CustomerPercent]", Nearest(100.0f * state.GetCustomersServedFraction()));
+    const CLevelPlayStats* const play = CLevelPlayStats::GetCurrent();
+    substitutions.AddInt("%s[NumPacifiersLeft]", play ? play->m_LeftoverPacifiers : 0);
+    substitutions.AddInt("%s[WindowItemsDiscovered]", CountDiscoveredThisLevel());
+    substitutions.AddBool("%s[BarelyWon]",
+                          ToPercent(RatioOf(state.m_Revenue, required)) <= static_cast<int32_t>(options.m_BarelyWonPercent) &&
+                              static_cast<float>(total) < expert);
+    substitutions.AddBool("%s[HasReturnGame]", false);
+    substitutions.AddBool("%s[GotFirstReturn]", false);
+    substitutions.AddBool("%s[GotSecondReturn]", false);
+    // The costumes found flash for a while after they show, and again while the pointer rests on their region.
+    bool pointed = false;
+    if (const auto* const region = dynamic_cast<const CFrameOverlayPositionMarker*>(
+            GetLayoutAt(rules.m_EndOfLevelOverlay).FindPositionMarker("ItemsFoundRegion"))) {
+        CRect::CPoint mouse;
+        GetMouseState().GetPosition(mouse.m_X, mouse.m_Y);
+        pointed = region->Contains(mouse);
+    }
+    const bool flashing = CountDiscoveredThisLevel() > 0 && (pointed || m_FlashCountdown > 0.0f);
+    substitutions.AddBool("%s[FlashingNewItems]", flashing);
+    substitutions.AddBool("%s[NewItemsAreHidden]", false);
     float earned = state.m_Revenue * rules.m_SpendableProfit;
     bool kidsBonus = false;
     if (player && player->m_Difficulty == CPlayerStats::kKidsDifficulty && required > state.m_Revenue) {
@@ -265,7 +507,7 @@ void CEndOfLevelWindow::AddSubstitutions(CTextSubstitutionList& substitutions) c
     substitutions.AddInt("%s[TotalRevenue]", total);
     substitutions.AddInt("%s[GoalScore]", Nearest(required));
     substitutions.AddInt("%s[Decade]", level ? level->m_Period + 1 : 1);
-    substitutions.AddBool("%s[WonLevel]", m_Won && total >= required);
+    substitutions.AddBool("%s[WonLevel]", m_Won && static_cast<float>(total) >= required);
     substitutions.AddBool("%s[FailedLevel]", !m_Won);
     substitutions.AddString("%s[Message]", m_Message, 0);
     substitutions.AddString("%s[AdviceTitle]", m_AdviceTitle, 0);

@@ -39,7 +39,44 @@ public:
     // The invisible sprite that runs the win or the fail script of the end-of-level options.
     CSprite& GetScriptSprite() const { return *m_ScriptSprite; }
 
+    // The money the scripts have counted up so far: the share "SalesFraction" of the revenue without the move-in
+    // bonuses, the share "BonusFraction" of those bonuses, and their sum.
+    struct CCountedMoney {
+        int32_t m_Base = 0;
+        int32_t m_Bonus = 0;
+        int32_t m_Total = 0;
+    };
+    CCountedMoney GetCountedMoney() const;
+
+    // The customers of the level shown so far, in the order they left the floor; the next one fades in at `fade`
+    // (0 to 1) and `scale`.
+    int32_t GetRevealedCount() const { return m_Revealed; }
+    void SetRevealProgress(float fade, float scale);
+    // One more customer shows; the one after it starts transparent at the scale.
+    void RevealNext(float initialScale);
+    // Among the customers shown, those who paid and those who left without paying.
+    int32_t CountServedCustomers() const;
+    int32_t CountLostCustomers() const;
+
+    bool IsCountingEffectPlaying() const { return m_CountingEffect.m_Frame >= 0; }
+    bool IsFoundItemsEffectPlaying() const { return m_FoundItemsEffect.m_Frame >= 0; }
+    float GetNewItemsFlashCountdown() const { return m_FlashCountdown; }
+
 private:
+    // A one-shot animation of a sequence of the sequence list: frame -1 when it is not playing.
+    struct CEffect {
+        float m_Time = 0.0f;
+        int32_t m_Frame = -1;
+        void Start();
+        void Advance(float dt, int32_t sequence);
+        void DrawAt(CFrameInterface& frame, CFrameOverlayOptions& layout, int32_t sequence, const char* marker) const;
+    };
+
+    // What the scripts asked for by their variables since the last draw: the counting effect, the found items.
+    void TakeScriptRequests();
+    void DrawCustomerRows(CFrameInterface& frame, CFrameOverlayOptions& layout);
+    // Among the customers shown, those whose check-out is the one asked for.
+    int32_t CountRevealedCustomers(bool paid) const;
     void BuildButtons();
     // Hides the result and tells a chapter over it: the last one for the alternate ending, else the level's own.
     void ShowStory(bool alternate);
@@ -58,6 +95,13 @@ private:
     std::unique_ptr<CSprite> m_ScriptSprite;
     bool m_WinAudioPlayed = false;
     bool m_FailAudioPlayed = false;
+    int32_t m_Revealed = 0;
+    float m_RevealFade = 0.0f;
+    float m_RevealScale = 1.0f;
+    CEffect m_CountingEffect;
+    CEffect m_FoundItemsEffect;
+    // Seconds the new items keep flashing.
+    float m_FlashCountdown = 0.0f;
 };
 
 // The open end-of-level screen, or null.

@@ -11,6 +11,11 @@
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/playfield/PlayfieldLibrary.h"
 #include "game/framework/sprites/Sprite.h"
+#include "game/shop/customers/Customer.h"
+#include "game/shop/customers/CustomerStyleSheet.h"
+#include "game/shop/goods/Outfit.h"
+#include "game/progression/profiles/PlayerStats.h"
+#include "game/progression/profiles/Stats.h"
 
 #include <algorithm>
 
@@ -26,6 +31,71 @@ int32_t CountLoadedOf(const CObjectFileArray& list)
     for (int32_t i = 0; i < count; ++i)
         loaded += list.IsItemLoaded(i) ? 1 : 0;
     return loaded;
+}
+
+// The player's mannequin whose number the card's sprite name ends with ("M3" is mannequin 3).
+struct CMannequin {
+    const CPropertyArray<int32_t>& items;
+    int32_t customer;
+    uint32_t mood;
+};
+
+CMannequin GetMannequin(const CPlayerStats& player, int32_t number)
+{
+    switch (number) {
+    case 1:
+        return {player.m_Mannequin1Items, player.m_Mannequin1Customer, player.m_Mannequin1Mood};
+    case 2:
+        return {player.m_Mannequin2Items, player.m_Mannequin2Customer, player.m_Mannequin2Mood};
+    case 3:
+        return {player.m_Mannequin3Items, player.m_Mannequin3Customer, player.m_Mannequin3Mood};
+    default:
+        return {player.m_Mannequin4Items, player.m_Mannequin4Customer, player.m_Mannequin4Mood};
+    }
+}
+
+bool AllowsDrawingNaked(const CCustomer& customer)
+{
+    const CCustomerStyleSheet* const style = customer.GetStyleSheet();
+    return style && style->m_AllowToDrawNaked;
+}
+
+// The card wants what the player dressed the mannequin in and wears nothing yet.
+void PrepareCard(CCustomer& customer, int32_t mannequinNumber)
+{
+    if (!customer.m_OutfitWanted || !customer.m_OutfitWearing)
+        return;
+    customer.m_OutfitWearing->Clear();
+    customer.m_OutfitWanted->Clear();
+    const CPlayerStats* const player = CStats::Get().GetCurrentPlayer();
+    if (!player)
+        return;
+    const CMannequin mannequin = GetMannequin(*player, mannequinNumber);
+    customer.m_OutfitWanted->SetItems(mannequin.items);
+    customer.m_OutfitWanted->Sort();
+    customer.m_CustomerStyleSheet = mannequin.customer;
+    if (AllowsDrawingNaked(customer))
+        customer.SetTempClothingRequired(false);
+    customer.SetMood(static_cast<int32_t>(mannequin.mood));
+}
+
+// One item more from the front of the wish to the end of what the card wears, when its share of the loading done
+// has come that far.
+void DressCard(CSprite& card, CCustomer& customer, float progress)
+{
+    COutfit* const wanted = customer.m_OutfitWanted;
+    COutfit* const wearing = customer.m_OutfitWearing;
+    if (!wanted || !wearing)
+        return;
+    const int32_t worn = wearing->GetCount();
+    const int32_t items = worn + wanted->GetCount();
+    const auto due = std::min(items, static_cast<int32_t>(progress * static_cast<float>(items + 1)));
+    if (worn < due) {
+        wearing->Append(wanted->GetAt(0));
+        wanted->RemoveAt(0);
+    }
+    if (wearing->GetCount() == 0 && !AllowsDrawingNaked(customer))
+        card.SetVisible(false);
 }
 
 // The named layout, or null for content that has none.
@@ -80,8 +150,13 @@ void CLoadingScreen::LoadLoadingCards()
         const CSprite* const mannequin = floor->FindSpriteByName(kCardSprites[i]);
         if (!mannequin)
             continue;
-        m_Cards[static_cast<size_t>(i)].reset(static_cast<CSprite*>(mannequin->Clone()));
-        m_Cards[static_cast<size_t>(i)]->Preload();
+        CSprite* const card = static_cast<CSprite*>(mannequin->Clone());
+        m_Cards[static_cast<size_t>(i)].reset(card);
+        // Shown from its share of the loading on, which the first draw tells.
+        card->SetVisible(false);
+        if (auto* const customer = dynamic_cast<CCustomer*>(card->GetAI()))
+            PrepareCard(*customer, kCardSprites[i][1] - '0');
+        card->Preload();
         ++m_CardsMade;
     }
     m_Start = CountLoadedResources();
@@ -107,9 +182,15 @@ const CSprite* CLoadingScreen::GetCard(int32_t index) const
 
 void CLoadingScreen::UpdateLoadingCards(float fraction)
 {
-    for (int32_t i = 0; i < kCardCount; ++i)
-        if (CSprite* const card = m_Cards[static_cast<size_t>(i)].get())
-            card->SetVisible(fraction >= static_cast<float>(i) * 0.25f);
+    for (int32_t i = 0; i < kCardCount; ++i) {
+        CSprite* const card = m_Cards[static_cast<size_t>(i)].get();
+        if (!card)
+            continue;
+        const float start = static_cast<float>(i) * 0.25f;
+        card->SetVisible(fraction >= start);
+        if (auto* const customer = dynamic_cast<CCustomer*>(card->GetAI()))
+            DressCard(*card, *customer, std::clamp((fraction - start) * 4.0f, 0.0f, 1.0f));
+    }
 }
 
 void CLoadingScreen::Draw()

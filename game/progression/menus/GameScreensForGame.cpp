@@ -8,6 +8,7 @@
 #include "game/progression/menus/MainMenuWindow.h"
 #include "game/progression/menus/PauseMenuWindow.h"
 #include "game/progression/store/ShoppingScreen.h"
+#include "game/progression/worldmap/LevelButtonPlacement.h"
 #include "game/progression/worldmap/WorldMapWindow.h"
 
 namespace {
@@ -29,8 +30,7 @@ public:
     }
 
     void OpenMainMenu() override { OpenMainMenuScreen(); }
-    // Level buttons keep the places the level-select layout gives them.
-    void PlaceWorldMapButtons() override {}
+    void PlaceWorldMapButtons() override { PlaceLevelButtonsOnPeriods(); }
 
     CJWindow* FindWindow(EGameWindow window) const override
     {

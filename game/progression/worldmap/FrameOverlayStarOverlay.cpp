@@ -11,6 +11,7 @@
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/PlayerStatsForLevel.h"
 #include "game/progression/profiles/Stats.h"
+#include "game/progression/worldmap/WorldMapWindow.h"
 
 namespace {
 
@@ -26,13 +27,40 @@ void RegisterStarOverlay(CClassInfo* classInfo)
         new CPointProperty("Master Offset", TATTERLY_MEMBER(CFrameOverlayStarOverlay, m_MasterOffset), kPropertyListed, 60, 0, nullptr));
 }
 
-// The star picture, looked up by name once; null for content without it.
+// A star picture, its index looked up by name once; null for content without it.
+CSequence* FindStarSequence(const char* name, int32_t& index)
+{
+    if (index == -2)
+        index = GetSequenceList().Find(name, -1);
+    return index >= 0 ? FindOverlaySequence(index) : nullptr;
+}
+
 CSequence* FindStar()
 {
     static int32_t s_Index = -2;
-    if (s_Index == -2)
-        s_Index = GetSequenceList().Find("WorldMap_Star", -1);
-    return s_Index >= 0 ? FindOverlaySequence(s_Index) : nullptr;
+    return FindStarSequence("WorldMap_Star", s_Index);
+}
+
+CSequence* FindStarHighlight()
+{
+    static int32_t s_Index = -2;
+    return FindStarSequence("WorldMap_Star_Highlight", s_Index);
+}
+
+// The map's hovered level, glowing behind its three places.
+void DrawHighlight(const CFrameOverlayStarOverlay& stars, CFrameInterface& target)
+{
+    const CWorldMapWindow* const map = GetWorldMapWindow();
+    CSequence* const glow = FindStarHighlight();
+    CFrame* const picture = glow ? glow->GetFrameAtTime(1.0f) : nullptr;
+    if (!map || !picture || map->GetHoveredLevel() != static_cast<int32_t>(stars.m_LevelIndex))
+        return;
+    CBlitType& blitType = GetBlitTypeFromIndex(*glow);
+    const int32_t x = stars.m_Position[0];
+    const int32_t y = stars.m_Position[1];
+    target.BlitAt(*picture, x, y, blitType);
+    target.BlitAt(*picture, x + stars.m_ExpertOffset[0], y + stars.m_ExpertOffset[1], blitType);
+    target.BlitAt(*picture, x + stars.m_MasterOffset[0], y + stars.m_MasterOffset[1], blitType);
 }
 
 } // namespace
@@ -64,6 +92,8 @@ void CFrameOverlayStarOverlay::Offset(int32_t dx, int32_t dy)
 
 void CFrameOverlayStarOverlay::Draw(CFrameOverlayDrawParams& params)
 {
+    if (params.m_pTarget)
+        DrawHighlight(*this, *params.m_pTarget);
     CSequence* const star = FindStar();
     CFrame* const picture = star ? star->GetFrameAtTime(1.0f) : nullptr;
     if (!picture || !params.m_pTarget)

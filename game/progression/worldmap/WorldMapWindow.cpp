@@ -7,7 +7,9 @@
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/sequences/FrameList.h"
+#include "graphics/frames/sequences/Sequence.h"
 #include "sound/audio/AudioList.h"
+#include "text/overlays/FrameOverlayLookups.h"
 #include "text/overlays/TextSubstitutionList.h"
 #include "ui/controls/JButton.h"
 #include "game/framework/Game.h"
@@ -30,6 +32,11 @@ CWorldMapWindow* g_WorldMap = nullptr;
 
 CLocalizableText g_Play("Play");
 CLocalizableText g_Replay("Replay");
+CLocalizableText g_AllStarsEarned("ALL stars earned");
+CLocalizableText g_OneMoreStar("more star to earn");
+CLocalizableText g_MoreStars("more stars to earn");
+CLocalizableText g_GoldAwardEarned("Gold Return Bin Award EARNED");
+CLocalizableText g_GoldAwardNotEarned("Gold Return Bin Award NOT EARNED");
 
 using CWorldMapCommand = CObjectFunctionCommand<CWorldMapWindow>;
 using CLevelButtonCommand = CObjectFunctionLParamCommand<CWorldMapWindow, int32_t>;
@@ -90,6 +97,30 @@ void AddCardSubstitutions(CTextSubstitutionList& substitutions)
     }
 }
 
+CJString DescribeLevelForMap(int32_t level)
+{
+    CJString text = GetLevelSet().GetLevelName(level);
+    const CPlayerStatsForLevel* const record = FindLevelRecord(level);
+    if (!record || !record->HasBeenCompleted())
+        return text;
+    const int32_t missing = (record->IsExpertGoalAchieved() ? 0 : 1) + (record->IsMasterGoalAchieved() ? 0 : 1);
+    text.Append("\n");
+    if (missing == 0) {
+        text.Append(g_AllStarsEarned.GetString());
+    } else {
+        CJString count;
+        count.Format("%d ", missing);
+        text.Append(count);
+        text.Append(missing == 1 ? g_OneMoreStar.GetString() : g_MoreStars.GetString());
+    }
+    if (level >= 2) {
+        text.Append("\n");
+        text.Append(record->IsSecondReturnRewardAchieved() ? g_GoldAwardEarned.GetString()
+                                                            : g_GoldAwardNotEarned.GetString());
+    }
+    return text;
+}
+
 CWorldMapWindow::CWorldMapWindow() : CMenuScreen(nullptr, CJString())
 {
     if (CGame* const game = GetGame())
@@ -130,6 +161,8 @@ CWorldMapWindow::CWorldMapWindow() : CMenuScreen(nullptr, CJString())
             previousMarkedNow = true;
         }
         button->SetToolTip(levels.GetLevelName(i), 1);
+        button->SetHoverCommand(new CLevelButtonCommand(this, i, &CWorldMapWindow::OnLevelHover));
+        button->SetLeaveCommand(new CLevelButtonCommand(this, -1, &CWorldMapWindow::OnLevelHover));
     }
     if (m_NewLevel >= 0) {
         m_MoveFrom = m_NewLevel > 0 ? GetLevelButton(m_NewLevel - 1) : nullptr;
@@ -242,6 +275,28 @@ void CWorldMapWindow::OnStory()
         game->AddWindow(new CStoryWindow(nullptr, GetStoryOptions().m_IntroStoryChapter, true, nullptr, nullptr), true);
 }
 
+void CWorldMapWindow::OnLevelHover(int32_t level)
+{
+    if (level < 0)
+        if (CJButton* const left = GetLevelButton(m_Hovered))
+            left->SetToolTip(GetLevelSet().GetLevelName(m_Hovered), 1);
+    m_Hovered = level;
+    m_HoverTime = 0.0f;
+}
+
+void CWorldMapWindow::UpdateLevelInfo(float dt)
+{
+    CJButton* const button = GetLevelButton(m_Hovered);
+    if (!button)
+        return;
+    m_HoverTime += dt;
+    if (m_HoverTime < GetRules().m_AdditionalButtonInfoDelay)
+        return;
+    const CJString info = DescribeLevelForMap(m_Hovered);
+    button->SetToolTip(info, 1);
+    button->ShowToolTip(1, info, -1, -1);
+}
+
 bool CWorldMapWindow::Update(float dt)
 {
     CStats::Get().SaveIfDirty();
@@ -249,6 +304,7 @@ bool CWorldMapWindow::Update(float dt)
         return true;
     m_Clock += dt;
     UpdateUnlockEffect(dt);
+    UpdateLevelInfo(dt);
     if (m_Moving)
         UpdateHighlightMove();
     return false;
@@ -256,13 +312,23 @@ bool CWorldMapWindow::Update(float dt)
 
 void CWorldMapWindow::UpdateUnlockEffect(float dt)
 {
-    if (m_UnlockCountdown <= 0.0f)
+    if (m_UnlockCountdown > 0.0f) {
+        m_UnlockCountdown -= dt;
+        if (m_UnlockCountdown <= 0.0f) {
+            m_UnlockCountdown = 0.0f;
+            GetAudioList()->Play(GetRules().m_UnlockEffectAudio);
+            m_UnlockTime = 0.0f;
+            m_UnlockFrame = 0;
+        }
         return;
-    m_UnlockCountdown -= dt;
-    if (m_UnlockCountdown <= 0.0f) {
-        m_UnlockCountdown = 0.0f;
-        GetAudioList()->Play(GetRules().m_UnlockEffectAudio);
     }
+    CSequence* const effect = FindOverlaySequence(GetRules().m_UnlockingLevelButtonSequence);
+    if (m_UnlockFrame < 0 || !effect)
+        return;
+    m_UnlockTime += dt;
+    m_UnlockFrame = static_cast<int32_t>(std::lround(effect->GetFramesPerSecond() * m_UnlockTime));
+    if (m_UnlockFrame >= effect->GetCount())
+        m_UnlockFrame = -1;
 }
 
 void CWorldMapWindow::UpdateHighlightMove()
@@ -300,6 +366,13 @@ void CWorldMapWindow::Draw(CFrameInterface* frame)
             frame->BlitAt(*image, m_HighlightX, m_HighlightY, GetBlitTrans());
     DrawChildren(frame, 0);
     DrawChildren(frame, 1);
+    CSequence* const effect = m_UnlockFrame >= 0 ? FindOverlaySequence(GetRules().m_UnlockingLevelButtonSequence) : nullptr;
+    CFrame* const picture = effect ? effect->GetFrame(m_UnlockFrame) : nullptr;
+    if (CJButton* const unlocked = GetLevelButton(m_NewLevel); picture && unlocked) {
+        const CRect& rect = unlocked->GetRect();
+        frame->BlitAt(*picture, (rect.m_Left + rect.m_Right) / 2, (rect.m_Top + rect.m_Bottom) / 2,
+                      GetBlitTypeFromIndex(*effect));
+    }
 }
 
 void CWorldMapWindow::AddScreenSubstitutions(CTextSubstitutionList& substitutions) const

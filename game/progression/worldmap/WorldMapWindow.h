@@ -25,10 +25,16 @@ public:
     void OnQuit();
     void OnStory();
     void StartSelectedLevel();
+    // The pointer came onto a level's button, or left one (-1).
+    void OnLevelHover(int32_t level);
 
     int32_t GetSelectedLevel() const { return m_Selected; }
     int32_t GetNewLevel() const { return m_NewLevel; }
     bool IsMovingHighlight() const { return m_Moving; }
+    // The sparkle over the newly unlocked level's button.
+    bool IsUnlockEffectPlaying() const { return m_UnlockFrame >= 0; }
+    // The level under the pointer, or -1.
+    int32_t GetHoveredLevel() const { return m_Hovered; }
     // Null for a level the layout has no button for.
     CJButton* GetLevelButton(int32_t level) const;
 
@@ -38,6 +44,9 @@ private:
     void PlaceHighlightAt(const CJButton& button);
     void UpdateHighlightMove();
     void UpdateUnlockEffect(float dt);
+    // Once the pointer has rested on a level for the rules' delay, its button's tip tells the stars and the award
+    // still to earn, at the pointer, every frame.
+    void UpdateLevelInfo(float dt);
 
     std::vector<CJButton*> m_LevelButtons;
     int32_t m_Selected = 0;
@@ -50,6 +59,10 @@ private:
     bool m_HighlightShown = false;
     float m_Clock = 0.0f;
     float m_UnlockCountdown = 0.0f;
+    float m_UnlockTime = 0.0f;
+    int32_t m_UnlockFrame = -1;
+    int32_t m_Hovered = -1;
+    float m_HoverTime = 0.0f;
 };
 
 // The open world map, or null.
@@ -59,3 +72,6 @@ CWorldMapWindow* GetWorldMapWindow();
 const char* GetLevelMedalFrameName(int32_t level);
 // "%s[ShowCard2]" to "%s[ShowCard9]": one more card for every six completed levels.
 void AddCardSubstitutions(CTextSubstitutionList& substitutions);
+// A level's tip on the map: its name, and for a completed level the stars still to earn and, from the third level
+// on, whether the gold return-bin award is earned.
+CJString DescribeLevelForMap(int32_t level);

@@ -1,6 +1,5 @@
 #include "platform/window/headless/HeadlessWindow.h"
 
-#include "platform/system/Clock.h"
 
 namespace platform {
 
@@ -13,46 +12,17 @@ bool HeadlessWindow::Create(const std::string& title, const std::string& /*iconP
 
 bool HeadlessWindow::PeekMessage(Message& out)
 {
-    if (m_Queue.empty())
+    if (m_Queue.Take(out) != TestMessageQueue::Taken::Message)
         return false;
-    out = m_Queue.front();
-    m_Queue.pop_front();
-    if (out.kind == MessageKind::EndOfPass)
-        return false;
-    switch (out.kind) {
-    case MessageKind::AdvanceClock: AdvanceTestClock(out.milliseconds); break;
-    case MessageKind::Probe:
-        if (!m_Probes.empty()) {
-            const std::function<void()> probe = std::move(m_Probes.front());
-            m_Probes.pop_front();
-            probe();
-        }
-        break;
     // The minimised state follows the records the shell is handed, as a real window's follows its events.
-    case MessageKind::Size:
-    case MessageKind::Activate: m_Minimised = out.minimised; break;
-    default: break;
-    }
+    if (out.kind == MessageKind::Size || out.kind == MessageKind::Activate)
+        m_Minimised = out.minimised;
     return true;
-}
-
-void HeadlessWindow::QueueProbe(std::function<void()> probe)
-{
-    Message message;
-    message.kind = MessageKind::Probe;
-    m_Queue.push_back(message);
-    m_Probes.push_back(std::move(probe));
-}
-
-void HeadlessWindow::ClearQueue()
-{
-    m_Queue.clear();
-    m_Probes.clear();
 }
 
 void HeadlessWindow::PostMessage(const Message& message)
 {
-    m_Queue.push_back(message);
+    m_Queue.Queue(message);
 }
 
 void HeadlessWindow::SetClientSize(int width, int height)

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "platform/window/TestMessageQueue.h"
 #include "platform/window/Window.h"
 
-#include <deque>
-#include <functional>
 #include <string>
 
 // The window of headless runs: nothing on screen, a queue that tests fill, and styles, sizes and cursor settings
@@ -42,9 +41,7 @@ public:
 
     void* GetNativeHandle() const override { return nullptr; }
 
-    void Queue(const Message& message) { m_Queue.push_back(message); }
-    void QueueProbe(std::function<void()> probe);
-    void ClearQueue();
+    TestMessageQueue& GetTestQueue() { return m_Queue; }
 
     // What the program asked of the cursor, for tests.
     const std::string& GetTitle() const { return m_Title; }
@@ -54,9 +51,7 @@ public:
     void GetCursorPosition(int& x, int& y) const;
 
 private:
-    std::deque<Message> m_Queue;
-    // The functions of the Probe records in m_Queue, in the same order.
-    std::deque<std::function<void()>> m_Probes;
+    TestMessageQueue m_Queue;
     std::string m_Title;
     bool m_Created = false;
     bool m_Minimised = false;

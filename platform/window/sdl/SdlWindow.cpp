@@ -62,6 +62,11 @@ bool SdlWindow::Create(const std::string& title, const std::string& iconPath)
 
 bool SdlWindow::PeekMessage(Message& out)
 {
+    switch (m_TestQueue.Take(out)) {
+    case TestMessageQueue::Taken::EndOfPass: return false;
+    case TestMessageQueue::Taken::Message: return true;
+    case TestMessageQueue::Taken::Nothing: break;
+    }
     SDL_Event event;
     while (m_Pending.empty() && m_VideoStarted && SDL_PollEvent(&event))
         m_Translator.Translate(event, m_Pending);

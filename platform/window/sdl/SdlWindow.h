@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/window/sdl/SdlEventTranslator.h"
+#include "platform/window/TestMessageQueue.h"
 #include "platform/window/Window.h"
 
 #include <deque>
@@ -43,6 +44,9 @@ public:
 
     void* GetNativeHandle() const override { return m_Window; }
 
+    // What a test queues for the program goes ahead of the window's own events.
+    TestMessageQueue& GetTestQueue() { return m_TestQueue; }
+
 private:
     // SDL's video is started on first need (the display size may be asked before the window exists) and stopped
     // with the window object.
@@ -54,6 +58,7 @@ private:
     bool m_FullScreen = false;
     SdlEventTranslator m_Translator;
     std::deque<Message> m_Pending;
+    TestMessageQueue m_TestQueue;
 };
 
 } // namespace platform

@@ -1,0 +1,163 @@
+// The world map in the running game: the level buttons laid around their town at start, and a day that the player
+// finished glowing behind its stars with its tip telling the stars still to earn once the pointer rests on it.
+#include "text/overlays/FrameOverlayOptions.h"
+#include "text/overlays/FrameOverlayPositionMarker.h"
+#include "ui/controls/JButton.h"
+#include "ui/ScreenWindow.h"
+#include "game/framework/Game.h"
+#include "game/shop/level/LevelOptions.h"
+#include "game/progression/endoflevel/EndOfLevelWindow.h"
+#include "game/progression/rules/Rules.h"
+#include "game/progression/state/GameState.h"
+#include "game/progression/story/StoryWindow.h"
+#include "game/progression/worldmap/WorldMapWindow.h"
+
+#include "FirstLevelSteps.h"
+#include "GameScenario.h"
+
+#include <string>
+
+namespace {
+
+// The first day's master star, which a day at its expert goal has not earned: only the glow shows there.
+constexpr int kMasterStarX = 692, kMasterStarY = 352;
+uint32_t g_MasterStarBefore = 0;
+
+void RunFrames(int frames)
+{
+    for (int i = 0; i < frames; ++i)
+        GetGame()->Update(1.0f / 60.0f);
+}
+
+// Presses the captioned button when a window of the class is in front; the release follows only such a press.
+bool g_Pressed = false;
+template <class T>
+void PressWhenFront(const char* caption)
+{
+    g_Pressed = dynamic_cast<T*>(StepFront()) != nullptr;
+    if (g_Pressed)
+        StepPress(caption);
+}
+
+void ReleaseWhenPressed()
+{
+    if (g_Pressed)
+        StepRelease();
+}
+
+using WorldMapInTheGame = GameScenarioTest;
+
+} // namespace
+
+TEST_F(WorldMapInTheGame, LaysTheDaysAroundTheirTownAndTellsAFinishedDaysStarsWhenThePointerRestsOnIt)
+{
+    std::vector<CScenario::CStep> steps = {
+        [] {
+            // Once at start the days stand on the town's circle: the first east of it, the next half a turn on
+            // (whole pixels toward the town: the degree's constant leaves the turn a hair short of 180 degrees).
+            CFrameOverlayOptions* const layout = GetRules().GetLevelSelectLayout();
+            struct Case { const char* name; int x; int y; } const cases[] = {
+                {"Level000", 662, 280}, {"Level001", 363, 280},
+            };
+            std::string failures;
+            for (const Case& c : cases) {
+                const auto* const button =
+                    layout ? dynamic_cast<const CFrameOverlayPositionMarker*>(layout->FindPositionMarker(c.name))
+                           : nullptr;
+                if (!button || button->m_Position.m_X != c.x || button->m_Position.m_Y != c.y)
+                    failures += std::string(c.name) + " is not where its town places it\n";
+            }
+            if (layout && layout->FindPositionMarker("Level002"))
+                failures += "the main menu's level, whose period has no town on the map, got a button\n";
+            if (!failures.empty())
+                Finish(failures);
+        },
+    };
+    for (const CScenario::CStep& step : IntoTheFirstLevel())
+        steps.push_back(step);
+    steps.insert(steps.end(), {
+        [] {
+            // The day's customers paid its expert goal, not its master goal, and have all come and gone.
+            CLevelOptions* const level = CLevelOptions::GetCurrent();
+            CGameState::Get().AddRevenue(450.0f);
+            level->m_CustomersSpawned = static_cast<int32_t>(level->m_Customers);
+            for (int i = 0; i < 400 && !GetEndOfLevelWindow(); ++i)
+                RunFrames(1);
+            StepExpect(GetEndOfLevelWindow() != nullptr, "the day's end showed no end-of-level screen");
+        },
+        [] {},
+        [] { StepPress("Continue"); },
+        StepRelease,
+        [] {},
+        // A chapter the day unlocks may be told before the map: skipped, the result leads on to the map.
+        [] { PressWhenFront<CStoryWindow>("Skip The Story"); },
+        ReleaseWhenPressed,
+        [] {},
+        [] { PressWhenFront<CEndOfLevelWindow>("Continue"); },
+        ReleaseWhenPressed,
+        [] {},
+        [] {
+            auto* const map = FrontWindowAs<CWorldMapWindow>("the world map after the day");
+            CJButton* const first = map->GetLevelButton(0);
+            CJButton* const second = map->GetLevelButton(1);
+            if (!first || !second)
+                Finish("the map has no button for each day\n");
+            // The buttons stand where the layout's moved places put them: the first day to the east of the town.
+            const CJWindow::CPoint east = CentreOf(*first);
+            const CJWindow::CPoint west = CentreOf(*second);
+            if (east.m_X - west.m_X != 662 - 363 || east.m_Y != west.m_Y)
+                Finish("the days' buttons stand at " + std::to_string(east.m_X) + "," + std::to_string(east.m_Y) +
+                       " and " + std::to_string(west.m_X) + "," + std::to_string(west.m_Y) +
+                       ", not across the town from each other\n");
+            if (map->GetHoveredLevel() != -1)
+                Finish("the map hovers a day before the pointer came\n");
+            g_MasterStarBefore = ShownPixel(kMasterStarX, kMasterStarY);
+            // The newly unlocked day's button sparkles once the rules' half second has passed.
+            if (map->GetNewLevel() != 1 || map->IsUnlockEffectPlaying())
+                Finish("the second day is not newly unlocked, or its sparkle came at once\n");
+            RunFrames(36);
+            if (!map->IsUnlockEffectPlaying())
+                Finish("the newly unlocked day's button does not sparkle\n");
+            QueuePointerTo(CentreOf(*first));
+        },
+        [] {
+            const CWorldMapWindow* const map = GetWorldMapWindow();
+            if (!map || map->GetHoveredLevel() != 0)
+                Finish("the pointer on the first day does not hover it\n");
+            // Less than the rules' delay: the button keeps its plain name.
+            RunFrames(30);
+            if (map->GetLevelButton(0)->GetToolTip().Compare("Opening Day") != 0)
+                Finish("the day's tip told more before the delay\n");
+            RunFrames(40);
+        },
+        [] {},
+        [] {
+            const CWorldMapWindow* const map = GetWorldMapWindow();
+            std::string failures;
+            const char* const info = "Opening Day\n1 more star to earn";
+            if (map->GetLevelButton(0)->GetToolTip().Compare(info) != 0)
+                failures += std::string("the day's tip reads \"") + map->GetLevelButton(0)->GetToolTip().GetText() +
+                            "\"\n";
+            if (CScreenWindow::Get()->GetToolTipText().Compare(info) != 0)
+                failures += "the tip is not shown at the pointer\n";
+            if (ShownPixel(kMasterStarX, kMasterStarY) == g_MasterStarBefore)
+                failures += "no glow shows where the hovered day's unearned star would be\n";
+            SaveScreenshot("world-map-hovered-day");
+            if (!failures.empty())
+                Finish(failures);
+            // Off the button the tip goes back to the plain name and the glow goes.
+            QueuePointerTo(CJWindow::CPoint{512, 150});
+        },
+        [] {},
+        [] {
+            const CWorldMapWindow* const map = GetWorldMapWindow();
+            std::string failures;
+            if (map->GetHoveredLevel() != -1 || map->GetLevelButton(0)->GetToolTip().Compare("Opening Day") != 0)
+                failures += "leaving the day did not give its button back its name\n";
+            if (ShownPixel(kMasterStarX, kMasterStarY) != g_MasterStarBefore)
+                failures += "the glow stayed after the pointer left\n";
+            Finish(failures);
+        },
+    });
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
