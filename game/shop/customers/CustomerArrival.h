@@ -15,5 +15,7 @@ void UpdateCustomerArrivals(const CCustomer*& lastPerfectlyServed);
 // A new customer in the first free waiting chair, named `scriptingName` (else "Customer<n>"); null when no chair is
 // free or no style is left to send.
 CCustomer* SpawnCustomer(const CJString& scriptingName, bool forceRushed);
+// The shop's sign that no more customers will come today: the HUD's "Just Closed" sound and effect.
+void ShowShopClosedEffect();
 // The customer's extra stations: types it visits beyond its wish, while the level's mean stays below its aim.
 void ChooseExtraStations(CCustomer& customer);
