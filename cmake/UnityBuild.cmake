@@ -36,6 +36,8 @@ set(TATTERLY_UNITY_EXCLUDED
     tests/fuzz/ZipDirectoryFuzz.cpp                            # ReadMember, as in ZipArchiveTest.cpp
     tests/game/framework/ExpressionEvaluateTest.cpp            # MakeBinary, as in ExpressionClassesTest.cpp
     tests/game/framework/ExpressionValueTest.cpp               # Show, as in ExpressionTextTest.cpp
+    # StationTypeNamed, as in ReturnsStationPlayTest.cpp; a local Say beside the play steps' one
+    tests/host/ShopHelpersPlayTest.cpp
     # g_TestClassesRegistered, as in IllegalMoveDisplayTest.cpp
     tests/game/progression/UpgradeTest.cpp
     tests/game/shop/LevelOptionsTest.cpp                       # ObjectText, as in BackgroundStyleSheetTest.cpp

@@ -19,6 +19,19 @@ public:
     {
         return CLevelEditor::IsOpen() && CLevelEditorOptions::Get().m_ShowCustomerSpawnLimiting;
     }
+    bool IsShowingStationStandOffsets() const override
+    {
+        return CLevelEditor::IsOpen() && CLevelEditorOptions::Get().m_ShowStationStandOffsets;
+    }
+    CObject* GetObjectInEditor() const override
+    {
+        const CObjectEditor* const open = CObjectEditor::GetCurrent();
+        return open ? open->GetEditedObject() : nullptr;
+    }
+    bool IsShowingGroupPacifierOffsets() const override
+    {
+        return CLevelEditor::IsOpen() && CLevelEditorOptions::Get().m_ShowStationTypeGroupPacifierOffsets;
+    }
     void DrawSprite(CFrameInterface& frame, CSprite& sprite) override { CLevelEditor::DrawSprite(frame, sprite); }
 };
 

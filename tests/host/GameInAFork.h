@@ -8,12 +8,14 @@
 #include "support/SourceTree.h"
 #include "support/TempFolder.h"
 
+#include "platform/audio/AudioDevice.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Process.h"
 #include "platform/window/Window.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -120,3 +122,21 @@ public:
 private:
     std::function<void()> m_EachPass;
 };
+
+// Starts listening to what the game plays; HeardSomething tells whether anything loud was played since, and listens
+// afresh.
+inline void ListenToTheGame()
+{
+    platform::GetAudioDevice().StartRecording();
+}
+
+inline bool HeardSomething()
+{
+    platform::AudioDevice& audio = platform::GetAudioDevice();
+    audio.CatchUp();
+    int loudest = 0;
+    for (const int16_t sample : audio.TakeRecording())
+        loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+    audio.StartRecording();
+    return loudest > 1000;
+}

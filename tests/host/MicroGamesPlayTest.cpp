@@ -1,192 +1,7 @@
 // The station micro-games played end to end: StartGame on the headless back ends, the first level begun, a patron
 // seated at a station of the shop floor and served there, the station's game started on its own playfield over the
 // floor, and the player's queued mouse playing it to a good and to a poor end, with the hearts each gives.
-#include "core/lists/VirtualArray.h"
-#include "shell/GameBase.h"
-#include "game/framework/Game.h"
-#include "game/framework/services/GameScreensService.h"
-#include "game/framework/services/LevelFlowService.h"
-#include "game/framework/playfield/Playfield.h"
-#include "game/framework/sprites/Sprite.h"
-#include "game/framework/sprites/ButtonSpriteAI.h"
-#include "game/shop/customers/Customer.h"
-#include "game/shop/customers/CustomerStyleSheetArray.h"
-#include "game/shop/goods/Character.h"
-#include "game/shop/goods/Outfit.h"
-#include "game/shop/level/LevelOptions.h"
-#include "game/shop/level/LevelPlayStats.h"
-#include "game/shop/microgames/AlterationsMicroGameCanvas.h"
-#include "game/shop/microgames/HairMicroGame.h"
-#include "game/shop/microgames/MeasurementsMicroGameCanvas.h"
-#include "game/shop/microgames/MicroGame.h"
-#include "game/shop/microgames/TorsoMicroGame.h"
-#include "game/shop/stations/Station.h"
-#include "game/shop/stations/StationType.h"
-#include "game/shop/stations/StationUpgrade.h"
-#include "game/shop/workers/PlayerCharacter.h"
-#include "game/framework/sprites/DraggedSprite.h"
-#include "game/shop/microgames/FaceMicroGame.h"
-#include "game/progression/tutorials/TutorialPopUpSpriteAI.h"
-#include "graphics/frames/frame/Rect.h"
-
-#include "GameInAFork.h"
-#include "PlaySteps.h"
-
-#include <cmath>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <functional>
-#include <memory>
-#include <string>
-#include <utility>
-#include <vector>
-
-namespace {
-
-// The OK button of every game's playfield.
-constexpr float kOKX = 940.0f;
-constexpr float kOKY = 700.0f;
-constexpr float kStartingHearts = 2.5f;
-// The station games begin on the second day (their "Minimum Level").
-constexpr int32_t kFirstLevelWithGames = 1;
-
-int32_t EntryNamed(CVirtualArray& library, const char* name)
-{
-    const int32_t index = library.Find(name, -1);
-    if (index < 0)
-        FailGame(std::string("the content lacks ") + name);
-    return index;
-}
-
-// The patron being served and the station serving her, on the level's shop floor.
-struct CServing {
-    CStation* m_Station = nullptr;
-    CCustomer* m_Customer = nullptr;
-};
-
-// Seats a patron who wants the character at a new station of the type on the shop floor, and serves her there: the
-// floor as the shop's arrivals and the player's drag leave it.
-CServing SeatPatron(const char* stationType, const char* character)
-{
-    CLevelOptions* const level = CLevelOptions::GetCurrent();
-    CPlayfield* const floor = level ? level->GetPlayfield() : nullptr;
-    if (!floor)
-        FailGame("no level is held");
-    CServing service;
-    auto* const stationSprite = new CSprite;
-    service.m_Station = new CStation;
-    service.m_Station->m_StationType = EntryNamed(*GetStationTypeArray(), stationType);
-    stationSprite->AddAI(service.m_Station);
-    stationSprite->SetPosition(600.0f, 560.0f);
-    floor->AddSpriteToLayer(stationSprite, "Lot");
-
-    auto* const customerSprite = new CSprite;
-    service.m_Customer = new CCustomer;
-    // As a customer read from a file: with her empty outfits.
-    service.m_Customer->ResetToDefaults();
-    customerSprite->AddAI(service.m_Customer);
-    customerSprite->SetPosition(600.0f, 540.0f);
-    service.m_Customer->m_CustomerStyleSheet = EntryNamed(*GetCustomerStyleSheetArray(), "Matilda");
-    service.m_Customer->SetCharacterWanted(EntryNamed(*GetCharacterArray(), character));
-    service.m_Customer->m_WantsToGoToStation = service.m_Station->m_StationType;
-    service.m_Customer->m_Hearts = kStartingHearts;
-    floor->AddSpriteToLayer(customerSprite, "Customers");
-    if (!service.m_Station->AcceptCustomer(service.m_Customer, 0.0f))
-        FailGame("the station refuses the patron");
-    service.m_Customer->StartService();
-    return service;
-}
-
-// The station type's game started for the station's patron as the player character starts it.
-CMicroGame& StartStationGame(const CServing& service)
-{
-    const CStationType* const type = service.m_Station->GetStationType();
-    if (!type || !type->m_MicroGame)
-        FailGame("the station type names no micro-game");
-    auto* const game = static_cast<CMicroGame*>(type->m_MicroGame->Clone());
-    CLevelOptions::GetCurrent()->SetActiveMicroGame(game);
-    const CStationUpgrade* const upgrade = service.m_Station->GetStationUpgrade();
-    game->Start(*service.m_Station, *service.m_Customer, service.m_Station->GetExtraAcceptableItems(),
-                upgrade ? upgrade->m_ChoicesCrossedOff : 0);
-    if (!game->GetPlayfield())
-        FailGame("the micro-game has no playfield");
-    return *game;
-}
-
-CSprite& GameSprite(const char* name)
-{
-    CMicroGame* const game = GetActiveMicroGame();
-    CSprite* const sprite = game && game->GetPlayfield() ? game->GetPlayfield()->FindSpriteByName(name) : nullptr;
-    if (!sprite)
-        FailGame(std::string("the game's playfield lacks ") + name);
-    return *sprite;
-}
-
-bool OKEnabled()
-{
-    const auto* const button = dynamic_cast<const CButtonSpriteAI*>(GameSprite("OK").GetAI());
-    return button && button->IsEnabled();
-}
-
-bool ShowsTutorial()
-{
-    const CMicroGame* const game = GetActiveMicroGame();
-    return game && game->GetPlayfield() &&
-           game->GetPlayfield()->FindSpriteIf([](const CSprite& sprite) {
-               return dynamic_cast<const CTutorialPopUpSpriteAI*>(sprite.GetAI()) != nullptr;
-           }) != nullptr;
-}
-
-float Hearts(const CServing& service)
-{
-    return service.m_Customer->m_Hearts;
-}
-
-// Drags the first face piece still lying about so that its position lands at the offset from the figure of the
-// customer; false when none is left.
-bool QueueDragOfNextPiece(float offsetX, float offsetY)
-{
-    CMicroGame* const game = GetActiveMicroGame();
-    const CFPoint figure = GameSprite("Customer").GetPosition();
-    for (int i = 1; i <= 9; ++i) {
-        CSprite* const piece = game->GetPlayfield()->FindSpriteByName(("Option" + std::to_string(i)).c_str());
-        if (!piece || (piece->GetFlags() & SpriteDeleted))
-            continue;
-        CRect bounds;
-        piece->GetBounds(bounds);
-        const CFPoint at = piece->GetPosition();
-        const float pressX = at.m_X + static_cast<float>(bounds.m_Left + bounds.m_Right) / 2;
-        const float pressY = at.m_Y + static_cast<float>(bounds.m_Top + bounds.m_Bottom) / 2;
-        // Picked up, the piece grows back to the scale it was placed with (3) around the cursor.
-        const float factor = 3.0f / piece->GetScale().m_X;
-        QueueGameDrag(pressX, pressY, figure.m_X + offsetX + (pressX - at.m_X) * factor,
-                      figure.m_Y + offsetY + (pressY - at.m_Y) * factor);
-        return true;
-    }
-    return false;
-}
-
-CStep BeginLevel()
-{
-    return BeginLevelAt(kFirstLevelWithGames);
-}
-
-// The game has gone: closed by its playfield's ending and let go by the level.
-CStep GameEnds()
-{
-    return [] { return GetActiveMicroGame() == nullptr; };
-}
-
-std::string Describe(const char* what, float value)
-{
-    char text[128];
-    std::snprintf(text, sizeof text, "%s %.2f", what, static_cast<double>(value));
-    return text;
-}
-
-} // namespace
+#include "MicroGamePlay.h"
 
 // The tape measure: presses on later points do nothing, the first press needs only to land near the first point,
 // hovering reaches the rest, and OK (lit only once the path is measured) wins without hearts. Presses in the shop's
@@ -231,7 +46,7 @@ TEST_F(StartGameWithContent, MeasuresThePatronWithTheTapeAndConfirmsWithOK)
                         GameEnds(),
                         Once([] {
                             if (Hearts(s) != kStartingHearts)
-                                FailGame(Describe("the measuring changed the hearts to", Hearts(s)));
+                                FailGame(DescribeValue("the measuring changed the hearts to", Hearts(s)));
                             Say("OK wins and gives no hearts");
                         }),
                     });
@@ -279,7 +94,7 @@ TEST_F(StartGameWithContent, DragsTheFacePiecesOntoThePatronAndConfirmsWithOK)
                             if (worn.GetCount() != 1)
                                 FailGame("OK did not dress the patron in her face piece");
                             if (Hearts(s) != kStartingHearts)
-                                FailGame(Describe("the face game changed the hearts to", Hearts(s)));
+                                FailGame(DescribeValue("the face game changed the hearts to", Hearts(s)));
                             Say("OK dresses the patron and gives no hearts");
                         }),
                     });
@@ -352,7 +167,7 @@ TEST_F(StartGameWithContent, BrowsesTheHairWinsAHeartForTheWantedPieceAndLosesOn
                         GameEnds(),
                         Once([] {
                             if (Hearts(s) != kStartingHearts + 1.0f)
-                                FailGame(Describe("the wanted hair left the hearts at", Hearts(s)));
+                                FailGame(DescribeValue("the wanted hair left the hearts at", Hearts(s)));
                             Say("the wanted hair wins a heart");
                             s.m_Customer->m_Hearts = kStartingHearts;
                             StartStationGame(s);
@@ -363,7 +178,7 @@ TEST_F(StartGameWithContent, BrowsesTheHairWinsAHeartForTheWantedPieceAndLosesOn
                         GameEnds(),
                         Once([] {
                             if (Hearts(s) != kStartingHearts - 1.0f)
-                                FailGame(Describe("the wrong hair left the hearts at", Hearts(s)));
+                                FailGame(DescribeValue("the wrong hair left the hearts at", Hearts(s)));
                             if (CLevelOptions::GetCurrent()->GetPlayStats().m_MicroGameSadChoice != 1)
                                 FailGame("the sad choice is not counted");
                             Say("with the tutorial seen, the wrong hair loses a heart");
@@ -429,7 +244,7 @@ TEST_F(StartGameWithContent, CutsTheSeamPressByPressAndClosesOnOK)
                             if (GetActiveMicroGame())
                                 FailGame("OK did not close the alterations game at once");
                             if (Hearts(s) != kStartingHearts)
-                                FailGame(Describe("the alterations changed the hearts to", Hearts(s)));
+                                FailGame(DescribeValue("the alterations changed the hearts to", Hearts(s)));
                             Say("OK closes the game and gives no hearts");
                         }),
                     });
@@ -489,7 +304,7 @@ TEST_F(StartGameWithContent, PicksACostumeFromTheRacksWinsAHeartForTheWantedOneA
                         GameEnds(),
                         Once([] {
                             if (Hearts(s) != kStartingHearts + 1.0f)
-                                FailGame(Describe("the wanted costume left the hearts at", Hearts(s)));
+                                FailGame(DescribeValue("the wanted costume left the hearts at", Hearts(s)));
                             Say("the wanted costume wins a heart");
                             StartStationGame(s);
                         }),
@@ -523,7 +338,7 @@ TEST_F(StartGameWithContent, PicksACostumeFromTheRacksWinsAHeartForTheWantedOneA
                         GameEnds(),
                         Once([] {
                             if (Hearts(s) != kStartingHearts - 1.0f)
-                                FailGame(Describe("the wrong costume left the hearts at", Hearts(s)));
+                                FailGame(DescribeValue("the wrong costume left the hearts at", Hearts(s)));
                             if (s.m_Customer->m_CharacterWanted == s_Wanted)
                                 FailGame("the patron still wants her first character after taking another costume");
                             Say("the wrong costume loses a heart and the patron wants its character");
@@ -602,7 +417,8 @@ TEST_F(StartGameWithContent, LetsTheStationUpgradeHelpWithEachGame)
                                 dynamic_cast<const CAlterationsMicroGameCanvas*>(GameSprite("Window").GetAI());
                             // Two steps of half a scissor length each.
                             if (!canvas || canvas->GetCutPosition() != 330.0f)
-                                FailGame(Describe("the upgrade cut the seam to", canvas ? canvas->GetCutPosition() : -1.0f));
+                                FailGame(DescribeValue("the upgrade cut the seam to",
+                                                       canvas ? canvas->GetCutPosition() : -1.0f));
                             Say("the upgrade cuts the first stretch of the seam");
                             GetActiveMicroGame()->Close();
                         }),
@@ -780,7 +596,7 @@ TEST_F(StartGameWithContent, OpensTheStationsGameWhenTheShopkeeperServesACustome
                                 s.m_Station->GetStationType()->m_MicroGame);
                             const float expected = std::min(s_HeartsBeforeGame + (givesHearts ? 1.0f : 0.0f), 6.0f);
                             if (std::fabs(s.m_Customer->m_Hearts - expected) > 0.001f)
-                                FailGame(Describe("the won game left the hearts at", s.m_Customer->m_Hearts));
+                                FailGame(DescribeValue("the won game left the hearts at", s.m_Customer->m_Hearts));
                             Say("the won game gives its hearts and closes");
                         }),
                         [] {

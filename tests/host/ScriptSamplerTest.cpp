@@ -24,13 +24,11 @@
 
 #include "GameInAFork.h"
 
-#include "platform/audio/AudioDevice.h"
 #include "platform/gpu/software/SoftwareDevice.h"
 #include "platform/system/Clock.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -175,13 +173,7 @@ std::string Describe(const std::string& look)
     }
     out << "\n";
 
-    platform::AudioDevice& audio = platform::GetAudioDevice();
-    audio.CatchUp();
-    int loudest = 0;
-    for (const int16_t sample : audio.TakeRecording())
-        loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
-    audio.StartRecording();
-    out << look << " sound " << (loudest > 1000 ? "heard" : "silent") << "\n";
+    out << look << " sound " << (HeardSomething() ? "heard" : "silent") << "\n";
     return out.str();
 }
 
@@ -217,7 +209,7 @@ public:
             if (index < 0)
                 std::_Exit(3);
             SetEditorPlayfieldIndex(index);
-            platform::GetAudioDevice().StartRecording();
+            ListenToTheGame();
         }
         platform::AdvanceTestClock(m_Updates % 3 == 0 ? 16 : 17);
     }

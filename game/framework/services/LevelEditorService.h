@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class CFrameInterface;
+class CObject;
 class CSprite;
 
 // The level editor over the running game, as the game object and the sprites reach it: opening it with F6 and F7,
@@ -20,6 +21,12 @@ public:
     virtual int32_t GetGameStateChoice() const = 0;
     // The editor's option that draws the level's seconds played and customer limit over the game.
     virtual bool IsShowingSpawnLimiting() const = 0;
+    // The editor's options that mark where customers and workers stand at stations, and where a station type's group
+    // pacifier goes; off unless an editor says otherwise.
+    virtual bool IsShowingStationStandOffsets() const { return false; }
+    virtual bool IsShowingGroupPacifierOffsets() const { return false; }
+    // The object the editor's object editor shows for editing; null when none is open.
+    virtual CObject* GetObjectInEditor() const { return nullptr; }
     // A sprite's main pass while the editor is open.
     virtual void DrawSprite(CFrameInterface& frame, CSprite& sprite) = 0;
 };

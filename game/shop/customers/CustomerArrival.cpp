@@ -11,11 +11,13 @@
 #include "game/shop/customers/CustomerOptions.h"
 #include "game/shop/customers/CustomerStyleSheet.h"
 #include "game/shop/customers/CustomerStyleSheetArray.h"
+#include "game/shop/floor/FloorEvents.h"
 #include "game/shop/goods/Character.h"
 #include "game/shop/goods/Outfit.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/shop/stations/Station.h"
 #include "game/shop/stations/StationType.h"
+#include "game/progression/hud/HudOptions.h"
 
 #include <algorithm>
 #include <utility>
@@ -141,9 +143,20 @@ CCustomer* SpawnCustomer(const CJString& scriptingName, bool forceRushed)
     customer->Arrive(*chair);
 
     ++level->m_CustomersSpawned;
+    if (!CustomersRemainToBeSent(*level))
+        ShowShopClosedEffect();
     level->m_SecondsUntilNextCustomerSpawns = GetTimingRandom().RangeF(level->m_MinSecondsBetweenCustomerSpawns,
                                                                      level->m_MaxSecondsBetweenCustomerSpawns);
     return customer;
+}
+
+void ShowShopClosedEffect()
+{
+    const CHudOptions& hud = GetHudOptions();
+    PlayFloorAudio(hud.m_JustClosedAudio);
+    if (hud.m_JustClosedSequence > 0)
+        SpawnEffectSprite(hud.m_JustClosedSequence, static_cast<float>(hud.m_JustClosedSequencePosition[0]),
+                          static_cast<float>(hud.m_JustClosedSequencePosition[1]), "Effects");
 }
 
 void ChooseExtraStations(CCustomer& customer)

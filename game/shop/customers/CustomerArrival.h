@@ -18,5 +18,7 @@ CCustomer* SpawnCustomer(const CJString& scriptingName, bool forceRushed);
 // The customer AI of the first sprite of the current playfield's layer "Customers" (the one drawn on top), or null
 // when the layer is missing or empty or its first sprite is no customer.
 CCustomer* FindFirstCustomerOnFloor();
+// The shop's sign that no more customers will come today: the HUD's "Just Closed" sound and effect.
+void ShowShopClosedEffect();
 // The customer's extra stations: types it visits beyond its wish, while the level's mean stays below its aim.
 void ChooseExtraStations(CCustomer& customer);

@@ -71,6 +71,9 @@ void CCustomer::OnMessage(CMessage& message)
         if (HitsPoint(static_cast<float>(move.m_X), static_cast<float>(move.m_Y))) {
             GetMouseState().SetCursorImage(GetCanUseCursor(), 0, false, true);
             message.SetHandled();
+        } else {
+            // The hand goes as the pointer leaves the customer.
+            GetMouseState().SetCursorImage(GetCursorFrame(0), 0, false, false);
         }
     }
     CSpriteAI::OnMessage(message);

@@ -30,6 +30,7 @@
 #include "game/shop/goods/Item.h"
 #include "game/shop/level/CurrentLevel.h"
 #include "game/shop/level/LevelPlayStats.h"
+#include "game/shop/microgames/MicroGame.h"
 #include "game/shop/periods/Period.h"
 #include "game/shop/services/AdviceService.h"
 #include "game/shop/services/LevelSetService.h"
@@ -195,6 +196,8 @@ void RegisterLevelOptions(CClassInfo* classInfo)
                                              GetPlayfieldLibrary(), kPropertyListed, nullptr, nullptr));
     classInfo->AddProperty(NewOwned("Playfield Clone", TATTERLY_MEMBER(L, m_PlayfieldClone),
                                     CPlayfield::SGetClassInfo(), kPropertyHidden));
+    classInfo->AddProperty(NewOwned("Active Micro Game", TATTERLY_MEMBER(L, m_ActiveMicroGame),
+                                    CMicroGame::SGetClassInfo(), kPropertyHidden));
     classInfo->AddProperty(new CListProperty("End of Level Story Chapter",
                                              TATTERLY_MEMBER(L, m_EndOfLevelStoryChapter), GetStoryChapterArray(),
                                              kPropertyListed, nullptr, nullptr));
@@ -291,7 +294,12 @@ bool CLevelOptions::HasReturnsStation() const
 
 void CLevelOptions::SetActiveMicroGame(CObject* game)
 {
-    m_ActiveMicroGame.reset(game);
+    if (game == m_ActiveMicroGame)
+        return;
+    // The new game is in place before the old one goes, so nothing asking for the running game meets a deleted one.
+    CObject* const previous = m_ActiveMicroGame;
+    m_ActiveMicroGame = game;
+    delete previous;
 }
 
 CPlayfield* CLevelOptions::GetMicroGamePlayfield() const
@@ -310,7 +318,7 @@ void CLevelOptions::ResetRunningValues()
     delete m_PlayStats;
     m_PlayStats = nullptr;
     m_RevenueToCountUp = 0.0f;
-    m_ActiveMicroGame.reset();
+    SetActiveMicroGame(nullptr);
     m_CustomerDeck.clear();
     m_PowerUpDeck.Clear();
 }

@@ -7,7 +7,6 @@
 #include "game/shop/tiles/PowerUpDeck.h"
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 class CFrameInterface;
@@ -49,7 +48,7 @@ public:
 
     // The running micro-game, owned by the level; setting another deletes the one before.
     void SetActiveMicroGame(CObject* game);
-    CObject* GetActiveMicroGame() const { return m_ActiveMicroGame.get(); }
+    CObject* GetActiveMicroGame() const { return m_ActiveMicroGame; }
     // The running micro-game's playfield; null without a micro-game.
     CPlayfield* GetMicroGamePlayfield() const;
 
@@ -195,11 +194,11 @@ public:
     int32_t m_LocationPlayfield = 0;
     // Owned; the running copy of the shop floor.
     CPlayfield* m_PlayfieldClone = nullptr;
+    // Owned; the micro-game being played (a CMicroGame), null when none is.
+    CObject* m_ActiveMicroGame = nullptr;
     int32_t m_EndOfLevelStoryChapter = 0;
 
 private:
-    // Not a property until the micro-game base class exists; the level owns it.
-    std::unique_ptr<CObject> m_ActiveMicroGame;
     std::vector<int32_t> m_CustomerDeck;
     CPowerUpDeck m_PowerUpDeck;
 };

@@ -110,7 +110,7 @@ void CLevelOptions::StartTutorial()
 
 void CLevelOptions::Update(float dt, bool paused)
 {
-    if (CObject* const microGame = m_ActiveMicroGame.get()) {
+    if (CObject* const microGame = m_ActiveMicroGame) {
         GetMicroGamesService().Get().Update(*microGame, dt);
         GetPlayStats().m_MicroGameSeconds += dt;
     }
@@ -178,12 +178,12 @@ void CLevelOptions::Update(float dt, bool paused)
         stats.m_PresentRateSum += game->GetProcessingRate();
     }
 
-    if (CObject* const microGame = m_ActiveMicroGame.get()) {
+    if (CObject* const microGame = m_ActiveMicroGame) {
         CMicroGamesService& microGames = GetMicroGamesService().Get();
         if (microGames.IsClosed(*microGame))
-            m_ActiveMicroGame.reset();
+            SetActiveMicroGame(nullptr);
         else if (microGames.WantsRestart(*microGame))
-            m_ActiveMicroGame.reset(microGames.Restart(*microGame));
+            SetActiveMicroGame(microGames.Restart(*microGame));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "graphics/frames/sequences/SequenceList.h"
 #include "sound/audio/AudioList.h"
 #include "game/framework/ContentChoice.h"
+#include "game/framework/services/LevelEditorService.h"
 #include "game/framework/sprites/MouseMessages.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/shop/microgames/MicroGame.h"
@@ -245,17 +246,18 @@ void CMeasurementsMicroGameCanvas::DrawSegment(CFrameInterface& frame, int32_t i
     }
 }
 
-void CMeasurementsMicroGameCanvas::DrawPoints(CFrameInterface& frame, float progress, bool reached)
+void CMeasurementsMicroGameCanvas::DrawPoints(CFrameInterface& frame, const CMeasurementsPath& path, float progress,
+                                              bool reached)
 {
-    const int32_t n = GetPointCount();
+    const int32_t n = path.GetCount();
     CColor white;
     white.Set(255, 255, 255, 255);
     float lastAngle = 0.0f;
     for (int32_t j = 0; j + 1 < n; ++j) {
         if ((progress >= static_cast<float>(j + 1)) != reached)
             continue;
-        const CFPoint& point = m_Path->GetAt(j);
-        const CFPoint& next = m_Path->GetAt(j + 1);
+        const CFPoint& point = path.GetAt(j);
+        const CFPoint& next = path.GetAt(j + 1);
         lastAngle = AngleOf({next.m_X - point.m_X, next.m_Y - point.m_Y});
         if (CFrame* const picture = FrameNow(j == 0 ? m_StartPointImage : m_CornerPointImage)) {
             CBlitXParams blit(picture, point.m_X, point.m_Y, lastAngle * kDegreesPerRadian, 1.0f, 1.0f, white, 0,
@@ -270,7 +272,7 @@ void CMeasurementsMicroGameCanvas::DrawPoints(CFrameInterface& frame, float prog
     }
     if (!reached && n >= 2)
         if (CFrame* const last = FrameNow(m_EndPointImage)) {
-            const CFPoint& point = m_Path->GetAt(n - 1);
+            const CFPoint& point = path.GetAt(n - 1);
             CBlitXParams blit(last, point.m_X, point.m_Y, lastAngle * kDegreesPerRadian, 1.0f, 1.0f, white, 0, 0.0f,
                               0.0f, true);
             frame.Render(blit);
@@ -280,16 +282,19 @@ void CMeasurementsMicroGameCanvas::DrawPoints(CFrameInterface& frame, float prog
 void CMeasurementsMicroGameCanvas::Draw(const CSpriteAIDrawRecord& record)
 {
     CSpriteAI::Draw(record);
-    if (!m_Path || !record.m_Proxy)
+    if (!record.m_Proxy)
         return;
     CFrameInterface& frame = *record.m_Proxy;
-    const int32_t n = GetPointCount();
-    float unused = 0.0f;
-    for (int32_t j = n - 1; j >= 1; --j)
-        DrawSegment(frame, m_PathEmptyImage, m_Path->GetAt(j), m_Path->GetAt(j - 1), unused, 0);
-
+    // A path the designer is editing is shown as the player first sees it, before anything is measured.
+    const CObject* const inEditor = GetLevelEditorService().Get().GetObjectInEditor();
+    if (const auto* const edited = dynamic_cast<const CMeasurementsPath*>(inEditor))
+        DrawUnmeasured(frame, *edited);
+    if (!m_Path)
+        return;
+    const CMeasurementsPath& path = *m_Path;
+    const int32_t n = path.GetCount();
     const float progress = GetProgress();
-    DrawPoints(frame, progress, false);
+    DrawUnmeasured(frame, path, progress);
 
     float filled = progress;
     if (m_Reached < 1 && m_PrePlaced != 0.0f) {
@@ -300,20 +305,29 @@ void CMeasurementsMicroGameCanvas::Draw(const CSpriteAIDrawRecord& record)
         const int32_t whole = static_cast<int32_t>(filled);
         const float fraction = filled - static_cast<float>(whole);
         if (whole > 0 && whole < n) {
-            const CFPoint& before = m_Path->GetAt(whole - 1);
-            const CFPoint& after = m_Path->GetAt(whole);
+            const CFPoint& before = path.GetAt(whole - 1);
+            const CFPoint& after = path.GetAt(whole);
             if (fraction > 0.0f)
                 m_TapeEnd = {before.m_X + (after.m_X - before.m_X) * fraction,
                              before.m_Y + (after.m_Y - before.m_Y) * fraction};
             float offset = 0.0f;
             DrawSegment(frame, m_PathFilledImage, m_TapeEnd, before, offset, m_PathFilledEndSequence);
             for (int32_t j = whole - 1; j >= 1; --j)
-                DrawSegment(frame, m_PathFilledImage, m_Path->GetAt(j), m_Path->GetAt(j - 1), offset, 0);
+                DrawSegment(frame, m_PathFilledImage, path.GetAt(j), path.GetAt(j - 1), offset, 0);
         } else if (whole >= n) {
             float offset = 0.0f;
             for (int32_t j = n - 1; j >= 1; --j)
-                DrawSegment(frame, m_PathFilledImage, m_Path->GetAt(j), m_Path->GetAt(j - 1), offset, 0);
+                DrawSegment(frame, m_PathFilledImage, path.GetAt(j), path.GetAt(j - 1), offset, 0);
         }
     }
-    DrawPoints(frame, progress, true);
+    DrawPoints(frame, path, progress, true);
+}
+
+void CMeasurementsMicroGameCanvas::DrawUnmeasured(CFrameInterface& frame, const CMeasurementsPath& path,
+                                                  float progress)
+{
+    float unused = 0.0f;
+    for (int32_t j = path.GetCount() - 1; j >= 1; --j)
+        DrawSegment(frame, m_PathEmptyImage, path.GetAt(j), path.GetAt(j - 1), unused, 0);
+    DrawPoints(frame, path, progress, false);
 }

@@ -73,7 +73,9 @@ private:
     int32_t GetPointCount() const;
     // The measured progress in edges: what the player reached, or the upgrade's running count; less the retraction.
     float GetProgress() const;
-    void DrawPoints(CFrameInterface& frame, float progress, bool reached);
+    void DrawPoints(CFrameInterface& frame, const CMeasurementsPath& path, float progress, bool reached);
+    // The empty path and the points not yet reached at the progress.
+    void DrawUnmeasured(CFrameInterface& frame, const CMeasurementsPath& path, float progress = 0.0f);
     // The image from the later point `from` back to the earlier `to`, cut to the edge's length; the texture offset
     // keeps the filled pattern unbroken around corners.
     void DrawSegment(CFrameInterface& frame, int32_t image, const CFPoint& from, const CFPoint& to, float& textureOffset,

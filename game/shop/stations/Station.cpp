@@ -12,6 +12,7 @@
 #include "game/framework/paths/MapGridTile.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
+#include "game/framework/services/LevelEditorService.h"
 #include "game/framework/sprites/DraggedSprite.h"
 #include "game/framework/sprites/MouseMessages.h"
 #include "game/framework/sprites/Sprite.h"
@@ -293,7 +294,22 @@ void CStation::Draw(const CSpriteAIDrawRecord& record)
     const CStationUpgrade* const upgrade = GetStationUpgrade();
     if (upgrade && !(m_Customer && m_Customer->m_CustomerState == CCustomer::kIsBeingServiced))
         DrawSequenceAt(*record.m_Proxy, upgrade->m_DoorOpenSequence, 0.0f, 0.0f);
+    DrawEditorSpots(*record.m_Proxy);
     CUpgradableSpriteAI::Draw(record);
+}
+
+void CStation::DrawEditorSpots(CFrameInterface& frame) const
+{
+    const CStationType* const type = GetStationType();
+    const CLevelEditorService& editor = GetLevelEditorService().Get();
+    if (!type)
+        return;
+    if (editor.IsShowingStationStandOffsets()) {
+        DrawEditorSpot(frame, type->m_CustomerStandOffset[0], type->m_CustomerStandOffset[1], 0, 0, 255);
+        DrawEditorSpot(frame, type->m_WorkerStandOffset[0], type->m_WorkerStandOffset[1], 0, 255, 0);
+    }
+    if (editor.IsShowingGroupPacifierOffsets() && m_StationInstance == 0)
+        DrawEditorSpot(frame, type->m_GroupPacifierOffset[0], type->m_GroupPacifierOffset[1], 255, 0, 0);
 }
 
 void CStation::DrawDoorClosed(CFrameInterface& frame)

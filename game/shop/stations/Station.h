@@ -68,6 +68,8 @@ public:
     bool TrySkipMicroGame();
     // The upgrade's closed door over the station, while its customer is served.
     void DrawDoorClosed(CFrameInterface& frame);
+    // While the level editor asks for them: where customers and the worker stand, and the group pacifier's place.
+    void DrawEditorSpots(CFrameInterface& frame) const;
     // The spot where customers stand and the one where workers stand, in floor coordinates.
     void GetCustomerSpot(float& x, float& y) const;
     void GetWorkerSpot(float& x, float& y) const;

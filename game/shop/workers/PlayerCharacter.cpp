@@ -7,10 +7,13 @@
 #include "object/properties/TemplateValueProperty.h"
 #include "text/fonts/Font.h"
 #include "text/fonts/FontList.h"
+#include "graphics/frames/colours/Color.h"
+#include "graphics/frames/frame/BlitXParams.h"
 #include "sound/audio/AudioList.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/services/IllegalMovesService.h"
+#include "game/framework/services/LevelEditorService.h"
 #include "game/framework/sprites/DraggedSprite.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/shop/customers/Customer.h"
@@ -244,6 +247,7 @@ void CPlayerCharacter::PlanPathToStation()
         if (playfield->GetMapGrid().FindPathPixels(from.m_X, from.m_Y, toX, toY, path) && path.size() > 2)
             m_Path.assign(path.begin() + 1, path.end() - 1);
     }
+    m_GhostHistory.clear();
     SetStateAndRestartTime(kMovingToStation);
 }
 
@@ -253,14 +257,21 @@ void CPlayerCharacter::UpdateWalking(float dt)
     if (!sprite)
         return;
     const CFPoint before = sprite->GetPosition();
+    const bool leavesTrail = GetMovementMultiplier() > 1.0f;
+    if (leavesTrail && m_GhostHistory.empty())
+        m_GhostHistory.push_back(before);
     if (!m_Queue.empty()) {
         const CWorkerStyleSheet* const sheet = GetStyleSheet();
         const float step = (sheet ? sheet->m_WalkingSpeed : 450.0f) * dt * GetMovementMultiplier();
         const CFPoint feet = GetFeetOffset();
         if (!m_Path.empty()) {
             const CFPoint target{m_Path.front().m_X - feet.m_X, m_Path.front().m_Y - feet.m_Y};
-            if (sprite->MoveTowards(target, step))
+            if (sprite->MoveTowards(target, step)) {
                 m_Path.erase(m_Path.begin());
+                // Each turn of the path starts the trail afresh.
+                if (leavesTrail)
+                    m_GhostHistory.assign(1, before);
+            }
         } else {
             float x = 0.0f;
             float y = 0.0f;
@@ -271,7 +282,11 @@ void CPlayerCharacter::UpdateWalking(float dt)
             }
         }
     }
-    m_Direction = DirectionOfMove(before, sprite->GetPosition());
+    const CFPoint after = sprite->GetPosition();
+    const CPlayerCharacterUpgrade* const upgrade = GetPlayerCharacterUpgrade();
+    if (leavesTrail && upgrade && m_GhostHistory.size() < upgrade->m_GhostedLocationHistorySize)
+        m_GhostHistory.insert(m_GhostHistory.begin(), after);
+    m_Direction = DirectionOfMove(before, after);
 }
 
 void CPlayerCharacter::StartWorkAtStation()
@@ -368,6 +383,95 @@ void CPlayerCharacter::UpdateWaitingForCustomers()
     } else if (!FindCustomerWantingStationType(station->m_StationType)) {
         m_PlayerCharacterState = kIdle;
     }
+}
+
+std::vector<CPlayerCharacter::CGhost> CPlayerCharacter::GetGhostTrail() const
+{
+    std::vector<CGhost> ghosts;
+    const CPlayerCharacterUpgrade* const upgrade = GetPlayerCharacterUpgrade();
+    const CWorkerStyleSheet* const sheet = GetStyleSheet();
+    const CSprite* const sprite = GetOwner();
+    if (m_PlayerCharacterState != kMovingToStation || !upgrade || !sheet || !sprite ||
+        upgrade->m_MovementSpeedMultiplier <= 1.0f || m_GhostHistory.size() < 2)
+        return ghosts;
+    const auto offsetX = static_cast<float>(upgrade->m_GhostedImageOffset[0]);
+    const auto offsetY = static_cast<float>(upgrade->m_GhostedImageOffset[1]);
+    // The walking direction picks the side of the walker the ghosts fall on and the sequence that must exist.
+    CGhost look;
+    CFPoint step;
+    int32_t gate = 0;
+    if (m_Direction.m_Y < -0.5f) {
+        look.m_InFront = true;
+        step = CFPoint{0.0f, offsetY};
+        gate = sheet->m_WalkUpSequence;
+    } else if (m_Direction.m_Y > 0.5f) {
+        step = CFPoint{0.0f, -offsetY};
+        gate = sheet->m_WalkDownSequence;
+    } else if (m_Direction.m_X > 0.5f) {
+        step = CFPoint{-offsetX, 0.0f};
+        look.m_Mirrored = true;
+        gate = sheet->m_WalkLeftSequence;
+    } else if (m_Direction.m_X < -0.5f) {
+        look.m_InFront = true;
+        step = CFPoint{offsetX, 0.0f};
+        gate = sheet->m_WalkLeftSequence;
+    }
+    if (gate == 0)
+        return ghosts;
+    const float stepLength = std::sqrt(step.m_X * step.m_X + step.m_Y * step.m_Y);
+    CFPoint compared = m_GhostHistory.front();
+    look.m_Position = sprite->GetPosition();
+    look.m_Alpha = std::min<uint32_t>(upgrade->m_GhostedImageAlpha, 255);
+    for (size_t i = 1; i < m_GhostHistory.size() && ghosts.size() < upgrade->m_GhostedImageSteps; ++i) {
+        const CFPoint& older = m_GhostHistory[i];
+        const float dx = older.m_X - compared.m_X;
+        const float dy = older.m_Y - compared.m_Y;
+        if (std::sqrt(dx * dx + dy * dy) < stepLength)
+            continue;
+        look.m_Position = CFPoint{look.m_Position.m_X + step.m_X, look.m_Position.m_Y + step.m_Y};
+        ghosts.push_back(look);
+        look.m_Alpha = std::min<uint32_t>(
+            static_cast<uint32_t>(std::nearbyint(static_cast<float>(look.m_Alpha) *
+                                                 std::max(upgrade->m_GhostedImageAlphaMultiplier, 0.0f))),
+            255);
+        compared = older;
+    }
+    return ghosts;
+}
+
+void CPlayerCharacter::DrawGhostTrail(CFrameInterface& frame, bool inFront) const
+{
+    CSprite* const sprite = GetOwner();
+    CFrame* const image = sprite ? sprite->GetCurrentFrame() : nullptr;
+    if (!image)
+        return;
+    for (const CGhost& ghost : GetGhostTrail()) {
+        if (ghost.m_InFront != inFront)
+            continue;
+        CColor tint;
+        tint.Set(255, 255, 255, static_cast<uint8_t>(ghost.m_Alpha));
+        CBlitXParams blit(image, ghost.m_Position.m_X, ghost.m_Position.m_Y, 0.0f, ghost.m_Mirrored ? -1.0f : 1.0f,
+                          1.0f, tint, 0, 0.0f, 0.0f, true);
+        frame.Render(blit);
+    }
+}
+
+void CPlayerCharacter::PreDraw(const CSpriteAIDrawRecord& record)
+{
+    if (record.m_Target)
+        DrawGhostTrail(*record.m_Target, false);
+    CWorker::PreDraw(record);
+}
+
+void CPlayerCharacter::Draw(const CSpriteAIDrawRecord& record)
+{
+    if (record.m_Proxy && GetLevelEditorService().Get().IsShowingStationStandOffsets()) {
+        const CFPoint feet = GetFeetOffset();
+        DrawEditorSpot(*record.m_Proxy, feet.m_X, feet.m_Y, 0, 255, 0);
+    }
+    if (record.m_Target)
+        DrawGhostTrail(*record.m_Target, true);
+    CWorker::Draw(record);
 }
 
 void CPlayerCharacter::DrawDeferred(const CSpriteAIDrawRecord& record)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+class CFrameInterface;
 class CPlayerCharacterUpgrade;
 class CStation;
 
@@ -31,6 +32,10 @@ public:
     ~CPlayerCharacter() override { DestroyMembers(); }
 
     void Update(const CSpriteAIUpdateRecord& record) override;
+    // The ghost trail behind the walker.
+    void PreDraw(const CSpriteAIDrawRecord& record) override;
+    // The editor's mark of the feet, then the ghost trail in front of the walker.
+    void Draw(const CSpriteAIDrawRecord& record) override;
     void DrawDeferred(const CSpriteAIDrawRecord& record) override;
 
     void RefreshAppearance() override;
@@ -43,6 +48,17 @@ public:
     void CancelQueue();
     const std::vector<CStation*>& GetQueue() const { return m_Queue; }
     const std::vector<CFPoint>& GetPath() const { return m_Path; }
+
+    // One faded copy of the walker that a fast player character leaves behind it.
+    struct CGhost {
+        CFPoint m_Position;
+        uint32_t m_Alpha = 0;
+        bool m_Mirrored = false;
+        // Drawn over the walker (walking up or left) rather than behind it.
+        bool m_InFront = false;
+    };
+    // The ghosts of the trail as the next draw shows them; none unless walking faster than the style sheet's speed.
+    std::vector<CGhost> GetGhostTrail() const;
 
     virtual void UpdateIdle();
     virtual void PlanPathToStation();
@@ -65,8 +81,12 @@ private:
     CFPoint GetFeetOffset() const;
 
     std::vector<CStation*> m_Queue;
+    void DrawGhostTrail(CFrameInterface& frame, bool inFront) const;
+
     std::vector<CFPoint> m_Path;
     CFPoint m_Direction;
+    // Where the walker was, newest first: the places the ghosts are spaced by.
+    std::vector<CFPoint> m_GhostHistory;
 };
 
 // The player character of layer "Crew" of the current playfield; null when there is none.

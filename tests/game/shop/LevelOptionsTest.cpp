@@ -198,6 +198,7 @@ TEST(LevelOptions, RegistersItsPropertiesInFileOrder)
         {"Characters/Character List", true},
         {"Location Playfield", true},
         {"Playfield Clone", false},
+        {"Active Micro Game", false},
         {"End of Level Story Chapter", true},
     };
     const CClassInfo* const info = CLevelOptions::SGetClassInfo();

@@ -93,6 +93,8 @@ protected:
               {"Station Order List=Array\r\n{\r\nItem Count=4\r\nStation Order=Waiting\r\nStation Order=Fitting Room"
                "\r\nStation Order=Hair Chair\r\nStation Order=Cash Register\r\n}"});
         Write("Customer Options.Object.txt", "CCustomerOptions", {});
+        // The shop's closing sign, shown as the last customer of a level arrives.
+        Write("HUD Options.Object.txt", "CHudOptions", {});
         GetSequenceList().Open(nullptr, "Resources", 0);
         GetAudioList()->Open(nullptr, "Resources", 0);
         GetFrameOverlayOptionsList().Open(nullptr, "Resources", 0);

@@ -1,0 +1,236 @@
+#pragma once
+
+// Plays on a running level's shop floor and its station games: a patron seated and served at a station of the
+// second day, the station's game started on its own playfield, what the player sees of it, and the level begun for
+// such plays.
+#include "core/lists/VirtualArray.h"
+#include "shell/GameBase.h"
+#include "game/framework/Game.h"
+#include "game/framework/services/GameScreensService.h"
+#include "game/framework/services/LevelFlowService.h"
+#include "game/framework/playfield/Playfield.h"
+#include "game/framework/sprites/Sprite.h"
+#include "game/framework/sprites/ButtonSpriteAI.h"
+#include "game/shop/customers/Customer.h"
+#include "game/shop/customers/CustomerStyleSheetArray.h"
+#include "game/shop/goods/Character.h"
+#include "game/shop/goods/Outfit.h"
+#include "game/shop/level/LevelOptions.h"
+#include "game/shop/level/LevelPlayStats.h"
+#include "game/shop/microgames/AlterationsMicroGameCanvas.h"
+#include "game/shop/microgames/HairMicroGame.h"
+#include "game/shop/microgames/MeasurementsMicroGameCanvas.h"
+#include "game/shop/microgames/MicroGame.h"
+#include "game/shop/microgames/TorsoMicroGame.h"
+#include "game/shop/stations/Station.h"
+#include "game/shop/stations/StationType.h"
+#include "game/shop/stations/StationUpgrade.h"
+#include "game/shop/workers/PlayerCharacter.h"
+#include "game/framework/sprites/DraggedSprite.h"
+#include "game/shop/microgames/FaceMicroGame.h"
+#include "game/progression/tutorials/TutorialPopUpSpriteAI.h"
+#include "graphics/frames/frame/Rect.h"
+#include "graphics/frames/screen/ScreenFrame.h"
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/gpu/software/SoftwareDevice.h"
+
+#include "GameInAFork.h"
+#include "PlaySteps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The OK button of every game's playfield.
+inline constexpr float kOKX = 940.0f;
+inline constexpr float kOKY = 700.0f;
+inline constexpr float kStartingHearts = 2.5f;
+// The station games begin on the second day (their "Minimum Level").
+inline constexpr int32_t kFirstLevelWithGames = 1;
+
+inline int32_t EntryNamed(CVirtualArray& library, const char* name)
+{
+    const int32_t index = library.Find(name, -1);
+    if (index < 0)
+        FailGame(std::string("the content lacks ") + name);
+    return index;
+}
+
+// The patron being served and the station serving her, on the level's shop floor.
+struct CServing {
+    CStation* m_Station = nullptr;
+    CCustomer* m_Customer = nullptr;
+};
+
+// Seats a patron who wants the character at a new station of the type on the shop floor, and serves her there: the
+// floor as the shop's arrivals and the player's drag leave it.
+inline CServing SeatPatron(const char* stationType, const char* character)
+{
+    CLevelOptions* const level = CLevelOptions::GetCurrent();
+    CPlayfield* const floor = level ? level->GetPlayfield() : nullptr;
+    if (!floor)
+        FailGame("no level is held");
+    CServing service;
+    auto* const stationSprite = new CSprite;
+    service.m_Station = new CStation;
+    service.m_Station->m_StationType = EntryNamed(*GetStationTypeArray(), stationType);
+    stationSprite->AddAI(service.m_Station);
+    stationSprite->SetPosition(600.0f, 560.0f);
+    floor->AddSpriteToLayer(stationSprite, "Lot");
+
+    auto* const customerSprite = new CSprite;
+    service.m_Customer = new CCustomer;
+    // As a customer read from a file: with her empty outfits.
+    service.m_Customer->ResetToDefaults();
+    customerSprite->AddAI(service.m_Customer);
+    customerSprite->SetPosition(600.0f, 540.0f);
+    service.m_Customer->m_CustomerStyleSheet = EntryNamed(*GetCustomerStyleSheetArray(), "Matilda");
+    service.m_Customer->SetCharacterWanted(EntryNamed(*GetCharacterArray(), character));
+    service.m_Customer->m_WantsToGoToStation = service.m_Station->m_StationType;
+    service.m_Customer->m_Hearts = kStartingHearts;
+    floor->AddSpriteToLayer(customerSprite, "Customers");
+    if (!service.m_Station->AcceptCustomer(service.m_Customer, 0.0f))
+        FailGame("the station refuses the patron");
+    service.m_Customer->StartService();
+    return service;
+}
+
+// The station type's game started for the station's patron as the player character starts it.
+inline CMicroGame& StartStationGame(const CServing& service)
+{
+    const CStationType* const type = service.m_Station->GetStationType();
+    if (!type || !type->m_MicroGame)
+        FailGame("the station type names no micro-game");
+    auto* const game = static_cast<CMicroGame*>(type->m_MicroGame->Clone());
+    CLevelOptions::GetCurrent()->SetActiveMicroGame(game);
+    const CStationUpgrade* const upgrade = service.m_Station->GetStationUpgrade();
+    game->Start(*service.m_Station, *service.m_Customer, service.m_Station->GetExtraAcceptableItems(),
+                upgrade ? upgrade->m_ChoicesCrossedOff : 0);
+    if (!game->GetPlayfield())
+        FailGame("the micro-game has no playfield");
+    return *game;
+}
+
+inline CSprite& GameSprite(const char* name)
+{
+    CMicroGame* const game = GetActiveMicroGame();
+    CSprite* const sprite = game && game->GetPlayfield() ? game->GetPlayfield()->FindSpriteByName(name) : nullptr;
+    if (!sprite)
+        FailGame(std::string("the game's playfield lacks ") + name);
+    return *sprite;
+}
+
+inline bool OKEnabled()
+{
+    const auto* const button = dynamic_cast<const CButtonSpriteAI*>(GameSprite("OK").GetAI());
+    return button && button->IsEnabled();
+}
+
+inline bool ShowsTutorial()
+{
+    const CMicroGame* const game = GetActiveMicroGame();
+    return game && game->GetPlayfield() &&
+           game->GetPlayfield()->FindSpriteIf([](const CSprite& sprite) {
+               return dynamic_cast<const CTutorialPopUpSpriteAI*>(sprite.GetAI()) != nullptr;
+           }) != nullptr;
+}
+
+inline float Hearts(const CServing& service)
+{
+    return service.m_Customer->m_Hearts;
+}
+
+// Drags the first face piece still lying about so that its position lands at the offset from the figure of the
+// customer; false when none is left.
+inline bool QueueDragOfNextPiece(float offsetX, float offsetY)
+{
+    CMicroGame* const game = GetActiveMicroGame();
+    const CFPoint figure = GameSprite("Customer").GetPosition();
+    for (int i = 1; i <= 9; ++i) {
+        CSprite* const piece = game->GetPlayfield()->FindSpriteByName(("Option" + std::to_string(i)).c_str());
+        if (!piece || (piece->GetFlags() & SpriteDeleted))
+            continue;
+        CRect bounds;
+        piece->GetBounds(bounds);
+        const CFPoint at = piece->GetPosition();
+        const float pressX = at.m_X + static_cast<float>(bounds.m_Left + bounds.m_Right) / 2;
+        const float pressY = at.m_Y + static_cast<float>(bounds.m_Top + bounds.m_Bottom) / 2;
+        // Picked up, the piece grows back to the scale it was placed with (3) around the cursor.
+        const float factor = 3.0f / piece->GetScale().m_X;
+        QueueGameDrag(pressX, pressY, figure.m_X + offsetX + (pressX - at.m_X) * factor,
+                      figure.m_Y + offsetY + (pressY - at.m_Y) * factor);
+        return true;
+    }
+    return false;
+}
+
+// As the world map's second day does: the menu goes and the level with the station games begins.
+inline CStep BeginLevel()
+{
+    return BeginLevelAt(kFirstLevelWithGames);
+}
+
+inline void BeginSecondDay()
+{
+    BeginLevel()();
+}
+
+// The same with no customer coming in, so that nothing the shop does on its own gets in the way.
+inline void BeginSecondDayWithoutArrivals()
+{
+    BeginSecondDay();
+    CLevelOptions::GetCurrent()->m_CustomerSpawningDisabled = true;
+}
+
+// The game has gone: closed by its playfield's ending and let go by the level.
+inline CStep GameEnds()
+{
+    return [] { return GetActiveMicroGame() == nullptr; };
+}
+
+inline std::string DescribeValue(const char* what, float value)
+{
+    char text[128];
+    std::snprintf(text, sizeof text, "%s %.2f", what, static_cast<double>(value));
+    return text;
+}
+
+// The colour (0xRRGGBB) the display showed at the point in the last presented frame; 0 when nothing was presented.
+inline uint32_t PresentedPixel(int x, int y)
+{
+    const auto* const device = dynamic_cast<const platform::SoftwareDevice*>(GetScreenFrame().GetDevice());
+    const int width = GetScreenFrame().GetWidth();
+    if (!device || x < 0 || y < 0 || x >= width)
+        return 0;
+    const std::vector<uint32_t>& shown = device->GetPresentedPicture();
+    const size_t at = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+    return at < shown.size() ? shown[at] & 0xFFFFFFu : 0;
+}
+
+// Whether a pixel within `reach` of the point shows the colour exactly.
+inline bool PresentsColourNear(int x, int y, uint32_t colour, int reach = 2)
+{
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if (PresentedPixel(x + dx, y + dy) == colour)
+                return true;
+    return false;
+}

@@ -1,0 +1,298 @@
+// What the running shop floor shows the player and the designer: the backdrop over the whole play area, the hand
+// over a customer the player can take, the closing sign and bell as the day's last customer comes in, the ghost trail
+// of a fast shopkeeper, and, while the level editor asks for them, the marks where customers and workers stand.
+#include "core/input/TypedKey.h"
+#include "core/input/MouseState.h"
+#include "graphics/frames/sequences/SequenceList.h"
+#include "ui/CursorTable.h"
+#include "game/framework/playfield/CurrentPlayfield.h"
+#include "game/shop/backgrounds/Scenery.h"
+#include "game/shop/workers/PlayerCharacterUpgrade.h"
+#include "game/shop/workers/WorkerStyleSheet.h"
+#include "editor/level/LevelEditor.h"
+#include "editor/options/LevelEditorOptions.h"
+
+#include "GameScenario.h"
+#include "MicroGamePlay.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+CCustomer* SeatedFirstCustomer()
+{
+    CSprite* const sprite = GetCurrentPlayfield() ? GetCurrentPlayfield()->FindSpriteByName("Customer1") : nullptr;
+    auto* const customer = sprite ? dynamic_cast<CCustomer*>(sprite->GetAI()) : nullptr;
+    if (!customer || customer->m_MoverPlugIn || customer->GetSecondsInState() <= 0.0f)
+        return nullptr;
+    return customer;
+}
+
+CStation& StationOfType(const char* type)
+{
+    CStation* const station = CStation::FindByType(EntryNamed(*GetStationTypeArray(), type));
+    if (!station)
+        FailGame(std::string("the floor has no ") + type);
+    return *station;
+}
+
+// A press and release on the station, which sends the shopkeeper there.
+void QueueClickOn(const CStation& station)
+{
+    const CFPoint at = station.GetOwner()->GetPosition();
+    QueueGameClick(at.m_X, at.m_Y);
+}
+
+bool IsBlue(uint32_t c)
+{
+    return (c & 0xFF) > 160 && ((c >> 8) & 0xFF) < 90 && ((c >> 16) & 0xFF) < 90;
+}
+
+bool IsGreen(uint32_t c)
+{
+    return ((c >> 8) & 0xFF) > 160 && (c & 0xFF) < 90 && ((c >> 16) & 0xFF) < 90;
+}
+
+bool IsRed(uint32_t c)
+{
+    return ((c >> 16) & 0xFF) > 160 && (c & 0xFF) < 90 && ((c >> 8) & 0xFF) < 90;
+}
+
+// Whether a pixel on the circle of radius 10 round the point (at its right and left ends) has the colour.
+bool CircleShows(float x, float y, bool (*colour)(uint32_t))
+{
+    for (const int side : {-10, 10})
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (colour(PresentedPixel(static_cast<int>(std::lround(x)) + side + dx,
+                                          static_cast<int>(std::lround(y)) + dy)))
+                    return true;
+    return false;
+}
+
+} // namespace
+
+// The backdrop lies on the play area from its top-left corner: the cornice along the top and the floor down to the
+// bottom right corner show, where nothing else is drawn.
+TEST_F(StartGameWithContent, FillsThePlayAreaWithTheShopBackdrop)
+{
+    EXPECT_EXIT(Play([] {
+                    RunSteps({
+                        BeginLevel(),
+                        Settle(4),
+                        Once([] {
+                            if (PresentedPixel(700, 5) != 0x5E3A22)
+                                FailGame("the cornice does not run along the top of the play area");
+                            for (const auto& [x, y] : {std::pair{1019, 300}, {1019, 760}, {512, 762}, {1019, 120}})
+                                if (PresentedPixel(x, y) == 0)
+                                    FailGame("the backdrop leaves the play area black at " + std::to_string(x) + "," +
+                                             std::to_string(y));
+                            Say("the backdrop fills the play area");
+                        }),
+                    });
+                }),
+                testing::ExitedWithCode(0), "the backdrop fills the play area\n(.|\n)*the play is over");
+}
+
+// On a floor without decorations (which set the cursor of their own), the hand shows over a waiting customer and the
+// arrow comes back as the pointer leaves it.
+TEST_F(StartGameWithContent, ShowsTheHandOverACustomerAndTheArrowOnceThePointerLeavesIt)
+{
+    EXPECT_EXIT(Play([] {
+                    static CCustomer* s_Customer = nullptr;
+                    RunSteps({
+                        BeginLevel(),
+                        Once([] {
+                            CSprite* decoration = nullptr;
+                            while ((decoration = GetCurrentPlayfield()->FindSpriteIf([](const CSprite& sprite) {
+                                        return dynamic_cast<const CScenery*>(sprite.GetAI()) &&
+                                               !(sprite.GetFlags() & SpriteDeleted);
+                                    })))
+                                decoration->MarkDeleted();
+                        }),
+                        [] { return (s_Customer = SeatedFirstCustomer()) != nullptr; },
+                        Once([] {
+                            const CFPoint at = s_Customer->GetOwner()->GetPosition();
+                            QueueGameMouse(platform::MessageKind::MouseMove, at.m_X, at.m_Y, 0);
+                        }),
+                        Settle(3),
+                        Once([] {
+                            const int32_t hand = GetSequenceList().Find("Can Use Cursor", -1);
+                            if (hand < 0 || GetMouseState().GetCursorImage() != GetSequenceList().GetAt(hand))
+                                FailGame("the pointer over the customer does not show the hand");
+                            Say("the hand shows over the customer");
+                            QueueGameMouse(platform::MessageKind::MouseMove, 600.0f, 740.0f, 0);
+                        }),
+                        Settle(3),
+                        Once([] {
+                            if (GetMouseState().GetCursorImage() != GetCursorFrame(0))
+                                FailGame("the hand stays after the pointer leaves the customer");
+                            Say("the arrow comes back off the customer");
+                        }),
+                    });
+                }),
+                testing::ExitedWithCode(0),
+                "the hand shows over the customer\n(.|\n)*the arrow comes back off the customer\n(.|\n)*the play is "
+                "over");
+}
+
+// A day of one more customer: as that one comes in, the closing sign shows among the effects and the bell rings.
+TEST_F(StartGameWithContent, ShowsTheClosingSignAndRingsTheBellAsTheDaysLastCustomerArrives)
+{
+    std::ofstream(m_Folder.Path() / "Tatterly.CFG") << "[Options]\nMusic Mute=1\n";
+    EXPECT_EXIT(Play([] {
+                    static bool s_Heard = false;
+                    RunSteps({
+                        BeginLevel(),
+                        Once([] {
+                            CLevelOptions& level = *CLevelOptions::GetCurrent();
+                            level.m_Customers = static_cast<uint32_t>(level.m_CustomersSpawned) + 1;
+                            ListenToTheGame();
+                        }),
+                        [] {
+                            s_Heard = HeardSomething() || s_Heard;
+                            const CLevelOptions& level = *CLevelOptions::GetCurrent();
+                            return level.m_CustomersSpawned >= 0 &&
+                                   static_cast<uint32_t>(level.m_CustomersSpawned) == level.m_Customers;
+                        },
+                        Once([] {
+                            const int32_t sign = GetSequenceList().Find("Shop Closed Sign", -1);
+                            const CPlayfieldLayer* const effects = GetCurrentPlayfield()->FindLayer("Effects");
+                            bool shown = false;
+                            for (int32_t i = 0; sign > 0 && effects && i < effects->GetSprites().GetCount(); ++i)
+                                shown = shown || effects->GetSprites().At(i)->GetSequenceId() == sign;
+                            if (!shown)
+                                FailGame("no closing sign shows as the last customer arrives");
+                            Say("the closing sign shows as the last customer arrives");
+                        }),
+                        [] { return (s_Heard = HeardSomething() || s_Heard) || true; },
+                        Settle(6),
+                        Once([] {
+                            if (!(HeardSomething() || s_Heard))
+                                FailGame("the bell is not heard");
+                            Say("the bell rings");
+                        }),
+                    });
+                }),
+                testing::ExitedWithCode(0),
+                "the closing sign shows as the last customer arrives\n(.|\n)*the bell rings\n(.|\n)*the play is over");
+}
+
+// Walking at the upgrade's double speed the shopkeeper leaves up to three ghosts, spaced by the ghost offset, each
+// fainter by the multiplier; at plain speed none.
+TEST_F(StartGameWithContent, LeavesAFadingGhostTrailBehindAFastShopkeeper)
+{
+    EXPECT_EXIT(Play([] {
+                    static CPlayerCharacterUpgrade s_Boots;
+                    static bool s_SawTrail = false;
+                    RunSteps({
+                        BeginLevel(),
+                        Once([] {
+                            CLevelOptions::GetCurrent()->m_CustomerSpawningDisabled = true;
+                            QueueClickOn(StationOfType("Make-Up Table"));
+                        }),
+                        [] {
+                            const CPlayerCharacter& player = *FindPlayerCharacter();
+                            if (player.m_PlayerCharacterState == CPlayerCharacter::kMovingToStation &&
+                                !player.GetGhostTrail().empty())
+                                FailGame("a shopkeeper at plain speed leaves a trail");
+                            return player.m_PlayerCharacterState == CPlayerCharacter::kMovingToStation;
+                        },
+                        [] { return FindPlayerCharacter()->m_PlayerCharacterState == CPlayerCharacter::kIdle; },
+                        Once([] {
+                            Say("at plain speed the shopkeeper leaves no trail");
+                            s_Boots.m_MovementSpeedMultiplier = 2.0f;
+                            FindPlayerCharacter()->SetUpgrade(&s_Boots);
+                            QueueClickOn(StationOfType("Fitting Room"));
+                        }),
+                        [] {
+                            return FindPlayerCharacter()->m_PlayerCharacterState ==
+                                   CPlayerCharacter::kMovingToStation;
+                        },
+                        [] {
+                            const CPlayerCharacter& player = *FindPlayerCharacter();
+                            const std::vector<CPlayerCharacter::CGhost> trail = player.GetGhostTrail();
+                            if (trail.size() > 3)
+                                FailGame("more ghosts than the upgrade's steps");
+                            if (trail.size() == 3) {
+                                const uint32_t alphas[] = {128, 115, 104};
+                                CFPoint at = player.GetOwner()->GetPosition();
+                                for (size_t i = 0; i < 3; ++i) {
+                                    const float dx = trail[i].m_Position.m_X - at.m_X;
+                                    const float dy = trail[i].m_Position.m_Y - at.m_Y;
+                                    const bool stepBehind = std::fabs(std::fabs(dx) + std::fabs(dy) - 10.0f) < 0.01f;
+                                    if (trail[i].m_Alpha != alphas[i] || !stepBehind)
+                                        FailGame("a ghost is not a step behind the one before, or not fainter by 0.9");
+                                    at = trail[i].m_Position;
+                                }
+                                s_SawTrail = true;
+                            }
+                            if (player.m_PlayerCharacterState != CPlayerCharacter::kMovingToStation && !s_SawTrail)
+                                FailGame("the fast shopkeeper arrived without a trail of three ghosts");
+                            return s_SawTrail;
+                        },
+                        Once([] { Say("at double speed three fading ghosts follow the shopkeeper"); }),
+                    });
+                }),
+                testing::ExitedWithCode(0),
+                "at plain speed the shopkeeper leaves no trail\n(.|\n)*at double speed three fading ghosts follow the "
+                "shopkeeper\n(.|\n)*the play is over");
+}
+
+// With the editor's options on, each station shows a blue circle where its customer stands and a green one where
+// its worker stands, the first station of a type a red one at its group pacifier's place, and the shopkeeper a
+// green one at its feet; in play, and in the editor with the options off, none.
+TEST_F(StartGameWithContent, MarksWhereCustomersAndWorkersStandWhileTheLevelEditorAsks)
+{
+    EXPECT_EXIT(Play([] {
+                    static CStation* s_Table = nullptr;
+                    static const auto showsMarks = [] {
+                        const CStationType& type = *s_Table->GetStationType();
+                        float x = 0.0f;
+                        float y = 0.0f;
+                        s_Table->GetCustomerSpot(x, y);
+                        const bool customer = CircleShows(x, y, IsBlue);
+                        s_Table->GetWorkerSpot(x, y);
+                        const bool worker = CircleShows(x, y, IsGreen);
+                        const CFPoint at = s_Table->GetOwner()->GetPosition();
+                        const bool pacifier = CircleShows(at.m_X + type.m_GroupPacifierOffset[0],
+                                                          at.m_Y + type.m_GroupPacifierOffset[1], IsRed);
+                        return std::to_string(customer) + std::to_string(worker) + std::to_string(pacifier);
+                    };
+                    RunSteps({
+                        BeginLevel(),
+                        Once([] {
+                            CLevelOptions::GetCurrent()->m_CustomerSpawningDisabled = true;
+                            s_Table = &StationOfType("Make-Up Table");
+                        }),
+                        Settle(3),
+                        Once([] {
+                            if (showsMarks() != "000")
+                                FailGame("the stand marks show in play: " + showsMarks());
+                            // F7: the level editor over the running game.
+                            QueueTyped(TypedF7);
+                        }),
+                        Settle(3),
+                        Once([] {
+                            if (showsMarks() != "000")
+                                FailGame("the stand marks show with the options off: " + showsMarks());
+                            CLevelEditorOptions::Get().m_ShowStationStandOffsets = true;
+                            CLevelEditorOptions::Get().m_ShowStationTypeGroupPacifierOffsets = true;
+                        }),
+                        Settle(3),
+                        Once([] {
+                            if (showsMarks() != "111")
+                                FailGame("the editor's options do not mark the table's spots: " + showsMarks());
+                            const CPlayerCharacter& player = *FindPlayerCharacter();
+                            const CFPoint at = player.GetOwner()->GetPosition();
+                            const CWorkerStyleSheet* const sheet = player.GetStyleSheet();
+                            if (!sheet || !CircleShows(at.m_X + sheet->m_FeetOffset[0], at.m_Y + sheet->m_FeetOffset[1],
+                                                       IsGreen))
+                                FailGame("the shopkeeper's feet are not marked");
+                            Say("the editor marks the stand spots");
+                        }),
+                    });
+                }),
+                testing::ExitedWithCode(0), "the editor marks the stand spots\n(.|\n)*the play is over");
+}
