@@ -139,8 +139,11 @@ private:
     explicit CLevelEditor(int32_t mode);
     void BuildLevelPalette();
     void OnSelectionChanged();
-    // The four stacking commands: a checkpoint, the rule for each selected sprite, the baseline.
-    void Reorder(const std::function<void(CSprite&, CPlayfieldLayer&)>& rule);
+    // The selection ordered by where its sprites stand: front first (the top layer, then each layer's index 0) or
+    // back first; entries whose sprite is not on the floor come last.
+    std::vector<CSelected> SelectionInStackingOrder(bool frontFirst) const;
+    // The four stacking commands: a checkpoint, the rule for each selected sprite in stacking order, the baseline.
+    void Reorder(bool frontFirst, const std::function<void(CSprite&, CPlayfieldLayer&)>& rule);
     CPlayfield* GetPlayfield() const;
     // Path-grid painting with the right button; false when the editor does not paint.
     bool PaintGrid(const CPoint& point, bool pressed);

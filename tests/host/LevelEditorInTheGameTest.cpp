@@ -31,6 +31,7 @@
 #include "editor/tools/RotateAndScaleTool.h"
 
 #include "GameScenario.h"
+#include "LevelEditorSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -43,45 +44,6 @@
 #include <string>
 
 namespace {
-
-CSprite& ShopFloorSprite(const char* name)
-{
-    CPlayfield* const playfield = GetCurrentPlayfield();
-    CSprite* const sprite = playfield ? playfield->FindSpriteByName(name) : nullptr;
-    if (!sprite)
-        Finish(std::string("the shop floor has no ") + name + "\n");
-    return *sprite;
-}
-
-std::string PositionOf(const char* name)
-{
-    const CFPoint position = ShopFloorSprite(name).GetPosition();
-    return std::to_string(static_cast<int>(position.m_X)) + "," + std::to_string(static_cast<int>(position.m_Y));
-}
-
-std::string ReadWorkingFile(const std::string& name)
-{
-    std::ifstream file(name, std::ios::binary);
-    if (!file)
-        Finish("cannot read " + name + "\n");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// A file of the game's content folder, which the working folder holds as "Data".
-std::string ReadDataFile(const std::string& path)
-{
-    return ReadWorkingFile("Data/" + path);
-}
-
-CLevelEditor& OpenEditor()
-{
-    CLevelEditor* const editor = CLevelEditor::GetWindow();
-    if (!editor)
-        Finish("no level editor is open\n");
-    return *editor;
-}
 
 // The dress form stands at (230, 450) on the shop floor, which lies at the screen's origin.
 const CJWindow::CPoint kDressForm{230, 450};
@@ -300,47 +262,9 @@ TEST_F(LevelEditorInTheGame, SortsTheLevelsAndWritesTheirFiguresForSpreadsheets)
 
 namespace {
 
-CJWindow::CPoint g_Pressed;
-
-// Opens a menu of the palette's menu bar.
-void OpenMenu(const char* menu)
-{
-    CJWindow* const title = FindByText(OpenEditor().GetPalette()->GetMenuBar(), menu);
-    if (!title)
-        Finish(std::string("the menu bar has no \"") + menu + "\"\n");
-    g_Pressed = CentreOf(*title);
-    QueuePress(g_Pressed);
-}
-
-// The item whose caption begins so: an item with a hot key the caption lacks shows the key's name after it.
-CJWindow* FindMenuItem(CJWindow* menu, const char* caption)
-{
-    for (CJWindow* child = menu ? menu->GetFrontChild() : nullptr; child; child = child->GetNextSibling())
-        if (std::string(child->GetTextCStr()).rfind(caption, 0) == 0)
-            return child;
-    return nullptr;
-}
-
-void PressOpenMenuItem(const char* item)
-{
-    CJWindow* const entry = FindMenuItem(CScreenWindow::Get()->GetFrontChild(), item);
-    if (!entry)
-        Finish(std::string("the open menu has no \"") + item + "\"\n");
-    g_Pressed = CentreOf(*entry);
-    QueuePress(g_Pressed);
-}
-
-void ReleasePress()
-{
-    QueueRelease(g_Pressed);
-}
-
 CPlayfieldLayer& Lot()
 {
-    CPlayfieldLayer* const lot = GetCurrentPlayfield()->FindLayer("Lot");
-    if (!lot)
-        Finish("the shop floor has no Lot layer\n");
-    return *lot;
+    return ShopFloorLayer("Lot");
 }
 
 int32_t g_LotCount = 0;
@@ -401,8 +325,8 @@ TEST_F(LevelEditorInTheGame, SelectsByRubberBandCopiesToTheScrapBookPastesAndTur
                 if (!book)
                     Finish("the Edit menu opened no scrap book\n");
                 CJWindow* const add = FindByText(book, "Add");
-                g_Pressed = CentreOf(*add);
-                QueuePress(g_Pressed);
+                g_EditorPress = CentreOf(*add);
+                QueuePress(g_EditorPress);
             },
             ReleasePress,
             // The copy is the newest scrap, described by its count and first sprite.
@@ -434,18 +358,18 @@ TEST_F(LevelEditorInTheGame, SelectsByRubberBandCopiesToTheScrapBookPastesAndTur
                 // The rotator, dragged a quarter turn round to the right of the pivot.
                 const CRotateAndScaleTool& tool = editor.GetDefaultTool();
                 const CFPoint rotator = tool.ComputeHandles()[CRotateAndScaleTool::Rotator];
-                g_Pressed = {static_cast<int32_t>(rotator.m_X), static_cast<int32_t>(rotator.m_Y)};
-                QueuePress(g_Pressed);
+                g_EditorPress = {static_cast<int32_t>(rotator.m_X), static_cast<int32_t>(rotator.m_Y)};
+                QueuePress(g_EditorPress);
             },
             [] {
                 const CRotateAndScaleTool& tool = OpenEditor().GetDefaultTool();
                 const CFPoint& pivot = tool.GetPivot();
-                const float reach = std::hypot(static_cast<float>(g_Pressed.m_X) - pivot.m_X,
-                                               static_cast<float>(g_Pressed.m_Y) - pivot.m_Y);
-                g_Pressed = {static_cast<int32_t>(pivot.m_X + reach), static_cast<int32_t>(pivot.m_Y)};
-                QueueButton(platform::MessageKind::MouseMove, g_Pressed, platform::kButtonLeft);
+                const float reach = std::hypot(static_cast<float>(g_EditorPress.m_X) - pivot.m_X,
+                                               static_cast<float>(g_EditorPress.m_Y) - pivot.m_Y);
+                g_EditorPress = {static_cast<int32_t>(pivot.m_X + reach), static_cast<int32_t>(pivot.m_Y)};
+                QueueButton(platform::MessageKind::MouseMove, g_EditorPress, platform::kButtonLeft);
             },
-            [] { QueueRelease(g_Pressed); },
+            [] { QueueRelease(g_EditorPress); },
             [] {
                 for (int32_t i = 0; i < 2; ++i)
                     if (std::fabs(Lot().GetSprites().At(i)->GetAngle() - 1.5707964f) > 0.02f)
@@ -522,14 +446,6 @@ TEST_F(LevelEditorInTheGame, KeepsItsEditsOpenWhenThePlayfieldCannotBeSaved)
 
 namespace {
 
-void PressCentreOf(CJWindow* window, const char* what)
-{
-    if (!window)
-        Finish(std::string("the palette has no ") + what + "\n");
-    g_Pressed = CentreOf(*window);
-    QueuePress(g_Pressed);
-}
-
 std::string LevelButtonText()
 {
     return OpenEditor().GetPalette()->GetLevelButton()->GetTextCStr();
@@ -596,8 +512,8 @@ TEST_F(LevelEditorInTheGame, StepsThroughLevelsHidesLayersPaintsTheGridAndReorde
                     Finish("\"G\" did not show the grid\n");
                 if (!GetCurrentPlayfield()->GetMapGrid().GetTileAtPixel(600, 40)->m_Passable)
                     Finish("the tile to paint is not passable to begin with\n");
-                g_Pressed = {600, 40};
-                QueuePress(g_Pressed, kRightButton);
+                g_EditorPress = {600, 40};
+                QueuePress(g_EditorPress, kRightButton);
             },
             [] { QueueButton(platform::MessageKind::MouseMove, {640, 40}, platform::kButtonRight); },
             [] {

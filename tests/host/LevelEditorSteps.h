@@ -1,0 +1,159 @@
+#pragma once
+
+// Steps of the level editor's scenarios: the open editor, the shop floor's sprites and layers, files the editor
+// writes, the menus of its palette and the modifier keys a designer holds.
+#include "core/strings/JString.h"
+#include "ui/ScreenWindow.h"
+#include "ui/menus/JMenuBar.h"
+#include "game/framework/playfield/CurrentPlayfield.h"
+#include "game/framework/playfield/Playfield.h"
+#include "game/framework/sprites/Sprite.h"
+#include "editor/level/LevelEditor.h"
+#include "editor/level/LevelPalette.h"
+
+#include "GameScenario.h"
+
+#include "platform/window/Message.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+inline CLevelEditor& OpenEditor()
+{
+    CLevelEditor* const editor = CLevelEditor::GetWindow();
+    if (!editor)
+        Finish("no level editor is open\n");
+    return *editor;
+}
+
+inline CSprite& ShopFloorSprite(const char* name)
+{
+    CPlayfield* const playfield = GetCurrentPlayfield();
+    CSprite* const sprite = playfield ? playfield->FindSpriteByName(name) : nullptr;
+    if (!sprite)
+        Finish(std::string("the shop floor has no ") + name + "\n");
+    return *sprite;
+}
+
+inline std::string PositionOf(const char* name)
+{
+    const CFPoint position = ShopFloorSprite(name).GetPosition();
+    return std::to_string(static_cast<int>(position.m_X)) + "," + std::to_string(static_cast<int>(position.m_Y));
+}
+
+inline CPlayfieldLayer& ShopFloorLayer(const char* name)
+{
+    CPlayfieldLayer* const layer = GetCurrentPlayfield() ? GetCurrentPlayfield()->FindLayer(name) : nullptr;
+    if (!layer)
+        Finish(std::string("the shop floor has no ") + name + " layer\n");
+    return *layer;
+}
+
+// The scripting names of a layer's sprites, front first, joined by commas.
+inline std::string LayerOrder(const char* layer)
+{
+    std::string names;
+    const CSpriteList& sprites = ShopFloorLayer(layer).GetSprites();
+    for (int32_t i = 0; i < sprites.GetCount(); ++i)
+        names += (i ? "," : "") + std::string(sprites.At(i)->GetScriptingName().GetText());
+    return names;
+}
+
+inline std::string ReadWorkingFile(const std::string& name)
+{
+    std::ifstream file(name, std::ios::binary);
+    if (!file)
+        Finish("cannot read " + name + "\n");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// A file of the game's content folder, which the working folder holds as "Data".
+inline std::string ReadDataFile(const std::string& path)
+{
+    return ReadWorkingFile("Data/" + path);
+}
+
+// Where the last press of an editor step went; its release goes there too.
+inline CJWindow::CPoint g_EditorPress;
+
+inline void PressAt(const CJWindow::CPoint& point)
+{
+    g_EditorPress = point;
+    QueuePress(point);
+}
+
+inline void PressCentreOf(CJWindow* window, const char* what)
+{
+    if (!window)
+        Finish(std::string("there is no ") + what + "\n");
+    PressAt(CentreOf(*window));
+}
+
+inline void ReleasePress()
+{
+    QueueRelease(g_EditorPress);
+}
+
+// Opens a menu of the palette's menu bar.
+inline void OpenMenu(const char* menu)
+{
+    CJWindow* const title = FindByText(OpenEditor().GetPalette()->GetMenuBar(), menu);
+    if (!title)
+        Finish(std::string("the menu bar has no \"") + menu + "\"\n");
+    PressAt(CentreOf(*title));
+}
+
+// The item whose caption begins so: an item with a hot key the caption lacks shows the key's name after it.
+inline CJWindow* FindMenuItem(CJWindow* menu, const char* caption)
+{
+    for (CJWindow* child = menu ? menu->GetFrontChild() : nullptr; child; child = child->GetNextSibling())
+        if (std::string(child->GetTextCStr()).rfind(caption, 0) == 0)
+            return child;
+    return nullptr;
+}
+
+inline void PressOpenMenuItem(const char* item)
+{
+    CJWindow* const entry = FindMenuItem(CScreenWindow::Get()->GetFrontChild(), item);
+    if (!entry)
+        Finish(std::string("the open menu has no \"") + item + "\"\n");
+    PressAt(CentreOf(*entry));
+}
+
+// A modifier key pressed or let go, as the keyboard reports it.
+inline void QueueModifier(int virtualKey, int scanCode, bool down)
+{
+    platform::Message key = MakeRecord(down ? platform::MessageKind::KeyDown : platform::MessageKind::KeyUp);
+    key.virtualKey = virtualKey;
+    key.scanCode = scanCode;
+    platform::QueueHeadlessMessage(key);
+}
+
+inline void QueueCtrl(bool down)
+{
+    QueueModifier(platform::vk::Control, platform::scan::LeftControl, down);
+}
+
+inline void QueueShift(bool down)
+{
+    QueueModifier(platform::vk::Shift, platform::scan::LeftShift, down);
+}
+
+// Wheel notches at a point of the screen, positive away from the player.
+inline void QueueWheel(const CJWindow::CPoint& point, int notches)
+{
+    platform::Message wheel = MakeRecord(platform::MessageKind::Wheel);
+    wheel.x = point.m_X;
+    wheel.y = point.m_Y;
+    wheel.wheelDelta = notches * 120;
+    platform::QueueHeadlessMessage(wheel);
+}
+
+inline CJWindow::CPoint ToScreenPoint(const CFPoint& point)
+{
+    return {static_cast<int32_t>(point.m_X + (point.m_X < 0 ? -0.5f : 0.5f)),
+            static_cast<int32_t>(point.m_Y + (point.m_Y < 0 ? -0.5f : 0.5f))};
+}
