@@ -305,12 +305,18 @@ bool CLevelEditor::OnMouseUp(int32_t button, const CPoint& point)
     return CJWindow::OnMouseUp(button, point);
 }
 
+bool CLevelEditor::IsOverAWindow(const CPoint& point) const
+{
+    for (CJWindow* child = GetFrontChild(); child; child = child->GetNextSibling())
+        if (child->IsVisible() && child->GetScreenRect().Contains(point))
+            return true;
+    return false;
+}
+
 bool CLevelEditor::OnMouseMove(const CPoint& point, const CPoint& delta, int32_t& cursor)
 {
     // Every move over the screen passes through here on its way to the window under the pointer.
-    bool overAWindow = false;
-    for (CJWindow* child = GetFrontChild(); child && !overAWindow; child = child->GetNextSibling())
-        overAWindow = child->IsVisible() && child->GetScreenRect().Contains(point);
+    const bool overAWindow = IsOverAWindow(point);
     if (!overAWindow && CLevelEditorOptions::Get().m_EnableUndo)
         if (CEditHistory* const history = GetEditHistory())
             history->CheckpointIfChanged(GetHistoryObject());
@@ -385,7 +391,9 @@ CRect CLevelEditor::GetRubberBandRect() const
 
 bool CLevelEditor::OnMouseWheel(int32_t notches, const CPoint& point)
 {
-    if (CJWindow::OnMouseWheel(notches, point))
+    // Over the floor the wheel is the tool's: the focused control of the palette or of a property window (a
+    // pop-up list would take it as a choice of another playfield) hears it only while the pointer is over it.
+    if (IsOverAWindow(point) && CJWindow::OnMouseWheel(notches, point))
         return true;
     return m_CurrentTool && m_CurrentTool->OnMouseWheel(notches, point);
 }

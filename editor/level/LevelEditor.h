@@ -145,6 +145,8 @@ private:
     // The four stacking commands: a checkpoint, the rule for each selected sprite in stacking order, the baseline.
     void Reorder(bool frontFirst, const std::function<void(CSprite&, CPlayfieldLayer&)>& rule);
     CPlayfield* GetPlayfield() const;
+    // Whether the point lies on one of the editor's windows (the palette, a property window) rather than the floor.
+    bool IsOverAWindow(const CPoint& point) const;
     // Path-grid painting with the right button; false when the editor does not paint.
     bool PaintGrid(const CPoint& point, bool pressed);
     // The rubber band's rectangle, at least two pixels wide and high.
