@@ -30,6 +30,8 @@
 #include "editor/sorter/LevelSorterWindow.h"
 #include "editor/tools/RotateAndScaleTool.h"
 
+#include "platform/system/FileSystem.h"
+
 #include "GameScenario.h"
 #include "LevelEditorSteps.h"
 
@@ -438,6 +440,68 @@ TEST_F(LevelEditorInTheGame, KeepsItsEditsOpenWhenThePlayfieldCannotBeSaved)
                     Finish("the editor stayed open once the playfield could be saved\n");
                 if (ReadWorkingFile(playfieldFile).find("Position=250,450") == std::string::npos)
                     Finish("the playfield file does not hold the edit\n");
+                Finish("");
+            },
+        }),
+        testing::ExitedWithCode(0), "all held");
+}
+
+// A level whose playfield file may not be written can be looked at and its sprites selected, but a drag or a nudge
+// changes nothing and, once no button is held, says "Can't edit"; closing leaves the file as it was.
+TEST_F(LevelEditorInTheGame, RefusesToMoveSpritesOfALevelWhosePlayfieldCannotBeWritten)
+{
+    static const std::string playfieldFile = "Data/Resources/Playfields/Costume Shop.Playfield.txt";
+    static std::string before;
+    EXPECT_EXIT(
+        Play({
+            [] {
+                before = ReadWorkingFile(playfieldFile);
+                if (!platform::SetReadOnly(playfieldFile, true))
+                    Finish("the playfield file could not be made read-only\n");
+                GetGame()->StartFirstLevel();
+                QueueTyped(TypedF6);
+            },
+            [] {
+                if (!CLevelEditor::IsLevelEditing() || OpenEditor().IsEditable())
+                    Finish("the editor takes a read-only playfield as editable\n");
+                PressAt(kDressForm);
+            },
+            [] {
+                if (!OpenEditor().IsSelected(&ShopFloorSprite("Dress Form")))
+                    Finish("a sprite of a level that cannot be edited cannot be selected\n");
+                QueueButton(platform::MessageKind::MouseMove, {250, 460}, platform::kButtonLeft);
+                QueueButton(platform::MessageKind::MouseMove, {270, 470}, platform::kButtonLeft);
+            },
+            // The refusal waits for the button.
+            [] {
+                if (FindByText(CScreenWindow::Get(), "Can't edit"))
+                    Finish("\"Can't edit\" showed while the button was held\n");
+                QueueRelease({270, 470});
+            },
+            [] {
+                if (PositionOf("Dress Form") != "230,450")
+                    Finish("the drag moved the dress form to " + PositionOf("Dress Form") + "\n");
+                if (!FindByText(CScreenWindow::Get(), "Can't edit"))
+                    Finish("no \"Can't edit\" after the drag\n");
+                QueueTyped(TypedReturn);
+            },
+            [] {
+                if (FindByText(CScreenWindow::Get(), "Can't edit"))
+                    Finish("Enter left \"Can't edit\" open\n");
+                QueueTyped(TypedArrowRight);
+            },
+            [] {
+                if (PositionOf("Dress Form") != "230,450" || !FindByText(CScreenWindow::Get(), "Can't edit"))
+                    Finish("the nudge was not refused\n");
+                QueueTyped(TypedReturn);
+            },
+            [] { QueueTyped(TypedEscape); },
+            [] {
+                if (CLevelEditor::IsOpen())
+                    Finish("Esc left the editor open\n");
+                platform::SetReadOnly(playfieldFile, false);
+                if (ReadWorkingFile(playfieldFile) != before)
+                    Finish("closing changed the playfield file\n");
                 Finish("");
             },
         }),
