@@ -21,13 +21,13 @@ namespace {
 
 int32_t IndexInLot(const char* name)
 {
-    return ShopFloorLayer("Lot").GetSprites().IndexOf(&ShopFloorSprite(name));
+    return FloorLayer("Lot").GetSprites().IndexOf(&FloorSprite(name));
 }
 
 // The Edit box of the layer at the playfield index.
 void PressEditBoxOfLayer(int32_t layer)
 {
-    PressCentreOf(OpenEditor().GetPalette()->GetLayerBox(layer, 1), "Edit box of a layer");
+    PressEditorCentreOf(EditorWindow().GetPalette()->GetLayerBox(layer, 1), "Edit box of a layer");
 }
 
 // The fitting room and the hair chair stand side by side in the Lot, at these indices to begin with.
@@ -38,7 +38,7 @@ const CJWindow::CPoint kHairChair{530, 320};
 std::string ArrangedPair()
 {
     return "the fitting room at " + std::to_string(IndexInLot("Fitting Room")) + ", the hair chair at " +
-           std::to_string(IndexInLot("Hair Chair")) + " of " + LayerOrder("Lot") + "\n";
+           std::to_string(IndexInLot("Hair Chair")) + " of " + FloorLayerOrder("Lot") + "\n";
 }
 
 } // namespace
@@ -56,98 +56,98 @@ TEST_F(LevelEditorArrangingInTheGame, OrdersSortsAndMovesAPairBetweenLayersFromT
             // Only the Lot is editable to begin with: the Crew's Edit box makes the Crew the top editable layer.
             [] {
                 if (IndexInLot("Fitting Room") != kFittingRoomAt || IndexInLot("Hair Chair") != kHairChairAt)
-                    Finish("the Lot begins as " + LayerOrder("Lot") + "\n");
-                if (GetCurrentPlayfield()->GetLayer(2) != &ShopFloorLayer("Crew"))
+                    Finish("the Lot begins as " + FloorLayerOrder("Lot") + "\n");
+                if (GetCurrentPlayfield()->GetLayer(2) != &FloorLayer("Crew"))
                     Finish("the Crew is not the third layer\n");
-                if (GetCurrentPlayfield()->GetTopEditableLayer() != &ShopFloorLayer("Lot"))
+                if (GetCurrentPlayfield()->GetTopEditableLayer() != &FloorLayer("Lot"))
                     Finish("a layer above the Lot is editable to begin with\n");
                 PressEditBoxOfLayer(2);
             },
-            ReleasePress,
+            ReleaseEditorPress,
             // The hair chair clicked first, the fitting room in front of it added with Ctrl.
             [] {
-                if (GetCurrentPlayfield()->GetTopEditableLayer() != &ShopFloorLayer("Crew"))
+                if (GetCurrentPlayfield()->GetTopEditableLayer() != &FloorLayer("Crew"))
                     Finish("the Edit box did not make the Crew editable on top\n");
-                PressAt(kHairChair);
+                PressEditorAt(kHairChair);
             },
             [] {
-                ReleasePress();
-                QueueCtrl(true);
+                ReleaseEditorPress();
+                QueueCtrlKey(true);
             },
-            [] { PressAt(kFittingRoom); },
+            [] { PressEditorAt(kFittingRoom); },
             [] {
-                ReleasePress();
-                QueueCtrl(false);
+                ReleaseEditorPress();
+                QueueCtrlKey(false);
             },
             [] {
-                CLevelEditor& editor = OpenEditor();
-                if (editor.GetSelection().size() != 2 || editor.GetSelection()[0].m_Sprite != &ShopFloorSprite("Hair Chair") ||
-                    editor.GetSelection()[1].m_Sprite != &ShopFloorSprite("Fitting Room"))
+                CLevelEditor& editor = EditorWindow();
+                if (editor.GetSelection().size() != 2 || editor.GetSelection()[0].m_Sprite != &FloorSprite("Hair Chair") ||
+                    editor.GetSelection()[1].m_Sprite != &FloorSprite("Fitting Room"))
                     Finish("the clicks selected " + std::to_string(editor.GetSelection().size()) +
                            " sprites, not the hair chair and then the fitting room\n");
-                OpenMenu("Align");
+                OpenEditorMenu("Align");
             },
-            ReleasePress,
-            [] { PressOpenMenuItem("Bring Forward"); },
-            ReleasePress,
+            ReleaseEditorPress,
+            [] { PressEditorMenuItem("Bring Forward"); },
+            ReleaseEditorPress,
             // The pair steps over its one unselected neighbour and stays in its order.
             [] {
                 if (IndexInLot("Fitting Room") != kFittingRoomAt - 1 || IndexInLot("Hair Chair") != kHairChairAt - 1)
                     Finish("Bring Forward left " + ArrangedPair());
-                OpenMenu("Align");
+                OpenEditorMenu("Align");
             },
-            ReleasePress,
-            [] { PressOpenMenuItem("Send Backward"); },
-            ReleasePress,
+            ReleaseEditorPress,
+            [] { PressEditorMenuItem("Send Backward"); },
+            ReleaseEditorPress,
             [] {
                 if (IndexInLot("Fitting Room") != kFittingRoomAt || IndexInLot("Hair Chair") != kHairChairAt)
                     Finish("Send Backward left " + ArrangedPair());
-                OpenMenu("Align");
+                OpenEditorMenu("Align");
             },
-            ReleasePress,
-            [] { PressOpenMenuItem("Automatic Z sort"); },
-            ReleasePress,
+            ReleaseEditorPress,
+            [] { PressEditorMenuItem("Automatic Z sort"); },
+            ReleaseEditorPress,
             // Both go to the back of the Lot, the one whose base line is higher up the screen farthest back.
             [] {
-                const int32_t last = ShopFloorLayer("Lot").GetSprites().GetCount() - 1;
+                const int32_t last = FloorLayer("Lot").GetSprites().GetCount() - 1;
                 const bool fittingRoomHigher =
-                    ShopFloorSprite("Fitting Room").GetBaseY() < ShopFloorSprite("Hair Chair").GetBaseY();
+                    FloorSprite("Fitting Room").GetBaseY() < FloorSprite("Hair Chair").GetBaseY();
                 const char* const back = fittingRoomHigher ? "Fitting Room" : "Hair Chair";
                 const char* const before = fittingRoomHigher ? "Hair Chair" : "Fitting Room";
                 if (IndexInLot(back) != last || IndexInLot(before) != last - 1)
                     Finish("Automatic Z sort left " + ArrangedPair());
-                OpenMenu("Align");
+                OpenEditorMenu("Align");
             },
-            ReleasePress,
-            [] { PressOpenMenuItem("Move To Selected Layer"); },
-            ReleasePress,
+            ReleaseEditorPress,
+            [] { PressEditorMenuItem("Move To Selected Layer"); },
+            ReleaseEditorPress,
             // Appended to the Crew behind the shopkeeper, the front one of the pair first.
             [] {
-                const std::string lot = LayerOrder("Lot");
+                const std::string lot = FloorLayerOrder("Lot");
                 if (lot.find("Fitting Room") != std::string::npos || lot.find("Hair Chair") != std::string::npos)
                     Finish("the pair is still in the Lot: " + lot + "\n");
                 const bool fittingRoomHigher =
-                    ShopFloorSprite("Fitting Room").GetBaseY() < ShopFloorSprite("Hair Chair").GetBaseY();
+                    FloorSprite("Fitting Room").GetBaseY() < FloorSprite("Hair Chair").GetBaseY();
                 const std::string expected =
                     fittingRoomHigher ? "Shopkeeper,Hair Chair,Fitting Room" : "Shopkeeper,Fitting Room,Hair Chair";
-                if (LayerOrder("Crew") != expected)
-                    Finish("the Crew holds " + LayerOrder("Crew") + "\n");
-                for (const CLevelEditor::CSelected& entry : OpenEditor().GetSelection())
+                if (FloorLayerOrder("Crew") != expected)
+                    Finish("the Crew holds " + FloorLayerOrder("Crew") + "\n");
+                for (const CLevelEditor::CSelected& entry : EditorWindow().GetSelection())
                     if (entry.m_LayerName.Compare("Crew") != 0)
                         Finish(std::string("a moved sprite's entry names the layer ") + entry.m_LayerName.GetText() +
                                "\n");
-                OpenMenu("Align");
+                OpenEditorMenu("Align");
             },
-            ReleasePress,
-            [] { PressOpenMenuItem("Bring To Front"); },
-            ReleasePress,
+            ReleaseEditorPress,
+            [] { PressEditorMenuItem("Bring To Front"); },
+            ReleaseEditorPress,
             [] {
                 const bool fittingRoomHigher =
-                    ShopFloorSprite("Fitting Room").GetBaseY() < ShopFloorSprite("Hair Chair").GetBaseY();
+                    FloorSprite("Fitting Room").GetBaseY() < FloorSprite("Hair Chair").GetBaseY();
                 const std::string expected =
                     fittingRoomHigher ? "Hair Chair,Fitting Room,Shopkeeper" : "Fitting Room,Hair Chair,Shopkeeper";
-                if (LayerOrder("Crew") != expected)
-                    Finish("Bring To Front left the Crew as " + LayerOrder("Crew") + "\n");
+                if (FloorLayerOrder("Crew") != expected)
+                    Finish("Bring To Front left the Crew as " + FloorLayerOrder("Crew") + "\n");
                 Finish("");
             },
         }),

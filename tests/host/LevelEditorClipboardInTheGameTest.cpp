@@ -43,12 +43,12 @@ int32_t CountClipboardWindows(CJWindow* window)
 
 void OpenEditMenu()
 {
-    OpenMenu("Edit");
+    OpenEditorMenu("Edit");
 }
 
 void PressViewClipboard()
 {
-    PressOpenMenuItem("View Clipboard");
+    PressEditorMenuItem("View Clipboard");
 }
 
 } // namespace
@@ -64,30 +64,30 @@ TEST_F(LevelEditorClipboardInTheGame, ViewClipboardShowsWhatTheEditorCopiesInOne
                 QueueTyped(TypedF7);
             },
             OpenEditMenu,
-            ReleasePress,
+            ReleaseEditorPress,
             PressViewClipboard,
-            ReleasePress,
+            ReleaseEditorPress,
             [] {
                 ClipboardWindow();
-                PressAt(kHatStandAt);
+                PressEditorAt(kHatStandAt);
             },
             [] {
-                ReleasePress();
+                ReleaseEditorPress();
                 QueueTyped(kCopyTyped);
             },
             // One sprite reads as its own description.
             [] {
                 CJString described;
-                ShopFloorSprite("Hat Stand").GetDescription(described, nullptr);
+                FloorSprite("Hat Stand").GetDescription(described, nullptr);
                 if (described.IsEmpty() || ClipboardLineText() != described.GetText())
                     Finish("after copying the hat stand the clipboard window reads \"" + ClipboardLineText() +
                            "\", not \"" + described.GetText() + "\"\n");
-                QueueCtrl(true);
-                PressAt(kFabricBoltsAt);
+                QueueCtrlKey(true);
+                PressEditorAt(kFabricBoltsAt);
             },
             [] {
-                ReleasePress();
-                QueueCtrl(false);
+                ReleaseEditorPress();
+                QueueCtrlKey(false);
             },
             [] { QueueTyped(kCopyTyped); },
             // Two read as their count, the first one's description and three dots.
@@ -97,15 +97,15 @@ TEST_F(LevelEditorClipboardInTheGame, ViewClipboardShowsWhatTheEditorCopiesInOne
                     Finish("after copying two sprites the clipboard window reads \"" + line + "\"\n");
                 OpenEditMenu();
             },
-            ReleasePress,
+            ReleaseEditorPress,
             PressViewClipboard,
-            ReleasePress,
+            ReleaseEditorPress,
             [] {
                 if (CountClipboardWindows(CScreenWindow::Get()) != 1)
                     Finish("a second \"View Clipboard\" opened another window\n");
-                PressCentreOf(ClipboardWindow().GetCloseButton(), "close button on the clipboard window");
+                PressEditorCentreOf(ClipboardWindow().GetCloseButton(), "close button on the clipboard window");
             },
-            ReleasePress,
+            ReleaseEditorPress,
             [] {
                 if (CClipboardWindow::IsOpen() || CountClipboardWindows(CScreenWindow::Get()) != 0)
                     Finish("the close button left the clipboard window open\n");

@@ -34,7 +34,7 @@ CHandleDrag g_Drag;
 
 CSprite& HatStand()
 {
-    return ShopFloorSprite("Hat Stand");
+    return FloorSprite("Hat Stand");
 }
 
 bool Near(float value, float expected, float tolerance)
@@ -51,12 +51,12 @@ std::string ScaleText()
 // Presses the handle and remembers where its drag is to end: `across` and `down` times its reach from the pivot.
 void PressHandle(CRotateAndScaleTool::EHandle handle, float across, float down)
 {
-    const CRotateAndScaleTool& tool = OpenEditor().GetDefaultTool();
+    const CRotateAndScaleTool& tool = EditorWindow().GetDefaultTool();
     const CFPoint at = tool.ComputeHandles()[handle];
     const CFPoint& pivot = tool.GetPivot();
     g_Drag = {pivot, HatStand().GetPosition(),
-              ToScreenPoint({pivot.m_X + (at.m_X - pivot.m_X) * across, pivot.m_Y + (at.m_Y - pivot.m_Y) * down})};
-    PressAt(ToScreenPoint(at));
+              RoundedScreenPoint({pivot.m_X + (at.m_X - pivot.m_X) * across, pivot.m_Y + (at.m_Y - pivot.m_Y) * down})};
+    PressEditorAt(RoundedScreenPoint(at));
 }
 
 void DragHandleThere()
@@ -71,16 +71,16 @@ void ReleaseHandle()
 
 void SelectHatStand()
 {
-    PressAt(kHatStandSpot);
+    PressEditorAt(kHatStandSpot);
 }
 
 void ExpectHatStandAsFirst(const char* what)
 {
     const CFPoint scale = HatStand().GetScale();
     if (!Near(scale.m_X, 1.0f, 0.001f) || !Near(scale.m_Y, 1.0f, 0.001f) || std::fabs(HatStand().GetAngle()) > 0.001f ||
-        PositionOf("Hat Stand") != "830,440")
+        FloorPosition("Hat Stand") != "830,440")
         Finish(std::string(what) + " left the hat stand scaled " + ScaleText() + ", turned " +
-               std::to_string(HatStand().GetAngle()) + ", at " + PositionOf("Hat Stand") + "\n");
+               std::to_string(HatStand().GetAngle()) + ", at " + FloorPosition("Hat Stand") + "\n");
 }
 
 } // namespace
@@ -96,10 +96,10 @@ TEST_F(LevelEditorHandlesInTheGame, ScalesWithTheCornerAndEdgeHandlesAndTurnsAnd
                 QueueTyped(TypedF6);
             },
             SelectHatStand,
-            ReleasePress,
+            ReleaseEditorPress,
             // The top left corner, dragged out to twice its distance from the pivot.
             [] {
-                if (!OpenEditor().IsSelected(&HatStand()))
+                if (!EditorWindow().IsSelected(&HatStand()))
                     Finish("the press did not select the hat stand\n");
                 PressHandle(CRotateAndScaleTool::TopLeft, 2.0f, 2.0f);
             },
@@ -113,7 +113,7 @@ TEST_F(LevelEditorHandlesInTheGame, ScalesWithTheCornerAndEdgeHandlesAndTurnsAnd
                 if (!Near(position.m_X, g_Drag.m_Pivot.m_X + (g_Drag.m_Position.m_X - g_Drag.m_Pivot.m_X) * 2.0f, 2.0f) ||
                     !Near(position.m_Y, g_Drag.m_Pivot.m_Y + (g_Drag.m_Position.m_Y - g_Drag.m_Pivot.m_Y) * 2.0f, 2.0f))
                     Finish("the hat stand did not move twice as far from the pivot: it stands at " +
-                           PositionOf("Hat Stand") + "\n");
+                           FloorPosition("Hat Stand") + "\n");
                 QueueTyped(TypedCtrlZ);
             },
             // The whole drag is one undo step, which empties the selection.
@@ -121,7 +121,7 @@ TEST_F(LevelEditorHandlesInTheGame, ScalesWithTheCornerAndEdgeHandlesAndTurnsAnd
                 ExpectHatStandAsFirst("one undo of the corner drag");
                 SelectHatStand();
             },
-            ReleasePress,
+            ReleaseEditorPress,
             // The right edge, dragged out to half as far again: only the width grows.
             [] { PressHandle(CRotateAndScaleTool::Right, 1.5f, 1.0f); },
             DragHandleThere,
@@ -136,15 +136,15 @@ TEST_F(LevelEditorHandlesInTheGame, ScalesWithTheCornerAndEdgeHandlesAndTurnsAnd
                 ExpectHatStandAsFirst("one undo of the edge drag");
                 SelectHatStand();
             },
-            ReleasePress,
+            ReleaseEditorPress,
             // Three notches with Ctrl held: fifteen degrees.
             [] {
                 QueuePointerTo(kOverTheFloor);
-                QueueCtrl(true);
+                QueueCtrlKey(true);
             },
-            [] { QueueWheel(kOverTheFloor, 3); },
+            [] { QueueWheelNotches(kOverTheFloor, 3); },
             [] {
-                QueueCtrl(false);
+                QueueCtrlKey(false);
                 if (!Near(HatStand().GetAngle(), 0.2617994f, 0.002f))
                     Finish("three notches turned the hat stand " + std::to_string(HatStand().GetAngle()) +
                            " radians\n");
@@ -154,17 +154,17 @@ TEST_F(LevelEditorHandlesInTheGame, ScalesWithTheCornerAndEdgeHandlesAndTurnsAnd
                 ExpectHatStandAsFirst("one undo of three notches");
                 SelectHatStand();
             },
-            ReleasePress,
+            ReleaseEditorPress,
             // With Shift too, two notches toward the player: five per cent smaller each.
             [] {
                 QueuePointerTo(kOverTheFloor);
-                QueueCtrl(true);
-                QueueShift(true);
+                QueueCtrlKey(true);
+                QueueShiftKey(true);
             },
-            [] { QueueWheel(kOverTheFloor, -2); },
+            [] { QueueWheelNotches(kOverTheFloor, -2); },
             [] {
-                QueueCtrl(false);
-                QueueShift(false);
+                QueueCtrlKey(false);
+                QueueShiftKey(false);
                 const CFPoint scale = HatStand().GetScale();
                 if (!Near(scale.m_X, 0.9070295f, 0.001f) || !Near(scale.m_Y, 0.9070295f, 0.001f) ||
                     std::fabs(HatStand().GetAngle()) > 0.001f)
@@ -172,7 +172,7 @@ TEST_F(LevelEditorHandlesInTheGame, ScalesWithTheCornerAndEdgeHandlesAndTurnsAnd
             },
             // Without Ctrl the wheel leaves the selection alone, and the palette's focused playfield pop-up does
             // not take it from over the floor.
-            [] { QueueWheel(kOverTheFloor, -2); },
+            [] { QueueWheelNotches(kOverTheFloor, -2); },
             [] {
                 std::string failures;
                 if (!Near(HatStand().GetScale().m_X, 0.9070295f, 0.001f) || std::fabs(HatStand().GetAngle()) > 0.001f)

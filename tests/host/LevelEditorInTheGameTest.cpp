@@ -71,7 +71,7 @@ TEST_F(LevelEditorInTheGame, EditsTheLevelsOwnShopFloorAndWritesItBackWhenItClos
                     Finish("F6 opened no level editor in level editing\n");
                 if (GetCurrentLevelHolder().GetLevel())
                     Finish("the running level is still held\n");
-                if (GetCurrentPlayfield() != GetCurrentLevel()->GetPlayfield() || !OpenEditor().IsEditable())
+                if (GetCurrentPlayfield() != GetCurrentLevel()->GetPlayfield() || !EditorWindow().IsEditable())
                     Finish("the editor does not edit the level's own playfield\n");
                 CJString name;
                 GetObjectFileName(GetCurrentPlayfield(), name);
@@ -80,7 +80,7 @@ TEST_F(LevelEditorInTheGame, EditsTheLevelsOwnShopFloorAndWritesItBackWhenItClos
             },
             // A move of 3 across and 4 down reaches the drag threshold; the rest follows.
             [] {
-                if (!OpenEditor().IsSelected(&ShopFloorSprite("Dress Form")) || OpenEditor().GetSelection().size() != 1)
+                if (!EditorWindow().IsSelected(&FloorSprite("Dress Form")) || EditorWindow().GetSelection().size() != 1)
                     Finish("the press did not select the dress form alone\n");
                 QueueButton(platform::MessageKind::MouseMove, {233, 454}, platform::kButtonLeft);
                 QueueButton(platform::MessageKind::MouseMove, {270, 470}, platform::kButtonLeft);
@@ -90,23 +90,23 @@ TEST_F(LevelEditorInTheGame, EditsTheLevelsOwnShopFloorAndWritesItBackWhenItClos
                 QueueTyped(TypedArrowRight);
             },
             [] {
-                if (PositionOf("Dress Form") != "271,470")
-                    Finish("the drag and the nudge left the dress form at " + PositionOf("Dress Form") + "\n");
-                if (PositionOf("Hat Stand") != "830,440")
+                if (FloorPosition("Dress Form") != "271,470")
+                    Finish("the drag and the nudge left the dress form at " + FloorPosition("Dress Form") + "\n");
+                if (FloorPosition("Hat Stand") != "830,440")
                     Finish("the drag moved the hat stand too\n");
                 QueueTyped(TypedCtrlZ);
             },
             // The drag and the nudge after it are one undo step.
             [] {
-                if (PositionOf("Dress Form") != "230,450")
-                    Finish("undo left the dress form at " + PositionOf("Dress Form") + "\n");
-                if (!OpenEditor().GetSelection().empty())
+                if (FloorPosition("Dress Form") != "230,450")
+                    Finish("undo left the dress form at " + FloorPosition("Dress Form") + "\n");
+                if (!EditorWindow().GetSelection().empty())
                     Finish("undo kept a selection of sprites it replaced\n");
                 QueueTyped(TypedCtrlA + ('Y' - 'A'));
             },
             [] {
-                if (PositionOf("Dress Form") != "271,470")
-                    Finish("redo left the dress form at " + PositionOf("Dress Form") + "\n");
+                if (FloorPosition("Dress Form") != "271,470")
+                    Finish("redo left the dress form at " + FloorPosition("Dress Form") + "\n");
                 QueueTyped(TypedEscape);
             },
             // Closing writes the playfield and begins the level again on a fresh clone of it.
@@ -114,13 +114,13 @@ TEST_F(LevelEditorInTheGame, EditsTheLevelsOwnShopFloorAndWritesItBackWhenItClos
                 std::string failures;
                 if (CLevelEditor::IsOpen())
                     failures += "Esc left the editor open\n";
-                const std::string written = ReadDataFile(playfieldFile);
+                const std::string written = ReadContentFile(playfieldFile);
                 if (written.find("Position=271,470") == std::string::npos ||
                     written.find("Position=230,450") != std::string::npos)
                     failures += "the playfield file does not hold the moved dress form:\n" + written;
                 if (!GetCurrentLevelHolder().GetLevel())
                     failures += "closing did not begin the level again\n";
-                else if (PositionOf("Dress Form") != "271,470")
+                else if (FloorPosition("Dress Form") != "271,470")
                     failures += "the level began again without the edit\n";
                 Finish(failures);
             },
@@ -182,13 +182,13 @@ TEST_F(LevelEditorInTheGame, SortsTheLevelsAndWritesTheirFiguresForSpreadsheets)
                 QueueTyped(TypedF6);
             },
             [] {
-                g_SorterPress = CentreOf(*OpenEditor().GetPalette()->GetLevelButton());
+                g_SorterPress = CentreOf(*EditorWindow().GetPalette()->GetLevelButton());
                 QueuePress(g_SorterPress);
             },
             ReleaseSorterPress,
             // Opening writes the table; the comment's comma and quotes stay inside its one field.
             [] {
-                const std::string csv = ReadWorkingFile(CLevelSorterWindow::kCsvFile);
+                const std::string csv = ReadFileOfTheRun(CLevelSorterWindow::kCsvFile);
                 const std::string expected =
                     "#,Playfield,Background,Name,Comment,Hearts,Customers,Stations,BaseRevenue,Goal,Expert,Master,"
                     "MaxRevenue\r\n"
@@ -210,7 +210,7 @@ TEST_F(LevelEditorInTheGame, SortsTheLevelsAndWritesTheirFiguresForSpreadsheets)
                     Finish("Move Up left the levels as " + LevelName(0) + ", " + LevelName(1) + "\n");
                 if (GetCurrentLevelIndex() != 1)
                     Finish("the current level did not follow its level\n");
-                if (ReadWorkingFile(CLevelSorterWindow::kCsvFile)
+                if (ReadFileOfTheRun(CLevelSorterWindow::kCsvFile)
                         .find("1,Costume Shop Laundry,Shop Floor,Busy Saturday") == std::string::npos)
                     Finish("the move did not rewrite LevelData.csv\n");
                 s_LevelsBefore = GetLevelSet().GetCount();
@@ -253,7 +253,7 @@ TEST_F(LevelEditorInTheGame, SortsTheLevelsAndWritesTheirFiguresForSpreadsheets)
             [] {
                 if (FindInTree<CLevelSorterWindow>(CScreenWindow::Get()))
                     Finish("the sorter is still open\n");
-                const std::string levels = ReadDataFile("Resources/Levels.Object.txt");
+                const std::string levels = ReadContentFile("Resources/Levels.Object.txt");
                 if (levels.find("Busy Saturday") != std::string::npos || levels.find("Opening Day") == std::string::npos)
                     Finish("the level set file holds:\n" + levels);
                 Finish("");
@@ -266,7 +266,7 @@ namespace {
 
 CPlayfieldLayer& Lot()
 {
-    return ShopFloorLayer("Lot");
+    return FloorLayer("Lot");
 }
 
 int32_t g_LotCount = 0;
@@ -307,9 +307,9 @@ TEST_F(LevelEditorInTheGame, SelectsByRubberBandCopiesToTheScrapBookPastesAndTur
             },
             [] { QueueRelease({1000, 720}); },
             [] {
-                const auto& selection = OpenEditor().GetSelection();
-                if (selection.size() != 2 || !OpenEditor().IsSelected(&ShopFloorSprite("Hat Stand")) ||
-                    !OpenEditor().IsSelected(&ShopFloorSprite("Fabric Bolts")))
+                const auto& selection = EditorWindow().GetSelection();
+                if (selection.size() != 2 || !EditorWindow().IsSelected(&FloorSprite("Hat Stand")) ||
+                    !EditorWindow().IsSelected(&FloorSprite("Fabric Bolts")))
                     Finish("the band selected " + std::to_string(selection.size()) + " sprites, not the hat stand "
                            "and the fabric bolts\n");
                 QueueTyped(kTypedCtrlC);
@@ -317,11 +317,11 @@ TEST_F(LevelEditorInTheGame, SelectsByRubberBandCopiesToTheScrapBookPastesAndTur
             [] {
                 if (!GetObjectClipboard().HasObjectOfClassOnClipboard(CSelectedObjects::SGetClassInfo()))
                     Finish("Ctrl+C put no selection on the clipboard\n");
-                OpenMenu("Edit");
+                OpenEditorMenu("Edit");
             },
-            ReleasePress,
-            [] { PressOpenMenuItem("Open Scrap Book"); },
-            ReleasePress,
+            ReleaseEditorPress,
+            [] { PressEditorMenuItem("Open Scrap Book"); },
+            ReleaseEditorPress,
             [] {
                 CScrapBookWindow* const book = CScrapBookWindow::Get();
                 if (!book)
@@ -330,7 +330,7 @@ TEST_F(LevelEditorInTheGame, SelectsByRubberBandCopiesToTheScrapBookPastesAndTur
                 g_EditorPress = CentreOf(*add);
                 QueuePress(g_EditorPress);
             },
-            ReleasePress,
+            ReleaseEditorPress,
             // The copy is the newest scrap, described by its count and first sprite.
             [] {
                 const CScrapBookData& data = CScrapBookWindow::Get()->GetData();
@@ -349,7 +349,7 @@ TEST_F(LevelEditorInTheGame, SelectsByRubberBandCopiesToTheScrapBookPastesAndTur
                 if (Lot().GetSprites().GetCount() != g_LotCount + 2)
                     Finish("the paste added " + std::to_string(Lot().GetSprites().GetCount() - g_LotCount) +
                            " sprites\n");
-                CLevelEditor& editor = OpenEditor();
+                CLevelEditor& editor = EditorWindow();
                 if (editor.GetSelection().size() != 2 || !editor.IsSelected(Lot().GetSprites().At(0)) ||
                     !editor.IsSelected(Lot().GetSprites().At(1)))
                     Finish("the pasted sprites are not the selection\n");
@@ -364,7 +364,7 @@ TEST_F(LevelEditorInTheGame, SelectsByRubberBandCopiesToTheScrapBookPastesAndTur
                 QueuePress(g_EditorPress);
             },
             [] {
-                const CRotateAndScaleTool& tool = OpenEditor().GetDefaultTool();
+                const CRotateAndScaleTool& tool = EditorWindow().GetDefaultTool();
                 const CFPoint& pivot = tool.GetPivot();
                 const float reach = std::hypot(static_cast<float>(g_EditorPress.m_X) - pivot.m_X,
                                                static_cast<float>(g_EditorPress.m_Y) - pivot.m_Y);
@@ -390,7 +390,7 @@ TEST_F(LevelEditorInTheGame, SelectsByRubberBandCopiesToTheScrapBookPastesAndTur
             [] {
                 if (CLevelEditor::IsOpen() || CScrapBookWindow::IsOpen())
                     Finish("Esc left the editor or the scrap book open\n");
-                if (ReadWorkingFile(CScrapBookData::kFileName).find("CSelectedObjects") == std::string::npos)
+                if (ReadFileOfTheRun(CScrapBookData::kFileName).find("CSelectedObjects") == std::string::npos)
                     Finish("the scrap book did not keep its scrap\n");
                 Finish("");
             },
@@ -428,7 +428,7 @@ TEST_F(LevelEditorInTheGame, KeepsItsEditsOpenWhenThePlayfieldCannotBeSaved)
                     Finish("the editor closed although its playfield was not saved\n");
                 if (!FindByText(CScreenWindow::Get(), "Can't save"))
                     Finish("no \"Can't save\" message\n");
-                if (PositionOf("Dress Form") != "250,450")
+                if (FloorPosition("Dress Form") != "250,450")
                     Finish("the edit was lost\n");
                 std::filesystem::remove(playfieldFile);
                 std::filesystem::rename(playfieldFile + ".kept", playfieldFile);
@@ -438,7 +438,7 @@ TEST_F(LevelEditorInTheGame, KeepsItsEditsOpenWhenThePlayfieldCannotBeSaved)
             [] {
                 if (CLevelEditor::IsOpen())
                     Finish("the editor stayed open once the playfield could be saved\n");
-                if (ReadWorkingFile(playfieldFile).find("Position=250,450") == std::string::npos)
+                if (ReadFileOfTheRun(playfieldFile).find("Position=250,450") == std::string::npos)
                     Finish("the playfield file does not hold the edit\n");
                 Finish("");
             },
@@ -455,19 +455,19 @@ TEST_F(LevelEditorInTheGame, RefusesToMoveSpritesOfALevelWhosePlayfieldCannotBeW
     EXPECT_EXIT(
         Play({
             [] {
-                before = ReadWorkingFile(playfieldFile);
+                before = ReadFileOfTheRun(playfieldFile);
                 if (!platform::SetReadOnly(playfieldFile, true))
                     Finish("the playfield file could not be made read-only\n");
                 GetGame()->StartFirstLevel();
                 QueueTyped(TypedF6);
             },
             [] {
-                if (!CLevelEditor::IsLevelEditing() || OpenEditor().IsEditable())
+                if (!CLevelEditor::IsLevelEditing() || EditorWindow().IsEditable())
                     Finish("the editor takes a read-only playfield as editable\n");
-                PressAt(kDressForm);
+                PressEditorAt(kDressForm);
             },
             [] {
-                if (!OpenEditor().IsSelected(&ShopFloorSprite("Dress Form")))
+                if (!EditorWindow().IsSelected(&FloorSprite("Dress Form")))
                     Finish("a sprite of a level that cannot be edited cannot be selected\n");
                 QueueButton(platform::MessageKind::MouseMove, {250, 460}, platform::kButtonLeft);
                 QueueButton(platform::MessageKind::MouseMove, {270, 470}, platform::kButtonLeft);
@@ -479,8 +479,8 @@ TEST_F(LevelEditorInTheGame, RefusesToMoveSpritesOfALevelWhosePlayfieldCannotBeW
                 QueueRelease({270, 470});
             },
             [] {
-                if (PositionOf("Dress Form") != "230,450")
-                    Finish("the drag moved the dress form to " + PositionOf("Dress Form") + "\n");
+                if (FloorPosition("Dress Form") != "230,450")
+                    Finish("the drag moved the dress form to " + FloorPosition("Dress Form") + "\n");
                 if (!FindByText(CScreenWindow::Get(), "Can't edit"))
                     Finish("no \"Can't edit\" after the drag\n");
                 QueueTyped(TypedReturn);
@@ -491,7 +491,7 @@ TEST_F(LevelEditorInTheGame, RefusesToMoveSpritesOfALevelWhosePlayfieldCannotBeW
                 QueueTyped(TypedArrowRight);
             },
             [] {
-                if (PositionOf("Dress Form") != "230,450" || !FindByText(CScreenWindow::Get(), "Can't edit"))
+                if (FloorPosition("Dress Form") != "230,450" || !FindByText(CScreenWindow::Get(), "Can't edit"))
                     Finish("the nudge was not refused\n");
                 QueueTyped(TypedReturn);
             },
@@ -500,7 +500,7 @@ TEST_F(LevelEditorInTheGame, RefusesToMoveSpritesOfALevelWhosePlayfieldCannotBeW
                 if (CLevelEditor::IsOpen())
                     Finish("Esc left the editor open\n");
                 platform::SetReadOnly(playfieldFile, false);
-                if (ReadWorkingFile(playfieldFile) != before)
+                if (ReadFileOfTheRun(playfieldFile) != before)
                     Finish("closing changed the playfield file\n");
                 Finish("");
             },
@@ -512,7 +512,7 @@ namespace {
 
 std::string LevelButtonText()
 {
-    return OpenEditor().GetPalette()->GetLevelButton()->GetTextCStr();
+    return EditorWindow().GetPalette()->GetLevelButton()->GetTextCStr();
 }
 
 } // namespace
@@ -531,18 +531,18 @@ TEST_F(LevelEditorInTheGame, StepsThroughLevelsHidesLayersPaintsTheGridAndReorde
             [] {
                 if (LevelButtonText() != "1")
                     Finish("the level button reads " + LevelButtonText() + "\n");
-                const CRect& palette = OpenEditor().GetPalette()->GetScreenRect();
+                const CRect& palette = EditorWindow().GetPalette()->GetScreenRect();
                 if (palette.m_Bottom > CScreenWindow::Get()->GetHeight())
                     Finish("the palette reaches past the bottom of the screen\n");
-                PressCentreOf(FindByText(OpenEditor().GetPalette(), ">"), "\">\"");
+                PressEditorCentreOf(FindByText(EditorWindow().GetPalette(), ">"), "\">\"");
             },
-            ReleasePress,
+            ReleaseEditorPress,
             [] {
                 if (GetCurrentLevelIndex() != 1 || LevelButtonText() != "2")
                     Finish("\">\" did not go to the second level\n");
-                PressCentreOf(FindByText(OpenEditor().GetPalette(), "<"), "\"<\"");
+                PressEditorCentreOf(FindByText(EditorWindow().GetPalette(), "<"), "\"<\"");
             },
-            ReleasePress,
+            ReleaseEditorPress,
             // The Lot's View box hides it: a press there selects nothing.
             [] {
                 if (GetCurrentLevelIndex() != 0)
@@ -550,9 +550,9 @@ TEST_F(LevelEditorInTheGame, StepsThroughLevelsHidesLayersPaintsTheGridAndReorde
                 const int32_t lot = 0;
                 if (GetCurrentPlayfield()->GetLayer(lot) != &Lot())
                     Finish("the Lot is not the bottom layer\n");
-                PressCentreOf(OpenEditor().GetPalette()->GetLayerBox(lot, 0), "View box of the Lot");
+                PressEditorCentreOf(EditorWindow().GetPalette()->GetLayerBox(lot, 0), "View box of the Lot");
             },
-            ReleasePress,
+            ReleaseEditorPress,
             [] {
                 if (Lot().IsVisible())
                     Finish("the View box left the Lot shown\n");
@@ -560,11 +560,11 @@ TEST_F(LevelEditorInTheGame, StepsThroughLevelsHidesLayersPaintsTheGridAndReorde
             },
             [] { QueueRelease(kDressForm); },
             [] {
-                if (OpenEditor().HasSelection())
+                if (EditorWindow().HasSelection())
                     Finish("a press selected a sprite of a hidden layer\n");
-                PressCentreOf(OpenEditor().GetPalette()->GetLayerBox(0, 0), "View box of the Lot");
+                PressEditorCentreOf(EditorWindow().GetPalette()->GetLayerBox(0, 0), "View box of the Lot");
             },
-            ReleasePress,
+            ReleaseEditorPress,
             // The grid shown, a right drag paints the tiles it crosses the other way from the first.
             [] {
                 if (!Lot().IsVisible())
@@ -590,24 +590,24 @@ TEST_F(LevelEditorInTheGame, StepsThroughLevelsHidesLayersPaintsTheGridAndReorde
             },
             [] { QueueRelease(kDressForm); },
             [] {
-                if (!OpenEditor().IsSelected(&ShopFloorSprite("Dress Form")))
+                if (!EditorWindow().IsSelected(&FloorSprite("Dress Form")))
                     Finish("the dress form is not selected\n");
-                s_DressFormIndex = Lot().GetSprites().IndexOf(&ShopFloorSprite("Dress Form"));
+                s_DressFormIndex = Lot().GetSprites().IndexOf(&FloorSprite("Dress Form"));
                 if (s_DressFormIndex == Lot().GetSprites().GetCount() - 1)
                     Finish("the dress form stands at the back of the Lot to begin with\n");
-                OpenMenu("Align");
+                OpenEditorMenu("Align");
             },
-            ReleasePress,
-            [] { PressOpenMenuItem("Send To Back"); },
-            ReleasePress,
+            ReleaseEditorPress,
+            [] { PressEditorMenuItem("Send To Back"); },
+            ReleaseEditorPress,
             [] {
                 const CSpriteList& sprites = Lot().GetSprites();
-                if (sprites.At(sprites.GetCount() - 1) != &ShopFloorSprite("Dress Form"))
+                if (sprites.At(sprites.GetCount() - 1) != &FloorSprite("Dress Form"))
                     Finish("Send To Back left the dress form in front of others\n");
                 QueueTyped(TypedCtrlZ);
             },
             [] {
-                if (Lot().GetSprites().IndexOf(&ShopFloorSprite("Dress Form")) != s_DressFormIndex)
+                if (Lot().GetSprites().IndexOf(&FloorSprite("Dress Form")) != s_DressFormIndex)
                     Finish("undo did not bring the dress form back to its place\n");
                 Finish("");
             },

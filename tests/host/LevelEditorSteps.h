@@ -19,7 +19,7 @@
 #include <sstream>
 #include <string>
 
-inline CLevelEditor& OpenEditor()
+inline CLevelEditor& EditorWindow()
 {
     CLevelEditor* const editor = CLevelEditor::GetWindow();
     if (!editor)
@@ -27,7 +27,7 @@ inline CLevelEditor& OpenEditor()
     return *editor;
 }
 
-inline CSprite& ShopFloorSprite(const char* name)
+inline CSprite& FloorSprite(const char* name)
 {
     CPlayfield* const playfield = GetCurrentPlayfield();
     CSprite* const sprite = playfield ? playfield->FindSpriteByName(name) : nullptr;
@@ -36,13 +36,13 @@ inline CSprite& ShopFloorSprite(const char* name)
     return *sprite;
 }
 
-inline std::string PositionOf(const char* name)
+inline std::string FloorPosition(const char* name)
 {
-    const CFPoint position = ShopFloorSprite(name).GetPosition();
+    const CFPoint position = FloorSprite(name).GetPosition();
     return std::to_string(static_cast<int>(position.m_X)) + "," + std::to_string(static_cast<int>(position.m_Y));
 }
 
-inline CPlayfieldLayer& ShopFloorLayer(const char* name)
+inline CPlayfieldLayer& FloorLayer(const char* name)
 {
     CPlayfieldLayer* const layer = GetCurrentPlayfield() ? GetCurrentPlayfield()->FindLayer(name) : nullptr;
     if (!layer)
@@ -51,16 +51,16 @@ inline CPlayfieldLayer& ShopFloorLayer(const char* name)
 }
 
 // The scripting names of a layer's sprites, front first, joined by commas.
-inline std::string LayerOrder(const char* layer)
+inline std::string FloorLayerOrder(const char* layer)
 {
     std::string names;
-    const CSpriteList& sprites = ShopFloorLayer(layer).GetSprites();
+    const CSpriteList& sprites = FloorLayer(layer).GetSprites();
     for (int32_t i = 0; i < sprites.GetCount(); ++i)
         names += (i ? "," : "") + std::string(sprites.At(i)->GetScriptingName().GetText());
     return names;
 }
 
-inline std::string ReadWorkingFile(const std::string& name)
+inline std::string ReadFileOfTheRun(const std::string& name)
 {
     std::ifstream file(name, std::ios::binary);
     if (!file)
@@ -71,43 +71,43 @@ inline std::string ReadWorkingFile(const std::string& name)
 }
 
 // A file of the game's content folder, which the working folder holds as "Data".
-inline std::string ReadDataFile(const std::string& path)
+inline std::string ReadContentFile(const std::string& path)
 {
-    return ReadWorkingFile("Data/" + path);
+    return ReadFileOfTheRun("Data/" + path);
 }
 
 // Where the last press of an editor step went; its release goes there too.
 inline CJWindow::CPoint g_EditorPress;
 
-inline void PressAt(const CJWindow::CPoint& point)
+inline void PressEditorAt(const CJWindow::CPoint& point)
 {
     g_EditorPress = point;
     QueuePress(point);
 }
 
-inline void PressCentreOf(CJWindow* window, const char* what)
+inline void PressEditorCentreOf(CJWindow* window, const char* what)
 {
     if (!window)
         Finish(std::string("there is no ") + what + "\n");
-    PressAt(CentreOf(*window));
+    PressEditorAt(CentreOf(*window));
 }
 
-inline void ReleasePress()
+inline void ReleaseEditorPress()
 {
     QueueRelease(g_EditorPress);
 }
 
 // Opens a menu of the palette's menu bar.
-inline void OpenMenu(const char* menu)
+inline void OpenEditorMenu(const char* menu)
 {
-    CJWindow* const title = FindByText(OpenEditor().GetPalette()->GetMenuBar(), menu);
+    CJWindow* const title = FindByText(EditorWindow().GetPalette()->GetMenuBar(), menu);
     if (!title)
         Finish(std::string("the menu bar has no \"") + menu + "\"\n");
-    PressAt(CentreOf(*title));
+    PressEditorAt(CentreOf(*title));
 }
 
 // The item whose caption begins so: an item with a hot key the caption lacks shows the key's name after it.
-inline CJWindow* FindMenuItem(CJWindow* menu, const char* caption)
+inline CJWindow* FindEditorMenuItem(CJWindow* menu, const char* caption)
 {
     for (CJWindow* child = menu ? menu->GetFrontChild() : nullptr; child; child = child->GetNextSibling())
         if (std::string(child->GetTextCStr()).rfind(caption, 0) == 0)
@@ -115,16 +115,16 @@ inline CJWindow* FindMenuItem(CJWindow* menu, const char* caption)
     return nullptr;
 }
 
-inline void PressOpenMenuItem(const char* item)
+inline void PressEditorMenuItem(const char* item)
 {
-    CJWindow* const entry = FindMenuItem(CScreenWindow::Get()->GetFrontChild(), item);
+    CJWindow* const entry = FindEditorMenuItem(CScreenWindow::Get()->GetFrontChild(), item);
     if (!entry)
         Finish(std::string("the open menu has no \"") + item + "\"\n");
-    PressAt(CentreOf(*entry));
+    PressEditorAt(CentreOf(*entry));
 }
 
 // A modifier key pressed or let go, as the keyboard reports it.
-inline void QueueModifier(int virtualKey, int scanCode, bool down)
+inline void QueueModifierKey(int virtualKey, int scanCode, bool down)
 {
     platform::Message key = MakeRecord(down ? platform::MessageKind::KeyDown : platform::MessageKind::KeyUp);
     key.virtualKey = virtualKey;
@@ -132,18 +132,18 @@ inline void QueueModifier(int virtualKey, int scanCode, bool down)
     platform::QueueHeadlessMessage(key);
 }
 
-inline void QueueCtrl(bool down)
+inline void QueueCtrlKey(bool down)
 {
-    QueueModifier(platform::vk::Control, platform::scan::LeftControl, down);
+    QueueModifierKey(platform::vk::Control, platform::scan::LeftControl, down);
 }
 
-inline void QueueShift(bool down)
+inline void QueueShiftKey(bool down)
 {
-    QueueModifier(platform::vk::Shift, platform::scan::LeftShift, down);
+    QueueModifierKey(platform::vk::Shift, platform::scan::LeftShift, down);
 }
 
 // Wheel notches at a point of the screen, positive away from the player.
-inline void QueueWheel(const CJWindow::CPoint& point, int notches)
+inline void QueueWheelNotches(const CJWindow::CPoint& point, int notches)
 {
     platform::Message wheel = MakeRecord(platform::MessageKind::Wheel);
     wheel.x = point.m_X;
@@ -152,7 +152,7 @@ inline void QueueWheel(const CJWindow::CPoint& point, int notches)
     platform::QueueHeadlessMessage(wheel);
 }
 
-inline CJWindow::CPoint ToScreenPoint(const CFPoint& point)
+inline CJWindow::CPoint RoundedScreenPoint(const CFPoint& point)
 {
     return {static_cast<int32_t>(point.m_X + (point.m_X < 0 ? -0.5f : 0.5f)),
             static_cast<int32_t>(point.m_Y + (point.m_Y < 0 ? -0.5f : 0.5f))};

@@ -36,7 +36,7 @@ CLevelSorterWindow& SorterWindow()
 
 void PressSorter(const char* caption)
 {
-    PressCentreOf(FindByText(&SorterWindow(), caption), caption);
+    PressEditorCentreOf(FindByText(&SorterWindow(), caption), caption);
 }
 
 // A row selected as a click on it would, then the command's button pressed.
@@ -63,7 +63,7 @@ std::string LevelNames()
 
 int32_t CsvRows()
 {
-    const std::string csv = ReadWorkingFile(CLevelSorterWindow::kCsvFile);
+    const std::string csv = ReadFileOfTheRun(CLevelSorterWindow::kCsvFile);
     return static_cast<int32_t>(std::count(csv.begin(), csv.end(), '\n')) - 1;
 }
 
@@ -86,7 +86,7 @@ std::string g_Levels;
 
 void OpenSorterFromThePalette()
 {
-    PressCentreOf(OpenEditor().GetPalette()->GetLevelButton(), "level button");
+    PressEditorCentreOf(EditorWindow().GetPalette()->GetLevelButton(), "level button");
 }
 
 } // namespace
@@ -102,16 +102,16 @@ TEST_F(LevelSorterInTheGame, CopiesPastesInsertsJumpsToALevelAndOpensTheSetsProp
                 QueueTyped(TypedF6);
             },
             OpenSorterFromThePalette,
-            ReleasePress,
+            ReleaseEditorPress,
             [] {
                 g_Levels = LevelNames();
                 if (GetLevelSet().GetCount() < 2 || !SorterWindow().MayEdit())
                     Finish("the sorter cannot edit a set of two levels or more: " + g_Levels + "\n");
                 SelectRowAndPress(0, "Copy");
             },
-            ReleasePress,
+            ReleaseEditorPress,
             [] { SelectRowAndPress(1, "Paste"); },
-            ReleasePress,
+            ReleaseEditorPress,
             // The copy of the first level goes in before the second, and the editor shows it.
             [] {
                 const std::string first = NameOfLevel(0);
@@ -121,17 +121,17 @@ TEST_F(LevelSorterInTheGame, CopiesPastesInsertsJumpsToALevelAndOpensTheSetsProp
                 g_Levels = LevelNames();
                 PressSorter("Copy All");
             },
-            ReleasePress,
+            ReleaseEditorPress,
             // The whole set, pasted with no row selected, follows at the end.
             [] { SelectRowAndPress(-1, "Paste"); },
-            ReleasePress,
+            ReleaseEditorPress,
             [] {
                 const int32_t count = static_cast<int32_t>(std::count(g_Levels.begin(), g_Levels.end(), ',')) + 1;
                 ExpectLevels(g_Levels + "," + g_Levels, count, "pasting the whole set");
                 g_Levels = LevelNames();
                 SelectRowAndPress(1, "Insert");
             },
-            ReleasePress,
+            ReleaseEditorPress,
             // A new level with its defaults before the second; the editor shows it and keeps running.
             [] {
                 ExpectLevels(NameOfLevel(0) + "," + NameOfLevel(1) + g_Levels.substr(NameOfLevel(0).size()), 1,
@@ -140,18 +140,18 @@ TEST_F(LevelSorterInTheGame, CopiesPastesInsertsJumpsToALevelAndOpensTheSetsProp
                     Finish("the inserted level is not a level of its own\n");
                 SelectRowAndPress(0, "Edit");
             },
-            ReleasePress,
+            ReleaseEditorPress,
             // "Edit" closes the sorter and takes the editor to the row's level.
             [] {
                 if (FindInTree<CLevelSorterWindow>(CScreenWindow::Get()))
                     Finish("\"Edit\" left the sorter open\n");
-                if (GetCurrentLevelIndex() != 0 || !OpenEditor().IsEditable() || !GetCurrentPlayfield())
+                if (GetCurrentLevelIndex() != 0 || !EditorWindow().IsEditable() || !GetCurrentPlayfield())
                     Finish("\"Edit\" did not take the editor to the first level\n");
                 OpenSorterFromThePalette();
             },
-            ReleasePress,
+            ReleaseEditorPress,
             [] { PressSorter("Properties"); },
-            ReleasePress,
+            ReleaseEditorPress,
             [] {
                 if (FindInTree<CLevelSorterWindow>(CScreenWindow::Get()))
                     Finish("\"Properties\" left the sorter open\n");
@@ -159,7 +159,7 @@ TEST_F(LevelSorterInTheGame, CopiesPastesInsertsJumpsToALevelAndOpensTheSetsProp
                 if (!properties || properties->GetEditedObject() != GetLevelSet().GetLevelSet())
                     Finish("\"Properties\" opened no property window on the level set\n");
                 // The sorter's closing wrote the set with every level it added.
-                const std::string file = ReadDataFile("Resources/Levels.Object.txt");
+                const std::string file = ReadContentFile("Resources/Levels.Object.txt");
                 const int32_t written = [&file] {
                     int32_t levels = 0;
                     for (size_t at = file.find("Level=CLevelOptions"); at != std::string::npos;
