@@ -41,6 +41,13 @@ std::string ArrangedPair()
            std::to_string(IndexInLot("Hair Chair")) + " of " + FloorLayerOrder("Lot") + "\n";
 }
 
+// After the sort, the pair stands in the order of its base lines: the one lower on the screen in front.
+std::string PairFrontFirst()
+{
+    return FloorSprite("Fitting Room").GetBaseY() < FloorSprite("Hair Chair").GetBaseY() ? "Hair Chair,Fitting Room"
+                                                                                        : "Fitting Room,Hair Chair";
+}
+
 } // namespace
 
 using LevelEditorArrangingInTheGame = GameScenarioTest;
@@ -126,11 +133,7 @@ TEST_F(LevelEditorArrangingInTheGame, OrdersSortsAndMovesAPairBetweenLayersFromT
                 const std::string lot = FloorLayerOrder("Lot");
                 if (lot.find("Fitting Room") != std::string::npos || lot.find("Hair Chair") != std::string::npos)
                     Finish("the pair is still in the Lot: " + lot + "\n");
-                const bool fittingRoomHigher =
-                    FloorSprite("Fitting Room").GetBaseY() < FloorSprite("Hair Chair").GetBaseY();
-                const std::string expected =
-                    fittingRoomHigher ? "Shopkeeper,Hair Chair,Fitting Room" : "Shopkeeper,Fitting Room,Hair Chair";
-                if (FloorLayerOrder("Crew") != expected)
+                if (FloorLayerOrder("Crew") != "Shopkeeper," + PairFrontFirst())
                     Finish("the Crew holds " + FloorLayerOrder("Crew") + "\n");
                 for (const CLevelEditor::CSelected& entry : EditorWindow().GetSelection())
                     if (entry.m_LayerName.Compare("Crew") != 0)
@@ -142,11 +145,7 @@ TEST_F(LevelEditorArrangingInTheGame, OrdersSortsAndMovesAPairBetweenLayersFromT
             [] { PressEditorMenuItem("Bring To Front"); },
             ReleaseEditorPress,
             [] {
-                const bool fittingRoomHigher =
-                    FloorSprite("Fitting Room").GetBaseY() < FloorSprite("Hair Chair").GetBaseY();
-                const std::string expected =
-                    fittingRoomHigher ? "Hair Chair,Fitting Room,Shopkeeper" : "Fitting Room,Hair Chair,Shopkeeper";
-                if (FloorLayerOrder("Crew") != expected)
+                if (FloorLayerOrder("Crew") != PairFrontFirst() + ",Shopkeeper")
                     Finish("Bring To Front left the Crew as " + FloorLayerOrder("Crew") + "\n");
                 Finish("");
             },

@@ -130,30 +130,6 @@ TEST_F(LevelEditorInTheGame, EditsTheLevelsOwnShopFloorAndWritesItBackWhenItClos
 
 namespace {
 
-CLevelSorterWindow& OpenSorter()
-{
-    auto* const sorter = FindInTree<CLevelSorterWindow>(CScreenWindow::Get());
-    if (!sorter)
-        Finish("no level sorter is open\n");
-    return *sorter;
-}
-
-CJWindow::CPoint g_SorterPress;
-
-void PressSorterButton(const char* caption)
-{
-    CJWindow* const button = FindByText(&OpenSorter(), caption);
-    if (!button)
-        Finish(std::string("the sorter has no \"") + caption + "\"\n");
-    g_SorterPress = CentreOf(*button);
-    QueuePress(g_SorterPress);
-}
-
-void ReleaseSorterPress()
-{
-    QueueRelease(g_SorterPress);
-}
-
 std::string LevelName(int32_t index)
 {
     const CLevelSet& levels = GetLevelSet();
@@ -182,10 +158,9 @@ TEST_F(LevelEditorInTheGame, SortsTheLevelsAndWritesTheirFiguresForSpreadsheets)
                 QueueTyped(TypedF6);
             },
             [] {
-                g_SorterPress = CentreOf(*EditorWindow().GetPalette()->GetLevelButton());
-                QueuePress(g_SorterPress);
+                PressEditorCentreOf(EditorWindow().GetPalette()->GetLevelButton(), "level button");
             },
-            ReleaseSorterPress,
+            ReleaseEditorPress,
             // Opening writes the table; the comment's comma and quotes stay inside its one field.
             [] {
                 const std::string csv = ReadFileOfTheRun(CLevelSorterWindow::kCsvFile);
@@ -198,12 +173,12 @@ TEST_F(LevelEditorInTheGame, SortsTheLevelsAndWritesTheirFiguresForSpreadsheets)
                 const int32_t rows = static_cast<int32_t>(std::count(csv.begin(), csv.end(), '\n'));
                 if (csv.rfind(expected, 0) != 0 || rows != GetLevelSet().GetCount() + 1)
                     Finish("LevelData.csv holds:\n" + csv);
-                if (OpenSorter().GetList()->GetSelection() != 0)
+                if (LevelSorterOnScreen().GetList()->GetSelection() != 0)
                     Finish("the sorter does not show the current level selected\n");
-                OpenSorter().SelectRow(1);
-                PressSorterButton("\xE2\x96\xB2 Move Up \xE2\x96\xB2");
+                LevelSorterOnScreen().SelectRow(1);
+                PressInLevelSorter("\xE2\x96\xB2 Move Up \xE2\x96\xB2");
             },
-            ReleaseSorterPress,
+            ReleaseEditorPress,
             // The moved level leads; the editor still shows the level it showed.
             [] {
                 if (LevelName(0) != "Busy Saturday" || LevelName(1) != "Opening Day")
@@ -214,28 +189,28 @@ TEST_F(LevelEditorInTheGame, SortsTheLevelsAndWritesTheirFiguresForSpreadsheets)
                         .find("1,Costume Shop Laundry,Shop Floor,Busy Saturday") == std::string::npos)
                     Finish("the move did not rewrite LevelData.csv\n");
                 s_LevelsBefore = GetLevelSet().GetCount();
-                OpenSorter().SelectRow(0);
-                PressSorterButton("Delete");
+                LevelSorterOnScreen().SelectRow(0);
+                PressInLevelSorter("Delete");
             },
-            ReleaseSorterPress,
+            ReleaseEditorPress,
             // The levels after the first go too, until one is left; the editor keeps showing its level.
             [] {
                 if (GetLevelSet().GetCount() != s_LevelsBefore - 1 || LevelName(0) != "Opening Day" ||
                     GetCurrentLevelIndex() != 0)
                     Finish("Delete did not take the first level away and keep the current one\n");
                 if (GetLevelSet().GetCount() > 1) {
-                    OpenSorter().SelectRow(GetLevelSet().GetCount() - 1);
-                    PressSorterButton("Delete");
+                    LevelSorterOnScreen().SelectRow(GetLevelSet().GetCount() - 1);
+                    PressInLevelSorter("Delete");
                 }
             },
-            ReleaseSorterPress,
+            ReleaseEditorPress,
             [] {
                 if (GetLevelSet().GetCount() != 1 || LevelName(0) != "Opening Day" || GetCurrentLevelIndex() != 0)
                     Finish("the sorter did not delete down to the current level\n");
-                OpenSorter().SelectRow(0);
-                PressSorterButton("Delete");
+                LevelSorterOnScreen().SelectRow(0);
+                PressInLevelSorter("Delete");
             },
-            ReleaseSorterPress,
+            ReleaseEditorPress,
             // The only level stays, with a message that says why.
             [] {
                 if (GetLevelSet().GetCount() != 1)
@@ -245,10 +220,9 @@ TEST_F(LevelEditorInTheGame, SortsTheLevelsAndWritesTheirFiguresForSpreadsheets)
                 QueueTyped(TypedReturn);
             },
             [] {
-                g_SorterPress = CentreOf(*OpenSorter().GetCloseButton());
-                QueuePress(g_SorterPress);
+                PressEditorCentreOf(LevelSorterOnScreen().GetCloseButton(), "close button on the sorter");
             },
-            ReleaseSorterPress,
+            ReleaseEditorPress,
             // Closing writes the level set.
             [] {
                 if (FindInTree<CLevelSorterWindow>(CScreenWindow::Get()))
@@ -327,8 +301,7 @@ TEST_F(LevelEditorInTheGame, SelectsByRubberBandCopiesToTheScrapBookPastesAndTur
                 if (!book)
                     Finish("the Edit menu opened no scrap book\n");
                 CJWindow* const add = FindByText(book, "Add");
-                g_EditorPress = CentreOf(*add);
-                QueuePress(g_EditorPress);
+                PressEditorAt(CentreOf(*add));
             },
             ReleaseEditorPress,
             // The copy is the newest scrap, described by its count and first sprite.
@@ -360,8 +333,7 @@ TEST_F(LevelEditorInTheGame, SelectsByRubberBandCopiesToTheScrapBookPastesAndTur
                 // The rotator, dragged a quarter turn round to the right of the pivot.
                 const CRotateAndScaleTool& tool = editor.GetDefaultTool();
                 const CFPoint rotator = tool.ComputeHandles()[CRotateAndScaleTool::Rotator];
-                g_EditorPress = {static_cast<int32_t>(rotator.m_X), static_cast<int32_t>(rotator.m_Y)};
-                QueuePress(g_EditorPress);
+                PressEditorAt({static_cast<int32_t>(rotator.m_X), static_cast<int32_t>(rotator.m_Y)});
             },
             [] {
                 const CRotateAndScaleTool& tool = EditorWindow().GetDefaultTool();

@@ -10,6 +10,7 @@
 #include "game/framework/sprites/Sprite.h"
 #include "editor/level/LevelEditor.h"
 #include "editor/level/LevelPalette.h"
+#include "editor/sorter/LevelSorterWindow.h"
 
 #include "GameScenario.h"
 
@@ -156,4 +157,21 @@ inline CJWindow::CPoint RoundedScreenPoint(const CFPoint& point)
 {
     return {static_cast<int32_t>(point.m_X + (point.m_X < 0 ? -0.5f : 0.5f)),
             static_cast<int32_t>(point.m_Y + (point.m_Y < 0 ? -0.5f : 0.5f))};
+}
+
+inline CLevelSorterWindow& LevelSorterOnScreen()
+{
+    auto* const sorter = FindInTree<CLevelSorterWindow>(CScreenWindow::Get());
+    if (!sorter)
+        Finish("no level sorter is open\n");
+    return *sorter;
+}
+
+// Presses the sorter's button with the caption.
+inline void PressInLevelSorter(const char* caption)
+{
+    CJWindow* const button = FindByText(&LevelSorterOnScreen(), caption);
+    if (!button)
+        Finish(std::string("the sorter has no \"") + caption + "\"\n");
+    PressEditorAt(CentreOf(*button));
 }

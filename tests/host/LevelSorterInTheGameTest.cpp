@@ -26,24 +26,11 @@
 
 namespace {
 
-CLevelSorterWindow& SorterWindow()
-{
-    auto* const sorter = FindInTree<CLevelSorterWindow>(CScreenWindow::Get());
-    if (!sorter)
-        Finish("no level sorter is open\n");
-    return *sorter;
-}
-
-void PressSorter(const char* caption)
-{
-    PressEditorCentreOf(FindByText(&SorterWindow(), caption), caption);
-}
-
 // A row selected as a click on it would, then the command's button pressed.
 void SelectRowAndPress(int32_t row, const char* caption)
 {
-    SorterWindow().SelectRow(row);
-    PressSorter(caption);
+    LevelSorterOnScreen().SelectRow(row);
+    PressInLevelSorter(caption);
 }
 
 std::string NameOfLevel(int32_t index)
@@ -75,7 +62,7 @@ void ExpectLevels(const std::string& names, int32_t current, const char* after)
         failures += std::string(after) + " left the levels " + LevelNames() + "\n";
     if (GetCurrentLevelIndex() != current)
         failures += std::string(after) + " made level " + std::to_string(GetCurrentLevelIndex()) + " current\n";
-    if (SorterWindow().GetList()->GetRowCount() != GetLevelSet().GetCount() || CsvRows() != GetLevelSet().GetCount())
+    if (LevelSorterOnScreen().GetList()->GetRowCount() != GetLevelSet().GetCount() || CsvRows() != GetLevelSet().GetCount())
         failures += std::string(after) + " left the rows or LevelData.csv behind the level set\n";
     if (!failures.empty())
         Finish(failures);
@@ -105,7 +92,7 @@ TEST_F(LevelSorterInTheGame, CopiesPastesInsertsJumpsToALevelAndOpensTheSetsProp
             ReleaseEditorPress,
             [] {
                 g_Levels = LevelNames();
-                if (GetLevelSet().GetCount() < 2 || !SorterWindow().MayEdit())
+                if (GetLevelSet().GetCount() < 2 || !LevelSorterOnScreen().MayEdit())
                     Finish("the sorter cannot edit a set of two levels or more: " + g_Levels + "\n");
                 SelectRowAndPress(0, "Copy");
             },
@@ -119,7 +106,7 @@ TEST_F(LevelSorterInTheGame, CopiesPastesInsertsJumpsToALevelAndOpensTheSetsProp
                 if (GetCurrentLevel() != GetLevelSet().GetLevel(1) || GetCurrentLevel() == GetLevelSet().GetLevel(0))
                     Finish("the editor does not show the pasted level, a level of its own\n");
                 g_Levels = LevelNames();
-                PressSorter("Copy All");
+                PressInLevelSorter("Copy All");
             },
             ReleaseEditorPress,
             // The whole set, pasted with no row selected, follows at the end.
@@ -150,7 +137,7 @@ TEST_F(LevelSorterInTheGame, CopiesPastesInsertsJumpsToALevelAndOpensTheSetsProp
                 OpenSorterFromThePalette();
             },
             ReleaseEditorPress,
-            [] { PressSorter("Properties"); },
+            [] { PressInLevelSorter("Properties"); },
             ReleaseEditorPress,
             [] {
                 if (FindInTree<CLevelSorterWindow>(CScreenWindow::Get()))

@@ -32,19 +32,6 @@ constexpr uint64_t kRepeatIntervalMs = 33;
 // Long enough for a dozen repeats.
 constexpr int kHeldPasses = 50;
 
-CLevelSorterWindow& OpenedSorter()
-{
-    auto* const sorter = FindInTree<CLevelSorterWindow>(CScreenWindow::Get());
-    if (!sorter)
-        Finish("no level sorter is open\n");
-    return *sorter;
-}
-
-void PressInSorter(const char* caption)
-{
-    PressEditorCentreOf(FindByText(&OpenedSorter(), caption), caption);
-}
-
 // The vertical bar of the property window's current page.
 CJScrollBar& PageBar()
 {
@@ -125,17 +112,17 @@ TEST_F(PropertyPaneScrollingInTheGame, AHeldArrowRepeatsAtTheKeyboardsRateAndAHe
     // The whole set copied and pasted at its end five times: thirty-two times the levels.
     for (int round = 0; round < 5; ++round)
         for (const CScenario::CStep& step : std::vector<CScenario::CStep>{
-                 [] { PressInSorter("Copy All"); },
+                 [] { PressInLevelSorter("Copy All"); },
                  ReleaseEditorPress,
                  [] {
-                     OpenedSorter().SelectRow(-1);
-                     PressInSorter("Paste");
+                     LevelSorterOnScreen().SelectRow(-1);
+                     PressInLevelSorter("Paste");
                  },
                  ReleaseEditorPress,
              })
             steps.push_back(step);
     const std::vector<CScenario::CStep> toTheBar = {
-        [] { PressInSorter("Properties"); },
+        [] { PressInLevelSorter("Properties"); },
         ReleaseEditorPress,
         [] {
             CJScrollBar& bar = PageBar();
