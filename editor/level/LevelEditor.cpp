@@ -296,6 +296,10 @@ bool CLevelEditor::OnDoubleClick(int32_t button, const CPoint& point, bool& hand
 
 bool CLevelEditor::OnMouseDown(int32_t button, const CPoint& point)
 {
+    // A press on the window that gave up the keyboard to the floor gives it back to that window.
+    if (CJWindow* const front = GetFrontChild(); front && IsActive() && !front->IsActive() && front->IsVisible() &&
+                                                 front->GetScreenClipRect().Contains(point))
+        front->SetActive(true);
     // The tool hears the press through OnMouse, before the editor selects.
     return CJWindow::OnMouseDown(button, point);
 }
@@ -327,6 +331,11 @@ bool CLevelEditor::OnMouseMove(const CPoint& point, const CPoint& delta, int32_t
 
 bool CLevelEditor::OnMouse(const CPoint& point, const CPoint& delta, uint32_t buttons, int32_t& cursor)
 {
+    // A press on the floor takes the keyboard from the palette's and property windows' controls, so that the
+    // editor's keys reach it rather than a pop-up that would take a letter as a choice.
+    if ((GetCapturedButtons() & buttons) == 0)
+        if (CJWindow* const front = GetFrontChild(); front && front->IsActive())
+            front->SetActive(false);
     if (m_CurrentTool && m_CurrentTool->OnMouse(point, delta, buttons, cursor))
         return true;
     if (m_CurrentTool != m_DefaultTool.get())

@@ -1,11 +1,13 @@
 // The level editor's rotate-and-scale handles and wheel in the running game: a corner handle dragged to twice its
 // reach doubles the hat stand about the frame's centre, an edge handle scales it one way only, and Ctrl with the
-// wheel turns it five degrees a notch (with Shift, scales it), each drag or run of notches one undo step.
+// wheel turns it five degrees a notch (with Shift, scales it), each drag or run of notches one undo step; with the
+// handles hidden by "X" only the wheel works.
 #include "core/input/TypedKey.h"
 #include "game/framework/Game.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/sprites/Sprite.h"
 #include "editor/level/LevelEditor.h"
+#include "editor/options/LevelEditorOptions.h"
 #include "editor/tools/RotateAndScaleTool.h"
 
 #include "GameScenario.h"
@@ -179,7 +181,39 @@ TEST_F(LevelEditorHandlesInTheGame, ScalesWithTheCornerAndEdgeHandlesAndTurnsAnd
                     failures += "the wheel without Ctrl changed the hat stand\n";
                 if (GetEditorPlayfieldIndex() != -1)
                     failures += "the wheel over the floor chose another playfield\n";
-                Finish(failures);
+                if (!failures.empty())
+                    Finish(failures);
+                QueueTyped('x');
+            },
+            // "X" hides the handles: a press on a corner no longer scales, but Ctrl with the wheel still turns.
+            [] {
+                if (CLevelEditorOptions::Get().m_AddRotateAndScaleHandles)
+                    Finish("\"X\" left the handles on\n");
+                PressHandle(CRotateAndScaleTool::TopLeft, 2.0f, 2.0f);
+            },
+            DragHandleThere,
+            ReleaseHandle,
+            // The press fell to the floor, where its band selected nothing.
+            [] {
+                if (std::fabs(HatStand().GetScale().m_X - 0.9070295f) > 0.001f)
+                    Finish("a hidden handle scaled the hat stand " + ScaleText() + "\n");
+                SelectHatStand();
+            },
+            [] {
+                ReleaseEditorPress();
+                QueuePointerTo(kOverTheFloor);
+                QueueCtrlKey(true);
+            },
+            [] { QueueWheelNotches(kOverTheFloor, 1); },
+            [] {
+                QueueCtrlKey(false);
+                QueueTyped('x');
+                if (!Near(HatStand().GetAngle(), 0.08726646f, 0.002f))
+                    Finish("with the handles hidden a notch turned the hat stand " +
+                           std::to_string(HatStand().GetAngle()) + " radians\n");
+            },
+            [] {
+                Finish(CLevelEditorOptions::Get().m_AddRotateAndScaleHandles ? "" : "a second \"X\" left the handles off\n");
             },
         }),
         testing::ExitedWithCode(0), "all held");
