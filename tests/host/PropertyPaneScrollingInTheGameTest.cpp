@@ -148,6 +148,20 @@ TEST_F(PropertyPaneScrollingInTheGame, AHeldArrowRepeatsAtTheKeyboardsRateAndAHe
             if (!failures.empty())
                 Finish(failures);
             g_Samples.clear();
+            // Still held, the pointer slides off the bar onto the page.
+            const CRect& bar = PageBar().GetScreenRect();
+            g_EditorPress = {bar.m_Left - 40, g_EditorPress.m_Y};
+            QueueButton(platform::MessageKind::MouseMove, g_EditorPress, platform::kButtonLeft);
+        },
+        SampleTheBar,
+        SampleTheBar,
+        SampleTheBar,
+        SampleTheBar,
+        SampleTheBar,
+        [] {
+            if (g_Samples.front().m_Position != g_Samples.back().m_Position)
+                Finish("the bar kept repeating with the pointer off it\n");
+            g_Samples.clear();
             ReleaseEditorPress();
         },
         SampleTheBar,
