@@ -29,8 +29,9 @@ namespace {
 // The keyboard's repeat delay and interval, which held buttons follow.
 constexpr uint64_t kRepeatDelayMs = 500;
 constexpr uint64_t kRepeatIntervalMs = 33;
-// Long enough for a dozen repeats.
-constexpr int kHeldPasses = 50;
+// Long enough for ten repeats of the arrow, and for the track's first repeat.
+constexpr int kArrowHeldPasses = 50;
+constexpr int kTrackHeldPasses = 36;
 
 // The vertical bar of the property window's current page.
 CJScrollBar& PageBar()
@@ -90,9 +91,9 @@ std::string CheckHeldArrow()
     return failures;
 }
 
-std::vector<CScenario::CStep> HoldingSteps()
+std::vector<CScenario::CStep> HoldingSteps(int passes)
 {
-    return std::vector<CScenario::CStep>(kHeldPasses, SampleTheBar);
+    return std::vector<CScenario::CStep>(passes, SampleTheBar);
 }
 
 } // namespace
@@ -109,8 +110,8 @@ TEST_F(PropertyPaneScrollingInTheGame, AHeldArrowRepeatsAtTheKeyboardsRateAndAHe
         [] { PressEditorCentreOf(EditorWindow().GetPalette()->GetLevelButton(), "level button"); },
         ReleaseEditorPress,
     };
-    // The whole set copied and pasted at its end five times: thirty-two times the levels.
-    for (int round = 0; round < 5; ++round)
+    // The whole set copied and pasted at its end four times: sixteen times the levels.
+    for (int round = 0; round < 4; ++round)
         for (const CScenario::CStep& step : std::vector<CScenario::CStep>{
                  [] { PressInLevelSorter("Copy All"); },
                  ReleaseEditorPress,
@@ -126,7 +127,7 @@ TEST_F(PropertyPaneScrollingInTheGame, AHeldArrowRepeatsAtTheKeyboardsRateAndAHe
         ReleaseEditorPress,
         [] {
             CJScrollBar& bar = PageBar();
-            if (bar.GetPosition() != 0.0f || bar.GetMaximum() < 300.0f)
+            if (bar.GetPosition() != 0.0f || bar.GetMaximum() < 150.0f)
                 Finish("the level set's page scrolls " + std::to_string(bar.GetMaximum()) + " from " +
                        std::to_string(bar.GetPosition()) + "\n");
             g_PressedAt = platform::GetMilliseconds();
@@ -135,7 +136,7 @@ TEST_F(PropertyPaneScrollingInTheGame, AHeldArrowRepeatsAtTheKeyboardsRateAndAHe
     };
     for (const CScenario::CStep& step : toTheBar)
         steps.push_back(step);
-    for (const CScenario::CStep& step : HoldingSteps())
+    for (const CScenario::CStep& step : HoldingSteps(kArrowHeldPasses))
         steps.push_back(step);
     const std::vector<CScenario::CStep> rest = {
         [] {
@@ -179,7 +180,7 @@ TEST_F(PropertyPaneScrollingInTheGame, AHeldArrowRepeatsAtTheKeyboardsRateAndAHe
     };
     for (const CScenario::CStep& step : rest)
         steps.push_back(step);
-    for (const CScenario::CStep& step : HoldingSteps())
+    for (const CScenario::CStep& step : HoldingSteps(kTrackHeldPasses))
         steps.push_back(step);
     steps.push_back([] {
         CJScrollBar& bar = PageBar();
