@@ -41,6 +41,9 @@ std::string ArrangedPair()
            std::to_string(IndexInLot("Hair Chair")) + " of " + FloorLayerOrder("Lot") + "\n";
 }
 
+// The Crew's own sprites, front first, before the pair joins them.
+std::string g_CrewBefore;
+
 // After the sort, the pair stands in the order of its base lines: the one lower on the screen in front.
 std::string PairFrontFirst()
 {
@@ -66,6 +69,7 @@ TEST_F(LevelEditorArrangingInTheGame, OrdersSortsAndMovesAPairBetweenLayersFromT
                     Finish("the Lot begins as " + FloorLayerOrder("Lot") + "\n");
                 if (GetCurrentPlayfield()->GetLayer(2) != &FloorLayer("Crew"))
                     Finish("the Crew is not the third layer\n");
+                g_CrewBefore = FloorLayerOrder("Crew");
                 if (GetCurrentPlayfield()->GetTopEditableLayer() != &FloorLayer("Lot"))
                     Finish("a layer above the Lot is editable to begin with\n");
                 PressEditBoxOfLayer(2);
@@ -128,12 +132,12 @@ TEST_F(LevelEditorArrangingInTheGame, OrdersSortsAndMovesAPairBetweenLayersFromT
             ReleaseEditorPress,
             [] { PressEditorMenuItem("Move To Selected Layer"); },
             ReleaseEditorPress,
-            // Appended to the Crew behind the shopkeeper, the front one of the pair first.
+            // Appended to the Crew behind its own sprites, the front one of the pair first.
             [] {
                 const std::string lot = FloorLayerOrder("Lot");
                 if (lot.find("Fitting Room") != std::string::npos || lot.find("Hair Chair") != std::string::npos)
                     Finish("the pair is still in the Lot: " + lot + "\n");
-                if (FloorLayerOrder("Crew") != "Shopkeeper," + PairFrontFirst())
+                if (FloorLayerOrder("Crew") != g_CrewBefore + "," + PairFrontFirst())
                     Finish("the Crew holds " + FloorLayerOrder("Crew") + "\n");
                 for (const CLevelEditor::CSelected& entry : EditorWindow().GetSelection())
                     if (entry.m_LayerName.Compare("Crew") != 0)
@@ -145,7 +149,7 @@ TEST_F(LevelEditorArrangingInTheGame, OrdersSortsAndMovesAPairBetweenLayersFromT
             [] { PressEditorMenuItem("Bring To Front"); },
             ReleaseEditorPress,
             [] {
-                if (FloorLayerOrder("Crew") != PairFrontFirst() + ",Shopkeeper")
+                if (FloorLayerOrder("Crew") != PairFrontFirst() + "," + g_CrewBefore)
                     Finish("Bring To Front left the Crew as " + FloorLayerOrder("Crew") + "\n");
                 Finish("");
             },
