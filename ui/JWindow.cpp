@@ -648,6 +648,19 @@ void CJWindow::SetOutlineRGB(int32_t r, int32_t g, int32_t b)
     m_OutlineColor.SetRGBA(r, g, b, 255);
 }
 
+CRect CJWindow::GetClipForChild(const CJWindow& child) const
+{
+    // Content scrolls under the window's own bars: what lies beneath them is neither drawn nor pressed.
+    CRect clip = m_ScreenClipRect;
+    if (!m_Scroll || &child == m_Scroll->m_VerticalBar || &child == m_Scroll->m_HorizontalBar)
+        return clip;
+    if (m_Scroll->m_VerticalBar)
+        clip.m_Right = std::min(clip.m_Right, m_ScreenRect.m_Right - kScrollBarThickness);
+    if (m_Scroll->m_HorizontalBar)
+        clip.m_Bottom = std::min(clip.m_Bottom, m_ScreenRect.m_Bottom - kScrollBarThickness);
+    return clip;
+}
+
 void CJWindow::SetRect(const CRect& rect)
 {
     m_Rect = rect;
@@ -661,7 +674,7 @@ void CJWindow::SetRect(const CRect& rect)
         m_ScreenRect = rect;
         m_ScreenRect.Offset(m_Parent->m_ScreenRect.m_Left - parentScroll.m_X,
                             m_Parent->m_ScreenRect.m_Top - parentScroll.m_Y);
-        if (!m_ScreenClipRect.Intersect(m_ScreenRect, m_Parent->m_ScreenClipRect))
+        if (!m_ScreenClipRect.Intersect(m_ScreenRect, m_Parent->GetClipForChild(*this)))
             m_ScreenClipRect = CRect{};
     }
     const CPoint& scroll = GetScrollOffset();

@@ -358,6 +358,9 @@ public:
     int32_t GetScrollY() const;
     // A shared (0, 0) without a scroll record; never creates one.
     const CPoint& GetScrollOffset() const;
+    // The part of the screen the child may draw on and take the mouse in: the window's clip, less the window's own
+    // scroll bars for every child but those bars.
+    CRect GetClipForChild(const CJWindow& child) const;
     CScrollRecord& GetScrollRecord();
     bool HasScrollRecord() const { return m_Scroll != nullptr; }
     CJWindow* GetVerticalScrollBar() const;

@@ -296,6 +296,10 @@ bool CLevelEditor::OnDoubleClick(int32_t button, const CPoint& point, bool& hand
 
 bool CLevelEditor::OnMouseDown(int32_t button, const CPoint& point)
 {
+    // A press on the window that gave up the keyboard to the floor gives it back to that window.
+    if (CJWindow* const front = GetFrontChild(); front && IsActive() && !front->IsActive() && front->IsVisible() &&
+                                                 front->GetScreenClipRect().Contains(point))
+        front->SetActive(true);
     // The tool hears the press through OnMouse, before the editor selects.
     return CJWindow::OnMouseDown(button, point);
 }
@@ -305,12 +309,18 @@ bool CLevelEditor::OnMouseUp(int32_t button, const CPoint& point)
     return CJWindow::OnMouseUp(button, point);
 }
 
+bool CLevelEditor::IsOverAWindow(const CPoint& point) const
+{
+    for (CJWindow* child = GetFrontChild(); child; child = child->GetNextSibling())
+        if (child->IsVisible() && child->GetScreenRect().Contains(point))
+            return true;
+    return false;
+}
+
 bool CLevelEditor::OnMouseMove(const CPoint& point, const CPoint& delta, int32_t& cursor)
 {
     // Every move over the screen passes through here on its way to the window under the pointer.
-    bool overAWindow = false;
-    for (CJWindow* child = GetFrontChild(); child && !overAWindow; child = child->GetNextSibling())
-        overAWindow = child->IsVisible() && child->GetScreenRect().Contains(point);
+    const bool overAWindow = IsOverAWindow(point);
     if (!overAWindow && CLevelEditorOptions::Get().m_EnableUndo)
         if (CEditHistory* const history = GetEditHistory())
             history->CheckpointIfChanged(GetHistoryObject());
@@ -321,6 +331,11 @@ bool CLevelEditor::OnMouseMove(const CPoint& point, const CPoint& delta, int32_t
 
 bool CLevelEditor::OnMouse(const CPoint& point, const CPoint& delta, uint32_t buttons, int32_t& cursor)
 {
+    // A press on the floor takes the keyboard from the palette's and property windows' controls, so that the
+    // editor's keys reach it rather than a pop-up that would take a letter as a choice.
+    if ((GetCapturedButtons() & buttons) == 0)
+        if (CJWindow* const front = GetFrontChild(); front && front->IsActive())
+            front->SetActive(false);
     if (m_CurrentTool && m_CurrentTool->OnMouse(point, delta, buttons, cursor))
         return true;
     if (m_CurrentTool != m_DefaultTool.get())
@@ -385,7 +400,9 @@ CRect CLevelEditor::GetRubberBandRect() const
 
 bool CLevelEditor::OnMouseWheel(int32_t notches, const CPoint& point)
 {
-    if (CJWindow::OnMouseWheel(notches, point))
+    // Over the floor the wheel is the tool's: the focused control of the palette or of a property window (a
+    // pop-up list would take it as a choice of another playfield) hears it only while the pointer is over it.
+    if (IsOverAWindow(point) && CJWindow::OnMouseWheel(notches, point))
         return true;
     return m_CurrentTool && m_CurrentTool->OnMouseWheel(notches, point);
 }

@@ -139,9 +139,14 @@ private:
     explicit CLevelEditor(int32_t mode);
     void BuildLevelPalette();
     void OnSelectionChanged();
-    // The four stacking commands: a checkpoint, the rule for each selected sprite, the baseline.
-    void Reorder(const std::function<void(CSprite&, CPlayfieldLayer&)>& rule);
+    // The selection ordered by where its sprites stand: front first (the top layer, then each layer's index 0) or
+    // back first; entries whose sprite is not on the floor come last.
+    std::vector<CSelected> SelectionInStackingOrder(bool frontFirst) const;
+    // The four stacking commands: a checkpoint, the rule for each selected sprite in stacking order, the baseline.
+    void Reorder(bool frontFirst, const std::function<void(CSprite&, CPlayfieldLayer&)>& rule);
     CPlayfield* GetPlayfield() const;
+    // Whether the point lies on one of the editor's windows (the palette, a property window) rather than the floor.
+    bool IsOverAWindow(const CPoint& point) const;
     // Path-grid painting with the right button; false when the editor does not paint.
     bool PaintGrid(const CPoint& point, bool pressed);
     // The rubber band's rectangle, at least two pixels wide and high.

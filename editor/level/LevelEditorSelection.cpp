@@ -55,6 +55,14 @@ int32_t IndexInLayer(CPlayfield* playfield, const CLevelEditor::CSelected& entry
     return layer ? layer->GetSprites().IndexOf(entry.m_Sprite) : -1;
 }
 
+int32_t LayerIndexOf(const CPlayfield& playfield, const CPlayfieldLayer* layer)
+{
+    for (int32_t i = 0; i < playfield.GetLayerCount(); ++i)
+        if (playfield.GetLayer(i) == layer)
+            return i;
+    return -1;
+}
+
 CObject* CurrentLevelPlayfield()
 {
     CLevelOptions* const level = GetCurrentLevel();
@@ -210,16 +218,43 @@ void CLevelEditor::DragSelection(int32_t dx, int32_t dy)
     SetEditBaseline();
 }
 
-void CLevelEditor::Reorder(const std::function<void(CSprite&, CPlayfieldLayer&)>& rule)
+std::vector<CLevelEditor::CSelected> CLevelEditor::SelectionInStackingOrder(bool frontFirst) const
+{
+    // Front first: the top layer first, each layer's front sprite (index 0) first. Entries that are not on the
+    // floor keep their selection order after the others.
+    CPlayfield* const playfield = GetPlayfield();
+    const auto rank = [playfield](const CSelected& entry) {
+        CPlayfieldLayer* layer = nullptr;
+        const int32_t index = entry.m_Sprite ? IndexInLayer(playfield, entry, layer) : -1;
+        const int32_t layerIndex = index >= 0 ? LayerIndexOf(*playfield, layer) : -1;
+        return std::make_pair(-layerIndex, index);
+    };
+    std::vector<CSelected> order = m_Selection;
+    std::stable_sort(order.begin(), order.end(), [&](const CSelected& a, const CSelected& b) {
+        const auto ra = rank(a), rb = rank(b);
+        if (ra.second < 0 || rb.second < 0)
+            return ra.second >= 0 && rb.second < 0;
+        return frontFirst ? ra < rb : rb < ra;
+    });
+    return order;
+}
+
+void CLevelEditor::Reorder(bool frontFirst, const std::function<void(CSprite&, CPlayfieldLayer&)>& rule)
 {
     MakeUndoCheckpoint("OrderChangeCheckpoint", "");
-    ForEachSelectedSprite(rule);
+    // A group keeps its own stacking order, whichever of its sprites was selected first.
+    CPlayfield* const playfield = GetPlayfield();
+    for (const CSelected& entry : SelectionInStackingOrder(frontFirst)) {
+        CPlayfieldLayer* layer = nullptr;
+        if (entry.m_Sprite && IndexInLayer(playfield, entry, layer) >= 0)
+            rule(*entry.m_Sprite, *layer);
+    }
     SetEditBaseline();
 }
 
 void CLevelEditor::BringToFront()
 {
-    Reorder([](CSprite& sprite, CPlayfieldLayer& layer) {
+    Reorder(false, [](CSprite& sprite, CPlayfieldLayer& layer) {
         CSpriteList& list = layer.GetSprites();
         if (const int32_t i = list.IndexOf(&sprite); i > 0) {
             list.RemoveAt(i);
@@ -230,7 +265,7 @@ void CLevelEditor::BringToFront()
 
 void CLevelEditor::SendToBack()
 {
-    Reorder([](CSprite& sprite, CPlayfieldLayer& layer) {
+    Reorder(true, [](CSprite& sprite, CPlayfieldLayer& layer) {
         CSpriteList& list = layer.GetSprites();
         list.RemoveAt(list.IndexOf(&sprite));
         list.Append(&sprite);
@@ -239,7 +274,7 @@ void CLevelEditor::SendToBack()
 
 void CLevelEditor::BringForward()
 {
-    Reorder([this](CSprite& sprite, CPlayfieldLayer& layer) {
+    Reorder(true, [this](CSprite& sprite, CPlayfieldLayer& layer) {
         CSpriteList& list = layer.GetSprites();
         const int32_t i = list.IndexOf(&sprite);
         if (i <= 0)
@@ -254,7 +289,7 @@ void CLevelEditor::BringForward()
 
 void CLevelEditor::SendBackward()
 {
-    Reorder([this](CSprite& sprite, CPlayfieldLayer& layer) {
+    Reorder(false, [this](CSprite& sprite, CPlayfieldLayer& layer) {
         CSpriteList& list = layer.GetSprites();
         const int32_t i = list.IndexOf(&sprite);
         const int32_t count = list.GetCount();
@@ -291,14 +326,17 @@ void CLevelEditor::MoveToSelectedLayer()
     CPlayfieldLayer* const target = playfield ? playfield->GetTopEditableLayer() : nullptr;
     if (!target)
         return;
-    for (CSelected& entry : m_Selection) {
+    // Appended front first, so that the moved sprites keep their stacking order in the target.
+    for (const CSelected& moved : SelectionInStackingOrder(true)) {
         CPlayfieldLayer* layer = nullptr;
-        const int32_t i = entry.m_Sprite ? IndexInLayer(playfield, entry, layer) : -1;
+        const int32_t i = moved.m_Sprite ? IndexInLayer(playfield, moved, layer) : -1;
         if (i < 0 || layer == target)
             continue;
         layer->GetSprites().RemoveAt(i);
-        target->GetSprites().Append(entry.m_Sprite);
-        entry.m_LayerName = target->GetName();
+        target->GetSprites().Append(moved.m_Sprite);
+        for (CSelected& entry : m_Selection)
+            if (entry.m_Sprite == moved.m_Sprite)
+                entry.m_LayerName = target->GetName();
     }
 }
 

@@ -31,7 +31,7 @@ CShape2DEditorFrame::CShape2DEditorFrame(CJWindow& parent, const CShape2DPropert
     CreateCloseButton();
     CreateTransparencyButton();
     CreateResizeHandle();
-    m_Tool = new CPropertyShapeEditor(this);
+    m_Tool = new CPropertyShapeEditor();
     m_Tool->GetModel().SetHolder(this);
     AddChild(m_Tool, PlaceTopLeft);
     SetSize(kFrameWidth, kFrameHeight);

@@ -9,7 +9,7 @@ class CShape2DProperty;
 // The shape editor tool of a property window: window points are shape points, scrolled, unscaled.
 class CPropertyShapeEditor : public CShape2DEditorTool {
 public:
-    explicit CPropertyShapeEditor(CJWindow* parent) : CShape2DEditorTool(parent) {}
+    CPropertyShapeEditor() = default;
 
     CShape2DPoint WindowToShape(const CPoint& point) override;
     bool HandlesClipboard() override { return true; }

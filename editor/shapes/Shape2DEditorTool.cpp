@@ -35,7 +35,7 @@ void LoadShapeCursors()
 
 } // namespace
 
-CShape2DEditorTool::CShape2DEditorTool(CJWindow* parent) : CJWindow(parent, CJString("Shape2DEditorTool"))
+CShape2DEditorTool::CShape2DEditorTool() : CEditorTool("Shape2DEditorTool")
 {
     LoadShapeCursors();
 }

@@ -1,20 +1,18 @@
 #pragma once
 
-#include "ui/JWindow.h"
 #include "editor/shapes/Shape2DEditor.h"
+#include "editor/tools/EditorTool.h"
 
 #include <cstdint>
 
-// The window that edits a shape with the mouse, the wheel, keys and a context menu, through its shape editor model.
-// Subclasses map window points to shape points.
-class CShape2DEditorTool : public CJWindow {
+// The editor tool that edits a shape with the mouse, the wheel, keys and a context menu, through its shape editor
+// model. Subclasses map window points to shape points; its owner places it and hands it its events.
+class CShape2DEditorTool : public CEditorTool {
 public:
-    explicit CShape2DEditorTool(CJWindow* parent);
+    CShape2DEditorTool();
 
     // A point in screen coordinates (as the window's mouse events carry them) in shape units.
     virtual CShape2DPoint WindowToShape(const CPoint& point) = 0;
-    // When true, the owner's Cut, Copy, Paste and Delete go to the tool.
-    virtual bool HandlesClipboard() { return false; }
 
     bool Update(float dt) override;
     void Draw(CFrameInterface* frame) override;

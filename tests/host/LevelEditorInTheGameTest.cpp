@@ -30,7 +30,10 @@
 #include "editor/sorter/LevelSorterWindow.h"
 #include "editor/tools/RotateAndScaleTool.h"
 
+#include "platform/system/FileSystem.h"
+
 #include "GameScenario.h"
+#include "LevelEditorSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -43,45 +46,6 @@
 #include <string>
 
 namespace {
-
-CSprite& ShopFloorSprite(const char* name)
-{
-    CPlayfield* const playfield = GetCurrentPlayfield();
-    CSprite* const sprite = playfield ? playfield->FindSpriteByName(name) : nullptr;
-    if (!sprite)
-        Finish(std::string("the shop floor has no ") + name + "\n");
-    return *sprite;
-}
-
-std::string PositionOf(const char* name)
-{
-    const CFPoint position = ShopFloorSprite(name).GetPosition();
-    return std::to_string(static_cast<int>(position.m_X)) + "," + std::to_string(static_cast<int>(position.m_Y));
-}
-
-std::string ReadWorkingFile(const std::string& name)
-{
-    std::ifstream file(name, std::ios::binary);
-    if (!file)
-        Finish("cannot read " + name + "\n");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// A file of the game's content folder, which the working folder holds as "Data".
-std::string ReadDataFile(const std::string& path)
-{
-    return ReadWorkingFile("Data/" + path);
-}
-
-CLevelEditor& OpenEditor()
-{
-    CLevelEditor* const editor = CLevelEditor::GetWindow();
-    if (!editor)
-        Finish("no level editor is open\n");
-    return *editor;
-}
 
 // The dress form stands at (230, 450) on the shop floor, which lies at the screen's origin.
 const CJWindow::CPoint kDressForm{230, 450};
@@ -107,7 +71,7 @@ TEST_F(LevelEditorInTheGame, EditsTheLevelsOwnShopFloorAndWritesItBackWhenItClos
                     Finish("F6 opened no level editor in level editing\n");
                 if (GetCurrentLevelHolder().GetLevel())
                     Finish("the running level is still held\n");
-                if (GetCurrentPlayfield() != GetCurrentLevel()->GetPlayfield() || !OpenEditor().IsEditable())
+                if (GetCurrentPlayfield() != GetCurrentLevel()->GetPlayfield() || !EditorWindow().IsEditable())
                     Finish("the editor does not edit the level's own playfield\n");
                 CJString name;
                 GetObjectFileName(GetCurrentPlayfield(), name);
@@ -116,7 +80,7 @@ TEST_F(LevelEditorInTheGame, EditsTheLevelsOwnShopFloorAndWritesItBackWhenItClos
             },
             // A move of 3 across and 4 down reaches the drag threshold; the rest follows.
             [] {
-                if (!OpenEditor().IsSelected(&ShopFloorSprite("Dress Form")) || OpenEditor().GetSelection().size() != 1)
+                if (!EditorWindow().IsSelected(&FloorSprite("Dress Form")) || EditorWindow().GetSelection().size() != 1)
                     Finish("the press did not select the dress form alone\n");
                 QueueButton(platform::MessageKind::MouseMove, {233, 454}, platform::kButtonLeft);
                 QueueButton(platform::MessageKind::MouseMove, {270, 470}, platform::kButtonLeft);
@@ -126,23 +90,23 @@ TEST_F(LevelEditorInTheGame, EditsTheLevelsOwnShopFloorAndWritesItBackWhenItClos
                 QueueTyped(TypedArrowRight);
             },
             [] {
-                if (PositionOf("Dress Form") != "271,470")
-                    Finish("the drag and the nudge left the dress form at " + PositionOf("Dress Form") + "\n");
-                if (PositionOf("Hat Stand") != "830,440")
+                if (FloorPosition("Dress Form") != "271,470")
+                    Finish("the drag and the nudge left the dress form at " + FloorPosition("Dress Form") + "\n");
+                if (FloorPosition("Hat Stand") != "830,440")
                     Finish("the drag moved the hat stand too\n");
                 QueueTyped(TypedCtrlZ);
             },
             // The drag and the nudge after it are one undo step.
             [] {
-                if (PositionOf("Dress Form") != "230,450")
-                    Finish("undo left the dress form at " + PositionOf("Dress Form") + "\n");
-                if (!OpenEditor().GetSelection().empty())
+                if (FloorPosition("Dress Form") != "230,450")
+                    Finish("undo left the dress form at " + FloorPosition("Dress Form") + "\n");
+                if (!EditorWindow().GetSelection().empty())
                     Finish("undo kept a selection of sprites it replaced\n");
                 QueueTyped(TypedCtrlA + ('Y' - 'A'));
             },
             [] {
-                if (PositionOf("Dress Form") != "271,470")
-                    Finish("redo left the dress form at " + PositionOf("Dress Form") + "\n");
+                if (FloorPosition("Dress Form") != "271,470")
+                    Finish("redo left the dress form at " + FloorPosition("Dress Form") + "\n");
                 QueueTyped(TypedEscape);
             },
             // Closing writes the playfield and begins the level again on a fresh clone of it.
@@ -150,13 +114,13 @@ TEST_F(LevelEditorInTheGame, EditsTheLevelsOwnShopFloorAndWritesItBackWhenItClos
                 std::string failures;
                 if (CLevelEditor::IsOpen())
                     failures += "Esc left the editor open\n";
-                const std::string written = ReadDataFile(playfieldFile);
+                const std::string written = ReadContentFile(playfieldFile);
                 if (written.find("Position=271,470") == std::string::npos ||
                     written.find("Position=230,450") != std::string::npos)
                     failures += "the playfield file does not hold the moved dress form:\n" + written;
                 if (!GetCurrentLevelHolder().GetLevel())
                     failures += "closing did not begin the level again\n";
-                else if (PositionOf("Dress Form") != "271,470")
+                else if (FloorPosition("Dress Form") != "271,470")
                     failures += "the level began again without the edit\n";
                 Finish(failures);
             },
@@ -165,30 +129,6 @@ TEST_F(LevelEditorInTheGame, EditsTheLevelsOwnShopFloorAndWritesItBackWhenItClos
 }
 
 namespace {
-
-CLevelSorterWindow& OpenSorter()
-{
-    auto* const sorter = FindInTree<CLevelSorterWindow>(CScreenWindow::Get());
-    if (!sorter)
-        Finish("no level sorter is open\n");
-    return *sorter;
-}
-
-CJWindow::CPoint g_SorterPress;
-
-void PressSorterButton(const char* caption)
-{
-    CJWindow* const button = FindByText(&OpenSorter(), caption);
-    if (!button)
-        Finish(std::string("the sorter has no \"") + caption + "\"\n");
-    g_SorterPress = CentreOf(*button);
-    QueuePress(g_SorterPress);
-}
-
-void ReleaseSorterPress()
-{
-    QueueRelease(g_SorterPress);
-}
 
 std::string LevelName(int32_t index)
 {
@@ -218,13 +158,12 @@ TEST_F(LevelEditorInTheGame, SortsTheLevelsAndWritesTheirFiguresForSpreadsheets)
                 QueueTyped(TypedF6);
             },
             [] {
-                g_SorterPress = CentreOf(*OpenEditor().GetPalette()->GetLevelButton());
-                QueuePress(g_SorterPress);
+                PressEditorCentreOf(EditorWindow().GetPalette()->GetLevelButton(), "level button");
             },
-            ReleaseSorterPress,
+            ReleaseEditorPress,
             // Opening writes the table; the comment's comma and quotes stay inside its one field.
             [] {
-                const std::string csv = ReadWorkingFile(CLevelSorterWindow::kCsvFile);
+                const std::string csv = ReadFileOfTheRun(CLevelSorterWindow::kCsvFile);
                 const std::string expected =
                     "#,Playfield,Background,Name,Comment,Hearts,Customers,Stations,BaseRevenue,Goal,Expert,Master,"
                     "MaxRevenue\r\n"
@@ -234,44 +173,44 @@ TEST_F(LevelEditorInTheGame, SortsTheLevelsAndWritesTheirFiguresForSpreadsheets)
                 const int32_t rows = static_cast<int32_t>(std::count(csv.begin(), csv.end(), '\n'));
                 if (csv.rfind(expected, 0) != 0 || rows != GetLevelSet().GetCount() + 1)
                     Finish("LevelData.csv holds:\n" + csv);
-                if (OpenSorter().GetList()->GetSelection() != 0)
+                if (LevelSorterOnScreen().GetList()->GetSelection() != 0)
                     Finish("the sorter does not show the current level selected\n");
-                OpenSorter().SelectRow(1);
-                PressSorterButton("\xE2\x96\xB2 Move Up \xE2\x96\xB2");
+                LevelSorterOnScreen().SelectRow(1);
+                PressInLevelSorter("\xE2\x96\xB2 Move Up \xE2\x96\xB2");
             },
-            ReleaseSorterPress,
+            ReleaseEditorPress,
             // The moved level leads; the editor still shows the level it showed.
             [] {
                 if (LevelName(0) != "Busy Saturday" || LevelName(1) != "Opening Day")
                     Finish("Move Up left the levels as " + LevelName(0) + ", " + LevelName(1) + "\n");
                 if (GetCurrentLevelIndex() != 1)
                     Finish("the current level did not follow its level\n");
-                if (ReadWorkingFile(CLevelSorterWindow::kCsvFile)
+                if (ReadFileOfTheRun(CLevelSorterWindow::kCsvFile)
                         .find("1,Costume Shop Laundry,Shop Floor,Busy Saturday") == std::string::npos)
                     Finish("the move did not rewrite LevelData.csv\n");
                 s_LevelsBefore = GetLevelSet().GetCount();
-                OpenSorter().SelectRow(0);
-                PressSorterButton("Delete");
+                LevelSorterOnScreen().SelectRow(0);
+                PressInLevelSorter("Delete");
             },
-            ReleaseSorterPress,
+            ReleaseEditorPress,
             // The levels after the first go too, until one is left; the editor keeps showing its level.
             [] {
                 if (GetLevelSet().GetCount() != s_LevelsBefore - 1 || LevelName(0) != "Opening Day" ||
                     GetCurrentLevelIndex() != 0)
                     Finish("Delete did not take the first level away and keep the current one\n");
                 if (GetLevelSet().GetCount() > 1) {
-                    OpenSorter().SelectRow(GetLevelSet().GetCount() - 1);
-                    PressSorterButton("Delete");
+                    LevelSorterOnScreen().SelectRow(GetLevelSet().GetCount() - 1);
+                    PressInLevelSorter("Delete");
                 }
             },
-            ReleaseSorterPress,
+            ReleaseEditorPress,
             [] {
                 if (GetLevelSet().GetCount() != 1 || LevelName(0) != "Opening Day" || GetCurrentLevelIndex() != 0)
                     Finish("the sorter did not delete down to the current level\n");
-                OpenSorter().SelectRow(0);
-                PressSorterButton("Delete");
+                LevelSorterOnScreen().SelectRow(0);
+                PressInLevelSorter("Delete");
             },
-            ReleaseSorterPress,
+            ReleaseEditorPress,
             // The only level stays, with a message that says why.
             [] {
                 if (GetLevelSet().GetCount() != 1)
@@ -281,15 +220,14 @@ TEST_F(LevelEditorInTheGame, SortsTheLevelsAndWritesTheirFiguresForSpreadsheets)
                 QueueTyped(TypedReturn);
             },
             [] {
-                g_SorterPress = CentreOf(*OpenSorter().GetCloseButton());
-                QueuePress(g_SorterPress);
+                PressEditorCentreOf(LevelSorterOnScreen().GetCloseButton(), "close button on the sorter");
             },
-            ReleaseSorterPress,
+            ReleaseEditorPress,
             // Closing writes the level set.
             [] {
                 if (FindInTree<CLevelSorterWindow>(CScreenWindow::Get()))
                     Finish("the sorter is still open\n");
-                const std::string levels = ReadDataFile("Resources/Levels.Object.txt");
+                const std::string levels = ReadContentFile("Resources/Levels.Object.txt");
                 if (levels.find("Busy Saturday") != std::string::npos || levels.find("Opening Day") == std::string::npos)
                     Finish("the level set file holds:\n" + levels);
                 Finish("");
@@ -300,47 +238,9 @@ TEST_F(LevelEditorInTheGame, SortsTheLevelsAndWritesTheirFiguresForSpreadsheets)
 
 namespace {
 
-CJWindow::CPoint g_Pressed;
-
-// Opens a menu of the palette's menu bar.
-void OpenMenu(const char* menu)
-{
-    CJWindow* const title = FindByText(OpenEditor().GetPalette()->GetMenuBar(), menu);
-    if (!title)
-        Finish(std::string("the menu bar has no \"") + menu + "\"\n");
-    g_Pressed = CentreOf(*title);
-    QueuePress(g_Pressed);
-}
-
-// The item whose caption begins so: an item with a hot key the caption lacks shows the key's name after it.
-CJWindow* FindMenuItem(CJWindow* menu, const char* caption)
-{
-    for (CJWindow* child = menu ? menu->GetFrontChild() : nullptr; child; child = child->GetNextSibling())
-        if (std::string(child->GetTextCStr()).rfind(caption, 0) == 0)
-            return child;
-    return nullptr;
-}
-
-void PressOpenMenuItem(const char* item)
-{
-    CJWindow* const entry = FindMenuItem(CScreenWindow::Get()->GetFrontChild(), item);
-    if (!entry)
-        Finish(std::string("the open menu has no \"") + item + "\"\n");
-    g_Pressed = CentreOf(*entry);
-    QueuePress(g_Pressed);
-}
-
-void ReleasePress()
-{
-    QueueRelease(g_Pressed);
-}
-
 CPlayfieldLayer& Lot()
 {
-    CPlayfieldLayer* const lot = GetCurrentPlayfield()->FindLayer("Lot");
-    if (!lot)
-        Finish("the shop floor has no Lot layer\n");
-    return *lot;
+    return FloorLayer("Lot");
 }
 
 int32_t g_LotCount = 0;
@@ -381,9 +281,9 @@ TEST_F(LevelEditorInTheGame, SelectsByRubberBandCopiesToTheScrapBookPastesAndTur
             },
             [] { QueueRelease({1000, 720}); },
             [] {
-                const auto& selection = OpenEditor().GetSelection();
-                if (selection.size() != 2 || !OpenEditor().IsSelected(&ShopFloorSprite("Hat Stand")) ||
-                    !OpenEditor().IsSelected(&ShopFloorSprite("Fabric Bolts")))
+                const auto& selection = EditorWindow().GetSelection();
+                if (selection.size() != 2 || !EditorWindow().IsSelected(&FloorSprite("Hat Stand")) ||
+                    !EditorWindow().IsSelected(&FloorSprite("Fabric Bolts")))
                     Finish("the band selected " + std::to_string(selection.size()) + " sprites, not the hat stand "
                            "and the fabric bolts\n");
                 QueueTyped(kTypedCtrlC);
@@ -391,20 +291,19 @@ TEST_F(LevelEditorInTheGame, SelectsByRubberBandCopiesToTheScrapBookPastesAndTur
             [] {
                 if (!GetObjectClipboard().HasObjectOfClassOnClipboard(CSelectedObjects::SGetClassInfo()))
                     Finish("Ctrl+C put no selection on the clipboard\n");
-                OpenMenu("Edit");
+                OpenEditorMenu("Edit");
             },
-            ReleasePress,
-            [] { PressOpenMenuItem("Open Scrap Book"); },
-            ReleasePress,
+            ReleaseEditorPress,
+            [] { PressEditorMenuItem("Open Scrap Book"); },
+            ReleaseEditorPress,
             [] {
                 CScrapBookWindow* const book = CScrapBookWindow::Get();
                 if (!book)
                     Finish("the Edit menu opened no scrap book\n");
                 CJWindow* const add = FindByText(book, "Add");
-                g_Pressed = CentreOf(*add);
-                QueuePress(g_Pressed);
+                PressEditorAt(CentreOf(*add));
             },
-            ReleasePress,
+            ReleaseEditorPress,
             // The copy is the newest scrap, described by its count and first sprite.
             [] {
                 const CScrapBookData& data = CScrapBookWindow::Get()->GetData();
@@ -423,7 +322,7 @@ TEST_F(LevelEditorInTheGame, SelectsByRubberBandCopiesToTheScrapBookPastesAndTur
                 if (Lot().GetSprites().GetCount() != g_LotCount + 2)
                     Finish("the paste added " + std::to_string(Lot().GetSprites().GetCount() - g_LotCount) +
                            " sprites\n");
-                CLevelEditor& editor = OpenEditor();
+                CLevelEditor& editor = EditorWindow();
                 if (editor.GetSelection().size() != 2 || !editor.IsSelected(Lot().GetSprites().At(0)) ||
                     !editor.IsSelected(Lot().GetSprites().At(1)))
                     Finish("the pasted sprites are not the selection\n");
@@ -434,18 +333,17 @@ TEST_F(LevelEditorInTheGame, SelectsByRubberBandCopiesToTheScrapBookPastesAndTur
                 // The rotator, dragged a quarter turn round to the right of the pivot.
                 const CRotateAndScaleTool& tool = editor.GetDefaultTool();
                 const CFPoint rotator = tool.ComputeHandles()[CRotateAndScaleTool::Rotator];
-                g_Pressed = {static_cast<int32_t>(rotator.m_X), static_cast<int32_t>(rotator.m_Y)};
-                QueuePress(g_Pressed);
+                PressEditorAt({static_cast<int32_t>(rotator.m_X), static_cast<int32_t>(rotator.m_Y)});
             },
             [] {
-                const CRotateAndScaleTool& tool = OpenEditor().GetDefaultTool();
+                const CRotateAndScaleTool& tool = EditorWindow().GetDefaultTool();
                 const CFPoint& pivot = tool.GetPivot();
-                const float reach = std::hypot(static_cast<float>(g_Pressed.m_X) - pivot.m_X,
-                                               static_cast<float>(g_Pressed.m_Y) - pivot.m_Y);
-                g_Pressed = {static_cast<int32_t>(pivot.m_X + reach), static_cast<int32_t>(pivot.m_Y)};
-                QueueButton(platform::MessageKind::MouseMove, g_Pressed, platform::kButtonLeft);
+                const float reach = std::hypot(static_cast<float>(g_EditorPress.m_X) - pivot.m_X,
+                                               static_cast<float>(g_EditorPress.m_Y) - pivot.m_Y);
+                g_EditorPress = {static_cast<int32_t>(pivot.m_X + reach), static_cast<int32_t>(pivot.m_Y)};
+                QueueButton(platform::MessageKind::MouseMove, g_EditorPress, platform::kButtonLeft);
             },
-            [] { QueueRelease(g_Pressed); },
+            [] { QueueRelease(g_EditorPress); },
             [] {
                 for (int32_t i = 0; i < 2; ++i)
                     if (std::fabs(Lot().GetSprites().At(i)->GetAngle() - 1.5707964f) > 0.02f)
@@ -464,7 +362,7 @@ TEST_F(LevelEditorInTheGame, SelectsByRubberBandCopiesToTheScrapBookPastesAndTur
             [] {
                 if (CLevelEditor::IsOpen() || CScrapBookWindow::IsOpen())
                     Finish("Esc left the editor or the scrap book open\n");
-                if (ReadWorkingFile(CScrapBookData::kFileName).find("CSelectedObjects") == std::string::npos)
+                if (ReadFileOfTheRun(CScrapBookData::kFileName).find("CSelectedObjects") == std::string::npos)
                     Finish("the scrap book did not keep its scrap\n");
                 Finish("");
             },
@@ -502,7 +400,7 @@ TEST_F(LevelEditorInTheGame, KeepsItsEditsOpenWhenThePlayfieldCannotBeSaved)
                     Finish("the editor closed although its playfield was not saved\n");
                 if (!FindByText(CScreenWindow::Get(), "Can't save"))
                     Finish("no \"Can't save\" message\n");
-                if (PositionOf("Dress Form") != "250,450")
+                if (FloorPosition("Dress Form") != "250,450")
                     Finish("the edit was lost\n");
                 std::filesystem::remove(playfieldFile);
                 std::filesystem::rename(playfieldFile + ".kept", playfieldFile);
@@ -512,8 +410,70 @@ TEST_F(LevelEditorInTheGame, KeepsItsEditsOpenWhenThePlayfieldCannotBeSaved)
             [] {
                 if (CLevelEditor::IsOpen())
                     Finish("the editor stayed open once the playfield could be saved\n");
-                if (ReadWorkingFile(playfieldFile).find("Position=250,450") == std::string::npos)
+                if (ReadFileOfTheRun(playfieldFile).find("Position=250,450") == std::string::npos)
                     Finish("the playfield file does not hold the edit\n");
+                Finish("");
+            },
+        }),
+        testing::ExitedWithCode(0), "all held");
+}
+
+// A level whose playfield file may not be written can be looked at and its sprites selected, but a drag or a nudge
+// changes nothing and, once no button is held, says "Can't edit"; closing leaves the file as it was.
+TEST_F(LevelEditorInTheGame, RefusesToMoveSpritesOfALevelWhosePlayfieldCannotBeWritten)
+{
+    static const std::string playfieldFile = "Data/Resources/Playfields/Costume Shop.Playfield.txt";
+    static std::string before;
+    EXPECT_EXIT(
+        Play({
+            [] {
+                before = ReadFileOfTheRun(playfieldFile);
+                if (!platform::SetReadOnly(playfieldFile, true))
+                    Finish("the playfield file could not be made read-only\n");
+                GetGame()->StartFirstLevel();
+                QueueTyped(TypedF6);
+            },
+            [] {
+                if (!CLevelEditor::IsLevelEditing() || EditorWindow().IsEditable())
+                    Finish("the editor takes a read-only playfield as editable\n");
+                PressEditorAt(kDressForm);
+            },
+            [] {
+                if (!EditorWindow().IsSelected(&FloorSprite("Dress Form")))
+                    Finish("a sprite of a level that cannot be edited cannot be selected\n");
+                QueueButton(platform::MessageKind::MouseMove, {250, 460}, platform::kButtonLeft);
+                QueueButton(platform::MessageKind::MouseMove, {270, 470}, platform::kButtonLeft);
+            },
+            // The refusal waits for the button.
+            [] {
+                if (FindByText(CScreenWindow::Get(), "Can't edit"))
+                    Finish("\"Can't edit\" showed while the button was held\n");
+                QueueRelease({270, 470});
+            },
+            [] {
+                if (FloorPosition("Dress Form") != "230,450")
+                    Finish("the drag moved the dress form to " + FloorPosition("Dress Form") + "\n");
+                if (!FindByText(CScreenWindow::Get(), "Can't edit"))
+                    Finish("no \"Can't edit\" after the drag\n");
+                QueueTyped(TypedReturn);
+            },
+            [] {
+                if (FindByText(CScreenWindow::Get(), "Can't edit"))
+                    Finish("Enter left \"Can't edit\" open\n");
+                QueueTyped(TypedArrowRight);
+            },
+            [] {
+                if (FloorPosition("Dress Form") != "230,450" || !FindByText(CScreenWindow::Get(), "Can't edit"))
+                    Finish("the nudge was not refused\n");
+                QueueTyped(TypedReturn);
+            },
+            [] { QueueTyped(TypedEscape); },
+            [] {
+                if (CLevelEditor::IsOpen())
+                    Finish("Esc left the editor open\n");
+                platform::SetReadOnly(playfieldFile, false);
+                if (ReadFileOfTheRun(playfieldFile) != before)
+                    Finish("closing changed the playfield file\n");
                 Finish("");
             },
         }),
@@ -522,17 +482,9 @@ TEST_F(LevelEditorInTheGame, KeepsItsEditsOpenWhenThePlayfieldCannotBeSaved)
 
 namespace {
 
-void PressCentreOf(CJWindow* window, const char* what)
-{
-    if (!window)
-        Finish(std::string("the palette has no ") + what + "\n");
-    g_Pressed = CentreOf(*window);
-    QueuePress(g_Pressed);
-}
-
 std::string LevelButtonText()
 {
-    return OpenEditor().GetPalette()->GetLevelButton()->GetTextCStr();
+    return EditorWindow().GetPalette()->GetLevelButton()->GetTextCStr();
 }
 
 } // namespace
@@ -551,18 +503,18 @@ TEST_F(LevelEditorInTheGame, StepsThroughLevelsHidesLayersPaintsTheGridAndReorde
             [] {
                 if (LevelButtonText() != "1")
                     Finish("the level button reads " + LevelButtonText() + "\n");
-                const CRect& palette = OpenEditor().GetPalette()->GetScreenRect();
+                const CRect& palette = EditorWindow().GetPalette()->GetScreenRect();
                 if (palette.m_Bottom > CScreenWindow::Get()->GetHeight())
                     Finish("the palette reaches past the bottom of the screen\n");
-                PressCentreOf(FindByText(OpenEditor().GetPalette(), ">"), "\">\"");
+                PressEditorCentreOf(FindByText(EditorWindow().GetPalette(), ">"), "\">\"");
             },
-            ReleasePress,
+            ReleaseEditorPress,
             [] {
                 if (GetCurrentLevelIndex() != 1 || LevelButtonText() != "2")
                     Finish("\">\" did not go to the second level\n");
-                PressCentreOf(FindByText(OpenEditor().GetPalette(), "<"), "\"<\"");
+                PressEditorCentreOf(FindByText(EditorWindow().GetPalette(), "<"), "\"<\"");
             },
-            ReleasePress,
+            ReleaseEditorPress,
             // The Lot's View box hides it: a press there selects nothing.
             [] {
                 if (GetCurrentLevelIndex() != 0)
@@ -570,9 +522,9 @@ TEST_F(LevelEditorInTheGame, StepsThroughLevelsHidesLayersPaintsTheGridAndReorde
                 const int32_t lot = 0;
                 if (GetCurrentPlayfield()->GetLayer(lot) != &Lot())
                     Finish("the Lot is not the bottom layer\n");
-                PressCentreOf(OpenEditor().GetPalette()->GetLayerBox(lot, 0), "View box of the Lot");
+                PressEditorCentreOf(EditorWindow().GetPalette()->GetLayerBox(lot, 0), "View box of the Lot");
             },
-            ReleasePress,
+            ReleaseEditorPress,
             [] {
                 if (Lot().IsVisible())
                     Finish("the View box left the Lot shown\n");
@@ -580,11 +532,11 @@ TEST_F(LevelEditorInTheGame, StepsThroughLevelsHidesLayersPaintsTheGridAndReorde
             },
             [] { QueueRelease(kDressForm); },
             [] {
-                if (OpenEditor().HasSelection())
+                if (EditorWindow().HasSelection())
                     Finish("a press selected a sprite of a hidden layer\n");
-                PressCentreOf(OpenEditor().GetPalette()->GetLayerBox(0, 0), "View box of the Lot");
+                PressEditorCentreOf(EditorWindow().GetPalette()->GetLayerBox(0, 0), "View box of the Lot");
             },
-            ReleasePress,
+            ReleaseEditorPress,
             // The grid shown, a right drag paints the tiles it crosses the other way from the first.
             [] {
                 if (!Lot().IsVisible())
@@ -596,8 +548,8 @@ TEST_F(LevelEditorInTheGame, StepsThroughLevelsHidesLayersPaintsTheGridAndReorde
                     Finish("\"G\" did not show the grid\n");
                 if (!GetCurrentPlayfield()->GetMapGrid().GetTileAtPixel(600, 40)->m_Passable)
                     Finish("the tile to paint is not passable to begin with\n");
-                g_Pressed = {600, 40};
-                QueuePress(g_Pressed, kRightButton);
+                g_EditorPress = {600, 40};
+                QueuePress(g_EditorPress, kRightButton);
             },
             [] { QueueButton(platform::MessageKind::MouseMove, {640, 40}, platform::kButtonRight); },
             [] {
@@ -610,24 +562,24 @@ TEST_F(LevelEditorInTheGame, StepsThroughLevelsHidesLayersPaintsTheGridAndReorde
             },
             [] { QueueRelease(kDressForm); },
             [] {
-                if (!OpenEditor().IsSelected(&ShopFloorSprite("Dress Form")))
+                if (!EditorWindow().IsSelected(&FloorSprite("Dress Form")))
                     Finish("the dress form is not selected\n");
-                s_DressFormIndex = Lot().GetSprites().IndexOf(&ShopFloorSprite("Dress Form"));
+                s_DressFormIndex = Lot().GetSprites().IndexOf(&FloorSprite("Dress Form"));
                 if (s_DressFormIndex == Lot().GetSprites().GetCount() - 1)
                     Finish("the dress form stands at the back of the Lot to begin with\n");
-                OpenMenu("Align");
+                OpenEditorMenu("Align");
             },
-            ReleasePress,
-            [] { PressOpenMenuItem("Send To Back"); },
-            ReleasePress,
+            ReleaseEditorPress,
+            [] { PressEditorMenuItem("Send To Back"); },
+            ReleaseEditorPress,
             [] {
                 const CSpriteList& sprites = Lot().GetSprites();
-                if (sprites.At(sprites.GetCount() - 1) != &ShopFloorSprite("Dress Form"))
+                if (sprites.At(sprites.GetCount() - 1) != &FloorSprite("Dress Form"))
                     Finish("Send To Back left the dress form in front of others\n");
                 QueueTyped(TypedCtrlZ);
             },
             [] {
-                if (Lot().GetSprites().IndexOf(&ShopFloorSprite("Dress Form")) != s_DressFormIndex)
+                if (Lot().GetSprites().IndexOf(&FloorSprite("Dress Form")) != s_DressFormIndex)
                     Finish("undo did not bring the dress form back to its place\n");
                 Finish("");
             },

@@ -1,4 +1,5 @@
 #include "ui/controls/JScrollBar.h"
+#include "ui/controls/JButton.h"
 
 #include "core/input/MouseButton.h"
 #include "graphics/frames/frame/Frame.h"
@@ -241,6 +242,37 @@ TEST_F(JScrollBarInTheTreeTest, AHeldTrackKeepsPagingOnTheDesktopsTimingUntilThe
     Release();
     m_Root.reset();
     platform::UseRealClock();
+}
+
+// A row's button that reaches under the window's own bar is cut off there: the press on the bar's arrow scrolls, and
+// the button, which a press would otherwise run, hears nothing.
+TEST_F(JScrollBarInTheTreeTest, ContentUnderAWindowsOwnBarGivesUpThePressToTheBar)
+{
+    auto* const pane = Add(new CJWindow(nullptr));
+    pane->SetRectXYWH(20, 10, 100, 80);
+    pane->SetContentSize(100, 400);
+    pane->EnableScrollBars(true);
+    int runs = 0;
+    auto* const button = new CJButton(pane, "Delete");
+    pane->AddChild(button, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+    button->SetRectXYWH(0, 60, 100, 20);
+    button->SetCommand(new CCountingCommand(runs));
+    pane->SetRect(pane->GetRect());
+    auto* const bar = dynamic_cast<CJScrollBar*>(pane->GetVerticalScrollBar());
+    ASSERT_NE(bar, nullptr);
+    // The button in front of the bar, as a focused control would be.
+    pane->BringChildToFront(button);
+
+    const CRect& arrow = bar->GetSecondArrow();
+    const CRect& onScreen = bar->GetScreenRect();
+    Click(onScreen.m_Left + (arrow.m_Left + arrow.m_Right) / 2, onScreen.m_Top + (arrow.m_Top + arrow.m_Bottom) / 2);
+    EXPECT_EQ(runs, 0);
+    EXPECT_GT(bar->GetPosition(), 0.0f);
+    EXPECT_EQ(button->GetScreenClipRect().m_Right, bar->GetScreenRect().m_Left);
+
+    // Left of the bar the button takes its presses as before.
+    Click(button->GetScreenRect().m_Left + 5, button->GetScreenClipRect().m_Top + 5);
+    EXPECT_EQ(runs, 1);
 }
 
 TEST_F(JScrollBarInTheTreeTest, ABarThatScrollsItsParentStaysOnTheVisibleArea)

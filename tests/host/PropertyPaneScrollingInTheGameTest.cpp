@@ -1,0 +1,197 @@
+// A held scroll bar in the running game: the property window of a level set grown by the sorter's pastes scrolls
+// its page; holding the bar's down arrow steps a line, waits the keyboard's repeat delay and then steps a line at
+// the keyboard's repeat rate while the pointer stays on the arrow, and holding the track pages until the thumb
+// comes under the pointer, where the press becomes a drag of the thumb.
+#include "core/input/TypedKey.h"
+#include "ui/ScreenWindow.h"
+#include "ui/controls/JScrollBar.h"
+#include "ui/controls/JTabControl.h"
+#include "game/framework/Game.h"
+#include "game/progression/levels/LevelSet.h"
+#include "editor/level/LevelEditor.h"
+#include "editor/level/LevelPalette.h"
+#include "editor/objects/ObjectEditor.h"
+#include "editor/sorter/LevelSorterWindow.h"
+
+#include "platform/system/Clock.h"
+
+#include "GameScenario.h"
+#include "LevelEditorSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The keyboard's repeat delay and interval, which held buttons follow.
+constexpr uint64_t kRepeatDelayMs = 500;
+constexpr uint64_t kRepeatIntervalMs = 33;
+// Long enough for ten repeats of the arrow, and for the track's first repeat.
+constexpr int kArrowHeldPasses = 50;
+constexpr int kTrackHeldPasses = 36;
+
+// The vertical bar of the property window's current page.
+CJScrollBar& PageBar()
+{
+    CObjectEditor* const editor = CObjectEditor::GetCurrent();
+    CJTabControl* const tabs = editor ? editor->GetTabControl() : nullptr;
+    CJWindow* const page = tabs ? tabs->GetPage(tabs->GetCurrentPage()) : nullptr;
+    auto* const bar = page ? dynamic_cast<CJScrollBar*>(page->GetVerticalScrollBar()) : nullptr;
+    if (!bar)
+        Finish("the property window's page has no scroll bar\n");
+    return *bar;
+}
+
+CJWindow::CPoint OnTheBar(const CRect& part)
+{
+    const CRect& bar = PageBar().GetScreenRect();
+    return {bar.m_Left + (part.m_Left + part.m_Right) / 2, bar.m_Top + (part.m_Top + part.m_Bottom) / 2};
+}
+
+struct CSample {
+    uint64_t m_Ms;
+    float m_Position;
+};
+
+uint64_t g_PressedAt = 0;
+std::vector<CSample> g_Samples;
+
+void SampleTheBar()
+{
+    g_Samples.push_back({platform::GetMilliseconds(), PageBar().GetPosition()});
+}
+
+// Checks the samples of the held arrow: one line at the press, none until the delay has passed, then a line a
+// repeat at the keyboard's rate.
+std::string CheckHeldArrow()
+{
+    std::string failures;
+    std::vector<uint64_t> steps;
+    float last = 10.0f;
+    for (const CSample& sample : g_Samples) {
+        const uint64_t held = sample.m_Ms - g_PressedAt;
+        if (sample.m_Position < last || sample.m_Position > last + 10.0f)
+            failures += "the bar moved from " + std::to_string(last) + " to " + std::to_string(sample.m_Position) +
+                        " after " + std::to_string(held) + " ms\n";
+        if (sample.m_Position > last)
+            steps.push_back(held);
+        last = sample.m_Position;
+    }
+    if (steps.size() < 8)
+        return failures + "only " + std::to_string(steps.size()) + " repeats in " +
+               std::to_string(g_Samples.back().m_Ms - g_PressedAt) + " ms\n";
+    if (steps.front() < kRepeatDelayMs || steps.front() > kRepeatDelayMs + 40)
+        failures += "the first repeat came after " + std::to_string(steps.front()) + " ms\n";
+    const uint64_t average = (steps.back() - steps.front()) / (steps.size() - 1);
+    if (average < kRepeatIntervalMs || average > kRepeatIntervalMs + 20)
+        failures += "the repeats came every " + std::to_string(average) + " ms\n";
+    return failures;
+}
+
+std::vector<CScenario::CStep> HoldingSteps(int passes)
+{
+    return std::vector<CScenario::CStep>(passes, SampleTheBar);
+}
+
+} // namespace
+
+using PropertyPaneScrollingInTheGame = GameScenarioTest;
+
+TEST_F(PropertyPaneScrollingInTheGame, AHeldArrowRepeatsAtTheKeyboardsRateAndAHeldTrackPagesToThePointer)
+{
+    std::vector<CScenario::CStep> steps = {
+        [] {
+            GetGame()->StartFirstLevel();
+            QueueTyped(TypedF6);
+        },
+        [] { PressEditorCentreOf(EditorWindow().GetPalette()->GetLevelButton(), "level button"); },
+        ReleaseEditorPress,
+    };
+    // The whole set copied and pasted at its end four times: sixteen times the levels.
+    for (int round = 0; round < 4; ++round)
+        for (const CScenario::CStep& step : std::vector<CScenario::CStep>{
+                 [] { PressInLevelSorter("Copy All"); },
+                 ReleaseEditorPress,
+                 [] {
+                     LevelSorterOnScreen().SelectRow(-1);
+                     PressInLevelSorter("Paste");
+                 },
+                 ReleaseEditorPress,
+             })
+            steps.push_back(step);
+    const std::vector<CScenario::CStep> toTheBar = {
+        [] { PressInLevelSorter("Properties"); },
+        ReleaseEditorPress,
+        [] {
+            CJScrollBar& bar = PageBar();
+            if (bar.GetPosition() != 0.0f || bar.GetMaximum() < 150.0f)
+                Finish("the level set's page scrolls " + std::to_string(bar.GetMaximum()) + " from " +
+                       std::to_string(bar.GetPosition()) + "\n");
+            g_PressedAt = platform::GetMilliseconds();
+            PressEditorAt(OnTheBar(bar.GetSecondArrow()));
+        },
+    };
+    for (const CScenario::CStep& step : toTheBar)
+        steps.push_back(step);
+    for (const CScenario::CStep& step : HoldingSteps(kArrowHeldPasses))
+        steps.push_back(step);
+    const std::vector<CScenario::CStep> rest = {
+        [] {
+            std::string failures = CheckHeldArrow();
+            const float position = PageBar().GetPosition();
+            CJWindow* const page = PageBar().GetParent();
+            if (page->GetScrollY() != static_cast<int32_t>(position))
+                failures += "the page scrolled to " + std::to_string(page->GetScrollY()) + ", the bar to " +
+                            std::to_string(position) + "\n";
+            if (!failures.empty())
+                Finish(failures);
+            g_Samples.clear();
+            // Still held, the pointer slides off the bar onto the page.
+            const CRect& bar = PageBar().GetScreenRect();
+            g_EditorPress = {bar.m_Left - 40, g_EditorPress.m_Y};
+            QueueButton(platform::MessageKind::MouseMove, g_EditorPress, platform::kButtonLeft);
+        },
+        SampleTheBar,
+        SampleTheBar,
+        SampleTheBar,
+        SampleTheBar,
+        SampleTheBar,
+        [] {
+            if (g_Samples.front().m_Position != g_Samples.back().m_Position)
+                Finish("the bar kept repeating with the pointer off it\n");
+            g_Samples.clear();
+            ReleaseEditorPress();
+        },
+        SampleTheBar,
+        SampleTheBar,
+        SampleTheBar,
+        // Let go, the bar stays.
+        [] {
+            if (g_Samples.front().m_Position != g_Samples.back().m_Position)
+                Finish("the bar kept moving after the release\n");
+            // Near the bottom of the track, below the thumb.
+            CJScrollBar& bar = PageBar();
+            const CRect& track = bar.GetTrack();
+            PressEditorAt(OnTheBar(CRect{track.m_Left, track.m_Bottom - 4, track.m_Right, track.m_Bottom - 2}));
+        },
+    };
+    for (const CScenario::CStep& step : rest)
+        steps.push_back(step);
+    for (const CScenario::CStep& step : HoldingSteps(kTrackHeldPasses))
+        steps.push_back(step);
+    steps.push_back([] {
+        CJScrollBar& bar = PageBar();
+        std::string failures;
+        if (bar.GetPressedPart() != CJScrollBar::PartThumb)
+            failures += "the held track did not turn into a drag of the thumb\n";
+        const int32_t pointer = g_EditorPress.m_Y - bar.GetScreenRect().m_Top;
+        if (bar.GetThumb().m_Top > pointer || bar.GetThumb().m_Bottom <= pointer)
+            failures += "the thumb did not come under the pointer\n";
+        ReleaseEditorPress();
+        Finish(failures);
+    });
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
