@@ -265,6 +265,8 @@ TEST_F(StartGameWithContent, MarksWhereCustomersAndWorkersStandWhileTheLevelEdit
                         Once([] {
                             CLevelOptions::GetCurrent()->m_CustomerSpawningDisabled = true;
                             s_Table = &StationOfType("Make-Up Table");
+                            // The shopkeeper stands clear of the day's tutorial, which covers the middle of the floor.
+                            FindPlayerCharacter()->GetOwner()->SetPosition(900.0f, 300.0f);
                         }),
                         Settle(3),
                         Once([] {
