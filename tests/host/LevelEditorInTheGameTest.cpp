@@ -31,6 +31,7 @@
 #include "editor/tools/RotateAndScaleTool.h"
 
 #include "GameScenario.h"
+#include "LevelEditorSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -57,30 +58,6 @@ std::string PositionOf(const char* name)
 {
     const CFPoint position = ShopFloorSprite(name).GetPosition();
     return std::to_string(static_cast<int>(position.m_X)) + "," + std::to_string(static_cast<int>(position.m_Y));
-}
-
-std::string ReadWorkingFile(const std::string& name)
-{
-    std::ifstream file(name, std::ios::binary);
-    if (!file)
-        Finish("cannot read " + name + "\n");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// A file of the game's content folder, which the working folder holds as "Data".
-std::string ReadDataFile(const std::string& path)
-{
-    return ReadWorkingFile("Data/" + path);
-}
-
-CLevelEditor& OpenEditor()
-{
-    CLevelEditor* const editor = CLevelEditor::GetWindow();
-    if (!editor)
-        Finish("no level editor is open\n");
-    return *editor;
 }
 
 // The dress form stands at (230, 450) on the shop floor, which lies at the screen's origin.
@@ -299,41 +276,6 @@ TEST_F(LevelEditorInTheGame, SortsTheLevelsAndWritesTheirFiguresForSpreadsheets)
 }
 
 namespace {
-
-CJWindow::CPoint g_Pressed;
-
-// Opens a menu of the palette's menu bar.
-void OpenMenu(const char* menu)
-{
-    CJWindow* const title = FindByText(OpenEditor().GetPalette()->GetMenuBar(), menu);
-    if (!title)
-        Finish(std::string("the menu bar has no \"") + menu + "\"\n");
-    g_Pressed = CentreOf(*title);
-    QueuePress(g_Pressed);
-}
-
-// The item whose caption begins so: an item with a hot key the caption lacks shows the key's name after it.
-CJWindow* FindMenuItem(CJWindow* menu, const char* caption)
-{
-    for (CJWindow* child = menu ? menu->GetFrontChild() : nullptr; child; child = child->GetNextSibling())
-        if (std::string(child->GetTextCStr()).rfind(caption, 0) == 0)
-            return child;
-    return nullptr;
-}
-
-void PressOpenMenuItem(const char* item)
-{
-    CJWindow* const entry = FindMenuItem(CScreenWindow::Get()->GetFrontChild(), item);
-    if (!entry)
-        Finish(std::string("the open menu has no \"") + item + "\"\n");
-    g_Pressed = CentreOf(*entry);
-    QueuePress(g_Pressed);
-}
-
-void ReleasePress()
-{
-    QueueRelease(g_Pressed);
-}
 
 CPlayfieldLayer& Lot()
 {
