@@ -20,6 +20,7 @@
 #include "game/progression/menus/PlayerProfileDialog.h"
 #include "game/progression/music/MusicPlayer.h"
 #include "game/progression/profiles/PlayerStats.h"
+#include "game/progression/profiles/PlayerStatsForLevel.h"
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/state/GameState.h"
 #include "game/progression/story/StoryWindow.h"
