@@ -21,6 +21,7 @@
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/playfield/PlayfieldLayer.h"
+#include "game/framework/sprites/Sprite.h"
 #include "editor/browsers/WindowedBrowsableImage.h"
 #include "editor/custom/FontEditor.h"
 #include "editor/custom/FrameEditor.h"
@@ -39,8 +40,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -83,7 +87,64 @@ CSequenceEditor& Player()
     return CustomEditor<CSequenceEditor>("sequence player");
 }
 
-float g_Position = 0.0f;
+// The tab of the page that holds the row.
+CJWindow::CPoint TabOfRow(const CPropertyEditor& row)
+{
+    const CJString category(row.GetRootProperty().GetCategory());
+    return TabOfPage(category.IsEmpty() ? "General" : category.GetText());
+}
+
+CSequence& EditedSequence()
+{
+    auto* const sequence = dynamic_cast<CSequence*>(OpenPropertyWindow().GetEditedObject());
+    if (!sequence)
+        Finish("the property window shows no sequence\n");
+    return *sequence;
+}
+
+// Whether the player stands paused on a whole frame, with Pause chosen.
+void ExpectPausedOnAWholeFrame(const char* after)
+{
+    CSequenceBrowserItem& item = *Player().GetItem();
+    if (item.IsPlaying() || !Player().GetPauseButton()->IsChecked() || Player().GetPlayButton()->IsChecked())
+        Finish(std::string(after) + " left the player playing\n");
+    if (item.GetPosition() != static_cast<float>(static_cast<int32_t>(item.GetPosition())))
+        Finish(std::string(after) + " left the player between frames\n");
+}
+
+// Steps that press "|<" until the player shows its first frame, a click a pair of steps, enough for the twinkle.
+std::vector<CScenario::CStep> StepBackToTheFirstFrame()
+{
+    static bool pressed = false;
+    std::vector<CScenario::CStep> steps;
+    for (int32_t i = 0; i < 8; ++i) {
+        steps.push_back([] {
+            pressed = Player().GetItem()->GetPosition() != 0.0f;
+            if (pressed)
+                PressAndRemember(CentreOf(*Player().GetPreviousButton()));
+        });
+        steps.push_back([] {
+            if (pressed)
+                ReleasePress();
+        });
+    }
+    return steps;
+}
+
+// Opens a menu of the property window's menu bar, pressing the part of its title that Back leaves in sight.
+void OpenPropertyWindowMenu(const char* title)
+{
+    CJWindow* const menu = FindByText(OpenPropertyWindow().GetMenuBar(), title);
+    if (!menu)
+        Finish(std::string("the property window has no menu \"") + title + "\"\n");
+    const CRect& rect = menu->GetScreenRect();
+    const CJWindow::CPoint point{rect.m_Right - 3, (rect.m_Top + rect.m_Bottom) / 2};
+    if (CJButton* const back = OpenPropertyWindow().GetBackButton(); back && back->GetScreenRect().Contains(point))
+        Finish(std::string("Back covers the menu \"") + title + "\"\n");
+    PressAndRemember(point);
+}
+
+CJWindow::CPoint g_CoordinatePress;
 
 } // namespace
 
@@ -134,5 +195,128 @@ TEST_F(CustomEditorsInTheGame, TheEditorFontsEditShowsItsCharacterMap)
                 Finish("");
             },
         }),
+        testing::ExitedWithCode(0), "all held");
+}
+
+TEST_F(CustomEditorsInTheGame, ATwinklesSequencePlaysStepsWritesItsFramesAndTakesCoordinates)
+{
+    EXPECT_EXIT(
+        Play(Then(Then({
+            [] { QueueTyped(TypedF7); },
+            // The main menu's twinkles lie on the Effects layer, which the palette makes editable.
+            [] {
+                CPlayfield* const playfield = GetCurrentPlayfield();
+                for (int32_t i = 0; playfield && i < playfield->GetLayerCount(); ++i)
+                    if (playfield->GetLayer(i)->GetName().CompareNoCase("Effects") == 0)
+                        Click(OpenEditor().GetPalette()->GetLayerBox(i, 1), "Edit box of the Effects layer");
+                if (!playfield)
+                    Finish("the main menu has no playfield\n");
+            },
+            ReleasePress,
+            [] {
+                CSprite* const twinkle = GetCurrentPlayfield()->FindSpriteByName("Twinkle Left");
+                if (!twinkle)
+                    Finish("the main menu has no left twinkle\n");
+                const CFPoint at = twinkle->GetPosition();
+                PressAndRemember(CJWindow::CPoint{static_cast<int32_t>(at.m_X), static_cast<int32_t>(at.m_Y)});
+            },
+            ReleasePress,
+            [] { QueueTyped(TypedReturn); },
+            [] { PressAndRemember(TabOfRow(FindPropertyRow<CListPropertyEditor>("Image Sequence"))); },
+            ReleasePress,
+            [] { PressEditOfRow("Image Sequence"); },
+            ReleasePress,
+            [] { PressAndRemember(TabOfPage("Image")); },
+            ReleasePress,
+            // The player plays the sequence and names its size and frame count.
+            [] {
+                CSequence& twinkle = EditedSequence();
+                CRect bounds;
+                twinkle.GetBounds(bounds);
+                const std::string size = std::to_string(bounds.GetWidth()) + " X " +
+                                         std::to_string(bounds.GetHeight()) + " X " +
+                                         std::to_string(twinkle.GetCount());
+                if (twinkle.GetCount() < 2 || Player().GetSizeText()->GetText().Compare(size.c_str()) != 0)
+                    Finish(std::string("the player's size reads \"") + Player().GetSizeText()->GetTextCStr() + "\"\n");
+                if (Player().GetShowCoordinatesBox())
+                    Finish("a sequence without coordinates shows \"Show Coordinates\"\n");
+                if (!Player().GetItem()->IsPlaying() || !Player().GetPlayButton()->IsChecked())
+                    Finish("the player does not start playing\n");
+                Click(Player().GetNextButton(), "\">|\"");
+            },
+            ReleasePress,
+            // ">|" paused on a whole frame; "|<" back to the first, and once more round to the last.
+            [] { ExpectPausedOnAWholeFrame("\">|\""); },
+        }, StepBackToTheFirstFrame()), {
+            [] {
+                if (Player().GetItem()->GetPosition() != 0.0f)
+                    Finish("\"|<\" did not step back to the first frame\n");
+                Click(Player().GetPreviousButton(), "\"|<\"");
+            },
+            ReleasePress,
+            [] {
+                ExpectPausedOnAWholeFrame("\"|<\" on the first frame");
+                if (Player().GetItem()->GetPosition() != static_cast<float>(EditedSequence().GetCount() - 1))
+                    Finish("\"|<\" on the first frame did not go round to the last\n");
+                OpenPropertyWindowMenu("File");
+            },
+            ReleasePress,
+            [] {
+                PressOpenMenuItem("Save As AVI");
+            },
+            ReleasePress,
+            // Every frame is a numbered picture under "AVIs/", and nothing else is written there.
+            [] {
+                const std::filesystem::path folder = "AVIs/Resources/-Twinkle";
+                for (int32_t i = 0; i < EditedSequence().GetCount(); ++i) {
+                    char name[16];
+                    std::snprintf(name, sizeof name, "%04d.BMP", static_cast<int>(i));
+                    if (ReadWorkingFile((folder / name).string()).rfind("BM", 0) != 0)
+                        Finish(std::string("\"Save As AVI\" wrote no picture ") + name + "\n");
+                }
+                const auto written = std::distance(std::filesystem::directory_iterator(folder),
+                                                   std::filesystem::directory_iterator());
+                if (written != EditedSequence().GetCount())
+                    Finish("\"Save As AVI\" wrote " + std::to_string(written) + " files\n");
+                OpenPropertyWindowMenu("Edit");
+            },
+            ReleasePress,
+            [] { Click(FindByText(CScreenWindow::Get()->GetFrontChild(), "Insert Property   "), "\"Insert Property\""); },
+            [] {
+                CJWindow* const item = FindByText(CScreenWindow::Get()->GetFrontChild(), "Sequence of Coordinates");
+                QueueRelease(g_Pressed);
+                Click(item, "\"Sequence of Coordinates\" to insert");
+            },
+            ReleasePress,
+            // The rebuilt page shows the coordinates' box; with it on and the player paused, a press sets the
+            // shown frame's coordinate.
+            [] { PressAndRemember(TabOfPage("Image")); },
+            ReleasePress,
+            [] { Click(Player().GetShowCoordinatesBox(), "\"Show Coordinates\" after the insertion"); },
+            ReleasePress,
+            [] { Click(Player().GetPauseButton(), "\"||\""); },
+            ReleasePress,
+            [] {
+                const CRect& preview = Player().GetPreview()->GetScreenRect();
+                g_CoordinatePress = CJWindow::CPoint{preview.m_Left + 3, preview.m_Top + 2};
+                PressAndRemember(g_CoordinatePress);
+            },
+            ReleasePress,
+            [] {
+                CSequence& twinkle = EditedSequence();
+                const CSequenceOfCoordinates* const coordinates = GetCoordinates(twinkle);
+                const int32_t frame = static_cast<int32_t>(Player().GetItem()->GetPosition());
+                if (!coordinates || coordinates->GetCount() != twinkle.GetCount())
+                    Finish("the press did not give every frame a coordinate\n");
+                const CJWindow::CPoint origin = Player().GetPreview()->GetItemOrigin();
+                const CRect& preview = Player().GetPreview()->GetScreenRect();
+                const CRect::CPoint& set = coordinates->GetAt(frame);
+                if (set.m_X != g_CoordinatePress.m_X - preview.m_Left - origin.m_X ||
+                    set.m_Y != g_CoordinatePress.m_Y - preview.m_Top - origin.m_Y)
+                    Finish("the press set frame " + std::to_string(frame) + "'s coordinate to " +
+                           std::to_string(set.m_X) + "," + std::to_string(set.m_Y) + "\n");
+                Finish("");
+            },
+        })),
         testing::ExitedWithCode(0), "all held");
 }

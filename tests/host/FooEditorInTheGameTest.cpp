@@ -106,12 +106,6 @@ std::vector<CScenario::CStep> OpenFooEditFromTheFileMenu()
     };
 }
 
-std::vector<CScenario::CStep> Then(std::vector<CScenario::CStep> first, const std::vector<CScenario::CStep>& next)
-{
-    first.insert(first.end(), next.begin(), next.end());
-    return first;
-}
-
 } // namespace
 
 using FooEditorInTheGame = GameScenarioTest;

@@ -112,12 +112,6 @@ std::vector<CScenario::CStep> OpenShapeEditorOnANewMember()
     };
 }
 
-std::vector<CScenario::CStep> Then(std::vector<CScenario::CStep> first, const std::vector<CScenario::CStep>& next)
-{
-    first.insert(first.end(), next.begin(), next.end());
-    return first;
-}
-
 } // namespace
 
 using ShapeEditorInTheGame = GameScenarioTest;
