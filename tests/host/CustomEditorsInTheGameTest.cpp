@@ -320,3 +320,82 @@ TEST_F(CustomEditorsInTheGame, ATwinklesSequencePlaysStepsWritesItsFramesAndTake
         })),
         testing::ExitedWithCode(0), "all held");
 }
+
+namespace {
+
+// The window texture of the editor's windows: a stand-alone frame with its own options.
+CFrame& WindowTexture()
+{
+    CFrameList& textures = GetUserInterfaceTextures();
+    const int32_t found = textures.Find("Window Texture", -1);
+    auto* const frame = found >= 0 ? dynamic_cast<CFrame*>(textures.GetObjectAt(found)) : nullptr;
+    if (!frame)
+        Finish("the user interface textures have no window texture\n");
+    return *frame;
+}
+
+CJCheckBox& CentreHotSpotBox()
+{
+    CJCheckBox* const box = FindPropertyRow<CCheckBoxPropertyEditor>("Center Hot Spot").GetCheckBox();
+    if (!box)
+        Finish("the frame's \"Center Hot Spot\" row has no box\n");
+    return *box;
+}
+
+CRect::CPoint g_Corner;
+
+} // namespace
+
+// The window texture's property window pictures it; with the level editor open, ticking "Center Hot Spot" builds it
+// again from its image with the hot spot at its middle, and without the level editor the option waits for the next
+// start.
+TEST_F(CustomEditorsInTheGame, AWindowTextureShowsItsPictureAndIsRebuiltWhenAnOptionChanges)
+{
+    EXPECT_EXIT(
+        Play({
+            [] { QueueTyped(TypedF7); },
+            [] { CLevelEditor::EditObject(&WindowTexture(), &WindowTexture()); },
+            [] { PressAndRemember(TabOfPage("General")); },
+            ReleasePress,
+            [] {
+                CFrameEditor& picture = CustomEditor<CFrameEditor>("frame picture");
+                CRect bounds;
+                if (picture.GetPreview() && picture.GetPreview()->GetItem())
+                    picture.GetPreview()->GetItem()->GetBounds(bounds);
+                if (bounds.GetWidth() != WindowTexture().GetWidth() || bounds.GetHeight() != WindowTexture().GetHeight())
+                    Finish("the property window does not picture the whole texture\n");
+                g_Corner = {WindowTexture().GetLeft(), WindowTexture().GetTop()};
+                if (CentreHotSpotBox().IsChecked())
+                    Finish("the texture's hot spot is centred already\n");
+                Click(&CentreHotSpotBox(), "\"Center Hot Spot\"");
+            },
+            ReleasePress,
+            [] {
+                const CFrame& texture = WindowTexture();
+                if (texture.GetLeft() != -(texture.GetWidth() / 2) || texture.GetTop() != -(texture.GetHeight() / 2) ||
+                    texture.GetWidth() == 0)
+                    Finish("the texture was not built again around its middle: its corner is at " +
+                           std::to_string(texture.GetLeft()) + "," + std::to_string(texture.GetTop()) + "\n");
+                g_Corner = {texture.GetLeft(), texture.GetTop()};
+                QueueTyped(TypedF7);
+            },
+            // Without the level editor the option is kept but the texture stays as it is.
+            [] {
+                if (CLevelEditor::IsOpen())
+                    Finish("F7 left the level editor open\n");
+                CLevelEditor::EditObject(&WindowTexture(), &WindowTexture());
+            },
+            [] { PressAndRemember(TabOfPage("General")); },
+            ReleasePress,
+            [] { Click(&CentreHotSpotBox(), "\"Center Hot Spot\""); },
+            ReleasePress,
+            [] {
+                if (CentreHotSpotBox().IsChecked())
+                    Finish("the second click left \"Center Hot Spot\" ticked\n");
+                if (WindowTexture().GetLeft() != g_Corner.m_X || WindowTexture().GetTop() != g_Corner.m_Y)
+                    Finish("the texture was built again without the level editor\n");
+                Finish("");
+            },
+        }),
+        testing::ExitedWithCode(0), "all held");
+}
