@@ -482,13 +482,7 @@ int32_t CObjectEditor::OnChildCommand(CJWindow* child, int32_t code)
 
 bool CObjectEditor::OnKey(int32_t key)
 {
-    if (CJFrameWindow::OnKey(key))
-        return true;
-    if (key == TypedEscape) {
-        RequestClose();
-        return true;
-    }
-    return false;
+    return CJFrameWindow::OnKey(key) || CloseOnEscape(key);
 }
 
 bool CObjectEditor::OnMouseDown(int32_t button, const CPoint& point)

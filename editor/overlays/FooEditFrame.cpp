@@ -1,6 +1,5 @@
 #include "editor/overlays/FooEditFrame.h"
 
-#include "core/input/TypedKey.h"
 #include "core/lists/DirectoryTree.h"
 #include "core/settings/IniSection.h"
 #include "text/overlays/FrameOverlayOptions.h"
@@ -121,13 +120,7 @@ int32_t CFooEditFrame::OnChildCommand(CJWindow* child, int32_t code)
 
 bool CFooEditFrame::OnKey(int32_t key)
 {
-    if (CJFrameWindow::OnKey(key))
-        return true;
-    if (key == TypedEscape) {
-        RequestClose();
-        return true;
-    }
-    return false;
+    return CJFrameWindow::OnKey(key) || CloseOnEscape(key);
 }
 
 void CFooEditFrame::SetRect(const CRect& rect)
