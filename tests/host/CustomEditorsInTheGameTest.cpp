@@ -48,24 +48,6 @@
 
 namespace {
 
-// The property window's custom editor of the kind; the scenario ends when it has none.
-template <class Editor>
-Editor& CustomEditor(const char* what)
-{
-    for (const auto& custom : OpenPropertyWindow().GetCustomEditors())
-        if (auto* const typed = dynamic_cast<Editor*>(custom.get()))
-            return *typed;
-    Finish(std::string("the property window shows no ") + what + "\n");
-}
-
-void PressEditOfRow(const char* name)
-{
-    CJButton* const edit = FindPropertyRow<CListPropertyEditor>(name).GetEditButton();
-    if (!edit || !edit->IsEnabled())
-        Finish(std::string("the row \"") + name + "\" has no enabled \"Edit\"\n");
-    PressAndRemember(CentreOf(*edit));
-}
-
 void Click(CJWindow* window, const char* what)
 {
     if (!window)

@@ -4,6 +4,8 @@
 // overlay in the property window, and the window opens again on the layout chosen last.
 #include "core/input/TypedKey.h"
 #include "core/strings/JString.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/ImageBrowserItemBridge.h"
 #include "text/overlays/FrameOverlay.h"
 #include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
@@ -12,15 +14,19 @@
 #include "ui/controls/JComboBox.h"
 #include "ui/controls/JPopUpListBox.h"
 #include "editor/level/LevelEditor.h"
+#include "editor/browsers/WindowedBrowsableImage.h"
+#include "editor/custom/FrameEditor.h"
 #include "editor/objects/ObjectEditor.h"
 #include "editor/overlays/FooEditControl.h"
 #include "editor/overlays/FooEditFrame.h"
 
 #include "GameScenario.h"
 #include "LevelEditorSteps.h"
+#include "PropertyWindowSteps.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -51,17 +57,22 @@ CFrameOverlay& HudOverlay(const char* id)
     return *overlay;
 }
 
-// A point of the edit area (on the screen) where the overlay is the one a press finds, searched over the text's first
-// line; the area's own coordinates are the layout's.
+// A point of the edit area (on the screen) where the overlay is the one a press finds, searched from the top left
+// of the area's first `width` by `height` pixels every `step` pixels; the area's own coordinates are the layout's.
+CJWindow::CPoint PointOn(const CFrameOverlay& overlay, const char* what, int32_t width, int32_t height, int32_t step)
+{
+    const CRect& area = EditArea().GetScreenRect();
+    for (int32_t y = 0; y < std::min(height, area.GetHeight()); y += step)
+        for (int32_t x = 0; x < std::min(width, area.GetWidth()); x += step)
+            if (EditArea().HitTest(CJWindow::CPoint{x, y}) == &overlay)
+                return CJWindow::CPoint{area.m_Left + x, area.m_Top + y};
+    Finish(std::string("no pixel of the edit area shows ") + what + "\n");
+}
+
+// The HUD's texts lie in its top left corner.
 CJWindow::CPoint PointOn(const char* id)
 {
-    CFrameOverlay* const wanted = &HudOverlay(id);
-    const CRect& area = EditArea().GetScreenRect();
-    for (int32_t y = 0; y < 60; ++y)
-        for (int32_t x = 0; x < 200; ++x)
-            if (EditArea().HitTest(CJWindow::CPoint{x, y}) == wanted)
-                return CJWindow::CPoint{area.m_Left + x, area.m_Top + y};
-    Finish(std::string("no pixel of the edit area shows ") + id + "\n");
+    return PointOn(HudOverlay(id), id, 200, 80, 1);
 }
 
 // A point of the edit area (on the screen) where no overlay is drawn.
@@ -106,6 +117,32 @@ std::vector<CScenario::CStep> OpenFooEditFromTheFileMenu()
     };
 }
 
+// The window opened from the File menu and the HUD's layout chosen in its pop-up.
+std::vector<CScenario::CStep> OpenFooEditOnTheHud()
+{
+    return Then(OpenFooEditFromTheFileMenu(), {
+        // The pop-up lists the layout library: the HUD's layout chosen from it.
+        [] { PressAndRemember(CentreOf(*FooEdit().GetLayoutPopUp()->GetDropButton())); },
+        ReleasePress,
+        [] {
+            CJPopUpListBox* const list = FooEdit().GetLayoutPopUp()->GetPopUp();
+            if (!list)
+                Finish("the layout pop-up did not open\n");
+            const int32_t index = GetFrameOverlayOptionsList().Find(kHudLayout, -1);
+            const int32_t row = list->FindRowOfItem(index);
+            if (index < 0 || row < 0)
+                Finish("the pop-up does not list the HUD's layout\n");
+            const CRect& rect = list->GetScreenRect();
+            const int32_t y = rect.m_Top + list->GetUnit() + list->GetRowHeight() * row +
+                              list->GetRowHeight() / 2 - list->GetScroll();
+            if (y >= rect.m_Bottom)
+                Finish("the HUD's layout lies below the pop-up's rows\n");
+            PressAndRemember(CJWindow::CPoint{(rect.m_Left + rect.m_Right) / 2, y});
+        },
+        ReleasePress,
+    });
+}
+
 } // namespace
 
 using FooEditorInTheGame = GameScenarioTest;
@@ -113,26 +150,7 @@ using FooEditorInTheGame = GameScenarioTest;
 TEST_F(FooEditorInTheGame, MovesTheHudsOverlaysByMouseAndKeysAndWritesTheLayoutFile)
 {
     EXPECT_EXIT(
-        Play(Then(OpenFooEditFromTheFileMenu(), {
-            // The pop-up lists the layout library: the HUD's layout chosen from it.
-            [] { PressAndRemember(CentreOf(*FooEdit().GetLayoutPopUp()->GetDropButton())); },
-            ReleasePress,
-            [] {
-                CJPopUpListBox* const list = FooEdit().GetLayoutPopUp()->GetPopUp();
-                if (!list)
-                    Finish("the layout pop-up did not open\n");
-                const int32_t index = GetFrameOverlayOptionsList().Find(kHudLayout, -1);
-                const int32_t row = list->FindRowOfItem(index);
-                if (index < 0 || row < 0)
-                    Finish("the pop-up does not list the HUD's layout\n");
-                const CRect& rect = list->GetScreenRect();
-                const int32_t y = rect.m_Top + list->GetUnit() + list->GetRowHeight() * row +
-                                  list->GetRowHeight() / 2 - list->GetScroll();
-                if (y >= rect.m_Bottom)
-                    Finish("the HUD's layout lies below the pop-up's rows\n");
-                PressAndRemember(CJWindow::CPoint{(rect.m_Left + rect.m_Right) / 2, y});
-            },
-            ReleasePress,
+        Play(Then(OpenFooEditOnTheHud(), {
             [] {
                 if (EditArea().GetLayout() != GetFrameOverlayOptionsList().GetObjectAt(
                                                   GetFrameOverlayOptionsList().Find(kHudLayout, -1)))
@@ -255,6 +273,47 @@ TEST_F(FooEditorInTheGame, MovesTheHudsOverlaysByMouseAndKeysAndWritesTheLayoutF
                 FooEdit().GetLayoutPopUp()->GetSelectedText(chosen);
                 if (EditArea().GetLayout() == nullptr || chosen.CompareNoCase(kHudLayout) != 0)
                     Finish(std::string("the window opened again on \"") + chosen.GetText() + "\"\n");
+                Finish("");
+            },
+        })),
+        testing::ExitedWithCode(0), "all held");
+}
+
+// The HUD's panel, double-clicked in the layout editor, opens in the property window, whose "Image" row opens the
+// panel's picture in a window of its own that shows it.
+TEST_F(FooEditorInTheGame, OpensTheHudPanelsPictureFromItsImageRow)
+{
+    static CFrameOverlay* panel = nullptr;
+    EXPECT_EXIT(
+        Play(Then(OpenFooEditOnTheHud(), {
+            [] {
+                panel = EditArea().GetLayout() ? EditArea().GetLayout()->GetOverlay(0) : nullptr;
+                if (!panel)
+                    Finish("the HUD's layout has no panel\n");
+                PressAndRemember(PointOn(*panel, "the panel", 400, 300, 4));
+            },
+            ReleasePress,
+            [] { QueueDoubleClick(g_Pressed); },
+            ReleasePress,
+            [] {
+                if (OpenPropertyWindow().GetEditedObject() != panel)
+                    Finish("the double click opened no property window on the panel\n");
+                PressAndRemember(TabOfPage("General"));
+            },
+            ReleasePress,
+            [] { PressEditOfRow("Image"); },
+            ReleasePress,
+            [] {
+                auto* const picture = dynamic_cast<CFrame*>(OpenPropertyWindow().GetEditedObject());
+                if (!picture)
+                    Finish("the panel's \"Image\" opened no picture\n");
+                CWindowedBrowsableImage* const preview = CustomEditor<CFrameEditor>("frame picture").GetPreview();
+                CRect bounds;
+                if (preview && preview->GetItem())
+                    preview->GetItem()->GetBounds(bounds);
+                if (bounds.GetWidth() != picture->GetWidth() || bounds.GetHeight() != picture->GetHeight() ||
+                    preview->GetWidth() < picture->GetWidth())
+                    Finish("the property window does not show the whole picture\n");
                 Finish("");
             },
         })),

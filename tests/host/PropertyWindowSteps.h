@@ -5,10 +5,14 @@
 #include "core/strings/JString.h"
 #include "object/properties/Property.h"
 #include "ui/controls/JTabControl.h"
+#include "ui/controls/JButton.h"
+#include "editor/objects/CustomEditor.h"
 #include "editor/objects/ObjectEditor.h"
 #include "editor/objects/PropertyEditor.h"
+#include "editor/properties/ListPropertyEditor.h"
 
 #include "GameScenario.h"
+#include "LevelEditorSteps.h"
 
 #include <string>
 
@@ -42,4 +46,23 @@ inline CJWindow::CPoint TabOfPage(const char* page)
                                     screen.m_Top + (tab.m_Top + tab.m_Bottom) / 2};
         }
     Finish(std::string("no page \"") + page + "\"\n");
+}
+
+// The property window's custom editor of the kind; the scenario ends when it has none.
+template <class Editor>
+Editor& CustomEditor(const char* what)
+{
+    for (const auto& custom : OpenPropertyWindow().GetCustomEditors())
+        if (auto* const typed = dynamic_cast<Editor*>(custom.get()))
+            return *typed;
+    Finish(std::string("the property window shows no ") + what + "\n");
+}
+
+// Presses "Edit" of the list row, which opens the row's choice in the property window.
+inline void PressEditOfRow(const char* name)
+{
+    CJButton* const edit = FindPropertyRow<CListPropertyEditor>(name).GetEditButton();
+    if (!edit || !edit->IsEnabled())
+        Finish(std::string("the row \"") + name + "\" has no enabled \"Edit\"\n");
+    PressAndRemember(CentreOf(*edit));
 }
