@@ -18,6 +18,7 @@
 #include "editor/level/LevelEditor.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
