@@ -4,18 +4,21 @@
 // overlay in the property window, and the window opens again on the layout chosen last.
 #include "core/input/TypedKey.h"
 #include "core/strings/JString.h"
+#include "graphics/frames/colours/Color.h"
 #include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/frame/ImageBrowserItemBridge.h"
 #include "text/overlays/FrameOverlay.h"
+#include "text/overlays/FrameOverlayDrawParams.h"
 #include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
+#include "text/overlays/TextSubstitutionList.h"
 #include "ui/ScreenWindow.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JComboBox.h"
 #include "ui/controls/JPopUpListBox.h"
-#include "editor/level/LevelEditor.h"
 #include "editor/browsers/WindowedBrowsableImage.h"
 #include "editor/custom/FrameEditor.h"
+#include "editor/level/LevelEditor.h"
 #include "editor/objects/ObjectEditor.h"
 #include "editor/overlays/FooEditControl.h"
 #include "editor/overlays/FooEditFrame.h"
@@ -26,7 +29,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -57,22 +59,35 @@ CFrameOverlay& HudOverlay(const char* id)
     return *overlay;
 }
 
-// A point of the edit area (on the screen) where the overlay is the one a press finds, searched from the top left
-// of the area's first `width` by `height` pixels every `step` pixels; the area's own coordinates are the layout's.
-CJWindow::CPoint PointOn(const CFrameOverlay& overlay, const char* what, int32_t width, int32_t height, int32_t step)
+// A point of the edit area (on the screen) where the overlay is the one a press finds: the first pixel of the
+// overlay's own picture, from the top left, that the area's hit test gives to it. The area's own coordinates are the
+// layout's.
+CJWindow::CPoint PointOn(CFrameOverlay& overlay, const char* what)
 {
     const CRect& area = EditArea().GetScreenRect();
-    for (int32_t y = 0; y < std::min(height, area.GetHeight()); y += step)
-        for (int32_t x = 0; x < std::min(width, area.GetWidth()); x += step)
-            if (EditArea().HitTest(CJWindow::CPoint{x, y}) == &overlay)
+    CFrame picture;
+    if (picture.Create(area.GetWidth(), area.GetHeight(), 32) == 0)
+        Finish("no picture of the edit area's size\n");
+    CColor clear;
+    clear.SetRGBA(0, 0, 0, 0);
+    picture.Fill(clear);
+    CTextSubstitutionList none;
+    CFrameOverlayDrawParams params;
+    params.m_pTarget = &picture;
+    params.m_pLayout = EditArea().GetLayout();
+    params.m_pSubstitutions = &none;
+    params.m_bEditor = 1;
+    overlay.Draw(params);
+    for (int32_t y = 0; y < area.GetHeight(); ++y)
+        for (int32_t x = 0; x < area.GetWidth(); ++x)
+            if ((picture.GetPixel(x, y) >> 24) > 1 && EditArea().HitTest(CJWindow::CPoint{x, y}) == &overlay)
                 return CJWindow::CPoint{area.m_Left + x, area.m_Top + y};
     Finish(std::string("no pixel of the edit area shows ") + what + "\n");
 }
 
-// The HUD's texts lie in its top left corner.
 CJWindow::CPoint PointOn(const char* id)
 {
-    return PointOn(HudOverlay(id), id, 200, 80, 1);
+    return PointOn(HudOverlay(id), id);
 }
 
 // A point of the edit area (on the screen) where no overlay is drawn.
@@ -290,7 +305,7 @@ TEST_F(FooEditorInTheGame, OpensTheHudPanelsPictureFromItsImageRow)
                 panel = EditArea().GetLayout() ? EditArea().GetLayout()->GetOverlay(0) : nullptr;
                 if (!panel)
                     Finish("the HUD's layout has no panel\n");
-                PressAndRemember(PointOn(*panel, "the panel", 400, 300, 4));
+                PressAndRemember(PointOn(*panel, "the panel"));
             },
             ReleasePress,
             [] { QueueDoubleClick(g_Pressed); },

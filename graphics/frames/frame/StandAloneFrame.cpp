@@ -2,20 +2,18 @@
 
 #include "core/strings/JString.h"
 #include "object/classes/ClassInfo.h"
+#include "object/libraries/ObjectFileHooks.h"
 #include "object/properties/BitProperty.h"
 #include "object/properties/BoolProperty.h"
 #include "object/properties/ListProperty.h"
 #include "object/properties/Property.h"
 #include "object/properties/UintProperty.h"
-#include "object/libraries/ObjectFileHooks.h"
 #include "object/services/CustomEditorsService.h"
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/frames/cache/RunLengthEncoder.h"
 #include "graphics/frames/filters/FrameFilter.h"
 #include "graphics/frames/frame/FrameSettings.h"
 #include "graphics/frames/images/FrameLoad.h"
-
-#include <string>
 
 namespace {
 
@@ -183,12 +181,12 @@ void CStandAloneFrame::OnPropertyEdited(CProperty* property, CObjectEditor* edit
     CJString path;
     if (!GetObjectFileName(this, path))
         return;
-    const std::string text = path.GetText();
-    const size_t slash = text.find_last_of("/\\");
-    const std::string folder = slash == std::string::npos ? std::string() : text.substr(0, slash + 1);
-    std::string name = slash == std::string::npos ? text : text.substr(slash + 1);
-    if (name.size() < 4 || CJString(name.c_str() + name.size() - 4).CompareNoCase(".txt") != 0)
+    CJString folder;
+    CJString name;
+    path.SplitPath(&folder, &name);
+    if (!name.RemoveSuffix(".txt"))
         return;
-    name.erase(name.size() - 4);
-    LoadWithOptions(folder.c_str(), name.c_str(), nullptr, 0, true);
+    if (folder.IsNotEmpty())
+        folder.Append("/");
+    LoadWithOptions(folder.GetText(), name.GetText(), nullptr, 0, true);
 }
