@@ -71,7 +71,7 @@ void PlaySteps(const std::vector<CFloorStep>& steps)
         });                                                                                                            \
     })
 
-int32_t StationTypeNamed(const char* name)
+int32_t FloorStationTypeNamed(const char* name)
 {
     return GetStationTypeArray()->Find(name, -1);
 }
@@ -154,7 +154,7 @@ bool StandsAt(const char* customerName, const char* stationName, int32_t state)
            customer->m_CustomerState == state;
 }
 
-CFloorStep Say(const char* what)
+CFloorStep SayOnTheFloor(const char* what)
 {
     return [what] {
         std::fprintf(stderr, "%s\n", what);
@@ -235,7 +235,7 @@ TEST_F(StartGameWithContent, CustomersWalkToTheFreeRegisterOrItsLineAndPayWithTh
                            payer.m_OutfitWearing->GetCount() > 0;
                 },
                 "a happy customer at the register carries no bonus item"),
-            Say("a customer that wants to pay goes to the free register by itself, carrying its bag"),
+            SayOnTheFloor("a customer that wants to pay goes to the free register by itself, carrying its bag"),
             SendCustomer("Second"),
             WantsToPay("Second", 3.0f),
             AwaitUntil([] { return StandsAt("Second", "Register Line", CCustomer::kWantToGoToStation); }),
@@ -244,7 +244,7 @@ TEST_F(StartGameWithContent, CustomersWalkToTheFreeRegisterOrItsLineAndPayWithTh
             AwaitUntil([] { return StandsAt("Third", "Register Line 2", CCustomer::kWantToGoToStation); }),
             Expect([] { return !FindCustomerNamed("Second")->HasBonusItem(); },
                    "a customer of 3 hearts in the line carries a bonus item"),
-            Say("while the register is busy the next customers wait in its line, in the order of its spots"),
+            SayOnTheFloor("while the register is busy the next customers wait in its line, in the order of its spots"),
             Do([] { QueueFloorClick(PositionOf("Payer")); }),
             AwaitUntil([] { return FindCustomerNamed("Payer")->HasCheckedOut(); }),
             Expect(
@@ -255,12 +255,12 @@ TEST_F(StartGameWithContent, CustomersWalkToTheFreeRegisterOrItsLineAndPayWithTh
                     return bonus > 0.0f && state.GetBonusTotal() == bonus && state.m_Revenue == 100.0f + bonus;
                 },
                 "the payment at the register does not count the revenue and the move-in bonus"),
-            Say("the shopkeeper takes the payment with its move-in bonus"),
+            SayOnTheFloor("the shopkeeper takes the payment with its move-in bonus"),
             AwaitUntil([] {
                 return FindCustomerNamed("Second")->GetStation() == StationNamed("Cash Register") &&
                        FindCustomerNamed("Third")->GetStation() == StationNamed("Register Line");
             }),
-            Say("the line moves up as the register frees"),
+            SayOnTheFloor("the line moves up as the register frees"),
             AwaitUntil([] { return FindCustomerNamed("Payer") == nullptr; }),
             Expect(
                 [] {
@@ -270,7 +270,7 @@ TEST_F(StartGameWithContent, CustomersWalkToTheFreeRegisterOrItsLineAndPayWithTh
                     return kept && kept->GetScriptingName().Compare("Payer") == 0 && kept->HasFlags(SpriteVisible);
                 },
                 "the customer who paid is not kept for the end of the level"),
-            Say("the customer who paid leaves the floor and is kept for the end of the level"),
+            SayOnTheFloor("the customer who paid leaves the floor and is kept for the end of the level"),
         }),
         testing::ExitedWithCode(0),
         "goes to the free register by itself, carrying its bag\n(.|\n)*wait in its line, in the order of its "
@@ -284,24 +284,24 @@ TEST_F(StartGameWithContent, AHiredAssistantServesTheCustomerPlacedAtItsStationB
         PLAY_STEPS({
             BeginLevel(0, {"Hair Assistant"}),
             AwaitFloorDrawn(),
-            Expect([] { return CAssistant::FindForStationType(StationTypeNamed("Hair Chair")) != nullptr; },
+            Expect([] { return CAssistant::FindForStationType(FloorStationTypeNamed("Hair Chair")) != nullptr; },
                    "the hired assistant is not on the floor"),
             SendCustomer("Client"),
             Do([] {
                 // The play stands in for the wish: the hair chair is next.
-                FindCustomerNamed("Client")->m_WantsToGoToStation = StationTypeNamed("Hair Chair");
+                FindCustomerNamed("Client")->m_WantsToGoToStation = FloorStationTypeNamed("Hair Chair");
                 QueueFloorPress(PositionOf("Client"));
             }),
             Expect([] { return GetDraggedSprite() == FindFloorSprite("Client"); }, "the customer is not picked up"),
             Do([] { QueueCarryAndRelease(PositionOf("Client"), PositionOf("Hair Chair")); }),
             Expect(
                 [] {
-                    const CAssistant* const assistant = CAssistant::FindForStationType(StationTypeNamed("Hair Chair"));
+                    const CAssistant* const assistant = CAssistant::FindForStationType(FloorStationTypeNamed("Hair Chair"));
                     return StandsAt("Client", "Hair Chair", CCustomer::kWantService) && assistant &&
                            assistant->GetQueue().size() == 1 && StationNamed("Hair Chair")->HasAssistant();
                 },
                 "the customer placed at the hair chair is not queued for its assistant"),
-            Say("the customer placed at the hair chair calls its assistant"),
+            SayOnTheFloor("the customer placed at the hair chair calls its assistant"),
             // A press on the customer there does not call the shopkeeper to a station its assistant serves.
             Do([] { QueueFloorClick(PositionOf("Client")); }),
             AwaitUntil([] { return FindCustomerNamed("Client")->m_CustomerState == CCustomer::kIsBeingServiced; }),
@@ -311,19 +311,19 @@ TEST_F(StartGameWithContent, AHiredAssistantServesTheCustomerPlacedAtItsStationB
             Expect(
                 [] {
                     const CCustomer& client = *FindCustomerNamed("Client");
-                    const int32_t hair = StationTypeNamed("Hair Chair");
+                    const int32_t hair = FloorStationTypeNamed("Hair Chair");
                     return client.m_Revenue == GetStationTypeArray()->GetAt(hair)->m_Revenue &&
                            client.m_OutfitWearing->HasItemForStationType(hair) &&
                            !client.m_OutfitWanted->HasItemForStationType(hair) && client.m_WantsToGoToStation != hair;
                 },
                 "the assistant's work does not dress and charge the customer"),
-            Say("the assistant walks over and serves the customer by itself"),
+            SayOnTheFloor("the assistant walks over and serves the customer by itself"),
             AwaitUntil([] {
-                const CAssistant* const assistant = CAssistant::FindForStationType(StationTypeNamed("Hair Chair"));
+                const CAssistant* const assistant = CAssistant::FindForStationType(FloorStationTypeNamed("Hair Chair"));
                 const CFPoint at = FindFloorSprite("Hair Assistant")->GetPosition();
                 return assistant->m_AssistantState == CAssistant::kIdle && at.m_X == 640.0f && at.m_Y == 480.0f;
             }),
-            Say("and walks back home"),
+            SayOnTheFloor("and walks back home"),
         }),
         testing::ExitedWithCode(0),
         "calls its assistant\n(.|\n)*serves the customer by itself\n(.|\n)*and walks back home");
@@ -338,7 +338,7 @@ TEST_F(StartGameWithContent, TheCookiePlateCalmsOneCustomerAndTheGramophoneTheWa
             SendCustomer("Waiter"),
             Expect(
                 [] {
-                    const CStationType& waiting = *GetStationTypeArray()->GetAt(StationTypeNamed("Waiting"));
+                    const CStationType& waiting = *GetStationTypeArray()->GetAt(FloorStationTypeNamed("Waiting"));
                     const CFPoint chair = PositionOf("Waiting Chair 1");
                     const CFPoint gramophone = PositionOf("Gramophone");
                     const float expected = GetCustomerOptions()->m_SecondsPerHeart / 30.0f;
@@ -347,7 +347,7 @@ TEST_F(StartGameWithContent, TheCookiePlateCalmsOneCustomerAndTheGramophoneTheWa
                            FindCustomerNamed("Waiter")->GetHeartRateMultiplier() == expected;
                 },
                 "the gramophone does not slow the waiting customers' loss of hearts"),
-            Say("the gramophone stands by the waiting chairs and slows their customers' loss of hearts"),
+            SayOnTheFloor("the gramophone stands by the waiting chairs and slows their customers' loss of hearts"),
             Do([] {
                 FindCustomerNamed("Waiter")->m_Hearts = 2.0f;
                 QueueFloorPress(PositionOf("Cookie Plate"));
@@ -365,7 +365,7 @@ TEST_F(StartGameWithContent, TheCookiePlateCalmsOneCustomerAndTheGramophoneTheWa
             }),
             Expect([] { return !GetDraggedSprite() && ShowsMessage("Drop the treats on a customer."); },
                    "the plate let go over the floor does not say where treats go"),
-            Say("the plate let go over the floor says that treats go to customers"),
+            SayOnTheFloor("the plate let go over the floor says that treats go to customers"),
             Do([] { QueueFloorPress(PositionOf("Cookie Plate")); }),
             Expect([] { return GetDraggedSprite() == FindFloorSprite("Cookie Plate"); }, "the plate is not picked up"),
             Do([] { QueueCarryAndRelease(PositionOf("Cookie Plate"), PositionOf("Waiter")); }),
@@ -379,7 +379,7 @@ TEST_F(StartGameWithContent, TheCookiePlateCalmsOneCustomerAndTheGramophoneTheWa
                                GetSequenceList().Find("CookiePacifier2", -1);
                 },
                 "the cookies do not calm the customer"),
-            Say("the cookies give the customer two hearts and the plate shows two left"),
+            SayOnTheFloor("the cookies give the customer two hearts and the plate shows two left"),
             Do([] {
                 FindCustomerNamed("Waiter")->m_Hearts = 5.6f;
                 QueueFloorPress(PositionOf("Cookie Plate"));
@@ -393,7 +393,7 @@ TEST_F(StartGameWithContent, TheCookiePlateCalmsOneCustomerAndTheGramophoneTheWa
                            ShowsMessage("too happy for treats");
                 },
                 "a happy customer takes the cookies"),
-            Say("a customer of 5.6 hearts is too happy for treats"),
+            SayOnTheFloor("a customer of 5.6 hearts is too happy for treats"),
         }),
         testing::ExitedWithCode(0),
         "slows their customers' loss of hearts\n(.|\n)*treats go to customers\n(.|\n)*two hearts and the plate shows "
@@ -418,7 +418,7 @@ TEST_F(StartGameWithContent, LevelScriptsSwitchTheShopsFeaturesAndSendACustomerA
                     return FindCustomerNamed("Customer1") && CLevelOptions::GetCurrent()->m_CustomerHeartRateDisabled;
                 },
                 "the second day's script does not send its early customer with its patience held"),
-            Say("the second day opens with its early customer, whose patience holds"),
+            SayOnTheFloor("the second day opens with its early customer, whose patience holds"),
             Do([] {
                 RunLevelScript("CSpritePlugInSequence\n{\n\tSteps=Array\n\t{\n\t\tItem Count=6\n"
                                "\t\tStep=CControlCustomerSpawningSpritePlugIn\n\t\t{\n\t\t}\n"
@@ -438,7 +438,7 @@ TEST_F(StartGameWithContent, LevelScriptsSwitchTheShopsFeaturesAndSendACustomerA
                            bride && bride->IsRushed();
                 },
                 "a script's switches left at their defaults do not turn the features off"),
-            Say("a script turns arrivals, dragging, the treats, queuing and the full bin off, and sends a rushed bride"),
+            SayOnTheFloor("a script turns arrivals, dragging, the treats, queuing and the full bin off, and sends a rushed bride"),
             AwaitUntil([] { return !FindCustomerNamed("Customer1")->m_MoverPlugIn; }),
             Do([] { QueueFloorClick(PositionOf("Customer1")); }),
             Expect([] { return !GetDraggedSprite() && ShowsMessage("Customers cannot be moved just now."); },
@@ -453,7 +453,7 @@ TEST_F(StartGameWithContent, LevelScriptsSwitchTheShopsFeaturesAndSendACustomerA
                            ShowsMessage("You cannot send yourself to that station just now.");
                 },
                 "the shopkeeper is sent to a station while queuing is off"),
-            Say("while they are off the player is told so"),
+            SayOnTheFloor("while they are off the player is told so"),
             Do([] {
                 RunLevelScript("CSpritePlugInSequence\n{\n\tSteps=Array\n\t{\n\t\tItem Count=5\n"
                                "\t\tStep=CControlCustomerSpawningSpritePlugIn\n\t\t{\n\t\t\tAllow Customers To Spawn=1\n\t\t}\n"
@@ -474,7 +474,7 @@ TEST_F(StartGameWithContent, LevelScriptsSwitchTheShopsFeaturesAndSendACustomerA
             Do([] { QueueFloorPress(PositionOf("Customer1")); }),
             Expect([] { return GetDraggedSprite() == FindFloorSprite("Customer1"); },
                    "a customer cannot be picked up once dragging is on again"),
-            Say("a later script turns them on again"),
+            SayOnTheFloor("a later script turns them on again"),
         }),
         testing::ExitedWithCode(0),
         "opens with its early customer, whose patience holds\n(.|\n)*sends a rushed bride\n(.|\n)*the player is told "
