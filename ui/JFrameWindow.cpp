@@ -2,6 +2,7 @@
 
 #include "core/input/MouseButton.h"
 #include "core/input/MouseState.h"
+#include "core/input/TypedKey.h"
 #include "core/localisation/LocalizationTable.h"
 #include "core/strings/JString.h"
 #include "graphics/frames/sequences/DefaultFrameList.h"
@@ -323,5 +324,13 @@ bool CJFrameWindow::OnMouse(const CPoint& point, const CPoint& delta, uint32_t b
         return false;
     const CRect& rect = GetRect();
     SetPosition(rect.m_Left + delta.m_X, rect.m_Top + delta.m_Y);
+    return true;
+}
+
+bool CJFrameWindow::CloseOnEscape(int32_t key)
+{
+    if (key != TypedEscape)
+        return false;
+    RequestClose();
     return true;
 }

@@ -77,6 +77,10 @@ public:
     }
     CFrameWindowSkin* GetFrameSkin() const { return m_FrameSkin.get(); }
 
+protected:
+    // For windows that Escape closes: asks the window to close at Escape (typed code 27); answers whether it did.
+    bool CloseOnEscape(int32_t key);
+
 private:
     void ConstructFrame();
     void PlaceTitleButtons();

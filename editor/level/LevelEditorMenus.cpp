@@ -1,5 +1,6 @@
 // The level editor's menu bar.
 #include "core/input/TypedKey.h"
+#include "object/services/GameOptionsService.h"
 #include "object/history/EditHistory.h"
 #include "ui/menus/JMenuBar.h"
 #include "ui/menus/JPullDownMenu.h"
@@ -13,13 +14,14 @@
 #include "editor/level/EditorCommand.h"
 #include "editor/level/LevelEditor.h"
 #include "editor/level/LevelPalette.h"
+#include "editor/overlays/FooEditFrame.h"
 #include "editor/scrapbook/ClipboardWindow.h"
 #include "editor/scrapbook/ScrapBookWindow.h"
 #include "editor/sorter/LevelSorterWindow.h"
 
 #include <functional>
-#include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -32,7 +34,7 @@ struct CMenuEntry {
     bool m_Separated = false;
 };
 
-void AddMenu(CJMenuBar& bar, const char* title, std::initializer_list<CMenuEntry> entries)
+void AddMenu(CJMenuBar& bar, const char* title, const std::vector<CMenuEntry>& entries)
 {
     auto* const item = new CJTextMenuItem(&bar, CJString(title), nullptr, 0);
     auto* const menu = new CJPullDownMenu(&bar);
@@ -63,7 +65,12 @@ CJMenuBar* BuildLevelEditorMenuBar(CJWindow& parent, CLevelEditor& editor)
     CLevelEditor* const e = &editor;
     const auto hasSelection = [e] { return e->HasSelection(); };
     auto* const bar = new CJMenuBar(&parent);
-    AddMenu(*bar, "File", {{"Exit", 0, [e] { e->RequestClose(); }, {}}});
+    std::vector<CMenuEntry> file;
+    // The browsers and the layout editor are tools of the game's makers.
+    if (GetGameOptionsService().Get().IsOptionEnabled("Browsers"))
+        file.push_back({"Foo Editor", 'F', [e] { CFooEditFrame::Open(e); }, {}});
+    file.push_back({"Exit", 0, [e] { e->RequestClose(); }, {}, !file.empty()});
+    AddMenu(*bar, "File", file);
     AddMenu(*bar, "Edit",
             {
                 {"Edit Sprite Properties", TypedReturn, [e] { e->EditSpriteProperties(); }, hasSelection},

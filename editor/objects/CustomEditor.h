@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class CJStatic;
 class CJWindow;
 class CObject;
 
@@ -22,6 +23,11 @@ public:
     virtual void Update(float dt) = 0;
 
     const CJString& GetCategory() const { return m_Category; }
+
+protected:
+    // The right-aligned "Preview:" that every custom editor begins with: below the category's last label and as wide,
+    // so that it joins the page's column of labels, or at the pane's top left when the page has no label yet.
+    static CJStatic* AddPreviewLabel(CJWindow& pane, CJWindow* lastLabel);
 
 private:
     CJString m_Category;

@@ -122,6 +122,8 @@ CObjectEditor::CObjectEditor(CJWindow* parent, CObject* object, CObject* owner, 
         m_BackButton = new CJButton(this, CJString("&\xE2\x97\x84 Back"));
         m_BackButton->SetHotKeyChar(TypedArrowLeft);
         AddChildOnTop(m_BackButton, PlaceAtOffsets, nullptr, 2, 2, LayoutPixelOffsets);
+        // Back sits where the menu bar begins: the menus move right of it, so that they stay within reach.
+        m_MenuBar->SetX(m_BackButton->GetRect().m_Right + GetHorizontalSpacing());
     }
     Show(true, true);
     BringChildToFront(m_TabControl);
@@ -480,13 +482,7 @@ int32_t CObjectEditor::OnChildCommand(CJWindow* child, int32_t code)
 
 bool CObjectEditor::OnKey(int32_t key)
 {
-    if (CJFrameWindow::OnKey(key))
-        return true;
-    if (key == TypedEscape) {
-        RequestClose();
-        return true;
-    }
-    return false;
+    return CJFrameWindow::OnKey(key) || CloseOnEscape(key);
 }
 
 bool CObjectEditor::OnMouseDown(int32_t button, const CPoint& point)
@@ -536,7 +532,7 @@ void CObjectEditor::SetRect(const CRect& rect)
     if (!m_MenuBar || !m_TabControl)
         return;
     const int32_t width = GetClientWidth() - 2 * GetMargin();
-    m_MenuBar->SetWidth(width);
+    m_MenuBar->SetWidth(std::max(0, GetClientWidth() - GetMargin() - m_MenuBar->GetRect().m_Left));
     const int32_t bar = m_ButtonBar ? m_ButtonBar->GetHeight() + GetVerticalSpacing() : 0;
     m_TabControl->SetSize(width, std::max(0, GetHeight() - m_TabControl->GetRect().m_Top - GetMargin() - bar));
     if (m_ButtonBar)

@@ -83,6 +83,7 @@ public:
     CJMenuBar* GetMenuBar() const { return m_MenuBar; }
     CJButton* GetBackButton() const { return m_BackButton; }
     const std::vector<std::unique_ptr<CPropertyEditor>>& GetPropertyEditors() const { return m_PropertyEditors; }
+    const std::vector<std::unique_ptr<CCustomEditor>>& GetCustomEditors() const { return m_CustomEditors; }
     // Pixels the next label moves down by; a row that needs room above its label adds to it.
     void AddPendingGap(int32_t pixels) { m_PendingGap += pixels; }
     // The effective visibility of a property in the editor: debug rows are never shown.

@@ -21,6 +21,8 @@ public:
     void SetEnabled(bool enabled) override;
     void Refresh() override;
 
+    CJCheckBox* GetCheckBox() const { return m_Box; }
+
 private:
     bool GetValue() const;
     void SetValue(bool value) const;

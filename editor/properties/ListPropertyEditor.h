@@ -29,6 +29,7 @@ public:
     void Refresh() override;
 
     CJComboBox* GetComboBox() const { return m_ComboBox; }
+    CJButton* GetEditButton() const { return m_EditButton; }
     CJButton* GetNewButton() const { return m_NewButton; }
     CJButton* GetDuplicateButton() const { return m_DuplicateButton; }
     CJButton* GetBrowseButton() const { return m_BrowseButton; }

@@ -4,6 +4,7 @@
 #include "core/services/DataProblemReports.h"
 #include "core/services/DisplayMapping.h"
 #include "core/services/SystemEvents.h"
+#include "object/services/CustomEditorsService.h"
 #include "object/services/EditedObjectsService.h"
 #include "object/services/EditorButtonsService.h"
 #include "object/services/GameOptionsService.h"
@@ -51,6 +52,7 @@
 #include "game/progression/profiles/PlayerStatisticsForGame.h"
 #include "game/progression/upgrades/UpgradesForScripts.h"
 #include "editor/browsers/SkinThemeBrowserItem.h"
+#include "editor/custom/CustomEditorsForEngine.h"
 #include "editor/level/LevelEditorForGame.h"
 #include "editor/objects/ObjectEditor.h"
 
@@ -100,6 +102,7 @@ void BindServices()
     GetLevelEditorWindowService().Bind(GetLevelEditorForGame());
     GetEditorButtonsService().Bind(GetObjectEditorButtons());
     GetEditedObjectsService().Bind(GetEditedObjectsForEngine());
+    GetCustomEditorsService().Bind(GetCustomEditorsForEngine());
 
     for (const CAwaitedService& service : GetServicesAwaitingTheirOwners())
         service.m_Service->BindStandIn();

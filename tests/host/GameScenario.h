@@ -220,6 +220,14 @@ private:
     uint32_t m_DrawsSeen = 0;
 };
 
+// The steps of a scenario joined: the first's, then the next's.
+inline std::vector<CScenario::CStep> Then(std::vector<CScenario::CStep> first,
+                                          const std::vector<CScenario::CStep>& next)
+{
+    first.insert(first.end(), next.begin(), next.end());
+    return first;
+}
+
 // Counts its runs in a variable of the forked game.
 class CCountingCommand final : public CCommand {
 public:

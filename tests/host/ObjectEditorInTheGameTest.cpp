@@ -43,6 +43,7 @@
 #include "editor/properties/TextPropertyEditor.h"
 
 #include "GameScenario.h"
+#include "PropertyWindowSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -51,24 +52,6 @@
 #include <string>
 
 namespace {
-
-CObjectEditor& OpenPropertyWindow()
-{
-    CObjectEditor* const editor = CObjectEditor::GetCurrent();
-    if (!editor)
-        Finish("no property window is open\n");
-    return *editor;
-}
-
-template <class Row>
-Row& FindPropertyRow(const char* name)
-{
-    for (const auto& row : OpenPropertyWindow().GetPropertyEditors())
-        if (CJString(row->GetProperty().GetName()).CompareNoCase(name) == 0)
-            if (auto* const typed = dynamic_cast<Row*>(row.get()))
-                return *typed;
-    Finish(std::string("no row \"") + name + "\"\n");
-}
 
 // The row whose label reads so (without its colon).
 template <class Row>
@@ -80,20 +63,6 @@ Row& FindRowLabelled(const char* label)
             if (auto* const typed = dynamic_cast<Row*>(row.get()))
                 return *typed;
     Finish(std::string("no row labelled \"") + label + "\"\n");
-}
-
-// The tab of the page named so, in screen coordinates.
-CJWindow::CPoint TabOfPage(const char* page)
-{
-    CJTabControl& tabs = *OpenPropertyWindow().GetTabControl();
-    for (int32_t i = 0; i < tabs.GetPageCount(); ++i)
-        if (CJString(tabs.GetPage(i)->GetTextCStr()).CompareNoCase(page) == 0) {
-            const CRect& tab = tabs.GetTabRect(i);
-            const CRect& screen = tabs.GetScreenRect();
-            return CJWindow::CPoint{screen.m_Left + (tab.m_Left + tab.m_Right) / 2,
-                                    screen.m_Top + (tab.m_Top + tab.m_Bottom) / 2};
-        }
-    Finish(std::string("no page \"") + page + "\"\n");
 }
 
 CJWindow::CPoint g_PressedPoint;

@@ -1,9 +1,12 @@
 // The shape editor in the running game: a shape's row in the property window opens the shape editor window on the
 // member, clicks draw a closed triangle, a drag moves a corner with the closing point, the keys and the wheel turn
 // and flip the shape, the context menu deletes a point, and a second "Edit" brings the open window forward.
+#include "core/input/MouseState.h"
 #include "core/input/TypedKey.h"
 #include "core/strings/JString.h"
 #include "graphics/blit/shapes/Shape2DContainer.h"
+#include "graphics/frames/sequences/Sequence.h"
+#include "graphics/frames/sequences/SequenceList.h"
 #include "ui/controls/JButton.h"
 #include "ui/ScreenWindow.h"
 #include "editor/level/LevelEditor.h"
@@ -17,6 +20,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -79,6 +83,35 @@ bool Near(const CShape2DPoint& p, float x, float y)
     return std::fabs(p.m_X - x) < 0.5f && std::fabs(p.m_Y - y) < 0.5f;
 }
 
+// Whether the pointer shows the sequence of that name, which the sample content holds.
+void ExpectCursor(const char* name, const char* where)
+{
+    CSequenceList& sequences = GetSequenceList();
+    const int32_t found = sequences.Find(name, -1);
+    if (found < 0)
+        Finish(std::string("the content has no cursor \"") + name + "\"\n");
+    if (GetMouseState().GetCursorImage() != sequences.GetObjectAt(found))
+        Finish(std::string("the pointer ") + where + " does not show \"" + name + "\"\n");
+}
+
+// Opens the shape editor on a new shape member from the property window of the level editor's live editing.
+std::vector<CScenario::CStep> OpenShapeEditorOnANewMember()
+{
+    return {
+        [] { QueueTyped(TypedF7); },
+        [] {
+            g_Container = new CShape2DContainer;
+            CLevelEditor::EditObject(g_Container, nullptr);
+        },
+        [] {
+            if (!ShapeRow().GetEditButton() || !ShapeRow().GetEditButton()->IsEnabled())
+                Finish("the shape row has no enabled \"Edit\"\n");
+            PressAt(CentreOf(*ShapeRow().GetEditButton()));
+        },
+        ReleaseLeft,
+    };
+}
+
 } // namespace
 
 using ShapeEditorInTheGame = GameScenarioTest;
@@ -86,18 +119,7 @@ using ShapeEditorInTheGame = GameScenarioTest;
 TEST_F(ShapeEditorInTheGame, DrawsMovesTurnsAndDeletesPointsOfAShapeMember)
 {
     EXPECT_EXIT(
-        Play({
-            [] { QueueTyped(TypedF7); },
-            [] {
-                g_Container = new CShape2DContainer;
-                CLevelEditor::EditObject(g_Container, nullptr);
-            },
-            [] {
-                if (!ShapeRow().GetEditButton() || !ShapeRow().GetEditButton()->IsEnabled())
-                    Finish("the shape row has no enabled \"Edit\"\n");
-                PressAt(CentreOf(*ShapeRow().GetEditButton()));
-            },
-            ReleaseLeft,
+        Play(Then(OpenShapeEditorOnANewMember(), {
             // Three clicks and one near the first point close a triangle.
             [] {
                 if (ShapeWindow().GetText().Compare("Object Editor Shape Editor") != 0)
@@ -168,6 +190,44 @@ TEST_F(ShapeEditorInTheGame, DrawsMovesTurnsAndDeletesPointsOfAShapeMember)
                     Finish("the second \"Edit\" left " + std::to_string(windows) + " shape editors\n");
                 Finish("");
             },
-        }),
+        })),
+        testing::ExitedWithCode(0), "all held");
+}
+
+// The pointer over the shape shows what a click would do: begin a shape over an empty member, add a point while one
+// is drawn, and delete a point dragged onto its neighbour.
+TEST_F(ShapeEditorInTheGame, ShowsWhatAClickWouldDoAsThePointersPicture)
+{
+    EXPECT_EXIT(
+        Play(Then(OpenShapeEditorOnANewMember(), {
+            [] { QueuePointerTo(InShapeEditor(100, 100)); },
+            [] {
+                ExpectCursor("New Polygon", "over an empty shape");
+                PressAt(InShapeEditor(100, 100));
+            },
+            ReleaseLeft,
+            [] { QueuePointerTo(InShapeEditor(150, 120)); },
+            [] {
+                ExpectCursor("Add Point", "while a shape is drawn");
+                PressAt(InShapeEditor(200, 100));
+            },
+            ReleaseLeft,
+            [] { PressAt(InShapeEditor(150, 200)); },
+            ReleaseLeft,
+            [] { PressAt(InShapeEditor(103, 102)); },
+            ReleaseLeft,
+            // The corner at (200, 100) dragged onto the one at (150, 200).
+            [] { PressAt(InShapeEditor(200, 100)); },
+            [] { QueueButton(platform::MessageKind::MouseMove, InShapeEditor(151, 199), platform::kButtonLeft); },
+            [] {
+                ExpectCursor("Delete", "dragging a corner onto its neighbour");
+                QueueRelease(InShapeEditor(151, 199));
+            },
+            [] {
+                if (Member().GetPointCount() != 3)
+                    Finish("the merge left " + Describe(Member()));
+                Finish("");
+            },
+        })),
         testing::ExitedWithCode(0), "all held");
 }

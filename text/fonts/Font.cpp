@@ -7,6 +7,7 @@
 #include "object/properties/ListProperty.h"
 #include "object/properties/PObjectProperty.h"
 #include "object/properties/TemplateValueProperty.h"
+#include "object/services/CustomEditorsService.h"
 #include "graphics/blit/BlitTrans.h"
 #include "graphics/blit/BlitType.h"
 #include "graphics/blit/BlitTypeList.h"
@@ -83,8 +84,11 @@ CFont::~CFont()
     DestroyMembers();
 }
 
-void CFont::AddCustomEditors(CObjectEditor*)
+void CFont::AddCustomEditors(CObjectEditor* editor)
 {
+    if (editor)
+        GetCustomEditorsService().Get().AddFontEditor(*editor, *this);
+    // The face opens again with the settings the editor changes.
     CloseFace();
 }
 

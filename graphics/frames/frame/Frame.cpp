@@ -8,6 +8,7 @@
 #include "object/dynamic/DynamicPropertyValues.h"
 #include "object/libraries/ObjectFileHooks.h"
 #include "object/properties/PObjectProperty.h"
+#include "object/services/CustomEditorsService.h"
 #include "graphics/blit/AntiAliasedLine.h"
 #include "graphics/blit/BlitNormal.h"
 #include "graphics/blit/BlitNormalWrap.h"
@@ -306,6 +307,12 @@ void CFrame::RemovePalette()
 {
     if (CDynamicPropertyValues* const values = GetDynamicValues())
         values->Remove(&GetPaletteProperty());
+}
+
+void CFrame::AddCustomEditors(CObjectEditor* editor)
+{
+    if (editor)
+        GetCustomEditorsService().Get().AddFrameEditor(*editor, *this);
 }
 
 int32_t CFrame::GetObjectSize()

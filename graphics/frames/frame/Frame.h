@@ -46,6 +46,8 @@ public:
     // The record's object size plus the pixels: width x height x bytes per pixel for a plain frame, the planes'
     // stored sizes and four bytes a row for a run-length one.
     int32_t GetObjectSize() override;
+    // Adds the frame's picture to its object editor page.
+    void AddCustomEditors(CObjectEditor* editor) override;
 
     // Geometry.
     void SetCornerOffset(int32_t left, int32_t top);

@@ -1,11 +1,14 @@
 #include "graphics/frames/frame/StandAloneFrame.h"
 
+#include "core/strings/JString.h"
 #include "object/classes/ClassInfo.h"
+#include "object/libraries/ObjectFileHooks.h"
 #include "object/properties/BitProperty.h"
 #include "object/properties/BoolProperty.h"
 #include "object/properties/ListProperty.h"
 #include "object/properties/Property.h"
 #include "object/properties/UintProperty.h"
+#include "object/services/CustomEditorsService.h"
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/frames/cache/RunLengthEncoder.h"
 #include "graphics/frames/filters/FrameFilter.h"
@@ -147,6 +150,13 @@ void CStandAloneFrame::BuildLoadChain(CFrameFilter* given, CFrameFilter& chain) 
 bool CStandAloneFrame::Load(const char* folder, const char* name, CFrameFilter* chain, int32_t reserved,
                             uint32_t flags)
 {
+    (void)reserved;
+    return LoadWithOptions(folder, name, chain, flags, false);
+}
+
+bool CStandAloneFrame::LoadWithOptions(const char* folder, const char* name, CFrameFilter* chain, uint32_t flags,
+                                       bool rebuild)
+{
     CFrameFilter local;
     BuildLoadChain(chain, local);
     SetCacheLossless((m_Options & LossLess) != 0);
@@ -154,9 +164,29 @@ bool CStandAloneFrame::Load(const char* folder, const char* name, CFrameFilter* 
     const int32_t threshold = GetFillThreshold();
     if ((m_Options & RunLengthEncode) && (m_Options & RleAllCopy))
         SetFillThreshold(kNoFillThreshold);
-    const bool ok = CFrame::Load(folder, name, &local, reserved, flags);
+    const bool ok = rebuild ? RebuildFrameFromSource(*this, folder, name, &local, flags)
+                            : CFrame::Load(folder, name, &local, 0, flags);
     SetFillThreshold(threshold);
     SetCacheLossless(false);
     SetCacheJpegQuality(kSharedCacheJpegQuality);
     return ok;
+}
+
+void CStandAloneFrame::OnPropertyEdited(CProperty* property, CObjectEditor* editor)
+{
+    CFrame::OnPropertyEdited(property, editor);
+    if (!GetCustomEditorsService().Get().IsLevelEditorOpen())
+        return;
+    // The property file is the folder, the name and ".txt".
+    CJString path;
+    if (!GetObjectFileName(this, path))
+        return;
+    CJString folder;
+    CJString name;
+    path.SplitPath(&folder, &name);
+    if (!name.RemoveSuffix(".txt"))
+        return;
+    if (folder.IsNotEmpty())
+        folder.Append("/");
+    LoadWithOptions(folder.GetText(), name.GetText(), nullptr, 0, true);
 }

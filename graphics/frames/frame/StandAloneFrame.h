@@ -32,6 +32,9 @@ public:
     // threshold are restored afterwards.
     bool Load(const char* folder, const char* name, CFrameFilter* chain, int32_t reserved, uint32_t flags) override;
     void AfterRead(CGenericTypedCObjectPointer* handle) override;
+    // While the level editor is open, an edited option builds the frame again from its source image and cache, so
+    // that what the editor shows is what the next start reads.
+    void OnPropertyEdited(CProperty* property, CObjectEditor* editor) override;
 
     // The frame's entry of the blit-type list.
     CBlitType* GetBlitType() const;
@@ -44,6 +47,9 @@ public:
     static void RegisterProperties(CClassInfo* classInfo);
 
 private:
+    // Loads (or, with `rebuild`, builds from the source whatever the dates) through the options' chain and cache
+    // settings; the shared settings are put back afterwards.
+    bool LoadWithOptions(const char* folder, const char* name, CFrameFilter* chain, uint32_t flags, bool rebuild);
     void OnLoadBlackBiasedChanged(bool value);
     void OnBlitTypeChanged(int32_t value);
 

@@ -153,6 +153,16 @@ bool CFrame::Load(const char* folder, const char* name, CFrameFilter* chain, int
     return source && BuildFromSource(*this, *source, folder, name, givenChain, flags);
 }
 
+bool RebuildFrameFromSource(CFrame& frame, const char* folder, const char* name, CFrameFilter* chain, uint32_t flags)
+{
+    std::unique_ptr<CFrameImageIO> source = folder && name ? FindFrameSource(folder, name, flags) : nullptr;
+    if (!source)
+        return false;
+    frame.RemovePalette();
+    frame.FreeStorage();
+    return BuildFromSource(frame, *source, folder, name, chain ? *chain : *GetDefaultFrameFilter(), flags);
+}
+
 CFrame* LoadFrameFromFolder(const char* folder, const char* name, CFrameFilter* chain, int32_t reserved,
                             uint32_t flags, CClassInfo* classInfo)
 {

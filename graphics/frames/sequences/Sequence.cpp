@@ -16,6 +16,7 @@
 #include "object/properties/PObjectProperty.h"
 #include "object/properties/TemplateValueProperty.h"
 #include "object/properties/UintProperty.h"
+#include "object/services/CustomEditorsService.h"
 #include "object/streams/ObjectStream.h"
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/frames/frame/Frame.h"
@@ -228,6 +229,12 @@ void CSequence::CopyFrom(const CObject& source)
 {
     CObject::CopyFrom(source);
     m_Count = static_cast<uint32_t>(m_Frames.size());
+}
+
+void CSequence::AddCustomEditors(CObjectEditor* editor)
+{
+    if (editor)
+        GetCustomEditorsService().Get().AddSequenceEditor(*editor, *this);
 }
 
 int32_t CSequence::GetObjectSize()

@@ -51,6 +51,8 @@ public:
     uint32_t GetSaveFlags() override;
     void CopyFrom(const CObject& source) override;
     int32_t GetObjectSize() override;
+    // Adds the sequence's player and its "File / Save As AVI" menu to its object editor.
+    void AddCustomEditors(CObjectEditor* editor) override;
 
     // Builds the frames from the source images and writes the cache; false when the folder holds no image.
     virtual bool BuildFromImages(const char* folder, const char* name, CFrameFilter* filter, bool singleFile);

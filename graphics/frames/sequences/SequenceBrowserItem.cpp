@@ -41,7 +41,6 @@ int32_t CSequenceBrowserItem::GetFrameIndex() const
 
 void CSequenceBrowserItem::Draw(CFrameInterface& destination, const CRect::CPoint& point)
 {
-    m_DrawPoint = point;
     if (!m_Sequence)
         return;
     const int32_t index = GetFrameIndex();
@@ -86,7 +85,7 @@ bool CSequenceBrowserItem::OnPress(bool flag, const CRect::CPoint& point)
         coordinates->SetCount(m_Sequence->GetCount());
     if (index < 0 || index >= coordinates->GetCount())
         return false;
-    coordinates->SetAt(index, CRect::CPoint{point.m_X - m_DrawPoint.m_X, point.m_Y - m_DrawPoint.m_Y});
+    coordinates->SetAt(index, point);
     return true;
 }
 

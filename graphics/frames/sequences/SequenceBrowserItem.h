@@ -18,8 +18,8 @@ public:
     void Draw(CFrameInterface& destination, const CRect::CPoint& point) override;
     // Plays on by the sequence's frame rate, wrapping past the last frame.
     void Update(float seconds) override;
-    // While paused with the coordinates shown, the current frame's coordinate becomes the press point, relative to
-    // where the item was last drawn.
+    // While paused with the coordinates shown, the current frame's coordinate becomes the press point, which the
+    // host gives relative to the item's drawing point (the hot spot), as the coordinates are kept.
     bool OnPress(bool flag, const CRect::CPoint& point) override;
     void GetBounds(CRect& bounds) override;
 
@@ -43,7 +43,6 @@ private:
     CSequence* m_Sequence = nullptr;
     // The frame index with the fraction of the way to the next one.
     float m_Position = 0.0f;
-    CRect::CPoint m_DrawPoint;
 };
 
 CImageBrowserItemBridge* CreateSequenceBrowserItem(CVirtualTree* tree, int32_t data);

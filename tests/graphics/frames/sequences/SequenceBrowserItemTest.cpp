@@ -90,6 +90,7 @@ TEST(SequenceBrowserItem, APressWhilePausedSetsTheCurrentFramesCoordinateOnly)
     EXPECT_EQ(GetCoordinates(*sequence)->GetCount(), 0);
 
     item.SetPosition(2.0f);
+    // The host gives the press relative to the drawing point, so where the item was drawn changes nothing.
     CFrame target;
     target.Create(32, 32, 32);
     target.Clear();
@@ -98,8 +99,8 @@ TEST(SequenceBrowserItem, APressWhilePausedSetsTheCurrentFramesCoordinateOnly)
     const CSequenceOfCoordinates* const coordinates = GetCoordinates(*sequence);
     ASSERT_EQ(coordinates->GetCount(), 5);
     for (int32_t i = 0; i < 5; ++i) {
-        EXPECT_EQ(coordinates->GetAt(i).m_X, i == 2 ? 3 : 0) << i;
-        EXPECT_EQ(coordinates->GetAt(i).m_Y, i == 2 ? -6 : 0) << i;
+        EXPECT_EQ(coordinates->GetAt(i).m_X, i == 2 ? press.m_X : 0) << i;
+        EXPECT_EQ(coordinates->GetAt(i).m_Y, i == 2 ? press.m_Y : 0) << i;
     }
 }
 

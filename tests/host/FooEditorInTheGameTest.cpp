@@ -1,0 +1,336 @@
+// The layout editor in the running game: the level editor's File menu opens "Foo Edit", its pop-up chooses the HUD's
+// layout, a press selects the overlay under it, Ctrl adds another, the arrow keys and a drag move the selection and
+// every move rewrites the layout's file, a press on empty space leaves nothing to move, a double click opens the
+// overlay in the property window, and the window opens again on the layout chosen last.
+#include "core/input/TypedKey.h"
+#include "core/strings/JString.h"
+#include "graphics/frames/colours/Color.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/ImageBrowserItemBridge.h"
+#include "text/overlays/FrameOverlay.h"
+#include "text/overlays/FrameOverlayDrawParams.h"
+#include "text/overlays/FrameOverlayOptions.h"
+#include "text/overlays/FrameOverlayOptionsList.h"
+#include "text/overlays/TextSubstitutionList.h"
+#include "ui/ScreenWindow.h"
+#include "ui/controls/JButton.h"
+#include "ui/controls/JComboBox.h"
+#include "ui/controls/JPopUpListBox.h"
+#include "editor/browsers/WindowedBrowsableImage.h"
+#include "editor/custom/FrameEditor.h"
+#include "editor/level/LevelEditor.h"
+#include "editor/objects/ObjectEditor.h"
+#include "editor/overlays/FooEditControl.h"
+#include "editor/overlays/FooEditFrame.h"
+
+#include "GameScenario.h"
+#include "EditorMenuSteps.h"
+#include "PropertyWindowSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kHudLayout = "Gameplay Overlay";
+constexpr const char* kHudFile = "Resources/Gameplay Overlay.FOO";
+
+CFooEditFrame& FooEdit()
+{
+    CFooEditFrame* const frame = CFooEditFrame::GetOpen();
+    if (!frame)
+        Finish("no Foo Edit window is open\n");
+    return *frame;
+}
+
+CFooEditControl& EditArea()
+{
+    return *FooEdit().GetControl();
+}
+
+CFrameOverlay& HudOverlay(const char* id)
+{
+    CFrameOverlayOptions* const layout = EditArea().GetLayout();
+    CFrameOverlay* const overlay = layout ? layout->FindOverlay(id, nullptr, nullptr) : nullptr;
+    if (!overlay)
+        Finish(std::string("the shown layout has no overlay ") + id + "\n");
+    return *overlay;
+}
+
+// A point of the edit area (on the screen) where the overlay is the one a press finds: the first pixel of the
+// overlay's own picture, from the top left, that the area's hit test gives to it. The area's own coordinates are the
+// layout's.
+CJWindow::CPoint PointOn(CFrameOverlay& overlay, const char* what)
+{
+    const CRect& area = EditArea().GetScreenRect();
+    CFrame picture;
+    if (picture.Create(area.GetWidth(), area.GetHeight(), 32) == 0)
+        Finish("no picture of the edit area's size\n");
+    CColor clear;
+    clear.SetRGBA(0, 0, 0, 0);
+    picture.Fill(clear);
+    CTextSubstitutionList none;
+    CFrameOverlayDrawParams params;
+    params.m_pTarget = &picture;
+    params.m_pLayout = EditArea().GetLayout();
+    params.m_pSubstitutions = &none;
+    params.m_bEditor = 1;
+    overlay.Draw(params);
+    for (int32_t y = 0; y < area.GetHeight(); ++y)
+        for (int32_t x = 0; x < area.GetWidth(); ++x)
+            if ((picture.GetPixel(x, y) >> 24) > 1 && EditArea().HitTest(CJWindow::CPoint{x, y}) == &overlay)
+                return CJWindow::CPoint{area.m_Left + x, area.m_Top + y};
+    Finish(std::string("no pixel of the edit area shows ") + what + "\n");
+}
+
+CJWindow::CPoint PointOn(const char* id)
+{
+    return PointOn(HudOverlay(id), id);
+}
+
+// A point of the edit area (on the screen) where no overlay is drawn.
+CJWindow::CPoint EmptyPoint()
+{
+    const CRect& area = EditArea().GetScreenRect();
+    for (int32_t y = area.GetHeight() - 1; y >= 0; y -= 7)
+        for (int32_t x = area.GetWidth() - 1; x >= 0; x -= 7)
+            if (!EditArea().HitTest(CJWindow::CPoint{x, y}))
+                return CJWindow::CPoint{area.m_Left + x, area.m_Top + y};
+    Finish("the HUD's layout covers the whole edit area\n");
+}
+
+// The layout file's line for the overlay's place, as the editor wrote it.
+std::string HudFile()
+{
+    return ReadDataFile(kHudFile);
+}
+
+void ExpectInHudFile(const char* line, const char* after)
+{
+    if (HudFile().find(line) == std::string::npos)
+        Finish(std::string("after ") + after + " the layout file lacks \"" + line + "\":\n" + HudFile());
+}
+
+std::string g_FileBefore;
+CJWindow::CPoint g_Revenue;
+CJWindow::CPoint g_Goal;
+
+std::vector<CScenario::CStep> OpenFooEditFromTheFileMenu()
+{
+    return {
+        [] { QueueTyped(TypedF7); },
+        [] { OpenMenu("File"); },
+        ReleasePress,
+        [] { PressOpenMenuItem("Foo Editor"); },
+        ReleasePress,
+        [] {
+            if (FooEdit().GetText().Compare("Foo Edit") != 0)
+                Finish("the File menu's window is titled otherwise\n");
+        },
+    };
+}
+
+// The window opened from the File menu and the HUD's layout chosen in its pop-up.
+std::vector<CScenario::CStep> OpenFooEditOnTheHud()
+{
+    return Then(OpenFooEditFromTheFileMenu(), {
+        // The pop-up lists the layout library: the HUD's layout chosen from it.
+        [] { PressAndRemember(CentreOf(*FooEdit().GetLayoutPopUp()->GetDropButton())); },
+        ReleasePress,
+        [] {
+            CJPopUpListBox* const list = FooEdit().GetLayoutPopUp()->GetPopUp();
+            if (!list)
+                Finish("the layout pop-up did not open\n");
+            const int32_t index = GetFrameOverlayOptionsList().Find(kHudLayout, -1);
+            const int32_t row = list->FindRowOfItem(index);
+            if (index < 0 || row < 0)
+                Finish("the pop-up does not list the HUD's layout\n");
+            const CRect& rect = list->GetScreenRect();
+            const int32_t y = rect.m_Top + list->GetUnit() + list->GetRowHeight() * row +
+                              list->GetRowHeight() / 2 - list->GetScroll();
+            if (y >= rect.m_Bottom)
+                Finish("the HUD's layout lies below the pop-up's rows\n");
+            PressAndRemember(CJWindow::CPoint{(rect.m_Left + rect.m_Right) / 2, y});
+        },
+        ReleasePress,
+    });
+}
+
+} // namespace
+
+using FooEditorInTheGame = GameScenarioTest;
+
+TEST_F(FooEditorInTheGame, MovesTheHudsOverlaysByMouseAndKeysAndWritesTheLayoutFile)
+{
+    EXPECT_EXIT(
+        Play(Then(OpenFooEditOnTheHud(), {
+            [] {
+                if (EditArea().GetLayout() != GetFrameOverlayOptionsList().GetObjectAt(
+                                                  GetFrameOverlayOptionsList().Find(kHudLayout, -1)))
+                    Finish("choosing the HUD's layout did not show it\n");
+                if (ReadWorkingFile("Tatterly Editor.ini").find("Selected Foo=Gameplay Overlay") == std::string::npos)
+                    Finish("the choice was not kept under \"Selected Foo\"\n");
+                g_Revenue = PointOn("Revenue");
+                g_Goal = PointOn("Goal");
+                PressAndRemember(g_Revenue);
+            },
+            ReleasePress,
+            // The press selected the takings alone; Right moves it one pixel and the file follows.
+            [] {
+                if (EditArea().GetSelection() != std::vector<CFrameOverlay*>{&HudOverlay("Revenue")})
+                    Finish("the press did not select the takings alone\n");
+                QueueTyped(TypedArrowRight);
+            },
+            [] {
+                ExpectInHudFile("Text Bounds Left=33,24", "Right");
+                ExpectInHudFile("Text Bounds Left=32,50", "Right (the goal stays)");
+                // A drag of the selected takings by (10, 5).
+                g_Revenue = PointOn("Revenue");
+                PressAndRemember(g_Revenue);
+            },
+            [] { QueueButton(platform::MessageKind::MouseMove, {g_Revenue.m_X + 10, g_Revenue.m_Y + 5},
+                             platform::kButtonLeft); },
+            [] { QueueRelease({g_Revenue.m_X + 10, g_Revenue.m_Y + 5}); },
+            [] {
+                ExpectInHudFile("Text Bounds Left=43,29", "the drag");
+                // Ctrl adds the goal; Down then moves both.
+                QueueCtrl(true);
+                g_Goal = PointOn("Goal");
+                PressAndRemember(g_Goal);
+            },
+            [] {
+                QueueRelease(g_Goal);
+                QueueCtrl(false);
+            },
+            [] {
+                if (EditArea().GetSelection().size() != 2)
+                    Finish("Ctrl and a press on the goal left " + std::to_string(EditArea().GetSelection().size()) +
+                           " overlays selected\n");
+                QueueTyped(TypedArrowDown);
+            },
+            [] {
+                ExpectInHudFile("Text Bounds Left=43,30", "Down");
+                ExpectInHudFile("Text Bounds Left=32,51", "Down");
+                // A press on empty floor leaves nothing that the keys move.
+                PressAndRemember(EmptyPoint());
+            },
+            ReleasePress,
+            [] {
+                g_FileBefore = HudFile();
+                QueueTyped(TypedArrowLeft);
+            },
+            [] {
+                if (HudFile() != g_FileBefore)
+                    Finish("Left moved overlays after a press on empty space\n");
+                g_Revenue = PointOn("Revenue");
+                PressAndRemember(g_Revenue);
+            },
+            ReleasePress,
+            // Ctrl takes the only selected overlay out of the selection: Left then moves every overlay.
+            [] {
+                QueueCtrl(true);
+                PressAndRemember(g_Revenue);
+            },
+            [] {
+                QueueRelease(g_Revenue);
+                QueueCtrl(false);
+            },
+            [] {
+                if (!EditArea().GetSelection().empty())
+                    Finish("Ctrl and a press on the only selected overlay left a selection\n");
+                QueueTyped(TypedArrowLeft);
+            },
+            [] {
+                ExpectInHudFile("Position=171,60", "Left with nothing selected");
+                ExpectInHudFile("Text Bounds Left=42,30", "Left with nothing selected");
+                ExpectInHudFile("Text Bounds Left=31,51", "Left with nothing selected");
+                SaveScreenshot("layout-editor");
+                // A double click on the goal opens it in the property window, saved with its layout.
+                g_Goal = PointOn("Goal");
+                PressAndRemember(g_Goal);
+            },
+            ReleasePress,
+            [] { QueueDoubleClick(g_Goal); },
+            ReleasePress,
+            [] {
+                CObjectEditor* const editor = CObjectEditor::GetCurrent();
+                if (!editor || editor->GetEditedObject() != &HudOverlay("Goal"))
+                    Finish("the double click opened no property window on the goal\n");
+                if (editor->GetOwner() != EditArea().GetLayout())
+                    Finish("the goal's property window does not save its layout\n");
+                editor->RequestClose();
+            },
+            [] { PressAndRemember(CentreOf(*FooEdit().GetPropertiesButton())); },
+            ReleasePress,
+            [] {
+                CObjectEditor* const editor = CObjectEditor::GetCurrent();
+                if (!editor || editor->GetEditedObject() != EditArea().GetLayout())
+                    Finish("\"Properties\" opened no property window on the layout\n");
+                editor->RequestClose();
+            },
+            [] {
+                QueuePointerTo(CentreOf(*FooEdit().GetPropertiesButton()));
+                QueueTyped(TypedEscape);
+            },
+            // Esc closes the window; the next one opens on the HUD's layout again.
+            [] {
+                if (CFooEditFrame::GetOpen())
+                    Finish("Esc left the Foo Edit window open\n");
+                OpenMenu("File");
+            },
+            ReleasePress,
+            [] { PressOpenMenuItem("Foo Editor"); },
+            ReleasePress,
+            [] {
+                CJString chosen;
+                FooEdit().GetLayoutPopUp()->GetSelectedText(chosen);
+                if (EditArea().GetLayout() == nullptr || chosen.CompareNoCase(kHudLayout) != 0)
+                    Finish(std::string("the window opened again on \"") + chosen.GetText() + "\"\n");
+                Finish("");
+            },
+        })),
+        testing::ExitedWithCode(0), "all held");
+}
+
+// The HUD's panel, double-clicked in the layout editor, opens in the property window, whose "Image" row opens the
+// panel's picture in a window of its own that shows it.
+TEST_F(FooEditorInTheGame, OpensTheHudPanelsPictureFromItsImageRow)
+{
+    static CFrameOverlay* panel = nullptr;
+    EXPECT_EXIT(
+        Play(Then(OpenFooEditOnTheHud(), {
+            [] {
+                panel = EditArea().GetLayout() ? EditArea().GetLayout()->GetOverlay(0) : nullptr;
+                if (!panel)
+                    Finish("the HUD's layout has no panel\n");
+                PressAndRemember(PointOn(*panel, "the panel"));
+            },
+            ReleasePress,
+            [] { QueueDoubleClick(g_Pressed); },
+            ReleasePress,
+            [] {
+                if (OpenPropertyWindow().GetEditedObject() != panel)
+                    Finish("the double click opened no property window on the panel\n");
+                PressAndRemember(TabOfPage("General"));
+            },
+            ReleasePress,
+            [] { PressEditOfRow("Image"); },
+            ReleasePress,
+            [] {
+                auto* const picture = dynamic_cast<CFrame*>(OpenPropertyWindow().GetEditedObject());
+                if (!picture)
+                    Finish("the panel's \"Image\" opened no picture\n");
+                CWindowedBrowsableImage* const preview = CustomEditor<CFrameEditor>("frame picture").GetPreview();
+                CRect bounds;
+                if (preview && preview->GetItem())
+                    preview->GetItem()->GetBounds(bounds);
+                if (bounds.GetWidth() != picture->GetWidth() || bounds.GetHeight() != picture->GetHeight() ||
+                    preview->GetWidth() < picture->GetWidth())
+                    Finish("the property window does not show the whole picture\n");
+                Finish("");
+            },
+        })),
+        testing::ExitedWithCode(0), "all held");
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+// Steps of the scenarios that work in the property window (the object editor): the window, its rows by property
+// name and the tabs of its pages.
+#include "core/strings/JString.h"
+#include "object/properties/Property.h"
+#include "ui/controls/JTabControl.h"
+#include "ui/controls/JButton.h"
+#include "editor/objects/CustomEditor.h"
+#include "editor/objects/ObjectEditor.h"
+#include "editor/objects/PropertyEditor.h"
+#include "editor/properties/ListPropertyEditor.h"
+
+#include "GameScenario.h"
+#include "EditorMenuSteps.h"
+
+#include <string>
+
+inline CObjectEditor& OpenPropertyWindow()
+{
+    CObjectEditor* const editor = CObjectEditor::GetCurrent();
+    if (!editor)
+        Finish("no property window is open\n");
+    return *editor;
+}
+
+template <class Row>
+Row& FindPropertyRow(const char* name)
+{
+    for (const auto& row : OpenPropertyWindow().GetPropertyEditors())
+        if (CJString(row->GetProperty().GetName()).CompareNoCase(name) == 0)
+            if (auto* const typed = dynamic_cast<Row*>(row.get()))
+                return *typed;
+    Finish(std::string("no row \"") + name + "\"\n");
+}
+
+// The tab of the page named so, in screen coordinates.
+inline CJWindow::CPoint TabOfPage(const char* page)
+{
+    CJTabControl& tabs = *OpenPropertyWindow().GetTabControl();
+    for (int32_t i = 0; i < tabs.GetPageCount(); ++i)
+        if (CJString(tabs.GetPage(i)->GetTextCStr()).CompareNoCase(page) == 0) {
+            const CRect& tab = tabs.GetTabRect(i);
+            const CRect& screen = tabs.GetScreenRect();
+            return CJWindow::CPoint{screen.m_Left + (tab.m_Left + tab.m_Right) / 2,
+                                    screen.m_Top + (tab.m_Top + tab.m_Bottom) / 2};
+        }
+    Finish(std::string("no page \"") + page + "\"\n");
+}
+
+// The property window's custom editor of the kind; the scenario ends when it has none.
+template <class Editor>
+Editor& CustomEditor(const char* what)
+{
+    for (const auto& custom : OpenPropertyWindow().GetCustomEditors())
+        if (auto* const typed = dynamic_cast<Editor*>(custom.get()))
+            return *typed;
+    Finish(std::string("the property window shows no ") + what + "\n");
+}
+
+// Presses "Edit" of the list row, which opens the row's choice in the property window.
+inline void PressEditOfRow(const char* name)
+{
+    CJButton* const edit = FindPropertyRow<CListPropertyEditor>(name).GetEditButton();
+    if (!edit || !edit->IsEnabled())
+        Finish(std::string("the row \"") + name + "\" has no enabled \"Edit\"\n");
+    PressAndRemember(CentreOf(*edit));
+}
