@@ -1,6 +1,8 @@
 // The level editor's menu bar.
 #include "core/input/TypedKey.h"
 #include "object/history/EditHistory.h"
+#include "object/services/GameOptionsService.h"
+#include "graphics/frames/sequences/SequenceList.h"
 #include "ui/menus/JMenuBar.h"
 #include "ui/menus/JPullDownMenu.h"
 #include "ui/menus/JTextMenuItem.h"
@@ -10,6 +12,9 @@
 #include "game/shop/level/LevelOptions.h"
 #include "game/progression/levels/LevelSet.h"
 #include "game/progression/state/GameState.h"
+#include "editor/browsers/AssetDependencyBrowserWindow.h"
+#include "editor/browsers/ImageBrowserFrameWindow.h"
+#include "editor/browsers/ListBrowserWindow.h"
 #include "editor/level/EditorCommand.h"
 #include "editor/level/LevelEditor.h"
 #include "editor/level/LevelPalette.h"
@@ -18,8 +23,8 @@
 #include "editor/sorter/LevelSorterWindow.h"
 
 #include <functional>
-#include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -32,7 +37,7 @@ struct CMenuEntry {
     bool m_Separated = false;
 };
 
-void AddMenu(CJMenuBar& bar, const char* title, std::initializer_list<CMenuEntry> entries)
+void AddMenu(CJMenuBar& bar, const char* title, const std::vector<CMenuEntry>& entries)
 {
     auto* const item = new CJTextMenuItem(&bar, CJString(title), nullptr, 0);
     auto* const menu = new CJPullDownMenu(&bar);
@@ -56,6 +61,39 @@ bool CanRedo()
     return GetEditHistory() && GetEditHistory()->CanRedo();
 }
 
+// The browsers open over the editor; the sprite palette's thumbnails can be dragged out onto the level.
+void OpenImageBrowser(CLevelEditor& editor, const char* title, int32_t mode, bool dragAllowed)
+{
+    auto* const browser = new CImageBrowserFrameWindow(&editor, CJString(title), mode, nullptr, nullptr,
+                                                       &GetSequenceList());
+    browser->SetDragAllowed(dragAllowed);
+    editor.AddChildOnTop(browser, CJWindow::PlaceKeepRect);
+}
+
+template <class Window>
+void OpenOverEditor(CLevelEditor& editor)
+{
+    editor.AddChildOnTop(new Window(&editor), CJWindow::PlaceCentred);
+}
+
+std::vector<CMenuEntry> FileMenu(CLevelEditor* e)
+{
+    std::vector<CMenuEntry> entries;
+    if (GetGameOptionsService().Get().IsOptionEnabled("Browsers")) {
+        entries.push_back({"Asset Dependency Browser", 0, [e] { OpenOverEditor<CAssetDependencyBrowserWindow>(*e); },
+                           {}});
+        entries.push_back({"List Browser", 'L', [e] { OpenOverEditor<CListBrowserWindow>(*e); }, {}});
+        entries.push_back({"Image Browser", 'B', [e] {
+                               OpenImageBrowser(*e, "Image Browser", CImageBrowserFrameWindow::ModeListPopUp, false);
+                           }, {}});
+    }
+    entries.push_back({"Sprite Palette", 'P', [e] {
+                           OpenImageBrowser(*e, "Sprite Palette", CImageBrowserFrameWindow::ModePlain, true);
+                       }, {}});
+    entries.push_back({"Exit", 0, [e] { e->RequestClose(); }, {}, true});
+    return entries;
+}
+
 } // namespace
 
 CJMenuBar* BuildLevelEditorMenuBar(CJWindow& parent, CLevelEditor& editor)
@@ -63,7 +101,7 @@ CJMenuBar* BuildLevelEditorMenuBar(CJWindow& parent, CLevelEditor& editor)
     CLevelEditor* const e = &editor;
     const auto hasSelection = [e] { return e->HasSelection(); };
     auto* const bar = new CJMenuBar(&parent);
-    AddMenu(*bar, "File", {{"Exit", 0, [e] { e->RequestClose(); }, {}}});
+    AddMenu(*bar, "File", FileMenu(e));
     AddMenu(*bar, "Edit",
             {
                 {"Edit Sprite Properties", TypedReturn, [e] { e->EditSpriteProperties(); }, hasSelection},
