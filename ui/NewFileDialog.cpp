@@ -15,6 +15,18 @@
 
 namespace {
 
+// A path under the options' root folder. Libraries name their root without a trailing separator ("Resources"),
+// hand-made options with one ("Resources/"): both reach the same place.
+CJString UnderRootFolder(const CNewFileOptions& options, const CJString& relative)
+{
+    CJString path = options.m_RootFolder;
+    const int32_t length = path.GetLength();
+    if (length > 0 && path.GetAt(length - 1) != '/' && path.GetAt(length - 1) != '\\' && relative.IsNotEmpty())
+        path.Append("/");
+    path.Append(relative);
+    return path;
+}
+
 CLocalizableText g_Location("Location:");
 CLocalizableText g_Name("Name:");
 CLocalizableText g_Extension("Extension:");
@@ -137,14 +149,12 @@ bool CNewFileDialog::Create()
         ShowError(g_NoName);
         return false;
     }
-    CJString path = m_Options->m_RootFolder;
-    path.Append(m_Options->m_ResultPath);
+    const CJString path = UnderRootFolder(*m_Options, m_Options->m_ResultPath);
     if (CanOpenFile(path.GetText(), 0)) {
         ShowError(g_Exists);
         return false;
     }
-    CJString folder = m_Options->m_RootFolder;
-    folder.Append(m_Options->m_Location);
+    const CJString folder = UnderRootFolder(*m_Options, m_Options->m_Location);
     if (DiskPathExists(folder.GetText(), 0)) {
         if (CCommand* const command = m_Options->GetCommand())
             command->Execute();
@@ -165,8 +175,7 @@ bool CNewFileDialog::Create()
 
 void CNewFileDialog::CreateFolder()
 {
-    CJString folder = m_Options->m_RootFolder;
-    folder.Append(m_Options->m_Location);
+    const CJString folder = UnderRootFolder(*m_Options, m_Options->m_Location);
     if (EnsureFolderExists(folder.GetText(), 0))
         Create();
     else

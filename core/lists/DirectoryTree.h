@@ -8,7 +8,7 @@
 
 // A folder tree over a named list whose item names are paths ("Walk/Left/Step.txt"): each item hangs in the
 // folder its path names. Handles below the list's count (as it was when the tree was built) are items; the others
-// are folders, the root first. The owner builds the tree again when the list changes.
+// are folders, the root first. The owner rebuilds the tree when the list changes.
 class CDirectoryTree : public CVirtualTree {
 public:
     explicit CDirectoryTree(CVirtualArray& source);
@@ -27,6 +27,9 @@ public:
     bool IsItemIncluded(int32_t handle) const override;
 
     bool IsFolder(int32_t handle) const;
+    // Builds the tree again from the list as it is now. The tree stays the same object, so the windows showing it
+    // keep a source they may read; folder handles move with the list's count.
+    void Rebuild() { Build(); }
 
 private:
     struct SFolder {

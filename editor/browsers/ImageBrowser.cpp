@@ -3,9 +3,11 @@
 #include "core/lists/VirtualArray.h"
 #include "core/lists/VirtualTree.h"
 #include "core/messages/GamePlugIn.h"
+#include "editor/browsers/AssetDependencyBrowserWindow.h"
 #include "editor/browsers/BrowserItemDroppedMessage.h"
 #include "editor/browsers/FrameImageBrowserItemBridge.h"
 #include "editor/browsers/ImageBrowserCell.h"
+#include "editor/browsers/NewElementDialog.h"
 #include "editor/browsers/NoImageBrowserItemBridge.h"
 #include "editor/browsers/TextImageBrowserItemBridge.h"
 #include "graphics/frames/proxies/OpacityProxyFrame.h"
@@ -16,7 +18,6 @@
 #include "object/services/GameOptionsService.h"
 #include "platform/system/Clock.h"
 #include "text/fonts/FontList.h"
-#include "ui/NewFileDialog.h"
 #include "ui/ScreenWindow.h"
 #include "ui/menus/JPullDownMenu.h"
 #include "ui/menus/JTextMenuItem.h"
@@ -83,6 +84,12 @@ void CImageBrowser::SetList(CVirtualArray* list, CVirtualTree* tree, CBrowserIte
     m_Tree = tree;
     m_Factory = factory ? factory : &CNoImageBrowserItemBridge::Make;
     m_NewFileOptions.reset(list ? list->CreateNewItemOptions() : nullptr);
+}
+
+void CImageBrowser::ReplaceTree(CVirtualTree* tree)
+{
+    Clear();
+    m_Tree = tree;
 }
 
 void CImageBrowser::Clear()
@@ -494,6 +501,9 @@ void CImageBrowser::OpenContextMenu()
     auto* const open = new CJTextMenuItem(menu, CJString("Open"), new CCall(this, &CImageBrowser::OpenSelection), 0);
     open->SetEnabled(m_Selected >= 0);
     menu->AddItem(open);
+    if (GetGameOptionsService().Get().IsOptionEnabled("Brows Asset Dependencies"))
+        menu->AddItem(new CJTextMenuItem(menu, CJString("Brows Asset Dependencies"),
+                                         new CCall(this, &CImageBrowser::BrowseAssetDependencies), 0));
     if (m_NewFileOptions && GetGameOptionsService().Get().IsOptionEnabled("Create New Asset")) {
         CJString caption("Create new ");
         caption += m_NewFileOptions->m_DefaultClassName;
@@ -502,19 +512,28 @@ void CImageBrowser::OpenContextMenu()
     root->AddChildOnTop(menu, CJWindow::PlaceAtMouse);
 }
 
+void CImageBrowser::BrowseAssetDependencies()
+{
+    CJWindow* const frameWindow = GetParent();
+    CJWindow* const over = frameWindow ? frameWindow->GetParent() : nullptr;
+    if (!over)
+        return;
+    auto* const browser = new CAssetDependencyBrowserWindow(over);
+    over->AddChildOnTop(browser, CJWindow::PlaceCentred);
+    // An unregistered list, or a folder, gives the browser no element to start from.
+    const int32_t library = GetFileListList().IndexOfObject(dynamic_cast<CFileBackedList*>(m_List));
+    if (library >= 0 && m_Selected >= 0 && !IsFolderSelected())
+        browser->SetTarget(library, GetSelectedNode());
+}
+
 void CImageBrowser::CreateNewEntry()
 {
     CScreenWindow* const root = CScreenWindow::Get();
     if (!root || !m_NewFileOptions || m_Dialog.Get())
         return;
-    m_NewFileOptions->m_Location = m_CurrentFolder;
-    m_NewFileOptions->SetObject(nullptr);
-    m_NewFileOptions->m_Title = "Create new ";
-    m_NewFileOptions->m_Title += m_NewFileOptions->m_DefaultClassName;
-    m_NewFileOptions->SetCommand(new CObjectFunctionCommand<CImageBrowser>(this, &CImageBrowser::CreateFromDialog));
-    CJWindow* const dialog = MakeNewFileDialog(root, *m_NewFileOptions);
-    m_Dialog.Set(dialog);
-    root->AddModalWindow(dialog, CJWindow::PlaceCentred);
+    using CCall = CObjectFunctionCommand<CImageBrowser>;
+    m_Dialog.Set(OpenNewElementDialog(*root, *m_NewFileOptions, m_CurrentFolder, nullptr,
+                                      new CCall(this, &CImageBrowser::CreateFromDialog)));
 }
 
 void CImageBrowser::CreateFromDialog()

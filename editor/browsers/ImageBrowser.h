@@ -45,6 +45,9 @@ public:
     // Takes the list (and its new-file options) and the factory of its items; the browser is emptied.
     void SetList(CVirtualArray* list, CVirtualTree* tree, CBrowserItemFactory factory);
     void Clear();
+    // The list's tree was built again (an entry was added): the browser is emptied and shows the new one, keeping
+    // the list and its new-file options.
+    void ReplaceTree(CVirtualTree* tree);
     // Fills the browser with a folder of the tree: its parent (unless it is the root), its subfolders and its
     // entries; `flat` lists every entry below it instead, without folders; `append` keeps the cells shown.
     void ShowFolder(int32_t folder, bool append, bool flat);
@@ -74,7 +77,8 @@ public:
     CJWindow* GetNewFileDialog() const { return m_Dialog.Get(); }
     int32_t GetCreatedEntry() const { return m_CreatedEntry; }
 
-    // The selected cell's menu at the pointer: "Open" and "Create new ..." when the game allows it.
+    // The selected cell's menu at the pointer: "Open", and "Brows Asset Dependencies" and "Create new ..." when the
+    // game allows them.
     void OpenContextMenu();
 
 private:
@@ -88,6 +92,7 @@ private:
     void ScrollIntoView(int32_t cell);
     void EndDrag(const CPoint& point);
     void OpenSelection();
+    void BrowseAssetDependencies();
     void CreateNewEntry();
     void CreateFromDialog();
     CFont* GetNameFont();

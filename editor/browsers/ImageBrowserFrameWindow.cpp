@@ -2,14 +2,13 @@
 
 #include "core/input/KeyboardState.h"
 #include "core/lists/DirectoryTree.h"
-#include "core/settings/IniSection.h"
+#include "editor/browsers/BrowserSettings.h"
 #include "editor/browsers/ImageBrowser.h"
 #include "editor/browsers/PrunedTree.h"
 #include "editor/browsers/SplitBarVertical.h"
 #include "editor/level/LevelEditor.h"
 #include "object/classes/Object.h"
 #include "object/commands/Command.h"
-#include "ui/JWindowDefaults.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JCheckBox.h"
 #include "ui/controls/JListBox.h"
@@ -17,6 +16,8 @@
 #include "ui/controls/JStatic.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -55,10 +56,7 @@ CImageBrowserFrameWindow::CImageBrowserFrameWindow(CJWindow* parent, const CJStr
     if (m_Mode == ModeListPopUp) {
         m_ListPopUp = new CJPopUpMenu(this, &registry, kFolderListColumns, nullptr);
         AddChild(m_ListPopUp, PlaceTopLeft);
-        char chosen[256] = {};
-        GetIniString(GetJWindowDefaults().m_EditorSettingsFile.GetText(), GetText().GetText(), "Selected List",
-                     chosen, sizeof chosen);
-        const int32_t index = chosen[0] ? registry.Find(chosen, -1) : -1;
+        const int32_t index = ReadSelectedLibrary(*this);
         if (index >= 0) {
             list = registry.GetItem(index).m_List;
             m_ListPopUp->SelectItemByData(index, true);
@@ -85,9 +83,10 @@ CImageBrowserFrameWindow::CImageBrowserFrameWindow(CJWindow* parent, const CJStr
     }
 
     LoadPlacement(nullptr, true);
-    m_SplitBar->SetPosition(ReadSetting("Split Bar Pos", kDefaultSplitBarPos), m_SplitBar->GetRect().m_Top);
-    m_PopupTree = ReadSetting("Popup Tree", 0) != 0;
-    const bool autoLoad = ReadSetting("Auto Load", 1) != 0;
+    m_SplitBar->SetPosition(ReadBrowserSetting(*this, "Split Bar Pos", kDefaultSplitBarPos),
+                            m_SplitBar->GetRect().m_Top);
+    m_PopupTree = ReadBrowserSetting(*this, "Popup Tree", 0) != 0;
+    const bool autoLoad = ReadBrowserSetting(*this, "Auto Load", 1) != 0;
     m_AutoLoadBox->SetChecked(autoLoad ? 1 : 0);
     m_Browser->SetAutoLoad(autoLoad);
     m_ToggleButton->SetText(CJString(m_PopupTree ? kPopupTreeOn : kPopupTreeOff));
@@ -102,16 +101,6 @@ CImageBrowserFrameWindow::CImageBrowserFrameWindow(CJWindow* parent, const CJStr
 }
 
 CImageBrowserFrameWindow::~CImageBrowserFrameWindow() = default;
-
-int32_t CImageBrowserFrameWindow::ReadSetting(const char* key, int32_t fallback)
-{
-    return GetIniInt(GetJWindowDefaults().m_EditorSettingsFile.GetText(), GetText().GetText(), key, fallback);
-}
-
-void CImageBrowserFrameWindow::WriteSetting(const char* key, int32_t value)
-{
-    WriteIniInt(GetJWindowDefaults().m_EditorSettingsFile.GetText(), GetText().GetText(), key, value);
-}
 
 CBrowserItemFactory GetBrowserItemFactoryOf(CVirtualArray* list)
 {
@@ -151,6 +140,23 @@ void CImageBrowserFrameWindow::ShowChosenFolder()
     const bool flat = IsKeyDown(kLeftAltKey) || IsKeyDown(kRightAltKey);
     m_Browser->ShowFolder(folder, append, flat);
     SelectionChanged();
+}
+
+void CImageBrowserFrameWindow::ShowCreatedEntry(int32_t entry)
+{
+    // Adding the entry rebuilt the list's tree, whose folder handles moved with the count: the folder list and the
+    // cells are made again. The list and its new-file options stay, since the dialog's command that got here belongs
+    // to them.
+    CVirtualArray* const list = m_Browser->GetList();
+    CVirtualTree* const tree = list ? list->GetDirectoryTree() : nullptr;
+    if (!tree)
+        return;
+    m_Tree = tree;
+    auto folders = std::make_unique<CPrunedTree>(*tree);
+    m_FolderList->SetTree(folders.get(), nullptr, true);
+    m_FolderTree = std::move(folders);
+    m_Browser->ReplaceTree(tree);
+    SelectItem(entry);
 }
 
 int32_t CImageBrowserFrameWindow::GetSelectedItem() const
@@ -215,16 +221,14 @@ int32_t CImageBrowserFrameWindow::OnChildCommand(CJWindow* child, int32_t code)
         return 1;
     }
     if (child == m_SplitBar && code == 1) {
-        WriteSetting("Split Bar Pos", m_SplitBar->GetRect().m_Left);
+        WriteBrowserSetting(*this, "Split Bar Pos", m_SplitBar->GetRect().m_Left);
         Layout();
         return 1;
     }
     if (m_ListPopUp && child == m_ListPopUp && code == 1) {
         const int32_t index = m_ListPopUp->GetSelectedItem();
         ShowRegisteredList(index);
-        if (index >= 0)
-            WriteIniString(GetJWindowDefaults().m_EditorSettingsFile.GetText(), GetText().GetText(), "Selected List",
-                           GetFileListList().GetItemName(index));
+        WriteSelectedLibrary(*this, index);
         return 1;
     }
     if (child == m_Browser) {
@@ -233,19 +237,19 @@ int32_t CImageBrowserFrameWindow::OnChildCommand(CJWindow* child, int32_t code)
         else if (code == 0)
             OpenSelection();
         else if (code == CImageBrowser::kCreatedCode)
-            SelectItem(m_Browser->GetCreatedEntry());
+            ShowCreatedEntry(m_Browser->GetCreatedEntry());
         return 1;
     }
     if (code == 0 && child == m_ToggleButton) {
         m_PopupTree = !m_PopupTree;
-        WriteSetting("Popup Tree", m_PopupTree ? 1 : 0);
+        WriteBrowserSetting(*this, "Popup Tree", m_PopupTree ? 1 : 0);
         m_ToggleButton->SetText(CJString(m_PopupTree ? kPopupTreeOn : kPopupTreeOff));
         Layout();
         return 1;
     }
     if (code == 0 && child == m_AutoLoadBox) {
         const bool on = m_AutoLoadBox->IsChecked() != 0;
-        WriteSetting("Auto Load", on ? 1 : 0);
+        WriteBrowserSetting(*this, "Auto Load", on ? 1 : 0);
         m_Browser->SetAutoLoad(on);
         return 1;
     }

@@ -58,11 +58,11 @@ public:
 private:
     void ShowRegisteredList(int32_t registryIndex);
     void ShowChosenFolder();
+    // After the list grew by the entry: its rebuilt tree is shown and the entry selected.
+    void ShowCreatedEntry(int32_t entry);
     void OpenSelection();
     void SelectionChanged();
     void Layout();
-    int32_t ReadSetting(const char* key, int32_t fallback);
-    void WriteSetting(const char* key, int32_t value);
 
     CJListBox* m_FolderList = nullptr;
     CJPopUpMenu* m_ListPopUp = nullptr;

@@ -4,6 +4,7 @@
 #include "core/input/MouseButton.h"
 #include "core/input/MouseState.h"
 #include "core/input/TypedKey.h"
+#include "core/messages/GamePlugIn.h"
 #include "core/messages/Message.h"
 #include "object/commands/CheatWordRegistry.h"
 #include "text/fonts/Font.h"
@@ -24,6 +25,7 @@
 #include "game/progression/levels/LevelSet.h"
 #include "game/progression/tutorials/DrawTutorial.h"
 #include "game/progression/tutorials/Tutorial.h"
+#include "editor/browsers/BrowserItemDroppedMessage.h"
 #include "editor/level/LevelPalette.h"
 #include "editor/objects/ObjectEditor.h"
 #include "editor/options/LevelEditorOptions.h"
@@ -167,6 +169,8 @@ CLevelEditor::CLevelEditor(int32_t mode) : CJWindow(CScreenWindow::Get(), CJStri
     m_DefaultTool = std::make_unique<CRotateAndScaleTool>();
     UpdateEditable();
     SetCurrentTool(m_DefaultTool.get());
+    m_DropListener = std::make_unique<CGamePlugInObjectFunction<CLevelEditor>>(
+        this, &CLevelEditor::PlaceDroppedBrowserItem, CBrowserItemDroppedMessage::GetTypeId());
 }
 
 CLevelEditor::~CLevelEditor()
@@ -184,6 +188,7 @@ CLevelEditor::~CLevelEditor()
         CMessage closing("Editor Closing");
         game->HandleMessage(closing);
     }
+    m_DropListener.reset();
     m_Selection.clear();
     m_CurrentTool = nullptr;
     m_DefaultTool.reset();

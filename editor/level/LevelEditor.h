@@ -11,8 +11,10 @@
 
 class CEditorTool;
 class CFrameInterface;
+class CGamePlugIn;
 class CJMenuBar;
 class CLevelPalette;
+class CMessage;
 class CObject;
 class CPlayfield;
 class CPlayfieldLayer;
@@ -134,6 +136,9 @@ public:
     void DeleteSelection();
     void PasteSelection();
     void EditSpriteProperties();
+    // A thumbnail of a sequence dragged out of an image browser and let go at a screen point over the editor: a
+    // new scenery sprite of that sequence goes at the front of the top editable layer there, unselected.
+    bool PlaceDroppedBrowserItem(CMessage& message);
 
 private:
     explicit CLevelEditor(int32_t mode);
@@ -166,4 +171,6 @@ private:
     uint8_t m_GridPaintValue = 0;
     // Whether the current left-button drag has passed the drag threshold.
     bool m_LeftDragging = false;
+    // Hears the image browsers' drops for as long as the editor is open.
+    std::unique_ptr<CGamePlugIn> m_DropListener;
 };

@@ -2,6 +2,8 @@
 #include "core/input/TypedKey.h"
 #include "object/services/GameOptionsService.h"
 #include "object/history/EditHistory.h"
+#include "object/services/GameOptionsService.h"
+#include "graphics/frames/sequences/SequenceList.h"
 #include "ui/menus/JMenuBar.h"
 #include "ui/menus/JPullDownMenu.h"
 #include "ui/menus/JTextMenuItem.h"
@@ -11,6 +13,9 @@
 #include "game/shop/level/LevelOptions.h"
 #include "game/progression/levels/LevelSet.h"
 #include "game/progression/state/GameState.h"
+#include "editor/browsers/AssetDependencyBrowserWindow.h"
+#include "editor/browsers/ImageBrowserFrameWindow.h"
+#include "editor/browsers/ListBrowserWindow.h"
 #include "editor/level/EditorCommand.h"
 #include "editor/level/LevelEditor.h"
 #include "editor/level/LevelPalette.h"
@@ -58,6 +63,40 @@ bool CanRedo()
     return GetEditHistory() && GetEditHistory()->CanRedo();
 }
 
+// The browsers open over the editor; the sprite palette's thumbnails can be dragged out onto the level.
+void OpenImageBrowser(CLevelEditor& editor, const char* title, int32_t mode, bool dragAllowed)
+{
+    auto* const browser = new CImageBrowserFrameWindow(&editor, CJString(title), mode, nullptr, nullptr,
+                                                       &GetSequenceList());
+    browser->SetDragAllowed(dragAllowed);
+    editor.AddChildOnTop(browser, CJWindow::PlaceKeepRect);
+}
+
+template <class Window>
+void OpenOverEditor(CLevelEditor& editor)
+{
+    editor.AddChildOnTop(new Window(&editor), CJWindow::PlaceCentred);
+}
+
+std::vector<CMenuEntry> FileMenu(CLevelEditor* e)
+{
+    std::vector<CMenuEntry> entries;
+    if (GetGameOptionsService().Get().IsOptionEnabled("Browsers")) {
+        entries.push_back({"Asset Dependency Browser", 0, [e] { OpenOverEditor<CAssetDependencyBrowserWindow>(*e); },
+                           {}});
+        entries.push_back({"List Browser", 'L', [e] { OpenOverEditor<CListBrowserWindow>(*e); }, {}});
+        entries.push_back({"Image Browser", 'B', [e] {
+                               OpenImageBrowser(*e, "Image Browser", CImageBrowserFrameWindow::ModeListPopUp, false);
+                           }, {}});
+        entries.push_back({"Foo Editor", 'F', [e] { CFooEditFrame::Open(e); }, {}});
+    }
+    entries.push_back({"Sprite Palette", 'P', [e] {
+                           OpenImageBrowser(*e, "Sprite Palette", CImageBrowserFrameWindow::ModePlain, true);
+                       }, {}});
+    entries.push_back({"Exit", 0, [e] { e->RequestClose(); }, {}, true});
+    return entries;
+}
+
 } // namespace
 
 CJMenuBar* BuildLevelEditorMenuBar(CJWindow& parent, CLevelEditor& editor)
@@ -65,12 +104,7 @@ CJMenuBar* BuildLevelEditorMenuBar(CJWindow& parent, CLevelEditor& editor)
     CLevelEditor* const e = &editor;
     const auto hasSelection = [e] { return e->HasSelection(); };
     auto* const bar = new CJMenuBar(&parent);
-    std::vector<CMenuEntry> file;
-    // The browsers and the layout editor are tools of the game's makers.
-    if (GetGameOptionsService().Get().IsOptionEnabled("Browsers"))
-        file.push_back({"Foo Editor", 'F', [e] { CFooEditFrame::Open(e); }, {}});
-    file.push_back({"Exit", 0, [e] { e->RequestClose(); }, {}, !file.empty()});
-    AddMenu(*bar, "File", file);
+    AddMenu(*bar, "File", FileMenu(e));
     AddMenu(*bar, "Edit",
             {
                 {"Edit Sprite Properties", TypedReturn, [e] { e->EditSpriteProperties(); }, hasSelection},

@@ -1,5 +1,6 @@
 #include "editor/objects/ObjectEditor.h"
 
+#include "core/files/FileListList.h"
 #include "core/input/KeyboardState.h"
 #include "core/input/MouseButton.h"
 #include "core/input/TypedKey.h"
@@ -19,6 +20,7 @@
 #include "ui/menus/JPullDownMenu.h"
 #include "ui/menus/JTextMenuItem.h"
 #include "ui/ScreenWindow.h"
+#include "editor/browsers/AssetDependencyBrowserWindow.h"
 #include "editor/level/LevelEditor.h"
 #include "editor/objects/CustomEditor.h"
 #include "editor/objects/PropertyEditor.h"
@@ -172,6 +174,13 @@ void CObjectEditor::BuildMenuBar()
     m_MenuBar = new CJMenuBar(this);
     auto* const edit = new CJTextMenuItem(m_MenuBar, CJString("Edit"), nullptr, 0);
     auto* const menu = new CJPullDownMenu(m_MenuBar);
+    auto* const browse = new CJTextMenuItem(
+        menu, CJString("Brows Asset Dependencies"),
+        new CObjectFunctionCommand<CObjectEditor>(this, &CObjectEditor::BrowseAssetDependencies), 0);
+    int32_t library = -1;
+    int32_t element = -1;
+    browse->SetEnabled(GetFileListList().FindItemForWindow(m_Object, library, element));
+    menu->AddItem(browse);
     auto* const insert = new CJTextMenuItem(menu, CJString("Insert Property   "), nullptr, 0);
     auto* const dynamics = new CJPullDownMenu(menu);
     if (const CDynamicPropertyRegistry* const registry = m_Object->GetDynamicPropertyRegistry()) {
@@ -195,6 +204,18 @@ void CObjectEditor::BuildMenuBar()
     edit->SetSubMenu(menu, false);
     m_MenuBar->AddItem(edit);
     AddChild(m_MenuBar, PlaceTopLeft);
+}
+
+void CObjectEditor::BrowseAssetDependencies()
+{
+    int32_t library = -1;
+    int32_t element = -1;
+    CJWindow* const parent = GetParent();
+    if (!parent || !GetFileListList().FindItemForWindow(m_Object, library, element))
+        return;
+    auto* const browser = new CAssetDependencyBrowserWindow(parent);
+    parent->AddChildOnTop(browser, PlaceCentred);
+    browser->SetTarget(library, element);
 }
 
 void CObjectEditor::BuildRows()

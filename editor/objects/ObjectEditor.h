@@ -71,6 +71,9 @@ public:
     // The row of the focused control on the current page, or null.
     CPropertyEditor* GetCurrentRow();
     void GoBack();
+    // Opens the asset-dependency browser on the edited object's library element, over the editor's parent; nothing
+    // when the object is no element of a registered library.
+    void BrowseAssetDependencies();
     // Adds the dynamic property to the object with its default value and rebuilds.
     void InsertDynamicProperty(uint32_t index);
     // A button in the row of buttons under the tabs that objects add to (an audio object's "Play").

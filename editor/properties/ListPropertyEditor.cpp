@@ -11,11 +11,11 @@
 #include "object/services/GameOptionsService.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JComboBox.h"
-#include "ui/NewFileDialog.h"
 #include "ui/ScreenWindow.h"
 #include "object/history/EditHistory.h"
 #include "editor/level/LevelEditor.h"
 #include "editor/browsers/ImageBrowserFrameWindow.h"
+#include "editor/browsers/NewElementDialog.h"
 
 #include <cstring>
 
@@ -161,42 +161,17 @@ void CListPropertyEditor::OpenNewFileDialog(bool duplicate)
     if (!list || !m_NewFileOptions || !root || m_Dialog.Get())
         return;
     const int32_t index = m_List.GetIndex(GetObjectData());
-    // The folder of the new file: the combo box's row when it is a folder of the tree, else the chosen entry's.
-    CJString folder;
-    const int32_t row = m_ComboBox->GetSelectedItem();
-    auto* const tree = dynamic_cast<CDirectoryTree*>(m_ComboBox->GetListSource());
-    if (tree && row >= 0 && tree->IsFolder(row)) {
-        for (int32_t node = row; node != tree->Root(); node = tree->Parent(node)) {
-            CJString name;
-            tree->GetName(name, node);
-            if (folder.IsNotEmpty()) {
-                name += "/";
-                name += folder;
-            }
-            folder = name;
-        }
-    } else if (index >= 0) {
-        const CJString path(list->GetItemName(index));
-        const int32_t folderLength =
-            path.GetLength() - static_cast<int32_t>(std::strlen(GetFileNamePart(path.GetText()))) - 1;
-        if (folderLength > 0)
-            folder = path.Left(folderLength);
-    }
-    m_NewFileOptions->m_Location = folder;
-    m_NewFileOptions->SetObject(nullptr);
+    const CObject* original = nullptr;
     if (duplicate) {
-        CObject* const original = index >= 0 ? list->GetItemObject(index) : nullptr;
+        original = index >= 0 ? list->GetItemObject(index) : nullptr;
         if (!original)
             return;
-        m_NewFileOptions->SetObject(original->Clone(0, -1));
     }
-    m_NewFileOptions->m_Title = "Create new ";
-    m_NewFileOptions->m_Title += m_NewFileOptions->m_DefaultClassName;
-    m_NewFileOptions->SetCommand(
-        new CObjectFunctionCommand<CListPropertyEditor>(this, &CListPropertyEditor::CreateFromDialog));
-    CNewFileDialog* const dialog = MakeNewFileDialog(root, *m_NewFileOptions);
-    m_Dialog.Set(dialog);
-    root->AddModalWindow(dialog, CJWindow::PlaceCentred);
+    // The folder of the new file: the combo box's row when it is a folder of the tree, else the chosen entry's.
+    const CJString folder = NewFileFolderFor(m_ComboBox->GetListSource(), m_ComboBox->GetSelectedItem(), *list, index);
+    m_Dialog.Set(OpenNewElementDialog(
+        *root, *m_NewFileOptions, folder, original,
+        new CObjectFunctionCommand<CListPropertyEditor>(this, &CListPropertyEditor::CreateFromDialog)));
 }
 
 void CListPropertyEditor::OpenBrowser()

@@ -428,8 +428,11 @@ void CObjectFileLibrary::RemoveEntry(int32_t index)
 
 void CObjectFileLibrary::RebuildDirectoryTree()
 {
-    m_DirectoryTree.reset();
-    m_DirectoryTree = std::make_unique<CDirectoryTree>(*this);
+    // Browsers and list rows hold the tree: it is built again in place, never replaced under them.
+    if (m_DirectoryTree)
+        m_DirectoryTree->Rebuild();
+    else
+        m_DirectoryTree = std::make_unique<CDirectoryTree>(*this);
 }
 
 void CObjectFileLibrary::Enumerate(const char* folder, int32_t flags)

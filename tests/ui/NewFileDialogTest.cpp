@@ -102,6 +102,22 @@ TEST_F(NewFileDialogTest, SavesOnlyANewNamedFileInAnExistingFolder)
     EXPECT_EQ(m_Root->GetFrontChild(), nullptr);
 }
 
+// Libraries name their root folder without a trailing separator: the dialog still looks in the right place.
+TEST_F(NewFileDialogTest, ARootFolderWithoutItsSeparatorReachesTheSameFolder)
+{
+    m_Options.m_RootFolder = "Resources";
+    CNewFileDialog* const dialog = Open();
+    TypeInto(*dialog->GetNameEdit(), "Bonnet");
+    EXPECT_FALSE(dialog->Create());
+    EXPECT_EQ(BoxText(*m_Root), "Cannot create file.  File with same name already exists.");
+    CloseBox();
+
+    TypeInto(*dialog->GetNameEdit(), "Cap");
+    EXPECT_TRUE(dialog->Create()) << "the existing folder Resources/Hats is found";
+    EXPECT_EQ(m_Writes, 1);
+    EXPECT_FALSE(std::filesystem::exists(m_Folder / "ResourcesHats"));
+}
+
 TEST_F(NewFileDialogTest, AMissingFolderIsOfferedAndCreated)
 {
     CNewFileDialog* const dialog = Open();

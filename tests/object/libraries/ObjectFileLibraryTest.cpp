@@ -3,6 +3,7 @@
 
 #include "core/files/DataPath.h"
 #include "core/files/FileListList.h"
+#include "core/lists/DirectoryTree.h"
 #include "core/strings/JString.h"
 #include "object/classes/ClassInfo.h"
 #include "object/libraries/NewFileOptions.h"
@@ -463,9 +464,13 @@ TEST_F(ObjectFileLibraryTest, OffersNewFileOptionsAndAddsTheFileTheDialogAskedFo
     options->m_Name = "Hat";
     options->BuildResultPath();
     EXPECT_STREQ(options->m_ResultPath.GetText(), "Sub/Hat.Shelf.txt");
+    const CDirectoryTree* const tree = shelf.GetDirectoryTree();
     const int32_t hat = shelf.AddItemFromOptions(options);
     ASSERT_GE(hat, 0);
     EXPECT_STREQ(shelf.GetItemName(hat), "Sub/Hat");
+    // The windows that show the library's tree go on reading the same tree, which now holds the new entry.
+    ASSERT_EQ(shelf.GetDirectoryTree(), tree);
+    EXPECT_EQ(tree->Parent(hat), tree->GetChild(tree->Root(), 0)) << "the entry hangs in its folder Sub";
     EXPECT_EQ(ReadWholeFile(m_Folder / "Resources/Sub/Hat.Shelf.txt"), WriteText(*shelf.GetAt(hat)));
 
     // A copy of the object the record holds.
