@@ -1,5 +1,5 @@
 // The game's start, headless, with the sample data in data/: from StartGame to the first frame the game draws once
-// its start-up has ended, and the resident memory then. Each start runs in a child process (the game is started
+// its start-up has ended, and the resident memory then and after the first day has been played. Each start runs in a child process (the game is started
 // once a process) in a working folder of its own whose "Data" is a link to the source tree's data/: "cold" builds
 // the frame caches there first, "warm" finds them built by the start before. "seconds" is the time to that frame,
 // "resident MB" the memory then, and "cold/warm" the cold start's time over the warm one's in the same run.
@@ -9,14 +9,27 @@
 // measured is the work of starting, not the length of the intro.
 //
 // The frame measured is the first one the game draws after start-up (its splash, the intro video and the loading
-// of its lists), when it has entered its main menu; the benchmark cannot yet play a level, so it reads the memory
-// there.
+// of its lists), when it has entered its main menu, and the memory is read there. The game then plays the first day
+// for two minutes of game time (customers come, wait and leave on their own), the day is won and closed as the
+// scenarios win it, and "resident MB after a day" is the memory once the end-of-level screen shows.
 
 #include "core/services/Service.h"
 #include "core/services/SystemEvents.h"
 #include "core/system/HostStartupRecord.h"
 #include "shell/Application.h"
+#include "shell/GameBase.h"
 #include "shell/MessagePump.h"
+#include "game/framework/Game.h"
+#include "game/framework/playfield/CurrentPlayfield.h"
+#include "game/framework/playfield/Playfield.h"
+#include "game/framework/playfield/PlayfieldLayer.h"
+#include "game/framework/services/GameScreensService.h"
+#include "game/framework/services/LevelFlowService.h"
+#include "game/framework/sprites/Sprite.h"
+#include "game/shop/customers/Customer.h"
+#include "game/shop/level/LevelOptions.h"
+#include "game/progression/endoflevel/EndOfLevelWindow.h"
+#include "game/progression/state/GameState.h"
 #include "platform/system/Clock.h"
 #include "platform/window/Window.h"
 
@@ -40,6 +53,7 @@ namespace {
 struct SStartResult {
     double seconds = 0.0;
     double residentMegabytes = 0.0;
+    double residentMegabytesAfterADay = 0.0;
 };
 
 double ResidentMegabytes()
@@ -52,11 +66,16 @@ double ResidentMegabytes()
 }
 
 // Bound into the game by its first probe: each pass of the game's pump moves the test clock on, and each pass after
-// start-up counts; the second such pass comes after a whole pass that drew a frame. It then reports and ends the
-// process, saving nothing.
+// start-up counts; the second such pass comes after a whole pass that drew a frame, where the start is measured. The
+// first day is then begun, played, won and closed between the game's steps; once the end-of-level screen shows, the
+// pump reports and ends the process, saving nothing.
 class CFirstFramePump final : public CSystemEventPump {
 public:
     static constexpr uint64_t kPassMs = 50;
+    // Two minutes of game time on the floor before the day is won.
+    static constexpr int kPassesOnTheFloor = 2400;
+    // The longest wait for the end-of-level screen once the day is won.
+    static constexpr int kPassesToTheEnd = 2400;
 
     CFirstFramePump(std::chrono::steady_clock::time_point start, int pipe) : m_Start(start), m_Pipe(pipe) {}
 
@@ -66,17 +85,59 @@ public:
         platform::AdvanceTestClock(kPassMs);
         if (GetApplication().m_StartingUp || ++m_PassesAfterStartUp < 2)
             return;
-        SStartResult result;
-        result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_Start).count();
-        result.residentMegabytes = ResidentMegabytes();
-        const bool written = write(m_Pipe, &result, sizeof result) == static_cast<ssize_t>(sizeof result);
-        _exit(written ? 0 : 1);
+        if (m_PassesAfterStartUp == 2) {
+            m_Result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_Start).count();
+            m_Result.residentMegabytes = ResidentMegabytes();
+        }
+        // The day is changed only between the game's steps, never from a pump inside one (a picture loading).
+        const CGameBase* const game = GetGameBase();
+        if (game && !game->IsRunningFrame()) {
+            if (!m_DayBegun) {
+                m_DayBegun = true;
+                BeginTheFirstDay();
+            } else if (!m_DayWon && m_PassesAfterStartUp >= 2 + kPassesOnTheFloor) {
+                m_DayWon = true;
+                WinTheDay();
+            }
+        }
+        const bool ended = GetEndOfLevelWindow() != nullptr;
+        if (!ended && m_PassesAfterStartUp < 2 + kPassesOnTheFloor + kPassesToTheEnd)
+            return;
+        m_Result.residentMegabytesAfterADay = ended ? ResidentMegabytes() : 0.0;
+        const bool written = write(m_Pipe, &m_Result, sizeof m_Result) == static_cast<ssize_t>(sizeof m_Result);
+        _exit(written && ended ? 0 : 1);
     }
 
 private:
+    static void BeginTheFirstDay()
+    {
+        GetGameScreensService().Get().Close(EGameWindow::MainMenu);
+        GetLevelFlowService().Get().SetCurrentLevelIndex(0);
+        GetGame()->ChooseStartingGameState(false);
+        GetGame()->BeginLevel();
+    }
+
+    // The day's goal is paid, every customer counted as sent, and those still in the shop go home.
+    static void WinTheDay()
+    {
+        CLevelOptions* const level = CLevelOptions::GetCurrent();
+        if (!level)
+            return;
+        CGameState::Get().AddRevenue(level->m_RequiredRevenue + 10.0f);
+        level->m_CustomersSpawned = static_cast<int32_t>(level->m_Customers);
+        const CPlayfield* const playfield = GetCurrentPlayfield();
+        if (const CPlayfieldLayer* const customers = playfield ? playfield->FindLayer("Customers") : nullptr)
+            for (int32_t i = 0; i < customers->GetSprites().GetCount(); ++i)
+                if (auto* const customer = dynamic_cast<CCustomer*>(customers->GetSprites().At(i)->GetAI()))
+                    customer->Leave();
+    }
+
     std::chrono::steady_clock::time_point m_Start;
     int m_Pipe;
     int m_PassesAfterStartUp = 0;
+    bool m_DayBegun = false;
+    bool m_DayWon = false;
+    SStartResult m_Result;
 };
 
 // A working folder for the starts of one run, its "Data" the source tree's data/.
@@ -126,6 +187,11 @@ bool StartOnce(const CWorkingFolder& folder, SStartResult& result)
         const std::string executable = (folder.GetPath() / "tatterly").string();
         CHostStartupRecord record{"Tatterly", nullptr, const_cast<char*>(executable.c_str())};
         platform::UseTestClock(1000);
+        // The window is the active one, as a player's is: a game in the background pauses its days.
+        platform::Message activate;
+        activate.kind = platform::MessageKind::Activate;
+        activate.activeState = 1;
+        platform::QueueHeadlessMessage(activate);
         const auto start = std::chrono::steady_clock::now();
         const int pipeEnd = ends[1];
         platform::QueueHeadlessProbe([start, pipeEnd] {
@@ -182,6 +248,7 @@ void ReportStart(benchmark::State& state, bool cold)
     }
     state.counters["seconds"] = measured.seconds;
     state.counters["resident MB"] = measured.residentMegabytes;
+    state.counters["resident MB after a day"] = measured.residentMegabytesAfterADay;
     state.counters["cold/warm"] = cold ? measured.seconds / other.seconds : other.seconds / measured.seconds;
 }
 

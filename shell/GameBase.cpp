@@ -439,6 +439,11 @@ bool CGameBase::OnPlaySoundMessage(CMessage& message)
 
 float CGameBase::RunFrame()
 {
+    struct SRunning {
+        bool& m_Flag;
+        explicit SRunning(bool& flag) : m_Flag(flag) { m_Flag = true; }
+        ~SRunning() { m_Flag = false; }
+    } const running(m_RunningFrame);
     const double now = static_cast<double>(GetTimeMs64());
     if (now < m_LastClockMs)
         m_LastClockMs = now;

@@ -65,6 +65,9 @@ public:
     // One pacing step of the main loop: banks the elapsed time, runs the updates it pays for and one draw after
     // them. Answers the least step minus what is left in the bank.
     float RunFrame();
+    // True while a pacing step runs: a pump called then (a picture loading during a draw) is nested in the game's
+    // own work, and whatever drives the game from outside must wait for the next pass to change it.
+    bool IsRunningFrame() const { return m_RunningFrame; }
     bool RunsInBackground() const { return m_RunsInBackground; }
     void ProcessDeferredDeletions();
     void DeleteAllDeferred();
@@ -107,6 +110,7 @@ private:
     CScreenWindow* m_RootWindow = nullptr;
     uint32_t m_UpdateCount = 0;
     uint32_t m_DrawCount = 0;
+    bool m_RunningFrame = false;
     double m_GameTime = 0.0;
     double m_LastClockMs = 0.0;
     // Banked time is single precision on purpose: content is tuned to the update counts that float rounding gives
