@@ -1,7 +1,14 @@
 // The help window in the running game: opened from the options menu in its place, paged with Next and Back, and
-// closed with Continue back to the options menu.
+// closed with Continue back to the options menu; the money page quotes the coin, hearts and reward figures of the
+// game's tuning.
 #include "game/progression/help/HelpWindow.h"
+#include "game/progression/help/HelpWindowOptions.h"
 #include "game/progression/menus/OptionsMenuWindow.h"
+#include "text/overlays/FrameOverlayOptions.h"
+#include "text/overlays/FrameOverlayTextOverlay.h"
+#include "text/overlays/TextSubstitutionList.h"
+
+#include <string>
 
 #include "FirstLevelSteps.h"
 
@@ -12,6 +19,20 @@ CHelpWindow& FrontHelp()
     auto* const help = dynamic_cast<CHelpWindow*>(StepFront());
     StepExpect(help != nullptr, "the help window is not in front");
     return *help;
+}
+
+// The text the current page shows, with the figures the window offers put in.
+std::string HelpPageShown(const CHelpWindow& help)
+{
+    CFrameOverlayOptions& page =
+        CMenuScreen::GetLayoutAt(GetHelpWindowOptions().m_PageFrameOverlays[help.GetPage()]);
+    const auto* const text = page.GetOverlayCount() > 0
+                                 ? dynamic_cast<const CFrameOverlayTextOverlay*>(page.GetOverlay(0))
+                                 : nullptr;
+    StepExpect(text != nullptr, "the help page has no text");
+    CTextSubstitutionList substitutions;
+    CHelpWindow::AddFigures(substitutions);
+    return substitutions.Apply(text->m_Text.GetTranslated()).GetText();
 }
 
 using HelpWindowInTheGame = GameScenarioTest;
@@ -38,6 +59,12 @@ TEST_F(HelpWindowInTheGame, PagesOnAndBackAndReturnsToTheOptionsMenu)
             [] {
                 StepExpect(FrontHelp().GetPage() == 1 && StepChild("Back A Page") && StepChild("Next Page"),
                            "the middle page lacks a way on or back");
+                const std::string shown = HelpPageShown(FrontHelp());
+                StepExpect(shown.find("%s[") == std::string::npos, "the money page left a figure as written");
+                for (const char* figure : {"with 4 hearts", "coin is worth 5 ", "super coin 25;", "sort 60 worth",
+                                           "and 150 for"})
+                    StepExpect(shown.find(figure) != std::string::npos,
+                               (std::string("the money page does not say \"") + figure + "\"").c_str());
                 StepPress("Next Page");
             },
             StepRelease,

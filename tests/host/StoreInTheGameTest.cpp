@@ -138,7 +138,7 @@ TEST_F(StoreInTheGame, ThePlayerBuysSellsBackIsRefusedWhatCostsTooMuchAndOpensTh
                           std::to_string(place.m_Instance);
             StepExpect(dynamic_cast<CShoppingUpgradeButton*>(FloorSprite("Cash Register").GetAI()) == nullptr &&
                            places == " Fitting Room/0 Single Pacifier/0 Group Pacifier Stationary/0 Sewing Table/0 "
-                                     "Sewing Table/1 Hair Chair Assistant/0",
+                                     "Sewing Table/1 Hair Chair Assistant/0 Make-Up Table Assistant/0",
                        ("the store took a place that holds no upgrade:" + places).c_str());
             // The lowest recommended level among the offers marks the second table's offer.
             StepExpect(store.GetLowestRecommendedLevel() == 1, "the second table's offer is not the recommended one");
@@ -281,6 +281,67 @@ TEST_F(StoreInTheGame, ThePlayerBuysSellsBackIsRefusedWhatCostsTooMuchAndOpensTh
         },
     };
     steps.insert(steps.end(), shopping.begin(), shopping.end());
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
+
+// The first assistant is bought at the hair chair; the make-up table then offers to move her there, and retraining
+// does so without money changing hands.
+TEST_F(StoreInTheGame, AnAssistantIsBoughtByTierMarkedToMoveAndRetrainedForNothing)
+{
+    std::vector<CScenario::CStep> steps = IntoTheStore();
+    const std::vector<CScenario::CStep> retraining = {
+        [] {
+            StepExpect(PlaceButtonOn("Make-Up Assistant").GetStateLayout() == GetRules().m_ShoppingOldUpgradeOverlay,
+                       "an assistant is marked to move before one is hired");
+            PressStation("Hair Assistant");
+        },
+        StepRelease,
+        [] { StepPress("Buy"); },
+        StepRelease,
+        [] {},
+        [] {
+            const CGameState& state = CGameState::Get();
+            const int32_t hair = UpgradeNamed("Hair Assistant");
+            StepExpect(state.m_SpendableMoney == 1000.0f - GetUpgradeArray()->GetAt(hair)->GetCost(0) &&
+                           state.GetAssistantUpgrade(0) == hair &&
+                           state.GetAssistantName(0).Compare("Hair Assistant") == 0,
+                       "the first assistant was not hired at the first tier's price");
+            // With one assistant hired before the second may be, another station's assistant offer is a move, which
+            // costs nothing even with too little money for a second assistant.
+            CGameState::Get().m_SpendableMoney = 0.0f;
+            PressStation("Make-Up Assistant");
+        },
+        StepRelease,
+        [] {},
+        [] {
+            StepExpect(PlaceButtonOn("Make-Up Assistant").GetStateLayout() ==
+                           GetRules().m_ShoppingMoveAssistantOverlay,
+                       "the make-up table's assistant offer is not marked as a move");
+            StepExpect(StepChild("Retrain Hair Assistant") != nullptr, "the store offers no retraining by name");
+            StepPress("Retrain Hair Assistant");
+        },
+        StepRelease,
+        [] {},
+        [] {
+            const CGameState& state = CGameState::Get();
+            const int32_t makeUp = UpgradeNamed("Make-Up Assistant");
+            StepExpect(state.m_SpendableMoney == 0.0f, "retraining changed the money");
+            StepExpect(state.GetAssistantUpgrade(0) == makeUp && !state.HasAssistant(1) &&
+                           state.GetSlotUpgrade(SlotNamed("Make-Up Table Assistant"), 0) == makeUp &&
+                           state.GetSlotUpgrade(SlotNamed("Hair Chair Assistant"), 0) == 0,
+                       "the assistant did not move to the make-up table");
+            StepPress("Open The Shop");
+        },
+        StepRelease,
+        [] {},
+        [] {
+            StepExpect(!GetShoppingScreen() && GetCurrentPlayfield() != nullptr, "the level did not begin");
+            StepExpect(CGameState::Get().GetAssistantUpgrade(0) == UpgradeNamed("Make-Up Assistant"),
+                       "the level began with the assistant where she was");
+            Finish("");
+        },
+    };
+    steps.insert(steps.end(), retraining.begin(), retraining.end());
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
 }
 

@@ -9,10 +9,33 @@
 #include "game/framework/Game.h"
 #include "game/progression/help/HelpWindowOptions.h"
 #include "game/progression/music/MusicPlayer.h"
+#include "game/shop/stations/CashRegisterStationType.h"
+#include "game/shop/tiles/CoinPowerUpTile.h"
+#include "game/shop/tiles/GridGameOptions.h"
+#include "game/shop/tiles/TileStyleSheet.h"
+
+#include <cmath>
 
 namespace {
 
 using CHelpCommand = CObjectFunctionCommand<CHelpWindow>;
+
+int32_t Rounded(float value)
+{
+    return static_cast<int32_t>(std::lround(value));
+}
+
+// A coin's worth is offered only where the tile style of that name exists and is a coin; otherwise the page text
+// keeps the token as written.
+void AddCoinValue(CTextSubstitutionList& substitutions, const char* token, const char* styleName)
+{
+    CObjectArrayTemplate<CTileStyleSheet>& styles = *GetTileStyleSheetArray();
+    const int32_t index = styles.Find(styleName, -1);
+    if (index <= 0 || index >= static_cast<int32_t>(styles.GetCount()))
+        return;
+    if (const auto* const coin = dynamic_cast<const CCoinPowerUpTile*>(styles.GetAt(index)))
+        substitutions.AddInt(token, Rounded(coin->m_Value));
+}
 
 } // namespace
 
@@ -74,6 +97,17 @@ void CHelpWindow::PrevPage()
     }
 }
 
+void CHelpWindow::AddFigures(CTextSubstitutionList& substitutions)
+{
+    AddCoinValue(substitutions, "%s[CoinValue]", "PowerUp Coin");
+    AddCoinValue(substitutions, "%s[SuperCoinValue]", "PowerUp Coin_Super");
+    if (const CCashRegisterStationType* const till = GetCashRegisterStationType())
+        substitutions.AddInt("%s[RequiredHearts]", Rounded(till->m_MinHeartForBonusItem));
+    const CGridGameOptions& grid = *GetGridGameOptions();
+    substitutions.AddInt("%s[SilverValue]", Rounded(grid.m_FirstRewardValue));
+    substitutions.AddInt("%s[GoldValue]", Rounded(grid.m_SecondRewardValue));
+}
+
 void CHelpWindow::Draw(CFrameInterface* frame)
 {
     const CHelpWindowOptions& options = GetHelpWindowOptions();
@@ -84,8 +118,7 @@ void CHelpWindow::Draw(CFrameInterface* frame)
     substitutions.AddInt("%s[PageNumber]", m_Page + 1);
     substitutions.AddInt("%s[NumPages]", count);
     substitutions.AddBool("%s[ShowPageNumbers]", count > 1);
-    // The coin, reward and hearts figures come from the returns game, the micro-games and the cash register; their
-    // tokens stay as written until those are part of the game.
+    AddFigures(substitutions);
     DrawLayout(frame, GetLayoutAt(options.m_StructureFrameOverlay), substitutions);
     GetLayoutAt(options.m_PageFrameOverlays[m_Page]).DrawAt(*frame, &substitutions, false, nullptr);
     DrawChildren(frame, 0);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class CJButton;
+class CTextSubstitutionList;
 
 // The paged explanation of the game, opened in place of the options or pause menu and returning to it on Continue.
 // The level is hidden behind it while it is open.
@@ -20,6 +21,10 @@ public:
 
     int32_t GetPage() const { return m_Page; }
     int32_t GetPageCount() const;
+
+    // The figures of the game's tuning the page texts may quote: coin values, the hearts a customer needs for a
+    // bonus item and the returns rewards.
+    static void AddFigures(CTextSubstitutionList& substitutions);
 
 private:
     void BuildButtons();
