@@ -21,6 +21,7 @@
 #include "game/shop/level/LevelOptions.h"
 #include "game/shop/level/LevelPlayStats.h"
 #include "game/shop/periods/Period.h"
+#include "game/shop/returns/ReturnsGame.h"
 #include "game/progression/advice/Advice.h"
 #include "game/progression/advice/AdviceHistory.h"
 #include "game/progression/advice/AdviceOptions.h"
@@ -476,9 +477,10 @@ void CEndOfLevelWindow::AddSubstitutions(CTextSubstitutionList& substitutions) c
     substitutions.AddBool("%s[BarelyWon]",
                           ToPercent(RatioOf(state.m_Revenue, required)) <= static_cast<int32_t>(options.m_BarelyWonPercent) &&
                               static_cast<float>(total) < expert);
-    substitutions.AddBool("%s[HasReturnGame]", false);
-    substitutions.AddBool("%s[GotFirstReturn]", false);
-    substitutions.AddBool("%s[GotSecondReturn]", false);
+    const CReturnsGame* const returns = FindReturnsGame();
+    substitutions.AddBool("%s[HasReturnGame]", returns != nullptr);
+    substitutions.AddBool("%s[GotFirstReturn]", returns && returns->HasFirstReward());
+    substitutions.AddBool("%s[GotSecondReturn]", returns && returns->HasSecondReward());
     // The costumes found flash for a while after they show, and again while the pointer rests on their region.
     bool pointed = false;
     if (const auto* const region = dynamic_cast<const CFrameOverlayPositionMarker*>(
