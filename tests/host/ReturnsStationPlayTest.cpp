@@ -152,26 +152,34 @@ int32_t StationTypeNamed(const char* name)
     return index;
 }
 
+// A customer of the style "Matilda" on the floor at the point, with the script every customer carries, which takes
+// her off the floor once she has paid or left.
+CCustomer* PutScriptedCustomer(const char* name, float x, float y, float hearts)
+{
+    auto* const sprite = new CSprite;
+    if (const CSpritePlugIn* const script = GetCustomerOptions()->m_CustomerScript)
+        sprite->AddPlugIn(static_cast<CSpritePlugIn*>(script->Clone()));
+    auto* const customer = new CCustomer;
+    customer->ResetToDefaults();
+    sprite->AddAI(customer);
+    sprite->SetScriptingName(CJString(name));
+    sprite->SetPosition(x, y);
+    customer->m_CustomerStyleSheet = GetCustomerStyleSheetArray()->Find("Matilda", -1);
+    customer->m_Hearts = hearts;
+    return customer;
+}
+
 // A customer who has been everywhere else waits at the cash register to pay.
 CCustomer* SeatCustomerAtRegister()
 {
     CStation* const cashRegister = CStation::FindByType(StationTypeNamed("Cash Register"));
     if (!cashRegister)
         FailGame("the laundry floor has no cash register");
-    auto* const sprite = new CSprite;
-    // The script every customer carries, which takes her off the floor once she has paid.
-    if (const CSpritePlugIn* const script = GetCustomerOptions()->m_CustomerScript)
-        sprite->AddPlugIn(static_cast<CSpritePlugIn*>(script->Clone()));
-    auto* const customer = new CCustomer;
-    customer->ResetToDefaults();
-    sprite->AddAI(customer);
-    sprite->SetScriptingName(CJString("Customer1"));
-    sprite->SetPosition(cashRegister->GetOwner()->GetPosition().m_X, cashRegister->GetOwner()->GetPosition().m_Y);
-    customer->m_CustomerStyleSheet = GetCustomerStyleSheetArray()->Find("Matilda", -1);
-    customer->m_Hearts = 4.0f;
+    const CFPoint at = cashRegister->GetOwner()->GetPosition();
+    CCustomer* const customer = PutScriptedCustomer("Customer1", at.m_X, at.m_Y, 4.0f);
     customer->m_Revenue = 100.0f;
     customer->m_WantsToGoToStation = cashRegister->m_StationType;
-    CLevelOptions::GetCurrent()->GetPlayfield()->AddSpriteToLayer(sprite, "Customers");
+    CLevelOptions::GetCurrent()->GetPlayfield()->AddSpriteToLayer(customer->GetOwner(), "Customers");
     if (!cashRegister->AcceptCustomer(customer, 0.0f))
         FailGame("the cash register refuses the customer");
     return customer;
@@ -187,17 +195,8 @@ std::string PlayRecordValue(const char* key)
 // A customer at the door whose patience is all but gone: she leaves unpaid at her next update.
 void SendImpatientCustomer()
 {
-    auto* const sprite = new CSprite;
-    if (const CSpritePlugIn* const script = GetCustomerOptions()->m_CustomerScript)
-        sprite->AddPlugIn(static_cast<CSpritePlugIn*>(script->Clone()));
-    auto* const customer = new CCustomer;
-    customer->ResetToDefaults();
-    sprite->AddAI(customer);
-    sprite->SetScriptingName(CJString("Impatient"));
-    sprite->SetPosition(300.0f, 500.0f);
-    customer->m_CustomerStyleSheet = GetCustomerStyleSheetArray()->Find("Matilda", -1);
-    customer->m_Hearts = 0.01f;
-    CLevelOptions::GetCurrent()->GetPlayfield()->AddSpriteToLayer(sprite, "Customers");
+    CCustomer* const customer = PutScriptedCustomer("Impatient", 300.0f, 500.0f, 0.01f);
+    CLevelOptions::GetCurrent()->GetPlayfield()->AddSpriteToLayer(customer->GetOwner(), "Customers");
 }
 
 std::string EndOfLevelShows(const char* text)
