@@ -7,6 +7,7 @@
 #include "game/framework/sprites/Sprite.h"
 #include "game/shop/customers/Customer.h"
 #include "game/shop/customers/CustomerStyleSheetArray.h"
+#include "game/shop/customers/HiddenItems.h"
 #include "game/shop/goods/Item.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/progression/endoflevel/EndOfLevelWindow.h"
@@ -68,6 +69,20 @@ std::string Shown(const char* text)
     return substitutions.Apply(CJString(text)).GetText();
 }
 
+bool g_SeenFoundItemsHidden = false;
+bool g_SeenFoundItemsShown = false;
+
+// What the last draw of the screen did with the costume found: hid it from the customers, or showed it.
+void NoteTheFlashBeat()
+{
+    const int32_t cutlass = GetItemArray()->Find("Cutlass", -1);
+    const bool hidden = IsItemHidden(cutlass);
+    if (hidden != GetEndOfLevelWindow()->AreNewItemsHidden() ||
+        Shown("%s[NewItemsAreHidden]") != (hidden ? "1" : "0"))
+        Finish("the screen's word on the hidden costumes is not what the customers are drawn with\n");
+    (hidden ? g_SeenFoundItemsHidden : g_SeenFoundItemsShown) = true;
+}
+
 using EndOfLevelInTheGame = GameScenarioTest;
 
 } // namespace
@@ -127,13 +142,22 @@ TEST_F(EndOfLevelInTheGame, CountsTheMoneyUpBringsTheCustomersInByRowsAndShowsTh
             SaveScreenshot("end-of-level-counted");
             if (!failures.empty())
                 Finish(failures);
+        },
+    });
+    // While the costumes found flash, every other beat draws the customers without them.
+    for (int pass = 0; pass < 40; ++pass)
+        steps.push_back([] { NoteTheFlashBeat(); });
+    steps.insert(steps.end(), {
+        [] {
+            if (!g_SeenFoundItemsHidden || !g_SeenFoundItemsShown)
+                Finish("the flash of the costumes found does not hide them from the customers every other beat\n");
             // Once the flash is over, the costumes flash again only while the pointer rests on their region.
             RunGameFrames(150);
             QueuePointerTo(CJWindow::CPoint{100, 100});
         },
         [] {
-            if (Shown("%s[FlashingNewItems]") != "0")
-                Finish("the costumes found flash on after their time\n");
+            if (Shown("%s[FlashingNewItems]") != "0" || IsItemHidden(GetItemArray()->Find("Cutlass", -1)))
+                Finish("the costumes found flash on, or stay hidden, after their time\n");
             QueuePointerTo(CJWindow::CPoint{512, 420});
         },
         [] { Finish(Shown("%s[FlashingNewItems]") == "1" ? "" : "the costumes found do not flash under the pointer\n"); },

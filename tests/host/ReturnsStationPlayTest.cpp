@@ -36,6 +36,7 @@
 #include "GameScenario.h"
 #include "PlaySteps.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -151,26 +152,34 @@ int32_t StationTypeNamed(const char* name)
     return index;
 }
 
+// A customer of the style "Matilda" on the floor at the point, with the script every customer carries, which takes
+// her off the floor once she has paid or left.
+CCustomer* PutScriptedCustomer(const char* name, float x, float y, float hearts)
+{
+    auto* const sprite = new CSprite;
+    if (const CSpritePlugIn* const script = GetCustomerOptions()->m_CustomerScript)
+        sprite->AddPlugIn(static_cast<CSpritePlugIn*>(script->Clone()));
+    auto* const customer = new CCustomer;
+    customer->ResetToDefaults();
+    sprite->AddAI(customer);
+    sprite->SetScriptingName(CJString(name));
+    sprite->SetPosition(x, y);
+    customer->m_CustomerStyleSheet = GetCustomerStyleSheetArray()->Find("Matilda", -1);
+    customer->m_Hearts = hearts;
+    return customer;
+}
+
 // A customer who has been everywhere else waits at the cash register to pay.
 CCustomer* SeatCustomerAtRegister()
 {
     CStation* const cashRegister = CStation::FindByType(StationTypeNamed("Cash Register"));
     if (!cashRegister)
         FailGame("the laundry floor has no cash register");
-    auto* const sprite = new CSprite;
-    // The script every customer carries, which takes her off the floor once she has paid.
-    if (const CSpritePlugIn* const script = GetCustomerOptions()->m_CustomerScript)
-        sprite->AddPlugIn(static_cast<CSpritePlugIn*>(script->Clone()));
-    auto* const customer = new CCustomer;
-    customer->ResetToDefaults();
-    sprite->AddAI(customer);
-    sprite->SetScriptingName(CJString("Customer1"));
-    sprite->SetPosition(cashRegister->GetOwner()->GetPosition().m_X, cashRegister->GetOwner()->GetPosition().m_Y);
-    customer->m_CustomerStyleSheet = GetCustomerStyleSheetArray()->Find("Matilda", -1);
-    customer->m_Hearts = 4.0f;
+    const CFPoint at = cashRegister->GetOwner()->GetPosition();
+    CCustomer* const customer = PutScriptedCustomer("Customer1", at.m_X, at.m_Y, 4.0f);
     customer->m_Revenue = 100.0f;
     customer->m_WantsToGoToStation = cashRegister->m_StationType;
-    CLevelOptions::GetCurrent()->GetPlayfield()->AddSpriteToLayer(sprite, "Customers");
+    CLevelOptions::GetCurrent()->GetPlayfield()->AddSpriteToLayer(customer->GetOwner(), "Customers");
     if (!cashRegister->AcceptCustomer(customer, 0.0f))
         FailGame("the cash register refuses the customer");
     return customer;
@@ -181,6 +190,44 @@ std::string PlayRecordValue(const char* key)
     CTextSubstitutionList record;
     CGameState::Get().AddEndOfLevelSubstitutions(record);
     return record.Apply(CJString(key)).GetText();
+}
+
+// A customer at the door whose patience is all but gone: she leaves unpaid at her next update.
+void SendImpatientCustomer()
+{
+    CCustomer* const customer = PutScriptedCustomer("Impatient", 300.0f, 500.0f, 0.01f);
+    CLevelOptions::GetCurrent()->GetPlayfield()->AddSpriteToLayer(customer->GetOwner(), "Customers");
+}
+
+std::string EndOfLevelShows(const char* text)
+{
+    CTextSubstitutionList substitutions;
+    GetEndOfLevelWindow()->AddSubstitutions(substitutions);
+    return substitutions.Apply(CJString(text)).GetText();
+}
+
+// What the end-of-level rows show wrong: each kept customer of the day must stand in the first row of six at its
+// place, a short row centred, and the screen must count those who paid and those who did not.
+std::string MisplacedInTheRows()
+{
+    const CLevelOptions& level = *CLevelOptions::GetCurrent();
+    const int32_t kept = level.m_CustomersServedOrLost.GetCount();
+    const int32_t shift = static_cast<int32_t>(std::lround((6 - kept) * 84 / 2.0));
+    std::string wrong;
+    int32_t paid = 0;
+    for (int32_t i = 0; i < kept; ++i) {
+        const CSprite* const sprite = level.m_CustomersServedOrLost[i];
+        const auto* const customer = dynamic_cast<const CCustomer*>(sprite->GetAI());
+        paid += customer && customer->HasCheckedOut() ? 1 : 0;
+        const CFPoint at = sprite->GetPosition();
+        if (std::lround(at.m_X) != 302 + shift + i * 84 || std::lround(at.m_Y) != 400)
+            wrong += std::string(sprite->GetScriptingName().GetText()) + " stands at " +
+                     std::to_string(std::lround(at.m_X)) + "," + std::to_string(std::lround(at.m_Y)) + "; ";
+    }
+    const std::string counted = EndOfLevelShows("%s[CustomersServed]/%s[CustomersLost]");
+    if (counted != std::to_string(paid) + "/" + std::to_string(kept - paid))
+        wrong += "the screen counts " + counted + " of " + std::to_string(kept) + " kept; ";
+    return wrong;
 }
 
 } // namespace
@@ -292,6 +339,14 @@ TEST_F(StartGameWithContent, PlaysTheReturnsBinFromACheckOutToBothRewardsOfTheDa
                         Stats().m_ReturnCoinRevenue != 5)
                         FailGame("the coin did not pay its five dollars");
                     Say("the coin pays its value");
+                    SendImpatientCustomer();
+                }),
+                [] {
+                    const CLevelOptions& level = *CLevelOptions::GetCurrent();
+                    return level.m_CustomersServedOrLost.GetCount() == 2;
+                },
+                Once([] {
+                    Say("the customer who paid and the one who walked out are kept for the end of the day");
                     // Every customer of the day has come and gone: the player's part ends and the check begins.
                     CLevelOptions* const level = CLevelOptions::GetCurrent();
                     level->m_CustomersSpawned = static_cast<int32_t>(level->m_Customers);
@@ -321,12 +376,33 @@ TEST_F(StartGameWithContent, PlaysTheReturnsBinFromACheckOutToBothRewardsOfTheDa
                         FailGame("the bin still takes clicks after its check");
                     Say("the play record holds Return Reward 2");
                 }),
+                [] {
+                    return GetEndOfLevelWindow()->GetRevealedCount() >=
+                           CLevelOptions::GetCurrent()->m_CustomersServedOrLost.GetCount();
+                },
+                Settle(2),
+                Once([] {
+                    const CLevelOptions& level = *CLevelOptions::GetCurrent();
+                    const int32_t kept = level.m_CustomersServedOrLost.GetCount();
+                    if (kept < 2 || level.m_CustomersServedOrLost[0] != s_Customer->GetOwner() ||
+                        level.m_CustomersServedOrLost[1]->GetScriptingName().Compare("Impatient") != 0)
+                        FailGame("the end-of-level rows do not begin with the customer who paid and the one who left");
+                    if (const std::string wrong = MisplacedInTheRows(); !wrong.empty())
+                        FailGame("the end-of-level rows: " + wrong);
+                    if (EndOfLevelShows("%s[HasReturnGame] %s[GotFirstReturn] %s[GotSecondReturn]") != "1 1 1")
+                        FailGame("the screen's returns read " +
+                                 EndOfLevelShows("%s[HasReturnGame] %s[GotFirstReturn] %s[GotSecondReturn]"));
+                    SaveScreenshot("returns-day-end-of-level");
+                    Say("the end-of-level rows show the day's customers and the bin's two rewards");
+                }),
             });
         }),
         testing::ExitedWithCode(0),
         "starts with 35 returns\n(.|\n)*drops the chosen power-up into the bin\n(.|\n)*washes it away\n(.|\n)*counts "
-        "as an invalid click\n(.|\n)*the large bomb empties the bin\n(.|\n)*the coin pays its value\n(.|\n)*starts "
-        "the bin's reward check\n(.|\n)*earns both rewards\n(.|\n)*Return Reward 2\n(.|\n)*the play is over");
+        "as an invalid click\n(.|\n)*the large bomb empties the bin\n(.|\n)*the coin pays its value\n(.|\n)*kept "
+        "for the end of the day\n(.|\n)*starts "
+        "the bin's reward check\n(.|\n)*earns both rewards\n(.|\n)*Return Reward 2\n(.|\n)*rows show the day's customers and the bin's two rewards\n(.|\n)*the play is "
+        "over");
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "core/input/MouseState.h"
 #include "core/localisation/LocalizableText.h"
 #include "core/math/MathTables.h"
+#include "core/system/SystemServices.h"
 #include "object/commands/ObjectFunctionCommand.h"
 #include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/sequences/Sequence.h"
@@ -18,9 +19,11 @@
 #include "game/framework/script/variables/LocalVariables.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/shop/customers/Customer.h"
+#include "game/shop/customers/HiddenItems.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/shop/level/LevelPlayStats.h"
 #include "game/shop/periods/Period.h"
+#include "game/shop/returns/ReturnsGame.h"
 #include "game/progression/advice/Advice.h"
 #include "game/progression/advice/AdviceHistory.h"
 #include "game/progression/advice/AdviceOptions.h"
@@ -41,6 +44,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -148,6 +152,7 @@ CEndOfLevelWindow::~CEndOfLevelWindow()
 {
     if (g_EndOfLevel == this)
         g_EndOfLevel = nullptr;
+    ClearHiddenItems();
 }
 
 void CEndOfLevelWindow::BuildButtons()
@@ -326,6 +331,31 @@ void CEndOfLevelWindow::DrawCustomerRows(CFrameInterface& frame, CFrameOverlayOp
     }
 }
 
+bool CEndOfLevelWindow::IsFlashingNewItems() const
+{
+    // The costumes found flash for a while after they show, and again while the pointer rests on their region.
+    bool pointed = false;
+    if (const auto* const region = dynamic_cast<const CFrameOverlayPositionMarker*>(
+            GetLayoutAt(GetRules().m_EndOfLevelOverlay).FindPositionMarker("ItemsFoundRegion"))) {
+        CRect::CPoint mouse;
+        GetMouseState().GetPosition(mouse.m_X, mouse.m_Y);
+        pointed = region->Contains(mouse);
+    }
+    return CountDiscoveredThisLevel() > 0 && (pointed || m_FlashCountdown > 0.0f);
+}
+
+void CEndOfLevelWindow::HideNewItemsOnBeat()
+{
+    ClearHiddenItems();
+    // Every other 256 ms of a flash the customers are drawn without the costumes found.
+    m_NewItemsHidden = IsFlashingNewItems() && (GetTickCount24() & 0x100u) != 0;
+    const CLevelOptions* const level = CLevelOptions::GetCurrent();
+    if (!m_NewItemsHidden || !level)
+        return;
+    const CPropertyArray<int32_t>& found = level->m_DiscoveredItemsThisLevel;
+    SetHiddenItems(std::vector<int32_t>(found.m_Items, found.m_Items + found.GetCount()));
+}
+
 void CEndOfLevelWindow::PlayMessageAudio(bool reachedGoal)
 {
     const CEndOfLevelOptions& options = GetEndOfLevelOptions();
@@ -423,6 +453,7 @@ void CEndOfLevelWindow::OnStoreWindow()
 void CEndOfLevelWindow::Draw(CFrameInterface* frame)
 {
     TakeScriptRequests();
+    HideNewItemsOnBeat();
     CTextSubstitutionList substitutions;
     AddSubstitutions(substitutions);
     const CLevelOptions* const level = CLevelOptions::GetCurrent();
@@ -476,20 +507,12 @@ void CEndOfLevelWindow::AddSubstitutions(CTextSubstitutionList& substitutions) c
     substitutions.AddBool("%s[BarelyWon]",
                           ToPercent(RatioOf(state.m_Revenue, required)) <= static_cast<int32_t>(options.m_BarelyWonPercent) &&
                               static_cast<float>(total) < expert);
-    substitutions.AddBool("%s[HasReturnGame]", false);
-    substitutions.AddBool("%s[GotFirstReturn]", false);
-    substitutions.AddBool("%s[GotSecondReturn]", false);
-    // The costumes found flash for a while after they show, and again while the pointer rests on their region.
-    bool pointed = false;
-    if (const auto* const region = dynamic_cast<const CFrameOverlayPositionMarker*>(
-            GetLayoutAt(rules.m_EndOfLevelOverlay).FindPositionMarker("ItemsFoundRegion"))) {
-        CRect::CPoint mouse;
-        GetMouseState().GetPosition(mouse.m_X, mouse.m_Y);
-        pointed = region->Contains(mouse);
-    }
-    const bool flashing = CountDiscoveredThisLevel() > 0 && (pointed || m_FlashCountdown > 0.0f);
-    substitutions.AddBool("%s[FlashingNewItems]", flashing);
-    substitutions.AddBool("%s[NewItemsAreHidden]", false);
+    const CReturnsGame* const returns = FindReturnsGame();
+    substitutions.AddBool("%s[HasReturnGame]", returns != nullptr);
+    substitutions.AddBool("%s[GotFirstReturn]", returns && returns->HasFirstReward());
+    substitutions.AddBool("%s[GotSecondReturn]", returns && returns->HasSecondReward());
+    substitutions.AddBool("%s[FlashingNewItems]", IsFlashingNewItems());
+    substitutions.AddBool("%s[NewItemsAreHidden]", m_NewItemsHidden);
     float earned = state.m_Revenue * rules.m_SpendableProfit;
     bool kidsBonus = false;
     if (player && player->m_Difficulty == CPlayerStats::kKidsDifficulty && required > state.m_Revenue) {

@@ -61,6 +61,10 @@ public:
     bool IsCountingEffectPlaying() const { return m_CountingEffect.m_Frame >= 0; }
     bool IsFoundItemsEffectPlaying() const { return m_FoundItemsEffect.m_Frame >= 0; }
     float GetNewItemsFlashCountdown() const { return m_FlashCountdown; }
+    // The costumes found flash: for a while after they show, and while the pointer rests on their region.
+    bool IsFlashingNewItems() const;
+    // The last draw drew the customers without the costumes found.
+    bool AreNewItemsHidden() const { return m_NewItemsHidden; }
 
 private:
     // A one-shot animation of a sequence of the sequence list: frame -1 when it is not playing.
@@ -74,6 +78,8 @@ private:
 
     // What the scripts asked for by their variables since the last draw: the counting effect, the found items.
     void TakeScriptRequests();
+    // Lists the costumes found as hidden from the customers drawn in this frame, on every other beat of a flash.
+    void HideNewItemsOnBeat();
     void DrawCustomerRows(CFrameInterface& frame, CFrameOverlayOptions& layout);
     // Among the customers shown, those whose check-out is the one asked for.
     int32_t CountRevealedCustomers(bool paid) const;
@@ -102,6 +108,7 @@ private:
     CEffect m_FoundItemsEffect;
     // Seconds the new items keep flashing.
     float m_FlashCountdown = 0.0f;
+    bool m_NewItemsHidden = false;
 };
 
 // The open end-of-level screen, or null.

@@ -14,6 +14,7 @@
 #include "game/shop/customers/CustomerOptions.h"
 #include "game/shop/customers/CustomerStyleSheet.h"
 #include "game/shop/floor/FloorDrawing.h"
+#include "game/shop/customers/HiddenItems.h"
 #include "game/shop/goods/Item.h"
 #include "game/shop/goods/ItemType.h"
 #include "game/shop/goods/Outfit.h"
@@ -139,7 +140,7 @@ void CCustomer::DrawLayers(CFrameInterface& frame)
             DrawLayer(frame, kHeadScale, m_HeadClipTopLeft, m_HeadClipBottomRight, hairLayer);
             hairDrawn = true;
         }
-        if (item->m_ItemType == torsoType && !m_DrawBody)
+        if ((item->m_ItemType == torsoType && !m_DrawBody) || IsItemHidden(itemIndex))
             continue;
         const int32_t appearance =
             blocked && item->m_AppearanceWhenBlockedByHat > 0 ? item->m_AppearanceWhenBlockedByHat : item->m_Appearance;
