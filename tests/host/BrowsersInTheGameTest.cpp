@@ -63,15 +63,6 @@ void QueueClockAdvance(uint32_t ms)
     platform::QueueHeadlessMessage(step);
 }
 
-// A modifier key pressed or let go, as the keyboard reports it by its scan code.
-void QueueModifier(int virtualKey, int scanCode, bool down)
-{
-    platform::Message key = MakeRecord(down ? platform::MessageKind::KeyDown : platform::MessageKind::KeyUp);
-    key.virtualKey = virtualKey;
-    key.scanCode = scanCode;
-    platform::QueueHeadlessMessage(key);
-}
-
 template <class Window>
 Window& OpenWindow(const char* what)
 {
@@ -137,7 +128,7 @@ void PressColumnTitle(CJHeader& header, int32_t column)
 {
     const CJHeader::SColumn* const title = header.GetColumn(column);
     const CRect& rect = header.GetScreenRect();
-    PressInBrowsers(
+    PressEditorAt(
         CJWindow::CPoint{rect.m_Left + title->m_Left + title->m_Width / 2, (rect.m_Top + rect.m_Bottom) / 2});
 }
 
@@ -145,10 +136,10 @@ void PressColumnTitle(CJHeader& header, int32_t column)
 std::vector<CScenario::CStep> FromTheFileMenu(const char* item)
 {
     return {
-        [] { OpenBrowserMenu("File"); },
-        ReleaseBrowserPress,
+        [] { OpenEditorMenu("File"); },
+        ReleaseEditorPress,
         [item] { PressBrowserMenuItem(item); },
-        ReleaseBrowserPress,
+        ReleaseEditorPress,
     };
 }
 
@@ -209,23 +200,23 @@ TEST_F(BrowsersInTheGame, TheDependencyBrowserFindsWhoUsesASequenceSortsByAColum
             FromTheFileMenu("Asset Dependency Browser"),
             {
                 // The library pop-up lists every registered library: the sequences are chosen from it.
-                [] { PressBrowserCentreOf(DependencyBrowser().GetLibraryPopUp()->GetDropButton(), "library drop button"); },
-                ReleaseBrowserPress,
+                [] { PressEditorCentreOf(DependencyBrowser().GetLibraryPopUp()->GetDropButton(), "library drop button"); },
+                ReleaseEditorPress,
                 [] {
                     CJPopUpListBox* const popUp = DependencyBrowser().GetLibraryPopUp()->GetPopUp();
                     if (!popUp)
                         Finish("the library pop-up opened no list\n");
-                    PressInBrowsers(RowCentre(*popUp, popUp->FindRowOfItem(LibraryNamed("Sequences"))));
+                    PressEditorAt(RowCentre(*popUp, popUp->FindRowOfItem(LibraryNamed("Sequences"))));
                 },
-                ReleaseBrowserPress,
+                ReleaseEditorPress,
                 // The element list takes the name typed over it.
                 [] {
                     if (DependencyBrowser().GetLibrary() != LibraryNamed("Sequences"))
                         Finish("the pop-up chose library " + std::to_string(DependencyBrowser().GetLibrary()) + "\n");
-                    PressInBrowsers(RowCentre(*DependencyBrowser().GetElementList(), 0));
+                    PressEditorAt(RowCentre(*DependencyBrowser().GetElementList(), 0));
                 },
                 [] {
-                    ReleaseBrowserPress();
+                    ReleaseEditorPress();
                     QueueTypedText("Dress Form");
                 },
                 // A row for each sprite that wears the dress form, on the shop's floors and the main menu's.
@@ -246,7 +237,7 @@ TEST_F(BrowsersInTheGame, TheDependencyBrowserFindsWhoUsesASequenceSortsByAColum
                     }
                     PressColumnTitle(*browser.GetReferrersHeader(), 1);
                 },
-                ReleaseBrowserPress,
+                ReleaseEditorPress,
                 // A click on "Name" sorts by it; a second click turns the order round.
                 [] {
                     const std::vector<std::string> names = NamesOf(*DependencyBrowser().GetReferrersList());
@@ -254,17 +245,17 @@ TEST_F(BrowsersInTheGame, TheDependencyBrowserFindsWhoUsesASequenceSortsByAColum
                         Finish("sorted by name the referrers read " + Listed(names) + "\n");
                     PressColumnTitle(*DependencyBrowser().GetReferrersHeader(), 1);
                 },
-                ReleaseBrowserPress,
+                ReleaseEditorPress,
                 [] {
                     const std::vector<std::string> names = NamesOf(*DependencyBrowser().GetReferrersList());
                     if (names.empty() || names.back() != "Costume Shop")
                         Finish("sorted the other way the referrers read " + Listed(names) + "\n");
-                    PressInBrowsers(RowCentre(*DependencyBrowser().GetReferrersList(),
-                                      DependencyBrowser().GetReferrersList()->GetRowCount() - 1));
+                    PressEditorAt(RowCentre(*DependencyBrowser().GetReferrersList(),
+                                            DependencyBrowser().GetReferrersList()->GetRowCount() - 1));
                 },
-                ReleaseBrowserPress,
-                [] { QueueBrowserDoubleClick(g_BrowserPress); },
-                ReleaseBrowserPress,
+                ReleaseEditorPress,
+                [] { QueueDoubleClick(g_EditorPress); },
+                ReleaseEditorPress,
                 // The shop floor is now the chosen element: its own references list the dress form once per sprite,
                 // and the level that plays on it refers to it.
                 [] {
@@ -280,11 +271,11 @@ TEST_F(BrowsersInTheGame, TheDependencyBrowserFindsWhoUsesASequenceSortsByAColum
                         Finish("the shop floor's references are:\n" + references);
                     if (RowsOf(*browser.GetReferrersList()).find("General Objects\t") == std::string::npos)
                         Finish("no level refers to the shop floor:\n" + RowsOf(*browser.GetReferrersList()));
-                    PressInBrowsers(RowCentre(*browser.GetElementList(), 0));
+                    PressEditorAt(RowCentre(*browser.GetElementList(), 0));
                 },
                 // The folder row chooses no element: both result lists empty.
                 [] {
-                    ReleaseBrowserPress();
+                    ReleaseEditorPress();
                     QueueClockAdvance(3000);
                 },
                 [] {
@@ -315,10 +306,10 @@ TEST_F(BrowsersInTheGame, TheDependencyBrowserFindsWhoUsesASequenceSortsByAColum
                         Finish("Enter opened no property window on the shop floor\n");
                     // The browser's title bar takes the keyboard back from the property window.
                     const CRect& frame = DependencyBrowser().GetScreenRect();
-                    PressInBrowsers(CJWindow::CPoint{(frame.m_Left + frame.m_Right) / 2, frame.m_Top + 4});
+                    PressEditorAt(CJWindow::CPoint{(frame.m_Left + frame.m_Right) / 2, frame.m_Top + 4});
                 },
                 [] {
-                    ReleaseBrowserPress();
+                    ReleaseEditorPress();
                     QueueTyped(TypedEscape);
                 },
                 [] {
@@ -395,42 +386,42 @@ TEST_F(BrowsersInTheGame, TheSpritePalettesThumbnailsDraggedOntoTheLevelBecomeSc
                     if (cells.GetList() != &GetSequenceList())
                         Finish("the sprite palette does not show the sequences\n");
                     g_SpritesBefore = TopEditableLayer().GetSprites().GetCount();
-                    PressInBrowsers(CentreOfCell(cells, FirstEntryCellShown(cells)));
+                    PressEditorAt(CentreOfCell(cells, FirstEntryCellShown(cells)));
                 },
                 // Three pixels across and two down: a squared distance of 13.
                 [] {
-                    QueueButton(platform::MessageKind::MouseMove, {g_BrowserPress.m_X + 3, g_BrowserPress.m_Y + 2},
+                    QueueButton(platform::MessageKind::MouseMove, {g_EditorPress.m_X + 3, g_EditorPress.m_Y + 2},
                                 platform::kButtonLeft);
                 },
                 [] {
                     if (BrowserTitled("Sprite Palette").GetBrowser()->IsDraggingShown())
                         Finish("a drag of less than four pixels shows its thumbnail\n");
-                    QueueRelease({g_BrowserPress.m_X + 3, g_BrowserPress.m_Y + 2});
+                    QueueRelease({g_EditorPress.m_X + 3, g_EditorPress.m_Y + 2});
                 },
                 [] {
                     if (TopEditableLayer().GetSprites().GetCount() != g_SpritesBefore)
                         Finish("a short drag dropped a sprite\n");
                     CImageBrowser& cells = *BrowserTitled("Sprite Palette").GetBrowser();
-                    PressInBrowsers(CentreOfCell(cells, FirstEntryCellShown(cells)));
+                    PressEditorAt(CentreOfCell(cells, FirstEntryCellShown(cells)));
                 },
                 [] {
-                    QueueButton(platform::MessageKind::MouseMove, {g_BrowserPress.m_X + 30, g_BrowserPress.m_Y + 20},
+                    QueueButton(platform::MessageKind::MouseMove, {g_EditorPress.m_X + 30, g_EditorPress.m_Y + 20},
                                 platform::kButtonLeft);
                 },
                 // Let go inside the window: nothing.
                 [] {
                     if (!BrowserTitled("Sprite Palette").GetBrowser()->IsDraggingShown())
                         Finish("a long drag shows no thumbnail\n");
-                    QueueRelease({g_BrowserPress.m_X + 30, g_BrowserPress.m_Y + 20});
+                    QueueRelease({g_EditorPress.m_X + 30, g_EditorPress.m_Y + 20});
                 },
                 [] {
                     if (TopEditableLayer().GetSprites().GetCount() != g_SpritesBefore)
                         Finish("a thumbnail let go inside its window dropped a sprite\n");
                     CImageBrowserFrameWindow& palette = BrowserTitled("Sprite Palette");
                     g_DraggedSequence = palette.GetSelectedItem();
-                    PressInBrowsers(CentreOfCell(*palette.GetBrowser(), palette.GetBrowser()->GetSelectedCell()));
+                    PressEditorAt(CentreOfCell(*palette.GetBrowser(), palette.GetBrowser()->GetSelectedCell()));
                 },
-                [] { QueueButton(platform::MessageKind::MouseMove, {g_BrowserPress.m_X + 10, g_BrowserPress.m_Y + 10},
+                [] { QueueButton(platform::MessageKind::MouseMove, {g_EditorPress.m_X + 10, g_EditorPress.m_Y + 10},
                                  platform::kButtonLeft); },
                 [] { QueueButton(platform::MessageKind::MouseMove, kDropPoint, platform::kButtonLeft); },
                 [] { QueueRelease(kDropPoint); },
@@ -451,7 +442,7 @@ TEST_F(BrowsersInTheGame, TheSpritePalettesThumbnailsDraggedOntoTheLevelBecomeSc
                         static_cast<int32_t>(onScreen.m_Y) != kDropPoint.m_Y)
                         Finish("the sprite stands at " + std::to_string(onScreen.m_X) + "," +
                                std::to_string(onScreen.m_Y) + " on the screen, not where it was let go\n");
-                    if (EditorUnderBrowsers().IsSelected(&dropped))
+                    if (EditorWindow().IsSelected(&dropped))
                         Finish("the dropped sprite is selected\n");
                     Finish("");
                 },
@@ -486,15 +477,15 @@ std::string ChosenElementName()
 std::vector<CScenario::CStep> ChooseLibrary(CLibraryBrowserWindow& (*window)(), const char* library)
 {
     return {
-        [window] { PressBrowserCentreOf(window().GetLibraryPopUp()->GetDropButton(), "library drop button"); },
-        ReleaseBrowserPress,
+        [window] { PressEditorCentreOf(window().GetLibraryPopUp()->GetDropButton(), "library drop button"); },
+        ReleaseEditorPress,
         [window, library] {
             CJPopUpListBox* const popUp = window().GetLibraryPopUp()->GetPopUp();
             if (!popUp)
                 Finish("the library pop-up opened no list\n");
-            PressInBrowsers(RowCentre(*popUp, popUp->FindRowOfItem(LibraryNamed(library))));
+            PressEditorAt(RowCentre(*popUp, popUp->FindRowOfItem(LibraryNamed(library))));
         },
-        ReleaseBrowserPress,
+        ReleaseEditorPress,
         [window, library] {
             if (window().GetLibrary() != LibraryNamed(library))
                 Finish(std::string("the pop-up did not choose ") + library + "\n");
@@ -511,9 +502,9 @@ CLibraryBrowserWindow& ListBrowserAsLibraryBrowser()
 std::vector<CScenario::CStep> NameTheNewFile(const char* name)
 {
     return {
-        [] { PressBrowserCentreOf(NewFileDialog().GetNameEdit(), "name edit"); },
+        [] { PressEditorCentreOf(NewFileDialog().GetNameEdit(), "name edit"); },
         [name] {
-            ReleaseBrowserPress();
+            ReleaseEditorPress();
             QueueTypedText(name);
         },
         [] { QueueTyped(TypedReturn); },
@@ -535,18 +526,18 @@ TEST_F(BrowsersInTheGame, TheListBrowserDuplicatesMakesAndEditsLibraryElements)
                 [] {
                     if (!ListBrowser().GetNewButton()->IsEnabled() || !ListBrowser().GetDuplicateButton()->IsEnabled())
                         Finish("New or Duplicate is disabled for the playfields\n");
-                    PressInBrowsers(RowCentre(*ListBrowser().GetElementList(), 0));
+                    PressEditorAt(RowCentre(*ListBrowser().GetElementList(), 0));
                 },
                 [] {
-                    ReleaseBrowserPress();
+                    ReleaseEditorPress();
                     QueueTypedText("Costume");
                 },
                 [] {
                     if (ChosenElementName() != "Playfields/Costume Shop")
                         Finish("typing chose " + ChosenElementName() + "\n");
-                    PressBrowserCentreOf(ListBrowser().GetDuplicateButton(), "Duplicate");
+                    PressEditorCentreOf(ListBrowser().GetDuplicateButton(), "Duplicate");
                 },
-                ReleaseBrowserPress,
+                ReleaseEditorPress,
                 [] {
                     if (NewFileDialog().GetText().Compare("Create new Playfield") != 0)
                         Finish(std::string("the dialog is titled ") + NewFileDialog().GetText().GetText() + "\n");
@@ -572,9 +563,9 @@ TEST_F(BrowsersInTheGame, TheListBrowserDuplicatesMakesAndEditsLibraryElements)
                     text << file.rdbuf();
                     if (text.str().find("Image Sequence=Dress Form") == std::string::npos)
                         Finish(copy + " holds no copy of the shop floor:\n" + text.str());
-                    PressBrowserCentreOf(ListBrowser().GetNewButton(), "New");
+                    PressEditorCentreOf(ListBrowser().GetNewButton(), "New");
                 },
-                ReleaseBrowserPress,
+                ReleaseEditorPress,
             },
             NameTheNewFile("Empty Shop"),
             {
@@ -584,9 +575,9 @@ TEST_F(BrowsersInTheGame, TheListBrowserDuplicatesMakesAndEditsLibraryElements)
                     std::error_code error;
                     if (!std::filesystem::exists("Data/Resources/Playfields/Empty Shop.Playfield.txt", error))
                         Finish("New wrote no file\n");
-                    PressBrowserCentreOf(ListBrowser().GetEditButton(), "Edit");
+                    PressEditorCentreOf(ListBrowser().GetEditButton(), "Edit");
                 },
-                ReleaseBrowserPress,
+                ReleaseEditorPress,
                 [] {
                     CObjectEditor* const editor = CObjectEditor::GetCurrent();
                     CFileBackedList* const list = ListBrowser().GetLibraryList();
@@ -664,10 +655,10 @@ TEST_F(BrowsersInTheGame, TheImageBrowserLoadsThumbnailsInTheBackgroundOrAtOnceA
                     g_Unloaded = UnloadedCells();
                     if (g_Unloaded < 2 || !ImageBrowser().GetLoadNowButton()->IsEnabled())
                         Finish(std::to_string(g_Unloaded) + " cells wait to load\n");
-                    PressBrowserCentreOf(ImageBrowser().GetAutoLoadBox(), "Auto Load");
+                    PressEditorCentreOf(ImageBrowser().GetAutoLoadBox(), "Auto Load");
                 },
                 [] {
-                    ReleaseBrowserPress();
+                    ReleaseEditorPress();
                     QueueClockAdvance(3000);
                 },
                 [] {
@@ -675,9 +666,9 @@ TEST_F(BrowsersInTheGame, TheImageBrowserLoadsThumbnailsInTheBackgroundOrAtOnceA
                         Finish("the click left Auto Load on\n");
                     if (UnloadedCells() != g_Unloaded)
                         Finish("a thumbnail loaded with Auto Load off\n");
-                    PressBrowserCentreOf(ImageBrowser().GetAutoLoadBox(), "Auto Load");
+                    PressEditorCentreOf(ImageBrowser().GetAutoLoadBox(), "Auto Load");
                 },
-                ReleaseBrowserPress,
+                ReleaseEditorPress,
                 [] {},
                 [] {
                     if (!ImageBrowser().GetBrowser()->GetAutoLoad())
@@ -686,26 +677,26 @@ TEST_F(BrowsersInTheGame, TheImageBrowserLoadsThumbnailsInTheBackgroundOrAtOnceA
                         Finish("no thumbnail loaded once Auto Load was on again\n");
                     if (UnloadedCells() == 0)
                         Finish("every thumbnail loaded in the background at once\n");
-                    PressBrowserCentreOf(ImageBrowser().GetLoadNowButton(), "Load Now");
+                    PressEditorCentreOf(ImageBrowser().GetLoadNowButton(), "Load Now");
                 },
-                ReleaseBrowserPress,
+                ReleaseEditorPress,
                 [] {
                     if (UnloadedCells() != 0)
                         Finish("Load Now left " + std::to_string(UnloadedCells()) + " thumbnails unloaded\n");
                     if (ImageBrowser().GetLoadNowButton()->IsEnabled())
                         Finish("Load Now stays enabled with nothing to load\n");
-                    PressInBrowsers(RowCentre(*ImageBrowser().GetFolderList(), FolderRow("Editor UI")));
+                    PressEditorAt(RowCentre(*ImageBrowser().GetFolderList(), FolderRow("Editor UI")));
                 },
-                ReleaseBrowserPress,
+                ReleaseEditorPress,
                 [] {
                     if (CellsShown() != "Parent Folder/ Textures/ " && CellsShown().rfind("/ Textures/ ") ==
                                                                            std::string::npos)
                         Finish("the folder Editor UI shows " + CellsShown() + "\n");
-                    PressInBrowsers(CentreOfCell(*ImageBrowser().GetBrowser(), 1));
+                    PressEditorAt(CentreOfCell(*ImageBrowser().GetBrowser(), 1));
                 },
-                ReleaseBrowserPress,
-                [] { QueueBrowserDoubleClick(g_BrowserPress); },
-                ReleaseBrowserPress,
+                ReleaseEditorPress,
+                [] { QueueDoubleClick(g_EditorPress); },
+                ReleaseEditorPress,
                 // A folder cell opens its folder: its parent's cell, then its four sequences.
                 [] {
                     CImageBrowser& cells = *ImageBrowser().GetBrowser();
@@ -719,12 +710,12 @@ TEST_F(BrowsersInTheGame, TheImageBrowserLoadsThumbnailsInTheBackgroundOrAtOnceA
                     if (ImageBrowser().GetBrowser()->GetCurrentFolder().Compare("Editor UI") != 0)
                         Finish(std::string("Backspace went to ") +
                                ImageBrowser().GetBrowser()->GetCurrentFolder().GetText() + "\n");
-                    QueueModifier(platform::vk::Alt, platform::scan::LeftAlt, true);
-                    PressInBrowsers(RowCentre(*ImageBrowser().GetFolderList(), FolderRow("")));
+                    QueueModifierKey(platform::vk::Alt, platform::scan::LeftAlt, true);
+                    PressEditorAt(RowCentre(*ImageBrowser().GetFolderList(), FolderRow("")));
                 },
                 [] {
-                    ReleaseBrowserPress();
-                    QueueModifier(platform::vk::Alt, platform::scan::LeftAlt, false);
+                    ReleaseEditorPress();
+                    QueueModifierKey(platform::vk::Alt, platform::scan::LeftAlt, false);
                 },
                 [] {
                     CImageBrowser& cells = *ImageBrowser().GetBrowser();
@@ -733,13 +724,13 @@ TEST_F(BrowsersInTheGame, TheImageBrowserLoadsThumbnailsInTheBackgroundOrAtOnceA
                         Finish("Alt listed " + std::to_string(cells.GetCellCount()) + " cells, not the " +
                                std::to_string(GetSequenceList().GetCount()) + " sequences alone\n");
                     g_Unloaded = cells.GetCellCount();
-                    QueueModifier(platform::vk::Control, platform::scan::LeftControl, true);
-                    PressInBrowsers(RowCentre(*ImageBrowser().GetFolderList(), FolderRow("Editor UI")));
+                    QueueModifierKey(platform::vk::Control, platform::scan::LeftControl, true);
+                    PressEditorAt(RowCentre(*ImageBrowser().GetFolderList(), FolderRow("Editor UI")));
                 },
                 // With Ctrl held the folder's cells come after those shown.
                 [] {
-                    ReleaseBrowserPress();
-                    QueueModifier(platform::vk::Control, platform::scan::LeftControl, false);
+                    ReleaseEditorPress();
+                    QueueModifierKey(platform::vk::Control, platform::scan::LeftControl, false);
                 },
                 [] {
                     CImageBrowser& cells = *ImageBrowser().GetBrowser();
@@ -758,15 +749,15 @@ namespace {
 std::vector<CScenario::CStep> ChooseImageBrowserLibrary(const char* library)
 {
     return {
-        [] { PressBrowserCentreOf(ImageBrowser().GetListPopUp()->GetDropButton(), "list pop-up's drop button"); },
-        ReleaseBrowserPress,
+        [] { PressEditorCentreOf(ImageBrowser().GetListPopUp()->GetDropButton(), "list pop-up's drop button"); },
+        ReleaseEditorPress,
         [library] {
             CJPopUpListBox* const popUp = ImageBrowser().GetListPopUp()->GetPopUp();
             if (!popUp)
                 Finish("the list pop-up opened no list\n");
-            PressInBrowsers(RowCentre(*popUp, popUp->FindRowOfItem(LibraryNamed(library))));
+            PressEditorAt(RowCentre(*popUp, popUp->FindRowOfItem(LibraryNamed(library))));
         },
-        ReleaseBrowserPress,
+        ReleaseEditorPress,
         [library] {
             if (ImageBrowser().GetBrowser()->GetList() != GetFileListList().GetItem(LibraryNamed(library)).m_List)
                 Finish(std::string("the pop-up did not show ") + library + "\n");
@@ -797,19 +788,19 @@ TEST_F(BrowsersInTheGame, TheImageBrowsersContextMenuBrowsesDependenciesAndCreat
             FromTheFileMenu("Image Browser"),
             ChooseImageBrowserLibrary("Playfield"),
             {
-                [] { PressInBrowsers(CentreOfCell(*ImageBrowser().GetBrowser(), 0)); },
-                ReleaseBrowserPress,
-                [] { QueueBrowserDoubleClick(g_BrowserPress); },
-                ReleaseBrowserPress,
-                [] { PressInBrowsers(CellNamed("Costume Shop"), kRightButton); },
-                ReleaseBrowserRightPress,
+                [] { PressEditorAt(CentreOfCell(*ImageBrowser().GetBrowser(), 0)); },
+                ReleaseEditorPress,
+                [] { QueueDoubleClick(g_EditorPress); },
+                ReleaseEditorPress,
+                [] { PressEditorAt(CellNamed("Costume Shop"), kRightButton); },
+                ReleaseEditorRightPress,
                 [] {
                     if (!FindOpenBrowserMenuItem(CScreenWindow::Get(), "Open") ||
                         !FindOpenBrowserMenuItem(CScreenWindow::Get(), "Create new Playfield"))
                         Finish("the thumbnail's menu lacks Open or Create new Playfield\n");
                     PressBrowserMenuItem("Brows Asset Dependencies");
                 },
-                ReleaseBrowserPress,
+                ReleaseEditorPress,
                 [] {
                     CAssetDependencyBrowserWindow& browser = DependencyBrowser();
                     const int32_t chosen = browser.GetChosenElement();
@@ -819,11 +810,11 @@ TEST_F(BrowsersInTheGame, TheImageBrowsersContextMenuBrowsesDependenciesAndCreat
                     if (RowsOf(*browser.GetReferencesList()).find("\tDress Form\t") == std::string::npos)
                         Finish("the shop floor's references lack the dress form\n");
                     browser.RequestClose();
-                    PressInBrowsers(CellNamed("Costume Shop"), kRightButton);
+                    PressEditorAt(CellNamed("Costume Shop"), kRightButton);
                 },
-                ReleaseBrowserRightPress,
+                ReleaseEditorRightPress,
                 [] { PressBrowserMenuItem("Create new Playfield"); },
-                ReleaseBrowserPress,
+                ReleaseEditorPress,
                 [] {
                     g_CreateDialog = dynamic_cast<CNewFileDialog*>(ImageBrowser().GetBrowser()->GetNewFileDialog());
                     if (!g_CreateDialog)
@@ -831,10 +822,10 @@ TEST_F(BrowsersInTheGame, TheImageBrowsersContextMenuBrowsesDependenciesAndCreat
                     if (g_CreateDialog->GetLocationEdit()->GetText().Compare("Playfields") != 0)
                         Finish("the new playfield goes to " +
                                std::string(g_CreateDialog->GetLocationEdit()->GetText().GetText()) + "\n");
-                    PressBrowserCentreOf(g_CreateDialog->GetNameEdit(), "name edit");
+                    PressEditorCentreOf(g_CreateDialog->GetNameEdit(), "name edit");
                 },
                 [] {
-                    ReleaseBrowserPress();
+                    ReleaseEditorPress();
                     QueueTypedText("Second Shop");
                 },
                 [] { QueueTyped(TypedReturn); },
@@ -851,11 +842,11 @@ TEST_F(BrowsersInTheGame, TheImageBrowsersContextMenuBrowsesDependenciesAndCreat
                     std::error_code error;
                     if (!std::filesystem::exists("Data/Resources/Playfields/Second Shop.Playfield.txt", error))
                         Finish("Create new wrote no file\n");
-                    PressInBrowsers(CellNamed("Second Shop"), kRightButton);
+                    PressEditorAt(CellNamed("Second Shop"), kRightButton);
                 },
-                ReleaseBrowserRightPress,
+                ReleaseEditorRightPress,
                 [] { PressBrowserMenuItem("Open"); },
-                ReleaseBrowserPress,
+                ReleaseEditorPress,
                 // "Open" edits the element in the property window.
                 [] {
                     CObjectEditor* const editor = CObjectEditor::GetCurrent();
@@ -876,19 +867,19 @@ TEST_F(BrowsersInTheGame, ThePropertyWindowBrowsesTheDependenciesOfItsLibraryEle
     EXPECT_EXIT(
         Play({
             LevelEditorOverTheFirstLevel(),
-            [] { OpenBrowserMenu("Edit"); },
-            ReleaseBrowserPress,
+            [] { OpenEditorMenu("Edit"); },
+            ReleaseEditorPress,
             [] { PressBrowserMenuItem("Edit Active Playfield"); },
-            ReleaseBrowserPress,
+            ReleaseEditorPress,
             [] {
                 CObjectEditor* const editor = CObjectEditor::GetCurrent();
                 if (!editor || editor->GetEditedObject() != GetCurrentPlayfield())
                     Finish("no property window opened on the shop floor\n");
-                PressBrowserCentreOf(FindByText(editor->GetMenuBar(), "Edit"), "property window's Edit menu");
+                PressEditorCentreOf(FindByText(editor->GetMenuBar(), "Edit"), "property window's Edit menu");
             },
-            ReleaseBrowserPress,
+            ReleaseEditorPress,
             [] { PressBrowserMenuItem("Brows Asset Dependencies"); },
-            ReleaseBrowserPress,
+            ReleaseEditorPress,
             [] {
                 CAssetDependencyBrowserWindow& browser = DependencyBrowser();
                 const int32_t chosen = browser.GetChosenElement();
@@ -898,18 +889,18 @@ TEST_F(BrowsersInTheGame, ThePropertyWindowBrowsesTheDependenciesOfItsLibraryEle
                 if (RowsOf(*browser.GetReferrersList()).find("General Objects\t") == std::string::npos)
                     Finish("the shop floor's referrers lack its level:\n" + RowsOf(*browser.GetReferrersList()));
                 browser.RequestClose();
-                OpenBrowserMenu("Edit");
+                OpenEditorMenu("Edit");
             },
-            ReleaseBrowserPress,
+            ReleaseEditorPress,
             [] { PressBrowserMenuItem("Edit Active Game State"); },
-            ReleaseBrowserPress,
+            ReleaseEditorPress,
             // The window's Back button now covers its menu's title: the menu is read as it stands.
             [] {
                 CObjectEditor* const editor = CObjectEditor::GetCurrent();
                 if (!editor || editor->GetEditedObject() == GetCurrentPlayfield())
                     Finish("no property window opened on the game state\n");
                 auto* const title = dynamic_cast<CJMenuItem*>(FindByText(editor->GetMenuBar(), "Edit"));
-                CJWindow* const item = title ? FindBrowserMenuItem(title->GetHeldSubMenu(), "Brows Asset Dependencies")
+                CJWindow* const item = title ? FindEditorMenuItem(title->GetHeldSubMenu(), "Brows Asset Dependencies")
                                              : nullptr;
                 if (!item || item->IsEnabled())
                     Finish("the game state, in no library, may browse its dependencies\n");
@@ -951,8 +942,8 @@ TEST_F(BrowsersInTheGame, TheImageBrowserShowsSkinThemesAsLiveSampleWindows)
             FromTheFileMenu("Image Browser"),
             ChooseImageBrowserLibrary("Skin Themes"),
             {
-                [] { PressBrowserCentreOf(ImageBrowser().GetLoadNowButton(), "Load Now"); },
-                ReleaseBrowserPress,
+                [] { PressEditorCentreOf(ImageBrowser().GetLoadNowButton(), "Load Now"); },
+                ReleaseEditorPress,
                 [] {
                     CSkinThemeBrowserItem* const item = ThemeItemNamed("Credits");
                     if (!item || !item->GetSample())

@@ -48,13 +48,6 @@
 
 namespace {
 
-void Click(CJWindow* window, const char* what)
-{
-    if (!window)
-        Finish(std::string("there is no ") + what + "\n");
-    PressAndRemember(CentreOf(*window));
-}
-
 int32_t WidestGlyphOf(CFont& font)
 {
     int32_t widest = 0;
@@ -103,11 +96,11 @@ std::vector<CScenario::CStep> StepBackToTheFirstFrame()
         steps.push_back([] {
             pressed = Player().GetItem()->GetPosition() != 0.0f;
             if (pressed)
-                PressAndRemember(CentreOf(*Player().GetPreviousButton()));
+                PressEditorAt(CentreOf(*Player().GetPreviousButton()));
         });
         steps.push_back([] {
             if (pressed)
-                ReleasePress();
+                ReleaseEditorPress();
         });
     }
     return steps;
@@ -123,7 +116,7 @@ void OpenPropertyWindowMenu(const char* title)
     const CJWindow::CPoint point{rect.m_Right - 3, (rect.m_Top + rect.m_Bottom) / 2};
     if (CJButton* const back = OpenPropertyWindow().GetBackButton(); back && back->GetScreenRect().Contains(point))
         Finish(std::string("Back covers the menu \"") + title + "\"\n");
-    PressAndRemember(point);
+    PressEditorAt(point);
 }
 
 CJWindow::CPoint g_CoordinatePress;
@@ -137,12 +130,14 @@ TEST_F(CustomEditorsInTheGame, TheEditorFontsEditShowsItsCharacterMap)
     EXPECT_EXIT(
         Play({
             [] { QueueTyped(TypedF7); },
-            [] { Click(FindByText(OpenEditor().GetPalette(), "Options"), "\"Options\" on the palette"); },
-            ReleasePress,
-            [] { PressAndRemember(TabOfPage("General")); },
-            ReleasePress,
+            [] {
+                PressEditorCentreOf(FindByText(EditorWindow().GetPalette(), "Options"), "\"Options\" on the palette");
+            },
+            ReleaseEditorPress,
+            [] { PressEditorAt(TabOfPage("General")); },
+            ReleaseEditorPress,
             [] { PressEditOfRow("Editor Font"); },
-            ReleasePress,
+            ReleaseEditorPress,
             [] {
                 auto* const font = dynamic_cast<CFont*>(OpenPropertyWindow().GetEditedObject());
                 if (!font)
@@ -190,26 +185,27 @@ TEST_F(CustomEditorsInTheGame, ATwinklesSequencePlaysStepsWritesItsFramesAndTake
                 CPlayfield* const playfield = GetCurrentPlayfield();
                 for (int32_t i = 0; playfield && i < playfield->GetLayerCount(); ++i)
                     if (playfield->GetLayer(i)->GetName().CompareNoCase("Effects") == 0)
-                        Click(OpenEditor().GetPalette()->GetLayerBox(i, 1), "Edit box of the Effects layer");
+                        PressEditorCentreOf(EditorWindow().GetPalette()->GetLayerBox(i, 1),
+                                            "Edit box of the Effects layer");
                 if (!playfield)
                     Finish("the main menu has no playfield\n");
             },
-            ReleasePress,
+            ReleaseEditorPress,
             [] {
                 CSprite* const twinkle = GetCurrentPlayfield()->FindSpriteByName("Twinkle Left");
                 if (!twinkle)
                     Finish("the main menu has no left twinkle\n");
                 const CFPoint at = twinkle->GetPosition();
-                PressAndRemember(CJWindow::CPoint{static_cast<int32_t>(at.m_X), static_cast<int32_t>(at.m_Y)});
+                PressEditorAt(CJWindow::CPoint{static_cast<int32_t>(at.m_X), static_cast<int32_t>(at.m_Y)});
             },
-            ReleasePress,
+            ReleaseEditorPress,
             [] { QueueTyped(TypedReturn); },
-            [] { PressAndRemember(TabOfRow(FindPropertyRow<CListPropertyEditor>("Image Sequence"))); },
-            ReleasePress,
+            [] { PressEditorAt(TabOfRow(FindPropertyRow<CListPropertyEditor>("Image Sequence"))); },
+            ReleaseEditorPress,
             [] { PressEditOfRow("Image Sequence"); },
-            ReleasePress,
-            [] { PressAndRemember(TabOfPage("Image")); },
-            ReleasePress,
+            ReleaseEditorPress,
+            [] { PressEditorAt(TabOfPage("Image")); },
+            ReleaseEditorPress,
             // The player plays the sequence and names its size and frame count.
             [] {
                 CSequence& twinkle = EditedSequence();
@@ -224,29 +220,29 @@ TEST_F(CustomEditorsInTheGame, ATwinklesSequencePlaysStepsWritesItsFramesAndTake
                     Finish("a sequence without coordinates shows \"Show Coordinates\"\n");
                 if (!Player().GetItem()->IsPlaying() || !Player().GetPlayButton()->IsChecked())
                     Finish("the player does not start playing\n");
-                Click(Player().GetNextButton(), "\">|\"");
+                PressEditorCentreOf(Player().GetNextButton(), "\">|\"");
             },
-            ReleasePress,
+            ReleaseEditorPress,
             // ">|" paused on a whole frame; "|<" back to the first, and once more round to the last.
             [] { ExpectPausedOnAWholeFrame("\">|\""); },
         }, StepBackToTheFirstFrame()), {
             [] {
                 if (Player().GetItem()->GetPosition() != 0.0f)
                     Finish("\"|<\" did not step back to the first frame\n");
-                Click(Player().GetPreviousButton(), "\"|<\"");
+                PressEditorCentreOf(Player().GetPreviousButton(), "\"|<\"");
             },
-            ReleasePress,
+            ReleaseEditorPress,
             [] {
                 ExpectPausedOnAWholeFrame("\"|<\" on the first frame");
                 if (Player().GetItem()->GetPosition() != static_cast<float>(EditedSequence().GetCount() - 1))
                     Finish("\"|<\" on the first frame did not go round to the last\n");
                 OpenPropertyWindowMenu("File");
             },
-            ReleasePress,
+            ReleaseEditorPress,
             [] {
-                PressOpenMenuItem("Save As AVI");
+                PressEditorMenuItem("Save As AVI");
             },
-            ReleasePress,
+            ReleaseEditorPress,
             // Every frame is a numbered picture under "AVIs/", and nothing else is written there.
             [] {
                 const std::filesystem::path folder = "AVIs/Resources/-Twinkle";
@@ -262,28 +258,31 @@ TEST_F(CustomEditorsInTheGame, ATwinklesSequencePlaysStepsWritesItsFramesAndTake
                     Finish("\"Save As AVI\" wrote " + std::to_string(written) + " files\n");
                 OpenPropertyWindowMenu("Edit");
             },
-            ReleasePress,
-            [] { Click(FindByText(CScreenWindow::Get()->GetFrontChild(), "Insert Property   "), "\"Insert Property\""); },
+            ReleaseEditorPress,
+            [] {
+                PressEditorCentreOf(FindByText(CScreenWindow::Get()->GetFrontChild(), "Insert Property   "),
+                                    "\"Insert Property\"");
+            },
             [] {
                 CJWindow* const item = FindByText(CScreenWindow::Get()->GetFrontChild(), "Sequence of Coordinates");
-                QueueRelease(g_Pressed);
-                Click(item, "\"Sequence of Coordinates\" to insert");
+                QueueRelease(g_EditorPress);
+                PressEditorCentreOf(item, "\"Sequence of Coordinates\" to insert");
             },
-            ReleasePress,
+            ReleaseEditorPress,
             // The rebuilt page shows the coordinates' box; with it on and the player paused, a press sets the
             // shown frame's coordinate.
-            [] { PressAndRemember(TabOfPage("Image")); },
-            ReleasePress,
-            [] { Click(Player().GetShowCoordinatesBox(), "\"Show Coordinates\" after the insertion"); },
-            ReleasePress,
-            [] { Click(Player().GetPauseButton(), "\"||\""); },
-            ReleasePress,
+            [] { PressEditorAt(TabOfPage("Image")); },
+            ReleaseEditorPress,
+            [] { PressEditorCentreOf(Player().GetShowCoordinatesBox(), "\"Show Coordinates\" after the insertion"); },
+            ReleaseEditorPress,
+            [] { PressEditorCentreOf(Player().GetPauseButton(), "\"||\""); },
+            ReleaseEditorPress,
             [] {
                 const CRect& preview = Player().GetPreview()->GetScreenRect();
                 g_CoordinatePress = CJWindow::CPoint{preview.m_Left + 3, preview.m_Top + 2};
-                PressAndRemember(g_CoordinatePress);
+                PressEditorAt(g_CoordinatePress);
             },
-            ReleasePress,
+            ReleaseEditorPress,
             [] {
                 CSequence& twinkle = EditedSequence();
                 const CSequenceOfCoordinates* const coordinates = GetCoordinates(twinkle);
@@ -337,8 +336,8 @@ TEST_F(CustomEditorsInTheGame, AWindowTextureShowsItsPictureAndIsRebuiltWhenAnOp
         Play({
             [] { QueueTyped(TypedF7); },
             [] { CLevelEditor::EditObject(&WindowTexture(), &WindowTexture()); },
-            [] { PressAndRemember(TabOfPage("General")); },
-            ReleasePress,
+            [] { PressEditorAt(TabOfPage("General")); },
+            ReleaseEditorPress,
             [] {
                 CFrameEditor& picture = CustomEditor<CFrameEditor>("frame picture");
                 CRect bounds;
@@ -349,9 +348,9 @@ TEST_F(CustomEditorsInTheGame, AWindowTextureShowsItsPictureAndIsRebuiltWhenAnOp
                 g_Corner = {WindowTexture().GetLeft(), WindowTexture().GetTop()};
                 if (CentreHotSpotBox().IsChecked())
                     Finish("the texture's hot spot is centred already\n");
-                Click(&CentreHotSpotBox(), "\"Center Hot Spot\"");
+                PressEditorCentreOf(&CentreHotSpotBox(), "\"Center Hot Spot\"");
             },
-            ReleasePress,
+            ReleaseEditorPress,
             [] {
                 const CFrame& texture = WindowTexture();
                 if (texture.GetLeft() != -(texture.GetWidth() / 2) || texture.GetTop() != -(texture.GetHeight() / 2) ||
@@ -367,10 +366,10 @@ TEST_F(CustomEditorsInTheGame, AWindowTextureShowsItsPictureAndIsRebuiltWhenAnOp
                     Finish("F7 left the level editor open\n");
                 CLevelEditor::EditObject(&WindowTexture(), &WindowTexture());
             },
-            [] { PressAndRemember(TabOfPage("General")); },
-            ReleasePress,
-            [] { Click(&CentreHotSpotBox(), "\"Center Hot Spot\""); },
-            ReleasePress,
+            [] { PressEditorAt(TabOfPage("General")); },
+            ReleaseEditorPress,
+            [] { PressEditorCentreOf(&CentreHotSpotBox(), "\"Center Hot Spot\""); },
+            ReleaseEditorPress,
             [] {
                 if (CentreHotSpotBox().IsChecked())
                     Finish("the second click left \"Center Hot Spot\" ticked\n");

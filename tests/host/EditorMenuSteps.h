@@ -1,7 +1,7 @@
 #pragma once
 
-// Steps of the scenarios that work in the level editor: its window, its menu bar and the presses, keys and files the
-// editor's tools take and write.
+// Steps of the scenarios that work in the editors: the level editor's window, its menu bar and the presses, keys and
+// files the editors' tools take and write.
 #include "ui/ScreenWindow.h"
 #include "ui/menus/JMenuBar.h"
 #include "editor/level/LevelEditor.h"
@@ -15,7 +15,7 @@
 #include <sstream>
 #include <string>
 
-inline CLevelEditor& OpenEditor()
+inline CLevelEditor& EditorWindow()
 {
     CLevelEditor* const editor = CLevelEditor::GetWindow();
     if (!editor)
@@ -23,31 +23,51 @@ inline CLevelEditor& OpenEditor()
     return *editor;
 }
 
-// The point of the last press a step queued, for the release in the next step.
-inline CJWindow::CPoint g_Pressed;
+// Where the last press of an editor step went; its release goes there too.
+inline CJWindow::CPoint g_EditorPress;
 
-inline void PressAndRemember(const CJWindow::CPoint& point)
+inline void PressEditorAt(const CJWindow::CPoint& point, int button = kLeftButton)
 {
-    g_Pressed = point;
-    QueuePress(point);
+    g_EditorPress = point;
+    QueuePress(point, button);
 }
 
-inline void ReleasePress()
+inline void ReleaseEditorPress()
 {
-    QueueRelease(g_Pressed);
+    QueueRelease(g_EditorPress);
+}
+
+inline void ReleaseEditorRightPress()
+{
+    QueueRelease(g_EditorPress, kRightButton);
+}
+
+// Presses the middle of the window; `what` names it when it is missing.
+inline void PressEditorCentreOf(CJWindow* window, const char* what)
+{
+    if (!window)
+        Finish(std::string("there is no ") + what + "\n");
+    PressEditorAt(CentreOf(*window));
+}
+
+// The second press of a double click, which the window reports in place of a press; its release follows it.
+inline void QueueDoubleClick(const CJWindow::CPoint& point)
+{
+    g_EditorPress = point;
+    QueueButton(platform::MessageKind::ButtonDoubleClick, point, platform::kButtonLeft, kLeftButton);
 }
 
 // Opens a menu of the palette's menu bar.
-inline void OpenMenu(const char* menu)
+inline void OpenEditorMenu(const char* menu)
 {
-    CJWindow* const title = FindByText(OpenEditor().GetPalette()->GetMenuBar(), menu);
+    CJWindow* const title = FindByText(EditorWindow().GetPalette()->GetMenuBar(), menu);
     if (!title)
         Finish(std::string("the menu bar has no \"") + menu + "\"\n");
-    PressAndRemember(CentreOf(*title));
+    PressEditorAt(CentreOf(*title));
 }
 
 // The item whose caption begins so: an item with a hot key the caption lacks shows the key's name after it.
-inline CJWindow* FindMenuItem(CJWindow* menu, const char* caption)
+inline CJWindow* FindEditorMenuItem(CJWindow* menu, const char* caption)
 {
     for (CJWindow* child = menu ? menu->GetFrontChild() : nullptr; child; child = child->GetNextSibling())
         if (std::string(child->GetTextCStr()).rfind(caption, 0) == 0)
@@ -55,30 +75,35 @@ inline CJWindow* FindMenuItem(CJWindow* menu, const char* caption)
     return nullptr;
 }
 
-inline void PressOpenMenuItem(const char* item)
+// Presses the item of the menu in front of the screen.
+inline void PressEditorMenuItem(const char* item)
 {
-    CJWindow* const entry = FindMenuItem(CScreenWindow::Get()->GetFrontChild(), item);
+    CJWindow* const entry = FindEditorMenuItem(CScreenWindow::Get()->GetFrontChild(), item);
     if (!entry)
         Finish(std::string("the open menu has no \"") + item + "\"\n");
-    PressAndRemember(CentreOf(*entry));
+    PressEditorAt(CentreOf(*entry));
 }
 
-// Either Ctrl key pressed or let go, as the keyboard reports it (set-1 scan code 29).
-inline void QueueCtrl(bool down)
+// A modifier key pressed or let go, as the keyboard reports it.
+inline void QueueModifierKey(int virtualKey, int scanCode, bool down)
 {
     platform::Message key = MakeRecord(down ? platform::MessageKind::KeyDown : platform::MessageKind::KeyUp);
-    key.virtualKey = platform::vk::Control;
-    key.scanCode = 29;
+    key.virtualKey = virtualKey;
+    key.scanCode = scanCode;
     platform::QueueHeadlessMessage(key);
 }
 
-// The second press of a double click, which the window reports in place of a press; its release follows it.
-inline void QueueDoubleClick(const CJWindow::CPoint& point)
+inline void QueueCtrlKey(bool down)
 {
-    QueueButton(platform::MessageKind::ButtonDoubleClick, point, platform::kButtonLeft, kLeftButton);
-    g_Pressed = point;
+    QueueModifierKey(platform::vk::Control, platform::scan::LeftControl, down);
 }
 
+inline void QueueShiftKey(bool down)
+{
+    QueueModifierKey(platform::vk::Shift, platform::scan::LeftShift, down);
+}
+
+// A file of the working folder the game runs in.
 inline std::string ReadWorkingFile(const std::string& name)
 {
     std::ifstream file(name, std::ios::binary);
@@ -90,7 +115,7 @@ inline std::string ReadWorkingFile(const std::string& name)
 }
 
 // A file of the game's content folder, which the working folder holds as "Data".
-inline std::string ReadDataFile(const std::string& path)
+inline std::string ReadContentFile(const std::string& path)
 {
     return ReadWorkingFile("Data/" + path);
 }

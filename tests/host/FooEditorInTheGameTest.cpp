@@ -104,7 +104,7 @@ CJWindow::CPoint EmptyPoint()
 // The layout file's line for the overlay's place, as the editor wrote it.
 std::string HudFile()
 {
-    return ReadDataFile(kHudFile);
+    return ReadContentFile(kHudFile);
 }
 
 void ExpectInHudFile(const char* line, const char* after)
@@ -121,10 +121,10 @@ std::vector<CScenario::CStep> OpenFooEditFromTheFileMenu()
 {
     return {
         [] { QueueTyped(TypedF7); },
-        [] { OpenMenu("File"); },
-        ReleasePress,
-        [] { PressOpenMenuItem("Foo Editor"); },
-        ReleasePress,
+        [] { OpenEditorMenu("File"); },
+        ReleaseEditorPress,
+        [] { PressEditorMenuItem("Foo Editor"); },
+        ReleaseEditorPress,
         [] {
             if (FooEdit().GetText().Compare("Foo Edit") != 0)
                 Finish("the File menu's window is titled otherwise\n");
@@ -137,8 +137,8 @@ std::vector<CScenario::CStep> OpenFooEditOnTheHud()
 {
     return Then(OpenFooEditFromTheFileMenu(), {
         // The pop-up lists the layout library: the HUD's layout chosen from it.
-        [] { PressAndRemember(CentreOf(*FooEdit().GetLayoutPopUp()->GetDropButton())); },
-        ReleasePress,
+        [] { PressEditorAt(CentreOf(*FooEdit().GetLayoutPopUp()->GetDropButton())); },
+        ReleaseEditorPress,
         [] {
             CJPopUpListBox* const list = FooEdit().GetLayoutPopUp()->GetPopUp();
             if (!list)
@@ -152,9 +152,9 @@ std::vector<CScenario::CStep> OpenFooEditOnTheHud()
                               list->GetRowHeight() / 2 - list->GetScroll();
             if (y >= rect.m_Bottom)
                 Finish("the HUD's layout lies below the pop-up's rows\n");
-            PressAndRemember(CJWindow::CPoint{(rect.m_Left + rect.m_Right) / 2, y});
+            PressEditorAt(CJWindow::CPoint{(rect.m_Left + rect.m_Right) / 2, y});
         },
-        ReleasePress,
+        ReleaseEditorPress,
     });
 }
 
@@ -174,9 +174,9 @@ TEST_F(FooEditorInTheGame, MovesTheHudsOverlaysByMouseAndKeysAndWritesTheLayoutF
                     Finish("the choice was not kept under \"Selected Foo\"\n");
                 g_Revenue = PointOn("Revenue");
                 g_Goal = PointOn("Goal");
-                PressAndRemember(g_Revenue);
+                PressEditorAt(g_Revenue);
             },
-            ReleasePress,
+            ReleaseEditorPress,
             // The press selected the takings alone; Right moves it one pixel and the file follows.
             [] {
                 if (EditArea().GetSelection() != std::vector<CFrameOverlay*>{&HudOverlay("Revenue")})
@@ -188,7 +188,7 @@ TEST_F(FooEditorInTheGame, MovesTheHudsOverlaysByMouseAndKeysAndWritesTheLayoutF
                 ExpectInHudFile("Text Bounds Left=32,50", "Right (the goal stays)");
                 // A drag of the selected takings by (10, 5).
                 g_Revenue = PointOn("Revenue");
-                PressAndRemember(g_Revenue);
+                PressEditorAt(g_Revenue);
             },
             [] { QueueButton(platform::MessageKind::MouseMove, {g_Revenue.m_X + 10, g_Revenue.m_Y + 5},
                              platform::kButtonLeft); },
@@ -196,13 +196,13 @@ TEST_F(FooEditorInTheGame, MovesTheHudsOverlaysByMouseAndKeysAndWritesTheLayoutF
             [] {
                 ExpectInHudFile("Text Bounds Left=43,29", "the drag");
                 // Ctrl adds the goal; Down then moves both.
-                QueueCtrl(true);
+                QueueCtrlKey(true);
                 g_Goal = PointOn("Goal");
-                PressAndRemember(g_Goal);
+                PressEditorAt(g_Goal);
             },
             [] {
                 QueueRelease(g_Goal);
-                QueueCtrl(false);
+                QueueCtrlKey(false);
             },
             [] {
                 if (EditArea().GetSelection().size() != 2)
@@ -214,9 +214,9 @@ TEST_F(FooEditorInTheGame, MovesTheHudsOverlaysByMouseAndKeysAndWritesTheLayoutF
                 ExpectInHudFile("Text Bounds Left=43,30", "Down");
                 ExpectInHudFile("Text Bounds Left=32,51", "Down");
                 // A press on empty floor leaves nothing that the keys move.
-                PressAndRemember(EmptyPoint());
+                PressEditorAt(EmptyPoint());
             },
-            ReleasePress,
+            ReleaseEditorPress,
             [] {
                 g_FileBefore = HudFile();
                 QueueTyped(TypedArrowLeft);
@@ -225,17 +225,17 @@ TEST_F(FooEditorInTheGame, MovesTheHudsOverlaysByMouseAndKeysAndWritesTheLayoutF
                 if (HudFile() != g_FileBefore)
                     Finish("Left moved overlays after a press on empty space\n");
                 g_Revenue = PointOn("Revenue");
-                PressAndRemember(g_Revenue);
+                PressEditorAt(g_Revenue);
             },
-            ReleasePress,
+            ReleaseEditorPress,
             // Ctrl takes the only selected overlay out of the selection: Left then moves every overlay.
             [] {
-                QueueCtrl(true);
-                PressAndRemember(g_Revenue);
+                QueueCtrlKey(true);
+                PressEditorAt(g_Revenue);
             },
             [] {
                 QueueRelease(g_Revenue);
-                QueueCtrl(false);
+                QueueCtrlKey(false);
             },
             [] {
                 if (!EditArea().GetSelection().empty())
@@ -249,11 +249,11 @@ TEST_F(FooEditorInTheGame, MovesTheHudsOverlaysByMouseAndKeysAndWritesTheLayoutF
                 SaveScreenshot("layout-editor");
                 // A double click on the goal opens it in the property window, saved with its layout.
                 g_Goal = PointOn("Goal");
-                PressAndRemember(g_Goal);
+                PressEditorAt(g_Goal);
             },
-            ReleasePress,
+            ReleaseEditorPress,
             [] { QueueDoubleClick(g_Goal); },
-            ReleasePress,
+            ReleaseEditorPress,
             [] {
                 CObjectEditor* const editor = CObjectEditor::GetCurrent();
                 if (!editor || editor->GetEditedObject() != &HudOverlay("Goal"))
@@ -262,8 +262,8 @@ TEST_F(FooEditorInTheGame, MovesTheHudsOverlaysByMouseAndKeysAndWritesTheLayoutF
                     Finish("the goal's property window does not save its layout\n");
                 editor->RequestClose();
             },
-            [] { PressAndRemember(CentreOf(*FooEdit().GetPropertiesButton())); },
-            ReleasePress,
+            [] { PressEditorAt(CentreOf(*FooEdit().GetPropertiesButton())); },
+            ReleaseEditorPress,
             [] {
                 CObjectEditor* const editor = CObjectEditor::GetCurrent();
                 if (!editor || editor->GetEditedObject() != EditArea().GetLayout())
@@ -278,11 +278,11 @@ TEST_F(FooEditorInTheGame, MovesTheHudsOverlaysByMouseAndKeysAndWritesTheLayoutF
             [] {
                 if (CFooEditFrame::GetOpen())
                     Finish("Esc left the Foo Edit window open\n");
-                OpenMenu("File");
+                OpenEditorMenu("File");
             },
-            ReleasePress,
-            [] { PressOpenMenuItem("Foo Editor"); },
-            ReleasePress,
+            ReleaseEditorPress,
+            [] { PressEditorMenuItem("Foo Editor"); },
+            ReleaseEditorPress,
             [] {
                 CJString chosen;
                 FooEdit().GetLayoutPopUp()->GetSelectedText(chosen);
@@ -305,19 +305,19 @@ TEST_F(FooEditorInTheGame, OpensTheHudPanelsPictureFromItsImageRow)
                 panel = EditArea().GetLayout() ? EditArea().GetLayout()->GetOverlay(0) : nullptr;
                 if (!panel)
                     Finish("the HUD's layout has no panel\n");
-                PressAndRemember(PointOn(*panel, "the panel"));
+                PressEditorAt(PointOn(*panel, "the panel"));
             },
-            ReleasePress,
-            [] { QueueDoubleClick(g_Pressed); },
-            ReleasePress,
+            ReleaseEditorPress,
+            [] { QueueDoubleClick(g_EditorPress); },
+            ReleaseEditorPress,
             [] {
                 if (OpenPropertyWindow().GetEditedObject() != panel)
                     Finish("the double click opened no property window on the panel\n");
-                PressAndRemember(TabOfPage("General"));
+                PressEditorAt(TabOfPage("General"));
             },
-            ReleasePress,
+            ReleaseEditorPress,
             [] { PressEditOfRow("Image"); },
-            ReleasePress,
+            ReleaseEditorPress,
             [] {
                 auto* const picture = dynamic_cast<CFrame*>(OpenPropertyWindow().GetEditedObject());
                 if (!picture)

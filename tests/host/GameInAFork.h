@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -62,6 +63,12 @@ inline void QueueMouse(platform::MessageKind kind, int x, int y, uint32_t button
     message.button = 0;
     message.buttons = buttons;
     platform::QueueHeadlessMessage(message);
+}
+
+// The same at a point of the playfield, rounded to the nearest pixel.
+inline void QueueMouseAt(platform::MessageKind kind, float x, float y, uint32_t buttons)
+{
+    QueueMouse(kind, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), buttons);
 }
 
 // Ends a play in the forked game with the reason on standard error, which the death test shows.

@@ -18,6 +18,7 @@
 #include "editor/properties/ListPropertyEditor.h"
 #include "ui/controls/JTabControl.h"
 
+#include "EditorMenuSteps.h"
 #include "GameScenario.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +26,6 @@
 #include <string>
 
 namespace {
-
-CJWindow::CPoint g_BrowserPress;
 
 CListPropertyEditor& FontRow()
 {
@@ -52,17 +51,6 @@ CImageBrowserFrameWindow& Browser()
     if (!browser)
         Finish("no image browser is open\n");
     return *browser;
-}
-
-void ClickAt(const CJWindow::CPoint& point)
-{
-    g_BrowserPress = point;
-    QueuePress(point);
-}
-
-void ReleaseClick()
-{
-    QueueRelease(g_BrowserPress);
 }
 
 CJWindow::CPoint CentreOfCell(int32_t cell)
@@ -97,18 +85,18 @@ TEST_F(ImageBrowserInTheGame, PicksAFontForARowByMouseAndKeys)
                     if (CJString(tabs.GetPage(i)->GetTextCStr()).CompareNoCase("General") == 0) {
                         const CRect& tab = tabs.GetTabRect(i);
                         const CRect& screen = tabs.GetScreenRect();
-                        ClickAt(CJWindow::CPoint{screen.m_Left + (tab.m_Left + tab.m_Right) / 2,
-                                                 screen.m_Top + (tab.m_Top + tab.m_Bottom) / 2});
+                        PressEditorAt(CJWindow::CPoint{screen.m_Left + (tab.m_Left + tab.m_Right) / 2,
+                                                       screen.m_Top + (tab.m_Top + tab.m_Bottom) / 2});
                     }
             },
-            ReleaseClick,
+            ReleaseEditorPress,
             [] {
                 CJButton* const browse = FontRow().GetBrowseButton();
                 if (!browse || !browse->IsEnabled())
                     Finish("the font row has no enabled \"Browse\"\n");
-                ClickAt(CentreOf(*browse));
+                PressEditorAt(CentreOf(*browse));
             },
-            ReleaseClick,
+            ReleaseEditorPress,
             // The browser opens on the row's font, over the font library's folder.
             [] {
                 CImageBrowser& cells = *Browser().GetBrowser();
@@ -127,9 +115,9 @@ TEST_F(ImageBrowserInTheGame, PicksAFontForARowByMouseAndKeys)
                     if (cell != cells.GetSelectedCell())
                         g_PickedCell = cell;
                 g_PickedEntry = cells.GetCell(g_PickedCell).GetNode();
-                ClickAt(CentreOfCell(g_PickedCell));
+                PressEditorAt(CentreOfCell(g_PickedCell));
             },
-            ReleaseClick,
+            ReleaseEditorPress,
             [] {
                 if (Browser().GetSelectedItem() != g_PickedEntry)
                     Finish("the click selected " + SelectedName() + "\n");
@@ -149,9 +137,9 @@ TEST_F(ImageBrowserInTheGame, PicksAFontForARowByMouseAndKeys)
             [] {
                 if (Browser().GetBrowser()->GetSelectedCell() != g_PickedCell)
                     Finish("Left selected " + SelectedName() + "\n");
-                ClickAt(CentreOf(*Browser().GetActionButton()));
+                PressEditorAt(CentreOf(*Browser().GetActionButton()));
             },
-            ReleaseClick,
+            ReleaseEditorPress,
             // "Select" takes the picked font into the row and closes the browser.
             [] {
                 if (FontRow().GetBrowser())

@@ -163,7 +163,7 @@ TEST_F(LevelEditorInTheGame, SortsTheLevelsAndWritesTheirFiguresForSpreadsheets)
             ReleaseEditorPress,
             // Opening writes the table; the comment's comma and quotes stay inside its one field.
             [] {
-                const std::string csv = ReadFileOfTheRun(CLevelSorterWindow::kCsvFile);
+                const std::string csv = ReadWorkingFile(CLevelSorterWindow::kCsvFile);
                 const std::string expected =
                     "#,Playfield,Background,Name,Comment,Hearts,Customers,Stations,BaseRevenue,Goal,Expert,Master,"
                     "MaxRevenue\r\n"
@@ -185,7 +185,7 @@ TEST_F(LevelEditorInTheGame, SortsTheLevelsAndWritesTheirFiguresForSpreadsheets)
                     Finish("Move Up left the levels as " + LevelName(0) + ", " + LevelName(1) + "\n");
                 if (GetCurrentLevelIndex() != 1)
                     Finish("the current level did not follow its level\n");
-                if (ReadFileOfTheRun(CLevelSorterWindow::kCsvFile)
+                if (ReadWorkingFile(CLevelSorterWindow::kCsvFile)
                         .find("1,Costume Shop Laundry,Shop Floor,Busy Saturday") == std::string::npos)
                     Finish("the move did not rewrite LevelData.csv\n");
                 s_LevelsBefore = GetLevelSet().GetCount();
@@ -362,7 +362,7 @@ TEST_F(LevelEditorInTheGame, SelectsByRubberBandCopiesToTheScrapBookPastesAndTur
             [] {
                 if (CLevelEditor::IsOpen() || CScrapBookWindow::IsOpen())
                     Finish("Esc left the editor or the scrap book open\n");
-                if (ReadFileOfTheRun(CScrapBookData::kFileName).find("CSelectedObjects") == std::string::npos)
+                if (ReadWorkingFile(CScrapBookData::kFileName).find("CSelectedObjects") == std::string::npos)
                     Finish("the scrap book did not keep its scrap\n");
                 Finish("");
             },
@@ -410,7 +410,7 @@ TEST_F(LevelEditorInTheGame, KeepsItsEditsOpenWhenThePlayfieldCannotBeSaved)
             [] {
                 if (CLevelEditor::IsOpen())
                     Finish("the editor stayed open once the playfield could be saved\n");
-                if (ReadFileOfTheRun(playfieldFile).find("Position=250,450") == std::string::npos)
+                if (ReadWorkingFile(playfieldFile).find("Position=250,450") == std::string::npos)
                     Finish("the playfield file does not hold the edit\n");
                 Finish("");
             },
@@ -427,7 +427,7 @@ TEST_F(LevelEditorInTheGame, RefusesToMoveSpritesOfALevelWhosePlayfieldCannotBeW
     EXPECT_EXIT(
         Play({
             [] {
-                before = ReadFileOfTheRun(playfieldFile);
+                before = ReadWorkingFile(playfieldFile);
                 if (!platform::SetReadOnly(playfieldFile, true))
                     Finish("the playfield file could not be made read-only\n");
                 GetGame()->StartFirstLevel();
@@ -472,7 +472,7 @@ TEST_F(LevelEditorInTheGame, RefusesToMoveSpritesOfALevelWhosePlayfieldCannotBeW
                 if (CLevelEditor::IsOpen())
                     Finish("Esc left the editor open\n");
                 platform::SetReadOnly(playfieldFile, false);
-                if (ReadFileOfTheRun(playfieldFile) != before)
+                if (ReadWorkingFile(playfieldFile) != before)
                     Finish("closing changed the playfield file\n");
                 Finish("");
             },

@@ -50,7 +50,7 @@ std::string LevelNames()
 
 int32_t CsvRows()
 {
-    const std::string csv = ReadFileOfTheRun(CLevelSorterWindow::kCsvFile);
+    const std::string csv = ReadWorkingFile(CLevelSorterWindow::kCsvFile);
     return static_cast<int32_t>(std::count(csv.begin(), csv.end(), '\n')) - 1;
 }
 

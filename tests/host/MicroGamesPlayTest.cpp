@@ -36,7 +36,7 @@ TEST_F(StartGameWithContent, MeasuresThePatronWithTheTapeAndConfirmsWithOK)
                             // 30 pixels from the first point: within twice the slop.
                             QueueGameClick(points[0][0] + 30.0f, points[0][1]);
                             for (int i = 1; i < 5; ++i)
-                                QueueGameMouse(platform::MessageKind::MouseMove, points[i][0] + 4.0f, points[i][1], 0);
+                                QueueMouseAt(platform::MessageKind::MouseMove, points[i][0] + 4.0f, points[i][1], 0);
                         }),
                         [] { return s_Canvas->IsComplete() && OKEnabled(); },
                         Once([] {
@@ -269,7 +269,7 @@ CStep PickCostume(const CServing& s, bool wanted)
         for (size_t k = 0; k < game->GetOptions().size(); ++k) {
             if ((game->GetOptions()[k].m_Character == s.m_Customer->m_CharacterWanted) != wanted)
                 continue;
-            QueueGameMouse(platform::MessageKind::MouseMove, kPlaces[k][0], kPlaces[k][1], 0);
+            QueueMouseAt(platform::MessageKind::MouseMove, kPlaces[k][0], kPlaces[k][1], 0);
             QueueGameClick(kPlaces[k][0], kPlaces[k][1]);
             return;
         }
@@ -551,8 +551,8 @@ TEST_F(StartGameWithContent, OpensTheStationsGameWhenTheShopkeeperServesACustome
                                 FailGame("the first customer wants a station without a game");
                             std::fprintf(stderr, "Customer1 wants the %s\n", type->m_Name.GetText());
                             const CFPoint at = s.m_Customer->GetOwner()->GetPosition();
-                            QueueGameMouse(platform::MessageKind::MouseMove, at.m_X, at.m_Y, 0);
-                            QueueGameMouse(platform::MessageKind::ButtonDown, at.m_X, at.m_Y, platform::kButtonLeft);
+                            QueueMouseAt(platform::MessageKind::MouseMove, at.m_X, at.m_Y, 0);
+                            QueueMouseAt(platform::MessageKind::ButtonDown, at.m_X, at.m_Y, platform::kButtonLeft);
                             *pending = 3;
                             return true;
                         },
@@ -562,8 +562,8 @@ TEST_F(StartGameWithContent, OpensTheStationsGameWhenTheShopkeeperServesACustome
                             if (GetDraggedSprite() != s.m_Customer->GetOwner())
                                 FailGame("the press does not pick the customer up");
                             const CFPoint to = s.m_Station->GetOwner()->GetPosition();
-                            QueueGameMouse(platform::MessageKind::MouseMove, to.m_X, to.m_Y, platform::kButtonLeft);
-                            QueueGameMouse(platform::MessageKind::ButtonUp, to.m_X, to.m_Y, 0);
+                            QueueMouseAt(platform::MessageKind::MouseMove, to.m_X, to.m_Y, platform::kButtonLeft);
+                            QueueMouseAt(platform::MessageKind::ButtonUp, to.m_X, to.m_Y, 0);
                             *pending = 3;
                             return true;
                         },

@@ -65,20 +65,6 @@ Row& FindRowLabelled(const char* label)
     Finish(std::string("no row labelled \"") + label + "\"\n");
 }
 
-CJWindow::CPoint g_PressedPoint;
-
-// A click in two passes: the press now, the release in the next step.
-void PressPropertyWindowAt(const CJWindow::CPoint& point)
-{
-    g_PressedPoint = point;
-    QueuePress(point);
-}
-
-void ReleasePropertyWindowPress()
-{
-    QueueRelease(g_PressedPoint);
-}
-
 CJFrameWindow& TinkerWindow()
 {
     auto* const window = dynamic_cast<CJFrameWindow*>(FindByText(CScreenWindow::Get(), "Tinker Options"));
@@ -120,11 +106,11 @@ TEST_F(ObjectEditorInTheGame, EditsTheOptionsFromTheLevelEditorAndSavesThemWhenI
                     CJWindow* const tinker = editor ? FindByText(editor->GetPalette(), "Tinker") : nullptr;
                     if (!tinker)
                         Finish("the level editor's palette has no \"Tinker\"\n");
-                    PressPropertyWindowAt(CentreOf(*tinker));
+                    PressEditorAt(CentreOf(*tinker));
                 },
-                ReleasePropertyWindowPress,
-                [] { PressPropertyWindowAt(CentreOf(TinkerCheckBox("Enable Loading Messages"))); },
-                ReleasePropertyWindowPress,
+                ReleaseEditorPress,
+                [] { PressEditorAt(CentreOf(TinkerCheckBox("Enable Loading Messages"))); },
+                ReleaseEditorPress,
                 [] {
                     std::string failures;
                     if (!GetEnableLoadingMessages())
@@ -133,15 +119,15 @@ TEST_F(ObjectEditorInTheGame, EditsTheOptionsFromTheLevelEditorAndSavesThemWhenI
                         failures += "the settings do not hold the loading messages switched on\n";
                     if (!failures.empty())
                         Finish(failures);
-                    PressPropertyWindowAt(CentreOf(TinkerCheckBox("Draw safe zone rect")));
+                    PressEditorAt(CentreOf(TinkerCheckBox("Draw safe zone rect")));
                 },
-                ReleasePropertyWindowPress,
+                ReleaseEditorPress,
                 [] {
                     if (!GetDrawSafeZoneRect() || GetSkipBlitXDrawPrimitive())
                         Finish("the safe zone tick switched the wrong option\n");
-                    PressPropertyWindowAt(CentreOf(*TinkerWindow().GetCloseButton()));
+                    PressEditorAt(CentreOf(*TinkerWindow().GetCloseButton()));
                 },
-                ReleasePropertyWindowPress,
+                ReleaseEditorPress,
                 [] {
                     if (FindByText(CScreenWindow::Get(), "Tinker Options"))
                         Finish("the tinker window's close button left it open\n");
@@ -151,9 +137,9 @@ TEST_F(ObjectEditorInTheGame, EditsTheOptionsFromTheLevelEditorAndSavesThemWhenI
                     CJWindow* const options = FindByText(editor->GetPalette(), "Options");
                     if (!options)
                         Finish("the palette has no \"Options\"\n");
-                    PressPropertyWindowAt(CentreOf(*options));
+                    PressEditorAt(CentreOf(*options));
                 },
-                ReleasePropertyWindowPress,
+                ReleaseEditorPress,
                 // A number: the snap distance on the first page, typed over.
                 [] {
                     if (OpenPropertyWindow().GetEditedObject() != &CLevelEditorOptions::Get())
@@ -166,19 +152,19 @@ TEST_F(ObjectEditorInTheGame, EditsTheOptionsFromTheLevelEditorAndSavesThemWhenI
                             break;
                     if (!spin)
                         Finish("the snap distance has no spin\n");
-                    PressPropertyWindowAt(CentreOf(*spin->GetEdit()));
+                    PressEditorAt(CentreOf(*spin->GetEdit()));
                 },
                 [] {
-                    ReleasePropertyWindowPress();
+                    ReleaseEditorPress();
                     QueueTyped(TypedBackspace);
                     QueueTypedText("12");
                 },
                 // A list choice: the editor font, one entry further down.
-                [] { PressPropertyWindowAt(TabOfPage("General")); },
-                ReleasePropertyWindowPress,
-                [] { PressPropertyWindowAt(CentreOf(*FindPropertyRow<CListPropertyEditor>("Editor Font").GetComboBox()->GetList())); },
+                [] { PressEditorAt(TabOfPage("General")); },
+                ReleaseEditorPress,
+                [] { PressEditorAt(CentreOf(*FindPropertyRow<CListPropertyEditor>("Editor Font").GetComboBox()->GetList())); },
                 [] {
-                    ReleasePropertyWindowPress();
+                    ReleaseEditorPress();
                     QueueTyped(TypedArrowDown);
                 },
                 [] { QueueTyped(TypedReturn); },
@@ -187,31 +173,31 @@ TEST_F(ObjectEditorInTheGame, EditsTheOptionsFromTheLevelEditorAndSavesThemWhenI
                     CJWindow* const edit = FindByText(OpenPropertyWindow().GetMenuBar(), "Edit");
                     if (!edit)
                         Finish("the menu bar has no \"Edit\"\n");
-                    PressPropertyWindowAt(CentreOf(*edit));
+                    PressEditorAt(CentreOf(*edit));
                 },
-                ReleasePropertyWindowPress,
+                ReleaseEditorPress,
                 [] {
                     CJWindow* const menu = CScreenWindow::Get()->GetFrontChild();
                     CJWindow* const insert = menu ? FindByText(menu, "Insert Property   ") : nullptr;
                     if (!insert)
                         Finish("the \"Edit\" menu offers no \"Insert Property\"\n");
-                    PressPropertyWindowAt(CentreOf(*insert));
+                    PressEditorAt(CentreOf(*insert));
                 },
                 [] {
                     CJWindow* const menu = CScreenWindow::Get()->GetFrontChild();
                     CJWindow* const comment = menu ? FindByText(menu, "Comment") : nullptr;
                     if (!comment)
                         Finish("\"Insert Property\" offers no \"Comment\"\n");
-                    QueueRelease(g_PressedPoint);
-                    PressPropertyWindowAt(CentreOf(*comment));
+                    QueueRelease(g_EditorPress);
+                    PressEditorAt(CentreOf(*comment));
                 },
-                ReleasePropertyWindowPress,
-                [] { PressPropertyWindowAt(TabOfPage("General")); },
-                ReleasePropertyWindowPress,
-                [] { PressPropertyWindowAt(CentreOf(*FindPropertyRow<CTextPropertyEditor>("Comment").GetEdit())); },
+                ReleaseEditorPress,
+                [] { PressEditorAt(TabOfPage("General")); },
+                ReleaseEditorPress,
+                [] { PressEditorAt(CentreOf(*FindPropertyRow<CTextPropertyEditor>("Comment").GetEdit())); },
                 // The keyboard keeps ten typed keys a pass, as a player types.
                 [] {
-                    ReleasePropertyWindowPress();
+                    ReleaseEditorPress();
                     QueueTypedText("Pins by");
                 },
                 [] { QueueTypedText(" the till"); },
@@ -221,21 +207,21 @@ TEST_F(ObjectEditorInTheGame, EditsTheOptionsFromTheLevelEditorAndSavesThemWhenI
                         Finish(std::string("the comment's edit holds \"") + typed.GetText() + "\"\n");
                 },
                 // A colour: red and green typed in.
-                [] { PressPropertyWindowAt(TabOfPage("Selected")); },
-                ReleasePropertyWindowPress,
+                [] { PressEditorAt(TabOfPage("Selected")); },
+                ReleaseEditorPress,
                 [] {
-                    PressPropertyWindowAt(CentreOf(*FindPropertyRow<CColorPropertyEditor>("Selected Item Tint").GetSpin(0)->GetEdit()));
+                    PressEditorAt(CentreOf(*FindPropertyRow<CColorPropertyEditor>("Selected Item Tint").GetSpin(0)->GetEdit()));
                 },
                 [] {
-                    ReleasePropertyWindowPress();
+                    ReleaseEditorPress();
                     QueueTyped(TypedBackspace);
                     QueueTypedText("200");
                 },
                 [] {
-                    PressPropertyWindowAt(CentreOf(*FindPropertyRow<CColorPropertyEditor>("Selected Item Tint").GetSpin(1)->GetEdit()));
+                    PressEditorAt(CentreOf(*FindPropertyRow<CColorPropertyEditor>("Selected Item Tint").GetSpin(1)->GetEdit()));
                 },
                 [] {
-                    ReleasePropertyWindowPress();
+                    ReleaseEditorPress();
                     QueueTyped(TypedBackspace);
                     QueueTypedText("77");
                 },
@@ -245,19 +231,19 @@ TEST_F(ObjectEditorInTheGame, EditsTheOptionsFromTheLevelEditorAndSavesThemWhenI
                     if (tint.m_Red != 200 || tint.m_Green != 77)
                         Finish("the typed tint reads " + std::to_string(tint.m_Red) + "," +
                                std::to_string(tint.m_Green) + "\n");
-                    PressPropertyWindowAt(CentreOf(*FindPropertyRow<CColorPropertyEditor>("Selected Item Tint").GetSpot()));
+                    PressEditorAt(CentreOf(*FindPropertyRow<CColorPropertyEditor>("Selected Item Tint").GetSpot()));
                 },
-                ReleasePropertyWindowPress,
+                ReleaseEditorPress,
                 [] {
                     CColorPickerWindow* const picker = FindPropertyRow<CColorPropertyEditor>("Selected Item Tint").GetPicker();
                     if (!picker)
                         Finish("the colour spot opened no picker\n");
                     // A quarter across the field (a green-yellow hue), near its top (fully saturated).
                     const CRect& field = picker->GetGradient()->GetScreenRect();
-                    PressPropertyWindowAt(CJWindow::CPoint{field.m_Left + CHueGradientControl::kWidth / 4,
+                    PressEditorAt(CJWindow::CPoint{field.m_Left + CHueGradientControl::kWidth / 4,
                                                            field.m_Top + 4});
                 },
-                ReleasePropertyWindowPress,
+                ReleaseEditorPress,
                 [] {
                     CColorPropertyEditor& row = FindPropertyRow<CColorPropertyEditor>("Selected Item Tint");
                     CColorPickerWindow* const picker = row.GetPicker();
@@ -279,17 +265,17 @@ TEST_F(ObjectEditorInTheGame, EditsTheOptionsFromTheLevelEditorAndSavesThemWhenI
                         Finish(failures);
                     tintPicked = "\tSelected Item Tint=" + std::to_string(tint.m_Red) + "," +
                                  std::to_string(tint.m_Green) + "," + std::to_string(tint.m_Blue) + ",190\r\n";
-                    PressPropertyWindowAt(CentreOf(*picker->GetCloseButton()));
+                    PressEditorAt(CentreOf(*picker->GetCloseButton()));
                 },
-                ReleasePropertyWindowPress,
+                ReleaseEditorPress,
                 [] {
                     if (FindPropertyRow<CColorPropertyEditor>("Selected Item Tint").GetPicker())
                         Finish("the picker's close button left it open\n");
                     const CLevelEditorOptions& options = CLevelEditorOptions::Get();
                     fontChosen = GetFontList().GetItemName(options.m_EditorFont);
-                    PressPropertyWindowAt(CentreOf(*OpenPropertyWindow().GetCloseButton()));
+                    PressEditorAt(CentreOf(*OpenPropertyWindow().GetCloseButton()));
                 },
-                ReleasePropertyWindowPress,
+                ReleaseEditorPress,
                 [] {
                     std::string failures;
                     if (CObjectEditor::GetCurrent())
@@ -386,9 +372,9 @@ TEST_F(ObjectEditorInTheGame, StepsThroughThePlayfieldsEditHistoryAfterItsArrayR
                 CJWindow* const add = FindByText(&OpenPropertyWindow(), "<new layers slot>");
                 if (!add)
                     Finish("the layers have no add row\n");
-                PressPropertyWindowAt(CentreOf(*add));
+                PressEditorAt(CentreOf(*add));
             },
-            ReleasePropertyWindowPress,
+            ReleaseEditorPress,
             // The new element is an unnamed change: the pointer back over the level records it.
             [] {
                 if (EditedPlayfield().GetLayerCount() != layersBefore + 1)
@@ -401,19 +387,19 @@ TEST_F(ObjectEditorInTheGame, StepsThroughThePlayfieldsEditHistoryAfterItsArrayR
             [] {
                 if (GetEditHistory()->GetSnapshotCount() != 1)
                     Finish("the added layer is no undo step\n");
-                PressPropertyWindowAt(CentreOf(*FindRowLabelled<CPObjectPropertyEditor>("Layers 2").GetButton()));
+                PressEditorAt(CentreOf(*FindRowLabelled<CPObjectPropertyEditor>("Layers 2").GetButton()));
             },
-            ReleasePropertyWindowPress,
+            ReleaseEditorPress,
             // The layer's own window, with Back to the playfield: its name typed over.
             [] {
                 if (OpenPropertyWindow().GetEditedObject() != EditedPlayfield().GetLayer(1))
                     Finish("the element's button opened no window on the layer\n");
                 if (!OpenPropertyWindow().GetBackButton())
                     Finish("the layer's window has no Back button\n");
-                PressPropertyWindowAt(CentreOf(*FindPropertyRow<CTextPropertyEditor>("Name").GetEdit()));
+                PressEditorAt(CentreOf(*FindPropertyRow<CTextPropertyEditor>("Name").GetEdit()));
             },
             [] {
-                ReleasePropertyWindowPress();
+                ReleaseEditorPress();
                 QueueTyped(TypedEnd);
                 for (int i = 0; i < 6; ++i)
                     QueueTyped(TypedBackspace);
@@ -427,9 +413,9 @@ TEST_F(ObjectEditorInTheGame, StepsThroughThePlayfieldsEditHistoryAfterItsArrayR
             [] {
                 if (LayerName(1) != "Racks")
                     Finish("the layer is named \"" + LayerName(1) + "\", not Racks\n");
-                PressPropertyWindowAt(CentreOf(*OpenPropertyWindow().GetBackButton()));
+                PressEditorAt(CentreOf(*OpenPropertyWindow().GetBackButton()));
             },
-            ReleasePropertyWindowPress,
+            ReleaseEditorPress,
             [] {
                 if (OpenPropertyWindow().GetEditedObject() != &EditedPlayfield())
                     Finish("Back did not return to the playfield\n");
@@ -471,10 +457,10 @@ TEST_F(ObjectEditorInTheGame, StepsThroughThePlayfieldsEditHistoryAfterItsArrayR
                 CPObjectPropertyEditor& ai = FindPropertyRow<CPObjectPropertyEditor>("AI");
                 if (!ai.GetChooser() || ai.GetButton())
                     Finish("the sprite's empty AI shows no class chooser\n");
-                PressPropertyWindowAt(CentreOf(*ai.GetChooser()->GetList()));
+                PressEditorAt(CentreOf(*ai.GetChooser()->GetList()));
             },
             [] {
-                ReleasePropertyWindowPress();
+                ReleaseEditorPress();
                 QueueTyped(TypedArrowDown);
             },
             // Folder rows of the categories come and go on the way to a class.
@@ -500,9 +486,9 @@ TEST_F(ObjectEditorInTheGame, StepsThroughThePlayfieldsEditHistoryAfterItsArrayR
                     failures += "the row shows no button and \"Delete\" for the new AI\n";
                 if (!failures.empty())
                     Finish(failures);
-                PressPropertyWindowAt(CentreOf(*ai.GetDeleteButton()));
+                PressEditorAt(CentreOf(*ai.GetDeleteButton()));
             },
-            ReleasePropertyWindowPress,
+            ReleaseEditorPress,
             [] {
                 std::string failures;
                 if (EditedPlayfield().GetLayer(0)->GetSprites().At(0)->GetAI())
@@ -517,17 +503,17 @@ TEST_F(ObjectEditorInTheGame, StepsThroughThePlayfieldsEditHistoryAfterItsArrayR
             [] {
                 layersBefore = EditedPlayfield().GetLayerCount();
                 secondLayer = LayerName(1);
-                PressPropertyWindowAt(GapAfterLabel("Layers 2"));
+                PressEditorAt(GapAfterLabel("Layers 2"));
             },
-            ReleasePropertyWindowPress,
+            ReleaseEditorPress,
             [] {
                 CTopArrayPropertyEditor& count = FindRowLabelled<CTopArrayPropertyEditor>("Layers List Count");
                 if (count.GetSelectedElement() != 1 || !count.GetInsertButton()->IsEnabled())
                     Finish("the press in the element's row selected element " +
                            std::to_string(count.GetSelectedElement()) + ", not the second\n");
-                PressPropertyWindowAt(CentreOf(*count.GetInsertButton()));
+                PressEditorAt(CentreOf(*count.GetInsertButton()));
             },
-            ReleasePropertyWindowPress,
+            ReleaseEditorPress,
             // The inserted slot holds a new layer before the selected one, and stays selected after the rebuild.
             [] {
                 std::string failures;
@@ -540,9 +526,9 @@ TEST_F(ObjectEditorInTheGame, StepsThroughThePlayfieldsEditHistoryAfterItsArrayR
                     failures += "the inserted element is not selected\n";
                 if (!failures.empty())
                     Finish(failures);
-                PressPropertyWindowAt(CentreOf(*count.GetDeleteButton()));
+                PressEditorAt(CentreOf(*count.GetDeleteButton()));
             },
-            ReleasePropertyWindowPress,
+            ReleaseEditorPress,
             [] {
                 if (EditedPlayfield().GetLayerCount() != layersBefore || LayerName(1) != secondLayer)
                     Finish("\"Delete Slot\" did not take the inserted layer away\n");
@@ -550,13 +536,13 @@ TEST_F(ObjectEditorInTheGame, StepsThroughThePlayfieldsEditHistoryAfterItsArrayR
                 // there and a press where it would stand changes nothing.
                 CPObjectPropertyEditor& layer = FindRowLabelled<CPObjectPropertyEditor>("Layers 2");
                 if (layer.GetDeleteButton()) {
-                    PressPropertyWindowAt(CentreOf(*layer.GetDeleteButton()));
+                    PressEditorAt(CentreOf(*layer.GetDeleteButton()));
                     return;
                 }
                 const CRect& pane = OpenPropertyWindow().GetCategoryPane(layer)->GetScreenRect();
-                PressPropertyWindowAt(CJWindow::CPoint{pane.m_Right - 2, GapAfterLabel("Layers 2").m_Y});
+                PressEditorAt(CJWindow::CPoint{pane.m_Right - 2, GapAfterLabel("Layers 2").m_Y});
             },
-            ReleasePropertyWindowPress,
+            ReleaseEditorPress,
             [] {
                 std::string failures;
                 for (int32_t i = 0; i < EditedPlayfield().GetLayerCount(); ++i)

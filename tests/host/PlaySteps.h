@@ -12,7 +12,6 @@
 
 #include "GameInAFork.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -34,31 +33,20 @@ inline void Say(const char* what)
     std::fprintf(stderr, "%s\n", what);
 }
 
-inline void QueueGameMouse(platform::MessageKind kind, float x, float y, uint32_t buttons)
-{
-    platform::Message message;
-    message.kind = kind;
-    message.x = static_cast<int>(std::lround(x));
-    message.y = static_cast<int>(std::lround(y));
-    message.button = 0;
-    message.buttons = buttons;
-    platform::QueueHeadlessMessage(message);
-}
-
 inline void QueueGameClick(float x, float y)
 {
-    QueueGameMouse(platform::MessageKind::MouseMove, x, y, 0);
-    QueueGameMouse(platform::MessageKind::ButtonDown, x, y, platform::kButtonLeft);
-    QueueGameMouse(platform::MessageKind::ButtonUp, x, y, 0);
+    QueueMouseAt(platform::MessageKind::MouseMove, x, y, 0);
+    QueueMouseAt(platform::MessageKind::ButtonDown, x, y, platform::kButtonLeft);
+    QueueMouseAt(platform::MessageKind::ButtonUp, x, y, 0);
 }
 
 inline void QueueGameDrag(float fromX, float fromY, float toX, float toY)
 {
-    QueueGameMouse(platform::MessageKind::MouseMove, fromX, fromY, 0);
-    QueueGameMouse(platform::MessageKind::ButtonDown, fromX, fromY, platform::kButtonLeft);
-    QueueGameMouse(platform::MessageKind::MouseMove, (fromX + toX) / 2, (fromY + toY) / 2, platform::kButtonLeft);
-    QueueGameMouse(platform::MessageKind::MouseMove, toX, toY, platform::kButtonLeft);
-    QueueGameMouse(platform::MessageKind::ButtonUp, toX, toY, 0);
+    QueueMouseAt(platform::MessageKind::MouseMove, fromX, fromY, 0);
+    QueueMouseAt(platform::MessageKind::ButtonDown, fromX, fromY, platform::kButtonLeft);
+    QueueMouseAt(platform::MessageKind::MouseMove, (fromX + toX) / 2, (fromY + toY) / 2, platform::kButtonLeft);
+    QueueMouseAt(platform::MessageKind::MouseMove, toX, toY, platform::kButtonLeft);
+    QueueMouseAt(platform::MessageKind::ButtonUp, toX, toY, 0);
 }
 
 // A step runs once per pass of the main loop until it answers that it is done; the play ends after the last.

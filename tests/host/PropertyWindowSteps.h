@@ -64,5 +64,5 @@ inline void PressEditOfRow(const char* name)
     CJButton* const edit = FindPropertyRow<CListPropertyEditor>(name).GetEditButton();
     if (!edit || !edit->IsEnabled())
         Finish(std::string("the row \"") + name + "\" has no enabled \"Edit\"\n");
-    PressAndRemember(CentreOf(*edit));
+    PressEditorAt(CentreOf(*edit));
 }

@@ -14,6 +14,7 @@
 #include "editor/shapes/Shape2DEditorFrame.h"
 #include "editor/shapes/Shape2DPropertyEditor.h"
 
+#include "EditorMenuSteps.h"
 #include "GameScenario.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,6 @@
 namespace {
 
 CShape2DContainer* g_Container = nullptr;
-CJWindow::CPoint g_ShapeEditorPress;
 
 CShape2DPropertyEditor& ShapeRow()
 {
@@ -51,17 +51,6 @@ CJWindow::CPoint InShapeEditor(int32_t x, int32_t y)
 {
     const CRect& area = ShapeWindow().GetTool()->GetScreenRect();
     return CJWindow::CPoint{area.m_Left + x, area.m_Top + y};
-}
-
-void PressAt(const CJWindow::CPoint& point, int button = kLeftButton)
-{
-    g_ShapeEditorPress = point;
-    QueuePress(point, button);
-}
-
-void ReleaseLeft()
-{
-    QueueRelease(g_ShapeEditorPress);
 }
 
 const Corvane::CShape2D& Member()
@@ -106,9 +95,9 @@ std::vector<CScenario::CStep> OpenShapeEditorOnANewMember()
         [] {
             if (!ShapeRow().GetEditButton() || !ShapeRow().GetEditButton()->IsEnabled())
                 Finish("the shape row has no enabled \"Edit\"\n");
-            PressAt(CentreOf(*ShapeRow().GetEditButton()));
+            PressEditorAt(CentreOf(*ShapeRow().GetEditButton()));
         },
-        ReleaseLeft,
+        ReleaseEditorPress,
     };
 }
 
@@ -124,15 +113,15 @@ TEST_F(ShapeEditorInTheGame, DrawsMovesTurnsAndDeletesPointsOfAShapeMember)
             [] {
                 if (ShapeWindow().GetText().Compare("Object Editor Shape Editor") != 0)
                     Finish("the shape editor window is titled otherwise\n");
-                PressAt(InShapeEditor(100, 100));
+                PressEditorAt(InShapeEditor(100, 100));
             },
-            ReleaseLeft,
-            [] { PressAt(InShapeEditor(200, 100)); },
-            ReleaseLeft,
-            [] { PressAt(InShapeEditor(150, 200)); },
-            ReleaseLeft,
-            [] { PressAt(InShapeEditor(103, 102)); },
-            ReleaseLeft,
+            ReleaseEditorPress,
+            [] { PressEditorAt(InShapeEditor(200, 100)); },
+            ReleaseEditorPress,
+            [] { PressEditorAt(InShapeEditor(150, 200)); },
+            ReleaseEditorPress,
+            [] { PressEditorAt(InShapeEditor(103, 102)); },
+            ReleaseEditorPress,
             [] {
                 const Corvane::CShape2D& shape = Member();
                 if (shape.GetPointCount() != 4 || !shape.IsClosed() || !Near(shape.GetPoint(1), 200, 100))
@@ -140,7 +129,7 @@ TEST_F(ShapeEditorInTheGame, DrawsMovesTurnsAndDeletesPointsOfAShapeMember)
                 if (ShapeWindow().GetTool()->GetModel().IsCreating())
                     Finish("the closing click left the polygon open\n");
                 // The first corner dragged by (10, 20): the closing point goes with it.
-                PressAt(InShapeEditor(101, 99));
+                PressEditorAt(InShapeEditor(101, 99));
             },
             [] { QueuePointerTo(InShapeEditor(111, 119)); },
             [] { QueueRelease(InShapeEditor(111, 119)); },
@@ -159,27 +148,27 @@ TEST_F(ShapeEditorInTheGame, DrawsMovesTurnsAndDeletesPointsOfAShapeMember)
                 if (!Near(shape.GetPoint(1), 110, 100) || !Near(shape.GetPoint(0), 200, 120))
                     Finish("\"h\" left " + Describe(shape));
                 // The corner at (150, 200) right-clicked: its menu deletes it.
-                PressAt(InShapeEditor(160, 200), kRightButton);
+                PressEditorAt(InShapeEditor(160, 200), kRightButton);
             },
             [] {
-                QueueRelease(g_ShapeEditorPress, kRightButton);
+                ReleaseEditorRightPress();
                 if (ShapeWindow().GetTool()->GetModel().GetMenuPoint() != 2)
                     Finish("the context menu is not about point 3\n");
                 CJWindow* const item = FindByText(CScreenWindow::Get(), "Delete Point");
                 if (!item)
                     Finish("the context menu offers no \"Delete Point\"\n");
             },
-            [] { PressAt(CentreOf(*FindByText(CScreenWindow::Get(), "Delete Point"))); },
-            ReleaseLeft,
+            [] { PressEditorAt(CentreOf(*FindByText(CScreenWindow::Get(), "Delete Point"))); },
+            ReleaseEditorPress,
             [] {
                 const Corvane::CShape2D& shape = Member();
                 if (shape.GetPointCount() != 3)
                     Finish("\"Delete Point\" left " + Describe(shape));
                 if (ShapeWindow().GetTool()->GetModel().GetMenuPoint() != -1)
                     Finish("the closed menu still marks a point\n");
-                PressAt(CentreOf(*ShapeRow().GetEditButton()));
+                PressEditorAt(CentreOf(*ShapeRow().GetEditButton()));
             },
-            ReleaseLeft,
+            ReleaseEditorPress,
             // A second "Edit" brings the same window forward.
             [] {
                 int windows = 0;
@@ -203,21 +192,21 @@ TEST_F(ShapeEditorInTheGame, ShowsWhatAClickWouldDoAsThePointersPicture)
             [] { QueuePointerTo(InShapeEditor(100, 100)); },
             [] {
                 ExpectCursor("New Polygon", "over an empty shape");
-                PressAt(InShapeEditor(100, 100));
+                PressEditorAt(InShapeEditor(100, 100));
             },
-            ReleaseLeft,
+            ReleaseEditorPress,
             [] { QueuePointerTo(InShapeEditor(150, 120)); },
             [] {
                 ExpectCursor("Add Point", "while a shape is drawn");
-                PressAt(InShapeEditor(200, 100));
+                PressEditorAt(InShapeEditor(200, 100));
             },
-            ReleaseLeft,
-            [] { PressAt(InShapeEditor(150, 200)); },
-            ReleaseLeft,
-            [] { PressAt(InShapeEditor(103, 102)); },
-            ReleaseLeft,
+            ReleaseEditorPress,
+            [] { PressEditorAt(InShapeEditor(150, 200)); },
+            ReleaseEditorPress,
+            [] { PressEditorAt(InShapeEditor(103, 102)); },
+            ReleaseEditorPress,
             // The corner at (200, 100) dragged onto the one at (150, 200).
-            [] { PressAt(InShapeEditor(200, 100)); },
+            [] { PressEditorAt(InShapeEditor(200, 100)); },
             [] { QueueButton(platform::MessageKind::MouseMove, InShapeEditor(151, 199), platform::kButtonLeft); },
             [] {
                 ExpectCursor("Delete", "dragging a corner onto its neighbour");

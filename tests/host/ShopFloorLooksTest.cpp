@@ -114,7 +114,7 @@ TEST_F(StartGameWithContent, ShowsTheHandOverACustomerAndTheArrowOnceThePointerL
                         [] { return (s_Customer = SeatedFirstCustomer()) != nullptr; },
                         Once([] {
                             const CFPoint at = s_Customer->GetOwner()->GetPosition();
-                            QueueGameMouse(platform::MessageKind::MouseMove, at.m_X, at.m_Y, 0);
+                            QueueMouseAt(platform::MessageKind::MouseMove, at.m_X, at.m_Y, 0);
                         }),
                         Settle(3),
                         Once([] {
@@ -122,7 +122,7 @@ TEST_F(StartGameWithContent, ShowsTheHandOverACustomerAndTheArrowOnceThePointerL
                             if (hand < 0 || GetMouseState().GetCursorImage() != GetSequenceList().GetAt(hand))
                                 FailGame("the pointer over the customer does not show the hand");
                             Say("the hand shows over the customer");
-                            QueueGameMouse(platform::MessageKind::MouseMove, 600.0f, 740.0f, 0);
+                            QueueMouseAt(platform::MessageKind::MouseMove, 600.0f, 740.0f, 0);
                         }),
                         Settle(3),
                         Once([] {

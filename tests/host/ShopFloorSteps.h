@@ -12,13 +12,7 @@
 
 #include "GameInAFork.h"
 
-#include <cmath>
 #include <cstdint>
-
-inline void QueueMouseAt(platform::MessageKind kind, float x, float y, uint32_t buttons)
-{
-    QueueMouse(kind, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), buttons);
-}
 
 inline void QueueFloorPress(const CFPoint& at)
 {
