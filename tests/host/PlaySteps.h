@@ -9,6 +9,8 @@
 #include "game/framework/services/LevelFlowService.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/shop/microgames/MicroGame.h"
+#include "game/progression/state/GameState.h"
+#include "game/progression/upgrades/Upgrade.h"
 
 #include "GameInAFork.h"
 
@@ -101,13 +103,21 @@ inline CStep Settle(int passes)
     return [left] { return --*left <= 0; };
 }
 
-// Begins the level of the level set at the index, as the world map's day button does after the menu has gone.
-inline CStep BeginLevelAt(int32_t index)
+// Begins the level of the level set at the index, as the world map's day button does after the menu has gone, with
+// the upgrades the player bought before it (by name, as the store sells them).
+inline CStep BeginLevelAt(int32_t index, std::vector<const char*> bought = {})
 {
-    return Once([index] {
+    return Once([index, bought] {
         GetGameScreensService().Get().Close(EGameWindow::MainMenu);
         GetLevelFlowService().Get().SetCurrentLevelIndex(index);
         GetGame()->ChooseStartingGameState(false);
+        for (uint32_t assistant = 0; const char* name : bought) {
+            const int32_t upgrade = GetUpgradeArray()->Find(name, -1);
+            if (upgrade <= 0)
+                FailGame(std::string("the store has no upgrade ") + name);
+            const bool isAssistant = GetUpgradeArray()->GetAt(upgrade)->IsAssistant();
+            CGameState::Get().AddPurchase(upgrade, 0, isAssistant ? assistant++ : CGameState::kNoAssistant);
+        }
         GetGame()->BeginLevel();
         if (!CLevelOptions::GetCurrent())
             FailGame("the level " + std::to_string(index + 1) + " is not held");

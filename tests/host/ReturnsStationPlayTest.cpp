@@ -2,7 +2,8 @@
 // with the washing machine, a customer served at the cash register whose check-out drops a power-up into the bin, the
 // player's queued clicks washing a group away, missing a pair, firing the power-ups and taking a coin, the level's
 // scripts switching the bin's drops off, and the end of the day's reward check paying both rewards into the play
-// record; and a torso game that waits for a full bin until the player has washed some of it away.
+// record; a torso game that waits for a full bin until the player has washed some of it away; and a hired laundry
+// assistant who washes the bin down to half full by itself.
 #include "core/lists/VirtualArray.h"
 #include "text/overlays/TextSubstitutionList.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
@@ -27,6 +28,8 @@
 #include "game/shop/tiles/PowerUpTile.h"
 #include "game/shop/tiles/Tile.h"
 #include "game/shop/tiles/TileStyleSheet.h"
+#include "game/shop/workers/Assistant.h"
+#include "game/shop/workers/AssistantUpgrade.h"
 #include "game/shop/workers/PlayerCharacter.h"
 #include "game/progression/endoflevel/EndOfLevelWindow.h"
 #include "game/progression/profiles/PlayerStatsForLevel.h"
@@ -531,4 +534,110 @@ TEST_F(StartGameWithContent, TheDebugWordsDropAPowerUpAndWashTheBinCleanToEndThe
                 }),
                 testing::ExitedWithCode(0),
                 "drops a large bomb into the bin\n(.|\n)*ends with both rewards\n(.|\n)*the play is over");
+}
+
+namespace {
+
+constexpr int32_t kLaundryRowsFilled = 10;
+
+CAssistant& LaundryAssistant()
+{
+    CAssistant* const assistant = CAssistant::FindForStationType(StationTypeNamed("Laundry"));
+    if (!assistant || !assistant->IsLaundryAssistant())
+        FailGame("the hired laundry assistant is not on the floor");
+    return *assistant;
+}
+
+int32_t HalfTheBin()
+{
+    return Bin().GetWidth() * Bin().GetHeight() / 2;
+}
+
+// The bottom rows of the bin filled, each row one group of its own style; the rows above left empty.
+void FillBinRowByRow(int32_t rows)
+{
+    CGridGameBoard& bin = Bin();
+    const int32_t styles[] = {TileStyleNamed("Returned Cape"), TileStyleNamed("Returned Gown"),
+                              TileStyleNamed("Returned Hat"), TileStyleNamed("Returned Boots")};
+    for (int32_t row = 0; row < bin.GetHeight(); ++row)
+        for (int32_t column = 0; column < bin.GetWidth(); ++column) {
+            CTile* const tile = bin.GetTile(column, row);
+            tile->m_TileStyle = row >= bin.GetHeight() - rows ? styles[row % 4] : 0;
+            tile->m_Offset[0] = tile->m_Offset[1] = 0.0f;
+            tile->m_Velocity[0] = tile->m_Velocity[1] = 0.0f;
+        }
+}
+
+// The day's customers all sent, and those on the floor give up: nothing is left to serve.
+void SendTheDaysCustomersAway()
+{
+    CLevelOptions* const level = CLevelOptions::GetCurrent();
+    level->m_CustomersSpawned = static_cast<int32_t>(level->m_Customers);
+    const CSpriteList& customers = level->GetPlayfield()->FindLayer("Customers")->GetSprites();
+    for (int32_t i = 0; i < customers.GetCount(); ++i)
+        if (auto* const customer = dynamic_cast<CCustomer*>(customers.At(i)->GetAI()))
+            customer->Leave();
+}
+
+} // namespace
+
+// The laundry assistant, once hired, stands by the washing machine and washes a group away whenever the bin is more
+// than its upgrade's fraction full, resting between groups; at half full it stops, and once nothing is left to serve
+// it walks off to the left.
+TEST_F(StartGameWithContent, AHiredLaundryAssistantWashesTheBinDownToItsFractionByItself)
+{
+    EXPECT_EXIT(
+        Play([] {
+            static int32_t s_TilesAtGroup = 0;
+            static float s_HomeX = 0.0f;
+            RunSteps({
+                BeginLevelAt(kLaundryDay, {"Laundry Assistant"}),
+                Once([] {
+                    CLevelOptions::GetCurrent()->m_CustomerSpawningDisabled = true;
+                    Returns().SetBinFillingDisabled(true);
+                }),
+                Settle(30),
+                Once([] {
+                    const auto* const upgrade =
+                        dynamic_cast<const CLaundryAssistantUpgrade*>(LaundryAssistant().GetUpgrade());
+                    if (!upgrade || upgrade->m_FractionOfBinLeftFilled != 0.5f ||
+                        upgrade->m_SecondsToClearAGroup != 2.0f)
+                        FailGame("the laundry assistant's upgrade does not leave the bin half full");
+                    if (CountTiles() != 35 || LaundryAssistant().m_AssistantState != CAssistant::kIdle)
+                        FailGame("the laundry assistant washed a bin that is less than half full");
+                    Say("the laundry assistant leaves a bin less than half full alone");
+                    FillBinRowByRow(kLaundryRowsFilled);
+                    s_HomeX = LaundryAssistant().GetOwner()->GetPosition().m_X;
+                }),
+                [] { return CountTiles() < kLaundryRowsFilled * Bin().GetWidth(); },
+                Once([] {
+                    s_TilesAtGroup = CountTiles();
+                    if (s_TilesAtGroup != (kLaundryRowsFilled - 1) * Bin().GetWidth() ||
+                        LaundryAssistant().m_AssistantState != CAssistant::kWorkingAtStation)
+                        FailGame("the laundry assistant did not wash one group of the fuller bin");
+                    SaveScreenshot("laundry-assistant-washing");
+                    Say("the laundry assistant washes a group away from a bin more than half full");
+                }),
+                // While it works on a group it washes no other.
+                [] {
+                    if (CountTiles() != s_TilesAtGroup)
+                        FailGame("the laundry assistant washed a group without resting");
+                    return LaundryAssistant().m_AssistantState == CAssistant::kIdle;
+                },
+                [] { return CountTiles() == HalfTheBin(); },
+                // Three seconds, longer than its rest between groups.
+                Settle(60),
+                Once([] {
+                    if (CountTiles() != HalfTheBin() || LaundryAssistant().m_AssistantState != CAssistant::kIdle)
+                        FailGame("the laundry assistant went on washing a bin no more than half full");
+                    Say("the laundry assistant rests once the bin is half full");
+                    SendTheDaysCustomersAway();
+                }),
+                [] { return LaundryAssistant().GetOwner()->GetPosition().m_X < s_HomeX - 100.0f; },
+                Once([] { Say("with nothing left to serve the laundry assistant walks off to the left"); }),
+            });
+        }),
+        testing::ExitedWithCode(0),
+        "leaves a bin less than half full alone\n(.|\n)*washes a group away from a bin more than half full\n(.|\n)*"
+        "rests once the bin is half full\n(.|\n)*walks off to the left\n(.|\n)*the play is over");
 }
