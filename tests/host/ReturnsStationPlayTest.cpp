@@ -410,23 +410,33 @@ TEST_F(StartGameWithContent, PlaysTheReturnsBinFromACheckOutToBothRewardsOfTheDa
 
 namespace {
 
-// Fills the bin to its top row with tiles of no group, as a busy day would, and lets the next drop find it full.
-void FillTheBin()
+// Lays a resting tile in every cell of the bin, of the returned style the pattern answers for the cell (1 to 4), or
+// none (0).
+template <typename Pattern>
+void LayTiles(const Pattern& styleAt)
 {
     CGridGameBoard& bin = Bin();
-    const int32_t styles[] = {TileStyleNamed("Returned Cape"), TileStyleNamed("Returned Gown"),
+    const int32_t styles[] = {0, TileStyleNamed("Returned Cape"), TileStyleNamed("Returned Gown"),
                               TileStyleNamed("Returned Hat"), TileStyleNamed("Returned Boots")};
     for (int32_t row = 0; row < bin.GetHeight(); ++row)
         for (int32_t column = 0; column < bin.GetWidth(); ++column) {
             CTile* const tile = bin.GetTile(column, row);
-            // A pattern in which no cell has a neighbour of its style, except the three cells of the bottom row's
-            // start, which make the one group the player can wash away.
-            tile->m_TileStyle = row == bin.GetHeight() - 1 && column < 3 ? styles[0]
-                                                                         : styles[1 + (column + row * 2) % 3];
+            tile->m_TileStyle = styles[styleAt(column, row)];
             tile->m_Offset[0] = tile->m_Offset[1] = 0.0f;
             tile->m_Velocity[0] = tile->m_Velocity[1] = 0.0f;
         }
-    bin.SpawnTile(-1);
+}
+
+// Fills the bin to its top row with tiles of no group, as a busy day would, and lets the next drop find it full.
+void FillTheBin()
+{
+    // A pattern in which no cell has a neighbour of its style, except the three cells of the bottom row's start,
+    // which make the one group the player can wash away.
+    const int32_t bottom = Bin().GetHeight() - 1;
+    LayTiles([bottom](int32_t column, int32_t row) {
+        return row == bottom && column < 3 ? 1 : 2 + (column + row * 2) % 3;
+    });
+    Bin().SpawnTile(-1);
 }
 
 } // namespace
@@ -556,16 +566,8 @@ int32_t HalfTheBin()
 // The bottom rows of the bin filled, each row one group of its own style; the rows above left empty.
 void FillBinRowByRow(int32_t rows)
 {
-    CGridGameBoard& bin = Bin();
-    const int32_t styles[] = {TileStyleNamed("Returned Cape"), TileStyleNamed("Returned Gown"),
-                              TileStyleNamed("Returned Hat"), TileStyleNamed("Returned Boots")};
-    for (int32_t row = 0; row < bin.GetHeight(); ++row)
-        for (int32_t column = 0; column < bin.GetWidth(); ++column) {
-            CTile* const tile = bin.GetTile(column, row);
-            tile->m_TileStyle = row >= bin.GetHeight() - rows ? styles[row % 4] : 0;
-            tile->m_Offset[0] = tile->m_Offset[1] = 0.0f;
-            tile->m_Velocity[0] = tile->m_Velocity[1] = 0.0f;
-        }
+    const int32_t firstFilled = Bin().GetHeight() - rows;
+    LayTiles([firstFilled](int32_t, int32_t row) { return row >= firstFilled ? 1 + row % 4 : 0; });
 }
 
 // The day's customers all sent, and those on the floor give up: nothing is left to serve.

@@ -400,6 +400,65 @@ TEST_F(StartGameWithContent, TheCookiePlateCalmsOneCustomerAndTheGramophoneTheWa
         "two left\n(.|\n)*too happy for treats");
 }
 
+namespace {
+
+// Whether the music box stands by the station of that name and slows its customers' loss of hearts, and no other
+// station's of its whitelist.
+bool MusicBoxStandsBy(const char* station, const char* other)
+{
+    const CFPoint at = PositionOf(station);
+    const CFPoint box = PositionOf("Music Box");
+    return GetStationTypeArray()->GetAt(StationTypeIndexOf(station))->m_GroupPacifierRunning &&
+           !GetStationTypeArray()->GetAt(StationTypeIndexOf(other))->m_GroupPacifierRunning && !GetDraggedSprite() &&
+           box.m_X == at.m_X + 90.0f && box.m_Y == at.m_Y - 90.0f;
+}
+
+// A point where the music box's picture can be taken hold of.
+CFPoint GripOnMusicBox()
+{
+    CSprite& box = *FindFloorSprite("Music Box");
+    const CFPoint at = box.GetPosition();
+    for (float dy = -80.0f; dy <= 80.0f; dy += 4.0f)
+        for (float dx = -80.0f; dx <= 80.0f; dx += 4.0f)
+            if (box.HitTestCollisionParts(at.m_X + dx, at.m_Y + dy))
+                return CFPoint{at.m_X + dx, at.m_Y + dy};
+    FailPlay("the music box's picture has nothing to take hold of");
+}
+
+} // namespace
+
+// The music box starts the day by the hair chair; the player carries it to the make-up table, which its upgrade
+// allows, but not to a sewing table, which it does not.
+TEST_F(StartGameWithContent, TheMusicBoxIsCarriedOnlyToTheStationsItsUpgradeAllows)
+{
+    EXPECT_EXIT(
+        PLAY_STEPS({
+            BeginLevel(0, {"Music Box"}),
+            AwaitFloorDrawn(),
+            Expect([] { return MusicBoxStandsBy("Hair Chair", "Make-Up Table"); },
+                   "the music box does not start the day by the hair chair"),
+            SayOnTheFloor("the music box starts the day by the hair chair"),
+            Do([] { QueueFloorPress(GripOnMusicBox()); }),
+            Expect([] { return GetDraggedSprite() == FindFloorSprite("Music Box"); }, "the music box is not picked up"),
+            Do([] { QueueCarryAndRelease(GripOnMusicBox(), PositionOf("Sewing Table 1")); }),
+            AwaitUntil([] { return !GetDraggedSprite(); }),
+            Expect(
+                [] {
+                    return MusicBoxStandsBy("Hair Chair", "Make-Up Table") &&
+                           !GetStationTypeArray()->GetAt(StationTypeIndexOf("Sewing Table"))->m_GroupPacifierRunning;
+                },
+                "the music box was set down by a sewing table"),
+            SayOnTheFloor("let go over a sewing table it goes back to the hair chair"),
+            Do([] { QueueFloorPress(GripOnMusicBox()); }),
+            Expect([] { return GetDraggedSprite() == FindFloorSprite("Music Box"); }, "the music box is not picked up"),
+            Do([] { QueueCarryAndRelease(GripOnMusicBox(), PositionOf("Make-Up Table")); }),
+            AwaitUntil([] { return MusicBoxStandsBy("Make-Up Table", "Hair Chair"); }),
+            SayOnTheFloor("let go over the make-up table it stands there and calms its customers"),
+        }),
+        testing::ExitedWithCode(0),
+        "starts the day by the hair chair\n(.|\n)*goes back to the hair chair\n(.|\n)*stands there and calms");
+}
+
 TEST_F(StartGameWithContent, LevelScriptsSwitchTheShopsFeaturesAndSendACustomerAtOnce)
 {
     EXPECT_EXIT(

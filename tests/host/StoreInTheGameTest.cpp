@@ -131,14 +131,15 @@ TEST_F(StoreInTheGame, ThePlayerBuysSellsBackIsRefusedWhatCostsTooMuchAndOpensTh
                            (std::string("the offer at ") + c.station + " is not marked affordable").c_str());
             }
             // Stations that need no upgrade keep their own AIs; the hat stand's slot has no station on this floor. The
-            // treats, the gramophone and the hair chair's assistant are places of their own.
+            // treats, the gramophone, the music box and the hair chair's assistant are places of their own.
             std::string places;
             for (const CShoppingScreen::SPlace& place : store.GetPlaces())
                 places += std::string(" ") + GetUpgradeSlotArray()->GetItemName(place.m_Slot) + "/" +
                           std::to_string(place.m_Instance);
             StepExpect(dynamic_cast<CShoppingUpgradeButton*>(FloorSprite("Cash Register").GetAI()) == nullptr &&
-                           places == " Fitting Room/0 Single Pacifier/0 Group Pacifier Stationary/0 Sewing Table/0 "
-                                     "Sewing Table/1 Hair Chair Assistant/0 Make-Up Table Assistant/0",
+                           places == " Fitting Room/0 Single Pacifier/0 Group Pacifier Stationary/0 Group Pacifier "
+                                     "Movable/0 Sewing Table/0 Sewing Table/1 Hair Chair Assistant/0 "
+                                     "Make-Up Table Assistant/0",
                        ("the store took a place that holds no upgrade:" + places).c_str());
             // The lowest recommended level among the offers marks the second table's offer.
             StepExpect(store.GetLowestRecommendedLevel() == 1, "the second table's offer is not the recommended one");
