@@ -9,6 +9,8 @@
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/playfield/PlayfieldLayer.h"
+#include "game/framework/script/ExpressionValue.h"
+#include "game/framework/script/variables/LocalVariables.h"
 #include "game/shop/customers/Customer.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/progression/dressup/Mannequin.h"
@@ -136,6 +138,10 @@ inline std::vector<CScenario::CStep> WinTheDay()
             for (int i = 0; i < 3000 && !GetEndOfLevelWindow(); ++i)
                 GetGame()->Update(1.0f / 60.0f);
             StepExpect(GetEndOfLevelWindow() != nullptr, "the won day showed no end-of-level screen");
+            CExpressionValue gotMaster;
+            ReadLocalVariable(&GetEndOfLevelWindow()->GetScriptSprite(), CJString("GotMaster"), gotMaster);
+            const bool master = CGameState::Get().m_Revenue >= CLevelOptions::GetCurrent()->m_MasterGoal;
+            StepExpect(gotMaster.AsInt() == (master ? 1 : 0), "the end-of-level scripts are not told a master's day");
         },
     };
 }

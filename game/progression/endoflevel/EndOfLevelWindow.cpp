@@ -139,6 +139,12 @@ CEndOfLevelWindow::CEndOfLevelWindow(bool won)
     if (const CLevelOptions* const level = CLevelOptions::GetCurrent())
         if (CPeriod* const period = GetPeriodArray()->GetAt(level->m_Period))
             m_Message = won ? period->NextSuccessString() : period->NextFailedString();
+    // The scripts tell a master's day by "GotMaster".
+    if (const CLevelOptions* const level = CLevelOptions::GetCurrent()) {
+        CExpressionValue gotMaster;
+        gotMaster.SetInt(CGameState::Get().m_Revenue >= level->m_MasterGoal ? 1 : 0);
+        SetLocalVariable(m_ScriptSprite.get(), CJString("GotMaster"), gotMaster);
+    }
     BuildButtons();
     ChooseAdvice();
     CStats& stats = CStats::Get();
