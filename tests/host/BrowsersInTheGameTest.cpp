@@ -55,14 +55,6 @@
 
 namespace {
 
-// Moves the test clock on by that much before the next pass.
-void QueueClockAdvance(uint32_t ms)
-{
-    platform::Message step = MakeRecord(platform::MessageKind::AdvanceClock);
-    step.milliseconds = ms;
-    platform::QueueHeadlessMessage(step);
-}
-
 template <class Window>
 Window& OpenWindow(const char* what)
 {
@@ -276,7 +268,7 @@ TEST_F(BrowsersInTheGame, TheDependencyBrowserFindsWhoUsesASequenceSortsByAColum
                 // The folder row chooses no element: both result lists empty.
                 [] {
                     ReleaseEditorPress();
-                    QueueClockAdvance(3000);
+                    QueueClockStep(3000);
                 },
                 [] {
                     CAssetDependencyBrowserWindow& browser = DependencyBrowser();
@@ -659,7 +651,7 @@ TEST_F(BrowsersInTheGame, TheImageBrowserLoadsThumbnailsInTheBackgroundOrAtOnceA
                 },
                 [] {
                     ReleaseEditorPress();
-                    QueueClockAdvance(3000);
+                    QueueClockStep(3000);
                 },
                 [] {
                     if (ImageBrowser().GetAutoLoadBox()->IsChecked() || ImageBrowser().GetBrowser()->GetAutoLoad())
@@ -952,10 +944,10 @@ TEST_F(BrowsersInTheGame, TheImageBrowserShowsSkinThemesAsLiveSampleWindows)
                         Finish("the sample does not wear its theme's margin\n");
                     // What the property window does to the theme when its margin is typed in.
                     CreditsTheme().m_Options.m_Margin = 30;
-                    QueueClockAdvance(100);
+                    QueueClockStep(100);
                 },
-                [] { QueueClockAdvance(100); },
-                [] { QueueClockAdvance(100); },
+                [] { QueueClockStep(100); },
+                [] { QueueClockStep(100); },
                 [] {},
                 [] {
                     CSkinThemeBrowserItem* const item = ThemeItemNamed("Credits");

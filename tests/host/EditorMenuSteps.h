@@ -87,7 +87,7 @@ inline void PressEditorMenuItem(const char* item)
 // A modifier key pressed or let go, as the keyboard reports it.
 inline void QueueModifierKey(int virtualKey, int scanCode, bool down)
 {
-    platform::Message key = MakeRecord(down ? platform::MessageKind::KeyDown : platform::MessageKind::KeyUp);
+    platform::Message key = MakeMessage(down ? platform::MessageKind::KeyDown : platform::MessageKind::KeyUp);
     key.virtualKey = virtualKey;
     key.scanCode = scanCode;
     platform::QueueHeadlessMessage(key);

@@ -13,6 +13,8 @@
 #include "platform/system/Process.h"
 #include "platform/window/Window.h"
 
+#include "QueuedMessages.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,25 +35,11 @@ struct FakeHost {
     std::string exePath;
 };
 
-inline platform::Message MakeMessage(platform::MessageKind kind)
-{
-    platform::Message message;
-    message.kind = kind;
-    return message;
-}
-
 inline void QueueActivation()
 {
     platform::Message activate = MakeMessage(platform::MessageKind::Activate);
     activate.activeState = 1;
     platform::QueueHeadlessMessage(activate);
-}
-
-inline void QueueClockStep(uint32_t ms)
-{
-    platform::Message step = MakeMessage(platform::MessageKind::AdvanceClock);
-    step.milliseconds = ms;
-    platform::QueueHeadlessMessage(step);
 }
 
 // A mouse message for the game's queue: a move, a press or a release at (x, y) with the buttons held after it.

@@ -19,6 +19,8 @@
 #include "platform/system/Process.h"
 #include "platform/window/Window.h"
 
+#include "QueuedMessages.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -31,17 +33,10 @@
 #include <utility>
 #include <vector>
 
-inline platform::Message MakeRecord(platform::MessageKind kind)
-{
-    platform::Message message;
-    message.kind = kind;
-    return message;
-}
-
 // `button` is the index of the button pressed or released (0 left, 1 right); `held` the bits of those held after.
 inline void QueueButton(platform::MessageKind kind, const CJWindow::CPoint& point, uint32_t held, int button = 0)
 {
-    platform::Message message = MakeRecord(kind);
+    platform::Message message = MakeMessage(kind);
     message.x = point.m_X;
     message.y = point.m_Y;
     message.button = button;
@@ -57,7 +52,7 @@ inline void QueuePointerTo(const CJWindow::CPoint& point)
 
 inline void QueueTyped(int character)
 {
-    platform::Message typed = MakeRecord(platform::MessageKind::Char);
+    platform::Message typed = MakeMessage(platform::MessageKind::Char);
     typed.character = character;
     platform::QueueHeadlessMessage(typed);
 }
@@ -193,10 +188,8 @@ public:
 private:
     static void QueueNextLook(const std::shared_ptr<CScenario>& scenario)
     {
-        platform::Message step = MakeRecord(platform::MessageKind::AdvanceClock);
-        step.milliseconds = 17;
-        platform::QueueHeadlessMessage(step);
-        platform::QueueHeadlessMessage(MakeRecord(platform::MessageKind::EndOfPass));
+        QueueClockStep(17);
+        platform::QueueHeadlessMessage(MakeMessage(platform::MessageKind::EndOfPass));
         platform::QueueHeadlessProbe([scenario] { scenario->Look(scenario); });
     }
 
@@ -247,7 +240,7 @@ protected:
     [[noreturn]] void Play(std::vector<CScenario::CStep> steps)
     {
         platform::SetFreeDiskBytesOverride(uint64_t{1} << 40);
-        platform::Message activate = MakeRecord(platform::MessageKind::Activate);
+        platform::Message activate = MakeMessage(platform::MessageKind::Activate);
         activate.activeState = 1;
         platform::QueueHeadlessMessage(activate);
         CScenario::Start(std::move(steps));

@@ -60,10 +60,8 @@ void WatchTheCards()
     }
     if (GetMainMenuWindow())
         return;
-    platform::Message step = MakeRecord(platform::MessageKind::AdvanceClock);
-    step.milliseconds = static_cast<uint32_t>(CLoadingScreen::kRedrawIntervalMs);
-    platform::QueueHeadlessMessage(step);
-    platform::QueueHeadlessMessage(MakeRecord(platform::MessageKind::EndOfPass));
+    QueueClockStep(static_cast<uint32_t>(CLoadingScreen::kRedrawIntervalMs));
+    platform::QueueHeadlessMessage(MakeMessage(platform::MessageKind::EndOfPass));
     platform::QueueHeadlessProbe(&WatchTheCards);
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 void QueueKey(platform::MessageKind kind, int virtualKey, int scanCode)
 {
-    platform::Message key = MakeRecord(kind);
+    platform::Message key = MakeMessage(kind);
     key.virtualKey = virtualKey;
     key.scanCode = scanCode;
     platform::QueueHeadlessMessage(key);

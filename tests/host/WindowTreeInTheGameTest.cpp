@@ -80,7 +80,7 @@ TEST_F(WindowTreeInTheGame, QuittingDuringALevelAsksFirstAndEscapeKeepsPlaying)
     EXPECT_EXIT(Play({
                     [] {
                         binding = std::make_unique<CServiceBinding<CLevelFlowService>>(GetLevelFlowService(), level);
-                        platform::QueueHeadlessMessage(MakeRecord(MessageKind::Close));
+                        platform::QueueHeadlessMessage(MakeMessage(MessageKind::Close));
                     },
                     [] {
                         auto* const box = dynamic_cast<CJMessageBox*>(CScreenWindow::Get()->GetFrontChild());
@@ -93,7 +93,7 @@ TEST_F(WindowTreeInTheGame, QuittingDuringALevelAsksFirstAndEscapeKeepsPlaying)
                     [] {
                         if (dynamic_cast<CJMessageBox*>(CScreenWindow::Get()->GetFrontChild()))
                             Finish("Esc left the quit box open\n");
-                        platform::QueueHeadlessMessage(MakeRecord(MessageKind::Close));
+                        platform::QueueHeadlessMessage(MakeMessage(MessageKind::Close));
                     },
                     [] {
                         auto* const box = dynamic_cast<CJMessageBox*>(CScreenWindow::Get()->GetFrontChild());
