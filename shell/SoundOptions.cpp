@@ -51,6 +51,7 @@ void ApplyEffects(int32_t sliderValue, bool muted)
 
 CSoundOptions::CSoundOptions(CJWindow* parent) : CMenuWindow(parent, g_SoundTitle.GetString())
 {
+    SetBackgroundFrame("MenuScreen_Button_Sound");
     const CIniSection& settings = GetIniSection();
     // One row: a label, a mute box to its right and a slider to the right of that.
     const auto addRow = [this](const CJString& caption, CJWindow* labelAnchor, CJStatic*& label, CJCheckBox*& box,

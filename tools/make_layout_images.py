@@ -20,6 +20,10 @@
   data/Resources/-MenuScreen_SliderBar/     their handle, a brass tab, 16 x 26
   data/Resources/-MenuScreen_SelectBox/     the sound window's mute boxes, 22 x 22: cream linen in a gold frame,
   data/Resources/-MenuScreen_SelectBoxRed/  and the same crossed with a red stitch when checked
+  data/Resources/-MenuScreen_Button_Sound.TGA          the backgrounds of the sound options, the display options and
+  data/Resources/-MenuScreen_Button_Display.TGA        the change-player window: velvet boards whose edges fade into
+  data/Resources/-MenuScreen_Button_ChangePlayer.TGA   the window's felt, each with a gold-thread emblem in a corner
+                                                       (notes, a hand mirror, a name tag), each the size of its window
 
 Other pictures hang on their middles, as the game loads single images. Run from the source root:
 python3 tools/make_layout_images.py
@@ -257,6 +261,55 @@ def select_box(size, checked):
     return pixel
 
 
+def note_emblem(px, py):
+    """Two quavers joined by a beam, in an area of 60 x 60: the distance to the nearest stroke."""
+    heads = min(math.hypot((px - hx) / 1.3, py - 48) - 6 for hx in (12, 44))
+    stems = min(max(abs(px - hx), abs(py - 30) - 18) for hx in (19, 51))
+    beam = max(abs(py - 12) - 3, abs(px - 35) - 16)
+    return min(abs(heads) - 1.5, stems - 1.5, beam)
+
+
+def mirror_emblem(px, py):
+    """A hand mirror: an oval ring on a handle, in an area of 60 x 60."""
+    ring = abs(math.hypot((px - 30) / 0.8, py - 22) - 18) - 2
+    handle = max(abs(px - 30) - 3, abs(py - 50) - 10)
+    return min(ring, handle)
+
+
+def tag_emblem(px, py):
+    """A shop's name tag on its string, in an area of 60 x 60."""
+    tag = abs(rounded_box(44, 28, 6, px - 8, py - 26)) - 1.5
+    hole = abs(math.hypot(px - 16, py - 40) - 3.5) - 1.2
+    string = max(abs(px - 16) - 1.2, abs(py - 17) - 9)
+    return min(tag, hole, string)
+
+
+def menu_window_board(width, height, emblem, emblem_size):
+    """A velvet board for a menu window's background: the nap and a gold running stitch of the options board, close
+    to its edge so that it passes outside the window's labels, the edge fading over 16 pixels into the window's felt,
+    and a gold-thread emblem of emblem_size pixels in its bottom right corner, beside the window's buttons. Each board
+    is as large as its window below the title bar."""
+    shrink = 60.0 / emblem_size
+    corner_x, corner_y = width - 22 - emblem_size, height - 20 - emblem_size
+
+    def pixel(x, y):
+        distance = rounded_box(width, height, 20, x, y)
+        alpha = max(0.0, min(1.0, -distance / 16.0))
+        if alpha <= 0:
+            return 0, 0, 0, 0
+        nap = 0.06 * math.sin(x * 0.35) + 0.05 * math.sin(y * 0.13) + 0.1 * (y / height)
+        colour = mix((110, 26, 42), (52, 10, 20), 0.25 + nap)
+        stitch = rounded_box(width - 24, height - 24, 10, x - 12, y - 12)
+        along = (x + y) if abs(x - width / 2) > width / 2 - 24 else x
+        if abs(stitch) < 1.2 and (along % 16) < 10:
+            colour = mix(colour, GOLD, coverage(abs(stitch) - 1.2))
+        stroke = emblem((x + 0.5 - corner_x) * shrink, (y + 0.5 - corner_y) * shrink) / shrink
+        if stroke < 1.0:
+            colour = mix(colour, GOLD, 0.8 * coverage(stroke))
+        return colour + (round(255 * alpha),)
+    return pixel
+
+
 def write_corner_sequence(name, width, height, pixel):
     """A one-image sequence in a folder of its own whose hot spot is the image's top-left corner."""
     write_one_image_sequence(OUT, name, width, height, pixel, False)
@@ -272,6 +325,11 @@ def main():
     write_corner_sequence("MenuScreen_SliderBar", 16, 26, slider_tab(16, 26))
     write_corner_sequence("MenuScreen_SelectBox", 22, 22, select_box(22, False))
     write_corner_sequence("MenuScreen_SelectBoxRed", 22, 22, select_box(22, True))
+    for name, (width, height), emblem, emblem_size in (("Sound", (400, 148), note_emblem, 28),
+                                                       ("Display", (318, 154), mirror_emblem, 28),
+                                                       ("ChangePlayer", (670, 352), tag_emblem, 48)):
+        write_tga(os.path.join(OUT, "-MenuScreen_Button_%s.TGA" % name), width, height,
+                  menu_window_board(width, height, emblem, emblem_size))
     write_tga(os.path.join(OUT, "-Panel.TGA"), 320, 96, plaque(320, 96, (84, 52, 34), DARK_GOLD))
     write_tga(os.path.join(OUT, "-Options Board.TGA"), 480, 600, board(480, 600))
     write_tga(os.path.join(OUT, "-Loading Bar.TGA"), 400, 24, bar(400, 24, False))

@@ -376,6 +376,12 @@ public:
     void LayoutRow(CJWindow* first, CJWindow* last, int32_t x, bool alignBottom, bool equalize, int32_t spacing,
                    bool growParent);
     void FitWidthToText(const CJString& text);
+    // The picture drawn under the children, centred in the area below the title and inside the insets, at its own
+    // size: the first frame of the default frame list's entry of that name. A name the list lacks (or null) leaves
+    // the window without one.
+    void SetBackgroundFrame(const char* name);
+    // An index of the default frame list; -1 for none.
+    int32_t GetBackgroundFrame() const { return m_BackgroundFrame; }
     // The child area inset and clipped to what is visible, in content coordinates; false when nothing is.
     bool GetChildArea(int32_t insetX, int32_t insetY, CRect& out);
 
@@ -392,6 +398,7 @@ private:
     void DeleteScrollBar(CJWindow*& bar);
     void KeepPlacementReachable(int32_t& x, int32_t& y) const;
     bool OfferToChildren(bool (CJWindow::*command)(bool), bool doIt);
+    void DrawBackgroundFrame(CFrameInterface& frame);
 
     CRect m_Rect;
     CRect m_ScreenClipRect;
@@ -438,6 +445,7 @@ private:
     CColor m_FocusFrameColor;
     CColor m_SelectColor;
     CColor m_OutlineColor;
+    int32_t m_BackgroundFrame = -1;
     CJWindow* m_Parent = nullptr;
     CJWindow* m_FrontChild = nullptr;
     CJWindow* m_BackChild = nullptr;

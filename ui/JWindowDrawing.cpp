@@ -8,10 +8,12 @@
 #include "graphics/frames/frame/FrameInterface.h"
 #include "graphics/frames/proxies/OffsetClippedProxyFrame.h"
 #include "graphics/frames/proxies/OpacityProxyFrame.h"
+#include "graphics/frames/sequences/DefaultFrameList.h"
 #include "text/fonts/Font.h"
 #include "ui/DimmedDrawingScope.h"
 #include "ui/JWindowDefaults.h"
 #include "ui/WindowDrawingTarget.h"
+#include "ui/themes/SkinDrawing.h"
 
 #include <algorithm>
 
@@ -38,8 +40,29 @@ bool IsArrowGlyph(const CJString& text)
 
 } // namespace
 
+void CJWindow::SetBackgroundFrame(const char* name)
+{
+    m_BackgroundFrame = name ? GetDefaultFrameList().Find(name, -1) : -1;
+}
+
+void CJWindow::DrawBackgroundFrame(CFrameInterface& frame)
+{
+    // A transparent window shows what lies behind it, as its skin leaves out its own background then.
+    const CFrame* const picture = m_Transparent ? nullptr : GetSkinFrame(m_BackgroundFrame);
+    if (!picture)
+        return;
+    const int32_t left = GetLeftInset();
+    const int32_t top = GetTopInset();
+    // Content coordinates: the picture stays put while the content scrolls.
+    const CPoint& scroll = GetScrollOffset();
+    DrawImageAtCorner(frame, *picture, scroll.m_X + left + (GetWidth() - left - picture->GetWidth()) / 2,
+                      scroll.m_Y + top + (GetHeight() - top - picture->GetHeight()) / 2);
+}
+
 void CJWindow::Draw(CFrameInterface* frame)
 {
+    if (frame)
+        DrawBackgroundFrame(*frame);
     DrawChildren(frame, 0);
     DrawChildren(frame, 1);
     const CJWindow* const vertical = GetVerticalScrollBar();

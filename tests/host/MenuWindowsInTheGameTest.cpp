@@ -1,12 +1,17 @@
 // The menu windows off the player's road, reached as a player reaches them: the change-player window and the sound
-// window from the main menu, and the pause menu's confirmation boxes, kept playing, restarting and stopping.
+// and display windows from the main menu, each over its background picture, and the pause menu's confirmation boxes,
+// kept playing, restarting and stopping.
+#include "core/input/MouseState.h"
 #include "core/input/TypedKey.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/sequences/DefaultFrameList.h"
 #include "ui/JMessageBox.h"
 #include "ui/ScreenWindow.h"
 #include "game/framework/Game.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/progression/menus/ChangePlayerWindow.h"
 #include "game/progression/menus/GameSoundOptions.h"
+#include "game/progression/menus/GameVideoOptions.h"
 #include "game/progression/menus/MainMenuWindow.h"
 #include "game/progression/menus/OptionsMenuWindow.h"
 #include "game/progression/menus/PauseMenuWindow.h"
@@ -16,6 +21,8 @@
 
 #include "GameScenario.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <typeinfo>
 
@@ -49,11 +56,85 @@ CJMessageBox* OpenBox()
     return FindInTree<CJMessageBox>(Front());
 }
 
+// Whether a control in the window (a visible descendant without children of its own: containers such as tab pages
+// leave the background showing between their controls) may lie over the screen point.
+bool ControlOverBackground(CJWindow& window, int32_t x, int32_t y)
+{
+    // Focus frames and outlines stand a few pixels outside a control.
+    constexpr int32_t kAround = 4;
+    for (CJWindow* child = window.GetFrontChild(); child; child = child->GetNextSibling()) {
+        if (!child->IsVisible())
+            continue;
+        if (child->GetFrontChild()) {
+            if (ControlOverBackground(*child, x, y))
+                return true;
+            continue;
+        }
+        const CRect& rect = child->GetScreenRect();
+        if (x >= rect.m_Left - kAround && x < rect.m_Right + kAround && y >= rect.m_Top - kAround &&
+            y < rect.m_Bottom + kAround)
+            return true;
+    }
+    return false;
+}
+
+bool CoveredOverBackground(CJWindow& window, int32_t x, int32_t y)
+{
+    int32_t mouseX = 0, mouseY = 0;
+    GetMouseState().GetPosition(mouseX, mouseY);
+    return (std::abs(x - mouseX) < 40 && std::abs(y - mouseY) < 40) || ControlOverBackground(window, x, y);
+}
+
+// What is wrong with the window's background on the display: the named picture of the default frame list, centred
+// below the title, must show its colours wherever it is opaque and no control stands over it (away from the skin's
+// edges); the few lines containers draw (a tab control's tabs and page edge) may hide a little of it. Empty when
+// it shows.
+std::string BackgroundPictureMisses(CJWindow& window, const char* name)
+{
+    const int32_t index = GetDefaultFrameList().Find(name, -1);
+    const CFrame* const picture = index >= 0 ? GetFirstFrameOfSequence(index) : nullptr;
+    if (!picture)
+        return std::string("the content has no picture ") + name + "\n";
+    if (window.GetBackgroundFrame() != index)
+        return std::string("the window's background is not ") + name + "\n";
+    const CRect& rect = window.GetScreenRect();
+    const int32_t left = window.GetLeftInset();
+    const int32_t top = window.GetTopInset();
+    const int32_t pictureX = rect.m_Left + left + (rect.GetWidth() - left - picture->GetWidth()) / 2;
+    const int32_t pictureY = rect.m_Top + top + (rect.GetHeight() - top - picture->GetHeight()) / 2;
+    constexpr int32_t kSkinEdge = 16;
+    int32_t seen = 0;
+    int32_t wrong = 0;
+    for (int32_t y = std::max(rect.m_Top + top, rect.m_Top + kSkinEdge); y < rect.m_Bottom - kSkinEdge; y += 2)
+        for (int32_t x = rect.m_Left + kSkinEdge; x < rect.m_Right - kSkinEdge; x += 2) {
+            const int32_t px = x - pictureX;
+            const int32_t py = y - pictureY;
+            if (px < 0 || py < 0 || px >= picture->GetWidth() || py >= picture->GetHeight() || x < 0 || y < 0 ||
+                x >= 1024 || y >= 768 || CoveredOverBackground(window, x, y))
+                continue;
+            const uint32_t want = picture->GetPixel(picture->GetLeft() + px, picture->GetTop() + py);
+            if ((want >> 24) != 255)
+                continue;
+            ++seen;
+            const uint32_t shown = ShownPixel(x, y);
+            for (const int shift : {0, 8, 16})
+                if (std::abs(static_cast<int>((shown >> shift) & 0xFF) - static_cast<int>((want >> shift) & 0xFF)) >
+                    2) {
+                    ++wrong;
+                    break;
+                }
+        }
+    if (seen < 400 || wrong > seen / 10)
+        return std::string(name) + ": " + std::to_string(wrong) + " of " + std::to_string(seen) +
+               " uncovered pixels of the picture show otherwise\n";
+    return "";
+}
+
 using MenuWindowsInTheGame = GameScenarioTest;
 
 } // namespace
 
-TEST_F(MenuWindowsInTheGame, TheMainMenuOpensTheChangePlayerWindowAndTheSoundWindow)
+TEST_F(MenuWindowsInTheGame, TheMainMenuOpensTheChangePlayerSoundAndDisplayWindowsOverTheirPictures)
 {
     EXPECT_EXIT(Play({
                     [] { PressCaption("Change Player"); },
@@ -95,6 +176,9 @@ TEST_F(MenuWindowsInTheGame, TheMainMenuOpensTheChangePlayerWindowAndTheSoundWin
                         if (window->GetRows().GetCount() != 2)
                             Finish("the window does not list the new-player row and the profile\n");
                         SaveScreenshot("change-player");
+                        if (const std::string misses = BackgroundPictureMisses(*window, "MenuScreen_Button_ChangePlayer");
+                            !misses.empty())
+                            Finish(misses);
                         QueueTyped(TypedEscape);
                     },
                     [] {},
@@ -110,14 +194,26 @@ TEST_F(MenuWindowsInTheGame, TheMainMenuOpensTheChangePlayerWindowAndTheSoundWin
                     ReleaseMenuClick,
                     [] {},
                     [] {
-                        FrontWindowAs<CGameSoundOptions>("the sound window");
+                        auto* const sound = FrontWindowAs<CGameSoundOptions>("the sound window");
                         SaveScreenshot("sound-options");
+                        if (const std::string misses = BackgroundPictureMisses(*sound, "MenuScreen_Button_Sound");
+                            !misses.empty())
+                            Finish(misses);
                         QueueTyped(TypedEscape);
                     },
                     [] {},
                     [] {
                         FrontWindowAs<COptionsMenuWindow>("the options menu after the sound window");
-                        Finish("");
+                        PressCaption("Display");
+                    },
+                    ReleaseMenuClick,
+                    [] {},
+                    [] {
+                        auto* const display = FindInTree<CGameVideoOptions>(Front());
+                        if (!display)
+                            Finish("Display opened no display window\n");
+                        SaveScreenshot("display-options");
+                        Finish(BackgroundPictureMisses(*display, "MenuScreen_Button_Display"));
                     },
                 }),
                 testing::ExitedWithCode(0), "all held");

@@ -51,9 +51,13 @@ int32_t CountChannelProfiles(const CStats& stats)
 CChangePlayerWindow::CChangePlayerWindow(CJWindow* parent, CCommand* completion)
     : CMenuWindow(parent, g_ChangePlayerTitle), m_Completion(completion)
 {
+    SetBackgroundFrame("MenuScreen_Button_ChangePlayer");
     m_List = new CJListBox(this, &m_Rows, nullptr, 0, false);
     AddChild(m_List, PlaceTopLeft);
     m_List->SetSize(kListWidth, kListHeight);
+    // The list takes its size after it was placed: the window grows round it now, or the list and the row of
+    // buttons centred under it would stand outside the window.
+    GrowToFit(m_List, kDefaultOffset);
     m_Select = new CJButton(this, g_SelectButton.GetString());
     AddChild(m_Select, PlaceBelow, m_List);
     m_Edit = new CJButton(this, g_EditButton.GetString());

@@ -26,6 +26,7 @@ constexpr int32_t kWider = 50;
 
 CGameVideoOptions::CGameVideoOptions(CJWindow* parent) : CVideoOptions(parent)
 {
+    SetBackgroundFrame("MenuScreen_Button_Display");
     m_BrightnessSlider->SetTrackFrame(FindMenuPicture("MenuScreen_Slider"));
     m_BrightnessSlider->SetKnobFrame(FindMenuPicture("MenuScreen_SliderBar"));
     const CRect& slider = m_BrightnessSlider->GetRect();
