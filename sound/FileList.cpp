@@ -5,6 +5,7 @@
 #include "core/files/FileEnumSpec.h"
 #include "core/files/PathRoutines.h"
 #include "core/lists/DirectoryTree.h"
+#include "object/properties/ListProperty.h"
 #include "sound/OtherSoundExtension.h"
 
 #include <algorithm>
@@ -179,4 +180,20 @@ CSoundFileList& GetMusicFileList()
 {
     static CSoundFileList list;
     return list;
+}
+
+int FillMusicFileList()
+{
+    CFileEnumSpec request;
+    request.Init("Music/", "wav");
+    request.AddExtension("ogg");
+    return GetMusicFileList().Fill(request, CFileList::kShuffledOrder, nullptr, 0);
+}
+
+CListProperty* NewSongChoice(const char* displayName, int32_t memberOffset, int32_t valueSize, const char* defaultName)
+{
+    auto* const choice = new CListProperty(displayName, memberOffset, valueSize, &GetMusicFileList(), kPropertyListed,
+                                           defaultName, nullptr);
+    choice->SetZeroMeansNone(true);
+    return choice;
 }

@@ -11,6 +11,7 @@
 
 class CDirectoryTree;
 class CFileEnumSpec;
+class CListProperty;
 struct CFileInformation;
 
 // One file a file list holds.
@@ -104,4 +105,11 @@ private:
 };
 
 // The music tracks of the "Music" folder, which the engine music and the game's music player take their songs from.
+// Its entry 0 is "!None.wav", a moment of silence whose name sorts first: song choices read it as no song.
 CSoundFileList& GetMusicFileList();
+// Lists the ".wav" and ".ogg" files of "Music/" afresh, in a shuffled play order; answers the number found.
+int FillMusicFileList();
+// A property that chooses a song of the music list, stored as the list index: entry 0 is no song, written empty.
+// `defaultName` (a static text; null for no song) must be a song of the list when the default is taken.
+CListProperty* NewSongChoice(const char* displayName, int32_t memberOffset, int32_t valueSize,
+                             const char* defaultName = nullptr);

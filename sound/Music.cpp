@@ -1,6 +1,5 @@
 #include "sound/Music.h"
 
-#include "core/files/FileEnumSpec.h"
 #include "sound/FileList.h"
 #include "sound/SoundDevice.h"
 
@@ -79,10 +78,7 @@ void CMusic::Update(float)
 CMusic& GetMusic()
 {
     if (!g_Music) {
-        CFileEnumSpec request;
-        request.Init("Music/", "wav");
-        request.AddExtension("ogg");
-        GetMusicFileList().Fill(request, CFileList::kShuffledOrder, nullptr, 0);
+        FillMusicFileList();
         g_Music = new CMusic();
         GetSoundDevice().AddExitCallback(&DeleteMusic);
     }

@@ -16,13 +16,18 @@
 #include "game/progression/menus/OptionsMenuWindow.h"
 #include "game/progression/menus/PauseMenuWindow.h"
 #include "game/progression/menus/PlayerProfileDialog.h"
+#include "game/progression/music/MusicPlayer.h"
 #include "game/progression/state/GameState.h"
 #include "game/progression/worldmap/WorldMapWindow.h"
+#include "sound/FileList.h"
 
 #include "GameScenario.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <typeinfo>
 
@@ -295,4 +300,60 @@ TEST_F(MenuWindowsInTheGame, ThePauseMenuAsksBeforeItRestartsOrStopsALevelThePla
             },
         }),
         testing::ExitedWithCode(0), "all held");
+}
+
+TEST_F(MenuWindowsInTheGame, ClosingShopPlaysTheRulesIntermissionSongAndNoSongWhenTheRulesChooseNone)
+{
+    // The shipped rules name the waltz; the second run's rules, as the game's editor writes them, choose none.
+    static bool s_None = false;
+    const auto play = [this] {
+        Play({
+            [] { PressCaption("Play"); },
+            ReleaseMenuClick,
+            [] { QueueTypedText("Pim"); },
+            [] { PressCaption("Save"); },
+            ReleaseMenuClick,
+            [] {},
+            [] { PressCaption("Skip The Story"); },
+            ReleaseMenuClick,
+            [] {},
+            [] {
+                if (!CLevelOptions::GetCurrent() || !GetMusicPlayer().IsSongPlaying())
+                    Finish("the level began without its music\n");
+                QueueTyped(TypedEscape);
+            },
+            [] { PressCaption("Close Shop"); },
+            ReleaseMenuClick,
+            [] {},
+            [] {},
+            [] {
+                FrontWindowAs<CWorldMapWindow>("the world map after Close Shop");
+                const CMusicPlayer& music = GetMusicPlayer();
+                if (!music.IsIntermission())
+                    Finish("closing the shop did not turn to the rules' intermission song\n");
+                if (s_None)
+                    Finish(music.IsSongPlaying() || music.GetStartedSong() != 0
+                               ? "rules set to no intermission song still play one\n"
+                               : "");
+                const int32_t waltz = GetMusicFileList().Find("Between Fittings.ogg", -1);
+                Finish(waltz > 0 && music.GetStartedSong() == waltz && music.IsSongPlaying()
+                           ? ""
+                           : "the rules' intermission song does not play\n");
+            },
+        });
+    };
+    EXPECT_EXIT(play(), testing::ExitedWithCode(0), "all held");
+
+    const std::filesystem::path rulesFile = m_Folder.Path() / "Data" / "Resources" / "Rules.Object.txt";
+    std::stringstream text;
+    text << std::ifstream(rulesFile, std::ios::binary).rdbuf();
+    std::string rules = text.str();
+    const size_t line = rules.find("Intermission Song=Between Fittings.ogg");
+    ASSERT_NE(line, std::string::npos) << rules;
+    rules.replace(line, std::string("Intermission Song=Between Fittings.ogg").size(), "Intermission Song=");
+    std::ofstream(rulesFile, std::ios::binary) << rules;
+    // The player of the first run is forgotten, so the second begins as a new player too.
+    std::filesystem::remove(m_Folder.Path() / "Stats.dat");
+    s_None = true;
+    EXPECT_EXIT(play(), testing::ExitedWithCode(0), "all held");
 }

@@ -22,12 +22,6 @@ struct CMusicPlayerAtExit {
     ~CMusicPlayerAtExit() { DeleteMusicPlayer(); }
 };
 
-// The rules name their songs by file name; an empty or unknown name is no song (-1).
-int32_t FindSong(const CJString& name)
-{
-    return name.IsEmpty() ? -1 : GetMusicFileList().Find(name.GetText(), -1);
-}
-
 } // namespace
 
 CMusicPlayer::CMusicPlayer() = default;
@@ -58,6 +52,12 @@ void CMusicPlayer::Update(float dt)
 void CMusicPlayer::StartSong(int32_t song, bool looping)
 {
     m_StartedSong = song;
+    // Entry 0 of the list is the placeholder that choices of no song name: the music stops rather than streaming
+    // its silence (looping, it would never end).
+    if (song == 0) {
+        StopSong();
+        return;
+    }
     m_Stream.SetVolume(GetMusic().GetMusicVolume());
     m_Stream.Start(GetMusicFileList().PathAt(song).GetText(), 0, looping);
 }
@@ -85,12 +85,12 @@ void CMusicPlayer::OnMainMenu()
         PlayRulesSong(GetRules().m_SandboxSong, false);
 }
 
-void CMusicPlayer::PlayRulesSong(const CJString& song, bool intermission)
+void CMusicPlayer::PlayRulesSong(int32_t song, bool intermission)
 {
     m_Intermission = intermission;
     m_Sandbox = !intermission;
     m_CurrentPeriod = -1;
-    StartSong(FindSong(song), true);
+    StartSong(song, true);
     m_QueuedSong = 0;
 }
 

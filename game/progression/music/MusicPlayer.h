@@ -4,11 +4,10 @@
 
 #include <cstdint>
 
-class CJString;
 
 // The game's music: one song streaming now and a song queued to loop once it ends. Songs are entries of the music
-// file list of "Music/" (GetMusicFileList), chosen by index by the periods and the song plug-ins, and by name in the
-// rules. The volume is the engine music's (CMusic), so the settings and the sound options control it. The game's
+// file list of "Music/" (GetMusicFileList), chosen by index by the rules, the periods and the song plug-ins; entry 0
+// is no song. The volume is the engine music's (CMusic), so the settings and the sound options control it. The game's
 // update runs it once a step; the menus, the level flow and scripts choose its songs.
 class CMusicPlayer {
 public:
@@ -20,7 +19,7 @@ public:
     // Once per update step: pumps the stream, starts the queued song (looping) once the current one has ended, and
     // sends the music volume; once a second it sends it one hundredth of a decibel nearer 0 for that one step.
     void Update(float dt);
-    // The music-list entry from its start, at the music volume.
+    // The music-list entry from its start, at the music volume; entry 0 (no song) stops the music.
     void StartSong(int32_t song, bool looping);
     // Stops the song that plays; a queued song still follows.
     void StopSong();
@@ -46,7 +45,7 @@ public:
     // The music-list entry started last (it may have ended since), or -1 before the first.
     int32_t GetStartedSong() const { return m_StartedSong; }
     CSoundStream& GetStream() { return m_Stream; }
-    // 0 when none: the list's first entry cannot be queued.
+    // 0 when none: the list's first entry, no song, is never queued.
     int32_t GetQueuedSong() const { return m_QueuedSong; }
     bool IsIntermission() const { return m_Intermission; }
     bool IsSandbox() const { return m_Sandbox; }
@@ -55,7 +54,7 @@ public:
 
 private:
     // The rules' intermission or sandbox song, looping, with nothing queued after it.
-    void PlayRulesSong(const CJString& song, bool intermission);
+    void PlayRulesSong(int32_t song, bool intermission);
     // The period named "Main Menu", looked up on first need (a missing one is a data error).
     int32_t GetMainMenuPeriod();
 

@@ -9,8 +9,7 @@ namespace {
 
 void RegisterPlaySongLooping(CClassInfo* classInfo)
 {
-    classInfo->AddProperty(new CListProperty("Song To Play", TATTERLY_MEMBER(CSpritePlugInPlaySongLooping, m_SongToPlay),
-                                             &GetMusicFileList(), kPropertyListed, nullptr, nullptr));
+    classInfo->AddProperty(NewSongChoice("Song To Play", TATTERLY_MEMBER(CSpritePlugInPlaySongLooping, m_SongToPlay)));
 }
 
 } // namespace

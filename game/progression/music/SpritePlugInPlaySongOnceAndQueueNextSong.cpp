@@ -11,10 +11,8 @@ namespace {
 void RegisterPlaySongOnceAndQueueNextSong(CClassInfo* classInfo)
 {
     using C = CSpritePlugInPlaySongOnceAndQueueNextSong;
-    classInfo->AddProperty(new CListProperty("Song To Play", TATTERLY_MEMBER(C, m_SongToPlay), &GetMusicFileList(),
-                                             kPropertyListed, nullptr, nullptr));
-    classInfo->AddProperty(new CListProperty("Song To Queue", TATTERLY_MEMBER(C, m_SongToQueue), &GetMusicFileList(),
-                                             kPropertyListed, nullptr, nullptr));
+    classInfo->AddProperty(NewSongChoice("Song To Play", TATTERLY_MEMBER(C, m_SongToPlay)));
+    classInfo->AddProperty(NewSongChoice("Song To Queue", TATTERLY_MEMBER(C, m_SongToQueue)));
     classInfo->AddProperty(new CBoolProperty("Is Intermission Song", TATTERLY_MEMBER(C, m_IsIntermissionSong),
                                              kPropertyListed, false, nullptr));
 }

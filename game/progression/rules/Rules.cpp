@@ -3,7 +3,6 @@
 #include "object/classes/ClassInfo.h"
 #include "object/properties/BoolProperty.h"
 #include "object/properties/Formula.h"
-#include "object/properties/JStringProperty.h"
 #include "object/properties/ListProperty.h"
 #include "object/properties/PObjectProperty.h"
 #include "object/properties/PointProperty.h"
@@ -12,6 +11,7 @@
 #include "graphics/frames/sequences/FrameList.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
 #include "text/overlays/FrameOverlayPositionMarker.h"
+#include "sound/FileList.h"
 #include "sound/audio/AudioList.h"
 #include "game/framework/ContentChoice.h"
 #include "game/framework/GeneralObject.h"
@@ -47,13 +47,6 @@ CListProperty* NewAudio(const char* displayName, int32_t memberOffset, int32_t v
 CPointProperty* NewPoint(const char* displayName, int32_t memberOffset, int32_t valueSize, int32_t x, int32_t y)
 {
     return new CPointProperty(displayName, memberOffset, valueSize, kPropertyListed, x, y, nullptr);
-}
-
-// The music player has no list of its own to choose from yet, so a song is its file name in the "Music" folder, the
-// same text a choice of the file would write.
-CJStringProperty* NewSong(const char* displayName, int32_t memberOffset, int32_t valueSize, const char* defaultName)
-{
-    return new CJStringProperty(displayName, memberOffset, valueSize, kPropertyListed, defaultName, nullptr, 1);
 }
 
 void RegisterScreens(CClassInfo* classInfo)
@@ -188,11 +181,11 @@ void RegisterLevelSelect(CClassInfo* classInfo)
 
 void RegisterMusicAndEffects(CClassInfo* classInfo)
 {
-    classInfo->AddProperty(NewSong("Music/Intermission Song", TATTERLY_MEMBER(CRules, m_IntermissionSong), nullptr));
+    classInfo->AddProperty(NewSongChoice("Music/Intermission Song", TATTERLY_MEMBER(CRules, m_IntermissionSong), nullptr));
     classInfo->AddProperty(
-        NewSong("Music/Sandbox Song", TATTERLY_MEMBER(CRules, m_SandboxSong), "Main Theme Sandbox.ogg"));
-    classInfo->AddProperty(NewSong("Music/Level Win Song", TATTERLY_MEMBER(CRules, m_LevelWinSong), nullptr));
-    classInfo->AddProperty(NewSong("Music/Level Lose Song", TATTERLY_MEMBER(CRules, m_LevelLoseSong), nullptr));
+        NewSongChoice("Music/Sandbox Song", TATTERLY_MEMBER(CRules, m_SandboxSong), "Main Theme Sandbox.ogg"));
+    classInfo->AddProperty(NewSongChoice("Music/Level Win Song", TATTERLY_MEMBER(CRules, m_LevelWinSong), nullptr));
+    classInfo->AddProperty(NewSongChoice("Music/Level Lose Song", TATTERLY_MEMBER(CRules, m_LevelLoseSong), nullptr));
     classInfo->AddProperty(
         NewSequenceChoice("Goal Achieved Sequence", TATTERLY_MEMBER(CRules, m_GoalAchievedSequence)));
     classInfo->AddProperty(

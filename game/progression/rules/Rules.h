@@ -16,7 +16,7 @@ class CFrameOverlayPositionMarker;
 //
 // Layouts are indexes of the layout library, audio of the "Audio" library, sequences of the sequence list, the
 // selected-level frame of the user-interface frames; for the libraries whose entry 0 is a placeholder, 0 means none.
-// Songs are file names in the "Music" folder.
+// Songs are entries of the music list, whose entry 0 is no song.
 class CRules : public CObject {
     TATTERLY_DECLARE_CLASS(CRules)
 
@@ -85,10 +85,10 @@ public:
     int32_t m_FlashNewTownAudio = 0;
     int32_t m_FinishedFlashingNewTownAudio = 0;
 
-    CJString m_IntermissionSong;
-    CJString m_SandboxSong;
-    CJString m_LevelWinSong;
-    CJString m_LevelLoseSong;
+    int32_t m_IntermissionSong = 0;
+    int32_t m_SandboxSong = 0;
+    int32_t m_LevelWinSong = 0;
+    int32_t m_LevelLoseSong = 0;
 
     int32_t m_GoalAchievedSequence = 0;
     int32_t m_GoalAchievedSequencePos[2] = {0, 0};

@@ -42,10 +42,8 @@ void RegisterPeriod(CClassInfo* classInfo)
         CAudioList::NewAudioChoice("Sounds/Phone Ring Audio", TATTERLY_MEMBER(CPeriod, m_PhoneRingAudio)));
     classInfo->AddProperty(
         CAudioList::NewAudioChoice("Sounds/Greeter Ring Audio", TATTERLY_MEMBER(CPeriod, m_GreeterRingAudio)));
-    classInfo->AddProperty(new CListProperty("Music/Intro Music", TATTERLY_MEMBER(CPeriod, m_IntroMusic),
-                                             &GetMusicFileList(), kPropertyListed, nullptr, nullptr));
-    classInfo->AddProperty(new CListProperty("Music/Main Loop Music", TATTERLY_MEMBER(CPeriod, m_MainLoopMusic),
-                                             &GetMusicFileList(), kPropertyListed, nullptr, nullptr));
+    classInfo->AddProperty(NewSongChoice("Music/Intro Music", TATTERLY_MEMBER(CPeriod, m_IntroMusic)));
+    classInfo->AddProperty(NewSongChoice("Music/Main Loop Music", TATTERLY_MEMBER(CPeriod, m_MainLoopMusic)));
     classInfo->AddProperty(NewSentenceList("End Level Strings/Level Failed Strings",
                                            TATTERLY_MEMBER(CPeriod, m_LevelFailedStrings), "m_LevelFailedStrings",
                                            "Failed String"));

@@ -32,15 +32,15 @@ namespace {
 
 constexpr uint32_t kMixRate = 44100;
 
-// Songs of one constant level each, so a recording tells which played: the list's first entry, "A.wav", is the one
-// a queue cannot hold.
+// Songs of one constant level each, so a recording tells which played. The list's first entry, "!None.wav", is the
+// placeholder that choices of no song name: it sounds here, so a recording would tell if it were ever streamed.
 struct Song {
     const char* name;
     int16_t level;
     double seconds;
 };
 constexpr Song kSongs[] = {
-    {"A.wav", 1000, 0.3}, {"Intro.wav", 2000, 0.2}, {"Loop.wav", 3000, 0.5}, {"Sandbox.wav", 4000, 0.5},
+    {"!None.wav", 1000, 0.3}, {"Intro.wav", 2000, 0.2}, {"Loop.wav", 3000, 0.5}, {"Sandbox.wav", 4000, 0.5},
     {"Waltz.wav", 5000, 0.5},
 };
 
@@ -94,8 +94,8 @@ protected:
         GetSoundDevice().SetVolumeOffset(0);
         GetMusic().SetMusicVolume(0);
         GetPeriodArray()->Open(nullptr, "Resources", 0);
-        m_Rules.Get().m_IntermissionSong = "Waltz.wav";
-        m_Rules.Get().m_SandboxSong = "Sandbox.wav";
+        m_Rules.Get().m_IntermissionSong = SongIndex("Waltz.wav");
+        m_Rules.Get().m_SandboxSong = SongIndex("Sandbox.wav");
     }
 
     void TearDown() override
@@ -199,13 +199,14 @@ TEST_F(MusicPlayerTest, TheRulesIntermissionSongStartsOnceAndNotOverAnIntermissi
     music.StartRulesSong();
     EXPECT_EQ(Run(300), std::vector<int16_t>{3000});
 
-    // An unknown name in the rules is no song: what plays goes on.
-    m_Rules.Get().m_SandboxSong = "Missing.ogg";
+    // A rule set to no song (the list's entry 0) plays none: the main menu's music stops for it.
+    m_Rules.Get().m_SandboxSong = 0;
     music.PlayForPeriod(PeriodIndex("Main Menu"), true);
     EXPECT_EQ(Run(10), std::vector<int16_t>{2000});
     music.OnMainMenu();
-    EXPECT_TRUE(Run(100).empty()) << "no song started";
-    EXPECT_TRUE(music.IsSongPlaying());
+    EXPECT_TRUE(music.IsSandbox());
+    EXPECT_TRUE(Run(500).empty()) << "neither a song nor the placeholder's sound";
+    EXPECT_FALSE(music.IsSongPlaying());
 }
 
 TEST_F(MusicPlayerTest, SongScriptsPlayQueueAndStopTheMusicAndAreDoneAtOnce)
@@ -222,7 +223,7 @@ TEST_F(MusicPlayerTest, SongScriptsPlayQueueAndStopTheMusicAndAreDoneAtOnce)
         {"a queued first entry never starts", SongIndex("Intro.wav"), 0, false, false, {2000}, false},
         {"the stop drops the queued song", SongIndex("Intro.wav"), SongIndex("Loop.wav"), false, true, {2000}, false},
         {"looping", SongIndex("Sandbox.wav"), 0, true, false, {4000}, true},
-        {"the first entry can play", SongIndex("A.wav"), 0, true, false, {1000}, true},
+        {"the first entry is no song", 0, 0, true, false, {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

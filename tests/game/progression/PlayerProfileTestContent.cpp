@@ -3,6 +3,7 @@
 #include "core/files/DataPath.h"
 #include "object/libraries/GeneralObjectArray.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
+#include "sound/FileList.h"
 #include "game/shop/customers/CustomerStyleSheetArray.h"
 #include "game/shop/goods/Item.h"
 #include "game/progression/state/GameState.h"
@@ -23,6 +24,7 @@ void Relist()
     GetGameStateArray()->Open(nullptr, "Resources", 0);
     GetFrameOverlayOptionsList().Open(nullptr, "Resources", 0);
     GetGeneralObjectArray()->Open(nullptr, "Resources", 0);
+    FillMusicFileList();
 }
 
 } // namespace
@@ -36,6 +38,9 @@ PlayerProfileContent::PlayerProfileContent()
     for (const char* tutorial : {"!None", "Intro", "Shopping Tutorial"})
         Write(std::string("Resources/") + tutorial + ".Tutorial.txt", Block("CTutorial"));
     Write("Resources/Initial.GameState.txt", Block("CGameState"));
+    // The music list's placeholder of no song, the rules' default sandbox song and another.
+    for (const char* song : {"!None.wav", "Main Theme Sandbox.ogg", "Victory.ogg"})
+        Write(std::string("Music/") + song, "");
     for (const char* layout : kLayouts)
         Write(std::string("Resources/") + layout + ".FOO", Block("CFrameOverlayOptions"));
     SetDataRoot(m_Folder.Path().string().c_str());

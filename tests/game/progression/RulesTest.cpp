@@ -7,6 +7,7 @@
 #include "object/properties/Property.h"
 #include "object/properties/PropertyArrayProperty.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
+#include "sound/FileList.h"
 #include "game/shop/backgrounds/PokeRules.h"
 
 #include <gtest/gtest.h>
@@ -83,14 +84,33 @@ TEST_F(RulesTest, AFileSettingOneValueKeepsEveryOtherDefault)
     CRules& rules = GetRules();
     EXPECT_FLOAT_EQ(rules.m_SpendableProfit, 0.25f);
     EXPECT_EQ(rules.m_ShoppingRecommendedOverlay, Content::Layout("Main Menu Overlay"));
-    EXPECT_STREQ(rules.m_LevelWinSong.GetText(), "Victory.ogg");
+    EXPECT_EQ(rules.m_LevelWinSong, GetMusicFileList().Find("Victory.ogg", -1));
 
     CRules defaults;
     defaults.ResetToDefaults();
     defaults.m_SpendableProfit = 0.25f;
     defaults.m_ShoppingRecommendedOverlay = rules.m_ShoppingRecommendedOverlay;
-    defaults.m_LevelWinSong = "Victory.ogg";
+    defaults.m_LevelWinSong = rules.m_LevelWinSong;
     EXPECT_TRUE(defaults.IsEqual(rules));
+}
+
+TEST_F(RulesTest, SongsAreChoicesOfTheMusicListWhoseFirstEntryIsNoSong)
+{
+    m_Content.AddGeneralObject("Rules", "CRules\r\n{\r\nIntermission Song=Victory.ogg\r\nSandbox Song=\r\n}\r\n");
+    const int32_t victory = GetMusicFileList().Find("Victory.ogg", -1);
+    ASSERT_GT(victory, 0);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "as written by hand" : "written by the game and read back");
+        CRules& rules = GetRules();
+        EXPECT_EQ(rules.m_IntermissionSong, victory);
+        EXPECT_EQ(rules.m_SandboxSong, 0) << "an empty song is none, not the default song";
+        EXPECT_EQ(rules.m_LevelWinSong, 0) << "a song not written takes its default, none";
+        EXPECT_EQ(ValueText(rules, "Music/Intermission Song"), "Victory.ogg");
+        EXPECT_EQ(ValueText(rules, "Music/Sandbox Song"), "");
+        uint32_t size = 0;
+        const std::unique_ptr<uint8_t[]> text = rules.WriteToMemory(size);
+        m_Content.AddGeneralObject("Rules", std::string(reinterpret_cast<const char*>(text.get()), size));
+    }
 }
 
 TEST_F(RulesTest, TheBonusComesFromTheEntryOfTheWholeHearts)
