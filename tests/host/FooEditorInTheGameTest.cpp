@@ -22,6 +22,7 @@
 #include "editor/objects/ObjectEditor.h"
 #include "editor/overlays/FooEditControl.h"
 #include "editor/overlays/FooEditFrame.h"
+#include "game/progression/endoflevel/FrameOverlayCustomerRow.h"
 
 #include "GameScenario.h"
 #include "EditorMenuSteps.h"
@@ -29,6 +30,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -62,10 +66,11 @@ CFrameOverlay& HudOverlay(const char* id)
 // A point of the edit area (on the screen) where the overlay is the one a press finds: the first pixel of the
 // overlay's own picture, from the top left, that the area's hit test gives to it. The area's own coordinates are the
 // layout's.
-CJWindow::CPoint PointOn(CFrameOverlay& overlay, const char* what)
+// The overlay alone drawn over nothing into a picture of the edit area's size, as the shown layout draws it, in the
+// editor or in play.
+void DrawAlone(CFrameOverlay& overlay, CFrame& picture, bool editor)
 {
     const CRect& area = EditArea().GetScreenRect();
-    CFrame picture;
     if (picture.Create(area.GetWidth(), area.GetHeight(), 32) == 0)
         Finish("no picture of the edit area's size\n");
     CColor clear;
@@ -76,8 +81,15 @@ CJWindow::CPoint PointOn(CFrameOverlay& overlay, const char* what)
     params.m_pTarget = &picture;
     params.m_pLayout = EditArea().GetLayout();
     params.m_pSubstitutions = &none;
-    params.m_bEditor = 1;
+    params.m_bEditor = editor ? 1 : 0;
     overlay.Draw(params);
+}
+
+CJWindow::CPoint PointOn(CFrameOverlay& overlay, const char* what)
+{
+    const CRect& area = EditArea().GetScreenRect();
+    CFrame picture;
+    DrawAlone(overlay, picture, true);
     for (int32_t y = 0; y < area.GetHeight(); ++y)
         for (int32_t x = 0; x < area.GetWidth(); ++x)
             if ((picture.GetPixel(x, y) >> 24) > 1 && EditArea().HitTest(CJWindow::CPoint{x, y}) == &overlay)
@@ -132,30 +144,35 @@ std::vector<CScenario::CStep> OpenFooEditFromTheFileMenu()
     };
 }
 
-// The window opened from the File menu and the HUD's layout chosen in its pop-up.
-std::vector<CScenario::CStep> OpenFooEditOnTheHud()
+// The window opened from the File menu and the layout chosen in its pop-up.
+std::vector<CScenario::CStep> OpenFooEditOn(const char* layoutName)
 {
     return Then(OpenFooEditFromTheFileMenu(), {
-        // The pop-up lists the layout library: the HUD's layout chosen from it.
+        // The pop-up lists the layout library: the layout chosen from it.
         [] { PressEditorAt(CentreOf(*FooEdit().GetLayoutPopUp()->GetDropButton())); },
         ReleaseEditorPress,
-        [] {
+        [layoutName] {
             CJPopUpListBox* const list = FooEdit().GetLayoutPopUp()->GetPopUp();
             if (!list)
                 Finish("the layout pop-up did not open\n");
-            const int32_t index = GetFrameOverlayOptionsList().Find(kHudLayout, -1);
+            const int32_t index = GetFrameOverlayOptionsList().Find(layoutName, -1);
             const int32_t row = list->FindRowOfItem(index);
             if (index < 0 || row < 0)
-                Finish("the pop-up does not list the HUD's layout\n");
+                Finish(std::string("the pop-up does not list the layout ") + layoutName + "\n");
             const CRect& rect = list->GetScreenRect();
             const int32_t y = rect.m_Top + list->GetUnit() + list->GetRowHeight() * row +
                               list->GetRowHeight() / 2 - list->GetScroll();
             if (y >= rect.m_Bottom)
-                Finish("the HUD's layout lies below the pop-up's rows\n");
+                Finish(std::string("the layout ") + layoutName + " lies below the pop-up's rows\n");
             PressEditorAt(CJWindow::CPoint{(rect.m_Left + rect.m_Right) / 2, y});
         },
         ReleaseEditorPress,
     });
+}
+
+std::vector<CScenario::CStep> OpenFooEditOnTheHud()
+{
+    return OpenFooEditOn(kHudLayout);
 }
 
 } // namespace
@@ -330,6 +347,93 @@ TEST_F(FooEditorInTheGame, OpensTheHudPanelsPictureFromItsImageRow)
                     preview->GetWidth() < picture->GetWidth())
                     Finish("the property window does not show the whole picture\n");
                 Finish("");
+            },
+        })),
+        testing::ExitedWithCode(0), "all held");
+}
+
+TEST_F(FooEditorInTheGame, PreviewsTheEndOfLevelScreensCustomerRowsWearingTheirItems)
+{
+    // The maker left the window as large as the screen last time, so the rows in the screen's middle show.
+    std::ofstream(m_Folder.Path() / "Tatterly Editor.ini", std::ios::binary)
+        << "[Foo Edit]\r\nWidth=1024\r\nHeight=768\r\nPosition X=0\r\nPosition Y=0\r\n";
+    EXPECT_EXIT(
+        Play(Then(OpenFooEditOn("End Of Level Overlay"), {
+            [] {
+                CFrameOverlayOptions* const layout = EditArea().GetLayout();
+                auto* const row = dynamic_cast<CFrameOverlayCustomerRow*>(
+                    layout ? layout->FindOverlay("Row1", nullptr, nullptr) : nullptr);
+                if (!row || row->m_ExtraItems.GetCount() == 0)
+                    Finish("the shown layout has no customer row Row1 with extra items\n");
+                const auto drawn = [](const CFrame& picture, int32_t left, int32_t right) {
+                    int32_t count = 0;
+                    for (int32_t y = 0; y < picture.GetHeight(); ++y)
+                        for (int32_t x = std::max(left, 0); x < std::min(right, picture.GetWidth()); ++x)
+                            count += (picture.GetPixel(x, y) >> 24) != 0 ? 1 : 0;
+                    return count;
+                };
+                CFrame inPlay;
+                DrawAlone(*row, inPlay, false);
+                if (drawn(inPlay, 0, inPlay.GetWidth()) != 0)
+                    Finish("in play the row draws something itself\n");
+
+                // A customer at every place along the row that the edit area shows.
+                CFrame preview;
+                DrawAlone(*row, preview, true);
+                const auto space = static_cast<int32_t>(row->m_SpaceBetweenCustomers);
+                int32_t places = 0;
+                for (uint32_t k = 0; k < row->m_MaxCustomersInRow; ++k) {
+                    const int32_t x = row->m_Position[0] + static_cast<int32_t>(k) * space;
+                    if (x >= preview.GetWidth())
+                        break;
+                    ++places;
+                    if (drawn(preview, x - space / 3, x + space / 3) == 0)
+                        Finish("no customer stands at place " + std::to_string(k) + " of the row\n");
+                }
+                if (places < 2)
+                    Finish("the edit area shows less than two places of the row\n");
+
+                // The row's extra items are worn: the same row without them looks otherwise.
+                CFrameOverlayCustomerRow bare;
+                bare.ResetToDefaults();
+                bare.m_Position[0] = row->m_Position[0];
+                bare.m_Position[1] = row->m_Position[1];
+                bare.m_Scale = row->m_Scale;
+                bare.m_MaxCustomersInRow = row->m_MaxCustomersInRow;
+                bare.m_SpaceBetweenCustomers = row->m_SpaceBetweenCustomers;
+                CFrame unclothed;
+                DrawAlone(bare, unclothed, true);
+                bool differs = false;
+                for (int32_t y = 0; y < preview.GetHeight() && !differs; ++y)
+                    for (int32_t x = 0; x < preview.GetWidth() && !differs; ++x)
+                        differs = preview.GetPixel(x, y) != unclothed.GetPixel(x, y);
+                if (!differs)
+                    Finish("the preview's customers do not wear the row's extra items\n");
+
+                // And the edit area shows the preview where it is opaque.
+                SaveScreenshot("end-of-level-rows");
+                const CRect& area = EditArea().GetScreenRect();
+                int32_t opaque = 0;
+                int32_t shown = 0;
+                for (int32_t y = 0; y < preview.GetHeight(); ++y)
+                    for (int32_t x = 0; x < preview.GetWidth(); ++x) {
+                        const uint32_t want = preview.GetPixel(x, y);
+                        const int32_t screenX = area.m_Left + x;
+                        const int32_t screenY = area.m_Top + y;
+                        if ((want >> 24) != 255 || screenX < 0 || screenY < 0 || screenX >= 1024 || screenY >= 768)
+                            continue;
+                        ++opaque;
+                        const uint32_t seen = ShownPixel(screenX, screenY);
+                        bool near = true;
+                        for (const int shift : {0, 8, 16})
+                            near = near && std::abs(static_cast<int>((seen >> shift) & 0xFF) -
+                                                    static_cast<int>((want >> shift) & 0xFF)) <= 2;
+                        shown += near ? 1 : 0;
+                    }
+                Finish(opaque > 200 && shown * 10 >= opaque * 9
+                           ? ""
+                           : "the edit area shows " + std::to_string(shown) + " of the preview's " +
+                                 std::to_string(opaque) + " opaque pixels\n");
             },
         })),
         testing::ExitedWithCode(0), "all held");

@@ -6,7 +6,8 @@
 #include <cstdint>
 
 // One row of the end-of-level screen's layout where the level's customers stand: the screen places up to the row's
-// number of customers along it, scaled, and centres a short first row. The row itself draws nothing.
+// number of customers along it, scaled, and centres a short first row. In play the row itself draws nothing; in the
+// editor it previews a full row of customers of one look wearing its extra items.
 class CFrameOverlayCustomerRow : public CFrameOverlay {
     TATTERLY_DECLARE_CLASS(CFrameOverlayCustomerRow)
 
