@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -251,4 +252,41 @@ TEST_F(JFrameWindowTest, AlphaSkinDrawsTheIconAboveTheWindowAndTheCloseButtonHig
     EXPECT_EQ(canvas.GetPixel(34, 5), LetterColor('J')) << "the special corner for a window with a close button";
     window->Destroy();
     m_Root.SetTheme(GetClassicTheme());
+}
+
+TEST_F(JFrameWindowTest, DrawsItsBackgroundPictureCentredOverItsSkin)
+{
+    WriteImage("Board", {"BBBB", "BBBB"});
+    OpenImages();
+    CJFrameWindow* const window = AddFrameWindow("");
+    window->SetRect(CRect{0, 0, 10, 8});
+    // Where each pixel of the window shows the picture.
+    const auto boardPixels = [&] {
+        CFrame canvas;
+        MakeCanvas(canvas, 10, 8);
+        COffsetClippedProxyFrame target;
+        target.SetTarget(&canvas);
+        target.SetClipRect(CRect{0, 0, 10, 8});
+        window->Draw(&target);
+        std::string rows;
+        for (int32_t y = 0; y < 8; ++y) {
+            for (int32_t x = 0; x < 10; ++x)
+                rows += canvas.GetPixel(x, y) == LetterColor('B') ? 'B' : '.';
+            rows += '\n';
+        }
+        return rows;
+    };
+    const std::string none = "..........\n..........\n..........\n..........\n"
+                             "..........\n..........\n..........\n..........\n";
+    EXPECT_EQ(boardPixels(), none);
+    window->SetBackgroundFrame("Board");
+    EXPECT_EQ(boardPixels(), "..........\n..........\n..........\n...BBBB...\n"
+                             "...BBBB...\n..........\n..........\n..........\n");
+    window->SetTransparentRecursive(true);
+    EXPECT_EQ(boardPixels(), none) << "a transparent window shows what lies behind it";
+    window->SetTransparentRecursive(false);
+    window->SetBackgroundFrame("No Such Picture");
+    EXPECT_EQ(window->GetBackgroundFrame(), -1);
+    EXPECT_EQ(boardPixels(), none) << "a name the list lacks leaves no picture";
+    window->Destroy();
 }
