@@ -6,6 +6,7 @@
 #include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/sequences/DefaultFrameList.h"
 #include "ui/JMessageBox.h"
+#include "ui/controls/JListBox.h"
 #include "ui/ScreenWindow.h"
 #include "game/framework/Game.h"
 #include "game/shop/level/LevelOptions.h"
@@ -180,6 +181,8 @@ TEST_F(MenuWindowsInTheGame, TheMainMenuOpensTheChangePlayerSoundAndDisplayWindo
                         // The new-player row and the one profile of the installation.
                         if (window->GetRows().GetCount() != 2)
                             Finish("the window does not list the new-player row and the profile\n");
+                        if (window->GetList()->GetScroll() != 0)
+                            Finish("choosing the current profile scrolled the new-player row away\n");
                         SaveScreenshot("change-player");
                         if (const std::string misses = BackgroundPictureMisses(*window, "MenuScreen_Button_ChangePlayer");
                             !misses.empty())

@@ -13,6 +13,7 @@
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/Stats.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -54,6 +55,10 @@ CChangePlayerWindow::CChangePlayerWindow(CJWindow* parent, CCommand* completion)
     SetBackgroundFrame("MenuScreen_Button_ChangePlayer");
     m_List = new CJListBox(this, &m_Rows, nullptr, 0, false);
     AddChild(m_List, PlaceTopLeft);
+    // The list shows every row its height holds (inside its border of one unit); it would otherwise keep its first
+    // row's worth, and choosing the current profile's row would scroll the new-player row out of sight.
+    if (const int32_t rowHeight = m_List->GetRowHeight(); rowHeight > 0)
+        m_List->SetVisibleRows(std::max((kListHeight - 2 * m_List->GetUnit() - 2) / rowHeight, 1));
     m_List->SetSize(kListWidth, kListHeight);
     // The list takes its size after it was placed: the window grows round it now, or the list and the row of
     // buttons centred under it would stand outside the window.
