@@ -2,8 +2,10 @@
 """Draws the pictures of the costume shop's floor, as run-length encoded 32-bit TGA sequence folders, each with a
 Properties.txt:
 
-  stations      -Waiting Chair, -Fitting Room, -Hair Chair, -Make-Up Table, -Cash Register, -Register Line Spot
-  station marks -Fitting Icon, -Hair Icon, -Make-Up Icon, -Register Icon (what a customer wants next), -Help Icon
+  stations      -Waiting Chair, -Fitting Room, -Hair Chair, -Make-Up Table, -Cash Register, -Register Line Spot,
+                -Measuring Mirror, -Sewing Table
+  station marks -Fitting Icon, -Hair Icon, -Make-Up Icon, -Register Icon, -Measure Icon, -Sewing Icon (what a
+                customer wants next), -Help Icon
                 (a customer waits for service), -Station Highlight, -Customer Highlight, -Waiting Too Long, -Queue Tag,
                 -Can Use Cursor (the hand over a customer the player can take)
   upgrades      -WashingMachineAnim (the returns bin's washer, 2 frames), -CookiePlateEmpty
@@ -234,6 +236,32 @@ def cash_register():
     ]
 
 
+def measuring_mirror():
+    """A tall cheval glass in a carved frame on its stand, a tape measure hanging over one post."""
+    shapes = [rect(DARK_WOOD, 14, 30, 24, 206), rect(DARK_WOOD, 106, 30, 116, 206),
+              rect(shade(DARK_WOOD, 0.8), 4, 200, 50, 210), rect(shade(DARK_WOOD, 0.8), 80, 200, 126, 210),
+              ellipse(WOOD, 65, 104, 44, 92), ellipse((0xC8, 0xDC, 0xE4, 255), 65, 104, 36, 84),
+              line((0xFF, 0xFF, 0xFF, 190), 44, 52, 60, 32, 5), line((0xFF, 0xFF, 0xFF, 120), 50, 76, 70, 48, 3),
+              ellipse(BRASS, 19, 28, 7, 7), ellipse(BRASS, 111, 28, 7, 7)]
+    tape = (0xF0, 0xD8, 0x60, 255)
+    shapes += [line(tape, 111, 34, 118, 120, 4), line(tape, 111, 34, 104, 96, 4)]
+    shapes += [rect(INK, 116 - (i % 2), 44 + i * 12, 119, 45 + i * 12) for i in range(6)]
+    return shapes
+
+
+def sewing_table():
+    """A work table with a sewing machine, a spool and a length of fabric over its edge."""
+    return [
+        rect(shade(WOOD, 0.8), 14, 78, 24, 140), rect(shade(WOOD, 0.8), 136, 78, 146, 140),
+        rect(WOOD, 6, 66, 154, 82), rect(shade(WOOD, 1.2), 4, 62, 156, 68),
+        trapezoid(VELVET, 66, 118, 96, 150, 100, 154),
+        rect(INK, 40, 34, 50, 64), rect(INK, 40, 30, 104, 42), rect(INK, 94, 42, 104, 58),
+        rect(shade(INK, 1.6), 30, 58, 110, 64), line(BRASS, 44, 36, 100, 36, 2),
+        ellipse(SILVER, 99, 60, 3, 3), rect(shade(CREAM, 0.9), 116, 46, 128, 62),
+        ellipse(GREEN_VELVET, 122, 46, 8, 3), ellipse(GREEN_VELVET, 122, 62, 8, 3),
+    ]
+
+
 def register_line_spot():
     return [ellipse(shade(VELVET, 0.85), 30, 10, 29, 9), ring(BRASS, 30, 10, 0, 0),
             ellipse(shade(VELVET, 1.1), 30, 10, 22, 6)]
@@ -261,6 +289,14 @@ def lipstick(colour):
 
 def coin(colour):
     return [ellipse(colour, 16, 15, 9, 9), ring(shade(colour, 0.7), 16, 15, 6, 2)]
+
+
+def tape_measure(colour):
+    return [ellipse(colour, 13, 15, 8, 8), ellipse(shade(colour, 0.6), 13, 15, 3, 3), rect(colour, 13, 20, 27, 23)]
+
+
+def needle(colour):
+    return [line(SILVER, 8, 24, 24, 8, 2), ring(colour, 18, 17, 5, 1.5), line(colour, 24, 8, 27, 16, 1.5)]
 
 
 def help_bell(colour):
@@ -449,11 +485,15 @@ def main():
     save_sequence("Make-Up Table", [single(150, 170, make_up_table())])
     save_sequence("Cash Register", [single(170, 150, cash_register())])
     save_sequence("Register Line Spot", [single(60, 20, register_line_spot())])
+    save_sequence("Measuring Mirror", [single(130, 212, measuring_mirror())])
+    save_sequence("Sewing Table", [single(160, 156, sewing_table())])
 
     save_sequence("Fitting Icon", [single(32, 32, balloon(GREEN_VELVET, hanger))])
     save_sequence("Hair Icon", [single(32, 32, balloon(DARK_WOOD, comb))])
     save_sequence("Make-Up Icon", [single(32, 32, balloon((0xD0, 0x30, 0x50, 255), lipstick))])
     save_sequence("Register Icon", [single(32, 32, balloon(GOLD, coin))])
+    save_sequence("Measure Icon", [single(32, 32, balloon((0xC0, 0x90, 0x20, 255), tape_measure))])
+    save_sequence("Sewing Icon", [single(32, 32, balloon(VELVET, needle))])
     save_sequence("Help Icon", [single(32, 32, balloon(BRASS, help_bell))])
     save_sequence("Station Highlight", [single(180, 60, [ellipse((0xFF, 0xE0, 0x80, 110), 90, 30, 86, 26)])])
     save_sequence("Customer Highlight", [single(100, 36, [ellipse((0xFF, 0xF0, 0xA0, 130), 50, 18, 46, 14)])])

@@ -5,6 +5,8 @@
 //   data/Music/Between Fittings.ogg       a waltz between levels (the rules' intermission song)
 //   data/Music/Opening Week Intro.ogg     the first period's opening, played once as its levels begin
 //   data/Music/Opening Week.ogg           the first period's march, which loops during its levels
+//   data/Music/Carnival Season Intro.ogg  the second period's opening, played once as its levels begin
+//   data/Music/Carnival Season.ogg        the second period's jig, which loops during its levels
 //   data/Music/Winning Stitch.ogg         the fanfare of a won day, played once on the end-of-level screen
 //   data/Music/Wilted Hem.ogg             the sigh of a lost day, played once on the end-of-level screen
 //   data/Resources/corvane_video_sound.ogg  the intro video's sound track
@@ -267,6 +269,60 @@ Track OpeningWeek()
     return track;
 }
 
+// The second period's opening: a drum roll under a rising call in A minor that stops on E, which its jig resolves.
+Track CarnivalSeasonIntro()
+{
+    constexpr double beat = 0.4;
+    Track track(2 * 6 * beat + 1.0, false);
+    for (int midi : Chord(57, true))
+        Note(track, 0, 6 * beat, midi, Instrument::Pad, 0.07);
+    for (int midi : Chord(64, false))
+        Note(track, 6 * beat, 6 * beat + 0.6, midi, Instrument::Pad, 0.07);
+    for (int tap = 0; tap < 12; ++tap)
+        Note(track, tap * beat, 0.15, 60, Instrument::Brush, tap % 3 == 0 ? 0.07 : 0.04);
+    const std::vector<Step> call = {
+        {0, 1, 69}, {1, 1, 72}, {2, 1, 76}, {3, 2, 81}, {5, 1, 79},
+        {6, 1, 77}, {7, 1, 76}, {8, 1, 74}, {9, 3, 76},
+    };
+    Play(track, beat, 0, call, Instrument::Celesta, 0.24);
+    Note(track, 0, 5.5 * beat, 45, Instrument::Bass, 0.28);
+    Note(track, 6 * beat, 6 * beat, 40, Instrument::Bass, 0.28);
+    return track;
+}
+
+// The second period's jig: 8 bars of 6/8 at 160 quavers a minute over A minor, D minor, E and C, bass on each
+// dotted beat and the chord after it.
+Track CarnivalSeason()
+{
+    constexpr double beat = 60.0 / 160.0;
+    Track track(8 * 6 * beat, true);
+    const struct {
+        int root;
+        bool minor;
+    } bars[] = {{57, true}, {62, true}, {64, false}, {57, true}, {60, false}, {62, true}, {64, false}, {57, true}};
+    for (int bar = 0; bar < 8; ++bar) {
+        const double at = bar * 6.0;
+        for (int half : {0, 3}) {
+            Note(track, (at + half) * beat, 0.9 * beat, bars[bar].root - 24 + (half ? 7 : 0), Instrument::Bass, 0.28);
+            for (int midi : Chord(bars[bar].root, bars[bar].minor))
+                Note(track, (at + half + 1) * beat, 0.5 * beat, midi, Instrument::Piano, 0.05);
+            Note(track, (at + half + 2) * beat, 0.15, 60, Instrument::Brush, 0.04);
+        }
+    }
+    const std::vector<Step> tune = {
+        {0, 1, 76},  {1, 1, 77},  {2, 1, 76},  {3, 2, 72},  {5, 1, 69},
+        {6, 1, 74},  {7, 1, 77},  {8, 1, 81},  {9, 3, 77},
+        {12, 1, 76}, {13, 1, 80}, {14, 1, 83}, {15, 2, 80}, {17, 1, 76},
+        {18, 3, 81}, {21, 3, 76},
+        {24, 1, 79}, {25, 1, 76}, {26, 1, 72}, {27, 2, 76}, {29, 1, 79},
+        {30, 1, 81}, {31, 1, 77}, {32, 1, 74}, {33, 3, 77},
+        {36, 1, 80}, {37, 1, 83}, {38, 1, 86}, {39, 2, 83}, {41, 1, 80},
+        {42, 3, 81}, {45, 3, 69},
+    };
+    Play(track, beat, 0, tune, Instrument::Celesta, 0.22);
+    return track;
+}
+
 // A won day: a bright arpeggio climbing to a held major chord.
 Track WinningStitch()
 {
@@ -422,5 +478,7 @@ int main()
     ok = WriteOgg("data/Music/Opening Week.ogg", OpeningWeek(), 0.8) && ok;
     ok = WriteOgg("data/Music/Winning Stitch.ogg", WinningStitch(), 0.8) && ok;
     ok = WriteOgg("data/Music/Wilted Hem.ogg", WiltedHem(), 0.8) && ok;
+    ok = WriteOgg("data/Music/Carnival Season Intro.ogg", CarnivalSeasonIntro(), 0.8) && ok;
+    ok = WriteOgg("data/Music/Carnival Season.ogg", CarnivalSeason(), 0.8) && ok;
     return ok ? 0 : 1;
 }

@@ -4,6 +4,8 @@
   data/Resources/-Story Shopfront.TGA   the costume shop's front on opening morning: a burgundy awning over a bay
                                         window with a dress form in it, under a gold sign
   data/Resources/-Story Workroom.TGA    the workroom at night: a lamp's warm circle over a table of fabric bolts
+  data/Resources/-Story Carnival.TGA    the carnival coming to town: bunting and lanterns over a night street, a mask in
+                                        the shop's window
   data/Resources/-Story Grand Ball.TGA  the town's grand ball: couples in the shop's costumes under a chandelier
   data/Resources/-Story Gold Ribbon.TGA the ending for a player who perfected every day: a gold ribbon on velvet
 
@@ -68,6 +70,33 @@ def workroom(x, y):
     return frame_edge(x, y, colour) + (255,)
 
 
+def carnival(x, y):
+    colour = mix(NIGHT, (70, 50, 90), y / H)
+    if y > 200:
+        colour = mix((90, 70, 60), (60, 46, 40), (y - 200) / 60)
+    # The shop's lit window, with a carnival mask on a stand in it.
+    if 110 < y < 200 and 130 < x < 270:
+        colour = mix((250, 200, 120), (220, 160, 90), (y - 110) / 90)
+        mask = max(disc(x, y, 182, 150, 16), disc(x, y, 218, 150, 16))
+        colour = mix(colour, BURGUNDY, min(1.0, mask))
+        colour = mix(colour, NIGHT, min(1.0, max(disc(x, y, 184, 150, 6), disc(x, y, 216, 150, 6))))
+        if 160 < y < 200 and abs(x - 200) < 3:
+            colour = WOOD
+    # Bunting across the street: triangles of burgundy, cream and gold hanging from a sagging line.
+    for i in range(10):
+        cx = 20 + i * 40
+        top = 30 + 12 * math.sin(math.pi * cx / W)
+        if top < y < top + 22 and abs(x - cx) < (top + 22 - y) * 0.45:
+            colour = (BURGUNDY, CREAM, GOLD)[i % 3]
+    # Paper lanterns glowing between the flags.
+    for i in range(4):
+        cx = 60 + i * 93
+        colour = mix(colour, (250, 170, 70), min(1.0, disc(x, y, cx, 82, 11)))
+        glow = max(0.0, 1.0 - math.hypot(x - cx, y - 82) / 40) * 0.25
+        colour = mix(colour, (250, 200, 120), glow)
+    return frame_edge(x, y, colour) + (255,)
+
+
 def grand_ball(x, y):
     colour = mix((70, 20, 40), (140, 50, 70), y / H)
     if y > 200:
@@ -96,7 +125,7 @@ def gold_ribbon(x, y):
 
 
 def main():
-    for name, pixel in (("Story Shopfront", shopfront), ("Story Workroom", workroom),
+    for name, pixel in (("Story Shopfront", shopfront), ("Story Workroom", workroom), ("Story Carnival", carnival),
                         ("Story Grand Ball", grand_ball), ("Story Gold Ribbon", gold_ribbon)):
         write_tga(os.path.join(OUT, "-" + name + ".TGA"), W, H, pixel)
 

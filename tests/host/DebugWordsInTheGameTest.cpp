@@ -86,7 +86,8 @@ static float g_PaidByTheFirst = 0.0f;
 
 TEST_F(DebugWordsInTheGame, TheCustomerWordsCheckTheTopCustomerOutAndSendTheNextAway)
 {
-    std::vector<CScenario::CStep> steps = IntoTheFirstLevel();
+    // A day of trade, whose customers come as the shop sends them.
+    std::vector<CScenario::CStep> steps = IntoTheDay("Opening Day");
     const std::vector<CScenario::CStep> words = {
         [] {
             g_Customer = WaitForACustomer();

@@ -89,7 +89,7 @@ using EndOfLevelInTheGame = GameScenarioTest;
 
 TEST_F(EndOfLevelInTheGame, CountsTheMoneyUpBringsTheCustomersInByRowsAndShowsTheCostumesFound)
 {
-    std::vector<CScenario::CStep> steps = IntoTheFirstLevel();
+    std::vector<CScenario::CStep> steps = IntoTheDay("Opening Day");
     steps.insert(steps.end(), {
         FinishTheDayWithFourCustomers,
         [] {},

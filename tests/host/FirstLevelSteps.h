@@ -19,6 +19,7 @@
 #include "game/progression/menus/MainMenuWindow.h"
 #include "game/progression/menus/PlayerProfileDialog.h"
 
+#include "CampaignDays.h"
 #include "GameScenario.h"
 
 #include <string>
@@ -118,6 +119,25 @@ inline std::vector<CScenario::CStep> IntoTheFirstLevel()
     return steps;
 }
 
+// The same, then the tutorial is left for the day of that name, begun as the map's button would begin it (the days
+// before it played, as far as the play cares).
+inline std::vector<CScenario::CStep> IntoTheDay(const char* day)
+{
+    std::vector<CScenario::CStep> steps = IntoTheFirstLevel();
+    steps.push_back([day] { StepExpect(StartLevelNamed(day), "the level set has no such day"); });
+    steps.push_back([] {});
+    return steps;
+}
+
+// Every customer still in the shop leaves it.
+inline void SendTheCustomersHome()
+{
+    if (const CPlayfieldLayer* const customers = GetCurrentPlayfield()->FindLayer("Customers"))
+        for (int32_t i = 0; i < customers->GetSprites().GetCount(); ++i)
+            if (auto* const customer = dynamic_cast<CCustomer*>(customers->GetSprites().At(i)->GetAI()))
+                customer->Leave();
+}
+
 // The day in play is won: its customers paid more than its goal and have all come and gone; the end-of-level
 // screen follows.
 inline std::vector<CScenario::CStep> WinTheDay()
@@ -129,10 +149,7 @@ inline std::vector<CScenario::CStep> WinTheDay()
             CGameState::Get().AddRevenue(level->m_RequiredRevenue + 10.0f);
             level->m_CustomersSpawned = static_cast<int32_t>(level->m_Customers);
             // Those still in the shop (a day's early customer) are sent home, so that the day can close.
-            if (const CPlayfieldLayer* const customers = GetCurrentPlayfield()->FindLayer("Customers"))
-                for (int32_t i = 0; i < customers->GetSprites().GetCount(); ++i)
-                    if (auto* const customer = dynamic_cast<CCustomer*>(customers->GetSprites().At(i)->GetAI()))
-                        customer->Leave();
+            SendTheCustomersHome();
         },
         [] {
             for (int i = 0; i < 3000 && !GetEndOfLevelWindow(); ++i)

@@ -10,6 +10,7 @@
 #include "editor/level/LevelEditor.h"
 #include "editor/level/LevelPalette.h"
 
+#include "CampaignDays.h"
 #include "GameScenario.h"
 #include "LevelEditorSteps.h"
 
@@ -60,7 +61,9 @@ TEST_F(LevelEditorArrangingInTheGame, OrdersSortsAndMovesAPairBetweenLayersFromT
     EXPECT_EXIT(
         Play({
             [] {
-                GetGame()->StartFirstLevel();
+                // A day whose floor has the hair chair beside the fitting room.
+                if (!StartLevelNamed("Dress Rehearsal"))
+                    Finish("the level set has no Dress Rehearsal\n");
                 QueueTyped(TypedF6);
             },
             // Only the Lot is editable to begin with: the Crew's Edit box makes the Crew the top editable layer.

@@ -138,6 +138,19 @@ std::string LevelName(int32_t index)
 
 } // namespace
 
+namespace {
+
+// Deletes the level set's last level from the sorter while more than one is left.
+void DeleteTheLastLevel()
+{
+    if (GetLevelSet().GetCount() <= 1)
+        return;
+    LevelSorterOnScreen().SelectRow(GetLevelSet().GetCount() - 1);
+    PressInLevelSorter("Delete");
+}
+
+} // namespace
+
 TEST_F(LevelEditorInTheGame, SortsTheLevelsAndWritesTheirFiguresForSpreadsheets)
 {
     static int32_t s_LevelsBefore = 0;
@@ -167,9 +180,9 @@ TEST_F(LevelEditorInTheGame, SortsTheLevelsAndWritesTheirFiguresForSpreadsheets)
                 const std::string expected =
                     "#,Playfield,Background,Name,Comment,Hearts,Customers,Stations,BaseRevenue,Goal,Expert,Master,"
                     "MaxRevenue\r\n"
-                    "1,Costume Shop,Shop Floor,Opening Day,\"Hats, wigs and \"\"capes\"\"\",3.0-3.5,12,2.5,960,500,"
+                    "1,Costume Shop,Shop Floor,First Fitting,\"Hats, wigs and \"\"capes\"\"\",3.0-3.5,12,2.5,960,500,"
                     "99990,99999,1104,\r\n"
-                    "2,Costume Shop Laundry,Shop Floor,Busy Saturday,";
+                    "2,Costume Shop,Shop Floor,Opening Day,";
                 const int32_t rows = static_cast<int32_t>(std::count(csv.begin(), csv.end(), '\n'));
                 if (csv.rfind(expected, 0) != 0 || rows != GetLevelSet().GetCount() + 1)
                     Finish("LevelData.csv holds:\n" + csv);
@@ -181,31 +194,32 @@ TEST_F(LevelEditorInTheGame, SortsTheLevelsAndWritesTheirFiguresForSpreadsheets)
             ReleaseEditorPress,
             // The moved level leads; the editor still shows the level it showed.
             [] {
-                if (LevelName(0) != "Busy Saturday" || LevelName(1) != "Opening Day")
+                if (LevelName(0) != "Opening Day" || LevelName(1) != "First Fitting")
                     Finish("Move Up left the levels as " + LevelName(0) + ", " + LevelName(1) + "\n");
                 if (GetCurrentLevelIndex() != 1)
                     Finish("the current level did not follow its level\n");
                 if (ReadWorkingFile(CLevelSorterWindow::kCsvFile)
-                        .find("1,Costume Shop Laundry,Shop Floor,Busy Saturday") == std::string::npos)
+                        .find("1,Costume Shop,Shop Floor,Opening Day") == std::string::npos)
                     Finish("the move did not rewrite LevelData.csv\n");
                 s_LevelsBefore = GetLevelSet().GetCount();
                 LevelSorterOnScreen().SelectRow(0);
                 PressInLevelSorter("Delete");
             },
             ReleaseEditorPress,
-            // The levels after the first go too, until one is left; the editor keeps showing its level.
+            // The levels after the first go too, the last each time, until one is left; the editor keeps showing its
+            // level.
             [] {
-                if (GetLevelSet().GetCount() != s_LevelsBefore - 1 || LevelName(0) != "Opening Day" ||
+                if (GetLevelSet().GetCount() != s_LevelsBefore - 1 || LevelName(0) != "First Fitting" ||
                     GetCurrentLevelIndex() != 0)
                     Finish("Delete did not take the first level away and keep the current one\n");
-                if (GetLevelSet().GetCount() > 1) {
-                    LevelSorterOnScreen().SelectRow(GetLevelSet().GetCount() - 1);
-                    PressInLevelSorter("Delete");
-                }
             },
-            ReleaseEditorPress,
+            DeleteTheLastLevel, ReleaseEditorPress, DeleteTheLastLevel, ReleaseEditorPress, DeleteTheLastLevel,
+            ReleaseEditorPress, DeleteTheLastLevel, ReleaseEditorPress, DeleteTheLastLevel, ReleaseEditorPress,
+            DeleteTheLastLevel, ReleaseEditorPress, DeleteTheLastLevel, ReleaseEditorPress, DeleteTheLastLevel,
+            ReleaseEditorPress, DeleteTheLastLevel, ReleaseEditorPress, DeleteTheLastLevel, ReleaseEditorPress,
+            DeleteTheLastLevel, ReleaseEditorPress, DeleteTheLastLevel, ReleaseEditorPress,
             [] {
-                if (GetLevelSet().GetCount() != 1 || LevelName(0) != "Opening Day" || GetCurrentLevelIndex() != 0)
+                if (GetLevelSet().GetCount() != 1 || LevelName(0) != "First Fitting" || GetCurrentLevelIndex() != 0)
                     Finish("the sorter did not delete down to the current level\n");
                 LevelSorterOnScreen().SelectRow(0);
                 PressInLevelSorter("Delete");
@@ -228,7 +242,7 @@ TEST_F(LevelEditorInTheGame, SortsTheLevelsAndWritesTheirFiguresForSpreadsheets)
                 if (FindInTree<CLevelSorterWindow>(CScreenWindow::Get()))
                     Finish("the sorter is still open\n");
                 const std::string levels = ReadContentFile("Resources/Levels.Object.txt");
-                if (levels.find("Busy Saturday") != std::string::npos || levels.find("Opening Day") == std::string::npos)
+                if (levels.find("Opening Day") != std::string::npos || levels.find("First Fitting") == std::string::npos)
                     Finish("the level set file holds:\n" + levels);
                 Finish("");
             },

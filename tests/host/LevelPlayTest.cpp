@@ -19,8 +19,11 @@
 #include "sound/FileList.h"
 #include "game/progression/music/MusicPlayer.h"
 
+#include "CampaignDays.h"
 #include "GameInAFork.h"
 
+#include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +33,9 @@
 #include <string>
 
 namespace {
+
+// The first day of trade, after the tutorial.
+constexpr const char* kFirstDay = "Opening Day";
 
 void QueueClick(int x, int y)
 {
@@ -64,8 +70,8 @@ bool ShowsEffect(const char* sequence)
     return false;
 }
 
-// The play, one pass at a time: begin the first level, poke the dress form, take a customer's payment of 450 (the
-// customers are the shop floor's to send; the play stands in for them), watch the goals fire as the display counts
+// The play, one pass at a time: begin the first day of trade, poke the dress form, take a customer's payment of the
+// day's expert goal (the customers are the shop floor's to send; the play stands in for them), watch the goals fire as the display counts
 // up, let the last customer go, begin the level again once it has ended (as a replay does), and close the window.
 void PlayFirstLevel()
 {
@@ -79,12 +85,12 @@ void PlayFirstLevel()
     case kBegin:
         // The pump also runs while the level loads its pictures: the stage moves on first.
         s_Stage = kPoke;
-        // Straight from start-up, as Play on the main menu would: the menu goes and the first level begins.
+        // Straight from start-up, as the map's first day would: the menu goes and the day begins.
         GetGameScreensService().Get().Close(EGameWindow::MainMenu);
-        GetGame()->StartFirstLevel();
+        StartLevelNamed(kFirstDay);
         if (!CLevelOptions::GetCurrent() || CLevelOptions::GetCurrent() != GetCurrentLevelHolder().GetLevel() ||
-            std::strcmp(CLevelOptions::GetCurrent()->m_DisplayName.GetText(), "Opening Day") != 0)
-            FailPlay("the first level is not held");
+            std::strcmp(CLevelOptions::GetCurrent()->m_DisplayName.GetText(), kFirstDay) != 0)
+            FailPlay("the first day is not held");
         if (!GetCurrentLevelTimer())
             FailPlay("the level starts without its timer on the HUD");
         // The play stands in for the customers, so the shop floor sends none of its own.
@@ -104,8 +110,8 @@ void PlayFirstLevel()
         // follow when the level's end stops the music.
         if (GetMusicPlayer().GetQueuedSong() != 0)
             break;
-        CGameState::Get().AddRevenue(450.0f);
-        level->AddToRevenueCountUp(450.0f);
+        CGameState::Get().AddRevenue(level->m_ExpertGoal);
+        level->AddToRevenueCountUp(level->m_ExpertGoal);
         s_Stage = kCountUp;
         break;
     case kCountUp: {
@@ -121,7 +127,8 @@ void PlayFirstLevel()
             const char* ribbon;
             float goal;
             int& reachedAt;
-        } goals[] = {{"Goal Ribbon", 300.0f, s_RequiredReachedAt}, {"Expert Goal Ribbon", 450.0f, s_ExpertReachedAt}};
+        } goals[] = {{"Goal Ribbon", level->m_RequiredRevenue, s_RequiredReachedAt},
+                     {"Expert Goal Ribbon", level->m_ExpertGoal, s_ExpertReachedAt}};
         for (const auto& goal : goals) {
             if (ShowsEffect(goal.ribbon) && shown < goal.goal)
                 FailPlay("a goal's effect shows before the display reaches the goal");
@@ -211,6 +218,25 @@ std::string BlockAfter(const std::string& text, const std::string& key, size_t f
     return std::string();
 }
 
+// The figure of the day of that name in the level set's text ("Expert Goal", ...), and the day's index there.
+float DayFigure(const std::string& levels, const std::string& day, const std::string& figure, int32_t& index)
+{
+    index = -1;
+    size_t at = 0;
+    for (int32_t i = 0; (at = levels.find("Level=CLevelOptions", at)) != std::string::npos; ++i) {
+        const std::string block = BlockAfter(levels, "Level=CLevelOptions", at);
+        at += block.size();
+        const size_t name = block.find("Display Name=" + day);
+        const size_t end = name + 13 + day.size();
+        if (name == std::string::npos || (block[end] != '\r' && block[end] != '\n'))
+            continue;
+        index = i;
+        const size_t value = block.find(figure + "=");
+        return value == std::string::npos ? 0.0f : std::stof(block.substr(value + figure.size() + 1));
+    }
+    return 0.0f;
+}
+
 } // namespace
 
 TEST_F(StartGameWithContent, PlaysTheFirstLevelAnswersTheMouseCountsItsGoalsAndRecordsItsEndInTheStatistics)
@@ -226,16 +252,33 @@ TEST_F(StartGameWithContent, PlaysTheFirstLevelAnswersTheMouseCountsItsGoalsAndR
                 "music stops with the player's part\n(.|\n)*the level ended\n(.|\n)*the period's songs play as the "
                 "level begins");
 
-    // Level 1 was completed with its expert goal but not its master goal; level 2 starts from the money banked.
+    // The day was completed with its expert goal but not its master goal; the next starts from the money banked, the
+    // rules' share of the revenue.
+    int32_t day = -1;
+    const std::string levels = ReadWholeFile(m_Folder / "Data/Resources/Levels.Object.txt");
+    const float expert = DayFigure(levels, kFirstDay, "Expert Goal", day);
+    ASSERT_GE(day, 0) << levels;
+    const std::string rules = ReadWholeFile(m_Folder / "Data/Resources/Rules.Object.txt");
+    const size_t profitAt = rules.find("Spendable Profit=");
+    const float profit = profitAt == std::string::npos ? 0.1f : std::stof(rules.substr(profitAt + 17));
     const std::string stats = ReadStatistics(m_Folder / "Stats.dat");
-    const std::string first = BlockAfter(stats, "Stats For Level=CPlayerStatsForLevel");
+    const std::string record = "Stats For Level=CPlayerStatsForLevel";
+    size_t from = 0;
+    for (int32_t i = 0; i < day && from != std::string::npos; ++i)
+        if ((from = stats.find(record, from)) != std::string::npos)
+            from += BlockAfter(stats, record, from).size();
+    ASSERT_NE(from, std::string::npos) << stats;
+    const std::string first = BlockAfter(stats, record, from);
     EXPECT_NE(first.find("Has Been Completed=1"), std::string::npos) << stats;
     EXPECT_NE(first.find("Times Completed=1"), std::string::npos) << stats;
     EXPECT_NE(first.find("Expert Goal Achieved=1"), std::string::npos) << stats;
     EXPECT_EQ(first.find("Master Goal Achieved=1"), std::string::npos) << stats;
     EXPECT_NE(first.find("Times Failed=0"), std::string::npos) << stats;
     const std::string second =
-        BlockAfter(stats, "Stats For Level=CPlayerStatsForLevel", stats.find(first) + first.size());
+        BlockAfter(stats, record, stats.find(first, from) + first.size());
     EXPECT_NE(second.find("GameState Before Level Started=CGameState"), std::string::npos) << stats;
-    EXPECT_NE(second.find("Spendable Money=45"), std::string::npos) << stats;
+    const std::string money = "Spendable Money=" + std::to_string(static_cast<int>(std::lround(profit * expert)));
+    const size_t moneyAt = second.find(money);
+    EXPECT_TRUE(moneyAt != std::string::npos && !std::isdigit(static_cast<unsigned char>(second[moneyAt + money.size()])))
+        << money << "\n" << stats;
 }

@@ -154,23 +154,24 @@ TEST_F(MenuWindowsInTheGame, TheMainMenuOpensTheChangePlayerSoundAndDisplayWindo
                     [] { PressCaption("Save"); },
                     ReleaseMenuClick,
                     [] {},
-                    // A new player hears the intro story first; skipping it begins the first level.
+                    // A new player hears the intro story first; skipping it begins the first level, the tutorial.
                     [] { PressCaption("Skip The Story"); },
                     ReleaseMenuClick,
                     [] {},
                     [] {
-                        // Naming the profile plays on, as Play does; the player comes back to the menu by the map.
-                        if (!CLevelOptions::GetCurrent())
-                            Finish("the named profile did not play on\n");
+                        // Naming the profile plays on, as Play does; the tutorial's Close Shop brings the player
+                        // straight back to the menu.
+                        if (!CLevelOptions::GetCurrent() || !CLevelOptions::GetCurrent()->m_IsTutorialLevel)
+                            Finish("the named profile did not play on into the tutorial\n");
                         QueueTyped(TypedEscape);
                     },
                     [] { PressCaption("Close Shop"); },
                     ReleaseMenuClick,
                     [] {},
-                    [] { PressCaption("Main Menu"); },
-                    ReleaseMenuClick,
-                    [] {},
-                    [] { PressCaption("Change Player"); },
+                    [] {
+                        FrontWindowAs<CMainMenuWindow>("the main menu after the tutorial's Close Shop");
+                        PressCaption("Change Player");
+                    },
                     ReleaseMenuClick,
                     [] {},
                     [] {
@@ -298,7 +299,8 @@ TEST_F(MenuWindowsInTheGame, ThePauseMenuAsksBeforeItRestartsOrStopsALevelThePla
             [] {},
             [] {},
             [] {
-                FrontWindowAs<CWorldMapWindow>("the world map after Stop Playing");
+                // The first level is the tutorial, which leads back to the main menu rather than to the map.
+                FrontWindowAs<CMainMenuWindow>("the main menu after Stop Playing the tutorial");
                 Finish("");
             },
         }),

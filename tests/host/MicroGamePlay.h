@@ -63,8 +63,9 @@
 inline constexpr float kOKX = 940.0f;
 inline constexpr float kOKY = 700.0f;
 inline constexpr float kStartingHearts = 2.5f;
-// The station games begin on the second day (their "Minimum Level").
-inline constexpr int32_t kFirstLevelWithGames = 1;
+// The day the plays of the station games begin: its floor has the fitting room, the hair chair, the make-up table and
+// the washing machine, and the games of the three are played there (their "Minimum Level").
+inline constexpr const char* kDayWithGames = "Busy Saturday";
 
 inline int32_t EntryNamed(CVirtualArray& library, const char* name)
 {
@@ -185,7 +186,7 @@ inline bool QueueDragOfNextPiece(float offsetX, float offsetY)
 // As the world map's second day does: the menu goes and the level with the station games begins.
 inline CStep BeginLevel()
 {
-    return BeginLevelAt(kFirstLevelWithGames);
+    return BeginLevelNamed(kDayWithGames);
 }
 
 inline void BeginSecondDay()

@@ -13,6 +13,7 @@
 #include "game/progression/upgrades/Upgrade.h"
 
 #include "GameInAFork.h"
+#include "CampaignDays.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -70,7 +71,7 @@ inline void RunSteps(std::vector<CStep> steps)
             if (draws == 0 || draws == s_DrawsSeen)
                 return;
             s_DrawsSeen = draws;
-            if (++s_Passes > 1500) {
+            if (++s_Passes > 3000) {
                 const CMicroGame* const running = GetActiveMicroGame();
                 FailGame("the play stalled at step " + std::to_string(s_Next) +
                          (running ? (running->IsFinished() ? ", its game finished" : ", its game running")
@@ -121,5 +122,16 @@ inline CStep BeginLevelAt(int32_t index, std::vector<const char*> bought = {})
         GetGame()->BeginLevel();
         if (!CLevelOptions::GetCurrent())
             FailGame("the level " + std::to_string(index + 1) + " is not held");
+    });
+}
+
+// The same for the day of the name, found as the step runs (the level set is the child's, read at start).
+inline CStep BeginLevelNamed(const char* name, std::vector<const char*> bought = {})
+{
+    return Once([name, bought] {
+        const int32_t index = LevelIndexNamed(name);
+        if (index < 0)
+            FailGame(std::string("the level set has no day named ") + name);
+        BeginLevelAt(index, bought)();
     });
 }

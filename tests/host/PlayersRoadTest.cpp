@@ -12,6 +12,7 @@
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/shop/level/LevelOptions.h"
+#include "game/progression/levels/LevelSet.h"
 #include "game/progression/endoflevel/EndOfLevelWindow.h"
 #include "game/progression/hud/HUD.h"
 #include "game/progression/hud/TipsOptions.h"
@@ -28,6 +29,7 @@
 #include "game/progression/story/StoryWindow.h"
 #include "game/progression/worldmap/WorldMapWindow.h"
 
+#include "FirstLevelSteps.h"
 #include "GameScenario.h"
 
 #include <string>
@@ -69,7 +71,7 @@ void Release()
 CJSlider* g_Slider = nullptr;
 
 // The middle of the first day's first star on the map.
-constexpr int kStarX = 632, kStarY = 352;
+constexpr int kStarX = 410, kStarY = 328;
 uint32_t g_StarBefore = 0;
 
 const CHUD* FindHud(const CPlayfield* playfield)
@@ -120,7 +122,7 @@ TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinis
             },
             Release,
             [] {},
-            // A new player hears the intro story first; skipping it begins the first level too.
+            // A new player hears the intro story first; skipping it begins the first level too, the tutorial.
             [] { PressOn("Skip The Story"); },
             Release,
             [] {},
@@ -128,8 +130,9 @@ TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinis
                 if (GetMainMenuWindow())
                     Finish("saving the new player left the main menu open\n");
                 const CLevelOptions* const level = CLevelOptions::GetCurrent();
-                if (!level || level->m_DisplayName.Compare("Opening Day") != 0)
-                    Finish("Play did not begin the first level\n");
+                if (!level || !level->m_IsTutorialLevel ||
+                    level->m_DisplayName.Compare(GetLevelSet().GetLevel(0)->m_DisplayName) != 0)
+                    Finish("Play did not begin the first level, the tutorial\n");
                 if (!FindHud(GetCurrentPlayfield()))
                     Finish("the level's floor has no HUD\n");
                 SaveScreenshot("level-with-hud");
@@ -150,9 +153,17 @@ TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinis
             Release,
             [] {},
             [] {
+                // Closing the tutorial's shop leads back to the menu; Play there goes on to the map.
+                FrontWindowAs<CMainMenuWindow>("the main menu after the tutorial");
+                PressOn("Play");
+            },
+            Release,
+            [] {},
+            [] {
                 auto* const map = FrontWindowAs<CWorldMapWindow>("the world map");
-                if (!map->GetLevelButton(0) || !map->GetLevelButton(1) || map->GetLevelButton(2))
-                    Finish("the map has no button for each level the layout places\n");
+                const int32_t days = GetLevelSet().GetCount() - 1;
+                if (!map->GetLevelButton(0) || !map->GetLevelButton(days - 1) || map->GetLevelButton(days))
+                    Finish("the map has no button for each day, or one for the main menu\n");
                 SaveScreenshot("world-map");
                 g_StarBefore = ShownPixel(kStarX, kStarY);
                 // A locked level does nothing.
@@ -174,15 +185,21 @@ TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinis
                 if (GetWorldMapWindow())
                     Finish("a click on the first level left the map open\n");
                 CLevelOptions* const level = CLevelOptions::GetCurrent();
-                if (!level || level->m_DisplayName.Compare("Opening Day") != 0)
+                if (!level || level->m_DisplayName.Compare(GetLevelSet().GetLevel(0)->m_DisplayName) != 0)
                     Finish("the first level's button did not begin it\n");
-                // The day's customers paid for more than its goal and have all come and gone.
-                CGameState::Get().AddRevenue(450.0f);
+                // The day's customers paid for more than its goal and have all come and gone, the tutorial's first
+                // one too.
+                CGameState::Get().AddRevenue(150.0f);
+                SendTheCustomersHome();
                 level->m_CustomersSpawned = static_cast<int32_t>(level->m_Customers);
             },
             [] {
-                for (int i = 0; i < 400 && !GetEndOfLevelWindow(); ++i)
+                // The tutorial's own customer comes in a moment after the day begins: she is sent home too.
+                for (int i = 0; i < 3000 && !GetEndOfLevelWindow(); ++i) {
+                    if (i == 120)
+                        SendTheCustomersHome();
                     GetGame()->Update(1.0f / 60.0f);
+                }
                 if (!GetEndOfLevelWindow())
                     Finish("the level's end showed no end-of-level screen\n");
             },
@@ -204,22 +221,11 @@ TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinis
                 CTextSubstitutionList substitutions;
                 GetEndOfLevelWindow()->AddSubstitutions(substitutions);
                 const CJString shown = substitutions.Apply(CJString("Level: $%s[TotalRevenue] of $%s[GoalScore]"));
-                if (shown.Compare("Level: $450 of $300") != 0)
+                CJString expected;
+                expected.Format("Level: $150 of $%d", static_cast<int>(CLevelOptions::GetCurrent()->m_RequiredRevenue));
+                if (shown.Compare(expected) != 0)
                     Finish(std::string("the end-of-level screen shows \"") + shown.GetText() + "\"\n");
                 SaveScreenshot("end-of-level");
-                PressOn("Continue");
-            },
-            Release,
-            [] {},
-            [] {
-                // The chapter the day unlocks comes first; skipped, the result is back to lead on to the map.
-                FrontWindowAs<CStoryWindow>("the day's chapter after the result");
-                PressOn("Skip The Story");
-            },
-            Release,
-            [] {},
-            [] {
-                FrontWindowAs<CEndOfLevelWindow>("the result after the day's chapter");
                 PressOn("Continue");
             },
             Release,

@@ -32,6 +32,8 @@ constexpr uint64_t kRepeatIntervalMs = 33;
 // Long enough for ten repeats of the arrow, and for the track's first repeat.
 constexpr int kArrowHeldPasses = 50;
 constexpr int kTrackHeldPasses = 36;
+// The levels the set is grown to, so that its property page scrolls far.
+constexpr int32_t kLevelsToScroll = 40;
 
 // The vertical bar of the property window's current page.
 CJScrollBar& PageBar()
@@ -110,12 +112,17 @@ TEST_F(PropertyPaneScrollingInTheGame, AHeldArrowRepeatsAtTheKeyboardsRateAndAHe
         [] { PressEditorCentreOf(EditorWindow().GetPalette()->GetLevelButton(), "level button"); },
         ReleaseEditorPress,
     };
-    // The whole set copied and pasted at its end four times: sixteen times the levels.
+    // The whole set copied and pasted at its end, doubling it, until it holds forty levels or more.
     for (int round = 0; round < 4; ++round)
         for (const CScenario::CStep& step : std::vector<CScenario::CStep>{
-                 [] { PressInLevelSorter("Copy All"); },
+                 [] {
+                     if (GetLevelSet().GetCount() < kLevelsToScroll)
+                         PressInLevelSorter("Copy All");
+                 },
                  ReleaseEditorPress,
                  [] {
+                     if (GetLevelSet().GetCount() >= kLevelsToScroll)
+                         return;
                      LevelSorterOnScreen().SelectRow(-1);
                      PressInLevelSorter("Paste");
                  },

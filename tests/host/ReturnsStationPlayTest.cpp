@@ -47,7 +47,7 @@
 namespace {
 
 // The day whose shop floor holds the washing machine.
-constexpr int32_t kLaundryDay = 1;
+constexpr const char* kLaundryDay = "Busy Saturday";
 
 CReturnsGame& Returns()
 {
@@ -246,7 +246,7 @@ TEST_F(StartGameWithContent, PlaysTheReturnsBinFromACheckOutToBothRewardsOfTheDa
             static float s_RevenueBefore = 0.0f;
             static CCell s_Target;
             RunSteps({
-                BeginLevelAt(kLaundryDay),
+                BeginLevelNamed(kLaundryDay),
                 Once([] {
                     // The shop sends no customers of its own: the play stands in for them.
                     CLevelOptions::GetCurrent()->m_CustomerSpawningDisabled = true;
@@ -449,7 +449,7 @@ TEST_F(StartGameWithContent, TheTorsoGameWaitsForAFullBinUntilThePlayerWashesSom
                     static CStation* s_FittingRoom = nullptr;
                     static CMicroGame* s_Waiting = nullptr;
                     RunSteps({
-                        BeginLevelAt(kLaundryDay),
+                        BeginLevelNamed(kLaundryDay),
                         Once([] {
                             CLevelOptions::GetCurrent()->m_CustomerSpawningDisabled = true;
                             Returns().SetBinFillingDisabled(true);
@@ -519,7 +519,7 @@ TEST_F(StartGameWithContent, TheDebugWordsDropAPowerUpAndWashTheBinCleanToEndThe
 {
     EXPECT_EXIT(Play([] {
                     RunSteps({
-                        BeginLevelAt(kLaundryDay),
+                        BeginLevelNamed(kLaundryDay),
                         Settle(2),
                         Once([] {
                             if (Bin().CountPowerUps() != 0)
@@ -593,7 +593,7 @@ TEST_F(StartGameWithContent, AHiredLaundryAssistantWashesTheBinDownToItsFraction
             static int32_t s_TilesAtGroup = 0;
             static float s_HomeX = 0.0f;
             RunSteps({
-                BeginLevelAt(kLaundryDay, {"Laundry Assistant"}),
+                BeginLevelNamed(kLaundryDay, {"Laundry Assistant"}),
                 Once([] {
                     CLevelOptions::GetCurrent()->m_CustomerSpawningDisabled = true;
                     Returns().SetBinFillingDisabled(true);

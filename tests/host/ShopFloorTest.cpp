@@ -21,6 +21,7 @@
 #include "game/progression/state/GameState.h"
 #include "game/progression/messages/IllegalMoveDisplay.h"
 
+#include "CampaignDays.h"
 #include "ShopFloorSteps.h"
 
 #include <cmath>
@@ -87,11 +88,12 @@ void PlayOneRequest()
     case kBegin:
         // The pump also runs while the level loads its pictures: the stage moves on first.
         s_Stage = kAwaitCustomer;
-        // Straight from start-up, as Play on the main menu would: the menu goes and the first level begins.
+        // Straight from start-up, as the map's day would: the menu goes and a day with the fitting room, the hair
+        // chair and the make-up table begins, its station games off as on the days before they come in.
         GetGameScreensService().Get().Close(EGameWindow::MainMenu);
-        GetGame()->StartFirstLevel();
-        if (!GetCurrentLevelHolder().GetLevel() || !FindPlayerCharacter())
-            FailPlay("the first level begins without its shopkeeper");
+        TurnStationGamesOff();
+        if (!StartLevelNamed("Dress Rehearsal") || !GetCurrentLevelHolder().GetLevel() || !FindPlayerCharacter())
+            FailPlay("the day begins without its shopkeeper");
         break;
     case kAwaitCustomer: {
         // Before anyone comes, a press on an empty station sends the shopkeeper there.

@@ -25,6 +25,7 @@
 #include "game/progression/state/GameState.h"
 #include "game/progression/upgrades/Upgrade.h"
 
+#include "CampaignDays.h"
 #include "ShopFloorSteps.h"
 
 #include <cmath>
@@ -37,6 +38,10 @@
 #include <vector>
 
 namespace {
+
+// A day whose floor holds every station and every helper's place: the assistants' spots by the hair chair and the
+// make-up table, the cookie plate, the gramophone and the music box.
+constexpr const char* kDayWithEveryHelper = "Masked Parade";
 
 // A step of a play runs once per pass of the game until it answers true; then the next one begins.
 using CFloorStep = std::function<bool()>;
@@ -82,13 +87,16 @@ CStation* StationNamed(const char* name)
     return sprite ? static_cast<CStation*>(sprite->FindAIOfClass(CStation::SGetClassInfo())) : nullptr;
 }
 
-// The level of that index begun from the main menu, with the upgrades the player bought before it (by name, as the
+// The day of that name begun from the main menu, with the upgrades the player bought before it (by name, as the
 // store sells them). The play stands in for the customers' arrival, so the floor sends none of its own, and their
 // patience holds while the play looks.
-CFloorStep BeginLevel(int32_t index, std::vector<const char*> bought = {})
+CFloorStep BeginLevel(const char* day, std::vector<const char*> bought = {})
 {
-    return [index, bought] {
+    return [day, bought] {
         GetGameScreensService().Get().Close(EGameWindow::MainMenu);
+        const int32_t index = LevelIndexNamed(day);
+        if (index < 0)
+            FailPlay("the level set has no such day");
         GetLevelFlowService().Get().SetCurrentLevelIndex(index);
         GetGame()->ChooseStartingGameState(false);
         for (uint32_t assistant = 0; const char* name : bought) {
@@ -98,6 +106,8 @@ CFloorStep BeginLevel(int32_t index, std::vector<const char*> bought = {})
             const bool isAssistant = GetUpgradeArray()->GetAt(upgrade)->IsAssistant();
             CGameState::Get().AddPurchase(upgrade, 0, isAssistant ? assistant++ : CGameState::kNoAssistant);
         }
+        // The helpers are played without the station games, as on the days before they come in.
+        TurnStationGamesOff();
         GetGame()->BeginLevel();
         CLevelOptions* const level = CLevelOptions::GetCurrent();
         if (!level || !FindPlayerCharacter())
@@ -223,7 +233,7 @@ TEST_F(StartGameWithContent, CustomersWalkToTheFreeRegisterOrItsLineAndPayWithTh
 {
     EXPECT_EXIT(
         PLAY_STEPS({
-            BeginLevel(0),
+            BeginLevel(kDayWithEveryHelper),
             AwaitFloorDrawn(),
             SendCustomer("Payer"),
             WantsToPay("Payer", 5.0f),
@@ -282,7 +292,7 @@ TEST_F(StartGameWithContent, AHiredAssistantServesTheCustomerPlacedAtItsStationB
 {
     EXPECT_EXIT(
         PLAY_STEPS({
-            BeginLevel(0, {"Hair Assistant"}),
+            BeginLevel(kDayWithEveryHelper, {"Hair Assistant"}),
             AwaitFloorDrawn(),
             Expect([] { return CAssistant::FindForStationType(StationTypeIndexOf("Hair Chair")) != nullptr; },
                    "the hired assistant is not on the floor"),
@@ -333,7 +343,7 @@ TEST_F(StartGameWithContent, TheCookiePlateCalmsOneCustomerAndTheGramophoneTheWa
 {
     EXPECT_EXIT(
         PLAY_STEPS({
-            BeginLevel(0, {"Gramophone"}),
+            BeginLevel(kDayWithEveryHelper, {"Gramophone"}),
             AwaitFloorDrawn(),
             SendCustomer("Waiter"),
             Expect(
@@ -433,7 +443,7 @@ TEST_F(StartGameWithContent, TheMusicBoxIsCarriedOnlyToTheStationsItsUpgradeAllo
 {
     EXPECT_EXIT(
         PLAY_STEPS({
-            BeginLevel(0, {"Music Box"}),
+            BeginLevel(kDayWithEveryHelper, {"Music Box"}),
             AwaitFloorDrawn(),
             Expect([] { return MusicBoxStandsBy("Hair Chair", "Make-Up Table"); },
                    "the music box does not start the day by the hair chair"),
@@ -467,7 +477,7 @@ TEST_F(StartGameWithContent, LevelScriptsSwitchTheShopsFeaturesAndSendACustomerA
             // the shopkeeper first sets to work.
             Do([] {
                 GetGameScreensService().Get().Close(EGameWindow::MainMenu);
-                GetLevelFlowService().Get().SetCurrentLevelIndex(1);
+                GetLevelFlowService().Get().SetCurrentLevelIndex(LevelIndexNamed("Busy Saturday"));
                 GetGame()->ChooseStartingGameState(false);
                 GetGame()->BeginLevel();
             }),

@@ -85,10 +85,13 @@ bool HasSellButtonUnder(const char* name)
     return false;
 }
 
-// The first level, then the cheat words fill the purse and open the store over the level's floor.
+// The day the store opens over: its floor is the whole shop's.
+constexpr const char* kStoreDay = "Masked Parade";
+
+// The day, then the cheat words fill the purse and open the store over the level's floor.
 std::vector<CScenario::CStep> IntoTheStore()
 {
-    std::vector<CScenario::CStep> steps = IntoTheFirstLevel();
+    std::vector<CScenario::CStep> steps = IntoTheDay(kStoreDay);
     steps.push_back([] { QueueTypedText("pimraVont"); });
     steps.push_back([] {
         StepExpect(CGameState::Get().m_SpendableMoney == 1000.0f, "the money word did not add 1000 to spend");
@@ -131,15 +134,15 @@ TEST_F(StoreInTheGame, ThePlayerBuysSellsBackIsRefusedWhatCostsTooMuchAndOpensTh
                            (std::string("the offer at ") + c.station + " is not marked affordable").c_str());
             }
             // Stations that need no upgrade keep their own AIs; the hat stand's slot has no station on this floor. The
-            // treats, the gramophone, the music box and the hair chair's assistant are places of their own.
+            // treats, the gramophone, the music box, the washing machine and the assistants are places of their own.
             std::string places;
             for (const CShoppingScreen::SPlace& place : store.GetPlaces())
                 places += std::string(" ") + GetUpgradeSlotArray()->GetItemName(place.m_Slot) + "/" +
                           std::to_string(place.m_Instance);
             StepExpect(dynamic_cast<CShoppingUpgradeButton*>(FloorSprite("Cash Register").GetAI()) == nullptr &&
                            places == " Fitting Room/0 Single Pacifier/0 Group Pacifier Stationary/0 Group Pacifier "
-                                     "Movable/0 Sewing Table/0 Sewing Table/1 Hair Chair Assistant/0 "
-                                     "Make-Up Table Assistant/0",
+                                     "Movable/0 Sewing Table/0 Sewing Table/1 Returns/0 Hair Chair Assistant/0 "
+                                     "Laundry Assistant/0 Make-Up Table Assistant/0",
                        ("the store took a place that holds no upgrade:" + places).c_str());
             // The lowest recommended level among the offers marks the second table's offer.
             StepExpect(store.GetLowestRecommendedLevel() == 1, "the second table's offer is not the recommended one");
@@ -364,7 +367,7 @@ TEST_F(StoreInTheGame, AGameQuitInTheStoreComesBackWithWhatWasBoughtAndPaid)
                     [] {
                         const CPlayerStats* const player = CStats::Get().GetCurrentPlayer();
                         StepExpect(player && player->m_Name.Compare("Bramble") == 0, "the player was not kept");
-                        const CPlayerStatsForLevel* const record = player->FindLevelStats(0);
+                        const CPlayerStatsForLevel* const record = player->FindLevelStats(LevelIndexNamed(kStoreDay));
                         const CGameState* const stored = record ? record->GetStartGameState() : nullptr;
                         StepExpect(stored && stored->m_SpendableMoney == 920.0f &&
                                    stored->HasPurchase(UpgradeNamed("Velvet Curtain"), 0),

@@ -76,7 +76,8 @@ void TurnToTheEnd()
 
 TEST_F(StoryInTheGame, AWonDayTellsItsChapterBeforeTheMapAndTheLastChapterEndsInTheCredits)
 {
-    std::vector<CScenario::CStep> steps = IntoTheFirstLevel();
+    // The last day of the first week tells the chapter between the weeks; the last day of all, the ending.
+    std::vector<CScenario::CStep> steps = IntoTheDay("Busy Saturday");
     const std::vector<CScenario::CStep> firstDay = WinTheDay();
     steps.insert(steps.end(), firstDay.begin(), firstDay.end());
     const std::vector<CScenario::CStep> afterFirstDay = {
@@ -110,10 +111,10 @@ TEST_F(StoryInTheGame, AWonDayTellsItsChapterBeforeTheMapAndTheLastChapterEndsIn
         [] {
             StepExpect(GetWorldMapWindow() != nullptr && !GetStoryWindow(),
                        "the result's Continue after the chapter did not open the map");
-            g_StepClick = CentreOf(*GetWorldMapWindow()->GetLevelButton(1));
-            QueuePress(g_StepClick);
+            GetWorldMapWindow()->RequestClose();
+            StepExpect(StartLevelNamed("Grand Ball") && CLevelOptions::GetCurrent()->m_IsLastStandardLevel,
+                       "the last day did not begin");
         },
-        StepRelease,
         [] {},
     };
     steps.insert(steps.end(), afterFirstDay.begin(), afterFirstDay.end());

@@ -1,5 +1,6 @@
-// Tutorials in the running game: the second day's tutorial pops up over the shop floor in its layout when the day
-// begins, is kept in the player's history, and closes when the player picks a customer up, as it asks.
+// Tutorials in the running game: the first day's tutorial pops up over the shop floor in its layout when the day
+// begins, is kept in the player's history, and leads the player on one pop-up at a time as she does what each asks:
+// picking a customer up, dropping her on her station, calling the shopkeeper to serve her, paying at the register.
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/playfield/PlayfieldLayer.h"
@@ -9,6 +10,7 @@
 #include "game/shop/customers/Customer.h"
 #include "game/shop/stations/Station.h"
 #include "game/progression/profiles/PlayerStats.h"
+#include "game/progression/state/GameState.h"
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/tutorials/Tutorial.h"
 #include "game/progression/tutorials/TutorialHistory.h"
@@ -18,12 +20,10 @@
 #include "FirstLevelSteps.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
-// Where the pop-up's layout draws its box, and what the display showed there while it was up.
-constexpr int kBoxX = 270, kBoxY = 700;
-uint32_t g_BoxShown = 0;
 CCustomer* g_Customer = nullptr;
 
 CTutorialPopUpSpriteAI* FindPopUp()
@@ -66,64 +66,89 @@ using TutorialInTheGame = GameScenarioTest;
 
 } // namespace
 
-TEST_F(TutorialInTheGame, TheSecondDaysTutorialPopsUpAndClosesWhenACustomerIsPickedUp)
+// The popped-up tutorial's name in the "Tutorial" library, or "" when none shows.
+std::string PopUpName()
+{
+    const CTutorialPopUpSpriteAI* const popUp = FindPopUp();
+    return popUp ? GetTutorialArray()->GetItemName(popUp->m_Tutorial) : "";
+}
+
+// Runs the game while the customer waits for her service or is served, up to a minute of play, and a moment more
+// for the lesson's script to take its next step.
+void RunUntilTheCustomerWantsToGoOn()
+{
+    for (int i = 0; i < 3600 && (g_Customer->m_CustomerState == CCustomer::kWantService ||
+                                 g_Customer->m_CustomerState == CCustomer::kIsBeingServiced);
+         ++i)
+        GetGame()->Update(1.0f / 60.0f);
+    for (int i = 0; i < 10; ++i)
+        GetGame()->Update(1.0f / 60.0f);
+}
+
+TEST_F(TutorialInTheGame, TheFirstDaysTutorialTeachesPickUpDropServiceAndTheRegisterOnePopUpAtATime)
 {
     std::vector<CScenario::CStep> steps = IntoTheFirstLevel();
-    const std::vector<CScenario::CStep> firstDay = WinTheDay();
-    steps.insert(steps.end(), firstDay.begin(), firstDay.end());
-    const std::vector<CScenario::CStep> toTheSecondDay = {
-        [] { StepPress("Continue"); },
-        StepRelease,
-        [] {},
-        [] { StepPress("Skip The Story"); },
-        StepRelease,
-        [] {},
-        [] { StepPress("Continue"); },
-        StepRelease,
-        [] {},
-        [] {
-            StepExpect(GetWorldMapWindow() != nullptr, "the won day did not lead to the map");
-            g_StepClick = CentreOf(*GetWorldMapWindow()->GetLevelButton(1));
-            QueuePress(g_StepClick);
-        },
-        StepRelease,
-        [] {},
+    const std::vector<CScenario::CStep> lesson = {
         [] {},
         [] {
             const CTutorialPopUpSpriteAI* const popUp = FindPopUp();
-            StepExpect(popUp && popUp->m_Tutorial == GetTutorialArray()->Find("Busy Saturday", -1),
-                       "the second day began without its tutorial");
+            StepExpect(PopUpName() == "First Fitting Pick Up", "the first day began without its tutorial");
             const CTutorialHistory* const history =
                 CTutorialHistory::ForPlayer(CStats::Get().GetCurrentPlayer());
             StepExpect(history->HasBeenDisplayed(popUp->m_Tutorial), "the tutorial was not kept in the history");
-            SaveScreenshot("tutorial-on-the-second-day");
-            g_BoxShown = ShownPixel(kBoxX, kBoxY);
+            SaveScreenshot("tutorial-on-the-first-day");
         },
         [] {
             for (int i = 0; i < 3000 && !(g_Customer = FindSeatedCustomer()); ++i)
                 GetGame()->Update(1.0f / 60.0f);
             StepExpect(g_Customer != nullptr, "no customer sat down to choose a station");
-            StepExpect(FindPopUp() != nullptr, "the tutorial closed before the player did what it asks");
+            StepExpect(PopUpName() == "First Fitting Pick Up", "the tutorial closed before the player did what it asks");
             g_StepClick = PointAt(g_Customer->GetOwner()->GetPosition());
             QueuePress(g_StepClick);
         },
+        [] {},
         [] {
-            StepExpect(FindPopUp() == nullptr, "picking a customer up, as the tutorial asks, did not close it");
+            StepExpect(PopUpName() == "First Fitting Drop", "picking the customer up did not lead on to the drop");
             const CStation* const wanted = CStation::FindFreeOfType(g_Customer->m_WantsToGoToStation, nullptr);
             StepExpect(wanted != nullptr, "the customer's station is taken");
             g_StepClick = PointAt(wanted->GetOwner()->GetPosition());
-            QueuePointerTo(g_StepClick);
+            QueueButton(platform::MessageKind::MouseMove, g_StepClick, platform::kButtonLeft);
             QueueRelease(g_StepClick);
         },
         [] {},
+        [] {},
         [] {
-            StepExpect(GetDraggedSprite() != g_Customer->GetOwner(), "the customer stayed in the hand");
+            StepExpect(GetDraggedSprite() != g_Customer->GetOwner() && g_Customer->GetStation() &&
+                           g_Customer->m_CustomerState == CCustomer::kWantService,
+                       "the customer was not dropped on her station");
+            StepExpect(PopUpName() == "First Fitting Serve",
+                       ("the drop did not lead on to the service but to \"" + PopUpName() + "\"").c_str());
+            g_StepClick = PointAt(g_Customer->GetOwner()->GetPosition());
+            QueuePress(g_StepClick);
         },
+        StepRelease,
         [] {
-            StepExpect(ShownPixel(kBoxX, kBoxY) != g_BoxShown, "the closed tutorial still shows");
+            RunUntilTheCustomerWantsToGoOn();
+            StepExpect(PopUpName() == "First Fitting Register",
+                       ("the fitting led on to \"" + PopUpName() + "\", the customer in state " +
+                        std::to_string(g_Customer->m_CustomerState) + ", not to the register")
+                           .c_str());
+            // Dressed, she walks to the free register by herself; a click there calls the shopkeeper to take her money.
+            for (int i = 0; i < 600 && g_Customer->m_CustomerState != CCustomer::kWantService; ++i)
+                GetGame()->Update(1.0f / 60.0f);
+            StepExpect(g_Customer->m_CustomerState == CCustomer::kWantService, "the customer did not go to the register");
+            g_StepClick = PointAt(g_Customer->GetOwner()->GetPosition());
+            QueuePress(g_StepClick);
+        },
+        StepRelease,
+        [] {
+            for (int i = 0; i < 3600 && PopUpName() != "First Fitting Done"; ++i)
+                GetGame()->Update(1.0f / 60.0f);
+            StepExpect(PopUpName() == "First Fitting Done" && CGameState::Get().m_Revenue > 0.0f,
+                       "paying at the register did not end the lesson");
             Finish("");
         },
     };
-    steps.insert(steps.end(), toTheSecondDay.begin(), toTheSecondDay.end());
+    steps.insert(steps.end(), lesson.begin(), lesson.end());
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
 }

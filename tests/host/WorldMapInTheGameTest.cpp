@@ -15,12 +15,13 @@
 #include "FirstLevelSteps.h"
 #include "GameScenario.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace {
 
-// The first day's master star, which a day at its expert goal has not earned: only the glow shows there.
-constexpr int kMasterStarX = 692, kMasterStarY = 352;
+// The first day of trade's master star, which a day at its expert goal has not earned: only the glow shows there.
+constexpr int kMasterStarX = 395, kMasterStarY = 457;
 uint32_t g_MasterStarBefore = 0;
 
 void RunFrames(int frames)
@@ -53,11 +54,11 @@ TEST_F(WorldMapInTheGame, LaysTheDaysAroundTheirTownAndTellsAFinishedDaysStarsWh
 {
     std::vector<CScenario::CStep> steps = {
         [] {
-            // Once at start the days stand on the town's circle: the first east of it, the next half a turn on
-            // (whole pixels toward the town: the degree's constant leaves the turn a hair short of 180 degrees).
+            // Once at start each period's days stand on its town's circle: the first east of it, the next the rules'
+            // angle on (whole pixels toward the town).
             CFrameOverlayOptions* const layout = GetRules().GetLevelSelectLayout();
             struct Case { const char* name; int x; int y; } const cases[] = {
-                {"Level000", 662, 280}, {"Level001", 363, 280},
+                {"Level000", 440, 300}, {"Level001", 365, 429}, {"Level006", 885, 300},
             };
             std::string failures;
             for (const Case& c : cases) {
@@ -67,21 +68,22 @@ TEST_F(WorldMapInTheGame, LaysTheDaysAroundTheirTownAndTellsAFinishedDaysStarsWh
                 if (!button || button->m_Position.m_X != c.x || button->m_Position.m_Y != c.y)
                     failures += std::string(c.name) + " is not where its town places it\n";
             }
-            if (layout && layout->FindPositionMarker("Level002"))
+            if (layout && layout->FindPositionMarker("Level010"))
                 failures += "the main menu's level, whose period has no town on the map, got a button\n";
             if (!failures.empty())
                 Finish(failures);
         },
     };
-    for (const CScenario::CStep& step : IntoTheFirstLevel())
+    for (const CScenario::CStep& step : IntoTheDay("Opening Day"))
         steps.push_back(step);
     steps.insert(steps.end(), {
         [] {
             // The day's customers paid its expert goal, not its master goal, and have all come and gone.
             CLevelOptions* const level = CLevelOptions::GetCurrent();
-            CGameState::Get().AddRevenue(450.0f);
+            CGameState::Get().AddRevenue(level->m_ExpertGoal);
             level->m_CustomersSpawned = static_cast<int32_t>(level->m_Customers);
-            for (int i = 0; i < 400 && !GetEndOfLevelWindow(); ++i)
+            SendTheCustomersHome();
+            for (int i = 0; i < 3000 && !GetEndOfLevelWindow(); ++i)
                 RunFrames(1);
             StepExpect(GetEndOfLevelWindow() != nullptr, "the day's end showed no end-of-level screen");
         },
@@ -98,22 +100,23 @@ TEST_F(WorldMapInTheGame, LaysTheDaysAroundTheirTownAndTellsAFinishedDaysStarsWh
         [] {},
         [] {
             auto* const map = FrontWindowAs<CWorldMapWindow>("the world map after the day");
-            CJButton* const first = map->GetLevelButton(0);
-            CJButton* const second = map->GetLevelButton(1);
+            CJButton* const first = map->GetLevelButton(1);
+            CJButton* const second = map->GetLevelButton(2);
             if (!first || !second)
                 Finish("the map has no button for each day\n");
-            // The buttons stand where the layout's moved places put them: the first day to the east of the town.
+            // The buttons stand where the layout's moved places put them: the next day the rules' angle on from the
+            // day played, within the pixels the map's scaling rounds.
             const CJWindow::CPoint east = CentreOf(*first);
-            const CJWindow::CPoint west = CentreOf(*second);
-            if (east.m_X - west.m_X != 662 - 363 || east.m_Y != west.m_Y)
+            const CJWindow::CPoint next = CentreOf(*second);
+            if (std::abs((next.m_X - east.m_X) - (216 - 365)) > 3 || std::abs(next.m_Y - east.m_Y) > 3)
                 Finish("the days' buttons stand at " + std::to_string(east.m_X) + "," + std::to_string(east.m_Y) +
-                       " and " + std::to_string(west.m_X) + "," + std::to_string(west.m_Y) +
-                       ", not across the town from each other\n");
+                       " and " + std::to_string(next.m_X) + "," + std::to_string(next.m_Y) +
+                       ", not where their town places them\n");
             if (map->GetHoveredLevel() != -1)
                 Finish("the map hovers a day before the pointer came\n");
             g_MasterStarBefore = ShownPixel(kMasterStarX, kMasterStarY);
             // The newly unlocked day's button sparkles once the rules' half second has passed.
-            if (map->GetNewLevel() != 1 || map->IsUnlockEffectPlaying())
+            if (map->GetNewLevel() != 2 || map->IsUnlockEffectPlaying())
                 Finish("the second day is not newly unlocked, or its sparkle came at once\n");
             RunFrames(36);
             if (!map->IsUnlockEffectPlaying())
@@ -122,11 +125,11 @@ TEST_F(WorldMapInTheGame, LaysTheDaysAroundTheirTownAndTellsAFinishedDaysStarsWh
         },
         [] {
             const CWorldMapWindow* const map = GetWorldMapWindow();
-            if (!map || map->GetHoveredLevel() != 0)
+            if (!map || map->GetHoveredLevel() != 1)
                 Finish("the pointer on the first day does not hover it\n");
             // Less than the rules' delay: the button keeps its plain name.
             RunFrames(30);
-            if (map->GetLevelButton(0)->GetToolTip().Compare("Opening Day") != 0)
+            if (map->GetLevelButton(1)->GetToolTip().Compare("Opening Day") != 0)
                 Finish("the day's tip told more before the delay\n");
             RunFrames(40);
         },
@@ -135,8 +138,8 @@ TEST_F(WorldMapInTheGame, LaysTheDaysAroundTheirTownAndTellsAFinishedDaysStarsWh
             const CWorldMapWindow* const map = GetWorldMapWindow();
             std::string failures;
             const char* const info = "Opening Day\n1 more star to earn";
-            if (map->GetLevelButton(0)->GetToolTip().Compare(info) != 0)
-                failures += std::string("the day's tip reads \"") + map->GetLevelButton(0)->GetToolTip().GetText() +
+            if (map->GetLevelButton(1)->GetToolTip().Compare(info) != 0)
+                failures += std::string("the day's tip reads \"") + map->GetLevelButton(1)->GetToolTip().GetText() +
                             "\"\n";
             if (CScreenWindow::Get()->GetToolTipText().Compare(info) != 0)
                 failures += "the tip is not shown at the pointer\n";
@@ -152,7 +155,7 @@ TEST_F(WorldMapInTheGame, LaysTheDaysAroundTheirTownAndTellsAFinishedDaysStarsWh
         [] {
             const CWorldMapWindow* const map = GetWorldMapWindow();
             std::string failures;
-            if (map->GetHoveredLevel() != -1 || map->GetLevelButton(0)->GetToolTip().Compare("Opening Day") != 0)
+            if (map->GetHoveredLevel() != -1 || map->GetLevelButton(1)->GetToolTip().Compare("Opening Day") != 0)
                 failures += "leaving the day did not give its button back its name\n";
             if (ShownPixel(kMasterStarX, kMasterStarY) != g_MasterStarBefore)
                 failures += "the glow stayed after the pointer left\n";

@@ -13,9 +13,16 @@ int32_t CLevelSet::GetFirstTutorialLevel() const
 {
     if (m_FirstTutorialLevel >= 0)
         return m_FirstTutorialLevel;
+    // Tutorials that lead the set open the campaign and belong to its road; the answer is the first tutorial after
+    // a standard level.
+    bool standardSeen = false;
     for (int32_t i = 0; i < GetCount(); ++i) {
         const CLevelOptions* const level = GetLevel(i);
-        if (level && level->m_IsTutorialLevel) {
+        if (!level)
+            continue;
+        if (!level->m_IsTutorialLevel) {
+            standardSeen = true;
+        } else if (standardSeen) {
             m_FirstTutorialLevel = i;
             break;
         }

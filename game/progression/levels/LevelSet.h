@@ -29,7 +29,8 @@ public:
     // Nothing for an index past the end.
     virtual void RemoveLevel(int32_t index) = 0;
 
-    // The first level marked "Tutorial/Is Tutorial Level", -1 when none is. Found once and kept for the process;
+    // The first level marked "Tutorial/Is Tutorial Level" that follows a standard level, -1 when none does:
+    // tutorials that lead the set open the campaign and count with its levels. Found once and kept for the process;
     // while the set has none, every call looks again.
     int32_t GetFirstTutorialLevel() const;
     // The level at the index, or the bad-data report naming the index when the set has no such level.

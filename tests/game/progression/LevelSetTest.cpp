@@ -67,6 +67,16 @@ TEST(LevelSetTest, FindsItsFirstTutorialLevelOnceThereIsOne)
     EXPECT_EQ(levels.GetFirstTutorialLevel(), 1) << "the answer is kept once found";
 }
 
+TEST(LevelSetTest, ATutorialThatLeadsTheSetIsNoneOfItsTutorialsAfterTheStandardLevels)
+{
+    CLevelSetUserMade levels;
+    levels.InsertLevel(0, NamedLevel("First lesson", true));
+    levels.InsertLevel(1, NamedLevel("Shop"));
+    EXPECT_EQ(levels.GetFirstTutorialLevel(), -1);
+    levels.InsertLevel(2, NamedLevel("Later lesson", true));
+    EXPECT_EQ(levels.GetFirstTutorialLevel(), 2);
+}
+
 TEST(LevelSetTest, ReadsBackTheLevelsItWrites)
 {
     CLevelSetUserMade levels;

@@ -221,6 +221,10 @@ TEST_F(PlayerProfileTest, CompletingALevelHandsItsStateToTheNextLevelUntilThatIs
     player->RecordLevelCompleted(0, state);
     EXPECT_FLOAT_EQ(player->GetLevelStats(1)->GetStartGameState()->m_SpendableMoney, 300.0f);
 
+    // A tutorial after the standard levels is marked on the map at once; one that leads the campaign is left for
+    // the map to mark, as a day is. Neither hands a state on.
+    CLevelSetDouble levelSet;
+    levelSet.m_FirstTutorialLevel = 4;
     Clean(m_Stats);
     player->RecordTutorialLevelCompleted(4);
     const CPlayerStatsForLevel* const tutorial = player->GetLevelStats(4);
@@ -229,6 +233,11 @@ TEST_F(PlayerProfileTest, CompletingALevelHandsItsStateToTheNextLevelUntilThatIs
     EXPECT_EQ(tutorial->m_TimesCompleted, 1u);
     EXPECT_EQ(player->GetLevelStats(5)->GetStartGameState(), nullptr);
     EXPECT_TRUE(m_Stats.IsDirty());
+    levelSet.m_FirstTutorialLevel = -1;
+    player->RecordTutorialLevelCompleted(6);
+    EXPECT_TRUE(player->GetLevelStats(6)->HasBeenCompleted());
+    EXPECT_FALSE(player->GetLevelStats(6)->IsMarkedOnWorldMap());
+    EXPECT_EQ(player->GetLevelStats(7)->GetStartGameState(), nullptr);
 }
 
 TEST_F(PlayerProfileTest, TheLastCompletedLevelEndsAtTheFirstGapOrTutorialLevel)
