@@ -22,6 +22,7 @@
 #include "game/progression/worldmap/WorldMapWindow.h"
 #include "sound/FileList.h"
 
+#include "CampaignDays.h"
 #include "GameScenario.h"
 
 #include <algorithm>
@@ -321,6 +322,12 @@ TEST_F(MenuWindowsInTheGame, ClosingShopPlaysTheRulesIntermissionSongAndNoSongWh
             [] {},
             [] { PressCaption("Skip The Story"); },
             ReleaseMenuClick,
+            [] {},
+            // Past the tutorial, which leads back to the main menu, a day of the campaign, as the map begins it.
+            [] {
+                if (!StartLevelNamed("Opening Day"))
+                    Finish("the campaign has no Opening Day\n");
+            },
             [] {},
             [] {
                 if (!CLevelOptions::GetCurrent() || !GetMusicPlayer().IsSongPlaying())
