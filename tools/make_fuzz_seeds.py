@@ -242,9 +242,10 @@ def layout_file_seeds():
         "\t\t\tHot Spot Justification=Justify Center", "\t\t\tDraw Title And Image=1", "\t\t}", "\t}", "}"))
 
 
-def true_type_font():
+def true_type_font(units_per_em=1000):
     """The smallest TrueType face FreeType takes whole: an empty .notdef, a square for "A", a triangle for "B" and a
-    composite of both for "C", a Unicode character map and the metrics tables."""
+    composite of both for "C", a Unicode character map and the metrics tables. With few units to the em its glyphs
+    and its line are many ems across."""
     def simple(points):
         xs = [p[0] for p in points]
         ys = [p[1] for p in points]
@@ -265,7 +266,7 @@ def true_type_font():
         offsets.append(offsets[-1] + len(g))
     glyf = b"".join(glyphs)
     loca = b"".join(struct.pack(">H", o // 2) for o in offsets)
-    head = struct.pack(">IIIIHHqqhhhhHHhhh", 0x00010000, 0x00010000, 0, 0x5F0F3CF5, 0x000B, 1000, 0, 0,
+    head = struct.pack(">IIIIHHqqhhhhHHhhh", 0x00010000, 0x00010000, 0, 0x5F0F3CF5, 0x000B, units_per_em, 0, 0,
                        0, 0, 850, 700, 0, 8, 2, 0, 0)
     hhea = struct.pack(">IhhhHhhhhhhhhhhhH", 0x00010000, 800, -200, 0, 900, 0, 0, 850, 1, 0, 0, 0, 0, 0, 0, 0, 4)
     maxp = struct.pack(">IHHHHHHHHHHHHHH", 0x00010000, 4, 4, 1, 7, 2, 1, 0, 0, 0, 0, 0, 0, 2, 1)
@@ -296,6 +297,8 @@ def true_type_font():
 def true_type_font_seeds():
     face = true_type_font()
     write("true_type_font", "three_glyphs.ttf", face)
+    # Glyphs and a line of some fifty ems: refused, never rendered into frames of that size.
+    write("true_type_font", "giant_glyphs.ttf", true_type_font(units_per_em=16))
 
 
 def bitmap_font_seeds():

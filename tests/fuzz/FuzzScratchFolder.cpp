@@ -9,11 +9,21 @@
 
 namespace {
 
+// A folder in memory where the system has one: several readers write their file and sync it at every input, which
+// on a disk takes longer than the reading.
+std::filesystem::path ScratchParent()
+{
+    std::error_code missing;
+    if (std::filesystem::is_directory("/dev/shm", missing))
+        return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
 class ScratchFolder {
 public:
     ScratchFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tatterly-fuzz-XXXXXX").string();
+        std::string pattern = (ScratchParent() / "tatterly-fuzz-XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
             std::perror("tatterly-fuzz scratch folder");
             std::abort();

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-// For the readers that take their file from the disk by name: a folder of the process's own under the temporary
-// folder, made at first use and removed when the process ends.
+// For the readers that take their file from the disk by name: a folder of the process's own in memory (/dev/shm),
+// or else under the temporary folder, made at first use and removed when the process ends.
 const std::filesystem::path& GetFuzzScratchFolder();
 
 // Writes the bytes as the file of that name in the scratch folder, replacing it; answers its full path.

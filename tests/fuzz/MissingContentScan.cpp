@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -21,44 +22,81 @@
 
 namespace {
 
-// A property whose reset looks up a default entry that its list lacks, itself or as the element of an array.
-bool DefaultIsMissing(const CProperty* property)
+// The list choice under a property (itself or an array's element) whose reset looks up a default entry by name,
+// which the list may lack; null for any other property.
+const CListPropertyABC* ChoiceWithNamedDefault(const CProperty* property)
 {
     if (const auto* const array = dynamic_cast<const CPropertyArrayProperty*>(property))
-        return DefaultIsMissing(array->GetElementProperty());
+        return ChoiceWithNamedDefault(array->GetElementProperty());
     const auto* const choice = dynamic_cast<const CListPropertyABC*>(property);
     if (!choice || !choice->GetDefaultName() || choice->GetUseDefaultWhenMissing())
-        return false;
-    const CVirtualArray* const list = choice->GetList(nullptr);
-    return list && list->Find(choice->GetDefaultName(), -1) < 0;
+        return nullptr;
+    return choice;
 }
 
-bool ClassDefaultIsMissing(const CClassInfo& classInfo)
+bool DefaultIsMissing(const CListPropertyABC& choice)
 {
-    for (int32_t i = 0; i < classInfo.GetPropertyCount(); ++i)
-        if (DefaultIsMissing(classInfo.GetProperty(i)))
-            return true;
-    return false;
+    const CVirtualArray* const list = choice.GetList(nullptr);
+    return list && list->Find(choice.GetDefaultName(), -1) < 0;
+}
+
+// Every property of a registered class or of the dynamic registry that names a default entry. The classes and their
+// properties are looked through again only when something was registered since, not at every input.
+struct NamedDefault {
+    const CClassInfo* classInfo;   // null for a dynamic property
+    const CProperty* property;
+    const CListPropertyABC* choice;
+};
+
+size_t CountRegistered()
+{
+    const CClassInfoList& list = GetClassInfoList();
+    size_t count = GetGlobalDynamicPropertyRegistry().GetCount();
+    for (uint32_t i = 0; i < list.GetCount(); ++i)
+        count += static_cast<size_t>(list.GetAt(static_cast<int32_t>(i))->GetPropertyCount()) + 1;
+    return count;
+}
+
+const std::vector<NamedDefault>& GetNamedDefaults()
+{
+    static std::vector<NamedDefault> found;
+    static size_t registered = SIZE_MAX;
+    const size_t now = CountRegistered();
+    if (now == registered)
+        return found;
+    registered = now;
+    found.clear();
+    const CClassInfoList& list = GetClassInfoList();
+    for (uint32_t i = 0; i < list.GetCount(); ++i) {
+        const CClassInfo* const classInfo = list.GetAt(static_cast<int32_t>(i));
+        for (int32_t p = 0; p < classInfo->GetPropertyCount(); ++p)
+            if (const CListPropertyABC* const choice = ChoiceWithNamedDefault(classInfo->GetProperty(p)))
+                found.push_back({classInfo, classInfo->GetProperty(p), choice});
+    }
+    const CDynamicPropertyRegistry& registry = GetGlobalDynamicPropertyRegistry();
+    for (uint32_t i = 0; i < registry.GetCount(); ++i) {
+        const CProperty* const property = registry.GetProperty(static_cast<int32_t>(i));
+        if (const CListPropertyABC* const choice = ChoiceWithNamedDefault(property))
+            found.push_back({nullptr, property, choice});
+    }
+    return found;
 }
 
 // The classes and dynamic properties whose defaults are missing now. Asked at every input, since a target may open
-// content of its own for a while.
+// content of its own for a while; only the lists are searched then.
 struct MissingDefaults {
     MissingDefaults()
     {
-        const CClassInfoList& list = GetClassInfoList();
-        for (uint32_t i = 0; i < list.GetCount(); ++i) {
-            const CClassInfo* const classInfo = list.GetAt(static_cast<int32_t>(i));
-            if (ClassDefaultIsMissing(*classInfo))
-                classes.push_back(classInfo);
-        }
-        const CDynamicPropertyRegistry& registry = GetGlobalDynamicPropertyRegistry();
-        for (uint32_t i = 0; i < registry.GetCount(); ++i) {
-            const CProperty* const property = registry.GetProperty(static_cast<int32_t>(i));
-            if (!DefaultIsMissing(property))
+        for (const NamedDefault& named : GetNamedDefaults()) {
+            if (!DefaultIsMissing(*named.choice))
                 continue;
+            if (named.classInfo) {
+                if (classes.empty() || classes.back() != named.classInfo)
+                    classes.push_back(named.classInfo);
+                continue;
+            }
             // Each as the text form may write it.
-            for (const CJString* name : {&property->GetNameString(), &property->GetAlternateName()})
+            for (const CJString* name : {&named.property->GetNameString(), &named.property->GetAlternateName()})
                 if (name->IsNotEmpty())
                     dynamicNames.emplace_back(name->GetEightBitForm().GetText());
         }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -131,6 +132,30 @@ TEST_F(FreeTypeFontTest, GivesTheBlankATransparentFrameOnePixelWideAndTheLineTal
     EXPECT_EQ(frame.GetWidth(), 1);
     EXPECT_EQ(frame.GetHeight(), expected.m_Ascent + expected.m_Descent);
     EXPECT_FALSE(frame.HasVisiblePixels());
+}
+
+TEST_F(FreeTypeFontTest, RefusesGlyphsAndLinesOfAFaceThatClaimsMoreThanEightEms)
+{
+    // The same three glyphs and line metrics at 1000 units to the em, and at 16, where "A" stands some 44 ems tall
+    // and the line is 62 ems: those would be frames of megabytes at 40 points, of gigabytes at larger sizes.
+    struct Case {
+        const char* m_Seed;
+        float m_Points;
+        bool m_Renders;
+    } const cases[] = {{"three_glyphs.ttf", 40.0f, true}, {"three_glyphs.ttf", 400.0f, true},
+                       {"giant_glyphs.ttf", 1.0f, false}, {"giant_glyphs.ttf", 40.0f, false}};
+    for (const Case& c : cases) {
+        CFreeTypeFont face;
+        face.Open(SourcePath(std::string("tests/fuzz/corpus/true_type_font/") + c.m_Seed).c_str(), c.m_Points);
+        for (const uint32_t code : {'A', 'B', 'C'}) {
+            CFrame frame;
+            CFreeTypeGlyphRequest request;
+            request.m_pFrame = &frame;
+            EXPECT_EQ(face.RenderGlyph(request, code, CColor()), c.m_Renders) << c.m_Seed << " " << c.m_Points;
+            EXPECT_LE(frame.GetWidth(), 8 * (c.m_Points + 2));
+            EXPECT_LE(frame.GetHeight(), 8 * (c.m_Points + 2));
+        }
+    }
 }
 
 TEST_F(FreeTypeFontTest, SharesOneLibraryWhileAnyFaceIsOpen)

@@ -27,6 +27,10 @@ constexpr uint32_t kFaceOpenFlags = kOpenRead | kOpenOwnHandle | kOpenArchiveFil
 
 constexpr int32_t kMaxErrorMessage = 255;
 
+// A face's outlines and line metrics are the file's own claims. No real face draws a glyph or a line more than a few
+// ems across; one that claims more would have each glyph make frames of gigabytes, so such a glyph is not rendered.
+constexpr int64_t kLargestGlyphEms = 8;
+
 } // namespace
 
 // The open TrueType file, which is the face's stream source.
@@ -171,6 +175,18 @@ void CopyBitmapToGlyphFrame(CFreeTypeFontFile& file, CFrame& frame, const CColor
     frame.SetCornerOffset(leftBearing, 0);
 }
 
+// Whether the outline glyph and the face's line fit kLargestGlyphEms at the face's size (two pixels of rounding
+// allowed to each em).
+bool IsOfAGlyphsSize(const FT_Face face, const FT_Glyph glyph)
+{
+    const FT_Size_Metrics& metrics = face->size->metrics;
+    const int64_t largest = kLargestGlyphEms * (std::max<int64_t>(metrics.x_ppem, metrics.y_ppem) + 2);
+    FT_BBox box;
+    FT_Glyph_Get_CBox(glyph, FT_GLYPH_BBOX_PIXELS, &box);
+    const int64_t lineHeight = (static_cast<int64_t>(metrics.ascender) - metrics.descender) / 64;
+    return box.xMax - box.xMin <= largest && box.yMax - box.yMin <= largest && lineHeight <= largest;
+}
+
 } // namespace
 
 bool CFreeTypeFont::RenderGlyph(CFreeTypeGlyphRequest& request, uint32_t code, const CColor& color)
@@ -186,7 +202,7 @@ bool CFreeTypeFont::RenderGlyph(CFreeTypeGlyphRequest& request, uint32_t code, c
     FT_Glyph glyph = nullptr;
     if (FT_Get_Glyph(face->glyph, &glyph) || !glyph)
         return false;
-    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1)) {
+    if (!IsOfAGlyphsSize(face, glyph) || FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1)) {
         FT_Done_Glyph(glyph);
         return false;
     }

@@ -26,7 +26,8 @@ public:
     void Open(const char* path, float pointSize);
     // Renders the character (taken as 16 bits, so 8-bit text renders as Latin-1) in the colour into the request's
     // frame: 32 bits, as wide as the glyph's bitmap and as tall as ascent + descent, with the baseline on row
-    // `ascent`, its hot spot the pen at the top of the line. False when the face cannot render it.
+    // `ascent`, its hot spot the pen at the top of the line. False when the face cannot render it, or when the
+    // glyph or the face's line would be more than eight ems across (a damaged or hostile face).
     bool RenderGlyph(CFreeTypeGlyphRequest& request, uint32_t code, const CColor& color);
     // The ascent taken at the first rendered glyph; 0 before.
     int32_t GetAscent() const;

@@ -64,11 +64,12 @@ void ExtractDeltaPlane(const CFrame& frame, int32_t channel, uint8_t* to)
 {
     const int32_t width = frame.GetWidth();
     const int32_t height = frame.GetHeight();
+    // A picture of rows but no columns holds no pixels at all.
+    if (width == 0)
+        return;
     uint8_t previous = 0;
     for (int32_t y = 0; y < height; ++y) {
         const uint8_t* const row = frame.GetPixels() + static_cast<size_t>(frame.GetRowOffsets()[y]) * 4 + channel;
-        if (width == 0)
-            continue;
         to[0] = static_cast<uint8_t>(row[0] - previous);
         for (int32_t x = 1; x < width; ++x)
             to[x] = static_cast<uint8_t>(row[4 * x] - row[4 * x - 4]);

@@ -295,6 +295,26 @@ TEST(FrameCacheData, ReadsWhatItWroteInAnyFile)
     EXPECT_FALSE(runs.WriteCacheData(file, 65, false)) << "only 32-bit frames are written directly";
 }
 
+TEST(FrameCacheData, PictureOfRowsButNoColumnsWritesAndReadsBack)
+{
+    // Lossless cache data of a picture one row tall and no pixels wide, its planes an empty compressed block.
+    const uint8_t data[] = {0x01, 0x01, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x78, 0xda, 0x03,
+                            0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0xcc, 0x00, 0x00, 0x00};
+    CFile file;
+    file.AttachBuffer(std::make_unique<CMemFileBuf>(data, static_cast<uint32_t>(sizeof data)), kOpenRead);
+    CFrame frame;
+    ASSERT_TRUE(frame.ReadCacheData(file));
+    ASSERT_EQ(frame.GetWidth(), 0);
+    CFile copy;
+    copy.AttachBuffer(std::make_unique<CMemFileBuf>(), kOpenRead | kOpenWrite);
+    ASSERT_TRUE(frame.WriteCacheData(copy, 80, true));
+    copy.Seek(0);
+    CFrame again;
+    ASSERT_TRUE(again.ReadCacheData(copy));
+    EXPECT_EQ(again.GetWidth(), frame.GetWidth());
+    EXPECT_EQ(again.GetHeight(), frame.GetHeight());
+}
+
 TEST(FrameCacheData, DeltaCodingOfPlanes)
 {
     std::vector<uint8_t> plane = {10, 12, 11, 0, 255};
