@@ -18,6 +18,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -127,6 +128,25 @@ bool IsWordByte(char c)
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
+// The answers for the words met so far, kept while the classes asked about stay the same: inputs repeat their words,
+// and the classes change only when a target opens or closes content.
+bool WordNamesOneOfRemembered(const std::string& word, const std::vector<const CClassInfo*>& classes)
+{
+    constexpr size_t kMostRemembered = 1 << 16;
+    static std::vector<const CClassInfo*> askedAbout;
+    static std::unordered_map<std::string, bool> answers;
+    if (askedAbout != classes || answers.size() > kMostRemembered) {
+        askedAbout = classes;
+        answers.clear();
+    }
+    const auto known = answers.find(word);
+    if (known != answers.end())
+        return known->second;
+    const bool names = WordNamesOneOf(word, classes);
+    answers.emplace(word, names);
+    return names;
+}
+
 bool NamesAClassOf(const std::string& text, const std::vector<const CClassInfo*>& classes)
 {
     size_t at = 0;
@@ -138,7 +158,7 @@ bool NamesAClassOf(const std::string& text, const std::vector<const CClassInfo*>
         size_t end = at;
         while (end < text.size() && IsWordByte(text[end]))
             ++end;
-        if (WordNamesOneOf(text.substr(at, end - at), classes))
+        if (WordNamesOneOfRemembered(text.substr(at, end - at), classes))
             return true;
         at = end;
     }

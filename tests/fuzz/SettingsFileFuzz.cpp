@@ -25,15 +25,19 @@ std::string Trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// Keys the game reads from its settings file, and every key the file itself holds under the sections it names: each
-// line with a "=" is taken as a key of the last line that looked like a header.
+// Each key is read through the whole file, three times a run; past a dozen keys of the file's own a run only repeats
+// the same reading and takes longer.
+constexpr size_t kMostKeysRead = 16;
+
+// Keys the game reads from its settings file, and the first keys the file itself holds under the sections it names:
+// each line with a "=" is taken as a key of the last line that looked like a header.
 std::vector<SettingKey> KeysToRead(const std::string& file)
 {
     std::vector<SettingKey> keys = {{"Options", "Screen Width"}, {"Options", "Full Screen"},
                                     {"Options", "Sound Volume"}, {"Paths", "Data"}};
     std::string section;
     size_t start = 0;
-    while (start < file.size() && keys.size() < 64) {
+    while (start < file.size() && keys.size() < kMostKeysRead) {
         size_t end = file.find_first_of("\r\n", start);
         if (end == std::string::npos)
             end = file.size();
