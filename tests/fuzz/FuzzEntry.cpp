@@ -4,6 +4,7 @@
 
 #include "host/start/AllClasses.h"
 #include "host/start/ServiceBindings.h"
+#include "object/classes/ClassInfoList.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +29,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     setenv("TATTERLY_PLATFORM", "headless", 0);
     RegisterAllClasses();
     BindServices();
+    // As the game sorts them once its classes are registered: an object's class is then found by a binary search,
+    // not by comparing its name with every class's.
+    GetClassInfoList().Sort();
     // libFuzzer reads its flags after this returns. Without a -max_len it would keep to its default, 4 KB when every
     // seed is small, and never reach the larger inputs the target takes.
     if (!HasMaxLenFlag(*argc, *argv)) {
