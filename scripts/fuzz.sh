@@ -5,8 +5,9 @@
 #
 # usage: scripts/fuzz.sh [seconds-per-target] [Target...]      e.g. scripts/fuzz.sh 600 ObjectText ZipDirectory
 # Each program passes its own -max_len (the largest input its target takes); the object forms get a dictionary of
-# the engine's class and property names (tools/make_fuzz_dictionary.py). FUZZ_JOBS runs that many processes per
-# target (default 1); FUZZ_RUNS stops each after that many executions instead of the time.
+# the engine's class and property names (tools/make_fuzz_dictionary.py). An input that runs over 30 seconds is a
+# fault (a hang). FUZZ_JOBS runs that many processes per target (default 1); FUZZ_RUNS stops each after that many
+# executions instead of the time.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/fuzz"
@@ -31,9 +32,9 @@ for target in "${targets[@]}"; do
     name="$(echo "$target" | sed -E 's/([a-z0-9])([A-Z])/\1_\2/g' | tr '[:upper:]' '[:lower:]')"
     work="$build/corpus/$name"
     mkdir -p "$work"
-    options=(-max_total_time="$seconds" -artifact_prefix="$build/faults/$target-" -print_final_stats=1)
+    options=(-max_total_time="$seconds" -timeout=30 -artifact_prefix="$build/faults/$target-" -print_final_stats=1)
     if [ -n "${FUZZ_RUNS:-}" ]; then
-        options=(-runs="$FUZZ_RUNS" -artifact_prefix="$build/faults/$target-" -print_final_stats=1)
+        options=(-runs="$FUZZ_RUNS" -timeout=30 -artifact_prefix="$build/faults/$target-" -print_final_stats=1)
     fi
     case "$target" in
         Object*) options+=(-dict="$build/objects.dict") ;;

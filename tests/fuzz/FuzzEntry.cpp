@@ -2,6 +2,7 @@
 // input in TATTERLY_FUZZ_LARGEST_INPUT.
 #include "FuzzTargets.h"
 
+#include "graphics/frames/frame/FrameSettings.h"
 #include "host/start/AllClasses.h"
 #include "host/start/ServiceBindings.h"
 #include "object/classes/ClassInfoList.h"
@@ -32,6 +33,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // As the game sorts them once its classes are registered: an object's class is then found by a binary search,
     // not by comparing its name with every class's.
     GetClassInfoList().Sort();
+    // Frames made at the default depth are made at the game's, 32 bits unless its settings ask for less.
+    SetDefaultBitDepth(32);
     // libFuzzer reads its flags after this returns. Without a -max_len it would keep to its default, 4 KB when every
     // seed is small, and never reach the larger inputs the target takes.
     if (!HasMaxLenFlag(*argc, *argv)) {
