@@ -34,13 +34,14 @@ TEST_F(AdviceInTheGame, TheEndOfADayGivesAdviceByLevelAndUpgradesAndNotTheSameTw
     steps.insert(steps.end(), firstDay.begin(), firstDay.end());
     steps.insert(steps.end(), {
                                   [] {
-                                      // The shop's own sewing table is still the free one.
+                                      // The advice on upgrades waits for the days whose stations they serve: the
+                                      // first day gets the first piece for any day.
                                       StepExpect(GetEndOfLevelWindow()->GetAdviceTitle().Compare(
-                                                     "A second pair of hands at the table") == 0 &&
+                                                     "Keep them moving") == 0 &&
                                                      !GetEndOfLevelWindow()->GetAdvice().IsEmpty(),
-                                                 "the first day did not advise a better sewing table");
+                                                 "the first day did not get the first advice for any day");
                                       const CAdviceHistory* const history = GetCurrentAdviceHistory();
-                                      StepExpect(history->m_LevelsPlayed == 1 && history->GetShownAt(0) == 1,
+                                      StepExpect(history->m_LevelsPlayed == 1 && history->GetShownAt(1) == 1,
                                                  "the history did not record the day and the advice");
                                       StepExpect(!IsAdviceListShown(), "the advice list shows before the word");
                                       QueueTypedText("pronkSilvat");
@@ -55,7 +56,7 @@ TEST_F(AdviceInTheGame, TheEndOfADayGivesAdviceByLevelAndUpgradesAndNotTheSameTw
     const std::vector<CScenario::CStep> secondDay = FailTheDay();
     steps.insert(steps.end(), secondDay.begin(), secondDay.end());
     steps.push_back([] {
-        StepExpect(GetEndOfLevelWindow()->GetAdviceTitle().Compare("Keep them moving") == 0,
+        StepExpect(GetEndOfLevelWindow()->GetAdviceTitle().Compare("Hearts are tips") == 0,
                    "the advice given a day ago came again");
         Finish("");
     });
