@@ -92,10 +92,11 @@ read -r chair_x chair_y <<<"${chairs[0]}"
 
 folder="$work/game"
 mkdir -p "$folder"
-# The game makes its executable's folder the working folder and mounts "Data" there.
+# The game makes its executable's folder the working folder and mounts "Data" there. Data is a copy: the game
+# writes default properties beside a sequence that has none, and the source tree stays as it was.
 cp "$root/build/release/bin/tatterly" "$root/build/release/bin/libtatterly.so" "$root/build/release/bin/tatterly.bmp" \
     "$folder/"
-ln -s "$root/data" "$folder/Data"
+cp -r "$root/data" "$folder/Data"
 
 start_virtual_display 1024x768x24
 echo "take-screenshot: the game runs on the virtual display $DISPLAY in $folder"
