@@ -66,7 +66,9 @@ shop_stations() {
         /Sprites=CSprite/ { station = 0; type = "" }
         /^[ \t]*AI=/ { station = ($0 ~ /AI=CStation[ \t\r]*$/) }
         station && /^[ \t]*Station Type=/ { type = $0; sub(/^[ \t]*Station Type=/, "", type); sub(/\r$/, "", type) }
-        station && type != "" && /^[ \t]*Position=/ { sub(/.*=/, ""); split($0, p, ","); print type "\t" p[1] + 0, p[2] + 0 }
+        station && type != "" && /^[ \t]*Position=/ {
+            sub(/.*=/, ""); split($0, p, ","); print type "\t" p[1] + 0, p[2] + 0
+        }
     ' "$resources/Playfields/Costume Shop.Playfield.txt"
 }
 
@@ -75,6 +77,7 @@ read -r quit_x quit_y < <(layout_button "Main Menu Overlay" Exit)
 read -r skip_x skip_y < <(layout_button "Story Controls" Skip)
 read -r next_x next_y < <(layout_button "Story Controls" Next)
 read -r continue_x continue_y < <(layout_button "Story Controls" Continue)
+read -r back_to_shop_x back_to_shop_y < <(layout_button "Pause Menu" Continue)
 read -r close_shop_x close_shop_y < <(layout_button "Pause Menu" Quit)
 read -r week_menu_x week_menu_y < <(layout_button "Level Select Overlay" Quit)
 # The quit confirmation is a message box the toolkit centres on the screen; its second button stops the day.
@@ -122,11 +125,12 @@ pixel() {
     convert "$shot" -format "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)]" info:
 }
 
-# The plaque buttons' burgundy face, left of the caption (the caption's cream would not tell).
+# The plaque buttons' deep burgundy face, left of the caption (the caption's cream would not tell); the shop's
+# rug is a brighter red.
 is_plaque() {
     local r g b
     read -r r g b < <(pixel "$(($1 - 60))" "$2")
-    [ "$r" -gt $((g + 40)) ] && [ "$r" -gt $((b + 30)) ]
+    [ "$r" -ge 70 ] && [ "$r" -le 130 ] && [ "$g" -lt 60 ] && [ "$b" -lt 75 ] && [ "$r" -gt $((g + 40)) ]
 }
 
 # The day's HUD: the takings panel's dark wood in the top left corner, below its text.
@@ -134,8 +138,8 @@ shows_hud() {
     local r g b point
     for point in "250 85" "300 70" "60 95"; do
         read -r r g b < <(pixel "${point% *}" "${point#* }")
-        [ "$r" -ge 50 ] && [ "$r" -le 130 ] && [ "$g" -ge 25 ] && [ "$g" -le 90 ] && [ "$b" -le 70 ] && [ "$r" -gt "$b" ] ||
-            return 1
+        [ "$r" -ge 50 ] && [ "$r" -le 130 ] && [ "$g" -ge 25 ] && [ "$g" -le 90 ] && [ "$b" -le 70 ] &&
+            [ "$r" -gt "$b" ] || return 1
     done
 }
 
@@ -143,7 +147,12 @@ shows_hud() {
 shows_main_menu() {
     local r g b
     read -r r g b < <(pixel 170 60)
-    [ "$r" -ge 150 ] && [ "$g" -ge 150 ] && [ "$b" -ge 120 ] && is_plaque "$play_x" "$play_y" && is_plaque "$quit_x" "$quit_y"
+    [ "$r" -ge 150 ] && [ "$g" -ge 150 ] && [ "$b" -ge 120 ] &&
+        is_plaque "$play_x" "$play_y" && is_plaque "$quit_x" "$quit_y"
+}
+
+shows_pause_menu() {
+    is_plaque "$back_to_shop_x" "$back_to_shop_y" && is_plaque "$close_shop_x" "$close_shop_y"
 }
 
 # A customer waits on the chair: her patience hearts show above her head.
@@ -284,7 +293,7 @@ echo "take-screenshot: wrote $output"
 # --- Quitting through the menus ----------------------------------------------------------------------------------
 
 xdotool key Escape
-wait_until 20 "the pause menu" is_plaque "$close_shop_x" "$close_shop_y"
+wait_until 20 "the pause menu" shows_pause_menu
 click "$close_shop_x" "$close_shop_y"
 sleep 1.5
 click "$stop_playing_x" "$stop_playing_y"
