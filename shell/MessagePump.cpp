@@ -168,7 +168,8 @@ bool CMessagePump::TypingMustWait()
 
 // The windows compare the held buttons from one frame to the next, so a click whose press and release came in one
 // pass (a quick tap, a touchpad's click, a burst from an input tool) would never be seen. Its release waits for
-// the next pass, with every message after it, so that a frame sees the button down and the next sees it up.
+// the next pass, with every message after it, so that a frame sees the button down and the next sees it up. A press
+// let through is noted for the rest of the pass.
 bool CMessagePump::MustWait(const platform::Message& message)
 {
     if (TypingMustWait())
