@@ -297,9 +297,16 @@ wait_until 20 "the pause menu" shows_pause_menu
 click "$close_shop_x" "$close_shop_y"
 sleep 1.5
 click "$stop_playing_x" "$stop_playing_y"
-wait_until 30 "the week's map" is_plaque "$week_menu_x" "$week_menu_y"
-click "$week_menu_x" "$week_menu_y"
-wait_until 30 "the main menu" shows_main_menu
+# A stopped day goes back to the week's map, whose Main Menu button leads on, or straight to the main menu.
+main_menu_from_map() {
+    shows_main_menu && return 0
+    if is_plaque "$week_menu_x" "$week_menu_y"; then
+        click "$week_menu_x" "$week_menu_y"
+        sleep 1
+    fi
+    return 1
+}
+wait_until 60 "the main menu" main_menu_from_map
 click "$quit_x" "$quit_y"
 deadline=$((SECONDS + 30))
 while kill -0 "$game_pid" 2>/dev/null; do
