@@ -4,7 +4,4 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
-"$root/scripts/setup-debian.sh"
-cmake -S "$root" -B "$root/build/release-check" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTATTERLY_TESTS=OFF -DTATTERLY_BENCH=OFF -DTATTERLY_WERROR=ON
-cmake --build "$root/build/release-check" --target tatterly_host
+exec "$root/scripts/build-game.sh" release-check -DTATTERLY_WERROR=ON

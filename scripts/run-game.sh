@@ -3,8 +3,5 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
-"$root/scripts/setup-debian.sh"
-cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTATTERLY_TESTS=OFF -DTATTERLY_BENCH=OFF
-cmake --build "$root/build/release" --target tatterly_host
+"$root/scripts/build-game.sh" release
 exec "$root/build/release/bin/tatterly" "$@"

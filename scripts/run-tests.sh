@@ -25,25 +25,11 @@ if [ "$steps" = build ]; then
     exit 0
 fi
 
-# The tests of the real window and drawing device may use a virtual display. Xvfb takes the first free display
-# and writes its number to the descriptor it is given once it accepts clients; the tests start after that.
+# The tests of the real window and drawing device may use a virtual display.
 if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
-    ready="$(mktemp)"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
-    xvfb_pid=$!
-    trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$ready"' EXIT
-    for _ in $(seq 300); do
-        if [ -s "$ready" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
-            break
-        fi
-        sleep 0.1
-    done
-    if [ ! -s "$ready" ]; then
-        echo "Xvfb did not start" >&2
-        exit 1
-    fi
-    DISPLAY=":$(head -n 1 "$ready")"
-    export DISPLAY
+    source "$root/scripts/virtual-display.sh"
+    trap 'if [ -n "${virtual_display_pid:-}" ]; then kill "$virtual_display_pid" 2>/dev/null || true; fi' EXIT
+    start_virtual_display 1280x1024x24
 fi
 cd "$build"
 ctest --output-on-failure --no-tests=error -j "$(nproc)"

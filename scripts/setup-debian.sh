@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs from Debian 12 what the README's commands and CI use to build, test and check the project. Safe to run
-# again. (The programs in tools/ that remake content name their own packages.)
+# Installs from Debian 12 what the README's commands and CI use to build, test and check the project, and the
+# packages named as arguments (scripts/take-screenshot.sh names what it needs beyond these). Safe to run again.
+# (The programs in tools/ that remake content name their own packages.)
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,7 @@ packages=(
     # the tests of the real window and OpenGL device: a virtual display, and Mesa's software renderer
     xvfb libgl1-mesa-dri
 )
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -184,6 +184,40 @@ TEST_F(MessagePumpTest, MouseMessagesFeedTheMouseState)
     EXPECT_EQ(mouse.TakeWheelNotches(), 1);
 }
 
+TEST_F(MessagePumpTest, AReleaseInThePassOfItsPressWaitsForTheNextPassWithWhatFollows)
+{
+    // What each pass leaves held: a frame between passes must see a quick click's button down, then up.
+    const Message press = Mouse(MessageKind::ButtonDown, 20, 30, 0, platform::kButtonLeft);
+    const Message release = Mouse(MessageKind::ButtonUp, 20, 30, 0, 0);
+    const Message moveLettingGo = Mouse(MessageKind::MouseMove, 22, 30, 0, 0);
+    const Message rightPress = Mouse(MessageKind::ButtonDown, 20, 30, 1, platform::kButtonRight);
+    const Message rightRelease = Mouse(MessageKind::ButtonUp, 20, 30, 1, 0);
+    struct Case { std::vector<std::vector<Message>> passes; std::vector<int> held; const char* what; } const cases[] = {
+        {{{press, release}, {}}, {1, 0}, "a quick click"},
+        {{{press}, {release}}, {1, 0}, "a press and a release in passes of their own"},
+        {{{press, moveLettingGo}, {}}, {1, 0}, "a move that reports the button let go"},
+        {{{press, release, press, release}, {}, {}}, {1, 1, 0}, "a quick double click"},
+        {{{press}, {release, rightPress, rightRelease}, {}}, {1, 2, 0}, "a release, then a quick click of another"},
+    };
+    CMouseState& mouse = GetMouseState();
+    for (const Case& c : cases) {
+        mouse.SetButtons(0);
+        std::vector<int> held;
+        for (const std::vector<Message>& pass : c.passes) {
+            for (const Message& message : pass)
+                platform::QueueHeadlessMessage(message);
+            ProcessSystemEvents();
+            held.push_back(mouse.GetButtons());
+        }
+        EXPECT_EQ(held, c.held) << c.what;
+    }
+
+    // Typing behind a waiting release waits with it, so the order holds.
+    EXPECT_EQ(TypedCodesOf({press, release, Char('k')}), std::vector<int>{});
+    EXPECT_EQ(TypedCodesOf({}), std::vector<int>{'k'});
+    EXPECT_EQ(mouse.GetButtons(), 0);
+}
+
 TEST_F(MessagePumpTest, AnInactiveWindowSleepsBeforePumping)
 {
     GetApplication().m_Active = false;
