@@ -183,26 +183,31 @@ private:
         return false;
     }
 
-    // Washes away the largest group (or fires a power-up) once the bin is at least `part` of `whole` full, or when
-    // the shop waits for room in it.
+    // Washes away the largest group of resting returns (or fires a power-up) once the bin is at least `part` of
+    // `whole` full, or when the shop waits for room in it.
     bool WashTheBin(int32_t part, int32_t whole)
     {
         CReturnsGame* const returns = FindReturnsGame();
         CGridGameBoard* const bin = returns ? returns->GetBoard() : nullptr;
-        if (!bin || !IsBinSettled(*bin))
+        if (!bin)
             return false;
         const int32_t cells = bin->GetWidth() * bin->GetHeight();
-        if (!returns->IsWaitingForBin() && CountBinTiles(*bin) * whole < cells * part)
+        const int32_t tiles = CountBinTiles(*bin);
+        if (!returns->IsWaitingForBin() && tiles * whole < cells * part)
             return false;
         CCell target = FindBinGroup(*bin, 3, cells, true);
         for (int32_t row = 0; target.row < 0 && row < bin->GetHeight(); ++row)
             for (int32_t column = 0; target.row < 0 && column < bin->GetWidth(); ++column)
                 if (FindPowerUpTile(bin->GetTile(column, row)->m_TileStyle))
                     target = {column, row};
-        if (target.row < 0)
+        const CTile* const tile = target.row >= 0 ? bin->GetTile(target.column, target.row) : nullptr;
+        if (!tile || tile->m_Offset[0] != 0.0f || tile->m_Offset[1] != 0.0f)
             return false;
+        std::fprintf(stderr, "look %d: the player washes the bin at %d,%d holding %d returns\n",
+                     static_cast<int>(m_Look), static_cast<int>(target.column), static_cast<int>(target.row),
+                     static_cast<int>(tiles));
         QueueClickOnBinCell(*bin, target);
-        m_Wait = 3;
+        m_Wait = 2;
         return true;
     }
 

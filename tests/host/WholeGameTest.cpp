@@ -64,13 +64,16 @@ std::string FindReports(const std::string& log)
     return found;
 }
 
-// The pump of a whole game's play. The player looks once per drawn frame, between frames (the pump also runs inside
-// loading, in the middle of an update or a draw, where nothing is done); after each look the game runs
-// kUndrawnUpdates more updates of a frame's time without drawing them, as a slow machine skips frames, so that the
-// days pass several times faster than the drawing of every frame would let them.
+// The pump of a whole game's play. Drawing a frame costs many times what an update costs, so the game draws only
+// one frame in kLooksPerDraw: after each drawn frame (between frames; the pump also runs inside loading, in the middle
+// of an update or a draw, where nothing is done) the pump plays kLooksPerDraw rounds of the queued input, a look of
+// the player and kUpdatesPerLook updates of a frame's time, as a slow machine skips the drawing of frames. The
+// player reads the game's state, not its pixels, so she looks as often as a quick person would while the days pass
+// many times faster than they could if every frame were drawn.
 class CSkippingPump final : public CSystemEventPump {
 public:
-    static constexpr int kUndrawnUpdates = 12;
+    static constexpr int kLooksPerDraw = 12;
+    static constexpr int kUpdatesPerLook = 5;
 
     explicit CSkippingPump(std::function<void()> look) : m_Look(std::move(look)) {}
     void ProcessSystemEvents() override
@@ -83,10 +86,14 @@ public:
             return;
         m_DrawsSeen = game->GetDrawCount();
         m_Looking = true;
-        m_Look();
-        for (int i = 0; i < kUndrawnUpdates; ++i) {
-            platform::AdvanceTestClock(1000 / 60);
-            game->Update(1.0f / 60.0f);
+        for (int look = 0; look < kLooksPerDraw; ++look) {
+            if (look > 0)
+                GetMessagePump().ProcessSystemEvents();
+            m_Look();
+            for (int update = 0; update < kUpdatesPerLook; ++update) {
+                platform::AdvanceTestClock(1000 / 60);
+                game->Update(1.0f / 60.0f);
+            }
         }
         m_Looking = false;
     }
@@ -142,8 +149,6 @@ TEST_F(WholeGame, APlayerGoesFromANewProfileThroughEveryDayToTheCreditsAcrossARe
     EXPECT_EQ(second.m_Log.find("the player names the new profile"), std::string::npos)
         << "the second start asked for a new profile\n" << Excerpt(second.m_Log);
     EXPECT_NE(second.m_Log.find("the credits roll after the last chapter"), std::string::npos) << Excerpt(second.m_Log);
-    std::fprintf(stderr, "%s", first.m_Log.c_str());
-    std::fprintf(stderr, "%s", second.m_Log.c_str());
     ASSERT_FALSE(HasFailure());
 
     // A third start reads the profile back from "Stats.dat" and finds every standard day completed.
