@@ -189,14 +189,17 @@ inline bool QueueDragOfNextPiece(float offsetX, float offsetY)
 inline constexpr float kRackPlaces[][2] = {{660, 233}, {800, 233}, {660, 513}, {800, 513}};
 
 // Hovers over and clicks the first costume on the racks that is (or, with `wanted` false, is not) of the character;
-// false when none such hangs there.
-inline bool QueueCostumePick(const CTorsoMicroGame& game, int32_t character, bool wanted)
+// false when none such hangs there. With `outward` the press lands toward the rack's outer corner, clear of the
+// costume hung beside it.
+inline bool QueueCostumePick(const CTorsoMicroGame& game, int32_t character, bool wanted, bool outward = false)
 {
     for (size_t k = 0; k < game.GetOptions().size() && k < std::size(kRackPlaces); ++k) {
         if ((game.GetOptions()[k].m_Character == character) != wanted)
             continue;
-        QueueMouseAt(platform::MessageKind::MouseMove, kRackPlaces[k][0], kRackPlaces[k][1], 0);
-        QueueGameClick(kRackPlaces[k][0], kRackPlaces[k][1]);
+        const float x = kRackPlaces[k][0] + (outward ? (k % 2 == 0 ? -40.0f : 40.0f) : 0.0f);
+        const float y = kRackPlaces[k][1] + (outward ? (k < 2 ? -40.0f : 40.0f) : 0.0f);
+        QueueMouseAt(platform::MessageKind::MouseMove, x, y, 0);
+        QueueGameClick(x, y);
         return true;
     }
     return false;
@@ -237,8 +240,13 @@ inline CGameMove QueueWinningMove(CMicroGame& game)
     if (const auto* const torso = dynamic_cast<const CTorsoMicroGame*>(&game)) {
         if (torso->IsWaitingForReturns())
             return {2, false};
-        if (torso->m_OptionIndexPicked == CTorsoMicroGame::kNoOption) {
-            if (!QueueCostumePick(*torso, customer->m_CharacterWanted, true))
+        // She smiles at the costume picked when it pleases her; at another, the player picks again.
+        const uint32_t picked = torso->m_OptionIndexPicked;
+        const bool pleases = picked < torso->GetOptions().size() &&
+                             (torso->GetOptions()[picked].m_Character == customer->m_CharacterWanted ||
+                              torso->GetOptions()[picked].m_Acceptable);
+        if (!pleases) {
+            if (!QueueCostumePick(*torso, customer->m_CharacterWanted, true, picked != CTorsoMicroGame::kNoOption))
                 FailGame("no costume of the wanted character hangs on the racks");
             return {3, false};
         }

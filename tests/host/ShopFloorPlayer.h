@@ -14,6 +14,7 @@
 #include "game/shop/stations/StationType.h"
 #include "game/shop/workers/PlayerCharacter.h"
 
+#include "GameScenario.h"
 #include "MicroGamePlay.h"
 #include "ReturnsBinSteps.h"
 #include "ShopFloorSteps.h"
@@ -40,6 +41,10 @@ public:
         if (CMicroGame* const game = GetActiveMicroGame()) {
             if (game->IsFinished())
                 return false;
+            // A game that waits for room in the bin (the fitting room's racks) leaves the bin's strip of the
+            // floor to the player's presses.
+            if (const CReturnsGame* const returns = FindReturnsGame(); returns && returns->IsWaitingForBin())
+                return WashTheBin(0, 1);
             const CGameMove move = QueueWinningMove(*game);
             m_Wait = move.m_Passes;
             return true;
@@ -82,6 +87,8 @@ public:
                       std::to_string(customer->m_Hearts) + (customer->m_MoverPlugIn ? ", moving" : "");
         }
         std::fprintf(stderr, "%s\n", report.c_str());
+        // What the display showed last, for a play that stalls.
+        SaveScreenshot("last-report");
     }
 
 private:
