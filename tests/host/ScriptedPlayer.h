@@ -124,13 +124,6 @@ public:
         m_Wait = m_Floor.TakeWait();
     }
 
-    bool SawCredits() const { return m_SawCredits; }
-    int32_t LevelsPlayed() const { return m_LevelsPlayed; }
-    // What went wrong with the days' goals, one line each; empty when every day reached its required goal.
-    const std::string& MissedGoals() const { return m_MissedGoals; }
-    bool BoughtAnUpgrade() const { return m_Bought; }
-    bool WasInTheStore() const { return m_InStore; }
-
 private:
     static constexpr int kPatience = 6000;
 
@@ -195,6 +188,9 @@ private:
             Say("the player presses Play on the main menu");
             return Press("the main menu", "Play");
         }
+        // The store opens before each day from the third on; the last run reaches one of them at least.
+        if (m_SawCredits && CountStandardLevels() > 2 && !m_Bought)
+            FailGame(m_InStore ? "the player found nothing to buy in the store" : "the store never opened between days");
         std::fprintf(stderr, "the player quits through the main menu after %d days\n", static_cast<int>(m_LevelsPlayed));
         std::fflush(stderr);
         Press("the main menu", "Quit");
@@ -212,13 +208,11 @@ private:
                           static_cast<double>(level->m_RequiredRevenue),
                           revenue >= level->m_RequiredRevenue ? "" : ": SHORT", SecondsSinceStart());
             Say(line);
-            if (revenue < level->m_RequiredRevenue)
-                m_MissedGoals += std::string(line) + "\n";
             ++m_LevelsPlayed;
             m_Floor = CShopFloorPlayer(nullptr);
             // A day short of its goal cannot lead on: the play ends with what it found.
             if (revenue < level->m_RequiredRevenue)
-                FailGame(m_MissedGoals);
+                FailGame(line);
         }
         // The result counts up first; a person reads it before going on.
         Looking("the end of the day");
@@ -298,7 +292,6 @@ private:
     std::string m_Other;
     int m_PassesOnScreen = 0;
     bool m_SawCredits = false;
-    std::string m_MissedGoals;
     CShopFloorPlayer m_Floor{nullptr};
     enum EStoreStep { kChoose, kBuy, kCheck, kLeave } m_StoreStep = kChoose;
     float m_MoneyBefore = 0.0f;

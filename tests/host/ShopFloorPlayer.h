@@ -125,9 +125,14 @@ private:
     }
 
     // A press on a customer who waits at her station for service calls the shopkeeper there; a station with an
-    // assistant serves its customers by itself.
+    // assistant serves its customers by itself. The shopkeeper takes her calls in turn, so the player keeps no more
+    // than two waiting and calls first to the register, where a customer pays, then to the least patient.
     bool CallTheShopkeeper()
     {
+        const CPlayerCharacter* const shopkeeper = FindPlayerCharacter();
+        if (shopkeeper && shopkeeper->GetQueue().size() >= 2)
+            return false;
+        CCustomer* chosen = nullptr;
         for (CCustomer* const customer : Customers()) {
             CStation* const station = customer->GetStation();
             if (customer->m_CustomerState != CCustomer::kWantService || !station || customer->m_MoverPlugIn ||
@@ -135,16 +140,20 @@ private:
                 continue;
             // Once called to a station, she is given a moment for the shopkeeper to take the call before she is
             // pressed on again there.
-            int32_t& calledAt = m_CalledAt[{customer, station}];
+            const int32_t calledAt = m_CalledAt[{customer, station}];
             if (calledAt > 0 && m_Look - calledAt < 12)
                 continue;
-            calledAt = m_Look;
-            Note("calls the shopkeeper to", *customer);
-            QueueFloorClick(customer->GetOwner()->GetPosition());
-            m_Wait = 2;
-            return true;
+            const CStationType* const type = station->GetStationType();
+            if (!chosen || (type && type->IsCashRegister() && !chosen->GetStation()->GetStationType()->IsCashRegister()))
+                chosen = customer;
         }
-        return false;
+        if (!chosen)
+            return false;
+        m_CalledAt[{chosen, chosen->GetStation()}] = m_Look;
+        Note("calls the shopkeeper to", *chosen);
+        QueueFloorClick(chosen->GetOwner()->GetPosition());
+        m_Wait = 2;
+        return true;
     }
 
     // A press on a seated customer who wants a station that stands free picks her up.
