@@ -18,6 +18,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -53,13 +55,16 @@ CRunOutcome RunInChild(const std::function<void()>& body, const std::filesystem:
     return outcome;
 }
 
-// What a run must never print: a sanitizer's report, or the fatal report's box (its caption, then its text).
+// What a run must never print (letter case aside): a sanitizer's report, or a fatal report's box, whose caption is
+// printed before its text. A fatal report also ends the process with -1, which the exit code shows.
 std::string FindReports(const std::string& log)
 {
+    std::string lower = log;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     std::string found;
-    for (const char* mark : {"AddressSanitizer", "LeakSanitizer", "runtime error:", "UndefinedBehaviorSanitizer",
-                             "Bad Data:", "Fatal"})
-        if (log.find(mark) != std::string::npos)
+    for (const char* mark : {"sanitizer", "runtime error:", "fatal", "programming bug", "unbound service",
+                             "invalid class type", "bad zip file", "illegal file name"})
+        if (lower.find(mark) != std::string::npos)
             found += std::string("the log holds \"") + mark + "\"; ";
     return found;
 }
@@ -181,5 +186,6 @@ TEST_F(WholeGame, APlayerGoesFromANewProfileThroughEveryDayToTheCreditsAcrossARe
         },
         TestOutputFolder() / "third.log");
     EXPECT_EQ(third.m_ExitCode, 0) << third.m_Log;
+    EXPECT_EQ(FindReports(third.m_Log), "") << third.m_Log;
     EXPECT_NE(third.m_Log.find("Stats.dat holds the record of all"), std::string::npos) << third.m_Log;
 }
