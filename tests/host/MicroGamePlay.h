@@ -17,7 +17,9 @@
 #include "game/shop/goods/Outfit.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/shop/level/LevelPlayStats.h"
+#include "game/shop/microgames/AlterationsMicroGame.h"
 #include "game/shop/microgames/AlterationsMicroGameCanvas.h"
+#include "game/shop/microgames/MeasurementsMicroGame.h"
 #include "game/shop/microgames/HairMicroGame.h"
 #include "game/shop/microgames/MeasurementsMicroGameCanvas.h"
 #include "game/shop/microgames/MicroGame.h"
@@ -181,6 +183,108 @@ inline bool QueueDragOfNextPiece(float offsetX, float offsetY)
         return true;
     }
     return false;
+}
+
+// The places of the racks, as the torso game's playfield hangs them.
+inline constexpr float kRackPlaces[][2] = {{660, 233}, {800, 233}, {660, 513}, {800, 513}};
+
+// Hovers over and clicks the first costume on the racks that is (or, with `wanted` false, is not) of the character;
+// false when none such hangs there. With `outward` the press lands toward the rack's outer corner, clear of the
+// costume hung beside it.
+inline bool QueueCostumePick(const CTorsoMicroGame& game, int32_t character, bool wanted, bool outward = false)
+{
+    for (size_t k = 0; k < game.GetOptions().size() && k < std::size(kRackPlaces); ++k) {
+        if ((game.GetOptions()[k].m_Character == character) != wanted)
+            continue;
+        const float x = kRackPlaces[k][0] + (outward ? (k % 2 == 0 ? -40.0f : 40.0f) : 0.0f);
+        const float y = kRackPlaces[k][1] + (outward ? (k < 2 ? -40.0f : 40.0f) : 0.0f);
+        QueueMouseAt(platform::MessageKind::MouseMove, x, y, 0);
+        QueueGameClick(x, y);
+        return true;
+    }
+    return false;
+}
+
+// One move of a player who wins whichever station game runs, as she reads it off its playfield: the passes to let
+// the move play out before the next look, and whether the move was the OK that ends the won game.
+struct CGameMove {
+    int m_Passes = 0;
+    bool m_Confirmed = false;
+};
+
+inline CGameMove ConfirmWhenLit()
+{
+    if (!OKEnabled())
+        return {2, false};
+    QueueGameClick(kOKX, kOKY);
+    return {3, true};
+}
+
+inline CGameMove QueueWinningMove(CMicroGame& game)
+{
+    const CCustomer* const customer = game.GetCustomer();
+    if (!customer)
+        return {2, false};
+    if (const auto* const hair = dynamic_cast<const CHairMicroGame*>(&game)) {
+        const CStation* const station = game.GetStation();
+        const int32_t wanted =
+            station ? customer->m_OutfitWanted->GetItemForStationType(station->m_StationType) : -1;
+        const int32_t current = hair->GetCurrentChoice();
+        const bool pleases = current >= 0 && (hair->GetChoices()[static_cast<size_t>(current)].m_Item == wanted ||
+                                              hair->GetChoices()[static_cast<size_t>(current)].m_Acceptable);
+        if (pleases)
+            return ConfirmWhenLit();
+        QueueGameClick(790.0f, 700.0f);
+        return {2, false};
+    }
+    if (const auto* const torso = dynamic_cast<const CTorsoMicroGame*>(&game)) {
+        if (torso->IsWaitingForReturns())
+            return {2, false};
+        // She smiles at the costume picked when it pleases her; at another, the player picks again.
+        const uint32_t picked = torso->m_OptionIndexPicked;
+        const bool pleases = picked < torso->GetOptions().size() &&
+                             (torso->GetOptions()[picked].m_Character == customer->m_CharacterWanted ||
+                              torso->GetOptions()[picked].m_Acceptable);
+        if (!pleases) {
+            if (!QueueCostumePick(*torso, customer->m_CharacterWanted, true, picked != CTorsoMicroGame::kNoOption))
+                FailGame("no costume of the wanted character hangs on the racks");
+            return {3, false};
+        }
+        return ConfirmWhenLit();
+    }
+    if (dynamic_cast<const CFaceMicroGame*>(&game)) {
+        if (OKEnabled())
+            return ConfirmWhenLit();
+        return {QueueDragOfNextPiece(0.0f, 0.0f) ? 4 : 2, false};
+    }
+    if (dynamic_cast<const CMeasurementsMicroGame*>(&game)) {
+        auto* const tape = dynamic_cast<CMeasurementsMicroGameCanvas*>(GameSprite("Canvas").GetAI());
+        const CMeasurementsPath* const path = tape ? tape->GetPath() : nullptr;
+        if (!path || tape->IsComplete())
+            return ConfirmWhenLit();
+        // The tape is picked up with a press on its first point (past the edges the station's upgrade runs by
+        // itself); hovering over each next point measures to it.
+        const CFPoint origin = tape->GetOwner()->GetPosition();
+        const int32_t reached = tape->GetReachedCount();
+        const int32_t last = path->GetCount() - 1;
+        const CStationUpgrade* const upgrade = game.GetStation() ? game.GetStation()->GetStationUpgrade() : nullptr;
+        const auto preFinished = static_cast<int32_t>(upgrade ? upgrade->m_PreFinishedMicroGameSteps : 0);
+        const CFPoint next = path->GetAt(std::min(reached == 0 ? preFinished : reached, last));
+        if (reached == 0)
+            QueueGameClick(origin.m_X + next.m_X, origin.m_Y + next.m_Y);
+        else
+            QueueMouseAt(platform::MessageKind::MouseMove, origin.m_X + next.m_X, origin.m_Y + next.m_Y, 0);
+        return {2, false};
+    }
+    if (dynamic_cast<const CAlterationsMicroGame*>(&game)) {
+        auto* const board = dynamic_cast<CAlterationsMicroGameCanvas*>(GameSprite("Window").GetAI());
+        if (!board || (board->IsSeamCut() && !board->IsCutting()))
+            return ConfirmWhenLit();
+        if (!board->IsCutting())
+            QueueGameClick(board->GetCutPosition(), (board->m_Top + board->m_Bottom) / 2.0f);
+        return {2, false};
+    }
+    FailGame(std::string("the player does not know the station game ") + game.GetClassInfo()->GetName());
 }
 
 // As the world map's second day does: the menu goes and the level with the station games begins.

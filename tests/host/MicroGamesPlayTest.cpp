@@ -256,9 +256,6 @@ TEST_F(StartGameWithContent, CutsTheSeamPressByPressAndClosesOnOK)
 
 namespace {
 
-// The places of the racks, as the torso game's playfield hangs them.
-constexpr float kPlaces[][2] = {{660, 233}, {800, 233}, {660, 513}, {800, 513}};
-
 // Hovers over and clicks the first costume that is (or, with `wanted` false, is not) the patron's character.
 CStep PickCostume(const CServing& s, bool wanted)
 {
@@ -266,14 +263,8 @@ CStep PickCostume(const CServing& s, bool wanted)
         const auto* const game = dynamic_cast<const CTorsoMicroGame*>(GetActiveMicroGame());
         if (!game || game->GetOptions().size() < 2)
             FailGame("the racks do not offer a choice of costumes");
-        for (size_t k = 0; k < game->GetOptions().size(); ++k) {
-            if ((game->GetOptions()[k].m_Character == s.m_Customer->m_CharacterWanted) != wanted)
-                continue;
-            QueueMouseAt(platform::MessageKind::MouseMove, kPlaces[k][0], kPlaces[k][1], 0);
-            QueueGameClick(kPlaces[k][0], kPlaces[k][1]);
-            return;
-        }
-        FailGame("no costume of that kind hangs on the racks");
+        if (!QueueCostumePick(*game, s.m_Customer->m_CharacterWanted, wanted))
+            FailGame("no costume of that kind hangs on the racks");
     });
 }
 
@@ -485,7 +476,7 @@ CCustomer* FirstCustomer()
     return sprite ? dynamic_cast<CCustomer*>(sprite->GetAI()) : nullptr;
 }
 
-// One pass of the player winning whichever game the station plays, one input at a time.
+// The player winning whichever game the station plays, one input at a time.
 CStep WinTheGame()
 {
     auto pending = std::make_shared<int>(0);
@@ -497,34 +488,9 @@ CStep WinTheGame()
         CMicroGame* const game = GetActiveMicroGame();
         if (!game)
             FailGame("the game ended before it was won");
-        if (const auto* const hair = dynamic_cast<const CHairMicroGame*>(game)) {
-            const int32_t wanted = s_FloorService.m_Customer->m_OutfitWanted->GetItemForStationType(
-                s_FloorService.m_Station->m_StationType);
-            const int32_t current = hair->GetCurrentChoice();
-            const bool shown = current >= 0 && hair->GetChoices()[static_cast<size_t>(current)].m_Item == wanted;
-            QueueGameClick(shown ? kOKX : 790.0f, shown ? kOKY : 700.0f);
-            *pending = 2;
-            return shown;
-        }
-        if (const auto* const torso = dynamic_cast<const CTorsoMicroGame*>(game)) {
-            if (torso->m_OptionIndexPicked == CTorsoMicroGame::kNoOption) {
-                PickCostume(s_FloorService, true)();
-                *pending = 3;
-                return false;
-            }
-            QueueGameClick(kOKX, kOKY);
-            return true;
-        }
-        if (dynamic_cast<const CFaceMicroGame*>(game)) {
-            if (OKEnabled()) {
-                QueueGameClick(kOKX, kOKY);
-                return true;
-            }
-            if (QueueDragOfNextPiece(0.0f, 0.0f))
-                *pending = 4;
-            return false;
-        }
-        FailGame("the station plays a game the floor's play does not know");
+        const CGameMove move = QueueWinningMove(*game);
+        *pending = move.m_Passes;
+        return move.m_Confirmed;
     };
 }
 

@@ -38,6 +38,7 @@
 
 #include "GameScenario.h"
 #include "PlaySteps.h"
+#include "ReturnsBinSteps.h"
 
 #include <cmath>
 #include <cstdint>
@@ -77,63 +78,27 @@ int32_t TileStyleNamed(const char* name)
 
 int32_t CountTiles()
 {
-    int32_t count = 0;
-    for (int32_t row = 0; row < Bin().GetHeight(); ++row)
-        for (int32_t column = 0; column < Bin().GetWidth(); ++column)
-            if (Bin().GetTile(column, row)->HasStyle())
-                ++count;
-    return count;
+    return CountBinTiles(Bin());
 }
 
-// Whether every tile has come to rest in its cell.
 bool Settled()
 {
-    for (int32_t row = 0; row < Bin().GetHeight(); ++row)
-        for (int32_t column = 0; column < Bin().GetWidth(); ++column) {
-            const CTile* const tile = Bin().GetTile(column, row);
-            if (tile->HasStyle() && (tile->m_Offset[0] != 0.0f || tile->m_Offset[1] != 0.0f))
-                return false;
-        }
-    return true;
+    return IsBinSettled(Bin());
 }
 
-struct CCell {
-    int32_t column = -1;
-    int32_t row = -1;
-};
-
-// The first cell in reading order whose normal tile's group has at least `least` and at most `most` tiles.
 CCell FindGroup(int32_t least, int32_t most)
 {
-    CGridGameBoard& bin = Bin();
-    for (int32_t row = 0; row < bin.GetHeight(); ++row)
-        for (int32_t column = 0; column < bin.GetWidth(); ++column) {
-            const CTile* const tile = bin.GetTile(column, row);
-            if (!tile->HasStyle() || FindPowerUpTile(tile->m_TileStyle))
-                continue;
-            bin.MarkGroup(column, row, tile->m_TileStyle);
-            const int32_t size = bin.CountMarked();
-            bin.ClearMarks();
-            if (size >= least && size <= most)
-                return {column, row};
-        }
-    return {};
+    return FindBinGroup(Bin(), least, most);
 }
 
 CCell FindStyle(int32_t style)
 {
-    for (int32_t row = 0; row < Bin().GetHeight(); ++row)
-        for (int32_t column = 0; column < Bin().GetWidth(); ++column)
-            if (Bin().GetTile(column, row)->m_TileStyle == style)
-                return {column, row};
-    return {};
+    return FindBinStyle(Bin(), style);
 }
 
-// A press and a release of the player's mouse on the middle of the cell.
 void QueueClickOnCell(const CCell& cell)
 {
-    const CFPoint at = Bin().GetCellCentreOnScreen(cell.column, cell.row);
-    QueueGameClick(at.m_X, at.m_Y);
+    QueueClickOnBinCell(Bin(), cell);
 }
 
 // A sprite of the level's scripts running one plug-in, as a level's tutorial script would; it goes once the plug-in

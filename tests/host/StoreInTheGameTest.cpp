@@ -17,6 +17,7 @@
 #include "game/progression/upgrades/UpgradeSlot.h"
 
 #include "FirstLevelSteps.h"
+#include "StoreSteps.h"
 
 #include <string>
 
@@ -51,11 +52,7 @@ CShoppingUpgradeButton& PlaceButtonOn(const char* name)
 // The middle of the station's drawn picture, on the screen (the floor shares the screen's coordinates).
 CJWindow::CPoint MiddleOf(const char* name)
 {
-    CShoppingUpgradeButton& button = PlaceButtonOn(name);
-    const CRect bounds = button.GetSpriteBounds();
-    const CFPoint position = button.GetOwner()->GetPosition();
-    return {static_cast<int32_t>(position.m_X) + (bounds.m_Left + bounds.m_Right) / 2,
-            static_cast<int32_t>(position.m_Y) + (bounds.m_Top + bounds.m_Bottom) / 2};
+    return MiddleOfPlace(PlaceButtonOn(name));
 }
 
 void PressStation(const char* name)

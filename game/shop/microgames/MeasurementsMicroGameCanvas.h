@@ -48,6 +48,8 @@ public:
     bool IsComplete() const;
     // Points reached by the player.
     int32_t GetReachedCount() const { return m_Reached; }
+    // The path drawn to be measured, in the canvas's coordinates; null until the first update chooses it.
+    const CMeasurementsPath* GetPath() const { return m_Path; }
     // Reaches the expected point when the point (in canvas coordinates) is near enough to it.
     void TryAdvance(const CFPoint& point);
 

@@ -1,0 +1,191 @@
+// The whole game played by a scripted player, as a person plays it, through StartGame on the headless back ends with
+// queued input and the test clock: from the main menu a new profile named in its dialog, the intro story, the first
+// days of the campaign, each won on the shop floor, the end-of-day screens, the chapters and the store between days;
+// then the game quit through its own menus, started again in a new process over the same working folder, where the
+// profile continues on the world map to the last day, its chapter and the credits. Every day must reach its required
+// goal, no run may end in a fatal report or a sanitizer's report, and "Stats.dat", read by the game's own profile
+// reader in a third start, must hold every day's record.
+#include "core/services/SystemEvents.h"
+#include "game/progression/levels/LevelSet.h"
+#include "game/progression/profiles/PlayerStats.h"
+#include "game/progression/profiles/PlayerStatsForLevel.h"
+#include "game/progression/profiles/Stats.h"
+
+#include "GameInAFork.h"
+#include "GameScenario.h"
+#include "ScriptedPlayer.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace {
+
+// How one start of the game ended: its exit status and all it wrote to standard error.
+struct CRunOutcome {
+    int m_ExitCode = -1;
+    std::string m_Log;
+};
+
+// Runs the body in a forked child whose standard error goes to the log file; the child must end the process itself.
+CRunOutcome RunInChild(const std::function<void()>& body, const std::filesystem::path& log)
+{
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!std::freopen(log.c_str(), "w", stderr))
+            std::_Exit(98);
+        std::setvbuf(stderr, nullptr, _IONBF, 0);
+        std::fprintf(stderr, "the game starts\n");
+        body();
+        std::_Exit(99);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    CRunOutcome outcome;
+    outcome.m_ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    outcome.m_Log = ReadWholeFile(log.string());
+    return outcome;
+}
+
+// What a run must never print (letter case aside): a sanitizer's report, or a fatal report's box, whose caption is
+// printed before its text. A fatal report also ends the process with -1, which the exit code shows.
+std::string FindReports(const std::string& log)
+{
+    std::string lower = log;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::string found;
+    for (const char* mark : {"sanitizer", "runtime error:", "fatal", "programming bug", "unbound service",
+                             "invalid class type", "bad zip file", "illegal file name"})
+        if (lower.find(mark) != std::string::npos)
+            found += std::string("the log holds \"") + mark + "\"; ";
+    return found;
+}
+
+// The pump of a whole game's play. Drawing a frame costs many times what an update costs, so the game draws only
+// one frame in kLooksPerDraw: after each drawn frame (between frames; the pump also runs inside loading, in the middle
+// of an update or a draw, where nothing is done) the pump plays kLooksPerDraw rounds of the queued input, a look of
+// the player and kUpdatesPerLook updates of a frame's time, as a slow machine skips the drawing of frames. The
+// player reads the game's state, not its pixels, so she looks as often as a quick person would while the days pass
+// many times faster than they could if every frame were drawn.
+class CSkippingPump final : public CSystemEventPump {
+public:
+    static constexpr int kLooksPerDraw = 12;
+    static constexpr int kUpdatesPerLook = 5;
+
+    explicit CSkippingPump(std::function<void()> look) : m_Look(std::move(look)) {}
+    void ProcessSystemEvents() override
+    {
+        GetMessagePump().ProcessSystemEvents();
+        platform::AdvanceTestClock(CPlayingPump::kPassMs);
+        CGame* const game = GetGame();
+        if (m_Looking || GetApplication().m_StartingUp || !game || game->IsRunningFrame() ||
+            game->GetDrawCount() == 0 || game->GetDrawCount() == m_DrawsSeen)
+            return;
+        m_DrawsSeen = game->GetDrawCount();
+        m_Looking = true;
+        for (int look = 0; look < kLooksPerDraw; ++look) {
+            if (look > 0)
+                GetMessagePump().ProcessSystemEvents();
+            m_Look();
+            for (int update = 0; update < kUpdatesPerLook; ++update) {
+                platform::AdvanceTestClock(1000 / 60);
+                game->Update(1.0f / 60.0f);
+            }
+        }
+        m_Looking = false;
+    }
+
+private:
+    std::function<void()> m_Look;
+    uint32_t m_DrawsSeen = 0;
+    bool m_Looking = false;
+};
+
+class WholeGame : public StartGameWithContent {
+protected:
+    // The game started in a child over the working folder, with the scripted player at its controls; the game
+    // quits through its own menus, which ends the child.
+    CRunOutcome PlayInChild(const char* name, int32_t levelsToPlay, const char* logName)
+    {
+        return RunInChild(
+            [this, name, levelsToPlay] {
+                Play([name, levelsToPlay] {
+                    platform::QueueHeadlessProbe([name, levelsToPlay] {
+                        static CScriptedPlayer s_Player(name, levelsToPlay);
+                        static CSkippingPump s_Pump([] { s_Player.Pass(); });
+                        GetSystemEventPumpService().Bind(s_Pump);
+                    });
+                });
+            },
+            TestOutputFolder() / logName);
+    }
+};
+
+std::string Excerpt(const std::string& log)
+{
+    return log.size() > 6000 ? "..." + log.substr(log.size() - 6000) : log;
+}
+
+} // namespace
+
+TEST_F(WholeGame, APlayerGoesFromANewProfileThroughEveryDayToTheCreditsAcrossARestart)
+{
+    // The first start: a new profile, the intro story and the first half of the campaign's days, then the game is
+    // quit from the main menu.
+    const CRunOutcome first = PlayInChild("Bramble", CScriptedPlayer::kHalfTheDays, "first.log");
+    EXPECT_EQ(first.m_ExitCode, 0) << Excerpt(first.m_Log);
+    EXPECT_EQ(FindReports(first.m_Log), "") << Excerpt(first.m_Log);
+    EXPECT_NE(first.m_Log.find("the player names the new profile"), std::string::npos) << Excerpt(first.m_Log);
+    EXPECT_NE(first.m_Log.find("the player quits through the main menu"), std::string::npos) << Excerpt(first.m_Log);
+    ASSERT_FALSE(HasFailure());
+
+    // The second start, a new process over the same folder: the profile continues from the map to the credits.
+    const CRunOutcome second = PlayInChild("Bramble", 1000, "second.log");
+    EXPECT_EQ(second.m_ExitCode, 0) << Excerpt(second.m_Log);
+    EXPECT_EQ(FindReports(second.m_Log), "") << Excerpt(second.m_Log);
+    EXPECT_EQ(second.m_Log.find("the player names the new profile"), std::string::npos)
+        << "the second start asked for a new profile\n" << Excerpt(second.m_Log);
+    EXPECT_NE(second.m_Log.find("the credits roll after the last chapter"), std::string::npos) << Excerpt(second.m_Log);
+    ASSERT_FALSE(HasFailure());
+
+    // A third start reads the profile back from "Stats.dat" and finds every standard day completed.
+    const CRunOutcome third = RunInChild(
+        [this] {
+            Play([] {
+                platform::QueueHeadlessProbe([] {
+                    static CPlayingPump s_Pump([] {
+                        if (!GetGameBase() || GetGameBase()->GetDrawCount() == 0)
+                            return;
+                        const CPlayerStats* const player = CStats::Get().GetCurrentPlayer();
+                        if (!player || player->m_Name.Compare("Bramble") != 0)
+                            FailGame("the profile was not read back");
+                        std::string missing;
+                        const int32_t standard = CountStandardLevels();
+                        for (int32_t i = 0; i < standard; ++i) {
+                            const CPlayerStatsForLevel* const record = player->FindLevelStats(i);
+                            if (!record || !record->HasBeenCompleted() || record->m_TimesCompleted < 1)
+                                missing += " " + std::string(GetLevelSet().GetLevelName(i).GetText());
+                        }
+                        if (!missing.empty())
+                            FailGame("Stats.dat holds no completed record of:" + missing);
+                        std::fprintf(stderr, "Stats.dat holds the record of all %d days\n", static_cast<int>(standard));
+                        std::fflush(stderr);
+                        std::_Exit(0);
+                    });
+                    GetSystemEventPumpService().Bind(s_Pump);
+                });
+            });
+        },
+        TestOutputFolder() / "third.log");
+    EXPECT_EQ(third.m_ExitCode, 0) << third.m_Log;
+    EXPECT_EQ(FindReports(third.m_Log), "") << third.m_Log;
+    EXPECT_NE(third.m_Log.find("Stats.dat holds the record of all"), std::string::npos) << third.m_Log;
+}
