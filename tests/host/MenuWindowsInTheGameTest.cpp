@@ -21,6 +21,9 @@
 #include "game/progression/state/GameState.h"
 #include "game/progression/worldmap/WorldMapWindow.h"
 #include "sound/FileList.h"
+#include "text/overlays/FrameOverlayOptions.h"
+#include "text/overlays/FrameOverlayOptionsList.h"
+#include "text/overlays/TextSubstitutionList.h"
 
 #include "CampaignDays.h"
 #include "GameScenario.h"
@@ -224,6 +227,30 @@ TEST_F(MenuWindowsInTheGame, TheMainMenuOpensTheChangePlayerSoundAndDisplayWindo
                             Finish("Display opened no display window\n");
                         SaveScreenshot("display-options");
                         Finish(BackgroundPictureMisses(*display, "MenuScreen_Button_Display"));
+                    },
+                }),
+                testing::ExitedWithCode(0), "all held");
+}
+
+TEST_F(MenuWindowsInTheGame, TheMainMenuWelcomesBackOnlyAPlayerWithAName)
+{
+    EXPECT_EXIT(Play({
+                    [] {
+                        FrontWindowAs<CMainMenuWindow>("the main menu of a fresh install");
+                        CFrameOverlayOptionsList& layouts = GetFrameOverlayOptionsList();
+                        CFrameOverlayOptions* const title = layouts.GetAt(layouts.Find("Main Menu Title", -1));
+                        if (!title)
+                            Finish("there is no main menu title layout\n");
+                        // The profile a fresh install starts with has no name yet: no "Welcome back, !".
+                        for (const char* name : {"", "Pim"}) {
+                            CTextSubstitutionList substitutions;
+                            substitutions.AddString("%s[PlayerName]", CJString(name), 0);
+                            const bool welcomes = title->FindOverlay("Welcome", &substitutions, nullptr) != nullptr;
+                            if (welcomes != (*name != 0))
+                                Finish(std::string("the welcome line is ") + (welcomes ? "shown" : "hidden") +
+                                       " for the name \"" + name + "\"\n");
+                        }
+                        Finish("");
                     },
                 }),
                 testing::ExitedWithCode(0), "all held");

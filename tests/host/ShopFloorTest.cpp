@@ -20,6 +20,10 @@
 #include "game/shop/workers/PlayerCharacter.h"
 #include "game/progression/state/GameState.h"
 #include "game/progression/messages/IllegalMoveDisplay.h"
+#include "game/progression/messages/IllegalMoveMessageOptions.h"
+#include "game/framework/GeneralObject.h"
+#include "text/overlays/FrameOverlayOptions.h"
+#include "text/overlays/FrameOverlayOptionsList.h"
 
 #include "CampaignDays.h"
 #include "ShopFloorSteps.h"
@@ -152,6 +156,12 @@ void PlayOneRequest()
         const CIllegalMoveDisplay& message = GetIllegalMoveDisplay();
         if (!message.IsShown() || std::strstr(message.GetText().GetText(), "wants another station") == nullptr)
             FailPlay("the refused drop does not say why");
+        // The message is drawn in its own layout, not in whichever layout heads the list (the wardrobe's panel).
+        static int32_t s_MessageOptions = -1;
+        const auto& options = FindGeneralObject<CIllegalMoveMessageOptions>("Illegal Move Options", s_MessageOptions);
+        CFrameOverlayOptions* const layout = GetFrameOverlayOptionsList().GetAt(options.m_FrameOverlayOptions);
+        if (!layout || !layout->FindOverlay("Message", nullptr, nullptr))
+            FailPlay("the refused drop's message has no layout that shows it");
         std::fprintf(stderr, "the drop on the %s is refused: %s\n", StationTypeName(road.other->m_StationType),
                      message.GetText().GetText());
         QueueFloorPress(road.customer->GetOwner()->GetPosition());

@@ -24,6 +24,14 @@ CStoryWindow& FrontStory()
     return *story;
 }
 
+// Every caption on the story's buttons is filled in: no "%s[...]" left for the player to read.
+void ExpectFilledCaptions(const CStoryWindow& window)
+{
+    for (CJWindow* child = window.GetFrontChild(); child; child = child->GetNextSibling())
+        if (child->GetText().FindString("%s[") >= 0)
+            Finish(std::string("a story button reads \"") + child->GetText().GetText() + "\"\n");
+}
+
 using StoryInTheGame = GameScenarioTest;
 
 } // namespace
@@ -44,6 +52,7 @@ TEST_F(StoryInTheGame, PlayTellsTheIntroChapterAndItsLastPageBeginsTheFirstLevel
                            player.m_Mannequin4Items.GetCount() == 3,
                        "the new player did not get the starting wardrobe");
             StepExpect(!StepChild("Back") && StepChild("Skip The Story"), "the first page offers going back");
+            ExpectFilledCaptions(window);
             StepPress("Turn The Page");
         },
         StepRelease,
@@ -93,6 +102,7 @@ TEST_F(StoryInTheGame, AWonDayTellsItsChapterBeforeTheMapAndTheLastChapterEndsIn
             StepExpect(window.GetChapter() == CLevelOptions::GetCurrent()->m_EndOfLevelStoryChapter,
                        "Continue did not tell the day's chapter");
             StepExpect(!GetEndOfLevelWindow()->IsVisible(), "the result shows under the story");
+            ExpectFilledCaptions(window);
             StepExpect(CStats::Get().GetCurrentPlayer()->m_StoryChaptersUnlocked ==
                            static_cast<uint32_t>(window.GetChapter()),
                        "telling the chapter did not unlock it");
@@ -126,6 +136,7 @@ TEST_F(StoryInTheGame, AWonDayTellsItsChapterBeforeTheMapAndTheLastChapterEndsIn
     steps.push_back([] {
         const int32_t last = static_cast<int32_t>(GetStoryChapterArray()->GetCount()) - 1;
         StepExpect(FrontStory().GetChapter() == last, "the last day did not tell the last chapter");
+        ExpectFilledCaptions(FrontStory());
         StepExpect(!StepChild("Skip The Story"), "the last chapter can be skipped past the credits");
     });
     // Every page, then the last one's turn ends the chapter.

@@ -91,6 +91,8 @@ void CStoryWindow::BuildButtons()
     CFrameOverlayOptions& layout = GetLayoutAt(GetStoryOptions().m_ControlsOverlay);
     CTextSubstitutionList flags;
     AddFlags(flags);
+    // The Continue button's caption comes from the same text the drawn layout shows.
+    flags.AddString("%s[ContinueButtonTitle]", g_StoryDone.GetString(), 0);
     if (CJButton* const next =
             AddOptionalLayoutButton(layout, "Continue", new CStoryCommand(this, &CStoryWindow::OnContinue), &flags)) {
         BringChildToFront(next);
