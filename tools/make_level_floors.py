@@ -19,153 +19,40 @@ import pathlib
 
 FOLDER = pathlib.Path(__file__).resolve().parent.parent / "data" / "Resources" / "Playfields"
 
-HAIR_CHAIR = """Sprites=CSprite
-				{
-					Scripting Name=Hair Chair
-					AI=CStation
-					{
-						Station Type=Hair Chair
-						Station Instance=0
-					}
-					Image Sequence=Hair Chair
-					Position=530,320
-					Angle=0
-					Scale=1,1
-					Flags=3
-				}"""
 
-MUSIC_BOX = """Sprites=CSprite
-				{
-					Scripting Name=Music Box
-					AI=CGroupPacifierMovable
-					{
-						Station Type=Hair Chair
-					}
-					Image Sequence=Gramophone
-					Position=640,300
-					Angle=0
-					Scale=1,1
-					Flags=3
-				}"""
+def sprite(name, ai, ai_lines, position, sequence=None):
+    """A sprite of the "Lot" or "Crew" layer in the object file form: its scripting name, its AI's class and
+    property lines, its picture (none for a sprite that draws itself) and its place."""
+    inner = "".join("\n\t\t\t\t\t\t%s" % line for line in ai_lines)
+    picture = "\n\t\t\t\t\tImage Sequence=%s" % sequence if sequence else ""
+    return ("Sprites=CSprite\n\t\t\t\t{\n\t\t\t\t\tScripting Name=%s\n\t\t\t\t\tAI=%s\n\t\t\t\t\t{%s\n"
+            "\t\t\t\t\t}%s\n\t\t\t\t\tPosition=%s\n\t\t\t\t\tAngle=0\n\t\t\t\t\tScale=1,1\n\t\t\t\t\tFlags=3\n"
+            "\t\t\t\t}" % (name, ai, inner, picture, position))
 
-HAIR_ASSISTANT = """Sprites=CSprite
-				{
-					Scripting Name=Hair Assistant
-					AI=CAssistant
-					{
-						Worker Style Sheet=Assistant1
-						Worker Style Sheet 2=Assistant2
-						Station Type=Hair Chair
-					}
-					Image Sequence=Assistant1 Idle
-					Position=640,480
-					Angle=0
-					Scale=1,1
-					Flags=3
-				}"""
 
-MAKE_UP_TABLE = """Sprites=CSprite
-				{
-					Scripting Name=Make-Up Table
-					AI=CStation
-					{
-						Station Type=Make-Up Table
-						Station Instance=0
-					}
-					Image Sequence=Make-Up Table
-					Position=690,330
-					Angle=0
-					Scale=1,1
-					Flags=3
-				}"""
+def station(name, station_type, position, instance=0):
+    """A station drawn with its type's picture."""
+    return sprite(name, "CStation", ["Station Type=%s" % station_type, "Station Instance=%d" % instance], position,
+                  station_type)
 
-MAKE_UP_ASSISTANT = """Sprites=CSprite
-				{
-					Scripting Name=Make-Up Assistant
-					AI=CAssistant
-					{
-						Worker Style Sheet=Assistant1
-						Worker Style Sheet 2=Assistant2
-						Station Type=Make-Up Table
-					}
-					Image Sequence=Assistant1 Idle
-					Position=790,470
-					Angle=0
-					Scale=1,1
-					Flags=3
-				}"""
 
-SEWING_TABLE_1 = """Sprites=CSprite
-				{
-					Scripting Name=Sewing Table 1
-					AI=CStation
-					{
-						Station Type=Sewing Table
-						Station Instance=0
-					}
-					Image Sequence=Sewing Table
-					Position=300,600
-					Angle=0
-					Scale=1,1
-					Flags=3
-				}"""
+def assistant(name, station_type, position):
+    """An assistant's spot by the station it serves."""
+    return sprite(name, "CAssistant", ["Worker Style Sheet=Assistant1", "Worker Style Sheet 2=Assistant2",
+                                        "Station Type=%s" % station_type], position, "Assistant1 Idle")
 
-SEWING_TABLE_2 = """Sprites=CSprite
-				{
-					Scripting Name=Sewing Table 2
-					AI=CStation
-					{
-						Station Type=Sewing Table
-						Station Instance=1
-					}
-					Image Sequence=Sewing Table
-					Position=640,600
-					Angle=0
-					Scale=1,1
-					Flags=3
-				}"""
 
-WASHING_MACHINE = """Sprites=CSprite
-				{
-					Scripting Name=Washing Machine
-					AI=CReturnsGame
-					{
-					}
-					Position=842,112
-					Angle=0
-					Scale=1,1
-					Flags=3
-				}"""
-
-LAUNDRY_ASSISTANT = """Sprites=CSprite
-				{
-					Scripting Name=Laundry Assistant
-					AI=CAssistant
-					{
-						Worker Style Sheet=Assistant1
-						Worker Style Sheet 2=Assistant2
-						Station Type=Laundry
-					}
-					Image Sequence=Assistant1 Idle
-					Position=930,250
-					Angle=0
-					Scale=1,1
-					Flags=3
-				}"""
-
-MEASURING_MIRROR = """Sprites=CSprite
-				{
-					Scripting Name=Measuring Mirror
-					AI=CStation
-					{
-						Station Type=Measuring Mirror
-					}
-					Image Sequence=Measuring Mirror
-					Position=200,405
-					Angle=0
-					Scale=1,1
-					Flags=3
-				}"""
+HAIR_CHAIR = station("Hair Chair", "Hair Chair", "530,320")
+MUSIC_BOX = sprite("Music Box", "CGroupPacifierMovable", ["Station Type=Hair Chair"], "640,300", "Gramophone")
+HAIR_ASSISTANT = assistant("Hair Assistant", "Hair Chair", "640,480")
+MAKE_UP_TABLE = station("Make-Up Table", "Make-Up Table", "690,330")
+MAKE_UP_ASSISTANT = assistant("Make-Up Assistant", "Make-Up Table", "790,470")
+SEWING_TABLE_1 = station("Sewing Table 1", "Sewing Table", "300,600")
+SEWING_TABLE_2 = station("Sewing Table 2", "Sewing Table", "640,600", instance=1)
+WASHING_MACHINE = sprite("Washing Machine", "CReturnsGame", [], "842,112")
+LAUNDRY_ASSISTANT = assistant("Laundry Assistant", "Laundry", "930,250")
+MEASURING_MIRROR = sprite("Measuring Mirror", "CStation", ["Station Type=Measuring Mirror"], "200,405",
+                          "Measuring Mirror")
 
 # Each stage in the campaign's order: its name, the sprites it puts after a sprite already on the floor (named by
 # scripting name) and the sprites it puts in place of one.
