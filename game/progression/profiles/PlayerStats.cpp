@@ -213,11 +213,11 @@ void CPlayerStats::RecordTutorialLevelCompleted(int32_t level)
     if (CPlayerStatsForLevel* const record = GetLevelStats(level)) {
         ++record->m_TimesCompleted;
         record->m_HasBeenCompleted = true;
-        // A tutorial after the standard levels is marked at once; one that leads the campaign is marked by the map
-        // as a day is, which moves the player on to the day it unlocks. Compared unsigned: without a tutorial after
-        // the standard levels (-1) every tutorial leads.
-        const auto firstTutorial = static_cast<uint32_t>(GetLevelSetService().Get().GetFirstTutorialLevel());
-        if (static_cast<uint32_t>(level) >= firstTutorial)
+        // A tutorial after the standard levels is marked at once; one that leads the campaign (every tutorial,
+        // when none follows a standard level) is marked by the map as a day is, which moves the player on to the
+        // day it unlocks.
+        const int32_t firstTutorial = GetLevelSetService().Get().GetFirstTutorialLevel();
+        if (firstTutorial >= 0 && level >= firstTutorial)
             record->m_HasBeenMarkedAsCompletedOnWorldMap = true;
     }
     MarkChanged();
