@@ -53,6 +53,8 @@ TEST_F(StoryInTheGame, PlayTellsTheIntroChapterAndItsLastPageBeginsTheFirstLevel
                        "the new player did not get the starting wardrobe");
             StepExpect(!StepChild("Back") && StepChild("Skip The Story"), "the first page offers going back");
             ExpectFilledCaptions(window);
+            // The page's picture shows inside its frame.
+            StepExpect(ShownPixel(512, 260) != 0, "the page's picture is hidden");
             StepPress("Turn The Page");
         },
         StepRelease,
