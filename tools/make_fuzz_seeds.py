@@ -91,6 +91,11 @@ def main():
     write("object_text", "needs_content.txt", crlf("CFontBitmap", "{", "\tBitmap/First ASCII=65", "}"))
     write("object_text", "needs_content_utf16.txt", b"\xff\xfe" + crlf(
         "FontBitmap", "{", "\tBitmap/First ASCII=65", "}").encode("utf-16-le"))
+    # A class whose constructor asks for the game's rules, which the fuzz process lacks: passed by.
+    write("object_text", "needs_rules.txt", crlf("CHud", "{", "}"))
+    # A dynamic value named by nothing, which must not reach the frame's unnamed cache of transformed copies.
+    write("object_text", "unnamed_dynamic.txt", crlf(
+        "CFrame", "{", "\tDynamic Properties=2", "\t{", "\t\tComment=kept", "\t\t=", "\t}", "}"))
 
     write("appended_archive", "two_members.zip", two)
     write("appended_archive", "empty.zip", stored_zip([]))

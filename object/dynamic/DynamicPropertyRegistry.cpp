@@ -18,6 +18,9 @@ CDynamicPropertyRegistry::~CDynamicPropertyRegistry()
 
 CProperty* CDynamicPropertyRegistry::Find(const CJString& name) const
 {
+    // Properties without a name are the engine's own (caches made by code) and are never named by a file.
+    if (name.IsEmpty())
+        return nullptr;
     const int32_t index = FindSorted(name, -1);
     if (index >= 0)
         return GetProperty(index);

@@ -12,6 +12,10 @@
 #include "object/properties/ListPropertyABC.h"
 #include "object/properties/PropertyArrayProperty.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -83,10 +87,38 @@ const std::vector<NamedDefault>& GetNamedDefaults()
     return found;
 }
 
+// The classes whose making alone ends the process here: a constructor that asks for a game object (the rules, say)
+// the fuzz process has no content for. Each class is made once, quietly, in a child process, at the first input.
+const std::vector<const CClassInfo*>& GetClassesMadeOnlyWithContent()
+{
+    static const std::vector<const CClassInfo*> found = [] {
+        std::vector<const CClassInfo*> classes;
+        const CClassInfoList& list = GetClassInfoList();
+        for (uint32_t i = 0; i < list.GetCount(); ++i) {
+            CClassInfo* const classInfo = list.GetAt(static_cast<int32_t>(i));
+            if (classInfo->IsAbstract())
+                continue;
+            const pid_t child = fork();
+            if (child == 0) {
+                const int quiet = open("/dev/null", O_WRONLY);
+                dup2(quiet, 1);
+                dup2(quiet, 2);
+                delete classInfo->Create(0, -1);
+                _exit(0);
+            }
+            int status = 0;
+            if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+                classes.push_back(classInfo);
+        }
+        return classes;
+    }();
+    return found;
+}
+
 // The classes and dynamic properties whose defaults are missing now. Asked at every input, since a target may open
 // content of its own for a while; only the lists are searched then.
 struct MissingDefaults {
-    MissingDefaults()
+    MissingDefaults() : classes(GetClassesMadeOnlyWithContent())
     {
         for (const NamedDefault& named : GetNamedDefaults()) {
             if (!DefaultIsMissing(*named.choice))

@@ -114,6 +114,30 @@ TEST(DynamicProperties, ValuesAddedToAnObjectAreSavedAndReadBack)
     EXPECT_FALSE(plain->HasDynamicValue(&LateCounter()));
 }
 
+// An unnamed one, as the engine's caches are: made and kept by code, never named by a file.
+CIntProperty& UnnamedCache()
+{
+    static CIntProperty* const cache = [] {
+        auto* const property = new CIntProperty("", 0, sizeof(int32_t), kPropertyListed, 0, nullptr, 0, 0);
+        RegisterDynamicProperty(property, CTestStats::SGetClassInfo(), kDynamicPropertySetByCode, nullptr);
+        return property;
+    }();
+    return *cache;
+}
+
+TEST(DynamicProperties, ALineWithoutANameSetsNoUnnamedProperty)
+{
+    const CIntProperty& cache = UnnamedCache();
+    EXPECT_EQ(CTestStats::SGetClassInfo()->GetDynamicPropertyRegistry()->Find(""), nullptr);
+    EXPECT_EQ(GetGlobalDynamicPropertyRegistry().Find(""), nullptr);
+    for (const char* text : {"CTestStats\r\n{\r\nDynamic Properties=1\r\n{\r\n=5\r\n}\r\n}\r\n",
+                             "CTestStats\r\n{\r\n=5\r\n}\r\n"}) {
+        const std::unique_ptr<CObject> read(ReadText(text));
+        ASSERT_NE(read, nullptr) << text;
+        EXPECT_FALSE(read->HasDynamicValue(&cache)) << text;
+    }
+}
+
 TEST(DynamicProperties, TrackedStreamsLeaveOutValuesAtTheirDefaultsButKeepTheCount)
 {
     CTestStats stats;
