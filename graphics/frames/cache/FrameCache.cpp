@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -21,10 +22,11 @@ namespace {
 
 // zlib levels of the cache's compressed planes; readers take a stream of any level. Whether the lossless form is
 // kept is decided on its size at level 9, the size the choice between the forms was tuned on, so that flat art whose
-// planes beat the JPEG stays exact. Level 9 takes many times level 1's time on delta-coded planes, and a higher level
-// gives a smaller stream: a lossless form that fits at a lower level fits at level 9 too and is kept as made. The
-// levels are tried from the lowest, each stopping as soon as it passes the bound, so that level 9 runs only for
-// planes that fit nowhere below it.
+// planes beat the JPEG stays exact. The form is stored at the first level, whose stream of delta-coded planes expands
+// half again to twice as fast as the higher levels' (zlib spends its time per match, and the fast level's matches are
+// long runs): the higher levels only decide. Level 9 takes many times level 1's time, and a higher level gives a
+// smaller stream, so the levels are tried from the lowest, each stopping as soon as it passes the bound, and level 9
+// runs only for planes that fit nowhere below it.
 constexpr int kLosslessLevels[] = {1, 6, 9};
 // The alpha plane of the lossy form, at the fast level.
 constexpr int kAlphaLevel = 1;
@@ -98,18 +100,18 @@ bool BuildLosslessForm(const CFrame& frame, uint64_t largestForm, std::vector<ui
     ExtractDeltaPlanes(frame, planes.data());
     const auto size = static_cast<uint32_t>(planes.size());
     const uint64_t largestBlock = largestForm - kFormBytesBesideBlock;
-    std::vector<uint8_t> block;
-    bool made = false;
-    for (const int level : kLosslessLevels) {
-        made = BuildCompressedBlock(planes.data(), size, level, block, largestBlock);
-        // Without a bound the first level serves.
-        if (made || largestBlock == UINT64_MAX)
-            break;
-    }
-    if (!made)
+    // The stored stream, whole whatever the bound.
+    std::vector<uint8_t> kept;
+    if (!BuildCompressedBlock(planes.data(), size, kLosslessLevels[0], kept))
+        return false;
+    bool fits = kept.size() <= largestBlock;
+    std::vector<uint8_t> trial;
+    for (size_t i = 1; i < std::size(kLosslessLevels) && !fits; ++i)
+        fits = BuildCompressedBlock(planes.data(), size, kLosslessLevels[i], trial, largestBlock);
+    if (!fits)
         return false;
     out.push_back(kLosslessForm);
-    out.insert(out.end(), block.begin(), block.end());
+    out.insert(out.end(), kept.begin(), kept.end());
     AppendInt32(out, frame.GetWidth());
     AppendInt32(out, frame.GetHeight());
     return true;
@@ -322,9 +324,8 @@ bool CFrame::WriteCacheData(CFile& file, int32_t jpegQuality, bool lossless, boo
     const bool losslessMade = BuildLosslessForm(*this, largestLossless, losslessForm);
     if (!losslessMade && !lossyMade)
         return false;
-    const bool keepLossless =
-        losslessMade && (!lossyMade || PrefersLosslessCache(static_cast<uint32_t>(losslessForm.size()),
-                                                            static_cast<uint32_t>(lossyForm.size())));
+    // The bound is the largest form PrefersLosslessCache keeps beside the JPEG: a lossless form made within it is kept.
+    const bool keepLossless = losslessMade;
     const std::vector<uint8_t>& chosen = keepLossless ? losslessForm : lossyForm;
     if (storedExactly)
         *storedExactly = keepLossless;
