@@ -3,9 +3,15 @@
   data/Resources/-WorldMap_Star.TGA             a gold star earned on a day, 28 x 28
   data/Resources/-WorldMap_Star_Highlight.TGA   the soft glow behind a day's stars while it is pointed at, 28 x 28
   data/Resources/-WorldMap_Circle_Unlocked.TGA  a cream ring round a day that can be played, 36 x 36
+  data/Resources/-WorldMap_Circle_Locked.TGA    a ring of loose gold tacking stitches round a day still to come,
+                                                36 x 36, its hot spot at its top-left corner: the layout's buttons
+                                                draw it from their corner, as the locked look before any other
   data/Resources/-WorldMap_Circle_Done.TGA      a gold disc stitched across for a finished day, 36 x 36
   data/Resources/-WorldMap_Medal_Silver.TGA     the medal of a day's expert goal, 36 x 36
   data/Resources/-WorldMap_Medal_Gold.TGA       the medal of a day's master goal, 36 x 36
+  data/Resources/Editor UI/Textures/-Level Highlight.TGA
+                                                the glowing gold ring round the chosen day, 50 x 50, the size of a
+                                                day's button, its hot spot at its top-left corner like the button's
 
 Run from the source root: python3 tools/make_world_map_images.py
 """
@@ -53,6 +59,24 @@ def ring(x, y):
     return CREAM + (round(255 * alpha),)
 
 
+def locked(x, y):
+    px, py = x + 0.5, y + 0.5
+    r = math.hypot(px - 18, py - 18)
+    # Twelve stitches round the ring, each a little shorter than the gap it leaves.
+    angle = math.atan2(py - 18, px - 18) % (2 * math.pi)
+    stitch = (angle / (2 * math.pi) * 12) % 1.0 < 0.55
+    alpha = coverage(abs(r - 14) - 1.2) * (0.85 if stitch else 0.0)
+    return DARK_GOLD + (round(255 * alpha),)
+
+
+def highlight(x, y):
+    r = math.hypot(x + 0.5 - 25, y + 0.5 - 25)
+    ring = coverage(abs(r - 21.5) - 1.5)
+    glow = max(0.0, 1.0 - abs(r - 21.5) / 4.0) ** 2
+    colour = mix((255, 236, 160), GOLD, ring)
+    return colour + (round(255 * max(ring, 0.55 * glow)),)
+
+
 def done(x, y):
     px, py = x + 0.5, y + 0.5
     r = math.hypot(px - 18, py - 18)
@@ -83,9 +107,11 @@ def main():
     write_tga(os.path.join(OUT, "-WorldMap_Star.TGA"), 28, 28, star)
     write_tga(os.path.join(OUT, "-WorldMap_Star_Highlight.TGA"), 28, 28, star_highlight)
     write_tga(os.path.join(OUT, "-WorldMap_Circle_Unlocked.TGA"), 36, 36, ring)
+    write_tga(os.path.join(OUT, "-WorldMap_Circle_Locked.TGA"), 36, 36, locked)
     write_tga(os.path.join(OUT, "-WorldMap_Circle_Done.TGA"), 36, 36, done)
     write_tga(os.path.join(OUT, "-WorldMap_Medal_Silver.TGA"), 36, 36, medal(SILVER, DARK_SILVER))
     write_tga(os.path.join(OUT, "-WorldMap_Medal_Gold.TGA"), 36, 36, medal(GOLD, DARK_GOLD))
+    write_tga(os.path.join(OUT, "Editor UI", "Textures", "-Level Highlight.TGA"), 50, 50, highlight)
 
 
 if __name__ == "__main__":
