@@ -338,4 +338,31 @@ TEST(FrameCacheData, KeepsTheLosslessFormUnlessTheLossyOneSavesEnough)
         EXPECT_EQ(PrefersLosslessCache(c.lossless, c.lossy), c.keepsLossless) << c.lossless << " vs " << c.lossy;
 }
 
+// Sprite art of smooth colour, hard edges and soft alpha, whose planes pass the JPEG's size at zlib's fast level but
+// fit at its harder ones.
+TEST(FrameCacheData, KeepsTheExactFormThatOnlyTheHarderLevelsFitAndReadsItBackExactly)
+{
+    constexpr int32_t kWidth = 512;
+    constexpr int32_t kHeight = 384;
+    CFrame frame;
+    frame.Create(kWidth, kHeight, 32);
+    for (int32_t y = 0; y < kHeight; ++y)
+        for (int32_t x = 0; x < kWidth; ++x) {
+            const bool inside = ((x / 64) + (y / 64)) % 3 != 0;
+            const uint32_t alpha = inside ? 255u : static_cast<uint32_t>((x + y) % 200);
+            const uint32_t pixel = alpha << 24 | static_cast<uint32_t>(x * 255 / kWidth) << 16 |
+                                   static_cast<uint32_t>(y * 255 / kHeight) << 8 | static_cast<uint32_t>((x ^ y) & 0xFF);
+            std::memcpy(frame.GetPixels() + (static_cast<size_t>(y) * kWidth + x) * 4, &pixel, 4);
+        }
+    CFile file;
+    file.AttachBuffer(std::make_unique<CMemFileBuf>(), kOpenRead | kOpenWrite);
+    bool storedExactly = false;
+    ASSERT_TRUE(frame.WriteCacheData(file, 80, false, &storedExactly));
+    EXPECT_TRUE(storedExactly);
+    file.Seek(0);
+    CFrame loaded;
+    ASSERT_TRUE(loaded.ReadCacheData(file));
+    EXPECT_EQ(PixelsOf(loaded), PixelsOf(frame));
+}
+
 } // namespace
