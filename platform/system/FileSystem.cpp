@@ -197,7 +197,12 @@ std::string ResolvePath(const std::string& path)
         return text;
 
     std::string resolved = text[0] == '/' ? "/" : "";
-    bool onDisk = true;   // every component so far exists, so the next one is worth looking up
+    // A path that is there as it is written has every component there as written: one look at the whole spares a
+    // look at each. Otherwise each component is found without regard to case.
+    struct stat whole;
+    const bool exactlyThere = lstat(text.c_str(), &whole) == 0;
+    // Whether the next component is looked for: not past one that is missing.
+    bool lookUp = !exactlyThere;
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('/', start);
@@ -205,10 +210,10 @@ std::string ResolvePath(const std::string& path)
             end = text.size();
         if (end > start) {
             std::string name = text.substr(start, end - start);
-            if (onDisk && name != "." && name != "..") {
+            if (lookUp && name != "." && name != "..") {
                 std::string found;
-                onDisk = FindEntry(resolved.empty() ? "." : resolved, name, found);
-                if (onDisk)
+                lookUp = FindEntry(resolved.empty() ? "." : resolved, name, found);
+                if (lookUp)
                     name = found;
             }
             resolved = JoinPath(resolved, name);

@@ -71,6 +71,10 @@ TEST(ResolvePath, FindsEveryComponentWithoutCase)
         {"mixed/README", "Mixed/README"},
         {"mixed/readme", "Mixed/readme"},
         {"mixed/ReadMe", "Mixed/README"},
+        // Paths there exactly as written come back in the same form.
+        {"Data//Sounds\\Click.wav", "Data/Sounds/Click.wav"},
+        {"Data/Sounds/../Resources/./Fonts/Big.FONT.TXT", "Data/Sounds/../Resources/./Fonts/Big.FONT.TXT"},
+        {"Data/Sounds/", "Data/Sounds/"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ResolvePath(root + c.given), root + c.expected) << c.given;
