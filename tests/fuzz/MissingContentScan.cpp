@@ -8,9 +8,11 @@
 #include "core/strings/JString.h"
 #include "object/classes/ClassInfo.h"
 #include "object/classes/ClassInfoList.h"
+#include "object/classes/Object.h"
 #include "object/dynamic/DynamicPropertyRegistry.h"
 #include "object/properties/ListPropertyABC.h"
 #include "object/properties/PropertyArrayProperty.h"
+#include "platform/window/MessageBox.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -18,12 +20,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <cstdint>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+// Present in the sanitizer builds, whose fuzzer takes a sanitizer report for a fault of the input it runs.
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
 namespace {
 
@@ -100,6 +106,17 @@ const std::vector<const CClassInfo*>& GetClassesMadeOnlyWithContent()
                 continue;
             const pid_t child = fork();
             if (child == 0) {
+                // The child ends at once, however its class fails: a fatal report ends it before the exit
+                // handlers run, a crash by the system's default, so that no fuzzer's handler in it takes the
+                // failure for a fault of the input the parent is running.
+                platform::SetMessageBoxAnswerer(
+                    [](const std::string&, const std::string&, platform::MessageBoxButtons) -> platform::MessageBoxAnswer {
+                        _exit(1);
+                    });
+                if (__sanitizer_set_death_callback)
+                    __sanitizer_set_death_callback(nullptr);
+                for (const int signal : {SIGSEGV, SIGBUS, SIGABRT, SIGILL, SIGFPE})
+                    std::signal(signal, SIG_DFL);
                 const int quiet = open("/dev/null", O_WRONLY);
                 dup2(quiet, 1);
                 dup2(quiet, 2);
