@@ -78,6 +78,17 @@ def mix(a, b, t):
     return tuple(round(a[i] + (b[i] - a[i]) * t) for i in range(3))
 
 
+def walnut_frame(x, y, width, height, colour, wood=4, gold=2):
+    """A walnut frame `wood` pixels wide with a gold line `gold` wide inside it, round a picture of the size, over
+    the picture's own colour."""
+    edge = min(x, y, width - 1 - x, height - 1 - y)
+    if edge < wood:
+        return WOOD
+    if edge < wood + gold:
+        return GOLD
+    return colour
+
+
 def rounded_box(width, height, radius, x, y):
     """Distance from the point's centre to a rounded rectangle's edge (negative inside)."""
     px, py = x + 0.5, y + 0.5

@@ -15,7 +15,7 @@ python3 tools/make_story_images.py
 import math
 import os
 
-from make_layout_images import BURGUNDY, CREAM, DARK_GOLD, GOLD, WOOD, mix
+from make_layout_images import BURGUNDY, CREAM, DARK_GOLD, GOLD, WOOD, mix, walnut_frame
 from make_sample_sequences import coverage, write_tga
 
 OUT = os.path.join("data", "Resources")
@@ -26,12 +26,7 @@ WALL = (214, 190, 150)
 
 def frame_edge(x, y, colour):
     """A walnut frame four pixels wide with a gold line inside it, over the picture's own colour."""
-    edge = min(x, y, W - 1 - x, H - 1 - y)
-    if edge < 4:
-        return WOOD
-    if edge < 6:
-        return GOLD
-    return colour
+    return walnut_frame(x, y, W, H, colour)
 
 
 def disc(x, y, cx, cy, r):

@@ -17,7 +17,7 @@ python3 tools/make_town_map.py
 import math
 import os
 
-from make_layout_images import BURGUNDY, CREAM, DARK_GOLD, GOLD, WOOD, mix
+from make_layout_images import BURGUNDY, CREAM, DARK_GOLD, GOLD, WOOD, mix, walnut_frame
 from make_sample_sequences import coverage, write_tga
 
 OUT = os.path.join("data", "Resources")
@@ -194,17 +194,8 @@ def compass(x, y):
     return layers
 
 
-def frame_edge(x, y):
-    edge = min(x, y, W - 1 - x, H - 1 - y)
-    if edge < 6:
-        return WOOD
-    if edge < 8:
-        return GOLD
-    return None
-
-
 def pixel(x, y):
-    edge = frame_edge(x, y)
+    edge = walnut_frame(x, y, W, H, None, wood=6)
     if edge:
         return edge + (255,)
     colour = velvet(x, y)
