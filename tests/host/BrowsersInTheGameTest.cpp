@@ -689,10 +689,10 @@ TEST_F(BrowsersInTheGame, TheImageBrowserLoadsThumbnailsInTheBackgroundOrAtOnceA
                 ReleaseEditorPress,
                 [] { QueueDoubleClick(g_EditorPress); },
                 ReleaseEditorPress,
-                // A folder cell opens its folder: its parent's cell, then its four sequences.
+                // A folder cell opens its folder: its parent's cell, then its five sequences.
                 [] {
                     CImageBrowser& cells = *ImageBrowser().GetBrowser();
-                    if (cells.GetCellCount() != 5 || !cells.GetCell(0).IsFolder() || cells.GetCell(4).IsFolder() ||
+                    if (cells.GetCellCount() != 6 || !cells.GetCell(0).IsFolder() || cells.GetCell(5).IsFolder() ||
                         cells.GetCurrentFolder().Compare("Editor UI/Textures") != 0)
                         Finish("the Textures cell opened " + CellsShown() + "\n");
                     QueueTyped(8);

@@ -25,7 +25,7 @@ TEST_F(CreditsInTheGame, TheOptionsMenuOpensTheScrollingCreditsAndCloseReturnsTo
                     [] {
                         // The rules' world-map marker comes from the "Rules" file whole, owned by the rules.
                         const CFrameOverlayPositionMarker* const marker = GetRules().m_PositionMarkerToClone;
-                        StepExpect(marker && marker->m_Size.m_X == 36 && marker->m_Size.m_Y == 36,
+                        StepExpect(marker && marker->m_Size.m_X == 50 && marker->m_Size.m_Y == 50,
                                    "the rules lost their position marker to clone");
                         StepPress("Options");
                     },
