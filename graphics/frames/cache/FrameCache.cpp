@@ -302,9 +302,20 @@ void DeltaDecodePlane(uint8_t* plane, uint32_t size)
         plane[i] = static_cast<uint8_t>(plane[i] + plane[i - 1]);
 }
 
+namespace {
+
+// The largest lossless form kept beside a lossy form of the size: the lossy one must save five per cent and 200
+// bytes to be chosen.
+uint64_t LargestKeptLosslessForm(uint64_t lossy)
+{
+    return static_cast<uint64_t>(std::floor((static_cast<double>(lossy) + 200.0) * 100.0 / 95.0));
+}
+
+} // namespace
+
 bool PrefersLosslessCache(uint32_t lossless, uint32_t lossy)
 {
-    return static_cast<double>(lossless) <= (static_cast<double>(lossy) + 200.0) * 100.0 / 95.0;
+    return lossless <= LargestKeptLosslessForm(lossy);
 }
 
 bool CFrame::WriteCacheData(CFile& file, int32_t jpegQuality, bool lossless, bool* storedExactly) const
@@ -319,12 +330,12 @@ bool CFrame::WriteCacheData(CFile& file, int32_t jpegQuality, bool lossless, boo
     const bool lossyMade = lossyAllowed && BuildLossyForm(*this, jpegQuality, lossyForm);
     uint64_t largestLossless = UINT64_MAX;
     if (lossyMade)
-        largestLossless = static_cast<uint64_t>(std::floor((static_cast<double>(lossyForm.size()) + 200.0) * 100.0 / 95.0));
+        largestLossless = LargestKeptLosslessForm(lossyForm.size());
     std::vector<uint8_t> losslessForm;
     const bool losslessMade = BuildLosslessForm(*this, largestLossless, losslessForm);
     if (!losslessMade && !lossyMade)
         return false;
-    // The bound is the largest form PrefersLosslessCache keeps beside the JPEG: a lossless form made within it is kept.
+    // A lossless form made within the bound is the one kept.
     const bool keepLossless = losslessMade;
     const std::vector<uint8_t>& chosen = keepLossless ? losslessForm : lossyForm;
     if (storedExactly)
