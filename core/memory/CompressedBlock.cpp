@@ -15,6 +15,8 @@ namespace {
 // allocate what a damaged file asks for.
 constexpr uint64_t kLargestExpansion = 1032;
 constexpr uint64_t kExpansionSlack = 64;
+// The output room a compression starts with, before it grows.
+constexpr uint64_t kFirstRoom = 4096;
 
 } // namespace
 
@@ -23,10 +25,12 @@ bool BuildCompressedBlock(const void* data, uint32_t n, int level, std::vector<u
     block.clear();
     if ((!data && n) || n > INT32_MAX || largestBlock < kCompressedBlockHeaderSize)
         return false;
-    // The stream compress2 makes, in one deflate call whose output room is what the block may take: a stream that
-    // does not fit ends the call with the input unfinished.
+    // The stream compress2 makes, in deflate calls whose output room grows as the stream needs it, up to what the
+    // block may take: a stream that does not fit ends with the input unfinished. The room is not made all at once,
+    // as a picture's planes may take a few kilobytes of the megabytes their bound allows.
     const uint64_t room = std::min<uint64_t>(compressBound(n), largestBlock - kCompressedBlockHeaderSize);
-    block.resize(kCompressedBlockHeaderSize + room);
+    uint64_t capacity = std::min<uint64_t>(room, std::max<uint64_t>(kFirstRoom, n / 16));
+    block.resize(kCompressedBlockHeaderSize + capacity);
     static const uint8_t kNothing = 0;
     z_stream stream{};
     if (deflateInit(&stream, level) != Z_OK) {
@@ -36,8 +40,15 @@ bool BuildCompressedBlock(const void* data, uint32_t n, int level, std::vector<u
     stream.next_in = const_cast<Bytef*>(n ? static_cast<const Bytef*>(data) : &kNothing);
     stream.avail_in = n;
     stream.next_out = block.data() + kCompressedBlockHeaderSize;
-    stream.avail_out = static_cast<uInt>(room);
-    const int result = deflate(&stream, Z_FINISH);
+    stream.avail_out = static_cast<uInt>(capacity);
+    int result = deflate(&stream, Z_FINISH);
+    while ((result == Z_OK || result == Z_BUF_ERROR) && stream.avail_out == 0 && capacity < room) {
+        capacity = std::min<uint64_t>(room, capacity * 2);
+        block.resize(kCompressedBlockHeaderSize + capacity);
+        stream.next_out = block.data() + kCompressedBlockHeaderSize + stream.total_out;
+        stream.avail_out = static_cast<uInt>(capacity - stream.total_out);
+        result = deflate(&stream, Z_FINISH);
+    }
     const uint64_t streamSize = stream.total_out;
     deflateEnd(&stream);
     if (result != Z_STREAM_END || streamSize > INT32_MAX) {

@@ -96,18 +96,19 @@ bool BuildLosslessForm(const CFrame& frame, uint64_t largestForm, std::vector<ui
     const size_t plane = static_cast<size_t>(frame.GetWidth()) * frame.GetHeight();
     if (plane * 4 > UINT32_MAX || largestForm < kFormBytesBesideBlock)
         return false;
-    std::vector<uint8_t> planes(plane * 4);
-    ExtractDeltaPlanes(frame, planes.data());
-    const auto size = static_cast<uint32_t>(planes.size());
+    // Every byte of the planes is written before it is read.
+    const auto planes = std::make_unique_for_overwrite<uint8_t[]>(plane * 4);
+    ExtractDeltaPlanes(frame, planes.get());
+    const auto size = static_cast<uint32_t>(plane * 4);
     const uint64_t largestBlock = largestForm - kFormBytesBesideBlock;
     // The stored stream, whole whatever the bound.
     std::vector<uint8_t> kept;
-    if (!BuildCompressedBlock(planes.data(), size, kLosslessLevels[0], kept))
+    if (!BuildCompressedBlock(planes.get(), size, kLosslessLevels[0], kept))
         return false;
     bool fits = kept.size() <= largestBlock;
     std::vector<uint8_t> trial;
     for (size_t i = 1; i < std::size(kLosslessLevels) && !fits; ++i)
-        fits = BuildCompressedBlock(planes.data(), size, kLosslessLevels[i], trial, largestBlock);
+        fits = BuildCompressedBlock(planes.get(), size, kLosslessLevels[i], trial, largestBlock);
     if (!fits)
         return false;
     out.push_back(kLosslessForm);
@@ -193,11 +194,11 @@ bool BuildLossyForm(const CFrame& frame, int32_t quality, std::vector<uint8_t>& 
         return false;
     const auto* const buffer = static_cast<const CMemFileBuf*>(jpeg.GetBuffer());
     const size_t plane = static_cast<size_t>(frame.GetWidth()) * frame.GetHeight();
-    std::vector<uint8_t> alpha(plane);
-    ExtractDeltaPlane(frame, 3, alpha.data());
+    const auto alpha = std::make_unique_for_overwrite<uint8_t[]>(plane);
+    ExtractDeltaPlane(frame, 3, alpha.get());
     std::vector<uint8_t> block;
     if (buffer->GetSize() > INT32_MAX - 4 ||
-        !BuildCompressedBlock(alpha.data(), static_cast<uint32_t>(plane), kAlphaLevel, block))
+        !BuildCompressedBlock(alpha.get(), static_cast<uint32_t>(plane), kAlphaLevel, block))
         return false;
     out.push_back(kLossyForm);
     AppendInt32(out, static_cast<int32_t>(buffer->GetSize() + 4));
