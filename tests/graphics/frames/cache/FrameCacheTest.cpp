@@ -3,6 +3,7 @@
 #include "core/files/DataPath.h"
 #include "core/files/File.h"
 #include "core/files/MemFileBuf.h"
+#include "core/memory/CompressedBlock.h"
 #include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/frame/FrameSettings.h"
 
@@ -336,6 +337,43 @@ TEST(FrameCacheData, KeepsTheLosslessFormUnlessTheLossyOneSavesEnough)
     };
     for (const auto& c : cases)
         EXPECT_EQ(PrefersLosslessCache(c.lossless, c.lossy), c.keepsLossless) << c.lossless << " vs " << c.lossy;
+}
+
+// The lossless form as the format lays it out: the red, green, blue and alpha planes one after another, each
+// delta-coded over the whole picture, row after row (each row's first byte follows the last of the row above).
+TEST(FrameCacheData, LosslessFormHoldsTheDeltaCodedPlanesInOrder)
+{
+    for (const int32_t width : {19, 32, 5}) {
+        SCOPED_TRACE(width);
+        constexpr int32_t kHeight = 3;
+        CFrame frame;
+        frame.Create(width, kHeight, 32);
+        std::vector<uint8_t> channels[4];
+        for (int32_t y = 0; y < kHeight; ++y)
+            for (int32_t x = 0; x < width; ++x) {
+                uint8_t* const pixel = frame.GetPixels() + (static_cast<size_t>(y) * width + x) * 4;
+                for (int32_t c = 0; c < 4; ++c) {
+                    pixel[c] = static_cast<uint8_t>((x * 37 + y * 101) * (c + 3) + c * 50);
+                    channels[c].push_back(pixel[c]);
+                }
+            }
+        std::vector<uint8_t> expected;
+        for (const int32_t c : {2, 1, 0, 3}) {
+            DeltaEncodePlane(channels[c].data(), static_cast<uint32_t>(channels[c].size()));
+            expected.insert(expected.end(), channels[c].begin(), channels[c].end());
+        }
+        CFile file;
+        file.AttachBuffer(std::make_unique<CMemFileBuf>(), kOpenRead | kOpenWrite);
+        ASSERT_TRUE(frame.WriteCacheData(file, 65, true));
+        file.Seek(0);
+        uint8_t form = 0;
+        ASSERT_TRUE(file.ReadByte(form));
+        EXPECT_EQ(form, 1);
+        uint32_t size = 0;
+        const std::unique_ptr<uint8_t[]> planes = ReadZlibBlock(file, size);
+        ASSERT_TRUE(planes);
+        EXPECT_EQ(std::vector<uint8_t>(planes.get(), planes.get() + size), expected);
+    }
 }
 
 // Sprite art of smooth colour, hard edges and soft alpha, whose planes pass the JPEG's size at zlib's fast level but
