@@ -2,6 +2,8 @@
 // pixels and beside memcpy of the same bytes. Each blit reports its rate in Mpix/s and its ratio to the two others.
 // "Normal" copies and "Normal Scale" stretches of the same frames stand beside pixman's SRC composite (unscaled, and
 // scaled by nearest sampling onto the whole destination).
+#include "MedianTime.h"
+
 #include "graphics/blit/BlitTables.h"
 #include "graphics/blit/BlitTrans.h"
 #include "graphics/blit/BlitTypeList.h"
@@ -11,7 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -80,17 +82,25 @@ void RunDrawing(benchmark::State& state, int32_t pixels, Draw draw)
                                                   benchmark::Counter::kIsRate);
 }
 
-// Mpix/s of one drawing of the source, timed by itself for the ratios.
-template <class Draw>
-double MeasureRate(int32_t pixels, Draw draw)
+// How many times as fast as `anchor` `draw` is: the median, over pairs timed one right after the other, of the
+// anchor's time over the drawing's, each timing a run of drawings long enough (about a millisecond) that neither a
+// tick of the clock nor one interruption decides it, however small the picture.
+template <class Draw, class Anchor>
+double SpeedRatio(Draw draw, Anchor anchor)
 {
-    constexpr int32_t repeats = 20;
+    constexpr double kTimingSeconds = 1e-3;
+    constexpr int kPairs = 15;
     draw();
-    const auto start = std::chrono::steady_clock::now();
-    for (int32_t i = 0; i < repeats; ++i)
-        draw();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return static_cast<double>(pixels) * repeats / seconds / 1e6;
+    anchor();
+    const double once = std::max(bench_timing::MedianSeconds(5, draw), 1e-9);
+    const int32_t repeats = std::clamp(static_cast<int32_t>(kTimingSeconds / once), 1, 1000000);
+    const auto runOf = [repeats](auto& work) {
+        return [&work, repeats] {
+            for (int32_t i = 0; i < repeats; ++i)
+                work();
+        };
+    };
+    return bench_timing::MedianRatio(kPairs, [] {}, runOf(anchor), [] {}, runOf(draw));
 }
 
 void DrawTransparentMask(CFrames& frames)
@@ -118,9 +128,9 @@ void BM_TransparentMask(benchmark::State& state)
     CFrames frames(state);
     const int32_t pixels = frames.SourcePixels();
     RunDrawing(state, pixels, [&] { DrawTransparentMask(frames); });
-    const double blit = MeasureRate(pixels, [&] { DrawTransparentMask(frames); });
-    state.counters["blit/pixman"] = blit / MeasureRate(pixels, [&] { DrawPixman(frames); });
-    state.counters["blit/memcpy"] = blit / MeasureRate(pixels, [&] { DrawMemcpy(frames); });
+    const auto blit = [&] { DrawTransparentMask(frames); };
+    state.counters["blit/pixman"] = SpeedRatio(blit, [&] { DrawPixman(frames); });
+    state.counters["blit/memcpy"] = SpeedRatio(blit, [&] { DrawMemcpy(frames); });
 }
 
 void BM_PixmanOver(benchmark::State& state)
@@ -182,9 +192,9 @@ void BM_NormalCopy(benchmark::State& state)
     CFrames frames(state);
     const int32_t pixels = frames.SourcePixels();
     RunDrawing(state, pixels, [&] { DrawNormal(frames); });
-    const double normal = MeasureRate(pixels, [&] { DrawNormal(frames); });
-    state.counters["normal/pixman"] = normal / MeasureRate(pixels, [&] { DrawPixmanSource(frames); });
-    state.counters["normal/memcpy"] = normal / MeasureRate(pixels, [&] { DrawMemcpy(frames); });
+    const auto normal = [&] { DrawNormal(frames); };
+    state.counters["normal/pixman"] = SpeedRatio(normal, [&] { DrawPixmanSource(frames); });
+    state.counters["normal/memcpy"] = SpeedRatio(normal, [&] { DrawMemcpy(frames); });
 }
 
 void BM_PixmanSrc(benchmark::State& state)
@@ -200,8 +210,8 @@ void BM_NormalScale(benchmark::State& state)
     SetPixmanScale(frames);
     constexpr int32_t pixels = kDestinationWidth * kDestinationHeight;
     RunDrawing(state, pixels, [&] { DrawNormalScale(frames); });
-    state.counters["scale/pixman"] = MeasureRate(pixels, [&] { DrawNormalScale(frames); }) /
-                                     MeasureRate(pixels, [&] { DrawPixmanScaled(frames); });
+    state.counters["scale/pixman"] =
+        SpeedRatio([&] { DrawNormalScale(frames); }, [&] { DrawPixmanScaled(frames); });
 }
 
 void BM_PixmanSrcScaled(benchmark::State& state)
