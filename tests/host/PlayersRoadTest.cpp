@@ -140,9 +140,13 @@ TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinis
                 const CHUD* const hud = FindHud(GetCurrentPlayfield());
                 if (!hud->Covers(170, 60) || hud->Covers(512, 500))
                     Finish("the HUD's hit test does not follow its drawn panels\n");
-                // The day's tip shows in its box at the foot of the floor for the first seconds.
-                if (GetTipsOptions().GetTip(0).IsEmpty() || ShownPixel(270, 665) == ShownPixel(270, 690))
-                    Finish("the first day's tip does not show\n");
+                // The tutorial teaches through its pop-ups, so no tip competes with them; every later day of trade
+                // opens with a tip of its own.
+                if (!GetTipsOptions().GetTip(0).IsEmpty())
+                    Finish("the tutorial day has a tip over its pop-ups\n");
+                for (int32_t day = 1; day < GetLevelSet().GetCount() - 1; ++day)
+                    if (GetTipsOptions().GetTip(day).IsEmpty())
+                        Finish(std::string("the day ") + GetLevelSet().GetLevelName(day).GetText() + " has no tip\n");
                 QueueTyped(27);
             },
             [] {

@@ -5,10 +5,15 @@
 #include "core/input/MouseState.h"
 #include "graphics/frames/sequences/SequenceList.h"
 #include "ui/CursorTable.h"
+#include "text/overlays/FrameOverlayOptions.h"
+#include "text/overlays/FrameOverlayTextOverlay.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
+#include "game/framework/services/LevelFlowService.h"
 #include "game/shop/backgrounds/Scenery.h"
 #include "game/shop/workers/PlayerCharacterUpgrade.h"
 #include "game/shop/workers/WorkerStyleSheet.h"
+#include "game/progression/hud/TipsOptions.h"
+#include "game/progression/menus/MenuScreen.h"
 #include "editor/level/LevelEditor.h"
 #include "editor/options/LevelEditorOptions.h"
 
@@ -17,6 +22,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -93,6 +99,55 @@ TEST_F(StartGameWithContent, FillsThePlayAreaWithTheShopBackdrop)
                     });
                 }),
                 testing::ExitedWithCode(0), "the backdrop fills the play area\n(.|\n)*the play is over");
+}
+
+// The day's tip shows in the tips layout's box over the floor for its first seconds, and the floor shows there again
+// once they are over.
+TEST_F(StartGameWithContent, ShowsTheDaysTipForItsFirstSecondsOnly)
+{
+    EXPECT_EXIT(Play([] {
+                    static std::vector<uint32_t> s_WithTip;
+                    static CRect s_Box;
+                    RunSteps({
+                        BeginLevel(),
+                        Once([] { CLevelOptions::GetCurrent()->m_CustomerSpawningDisabled = true; }),
+                        Settle(4),
+                        Once([] {
+                            const CTipsOptions& tips = GetTipsOptions();
+                            if (tips.GetTip(GetLevelFlowService().Get().GetCurrentLevelIndex()).IsEmpty())
+                                FailGame("the day has no tip");
+                            CRect::CPoint offset{0, 0};
+                            const auto* const text = dynamic_cast<const CFrameOverlayTextOverlay*>(
+                                CMenuScreen::GetLayoutAt(tips.m_FrameOverlay).FindOverlay("Tip", nullptr, &offset));
+                            if (!text)
+                                FailGame("the tips layout has no text \"Tip\"");
+                            s_Box = CRect::FromCorner(text->m_HotSpot.m_X + offset.m_X,
+                                                      text->m_HotSpot.m_Y + offset.m_Y,
+                                                      static_cast<int32_t>(text->m_Width), 24);
+                            for (int32_t y = s_Box.m_Top; y < s_Box.m_Bottom; ++y)
+                                for (int32_t x = s_Box.m_Left; x < s_Box.m_Right; ++x)
+                                    s_WithTip.push_back(PresentedPixel(x, y));
+                        }),
+                        [] {
+                            return CLevelOptions::GetCurrent()->m_SecondsPlayed >
+                                   GetTipsOptions().m_SecondsToShowTips + 0.5f;
+                        },
+                        Settle(2),
+                        Once([] {
+                            int32_t changed = 0;
+                            size_t i = 0;
+                            for (int32_t y = s_Box.m_Top; y < s_Box.m_Bottom; ++y)
+                                for (int32_t x = s_Box.m_Left; x < s_Box.m_Right; ++x)
+                                    changed += PresentedPixel(x, y) != s_WithTip[i++];
+                            // The first line of the tip's text covers a good part of its box's top row of letters.
+                            if (changed < s_Box.GetWidth() * 2)
+                                FailGame("the tip's box looks the same with and without the tip: " +
+                                         std::to_string(changed) + " pixels changed");
+                            Say("the tip shows over the floor for its first seconds");
+                        }),
+                    });
+                }),
+                testing::ExitedWithCode(0), "the tip shows over the floor for its first seconds\n(.|\n)*the play is over");
 }
 
 // On a floor without decorations (which set the cursor of their own), the hand shows over a waiting customer and the

@@ -373,7 +373,7 @@ TEST_F(StartGameWithContent, TheCookiePlateCalmsOneCustomerAndTheGramophoneTheWa
                 const CFPoint plate = PositionOf("Cookie Plate");
                 QueueMouseAt(platform::MessageKind::ButtonUp, plate.m_X, plate.m_Y, 0);
             }),
-            Expect([] { return !GetDraggedSprite() && ShowsMessage("Drop the treats on a customer."); },
+            Expect([] { return !GetDraggedSprite() && ShowsMessage("Drop the cookies on a customer."); },
                    "the plate let go over the floor does not say where treats go"),
             SayOnTheFloor("the plate let go over the floor says that treats go to customers"),
             Do([] { QueueFloorPress(PositionOf("Cookie Plate")); }),
@@ -400,7 +400,7 @@ TEST_F(StartGameWithContent, TheCookiePlateCalmsOneCustomerAndTheGramophoneTheWa
                 [] {
                     const auto& plate = *static_cast<const CPacifier*>(FindFloorSprite("Cookie Plate")->GetAI());
                     return FindCustomerNamed("Waiter")->m_Hearts == 5.6f && plate.GetUsesSoFar() == 1 &&
-                           ShowsMessage("too happy for treats");
+                           ShowsMessage("too happy for cookies");
                 },
                 "a happy customer takes the cookies"),
             SayOnTheFloor("a customer of 5.6 hearts is too happy for treats"),
@@ -510,16 +510,20 @@ TEST_F(StartGameWithContent, LevelScriptsSwitchTheShopsFeaturesAndSendACustomerA
             SayOnTheFloor("a script turns arrivals, dragging, the treats, queuing and the full bin off, and sends a rushed bride"),
             AwaitUntil([] { return !FindCustomerNamed("Customer1")->m_MoverPlugIn; }),
             Do([] { QueueFloorClick(PositionOf("Customer1")); }),
-            Expect([] { return !GetDraggedSprite() && ShowsMessage("Customers cannot be moved just now."); },
+            Expect([] { return !GetDraggedSprite() && ShowsMessage("Customers cannot be picked up just now."); },
                    "a customer is picked up while dragging is off"),
             Do([] { QueueFloorClick(PositionOf("Cookie Plate")); }),
-            Expect([] { return !GetDraggedSprite() && ShowsMessage("The treats cannot be picked up just now."); },
-                   "the plate is picked up while the treats are off"),
+            Expect(
+                [] {
+                    return !GetDraggedSprite() &&
+                           ShowsMessage("The cookies are still baking: the plate is ready in a moment.");
+                },
+                "the plate is picked up while the treats are off"),
             Do([] { QueueFloorClick(PositionOf("Make-Up Table")); }),
             Expect(
                 [] {
                     return FindPlayerCharacter()->GetQueue().empty() &&
-                           ShowsMessage("You cannot send yourself to that station just now.");
+                           ShowsMessage("The shopkeeper cannot be sent to a station just now.");
                 },
                 "the shopkeeper is sent to a station while queuing is off"),
             SayOnTheFloor("while they are off the player is told so"),
