@@ -2,6 +2,11 @@
 // day's customers in one by one into the layout's rows, counts who paid and who left, and shows the costumes found.
 #include "object/classes/ClassInfo.h"
 #include "object/properties/PropertyArrayProperty.h"
+#include "text/fonts/FontBitmap.h"
+#include "text/fonts/FontList.h"
+#include "text/overlays/BoxFrameOverlay.h"
+#include "text/overlays/FrameOverlayOptions.h"
+#include "text/overlays/FrameOverlayTextOverlay.h"
 #include "text/overlays/TextSubstitutionList.h"
 #include "game/framework/Game.h"
 #include "game/framework/sprites/Sprite.h"
@@ -11,6 +16,8 @@
 #include "game/shop/goods/Item.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/progression/endoflevel/EndOfLevelWindow.h"
+#include "game/progression/menus/MenuScreen.h"
+#include "game/progression/rules/Rules.h"
 #include "game/progression/state/GameState.h"
 
 #include "FirstLevelSteps.h"
@@ -18,6 +25,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -37,8 +45,9 @@ void AppendToLevel(CLevelOptions& level, const char* property, CPropertyArray<T>
     array[count] = value;
 }
 
-// Three customers who paid 100 each and one who left unpaid, taken off the floor in that order, and a costume found.
-void FinishTheDayWithFourCustomers()
+// Three customers who paid 100 each (none, for a day short of its goal) and one who left unpaid, taken off the floor
+// in that order, and a costume found.
+void FinishTheDayWithFourCustomers(int paying = 3)
 {
     CLevelOptions& level = *CLevelOptions::GetCurrent();
     const int32_t style = GetCustomerStyleSheetArray()->Find("Horace", -1);
@@ -50,7 +59,7 @@ void FinishTheDayWithFourCustomers()
         customer->m_Revenue = 100.0f;
         sprite->AddAI(customer);
         customer->SetTakenOffFloor(true);
-        if (i < 3)
+        if (i < paying)
             customer->CheckOut();
         AppendToLevel(level, "Customers Served Or Lost", level.m_CustomersServedOrLost, sprite);
     }
@@ -83,6 +92,77 @@ void NoteTheFlashBeat()
     (hidden ? g_SeenFoundItemsHidden : g_SeenFoundItemsShown) = true;
 }
 
+// The shown pixels of the layout's title line that are the sequins' gold.
+int CountGoldInTheTitle()
+{
+    int gold = 0;
+    for (int y = 134; y < 180; ++y)
+        for (int x = 232; x < 792; ++x) {
+            const uint32_t c = ShownPixel(x, y);
+            const int r = static_cast<int>((c >> 16) & 0xFF), g = static_cast<int>((c >> 8) & 0xFF);
+            const int b = static_cast<int>(c & 0xFF);
+            gold += r > 140 && g > 90 && r > b + 60 && g > b + 20;
+        }
+    return gold;
+}
+
+// The text the layout shows under the name with the screen's substitutions: the branch its conditions take.
+std::string ShownTextOf(const char* name)
+{
+    CTextSubstitutionList substitutions;
+    GetEndOfLevelWindow()->AddSubstitutions(substitutions);
+    CRect::CPoint offset{0, 0};
+    const auto* const text = dynamic_cast<const CFrameOverlayTextOverlay*>(
+        CMenuScreen::GetLayoutAt(GetRules().m_EndOfLevelOverlay).FindOverlay(name, &substitutions, &offset));
+    return text ? text->m_Text.GetSource().GetText() : "";
+}
+
+int g_GoldBeforeTheVerdict = 0;
+
+// The day's result, once the money has counted up: its title in the sequin capitals, and a win celebrated.
+std::vector<CScenario::CStep> TheVerdictSteps(bool won)
+{
+    return {
+        [won] { FinishTheDayWithFourCustomers(won ? 3 : 0); },
+        [] {},
+        [] {
+            // While the money counts, the title line is still empty.
+            g_GoldBeforeTheVerdict = CountGoldInTheTitle();
+            RunGameFrames(240);
+        },
+        [] {},
+        [won] {
+            std::string failures;
+            const CEndOfLevelWindow* const screen = GetEndOfLevelWindow();
+            if (Shown("%s[WonLevel] %s[FailedLevel]") != (won ? "1 0" : "0 1"))
+                failures += "the screen's result reads " + Shown("%s[WonLevel] %s[FailedLevel]") + "\n";
+            const std::string title = ShownTextOf("Result");
+            if (title != (won ? "GOAL REACHED!" : "GOAL MISSED"))
+                failures += "the title reads \"" + title + "\"\n";
+            const int gold = CountGoldInTheTitle();
+            if (gold < g_GoldBeforeTheVerdict + 1500)
+                failures += "the title does not show in sequins: " + std::to_string(g_GoldBeforeTheVerdict) +
+                            " gold pixels before it, " + std::to_string(gold) + " after\n";
+            const auto* const sequins = dynamic_cast<const CFontBitmap*>(
+                GetFontList().GetAt(GetFontList().Find("Sequin Capitals", -1)));
+            if (!sequins || !sequins->IsCut())
+                failures += "the title's bitmap font has not cut its strip\n";
+            // The panel runs on into the advice box: no strip of the floor shows between them.
+            CRect::CPoint offset{0, 0};
+            CFrameOverlayOptions& layout = CMenuScreen::GetLayoutAt(GetRules().m_EndOfLevelOverlay);
+            const auto* const panel = dynamic_cast<const CBoxFrameOverlay*>(layout.FindOverlay("Panel", nullptr, &offset));
+            const auto* const advice =
+                dynamic_cast<const CBoxFrameOverlay*>(layout.FindOverlay("Advice Panel", nullptr, &offset));
+            if (!panel || !advice || panel->m_Position.m_Y + panel->m_Size.m_Y < advice->m_Position.m_Y)
+                failures += "the floor shows between the panel and the advice box\n";
+            SaveScreenshot(won ? "end-of-level-won" : "end-of-level-missed");
+            if (screen->HasWon() != won)
+                failures += "the screen was opened for the other result\n";
+            Finish(failures);
+        },
+    };
+}
+
 using EndOfLevelInTheGame = GameScenarioTest;
 
 } // namespace
@@ -91,7 +171,7 @@ TEST_F(EndOfLevelInTheGame, CountsTheMoneyUpBringsTheCustomersInByRowsAndShowsTh
 {
     std::vector<CScenario::CStep> steps = IntoTheDay("Opening Day");
     steps.insert(steps.end(), {
-        FinishTheDayWithFourCustomers,
+        [] { FinishTheDayWithFourCustomers(); },
         [] {},
         [] {
             // The script has started counting from nothing, with its sparkle; no customer shows yet.
@@ -162,5 +242,23 @@ TEST_F(EndOfLevelInTheGame, CountsTheMoneyUpBringsTheCustomersInByRowsAndShowsTh
         },
         [] { Finish(Shown("%s[FlashingNewItems]") == "1" ? "" : "the costumes found do not flash under the pointer\n"); },
     });
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
+
+// A won day's screen says so under a title of gold sequins that springs up once the money has counted past the
+// goal; a day short of its goal says that it was missed.
+TEST_F(EndOfLevelInTheGame, SaysTheGoalWasReachedAndCelebratesTheWin)
+{
+    std::vector<CScenario::CStep> steps = IntoTheDay("Opening Day");
+    for (CScenario::CStep& step : TheVerdictSteps(true))
+        steps.push_back(std::move(step));
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
+
+TEST_F(EndOfLevelInTheGame, SaysTheGoalWasMissed)
+{
+    std::vector<CScenario::CStep> steps = IntoTheDay("Opening Day");
+    for (CScenario::CStep& step : TheVerdictSteps(false))
+        steps.push_back(std::move(step));
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
 }
