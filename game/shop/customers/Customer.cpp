@@ -493,15 +493,21 @@ void CCustomer::CheckOut()
     CSprite* const sprite = GetOwner();
     if (sprite && options.m_ScoreBalloonFoo > 0) {
         auto* const substitutions = new CTextSubstitutionList;
-        substitutions->AddInt("Hearts", static_cast<int32_t>(std::ceil(m_Hearts)));
-        substitutions->AddInt("BaseRevenue", RoundEven(m_Revenue));
-        CJString percent;
-        percent.Format("%d", RoundEven(fraction * 100.0f));
-        substitutions->AddString("BonusPercent", percent, 0);
-        CJString bonusText;
-        bonusText.Format("%d", bonus);
-        substitutions->AddString("BonusRevenue", bonusText, 0);
-        substitutions->AddInt("TotalRevenue", RoundEven((fraction + 1.0f) * m_Revenue));
+        // Tokens are replaced literally, so they carry the "%s[...]" form the balloon's layout texts are written in.
+        // The hearts and the money paid read with digit groups; the percentage and the bonus without.
+        const auto add = [substitutions](const char* token, int32_t value, bool grouped) {
+            CJString text;
+            if (grouped)
+                text.SetIntGrouped(value);
+            else
+                text.SetInt(value);
+            substitutions->AddString(token, text, 0);
+        };
+        add("%s[Hearts]", static_cast<int32_t>(std::ceil(m_Hearts)), true);
+        add("%s[BaseRevenue]", RoundEven(m_Revenue), true);
+        add("%s[BonusPercent]", RoundEven(fraction * 100.0f), false);
+        add("%s[BonusRevenue]", bonus, false);
+        add("%s[TotalRevenue]", RoundEven((fraction + 1.0f) * m_Revenue), true);
         auto* const balloon = new CSprite;
         balloon->SetPosition(sprite->GetPosition().m_X + options.m_ScoreBalloonPosition[0],
                              sprite->GetPosition().m_Y + options.m_ScoreBalloonPosition[1]);

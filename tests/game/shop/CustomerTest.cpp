@@ -1,5 +1,8 @@
 #include "game/shop/customers/Customer.h"
 
+#include "object/properties/PropertyArrayProperty.h"
+#include "text/overlays/TextSubstitutionList.h"
+#include "game/framework/display/ScoreBalloonAI.h"
 #include "game/framework/sprites/MouseMessages.h"
 #include "game/shop/customers/CustomerOptions.h"
 
@@ -110,6 +113,48 @@ TEST_F(CustomerTest, AWishWithNothingBeyondTheChairStillGoesToTheRegisterAndPays
     EXPECT_EQ(dressed.m_Mood, CCustomer::kHappy);
     EXPECT_EQ(registerStation.GetCustomer(), nullptr) << "the register is free once it has paid";
     EXPECT_FLOAT_EQ(Level().GetRevenueToCountUp(), 40.0f);
+}
+
+// The balloon over a paying customer reads the figures of the payment in the layout's "%s[...]" tokens: the hearts
+// and the money with digit groups, the tip's percentage and amount without.
+TEST_F(CustomerTest, PaysWithTheMoveInBonusAndShowsItsFiguresInTheScoreBalloon)
+{
+    // Entry 0 of the layouts stands for none, so the balloon's layout needs an entry before it.
+    m_Folder.Write("Resources/!None.FOO", "CFrameOverlayOptions\r\n{\r\n}\r\n");
+    GetFrameOverlayOptionsList().Open(nullptr, "Resources", 0);
+    const RulesInMemory rules;
+    const auto* const bonuses = static_cast<const CPropertyArrayProperty*>(
+        rules.Get().GetClassInfo()->FindProperty("Movein Bonus By Hearts List"));
+    bonuses->SetCount(&rules.Get(), 5, -1, true);
+    rules.Get().m_MoveinBonusByHearts[4] = 0.25f;
+    struct Case {
+        float hearts;
+        float revenue;
+        const char* shown;
+    } const cases[] = {
+        {4.5f, 100.0f, "5 hearts: $100 + 25% tip = 25, 125"},
+        {4.5f, 8000.0f, "5 hearts: $8,000 + 25% tip = 2000, 10,000"},
+        {2.2f, 40.0f, "3 hearts: $40 + 0% tip = 0, 40"},
+    };
+    for (const Case& c : cases) {
+        CCustomer& customer = AddCustomer({});
+        customer.GetOwner()->SetPosition(300.0f, 400.0f);
+        customer.m_Hearts = c.hearts;
+        customer.m_Revenue = c.revenue;
+        customer.CheckOut();
+
+        CSprite* const balloon = m_Playfield.FindLayer("Effects")->GetSprites().At(0);
+        ASSERT_NE(balloon, nullptr);
+        const auto* const shown = dynamic_cast<const CScoreBalloonAI*>(balloon->GetAI());
+        ASSERT_NE(shown, nullptr) << "no balloon over the customer who paid " << c.revenue;
+        EXPECT_EQ(shown->m_Foo, GetFrameOverlayOptionsList().Find("Move In Baloon", -1));
+        EXPECT_EQ(balloon->GetPosition().m_X, 300.0f);
+        EXPECT_EQ(balloon->GetPosition().m_Y, 400.0f);
+        const CJString text = shown->m_TextSubstitutionList->Apply(
+            CJString("%s[Hearts] hearts: $%s[BaseRevenue] + %s[BonusPercent]% tip = %s[BonusRevenue], "
+                     "%s[TotalRevenue]"));
+        EXPECT_STREQ(text.GetText(), c.shown);
+    }
 }
 
 TEST_F(CustomerTest, HeartsStayWithinTheRow)
