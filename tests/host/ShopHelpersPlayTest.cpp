@@ -5,7 +5,12 @@
 #include "core/strings/JString.h"
 #include "object/forms/ObjectFile.h"
 #include "graphics/frames/sequences/SequenceList.h"
+#include "text/overlays/FrameOverlayLookups.h"
+#include "text/overlays/FrameOverlayOptions.h"
+#include "text/overlays/FrameOverlayOptionsList.h"
+#include "text/overlays/FrameOverlayTextOverlay.h"
 #include "shell/GameBase.h"
+#include "game/framework/display/ScoreBalloonAI.h"
 #include "game/framework/Game.h"
 #include "game/framework/plugins/SpritePlugIn.h"
 #include "game/framework/services/GameScreensService.h"
@@ -26,8 +31,10 @@
 #include "game/progression/upgrades/Upgrade.h"
 
 #include "CampaignDays.h"
+#include "GameScenario.h"
 #include "ShopFloorSteps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -552,4 +559,132 @@ TEST_F(StartGameWithContent, LevelScriptsSwitchTheShopsFeaturesAndSendACustomerA
         testing::ExitedWithCode(0),
         "opens with its early customer, whose patience holds\n(.|\n)*sends a rushed bride\n(.|\n)*the player is told "
         "so\n(.|\n)*turns them on again");
+}
+
+namespace {
+
+// The balloon over the customer who paid last: the front sprite of the floor's effects that shows one.
+CSprite* FindScoreBalloon()
+{
+    CPlayfieldLayer* const effects = GetCurrentPlayfield() ? GetCurrentPlayfield()->FindLayer("Effects") : nullptr;
+    for (int32_t i = 0; effects && i < effects->GetSprites().GetCount(); ++i)
+        if (dynamic_cast<CScoreBalloonAI*>(effects->GetSprites().At(i)->GetAI()))
+            return effects->GetSprites().At(i);
+    return nullptr;
+}
+
+// The text the balloon's layout draws in its text overlay of that identifier, its figures filled in.
+std::string BalloonText(const char* id)
+{
+    CSprite* const sprite = FindScoreBalloon();
+    const auto* const balloon = sprite ? static_cast<CScoreBalloonAI*>(sprite->GetAI()) : nullptr;
+    CFrameOverlayOptions* const layout = balloon ? GetFrameOverlayOptionsList().GetAt(balloon->m_Foo) : nullptr;
+    auto* const text = layout ? dynamic_cast<CFrameOverlayTextOverlay*>(
+                                    layout->FindOverlay(id, balloon->m_TextSubstitutionList, nullptr))
+                              : nullptr;
+    if (!text)
+        return "(no text " + std::string(id) + ")";
+    return SubstituteOverlayText(text->m_Text.GetTranslated(), balloon->m_TextSubstitutionList).GetText();
+}
+
+} // namespace
+
+namespace {
+
+// What a sprite of the floor's top layers sees of the level in each step, after the customers have moved.
+struct CStepSeen {
+    bool floorEmpty;
+    bool complete;
+    float endCountdown;
+    float secondsPlayed;
+};
+std::vector<CStepSeen> g_StepsSeen;
+
+class CWatchingAI final : public CSpriteAI {
+public:
+    CClassInfo* GetClassInfo() const override { return CSpriteAI::SGetClassInfo(); }
+    void Update(const CSpriteAIUpdateRecord&) override
+    {
+        const CLevelOptions& level = *CLevelOptions::GetCurrent();
+        const CPlayfieldLayer* const customers = GetCurrentPlayfield()->FindLayer("Customers");
+        g_StepsSeen.push_back({customers->GetSprites().GetCount() == 0, level.IsPlayerInteractionComplete(),
+                               level.m_SecondsUntilEndOfLevelScreenShows, level.m_SecondsPlayed});
+    }
+};
+
+} // namespace
+
+// The last customer of the day pays at the till under a balloon of her payment and her tip. Then the step that sends
+// nobody more judges whether the player's part is over before the floor's sprites move: her script takes her off the
+// floor in one step, and the part ends in the next, its end countdown starting there at its full length.
+TEST_F(StartGameWithContent, TheLastCustomerPaysUnderHerBalloonAndHerLeavingEndsThePlayersPartInTheNextArrivalStep)
+{
+    EXPECT_EXIT(
+        PLAY_STEPS({
+            BeginLevel("Opening Day"),
+            AwaitFloorDrawn(),
+            Do([] {
+                auto* const watcher = new CSprite;
+                watcher->ResetToDefaults();
+                watcher->AddAI(new CWatchingAI);
+                GetCurrentPlayfield()->AddSpriteToLayer(watcher, "UI");
+            }),
+            SendCustomer("Last"),
+            Do([] {
+                CLevelOptions& level = *CLevelOptions::GetCurrent();
+                level.m_Customers = static_cast<uint32_t>(level.m_CustomersSpawned);
+            }),
+            WantsToPay("Last", 5.0f),
+            AwaitUntil([] { return StandsAt("Last", "Cash Register", CCustomer::kWantService); }),
+            Do([] { QueueFloorClick(PositionOf("Last")); }),
+            AwaitUntil([] { return FindCustomerNamed("Last")->HasCheckedOut(); }),
+            // Shown a few frames, so that the display holds it.
+            AwaitUntil([] {
+                const CSprite* const balloon = FindScoreBalloon();
+                return balloon && static_cast<const CScoreBalloonAI*>(balloon->GetAI())->m_TimeSinceCreate > 0.2f;
+            }),
+            Expect(
+                [] {
+                    // The rules' tip for five hearts on the hundred dollars of the play's wish.
+                    const float tip = GetRules().GetMoveinBonusByHearts(5.0f);
+                    const int percent = static_cast<int>(std::lround(tip * 100.0f));
+                    const std::string total = "+$" + std::to_string(100 + percent);
+                    const std::string line = "5 hearts: $100 + " + std::to_string(percent) + "% tip";
+                    const bool read = BalloonText("Total") == total && BalloonText("Tip") == line;
+                    if (!read)
+                        std::fprintf(stderr, "the balloon reads \"%s\" and \"%s\"\n", BalloonText("Total").c_str(),
+                                     BalloonText("Tip").c_str());
+                    // The balloon's gold rim stands on the display where its layout puts it over the till.
+                    const CFPoint at = FindScoreBalloon()->GetPosition();
+                    const int x = static_cast<int>(at.m_X);
+                    const int y = static_cast<int>(at.m_Y) - 192;
+                    const bool shown = ShownPixel(x, y) == 0xE8B848;
+                    if (!shown)
+                        std::fprintf(stderr, "the display shows %06x at the balloon's rim (%d, %d)\n",
+                                     ShownPixel(x, y), x, y);
+                    SaveScreenshot("balloon");
+                    return percent > 0 && read && shown;
+                },
+                "the balloon at the till does not show the payment"),
+            SayOnTheFloor("the customer who pays shows a balloon of her payment and her tip at the till"),
+            AwaitUntil([] { return CLevelOptions::GetCurrent()->IsPlayerInteractionComplete(); }),
+            Expect(
+                [] {
+                    const auto ended = std::find_if(g_StepsSeen.begin(), g_StepsSeen.end(),
+                                                    [](const CStepSeen& seen) { return seen.complete; });
+                    if (ended == g_StepsSeen.begin() || ended == g_StepsSeen.end())
+                        return false;
+                    const CStepSeen& before = *(ended - 1);
+                    std::fprintf(stderr, "the step before the end sees the floor %s; the end's countdown is %g\n",
+                                 before.floorEmpty ? "empty" : "taken", ended->endCountdown);
+                    return before.floorEmpty && !before.complete && ended->floorEmpty &&
+                           ended->endCountdown == GetRules().m_ReturnRewardsFinishedDelay &&
+                           ended->secondsPlayed > before.secondsPlayed;
+                },
+                "the player's part does not end in the arrival step after the floor empties"),
+            SayOnTheFloor("the player's part ends in the step after the last customer leaves the floor"),
+        }),
+        testing::ExitedWithCode(0),
+        "shows a balloon of her payment and her tip at the till\n(.|\n)*the player's part ends in the step after the "
+        "last customer leaves the floor");
 }

@@ -53,9 +53,7 @@ public:
         CLevelOptions* const level = GetCurrentLevelHolder().GetLevel();
         if (!level)
             return;
-        // The end of the player's part is judged with the customers' arrival, in every step no window pauses.
-        if (!paused)
-            level->CheckEndOfPlayerPart();
+        // The end of the player's part is judged by the customers' arrival, earlier in the same step.
         level->Update(dt, paused);
     }
 

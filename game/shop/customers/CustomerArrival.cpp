@@ -82,9 +82,12 @@ void UpdateCustomerArrivals(const CCustomer*& lastPerfectlyServed)
     if (debug.IsPerfectPlayPending())
         ServePerfectly(lastPerfectlyServed);
 
-    // The end of the player's part, when all are sent, is judged by the level flow in the same step.
-    if (!CustomersRemainToBeSent(*level) || debug.IsForcedLevelCompletionPending())
+    // With nobody left to send, this step judges the end of the player's part, before the floor's sprites update: a
+    // customer whose script takes it off the floor in this step is noticed gone in the next.
+    if (!CustomersRemainToBeSent(*level) || debug.IsForcedLevelCompletionPending()) {
+        level->CheckEndOfPlayerPart();
         return;
+    }
     const bool chairFree = CStation::FindFreeOfType(GetWaitingStationType(), nullptr) != nullptr;
     if (!chairFree)
         level->m_SecondsSinceWaitingStationOpened = 0.0f;

@@ -1,11 +1,16 @@
 #include "game/shop/customers/CustomerArrival.h"
 
+#include "core/messages/Message.h"
+#include "core/services/Service.h"
 #include "core/strings/JString.h"
+#include "game/framework/services/DebugWordsService.h"
 
 #include "ShopFloor.h"
+#include "game/RulesInMemory.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -88,12 +93,14 @@ TEST_F(CustomerArrivalTest, WaitsWhileTheLineIsFullOrNoChairStands)
 
 TEST_F(CustomerArrivalTest, ADeckThatRunsDryEndsTheArrivals)
 {
+    const RulesInMemory rules;
     SetIntArray(Level(), "Customer Whitelist", {});
     AddStation(kWaiting, 100, 500);
     EXPECT_EQ(SpawnCustomer(CJString(""), false), nullptr) << "no whitelist and no period: nobody to deal";
     EXPECT_EQ(Level().m_CustomersSpawned, 3) << "the arrivals are over";
     EXPECT_TRUE(ArrivalsWithin(10.0f).empty());
     EXPECT_EQ(m_Playfield.FindLayer("Customers")->GetSprites().GetCount(), 0);
+    EXPECT_TRUE(Level().IsPlayerInteractionComplete()) << "nobody came, so the player's part is over";
 }
 
 TEST_F(CustomerArrivalTest, ExtraStationsKeepTheLevelsMeanOfStationsPerCustomer)
@@ -113,4 +120,77 @@ TEST_F(CustomerArrivalTest, ExtraStationsKeepTheLevelsMeanOfStationsPerCustomer)
         ++Level().m_CustomersSpawned;
     }
     EXPECT_EQ(Level().m_TotalCostumeStationsToVisit, 6u);
+}
+
+namespace {
+
+// The debug mode's request to finish the level, as the test sets it.
+class CFinishRequest final : public CDebugWordsService {
+public:
+    void Register(bool) override {}
+    bool IsForcedLevelCompletionPending() const override { return m_Pending; }
+    bool IsForcedFailurePending() const override { return false; }
+    bool IsPerfectPlayPending() const override { return false; }
+    void ClearLevelRequests() override {}
+    bool m_Pending = false;
+};
+
+// Writes down the type of every message the floor broadcasts to its sprite.
+class CHearingAI final : public CSpriteAI {
+public:
+    explicit CHearingAI(std::vector<std::string>& log) : m_Log(log) {}
+    CClassInfo* GetClassInfo() const override { return CSpriteAI::SGetClassInfo(); }
+    void Update(const CSpriteAIUpdateRecord&) override {}
+    void OnMessage(CMessage& message) override { m_Log.push_back(CMessage::GetTypeName(message.GetType())); }
+
+private:
+    std::vector<std::string>& m_Log;
+};
+
+} // namespace
+
+// The arrivals step itself ends the player's part once nobody is left to send and the floor is empty, or at once when
+// the debug mode asks to finish: before the floor's sprites update in that step, not after them.
+TEST_F(CustomerArrivalTest, EndsThePlayersPartInItsOwnStepOnceNobodyIsLeftToSend)
+{
+    const RulesInMemory rules;
+    struct Case {
+        const char* what;
+        int32_t spawned;
+        bool customerOnFloor;
+        bool finish;
+        bool ends;
+    } const cases[] = {
+        {"all sent, the floor empty", 3, false, false, true},
+        {"all sent, a customer still on the floor", 3, true, false, false},
+        {"customers left to send, the floor empty", 1, false, false, false},
+        {"the finish request, whoever is left", 1, true, true, true},
+    };
+    for (const Case& c : cases) {
+        GetCurrentLevelHolder().Hold(new CLevelOptions);
+        Level().m_Customers = 3;
+        Level().m_CustomersSpawned = c.spawned;
+        CStation& chair = AddStation(kWaiting, 100, 500);
+        std::vector<std::string> heard;
+        chair.GetOwner()->AddAI(new CHearingAI(heard));
+        if (c.customerOnFloor)
+            AddCustomer({"Gown"});
+        CFinishRequest debug;
+        debug.m_Pending = c.finish;
+        const CServiceBinding<CDebugWordsService> binding(GetDebugWordsService(), debug);
+
+        const CCustomer* lastPerfectlyServed = nullptr;
+        UpdateCustomerArrivals(lastPerfectlyServed);
+        EXPECT_EQ(Level().IsPlayerInteractionComplete(), c.ends) << c.what;
+        EXPECT_EQ(Level().m_SecondsUntilEndOfLevelScreenShows, c.ends ? 2.0f : -1.0f) << c.what;
+        EXPECT_EQ(heard, c.ends ? std::vector<std::string>{"PlayerInteractionComplete"} : std::vector<std::string>{})
+            << c.what;
+
+        for (const char* layer : {"Lot", "Customers"})
+            for (CSpriteList& sprites = m_Playfield.FindLayer(layer)->GetSprites(); sprites.GetCount() > 0;) {
+                CSprite* const sprite = sprites.At(0);
+                sprites.RemoveAt(0);
+                delete sprite;
+            }
+    }
 }
