@@ -21,6 +21,7 @@
 #include "game/progression/credits/CreditLine.h"
 #include "game/progression/credits/CreditsData.h"
 #include "game/progression/help/HelpWindowOptions.h"
+#include "game/progression/loading/LoadingFeedbackDisplayOptions.h"
 #include "game/progression/rules/Rules.h"
 #include "game/progression/store/ShoppingOptions.h"
 #include "game/progression/state/GameState.h"
@@ -212,6 +213,8 @@ void RegisterShopAndProgressionClasses()
     RegisterClass(&CCreditsData::SGetClassInfo);
     // progression/help/
     RegisterClass(&CHelpWindowOptions::SGetClassInfo);
+    // progression/loading/
+    RegisterClass(&CLoadingFeedbackDisplayOptions::SGetClassInfo);
     // progression/messages/
     RegisterClass(&CIllegalMoveMessage::SGetClassInfo);
     RegisterClass(&CIllegalMoveMessageOptions::SGetClassInfo);

@@ -318,6 +318,45 @@ TEST_F(BrowsersInTheGame, TheDependencyBrowserFindsWhoUsesASequenceSortsByAColum
         testing::ExitedWithCode(0), "all held");
 }
 
+// The loading screen's feedback options are read with the content: the dependency browser, which reads every object
+// file, names them among the users of the spool picture they show.
+TEST_F(BrowsersInTheGame, TheDependencyBrowserReadsTheLoadingFeedbackOptionsAmongTheSpoolsUsers)
+{
+    EXPECT_EXIT(
+        Play(Joined({
+            {LevelEditorOverTheFirstLevel()},
+            FromTheFileMenu("Asset Dependency Browser"),
+            {
+                [] { PressEditorCentreOf(DependencyBrowser().GetLibraryPopUp()->GetDropButton(), "library drop button"); },
+                ReleaseEditorPress,
+                [] {
+                    CJPopUpListBox* const popUp = DependencyBrowser().GetLibraryPopUp()->GetPopUp();
+                    if (!popUp)
+                        Finish("the library pop-up opened no list\n");
+                    PressEditorAt(RowCentre(*popUp, popUp->FindRowOfItem(LibraryNamed("Sequences"))));
+                },
+                ReleaseEditorPress,
+                [] { PressEditorAt(RowCentre(*DependencyBrowser().GetElementList(), 0)); },
+                [] {
+                    ReleaseEditorPress();
+                    QueueTypedText("Spool 6");
+                },
+                [] {
+                    CAssetDependencyBrowserWindow& browser = DependencyBrowser();
+                    const int32_t chosen = browser.GetChosenElement();
+                    if (chosen < 0 || std::string(GetSequenceList().GetItemName(chosen)) != "Spool 6")
+                        Finish("typing chose " + std::to_string(chosen) + ", not the full spool\n");
+                    const std::string referrers = RowsOf(*browser.GetReferrersList());
+                    if (referrers.find("General Objects\tLoading Feedback Display Options\tSequence To Use\t") ==
+                        std::string::npos)
+                        Finish("the full spool's referrers are:\n" + referrers);
+                    Finish("");
+                },
+            },
+        })),
+        testing::ExitedWithCode(0), "all held");
+}
+
 namespace {
 
 CImageBrowserFrameWindow& BrowserTitled(const char* title)

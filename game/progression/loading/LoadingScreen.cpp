@@ -34,13 +34,13 @@ int32_t CountLoadedOf(const CObjectFileArray& list)
 }
 
 // The player's mannequin whose number the card's sprite name ends with ("M3" is mannequin 3).
-struct CMannequin {
+struct CMannequinItems {
     const CPropertyArray<int32_t>& items;
     int32_t customer;
     uint32_t mood;
 };
 
-CMannequin GetMannequin(const CPlayerStats& player, int32_t number)
+CMannequinItems GetMannequin(const CPlayerStats& player, int32_t number)
 {
     switch (number) {
     case 1:
@@ -70,7 +70,7 @@ void PrepareCard(CCustomer& customer, int32_t mannequinNumber)
     const CPlayerStats* const player = CStats::Get().GetCurrentPlayer();
     if (!player)
         return;
-    const CMannequin mannequin = GetMannequin(*player, mannequinNumber);
+    const CMannequinItems mannequin = GetMannequin(*player, mannequinNumber);
     customer.m_OutfitWanted->SetItems(mannequin.items);
     customer.m_OutfitWanted->Sort();
     customer.m_CustomerStyleSheet = mannequin.customer;

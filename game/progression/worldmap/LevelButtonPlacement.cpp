@@ -17,7 +17,8 @@ namespace {
 
 CLocalizableText g_LevelTitle("Level");
 
-constexpr double kRadiansPerDegree = 0.017453292;
+// In radians; double, as the ring of level buttons is laid out in double.
+constexpr double kOneDegree = 0.017453292;
 
 } // namespace
 
@@ -40,7 +41,7 @@ void PlaceLevelButtonsOnPeriods()
         if (!town)
             continue;
         int32_t& counter = placed[static_cast<size_t>(period)];
-        const double angle = static_cast<double>(rules.m_AngleBetweenLevels) * counter * kRadiansPerDegree;
+        const double angle = static_cast<double>(rules.m_AngleBetweenLevels) * counter * kOneDegree;
         ++counter;
         const int32_t x = town->m_Position.m_X + static_cast<int32_t>(radius * std::cos(angle));
         const int32_t y = town->m_Position.m_Y + static_cast<int32_t>(radius * std::sin(angle));
