@@ -27,6 +27,15 @@ CScreenWindow* FindScreenWindow(CJWindow& window)
     return static_cast<CScreenWindow*>(window.GetScreenWindowOf());
 }
 
+// Whether `later` comes after `window` among their parent's children, toward the back.
+bool LiesBehind(const CJWindow& window, const CJWindow& later)
+{
+    for (const CJWindow* sibling = window.GetNextSibling(); sibling; sibling = sibling->GetNextSibling())
+        if (sibling == &later)
+            return true;
+    return false;
+}
+
 } // namespace
 
 bool CJWindow::OnDoubleClick(int32_t button, const CPoint& point, bool& handled)
@@ -198,7 +207,7 @@ bool CJWindow::OnHotKeyChar(int32_t key)
     const uint8_t upper = static_cast<uint8_t>(FoldToUpper(static_cast<unsigned>(key) & 0xFFu));
     bool disabledMatch = false;
     for (CJWindow* child = m_FrontChild; child; child = child->m_NextSibling) {
-        const bool modal = child->m_Modal;
+        bool modal = child->m_Modal;
         // A hidden window's controls cannot be seen, so their keys do not act.
         if (child->m_Visible) {
             if (child->OnHotKeyChar(key))
@@ -218,6 +227,13 @@ bool CJWindow::OnHotKeyChar(int32_t key)
                     return true;
                 }
                 disabledMatch = true;
+                // The walk goes on from the disabled target, so the controls between a label and the control it
+                // names are passed by. A target that lies in front of the label (its tab stop wrapped round to the
+                // front) is not skipped to: the walk would come back to the label and match it again, for ever.
+                if (target != child && LiesBehind(*child, *target)) {
+                    child = target;
+                    modal = modal || target->m_Modal;
+                }
             }
         }
         if (modal)

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -96,6 +97,58 @@ TEST_F(JWindowInputTest, AHotKeyOnALabelFocusesTheControlAfterItAndOneOnADisable
     LetGoKey(56);
     EXPECT_EQ(sounds.m_Sounds, std::vector<std::string>{"Player Error.wav"});
     EXPECT_EQ(window->GetFrontChild(), name) << "a disabled control takes no focus";
+}
+
+namespace {
+
+// A control that is no tab stop and takes its own hot key, as a tool button does; it counts the hot keys it takes.
+class CToolKey : public CJWindow {
+public:
+    explicit CToolKey(const char* text) : CJWindow(nullptr, CJString(text))
+    {
+        SetParseAmpersands(true);
+        SetText(CJString(text));
+        SetTakesOwnHotKey(true);
+    }
+    bool OnHotKey() override
+    {
+        ++m_HotKeys;
+        return true;
+    }
+    int m_HotKeys = 0;
+};
+
+} // namespace
+
+// After a label's key finds its control disabled, the walk goes on from that control: what stands between them is
+// passed by. A label whose control wraps round to the front goes on from the label, so the walk still ends.
+TEST_F(JWindowInputTest, AfterADisabledMatchTheHotKeyWalkGoesOnFromTheLabelsControl)
+{
+    struct Case {
+        const char* what;
+        bool wrapped;
+    } const cases[] = {{"the control behind the label", false}, {"the control wrapped round to the front", true}};
+    for (const Case& c : cases) {
+        CSoundRecorder sounds;
+        auto* const window = Add(new CJFrameWindow(nullptr, CJString("Fitting")));
+        window->SetRect(CRect{0, 0, 200, 100});
+        auto* const name = new CJEdit(window, CJString("Gown"));
+        auto* const tool = new CToolKey("&New");
+        auto* const label = new CJStatic(window, CJString("&Name:"));
+        // Front to back: the label, the tool, the edit; or the edit, the label, the tool.
+        for (CJWindow* const child : c.wrapped ? std::vector<CJWindow*>{name, label, tool}
+                                               : std::vector<CJWindow*>{label, tool, name})
+            window->AddChild(child, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+        name->SetEnabled(false);
+
+        HoldKey(56);
+        Type('n');
+        LetGoKey(56);
+        EXPECT_EQ(tool->m_HotKeys, c.wrapped ? 1 : 0) << c.what;
+        EXPECT_EQ(sounds.m_Sounds, c.wrapped ? std::vector<std::string>{} : std::vector<std::string>{"Player Error.wav"})
+            << c.what;
+        window->Destroy();
+    }
 }
 
 TEST_F(JWindowInputTest, APressOnAnEditSelectsAsTheMouseDragsAcrossTheText)
