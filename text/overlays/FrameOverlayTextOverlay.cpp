@@ -225,7 +225,10 @@ void CFrameOverlayTextOverlay::Draw(CFrameOverlayDrawParams& params)
     if (m_CenterVertically) {
         if (height > 0) {
             fitCenter.m_Y = static_cast<float>(y) + static_cast<float>(height) / 2.0f;
-            top = RoundFloatToInt(fitCenter.m_Y - static_cast<float>(wrappedHeight) / 2.0f);
+            // A block too tall to centre starts at the box's top and is cut at its bottom, as an uncentred one is:
+            // centred, it would run out over the top while the cut blanked the box's lower part.
+            if (!clip)
+                top = RoundFloatToInt(fitCenter.m_Y - static_cast<float>(wrappedHeight) / 2.0f);
         } else {
             top = RoundFloatToInt(static_cast<float>(y) - scale * static_cast<float>(wrappedHeight) / 2.0f);
         }
@@ -239,7 +242,7 @@ void CFrameOverlayTextOverlay::Draw(CFrameOverlayDrawParams& params)
         fitted.SetScale(scale);
         DrawBlock(*font, fitted, left, top, text, wrap);
     } else if (clip) {
-        // Only the box's bottom cuts: a text that runs over is never cut above its top or at its sides.
+        // Only the box's bottom cuts: a text that runs over starts at the box's top, and is never cut at its sides.
         CClippedProxyFrame clipped(&target);
         clipped.SetClipRect(CRect{-999, -999, 9999, y + height});
         DrawBlock(*font, clipped, left, top, text, wrap);

@@ -40,11 +40,12 @@ protected:
         ASSERT_TRUE(layout);
         layout->DrawAt(canvas, substitutions, editor, nullptr);
     }
-    // What the font draws of the text as a block at (10, 20), 200 wide, with the overlay's default layout values.
-    static void DrawReference(const char* fontName, const char* text, CFrame& canvas, int32_t width = 200)
+    // What the font draws of the text as a block at (10, top), 200 wide, with the overlay's default layout values.
+    static void DrawReference(const char* fontName, const char* text, CFrame& canvas, int32_t width = 200,
+                              int32_t top = 20)
     {
         canvas.Create(300, 200, 32);
-        FindFont(fontName).DrawTextBlock(canvas, 10, 20, CJString(text), width, 2, JustifyLeft, 0, 0, JustifyLeft, 0,
+        FindFont(fontName).DrawTextBlock(canvas, 10, top, CJString(text), width, 2, JustifyLeft, 0, 0, JustifyLeft, 0,
                                          0, 0);
     }
 };
@@ -111,6 +112,27 @@ TEST_F(TextOverlaysTest, CutsATooTallTextAtTheBoxBottomOnlyOrScalesItIntoTheBox)
     EXPECT_TRUE(AnyInk(scaled, 10, 20, 210, 60));
     EXPECT_FALSE(AnyInk(scaled, 0, 61, 300, 200));
     EXPECT_FALSE(AnyInk(scaled, 0, 0, 300, 19));
+}
+
+// A centred text stands on the middle of its box while it fits. One too tall to centre starts at the box's top and is
+// cut at its bottom, as a text that is not centred is: never cut in the middle of the box, never run out over its top.
+TEST_F(TextOverlaysTest, CentresATextInItsBoxUntilItIsTooTallThenStartsItAtTheTop)
+{
+    const std::string centred = "Text Bounds Height=40\nCenter Vertically=1\nText String=";
+    CFrame cut;
+    Draw(TextLayout("Text Font=Test Font\n", centred + kLongText + "\n"), cut);
+    CFrame reference;
+    DrawReference("Test Font", kLongText, reference);
+    for (int32_t y = 0; y < 200; ++y)
+        for (int32_t x = 0; x < 300; x += 3)
+            ASSERT_EQ(cut.GetPixel(x, y), y >= 20 && y < 60 ? reference.GetPixel(x, y) : 0u) << x << "," << y;
+
+    const int32_t lineHeight = FindFont("Test Font").GetTextBlockHeight(CJString("Hats"), 200, 2, 0, 0, 0, 0, 0, 0, 0);
+    CFrame fitting;
+    Draw(TextLayout("Text Font=Test Font\n", centred + "Hats\n"), fitting);
+    CFrame middle;
+    DrawReference("Test Font", "Hats", middle, 200, static_cast<int32_t>(std::lrint(40.0f - lineHeight / 2.0f)));
+    EXPECT_EQ(CountDifferences(fitting, middle), 0);
 }
 
 TEST_F(TextOverlaysTest, FindsTheLargestTestedScaleAtWhichTheRewrappedTextFits)
