@@ -459,6 +459,41 @@ void CObjectFileLibrary::Enumerate(const char* folder, int32_t flags)
     CEnumerateFilesCallbackTemplate<CObjectFileLibrary> callback(*this);
     // Names lose every kind they were listed by: the folder's own kinds and the single-file kinds.
     CList<CJString> namingSuffixes;
+    ListKinds(callback, listed, namingSuffixes, flags);
+    const char* const fallback = GetFallbackFolder();
+    if (m_Entries.IsEmpty() && fallback && m_Folder.CompareNoCase(fallback) != 0) {
+        m_Folder = fallback;
+        m_SearchFolder = m_Folder;
+        listed = WithTrailingSlash(m_SearchFolder);
+        prefix = WithTrailingSlash(m_Folder);
+        namingSuffixes.RemoveAll();
+        ListKinds(callback, listed, namingSuffixes, flags);
+    }
+
+    // The cache lists one kind of its own.
+    CList<CJString> cacheSuffixes;
+    const CList<CJString>* suffixes = &namingSuffixes;
+    const char* const cacheKind = GetCacheKind();
+    if (m_Entries.IsEmpty() && cacheKind && cacheKind[0]) {
+        const CJString cache = WithTrailingSlash(CJString(GetCacheFolderName()));
+        listed = WithTrailingSlash(CJString(cache.GetText(), m_SearchFolder.GetText()));
+        prefix = WithTrailingSlash(CJString(cache.GetText(), m_Folder.GetText()));
+        cacheSuffixes.Add(CJString(".", cacheKind));
+        suffixes = &cacheSuffixes;
+        CFileEnumSpec request;
+        request.Init(listed.GetText(), cacheKind);
+        request.SetFlags(CFileEnumSpec::kSkipDashFolders);
+        EnumerateFiles(callback, request, static_cast<uint32_t>(flags));
+    }
+
+    NameEntries(prefix, *suffixes);
+    SortAndRemoveDuplicates();
+    RebuildDirectoryTree();
+}
+
+void CObjectFileLibrary::ListKinds(CEnumerateFilesCallback& callback, const CJString& listed,
+                                   CList<CJString>& namingSuffixes, int32_t flags)
+{
     for (uint32_t i = 0; i < m_Suffixes.GetCount(); ++i)
         namingSuffixes.Add(m_Suffixes[i]);
     if (m_Kind.m_FolderMode) {
@@ -487,26 +522,6 @@ void CObjectFileLibrary::Enumerate(const char* folder, int32_t flags)
             EnumerateFiles(callback, request, static_cast<uint32_t>(flags));
         }
     }
-
-    // The cache lists one kind of its own.
-    CList<CJString> cacheSuffixes;
-    const CList<CJString>* suffixes = &namingSuffixes;
-    const char* const cacheKind = GetCacheKind();
-    if (m_Entries.IsEmpty() && cacheKind && cacheKind[0]) {
-        const CJString cache = WithTrailingSlash(CJString(GetCacheFolderName()));
-        listed = WithTrailingSlash(CJString(cache.GetText(), m_SearchFolder.GetText()));
-        prefix = WithTrailingSlash(CJString(cache.GetText(), m_Folder.GetText()));
-        cacheSuffixes.Add(CJString(".", cacheKind));
-        suffixes = &cacheSuffixes;
-        CFileEnumSpec request;
-        request.Init(listed.GetText(), cacheKind);
-        request.SetFlags(CFileEnumSpec::kSkipDashFolders);
-        EnumerateFiles(callback, request, static_cast<uint32_t>(flags));
-    }
-
-    NameEntries(prefix, *suffixes);
-    SortAndRemoveDuplicates();
-    RebuildDirectoryTree();
 }
 
 void CObjectFileLibrary::NameEntries(const CJString& prefix, const CList<CJString>& suffixes)

@@ -185,14 +185,16 @@ CSprite* CPlayfield::FindSpriteByReference(const CScriptReferenceToTarget& refer
     return FindSpriteIf([&reference](const CSprite& sprite) { return reference.Matches(&sprite); });
 }
 
-void CPlayfield::FindSpritesByReference(const CScriptReferenceToTarget& reference, CSpriteList& out) const
+void CPlayfield::FindSpritesByReference(const CScriptReferenceToTarget& reference, CSpriteList& out,
+                                        EMatch match) const
 {
     if (reference.IsEmpty())
         return;
-    FindSpriteIf([&reference, &out](CSprite& sprite) {
-        if (reference.Matches(&sprite))
-            out.Append(&sprite);
-        return false;
+    FindSpriteIf([&reference, &out, match](CSprite& sprite) {
+        if (!reference.Matches(&sprite))
+            return false;
+        out.Append(&sprite);
+        return match == EMatch::kFirst;
     });
 }
 

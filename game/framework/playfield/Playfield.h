@@ -59,8 +59,12 @@ public:
     CSprite* FindSpriteByName(const char* name) const;
     // The first sprite, in the same order, that the reference matches; null for an empty name.
     CSprite* FindSpriteByReference(const CScriptReferenceToTarget& reference) const;
-    // Every sprite the reference matches appended to the list in the same order; nothing for an empty name.
-    void FindSpritesByReference(const CScriptReferenceToTarget& reference, CSpriteList& out) const;
+    // Which of the sprites a reference matches a lookup appends.
+    enum class EMatch { kEvery, kFirst };
+    // The sprites the reference matches (every one, or the first only) appended to the list in the same order;
+    // nothing for an empty name.
+    void FindSpritesByReference(const CScriptReferenceToTarget& reference, CSpriteList& out,
+                                EMatch match = EMatch::kEvery) const;
     // The position of the first match; when nothing matches and the name is "this" in any case, the context
     // sprite's position when there is one. False, with the point untouched, otherwise.
     bool ResolvePosition(const CScriptReferenceToTarget& reference, CFPoint& point, const CSprite* contextSprite) const;

@@ -1,7 +1,16 @@
 #include "game/framework/playfield/PlayfieldLibrary.h"
 
-CObjectArrayTemplate<CPlayfield>* GetPlayfieldLibrary()
+#include "core/strings/JString.h"
+
+CNewFileOptions* CPlayfieldLibrary::CreateNewItemOptions()
 {
-    static CObjectArrayTemplate<CPlayfield> library("Playfield", "Resources");
+    // Listing first settles the folder the playfields were found in.
+    GetCount();
+    return CJString(GetFolder()).GetLength() >= 2 ? CObjectArrayTemplate<CPlayfield>::CreateNewItemOptions() : nullptr;
+}
+
+CPlayfieldLibrary* GetPlayfieldLibrary()
+{
+    static CPlayfieldLibrary library;
     return &library;
 }

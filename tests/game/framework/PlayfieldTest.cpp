@@ -2,6 +2,7 @@
 
 #include "core/settings/IniSection.h"
 #include "object/classes/ClassInfo.h"
+#include "object/libraries/NewFileOptions.h"
 #include "object/properties/Property.h"
 #include "graphics/frames/frame/BlitXParams.h"
 #include "graphics/frames/frame/Frame.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -183,6 +185,12 @@ TEST(Playfield, FindsSpritesAndPositionsByScriptReference)
     ASSERT_EQ(both.GetCount(), 2);
     EXPECT_EQ(both.At(0), first);
     EXPECT_EQ(both.At(1), second);
+    // Asked for the first match only, the lookup appends the sprite FindSpriteByReference answers.
+    CSpriteList one;
+    one.Append(second);
+    playfield.FindSpritesByReference(CScriptReferenceToTarget("HELPER"), one, CPlayfield::EMatch::kFirst);
+    ASSERT_EQ(one.GetCount(), 2);
+    EXPECT_EQ(one.At(1), first);
 }
 
 TEST(Playfield, UpdatesEveryLayerButDrawsAndMessagesOnlyVisibleOnesTopFirst)
@@ -325,6 +333,38 @@ TEST_F(SpriteTest, ReadsPlayfieldsFromTheLibraryWithTheirLayersAndSprites)
     EXPECT_EQ(library->GetAt(created)->GetLayerCount(), 0);
     EXPECT_NE(ReadWholeFile(m_Folder / "Resources/Fresh.Playfield.txt").find("CPlayfield"), std::string::npos);
     library->ClearEntries();
+}
+
+// The library lists the playfields of "Resources", or of the whole data root when "Resources" holds none, and offers
+// new playfields only in a named folder.
+TEST_F(SpriteTest, ListsThePlayfieldsWhereTheyAreFound)
+{
+    struct Case {
+        const char* file;
+        const char* folder;
+        const char* name;
+        bool offersNewFiles;
+    } const cases[] = {
+        {"Resources/Floors/Shop.Playfield.txt", "Resources", "Floors/Shop", true},
+        {"Levels/Shop.Playfield.txt", "", "Levels/Shop", false},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(m_Folder / "Resources/Floors");
+        std::filesystem::remove_all(m_Folder / "Levels");
+        const std::filesystem::path file = m_Folder / c.file;
+        std::filesystem::create_directories(file.parent_path());
+        CPlayfield playfield;
+        ASSERT_TRUE(playfield.SaveToFile(file.string().c_str(), 0));
+        CPlayfieldLibrary& library = *GetPlayfieldLibrary();
+        library.Open("Playfield", "Resources", 0);
+        ASSERT_EQ(library.GetCount(), 1u) << c.file;
+        EXPECT_STREQ(library.GetItemName(0), c.name);
+        EXPECT_STREQ(library.GetFolder(), c.folder);
+        ASSERT_NE(library.GetAt(0), nullptr);
+        const std::unique_ptr<CNewFileOptions> options(library.CreateNewItemOptions());
+        EXPECT_EQ(options != nullptr, c.offersNewFiles) << c.file;
+        library.ClearEntries();
+    }
 }
 
 TEST(Playfield, ClonesIntoLayersAndSpritesOfItsOwn)
