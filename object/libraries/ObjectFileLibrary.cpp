@@ -459,7 +459,7 @@ void CObjectFileLibrary::Enumerate(const char* folder, int32_t flags)
     CEnumerateFilesCallbackTemplate<CObjectFileLibrary> callback(*this);
     // Names lose every kind they were listed by: the folder's own kinds and the single-file kinds.
     CList<CJString> namingSuffixes;
-    ListKinds(callback, listed, namingSuffixes, flags);
+    ListKinds(callback, listed, namingSuffixes, flags, CFileEnumSpec::kSkipDashFolders);
     const char* const fallback = GetFallbackFolder();
     if (m_Entries.IsEmpty() && fallback && m_Folder.CompareNoCase(fallback) != 0) {
         m_Folder = fallback;
@@ -467,7 +467,9 @@ void CObjectFileLibrary::Enumerate(const char* folder, int32_t flags)
         listed = WithTrailingSlash(m_SearchFolder);
         prefix = WithTrailingSlash(m_Folder);
         namingSuffixes.RemoveAll();
-        ListKinds(callback, listed, namingSuffixes, flags);
+        // The fallback's own files only: below it lie other folders' content (and, for the data root, whatever the
+        // working folder holds before the content is mounted).
+        ListKinds(callback, listed, namingSuffixes, flags, CFileEnumSpec::kThisFolderOnly);
     }
 
     // The cache lists one kind of its own.
@@ -492,14 +494,14 @@ void CObjectFileLibrary::Enumerate(const char* folder, int32_t flags)
 }
 
 void CObjectFileLibrary::ListKinds(CEnumerateFilesCallback& callback, const CJString& listed,
-                                   CList<CJString>& namingSuffixes, int32_t flags)
+                                   CList<CJString>& namingSuffixes, int32_t flags, int32_t depth)
 {
     for (uint32_t i = 0; i < m_Suffixes.GetCount(); ++i)
         namingSuffixes.Add(m_Suffixes[i]);
     if (m_Kind.m_FolderMode) {
         CFileEnumSpec request;
         request.InitAllFiles(listed.GetText(), true);
-        request.SetFlags(CFileEnumSpec::kSkipDashFolders);
+        request.SetFlags(depth);
         EnumerateFiles(callback, request, static_cast<uint32_t>(flags));
         if (m_Kind.m_SingleFileKinds) {
             CList<CJString> singleSuffixes;
@@ -508,7 +510,7 @@ void CObjectFileLibrary::ListKinds(CEnumerateFilesCallback& callback, const CJSt
             for (uint32_t i = 0; i < singleSuffixes.GetCount(); ++i) {
                 CFileEnumSpec single;
                 single.Init(listed.GetText(), singleSuffixes[i].GetText() + 1);
-                single.SetFlags(CFileEnumSpec::kSkipDashFolders);
+                single.SetFlags(depth);
                 EnumerateFiles(callback, single, static_cast<uint32_t>(flags));
                 namingSuffixes.Add(singleSuffixes[i]);
             }
@@ -518,7 +520,7 @@ void CObjectFileLibrary::ListKinds(CEnumerateFilesCallback& callback, const CJSt
         for (uint32_t i = 0; i < m_Suffixes.GetCount(); ++i) {
             CFileEnumSpec request;
             request.Init(listed.GetText(), m_Suffixes[i].GetText() + 1);
-            request.SetFlags(CFileEnumSpec::kSkipDashFolders);
+            request.SetFlags(depth);
             EnumerateFiles(callback, request, static_cast<uint32_t>(flags));
         }
     }

@@ -83,8 +83,8 @@ public:
     virtual CBrowserItemFactory GetBrowserItemFactory() const { return nullptr; }
     // The kind listed under "Cache" when the folder yields nothing; nothing is listed there when it is empty.
     virtual const char* GetCacheKind() const { return m_Kind.m_CacheKind; }
-    // The folder listed instead when the library's own folder holds none of its files ("" is the data root), before
-    // the cache is tried; null for none. The listed folder becomes the library's folder.
+    // The folder whose own files (not its subfolders') are listed instead when the library's folder holds none of
+    // its files ("" is the data root), before the cache is tried; null for none. It becomes the library's folder.
     virtual const char* GetFallbackFolder() const { return nullptr; }
     // The entry's name; its file is not touched.
     virtual void RenameItem(int32_t index, const char* name);
@@ -151,9 +151,10 @@ private:
     // The file of an entry: the first kind's, else whichever kind, with or without a leading "-", is there.
     void FindEntryFile(CJString& path, const char* folder, const char* fileName) const;
     [[noreturn]] void ReportFailedEntry(const CEntry& entry);
-    // Lists the library's kinds below the folder, adding the suffixes the names lose.
+    // Lists the library's kinds in the folder, as deep as the file listing's depth says, adding the suffixes the
+    // names lose.
     void ListKinds(CEnumerateFilesCallback& callback, const CJString& listed, CList<CJString>& namingSuffixes,
-                   int32_t flags);
+                   int32_t flags, int32_t depth);
     void NameEntries(const CJString& prefix, const CList<CJString>& suffixes);
     void SortAndRemoveDuplicates();
     void RebuildDirectoryTree();

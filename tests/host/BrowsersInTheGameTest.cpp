@@ -135,6 +135,32 @@ std::vector<CScenario::CStep> FromTheFileMenu(const char* item)
     };
 }
 
+// Chooses the library in the dependency browser's pop-up, which lists every registered library, and types the
+// element's name over the element list, which takes it.
+std::vector<CScenario::CStep> ChooseInTheDependencyBrowser(const char* library, const char* element)
+{
+    return {
+        [] { PressEditorCentreOf(DependencyBrowser().GetLibraryPopUp()->GetDropButton(), "library drop button"); },
+        ReleaseEditorPress,
+        [library] {
+            CJPopUpListBox* const popUp = DependencyBrowser().GetLibraryPopUp()->GetPopUp();
+            if (!popUp)
+                Finish("the library pop-up opened no list\n");
+            PressEditorAt(RowCentre(*popUp, popUp->FindRowOfItem(LibraryNamed(library))));
+        },
+        ReleaseEditorPress,
+        [library] {
+            if (DependencyBrowser().GetLibrary() != LibraryNamed(library))
+                Finish("the pop-up chose library " + std::to_string(DependencyBrowser().GetLibrary()) + "\n");
+            PressEditorAt(RowCentre(*DependencyBrowser().GetElementList(), 0));
+        },
+        [element] {
+            ReleaseEditorPress();
+            QueueTypedText(element);
+        },
+    };
+}
+
 std::vector<CScenario::CStep> Joined(std::vector<std::vector<CScenario::CStep>> parts)
 {
     std::vector<CScenario::CStep> steps;
@@ -190,27 +216,8 @@ TEST_F(BrowsersInTheGame, TheDependencyBrowserFindsWhoUsesASequenceSortsByAColum
         Play(Joined({
             {LevelEditorOverTheFirstLevel()},
             FromTheFileMenu("Asset Dependency Browser"),
+            ChooseInTheDependencyBrowser("Sequences", "Dress Form"),
             {
-                // The library pop-up lists every registered library: the sequences are chosen from it.
-                [] { PressEditorCentreOf(DependencyBrowser().GetLibraryPopUp()->GetDropButton(), "library drop button"); },
-                ReleaseEditorPress,
-                [] {
-                    CJPopUpListBox* const popUp = DependencyBrowser().GetLibraryPopUp()->GetPopUp();
-                    if (!popUp)
-                        Finish("the library pop-up opened no list\n");
-                    PressEditorAt(RowCentre(*popUp, popUp->FindRowOfItem(LibraryNamed("Sequences"))));
-                },
-                ReleaseEditorPress,
-                // The element list takes the name typed over it.
-                [] {
-                    if (DependencyBrowser().GetLibrary() != LibraryNamed("Sequences"))
-                        Finish("the pop-up chose library " + std::to_string(DependencyBrowser().GetLibrary()) + "\n");
-                    PressEditorAt(RowCentre(*DependencyBrowser().GetElementList(), 0));
-                },
-                [] {
-                    ReleaseEditorPress();
-                    QueueTypedText("Dress Form");
-                },
                 // A row for each sprite that wears the dress form, on the shop's floors and the main menu's.
                 [] {
                     CAssetDependencyBrowserWindow& browser = DependencyBrowser();
@@ -326,21 +333,8 @@ TEST_F(BrowsersInTheGame, TheDependencyBrowserReadsTheLoadingFeedbackOptionsAmon
         Play(Joined({
             {LevelEditorOverTheFirstLevel()},
             FromTheFileMenu("Asset Dependency Browser"),
+            ChooseInTheDependencyBrowser("Sequences", "Spool 6"),
             {
-                [] { PressEditorCentreOf(DependencyBrowser().GetLibraryPopUp()->GetDropButton(), "library drop button"); },
-                ReleaseEditorPress,
-                [] {
-                    CJPopUpListBox* const popUp = DependencyBrowser().GetLibraryPopUp()->GetPopUp();
-                    if (!popUp)
-                        Finish("the library pop-up opened no list\n");
-                    PressEditorAt(RowCentre(*popUp, popUp->FindRowOfItem(LibraryNamed("Sequences"))));
-                },
-                ReleaseEditorPress,
-                [] { PressEditorAt(RowCentre(*DependencyBrowser().GetElementList(), 0)); },
-                [] {
-                    ReleaseEditorPress();
-                    QueueTypedText("Spool 6");
-                },
                 [] {
                     CAssetDependencyBrowserWindow& browser = DependencyBrowser();
                     const int32_t chosen = browser.GetChosenElement();

@@ -335,8 +335,8 @@ TEST_F(SpriteTest, ReadsPlayfieldsFromTheLibraryWithTheirLayersAndSprites)
     library->ClearEntries();
 }
 
-// The library lists the playfields of "Resources", or of the whole data root when "Resources" holds none, and offers
-// new playfields only in a named folder.
+// The library lists the playfields under "Resources", or those lying in the data root when "Resources" holds none,
+// and offers new playfields only in a named folder.
 TEST_F(SpriteTest, ListsThePlayfieldsWhereTheyAreFound)
 {
     struct Case {
@@ -346,11 +346,13 @@ TEST_F(SpriteTest, ListsThePlayfieldsWhereTheyAreFound)
         bool offersNewFiles;
     } const cases[] = {
         {"Resources/Floors/Shop.Playfield.txt", "Resources", "Floors/Shop", true},
-        {"Levels/Shop.Playfield.txt", "", "Levels/Shop", false},
+        {"Shop.Playfield.txt", "", "Shop", false},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(m_Folder / "Resources/Floors");
-        std::filesystem::remove_all(m_Folder / "Levels");
+        std::filesystem::remove(m_Folder / "Shop.Playfield.txt");
+        // A playfield below another folder of the data root is that folder's content, not the library's.
+        m_Folder.Write("Levels/Old.Playfield.txt", "CPlayfield\r\n{\r\n}\r\n");
         const std::filesystem::path file = m_Folder / c.file;
         std::filesystem::create_directories(file.parent_path());
         CPlayfield playfield;

@@ -1,10 +1,9 @@
 #include "game/shop/customers/CustomerArrival.h"
 
-#include "core/messages/Message.h"
 #include "core/services/Service.h"
 #include "core/strings/JString.h"
-#include "game/framework/services/DebugWordsService.h"
 
+#include "FloorTestDoubles.h"
 #include "ShopFloor.h"
 #include "game/RulesInMemory.h"
 
@@ -122,33 +121,6 @@ TEST_F(CustomerArrivalTest, ExtraStationsKeepTheLevelsMeanOfStationsPerCustomer)
     EXPECT_EQ(Level().m_TotalCostumeStationsToVisit, 6u);
 }
 
-namespace {
-
-// The debug mode's request to finish the level, as the test sets it.
-class CFinishRequest final : public CDebugWordsService {
-public:
-    void Register(bool) override {}
-    bool IsForcedLevelCompletionPending() const override { return m_Pending; }
-    bool IsForcedFailurePending() const override { return false; }
-    bool IsPerfectPlayPending() const override { return false; }
-    void ClearLevelRequests() override {}
-    bool m_Pending = false;
-};
-
-// Writes down the type of every message the floor broadcasts to its sprite.
-class CHearingAI final : public CSpriteAI {
-public:
-    explicit CHearingAI(std::vector<std::string>& log) : m_Log(log) {}
-    CClassInfo* GetClassInfo() const override { return CSpriteAI::SGetClassInfo(); }
-    void Update(const CSpriteAIUpdateRecord&) override {}
-    void OnMessage(CMessage& message) override { m_Log.push_back(CMessage::GetTypeName(message.GetType())); }
-
-private:
-    std::vector<std::string>& m_Log;
-};
-
-} // namespace
-
 // The arrivals step itself ends the player's part once nobody is left to send and the floor is empty, or at once when
 // the debug mode asks to finish: before the floor's sprites update in that step, not after them.
 TEST_F(CustomerArrivalTest, EndsThePlayersPartInItsOwnStepOnceNobodyIsLeftToSend)
@@ -175,7 +147,7 @@ TEST_F(CustomerArrivalTest, EndsThePlayersPartInItsOwnStepOnceNobodyIsLeftToSend
         chair.GetOwner()->AddAI(new CHearingAI(heard));
         if (c.customerOnFloor)
             AddCustomer({"Gown"});
-        CFinishRequest debug;
+        CForcedCompletion debug;
         debug.m_Pending = c.finish;
         const CServiceBinding<CDebugWordsService> binding(GetDebugWordsService(), debug);
 

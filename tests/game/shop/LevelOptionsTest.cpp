@@ -38,6 +38,7 @@
 #include "game/progression/state/GameState.h"
 #include "game/progression/tutorials/ShowTutorial.h"
 
+#include "FloorTestDoubles.h"
 #include "ItemShelf.h"
 #include "game/LevelSetDouble.h"
 #include "game/ProcessStatsScope.h"
@@ -82,18 +83,6 @@ std::vector<int32_t> Entries(const CPropertyArray<int32_t>& array)
 {
     return std::vector<int32_t>(array.m_Items, array.m_Items + array.GetCount());
 }
-
-// The message types the sprite hears, in order.
-class CHearingAI : public CSpriteAI {
-public:
-    explicit CHearingAI(std::vector<std::string>& log) : m_Log(log) {}
-    CClassInfo* GetClassInfo() const override { return CSpriteAI::SGetClassInfo(); }
-    void Update(const CSpriteAIUpdateRecord&) override {}
-    void OnMessage(CMessage& message) override { m_Log.push_back(CMessage::GetTypeName(message.GetType())); }
-
-private:
-    std::vector<std::string>& m_Log;
-};
 
 // The goods of ItemShelfTest, with two characters ("Alice", female: Crown and Cape; "Bob", male: Boots), two
 // periods and a playfield "Shop" whose shop floor holds a "Counter". Whatever the test installs or holds goes

@@ -10,6 +10,7 @@
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/Stats.h"
 
+#include "FloorTestDoubles.h"
 #include "ItemShelf.h"
 
 #include "game/ProcessStatsScope.h"
@@ -33,17 +34,6 @@ public:
     void CancelPlayerCharacterQueue() override {}
     bool DropPacifier(CSprite&) override { return false; }
     std::function<bool(int32_t)> m_Standing;
-};
-
-// The hidden debug mode as the test sets it: whether a forced level completion is pending.
-class CForcedCompletion final : public CDebugWordsService {
-public:
-    void Register(bool) override {}
-    bool IsForcedLevelCompletionPending() const override { return m_Pending; }
-    bool IsForcedFailurePending() const override { return false; }
-    bool IsPerfectPlayPending() const override { return false; }
-    void ClearLevelRequests() override {}
-    bool m_Pending = false;
 };
 
 std::vector<int32_t> ListOf(const CPropertyArray<int32_t>& items)
