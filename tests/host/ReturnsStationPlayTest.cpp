@@ -4,8 +4,10 @@
 // scripts switching the bin's drops off, and the end of the day's reward check paying both rewards into the play
 // record; a torso game that waits for a full bin until the player has washed some of it away; and a hired laundry
 // assistant who washes the bin down to half full by itself.
+#include "core/input/TypedKey.h"
 #include "core/lists/VirtualArray.h"
 #include "text/overlays/TextSubstitutionList.h"
+#include "ui/ScreenWindow.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/plugins/flow/SpritePlugInDeleteSelf.h"
@@ -35,8 +37,10 @@
 #include "game/progression/profiles/PlayerStatsForLevel.h"
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/state/GameState.h"
+#include "game/progression/tutorials/TutorialPopUpSpriteAI.h"
 
 #include "GameScenario.h"
+#include "MicroGamePlay.h"
 #include "PlaySteps.h"
 #include "ReturnsBinSteps.h"
 
@@ -406,9 +410,10 @@ void FillTheBin()
 
 } // namespace
 
-// The fitting room's racks are fed from the washing machine: with the bin full they stay empty and the torso game
-// waits; once the player has washed a group away the racks fill with a fresh game.
-TEST_F(StartGameWithContent, TheTorsoGameWaitsForAFullBinUntilThePlayerWashesSomeOfItAway)
+// The fitting room's racks are fed from the washing machine: a torso game that starts on a full bin (the shopkeeper
+// never starts one so, see below) keeps its racks empty and waits; once the bin has room the racks fill with a fresh
+// game.
+TEST_F(StartGameWithContent, ATorsoGameStartedOnAFullBinWaitsUntilTheBinHasRoom)
 {
     EXPECT_EXIT(Play([] {
                     static CStation* s_FittingRoom = nullptr;
@@ -455,8 +460,7 @@ TEST_F(StartGameWithContent, TheTorsoGameWaitsForAFullBinUntilThePlayerWashesSom
                                     FailGame("the empty racks offer a costume");
                             SaveScreenshot("torso-game-waiting-for-the-bin");
                             Say("the torso game's racks stay empty while the bin is full");
-                            // The game covers the floor and takes the player's presses, so a group is washed
-                            // away under it, as the laundry assistant washes the bin while the player is busy.
+                            // The game covers the bin: it is washed under it, as the laundry assistant would.
                             CCell group = FindGroup(3, 1000);
                             if (group.row < 0)
                                 FailGame("the full bin has no group to wash");
@@ -476,6 +480,214 @@ TEST_F(StartGameWithContent, TheTorsoGameWaitsForAFullBinUntilThePlayerWashesSom
                 testing::ExitedWithCode(0),
                 "racks stay empty while the bin is full\n(.|\n)*the racks fill with a fresh game\n(.|\n)*the play "
                 "is over");
+}
+
+namespace {
+
+// The first day with the washing machine, whose fitting room plays the torso game.
+constexpr const char* kFirstLaundryDay = "Rainy Wednesday";
+
+CPlayerCharacter& Shopkeeper()
+{
+    CPlayerCharacter* const player = FindPlayerCharacter();
+    if (!player)
+        FailGame("the shop floor has no shopkeeper");
+    return *player;
+}
+
+// The tip the floor shows, when one stands there.
+const CTutorialPopUpSpriteAI* FloorTip()
+{
+    const CSprite* const sprite = CLevelOptions::GetCurrent()->GetPlayfield()->FindSpriteIf([](const CSprite& each) {
+        return !each.HasFlags(SpriteDeleted) && dynamic_cast<const CTutorialPopUpSpriteAI*>(each.GetAI()) != nullptr;
+    });
+    return sprite ? static_cast<const CTutorialPopUpSpriteAI*>(sprite->GetAI()) : nullptr;
+}
+
+} // namespace
+
+// A player who serves a fitting-room customer while the washing machine's bin is full is never stuck: no game opens
+// over the bin with empty racks; the shopkeeper waits by the fitting room, the full bin shakes and a tip says to wash
+// it; the player's clicks on the bin wash a group away, the fitting game then opens with its racks filled, the
+// player dresses the customer, and the day goes on.
+TEST_F(StartGameWithContent, ServingTheFittingRoomWhileTheBinIsFullWaitsOnTheFloorUntilThePlayerWashesIt)
+{
+    EXPECT_EXIT(
+        Play([] {
+            static CStation* s_FittingRoom = nullptr;
+            static CCustomer* s_Customer = nullptr;
+            static int s_WaitedPasses = 0;
+            RunSteps({
+                BeginLevelNamed(kFirstLaundryDay),
+                Once([] {
+                    // The day's own customers stay away: the play seats the one it serves.
+                    CLevelOptions::GetCurrent()->m_CustomerSpawningDisabled = true;
+                }),
+                Settle(2),
+                Once(FillTheBin),
+                Settle(2),
+                Once([] {
+                    if (!IsReturnsBinFull())
+                        FailGame("the filled bin is not full");
+                    s_FittingRoom = CStation::FindByType(StationTypeNamed("Fitting Room"));
+                    if (!s_FittingRoom)
+                        FailGame("the laundry day has no fitting room");
+                    // She stands in the fitting room as the player's drag leaves her, wanting to be served.
+                    float x = 0.0f;
+                    float y = 0.0f;
+                    s_FittingRoom->GetCustomerSpot(x, y);
+                    s_Customer = PutScriptedCustomer("Customer1", x, y, 4.0f);
+                    s_Customer->SetCharacterWanted(GetCharacterArray()->Find("Princess", -1));
+                    s_Customer->m_WantsToGoToStation = s_FittingRoom->m_StationType;
+                    CLevelOptions::GetCurrent()->GetPlayfield()->AddSpriteToLayer(s_Customer->GetOwner(), "Customers");
+                    if (!s_FittingRoom->AcceptCustomer(s_Customer, 0.0f))
+                        FailGame("the fitting room refuses the customer");
+                }),
+                Settle(2),
+                Once([] {
+                    // A click on her calls the shopkeeper to serve her.
+                    const CFPoint at = s_Customer->GetOwner()->GetPosition();
+                    QueueGameClick(at.m_X, at.m_Y - 60.0f);
+                }),
+                [] { return Shopkeeper().IsWaitingForBin(); },
+                [] {
+                    if (GetActiveMicroGame())
+                        FailGame("the fitting game opened over the full bin");
+                    // Three seconds (each pass plays 50 ms): past the tip's delay.
+                    return ++s_WaitedPasses >= 60;
+                },
+                Once([] {
+                    if (!Shopkeeper().IsWaitingForBin() || !Returns().IsWaitingForBin() || !IsReturnsBinFull())
+                        FailGame("the shopkeeper does not wait at the fitting room for the full bin");
+                    if (!FloorTip())
+                        FailGame("no tip tells the player to wash the full bin");
+                    Say("with the bin full the shopkeeper waits by the fitting room and no game covers the bin");
+                    SaveScreenshot("fitting-room-waits-for-the-bin");
+                    // The bin lies open on the floor: the player washes a group away.
+                    const CCell group = FindGroup(3, 1000);
+                    if (group.row < 0)
+                        FailGame("the full bin has no group to wash");
+                    QueueClickOnCell(group);
+                }),
+                [] { return GetActiveMicroGame() != nullptr; },
+                Once([] {
+                    const auto* const torso = dynamic_cast<const CTorsoMicroGame*>(GetActiveMicroGame());
+                    if (!torso || torso->IsWaitingForReturns() || torso->GetOptions().size() < 2 ||
+                        !torso->GetOptions().front().m_Hover)
+                        FailGame("the fitting game did not open with its racks filled once the bin had room");
+                    if (Stats().m_ReturnClicks != 1 || Shopkeeper().IsWaitingForBin())
+                        FailGame("the game opened without the player's wash");
+                    Say("a click on the bin washes a group and the fitting game opens with its racks filled");
+                }),
+                [] {
+                    // The tip goes with the full bin.
+                    return FloorTip() == nullptr;
+                },
+                Once([] {
+                    if (CLevelOptions::GetCurrent()->m_CustomerHeartRateDisabled)
+                        FailGame("the customers' hearts stay frozen after the tip");
+                    Say("the tip goes once the bin has room");
+                }),
+                [] {
+                    // The player picks her costume and confirms it.
+                    CMicroGame* const game = GetActiveMicroGame();
+                    if (!game)
+                        return true;
+                    static int s_Wait = 0;
+                    if (s_Wait > 0) {
+                        --s_Wait;
+                        return false;
+                    }
+                    s_Wait = QueueWinningMove(*game).m_Passes;
+                    return false;
+                },
+                [] { return s_Customer->GetOwner() && s_FittingRoom->GetCustomer() != s_Customer; },
+                Once([] {
+                    if (s_Customer->m_WantsToGoToStation == s_FittingRoom->m_StationType)
+                        FailGame("the customer still wants the fitting room after her fitting");
+                    Say("the customer is dressed and leaves the fitting room for her next station");
+                }),
+            });
+        }),
+        testing::ExitedWithCode(0),
+        "no game covers the bin\n(.|\n)*the fitting game opens with its racks filled\n(.|\n)*the tip goes once the "
+        "bin has room\n(.|\n)*leaves the fitting room for her next station\n(.|\n)*the play is over");
+}
+
+namespace {
+
+// The press on the control of the front window with that text; its release follows in the next step.
+CJWindow::CPoint g_WindowPress;
+
+void PressWindowText(const char* text)
+{
+    CJWindow* const control = FindByText(CScreenWindow::Get()->GetFrontChild(), text);
+    if (!control)
+        FailGame(std::string("the front window has no \"") + text + "\"");
+    g_WindowPress = CentreOf(*control);
+    QueuePress(g_WindowPress);
+}
+
+} // namespace
+
+// A day played again after its bin was full starts with a bin that is not full and counts its full periods afresh:
+// nothing of the full bin outlives the day it belonged to.
+TEST_F(StartGameWithContent, ADayPlayedAgainAfterAFullBinStartsWithItsBinClean)
+{
+    EXPECT_EXIT(
+        Play([] {
+            RunSteps({
+                BeginLevelNamed(kFirstLaundryDay),
+                Once([] { CLevelOptions::GetCurrent()->m_CustomerSpawningDisabled = true; }),
+                Settle(2),
+                Once(FillTheBin),
+                // Two seconds of a full bin (each pass plays 50 ms).
+                Settle(40),
+                Once([] {
+                    if (!IsReturnsBinFull() || Stats().m_ReturnTimesFull != 1 || Stats().m_ReturnLongestFull < 1.5f)
+                        FailGame("the filled bin was not counted full for two seconds");
+                    // The player has begun the day; a restarted day has not.
+                    CLevelOptions::GetCurrent()->m_PlayerInteractionStarted = true;
+                    Say("the day's bin has been full for two seconds");
+                    QueueTyped(TypedEscape);
+                }),
+                Settle(3),
+                Once([] { PressWindowText("Start Over"); }),
+                Once([] { QueueRelease(g_WindowPress); }),
+                Settle(3),
+                Once([] { PressWindowText("Restart Level"); }),
+                Once([] { QueueRelease(g_WindowPress); }),
+                // The day's store comes first, as every day begins.
+                [] { return FindByText(CScreenWindow::Get()->GetFrontChild(), "Open The Shop") != nullptr; },
+                Once([] { PressWindowText("Open The Shop"); }),
+                Once([] { QueueRelease(g_WindowPress); }),
+                [] {
+                    // The day begins afresh, its washing machine on the floor again.
+                    const CLevelOptions* const level = CLevelOptions::GetCurrent();
+                    return level && !level->m_PlayerInteractionStarted && FindReturnsGame() &&
+                           FindReturnsGame()->GetBoard();
+                },
+                Once([] {
+                    if (IsReturnsBinFull() || Bin().m_BoardIsFull || Bin().GetFullPeriodSeconds() != 0.0f ||
+                        Stats().m_ReturnTimesFull != 0 || Stats().m_ReturnLongestFull != 0.0f)
+                        FailGame("the day played again starts with the full bin of the day before");
+                    Say("the day played again starts with a bin that is not full");
+                    CLevelOptions::GetCurrent()->m_CustomerSpawningDisabled = true;
+                    FillTheBin();
+                }),
+                Settle(10),
+                Once([] {
+                    if (!IsReturnsBinFull() || Stats().m_ReturnTimesFull != 1 || Stats().m_ReturnLongestFull > 1.0f)
+                        FailGame("the day played again counts " + std::to_string(Stats().m_ReturnTimesFull) +
+                                 " full periods, the longest " + std::to_string(Stats().m_ReturnLongestFull) +
+                                 " s, and finds its bin " + (IsReturnsBinFull() ? "full" : "not full"));
+                    Say("its full period is counted from nothing");
+                }),
+            });
+        }),
+        testing::ExitedWithCode(0),
+        "full for two seconds\n(.|\n)*starts with a bin that is not full\n(.|\n)*counted from nothing\n(.|\n)*the "
+        "play is over");
 }
 
 // The hidden debug mode's words for the bin: one drops a large bomb into it, another washes it clean and ends the day,

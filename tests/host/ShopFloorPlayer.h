@@ -41,10 +41,6 @@ public:
         if (CMicroGame* const game = GetActiveMicroGame()) {
             if (game->IsFinished())
                 return false;
-            // A game that waits for room in the bin (the fitting room's racks) leaves the bin's strip of the
-            // floor to the player's presses.
-            if (const CReturnsGame* const returns = FindReturnsGame(); returns && returns->IsWaitingForBin())
-                return WashTheBin(0, 1);
             const CGameMove move = QueueWinningMove(*game);
             m_Wait = move.m_Passes;
             return true;

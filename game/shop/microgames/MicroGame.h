@@ -37,6 +37,9 @@ public:
     virtual bool OnMessage(CMessage& message);
     // Hearts a customer gets when the station's upgrade skips the game.
     virtual float GetHeartsWhenSkipped() const { return 0.0f; }
+    // Whether what the game offers comes out of the returns bin, so that it has nothing to play with while the bin
+    // is full: the work at its station waits until the player has washed some of the bin away.
+    virtual bool IsFedByReturns() const { return false; }
 
     void Close() { m_Closed = true; }
     void RequestRestart() { m_Restart = true; }

@@ -32,6 +32,8 @@ public:
     void Update(float dt) override;
     bool OnMessage(CMessage& message) override;
     float GetHeartsWhenSkipped() const override { return m_HeartsToAddWhenHappy; }
+    // The racks hang the costumes that come back washed.
+    bool IsFedByReturns() const override { return true; }
     void SelectOption(int32_t index);
     const std::vector<COption>& GetOptions() const { return m_Options; }
     const std::vector<int32_t>& GetCrossedOff() const { return m_CrossedOff; }

@@ -91,7 +91,9 @@ CReturnsGame* FindReturnsGame()
 
 bool IsReturnsBinFull()
 {
-    return FindReturnsGame() != nullptr && IsBinFullFlagSet();
+    const CReturnsGame* const returns = FindReturnsGame();
+    const CGridGameBoard* const board = returns ? returns->GetBoard() : nullptr;
+    return board && board->WasFullAtLastUpdate();
 }
 
 int32_t CReturnsGame::GetUpgradeSlot() const
@@ -126,7 +128,6 @@ bool CReturnsGame::EnsureBoard()
         const int32_t level = GetLevelSetService().Get().GetCurrentLevelIndex();
         GetLogicRandom().Seed(static_cast<uint32_t>(level) * kBinSeedFactor);
         m_Board->Reset(upgrade->m_BinSize[0], upgrade->m_BinSize[1]);
-        ClearBinFullFlag();
     }
     m_Board->SetOrigin(upgrade->m_TileOffset[0], upgrade->m_TileOffset[1]);
     if (const CLevelOptions* const level = CLevelOptions::GetCurrent())

@@ -114,5 +114,5 @@ private:
 // The returns station of the shop floor: the first sprite of layer "Lot" whose first AI is a returns game, on the
 // current playfield or, while a micro-game's playfield is served, on the level's own floor. Null when there is none.
 CReturnsGame* FindReturnsGame();
-// True when a returns station stands on the floor and the last bin update found the bin full.
+// True when a returns station stands on the floor and the last update of its bin found the bin full.
 bool IsReturnsBinFull();

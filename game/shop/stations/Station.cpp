@@ -18,6 +18,7 @@
 #include "game/framework/sprites/Sprite.h"
 #include "game/shop/customers/Customer.h"
 #include "game/shop/floor/FloorDrawing.h"
+#include "game/shop/microgames/MicroGame.h"
 #include "game/shop/services/LevelSetService.h"
 #include "game/shop/returns/ReturnsGame.h"
 #include "game/shop/stations/StationOptions.h"
@@ -223,10 +224,28 @@ uint32_t CStation::GetExtraAcceptableItems() const
     return upgrade ? upgrade->m_NumMicrogameExtraAcceptableItems : 0;
 }
 
-bool CStation::TrySkipMicroGame()
+CMicroGame* CStation::GetMicroGamePlayed() const
 {
     const CStationType* const type = GetStationType();
-    if (type && type->m_BlockedByFullReturnBin && IsReturnsBinFull())
+    CMicroGame* const game = type ? type->m_MicroGame : nullptr;
+    const int32_t level = GetLevelSetService().Get().GetCurrentLevelIndex();
+    if (!game || level < 0 || static_cast<uint32_t>(level) < game->m_MinimumLevel)
+        return nullptr;
+    return game;
+}
+
+bool CStation::IsBlockedByFullReturnBin() const
+{
+    if (!IsReturnsBinFull())
+        return false;
+    const CStationType* const type = GetStationType();
+    const CMicroGame* const game = GetMicroGamePlayed();
+    return (type && type->m_BlockedByFullReturnBin) || (game && game->IsFedByReturns());
+}
+
+bool CStation::TrySkipMicroGame()
+{
+    if (IsBlockedByFullReturnBin())
         return false;
     const CStationUpgrade* const upgrade = GetStationUpgrade();
     if (!upgrade || !(upgrade->m_MicroGameSkip > 0.0f))

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class CCustomer;
+class CMicroGame;
 class CStationType;
 class CStationUpgrade;
 
@@ -66,6 +67,12 @@ public:
     float GetAssistantExtraTime() const;
     // Whether this start of work skips the station's micro-game, by the upgrade's skip fraction.
     bool TrySkipMicroGame();
+    // The station type's micro-game when it is played at the level being played (from its "Minimum Level" on);
+    // null otherwise.
+    CMicroGame* GetMicroGamePlayed() const;
+    // Whether work here must wait for the returns bin: it is full, and the station's type is blocked by a full bin
+    // or its micro-game is fed from the returns.
+    bool IsBlockedByFullReturnBin() const;
     // The upgrade's closed door over the station, while its customer is served.
     void DrawDoorClosed(CFrameInterface& frame);
     // While the level editor asks for them: where customers and the worker stand, and the group pacifier's place.

@@ -105,7 +105,11 @@ void CGridGameBoard::Reset(int32_t width, int32_t height)
         if (i >= cells - filled)
             tile->m_TileStyle = RandomNormalStyle();
     }
+    // A new bin is not full, and no full period runs on from the old one.
     m_BoardIsFull = false;
+    m_FullAtLastUpdate = false;
+    m_FullPeriodSeconds = 0.0f;
+    m_SecondsFull = 0.0f;
 }
 
 CTile* CGridGameBoard::GetTile(int32_t column, int32_t row) const

@@ -103,6 +103,11 @@ public:
     // The washer's overlay after the last removal by a match or a colour power-up; 0 after other removals.
     int32_t GetWashingOverlay() const { return m_WashingOverlay; }
     float GetSecondsFull() const { return m_SecondsFull; }
+    // Whether the last update found the bin full: what the shop's stations, assistants and the fitting game ask
+    // (drops and washes between two updates do not count until the next one).
+    bool WasFullAtLastUpdate() const { return m_FullAtLastUpdate; }
+    // Seconds of the current full period, counted whether anyone waits or not.
+    float GetFullPeriodSeconds() const { return m_FullPeriodSeconds; }
     bool IsTutorialShown() const { return m_TutorialShown; }
     // The style sheet of a library index; null for 0 or an index the library lacks.
     static CTileStyleSheet* GetStyleSheetOf(int32_t style);
@@ -144,13 +149,8 @@ private:
     int32_t m_TilesPerDrop = 4;
     int32_t m_WashingOverlay = 0;
     bool m_TutorialShown = false;
+    // Seconds of the current full period while someone waits for the bin: the bin-full tutorial's delay.
     float m_SecondsFull = 0.0f;
+    bool m_FullAtLastUpdate = false;
+    float m_FullPeriodSeconds = 0.0f;
 };
-
-// Whether the last board update found its bin full, for the whole process: stations, assistants and the torso game
-// ask it through the returns station.
-bool IsBinFullFlagSet();
-// Seconds of the current full period, over every board.
-float GetBinFullTime();
-// A new bin is not full.
-void ClearBinFullFlag();

@@ -18,9 +18,6 @@
 
 namespace {
 
-bool g_BinFull = false;
-float g_BinFullTime = 0.0f;
-
 // While the tutorial keeps the bin from filling, drops stop at this fullness.
 constexpr float kTutorialFullness = 0.8f;
 constexpr float kTutorialDropTimer = 0.25f;
@@ -29,22 +26,6 @@ constexpr float kMicroGameTutorialHeadStart = 4.0f;
 constexpr int32_t kShakePixels = 2;
 
 } // namespace
-
-bool IsBinFullFlagSet()
-{
-    return g_BinFull;
-}
-
-float GetBinFullTime()
-{
-    return g_BinFullTime;
-}
-
-void ClearBinFullFlag()
-{
-    g_BinFull = false;
-    g_BinFullTime = 0.0f;
-}
 
 void CGridGameBoard::Update(float dt, bool dropsPaused, bool countFullTime)
 {
@@ -127,19 +108,19 @@ void CGridGameBoard::UpdateFullState(float dt, bool countFullTime)
             level->m_CustomerHeartRateDisabled = false;
         m_TutorialShown = false;
     }
-    if (m_BoardIsFull && !g_BinFull)
+    if (m_BoardIsFull && !m_FullAtLastUpdate)
         if (CLevelPlayStats* const stats = CLevelPlayStats::GetCurrent())
             ++stats->m_ReturnTimesFull;
-    g_BinFull = m_BoardIsFull;
+    m_FullAtLastUpdate = m_BoardIsFull;
     if (m_BoardIsFull) {
         if (countFullTime)
             m_SecondsFull += dt;
-        g_BinFullTime += dt;
+        m_FullPeriodSeconds += dt;
         if (CLevelPlayStats* const stats = CLevelPlayStats::GetCurrent())
-            stats->m_ReturnLongestFull = std::max(stats->m_ReturnLongestFull, g_BinFullTime);
+            stats->m_ReturnLongestFull = std::max(stats->m_ReturnLongestFull, m_FullPeriodSeconds);
     } else {
         m_SecondsFull = 0.0f;
-        g_BinFullTime = 0.0f;
+        m_FullPeriodSeconds = 0.0f;
     }
 }
 

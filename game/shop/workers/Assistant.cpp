@@ -52,16 +52,6 @@ void RegisterAssistant(CClassInfo* classInfo)
                                               nullptr, 0.0f, 0.0f, 1.0f));
 }
 
-// Whether the station type's micro-game is played at the current level: from its "Minimum Level" on.
-const CMicroGame* MicroGamePlayedAt(const CStationType* type)
-{
-    const CMicroGame* const game = type ? type->m_MicroGame : nullptr;
-    const int32_t level = GetLevelSetService().Get().GetCurrentLevelIndex();
-    if (!game || level < 0 || static_cast<uint32_t>(level) < game->m_MinimumLevel)
-        return nullptr;
-    return game;
-}
-
 } // namespace
 
 TATTERLY_IMPLEMENT_CLASS(CAssistant, CWorker, 1.0f, &RegisterAssistant)
@@ -261,12 +251,10 @@ void CAssistant::UpdateMovingToStation(float dt)
         return;
     }
     customer->StartService();
-    const CStationType* const type = station->GetStationType();
-    if (MicroGamePlayedAt(type))
+    if (station->GetMicroGamePlayed())
         if (CLevelOptions* const level = CLevelOptions::GetCurrent())
             ++level->GetPlayStats().m_MicroGamesAssisted;
-    const bool blocked = type && type->m_BlockedByFullReturnBin && IsReturnsBinFull();
-    SetState(blocked ? kWaitingForReturnBin : kWorkingAtStation);
+    SetState(station->IsBlockedByFullReturnBin() ? kWaitingForReturnBin : kWorkingAtStation);
 }
 
 void CAssistant::UpdateWaitingForBin()
@@ -289,7 +277,7 @@ void CAssistant::UpdateWorking()
     CCustomer* const customer = station->GetCustomer();
     if (m_AssistantState != kMovingBack || !customer)
         return;
-    if (const CMicroGame* const game = MicroGamePlayedAt(station->GetStationType()))
+    if (const CMicroGame* const game = station->GetMicroGamePlayed())
         if (const float hearts = game->GetHeartsWhenSkipped(); hearts != 0.0f)
             customer->AddHearts(hearts, false);
     customer->PutOnStationItems(station->m_StationType);

@@ -23,7 +23,7 @@
 #include "game/shop/level/LevelOptions.h"
 #include "game/shop/level/LevelPlayStats.h"
 #include "game/shop/microgames/MicroGame.h"
-#include "game/shop/services/LevelSetService.h"
+#include "game/shop/returns/ReturnsGame.h"
 #include "game/shop/stations/Station.h"
 #include "game/shop/stations/StationOptions.h"
 #include "game/shop/stations/StationType.h"
@@ -195,8 +195,20 @@ void CPlayerCharacter::Update(const CSpriteAIUpdateRecord& record)
     default:
         break;
     }
+    // Only work waiting to start waits for the bin; any other state (a cancelled queue, a station gone) ends it.
+    if (m_PlayerCharacterState != kAtStationWaitingToStartWork)
+        SetWaitingForBin(false);
     RefreshAppearance();
     ForwardUpdate(record);
+}
+
+void CPlayerCharacter::SetWaitingForBin(bool waiting)
+{
+    if (waiting == m_WaitingForBin)
+        return;
+    m_WaitingForBin = waiting;
+    if (CReturnsGame* const returns = FindReturnsGame())
+        returns->SetWaitingForBin(waiting);
 }
 
 void CPlayerCharacter::RefreshAppearance()
@@ -291,8 +303,13 @@ void CPlayerCharacter::UpdateWalking(float dt)
 
 void CPlayerCharacter::StartWorkAtStation()
 {
-    if (GetDraggedSprite() || m_Queue.empty())
+    if (GetDraggedSprite())
         return;
+    // The queue was cancelled while the work waited to start.
+    if (m_Queue.empty()) {
+        SetStateAndRestartTime(kIdle);
+        return;
+    }
     CStation* const station = m_Queue.front();
     CCustomer* const customer = station->GetCustomer();
     m_TimeSpentInState = 0.0f;
@@ -301,13 +318,19 @@ void CPlayerCharacter::StartWorkAtStation()
         m_PlayerCharacterState = kIdle;
         return;
     }
+    // The work needs what the full returns bin holds (the fitting room's racks are hung from it). Opening the
+    // station's game now would cover the bin with empty racks and leave the player nothing to do; instead the
+    // shopkeeper waits at the station, the bin shakes, and the work starts once the player has washed some of it
+    // away.
+    const bool blocked = station->IsBlockedByFullReturnBin();
+    SetWaitingForBin(blocked);
+    if (blocked)
+        return;
     customer->StartService();
     BroadcastOnFloor("Work Started At Station");
-    const CStationType* const type = station->GetStationType();
-    CMicroGame* const game = type ? type->m_MicroGame : nullptr;
-    const int32_t level = GetLevelSetService().Get().GetCurrentLevelIndex();
+    CMicroGame* const game = station->GetMicroGamePlayed();
     CLevelOptions* const options = CLevelOptions::GetCurrent();
-    if (!game || level < 0 || static_cast<uint32_t>(level) < game->m_MinimumLevel || !options) {
+    if (!game || !options) {
         m_PlayerCharacterState = kWorkingAtStation;
         return;
     }
@@ -358,9 +381,7 @@ void CPlayerCharacter::UpdateWorking()
     const CStationType* const type = station->GetStationType();
     if (CCustomer* const customer = station->GetCustomer()) {
         // Plain work (no micro-game dressed the customer) puts on what the customer wanted from this station.
-        const CMicroGame* const game = type ? type->m_MicroGame : nullptr;
-        const int32_t level = GetLevelSetService().Get().GetCurrentLevelIndex();
-        if (!game || level < 0 || static_cast<uint32_t>(level) < game->m_MinimumLevel)
+        if (!station->GetMicroGamePlayed())
             customer->PutOnStationItems(station->m_StationType);
         customer->OnServiceFinished();
     }

@@ -47,6 +47,8 @@ public:
     // While walking: everything is dropped; while working: all but the station worked at; otherwise everything.
     void CancelQueue();
     const std::vector<CStation*>& GetQueue() const { return m_Queue; }
+    // Whether the work at the first queued station waits for the full returns bin to have room.
+    bool IsWaitingForBin() const { return m_WaitingForBin; }
     const std::vector<CFPoint>& GetPath() const { return m_Path; }
 
     // One faded copy of the walker that a fast player character leaves behind it.
@@ -73,6 +75,9 @@ public:
 
 private:
     void SetStateAndRestartTime(int32_t state);
+    // Tells the returns station when the waiting starts and ends: a full bin shakes and counts its full time while
+    // work waits for it.
+    void SetWaitingForBin(bool waiting);
     // Queued stations that left the floor are dropped before anything uses them.
     void DropStationsOffTheFloor();
     CPlayerCharacterUpgrade* GetPlayerCharacterUpgrade() const;
@@ -87,6 +92,7 @@ private:
     CFPoint m_Direction;
     // Where the walker was, newest first: the places the ghosts are spaced by.
     std::vector<CFPoint> m_GhostHistory;
+    bool m_WaitingForBin = false;
 };
 
 // The player character of layer "Crew" of the current playfield; null when there is none.

@@ -132,7 +132,7 @@ TEST_F(ReturnsBinTest, AFullBinThatNoShuffleCanHelpStillEndsEachUpdate)
     for (int32_t i = 0; i < 600; ++i)
         board.Update(kStep, false, true);
     EXPECT_TRUE(board.m_BoardIsFull);
-    EXPECT_TRUE(IsBinFullFlagSet());
+    EXPECT_TRUE(board.WasFullAtLastUpdate());
     EXPECT_EQ(CountTiles(board), 4);
     EXPECT_EQ(PlayStats().m_ReturnTimesFull, 1);
     EXPECT_GT(PlayStats().m_ReturnLongestFull, 9.0f);

@@ -1,6 +1,7 @@
 #include "game/shop/workers/PlayerCharacter.h"
 
 #include "game/shop/level/LevelPlayStats.h"
+#include "game/shop/returns/ReturnsGame.h"
 
 #include "game/RulesInMemory.h"
 
@@ -126,4 +127,37 @@ TEST_F(PlayerCharacterTest, WaitsWhileACustomerIsCarriedAndForgetsStationsThatLe
     Run(0.1f);
     EXPECT_TRUE(player.GetQueue().empty());
     EXPECT_EQ(player.m_PlayerCharacterState, CPlayerCharacter::kIdle);
+}
+
+// Work that needs what a full returns bin holds does not start: the player character waits at the station, the bin
+// is told someone waits for it, and the work starts once the bin has room; a cancelled queue ends the waiting.
+TEST_F(PlayerCharacterTest, WaitsAtAStationThatNeedsTheFullBinUntilItHasRoom)
+{
+    CStation& fitting = AddStation(kFitting, 300, 200);
+    GetStationTypeArray()->GetAt(kFitting)->m_BlockedByFullReturnBin = true;
+    CReturnsGame& returns = AddFullReturnsStation();
+    CPlayerCharacter& player = AddPlayerCharacter(250, 200);
+    CCustomer& customer = CustomerAt(fitting);
+    player.QueueStation(&fitting);
+    Run(1.0f);
+    EXPECT_EQ(player.m_PlayerCharacterState, CPlayerCharacter::kAtStationWaitingToStartWork);
+    EXPECT_TRUE(player.IsWaitingForBin());
+    EXPECT_TRUE(returns.IsWaitingForBin());
+    EXPECT_NE(customer.m_CustomerState, CCustomer::kIsBeingServiced);
+
+    player.CancelQueue();
+    Run(0.1f);
+    EXPECT_EQ(player.m_PlayerCharacterState, CPlayerCharacter::kIdle);
+    EXPECT_FALSE(player.IsWaitingForBin());
+    EXPECT_FALSE(returns.IsWaitingForBin()) << "nobody waits for the bin any more";
+
+    player.QueueStation(&fitting);
+    Run(0.5f);
+    ASSERT_TRUE(player.IsWaitingForBin());
+    returns.EmptyBin();
+    Run(0.1f);
+    EXPECT_EQ(player.m_PlayerCharacterState, CPlayerCharacter::kWorkingAtStation);
+    EXPECT_FALSE(player.IsWaitingForBin());
+    EXPECT_FALSE(returns.IsWaitingForBin());
+    EXPECT_EQ(customer.m_CustomerState, CCustomer::kIsBeingServiced);
 }

@@ -102,7 +102,6 @@ protected:
         m_Playfield.GetOrCreateLayer("Effects");
         m_PreviousPlayfield = SetPlayfieldOverride(&m_Playfield);
         GetCurrentLevelHolder().Hold(new CLevelOptions);
-        ClearBinFullFlag();
     }
 
     ~ReturnsBinTest() override
@@ -126,7 +125,6 @@ protected:
         GetFrameOverlayOptionsList().ClearEntries();
         GetAudioList()->ClearEntries();
         GetSequenceList().ClearEntries();
-        ClearBinFullFlag();
         SetDefaultBitDepth(m_Depth);
         SetDataRoot(".");
     }

@@ -249,14 +249,22 @@ TEST_F(ReturnsBinTest, AStationWithoutItsUpgradeStaysIdleAndLetsTheLevelEnd)
     EXPECT_FALSE(IsReturnsBinFull());
 }
 
-TEST_F(ReturnsBinTest, TheBinIsFullForTheShopOnlyWhileAStationStandsThere)
+// The shop asks the bin of the returns station on its floor: another bin says nothing of it.
+TEST_F(ReturnsBinTest, TheBinIsFullForTheShopOnlyWhenTheStationsOwnBinWasFoundFull)
 {
     CGridGameBoard& loose = MakeBoard(1, 1, {"C"});
     loose.SpawnTile(-1);
     loose.Update(kReturnsStep, true, false);
-    ASSERT_TRUE(IsBinFullFlagSet());
+    ASSERT_TRUE(loose.WasFullAtLastUpdate());
     EXPECT_FALSE(IsReturnsBinFull()) << "no returns station stands on the floor";
-    AddReturnsStation(1, 1);
+
+    CReturnsGame& returns = AddReturnsStation(1, 1);
+    EXPECT_FALSE(IsReturnsBinFull()) << "the station's own bin has not been found full";
+    Step(returns, 1);
+    returns.GetBoard()->GetTile(0, 0)->m_TileStyle = Style("Cape");
+    returns.SpawnTile(-1);
+    EXPECT_FALSE(IsReturnsBinFull()) << "a drop finds the bin full, but the shop hears of it at the bin's update";
+    Step(returns, 1);
     EXPECT_TRUE(IsReturnsBinFull());
 }
 

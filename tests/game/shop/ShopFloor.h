@@ -22,9 +22,13 @@
 #include "game/shop/goods/Outfit.h"
 #include "game/shop/level/CurrentLevel.h"
 #include "game/shop/level/LevelOptions.h"
+#include "game/shop/returns/ReturnsGame.h"
+#include "game/shop/returns/ReturnsUpgrade.h"
 #include "game/shop/services/StationsService.h"
 #include "game/shop/stations/Station.h"
 #include "game/shop/stations/StationType.h"
+#include "game/shop/tiles/GridGameBoard.h"
+#include "game/shop/tiles/Tile.h"
 #include "game/shop/workers/PlayerCharacter.h"
 #include "game/shop/workers/WorkerStyleSheet.h"
 
@@ -34,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -205,6 +210,28 @@ protected:
         return *player;
     }
 
+    // A returns station in layer "Lot" whose one-cell bin holds a tile and has found no room for a drop: full, as the
+    // shop hears of it once the bin has updated.
+    CReturnsGame& AddFullReturnsStation()
+    {
+        Write("Grid Game Options.Object.txt", "CGridGameOptions", {});
+        Write("End Of Level Options.Object.txt", "CEndOfLevelOptions", {});
+        GetGeneralObjectArray()->Open("General Objects", "Resources", 0);
+        m_Washer = std::make_unique<CReturnsUpgrade>();
+        m_Washer->m_BinSize[0] = m_Washer->m_BinSize[1] = 1;
+        auto* const sprite = new CSprite;
+        auto* const returns = new CReturnsGame;
+        returns->SetUpgrade(m_Washer.get());
+        sprite->AddAI(returns);
+        m_Playfield.AddSpriteToLayer(sprite, "Lot");
+        returns->RefreshAppearance();
+        CGridGameBoard& bin = *returns->GetBoard();
+        bin.GetTile(0, 0)->m_TileStyle = 1;
+        bin.SpawnTile(-1);
+        bin.Update(1.0f / 60.0f, true, false);
+        return *returns;
+    }
+
     // Steps of 1/60 s of the playfield and the level, as the game runs them, for the given seconds.
     void Run(float seconds)
     {
@@ -219,6 +246,8 @@ protected:
     CShownIllegalMoves m_IllegalMoves;
     CServiceBinding<CIllegalMovesService> m_IllegalMovesBinding{GetIllegalMovesService(), m_IllegalMoves};
     CServiceBinding<CStationsService> m_StationsBinding{GetStationsService(), GetStationsForGame()};
+    // The returns upgrade of AddFullReturnsStation.
+    std::unique_ptr<CReturnsUpgrade> m_Washer;
 
 private:
     CPlayfield* m_PreviousPlayfield = nullptr;

@@ -76,31 +76,24 @@ TEST_F(StationTest, ItsUpgradeSpeedsServiceKeepsPatienceAndSkipsMicroGamesByItsS
 
 TEST_F(StationTest, AFullReturnsBinKeepsAStationTypeThatNeedsItFromSkippingItsGame)
 {
-    Write("Grid Game Options.Object.txt", "CGridGameOptions", {});
-    GetGeneralObjectArray()->Open("General Objects", "Resources", 0);
     CStation& fitting = AddStation(kFitting, 400, 200);
     CStationUpgrade upgrade;
     upgrade.m_MicroGameSkip = 1.0f;
     fitting.SetUpgrade(&upgrade);
     GetStationTypeArray()->GetAt(kFitting)->m_BlockedByFullReturnBin = true;
-
-    // A full bin, with a returns station on the floor.
-    CGridGameBoard bin;
-    bin.ResetToDefaults();
-    bin.Reset(1, 1);
-    bin.GetTile(0, 0)->m_TileStyle = 1;
-    bin.SpawnTile(-1);
-    bin.Update(1.0f / 60.0f, true, false);
-    auto* const sprite = new CSprite;
-    sprite->AddAI(new CReturnsGame);
-    m_Playfield.AddSpriteToLayer(sprite, "Lot");
+    CGridGameBoard& bin = *AddFullReturnsStation().GetBoard();
     ASSERT_TRUE(IsReturnsBinFull());
     EXPECT_FALSE(fitting.TrySkipMicroGame());
+    EXPECT_TRUE(fitting.IsBlockedByFullReturnBin());
 
     GetStationTypeArray()->GetAt(kFitting)->m_BlockedByFullReturnBin = false;
+    EXPECT_FALSE(fitting.IsBlockedByFullReturnBin());
     EXPECT_TRUE(fitting.TrySkipMicroGame()) << "a type that does not need the bin skips as its upgrade says";
     GetStationTypeArray()->GetAt(kFitting)->m_BlockedByFullReturnBin = true;
-    ClearBinFullFlag();
+    // Washed: the bin has room at its next update.
+    bin.RemoveAll();
+    bin.Update(1.0f / 60.0f, true, false);
+    EXPECT_FALSE(fitting.IsBlockedByFullReturnBin());
     EXPECT_TRUE(fitting.TrySkipMicroGame());
 }
 
