@@ -1,6 +1,8 @@
 // The station micro-games played end to end: StartGame on the headless back ends, the first level begun, a patron
 // seated at a station of the shop floor and served there, the station's game started on its own playfield over the
 // floor, and the player's queued mouse playing it to a good and to a poor end, with the hearts each gives.
+#include "object/properties/PropertyArrayProperty.h"
+
 #include "MicroGamePlay.h"
 
 // The tape measure: presses on later points do nothing, the first press needs only to land near the first point,
@@ -340,6 +342,121 @@ TEST_F(StartGameWithContent, PicksACostumeFromTheRacksWinsAHeartForTheWantedOneA
                 "a clicked costume opens its rack and lights OK\n(.|\n)*the wanted costume wins a heart\n(.|\n)*the first "
                 "wrong costume shows the tutorial\n(.|\n)*the wrong costume loses a heart and the patron wants its "
                 "character\n(.|\n)*the play is over");
+}
+
+namespace {
+
+// Where a player presses to pick the costume of each hanging place: on the costume's inner side, toward the other
+// place of its rack, and for the bottom rack up by its hangers, toward the top rack.
+constexpr float kInnerPresses[][2] = {{720, 233}, {740, 233}, {720, 423}, {740, 423}};
+
+void AddToCharacterList(const char* name)
+{
+    CLevelOptions& level = *CLevelOptions::GetCurrent();
+    const auto* const list =
+        static_cast<const CPropertyArrayProperty*>(level.GetClassInfo()->FindProperty("Character List"));
+    const int32_t count = level.m_Characters.GetCount();
+    list->SetCount(&level, count + 1, -1, true);
+    level.m_Characters[count] = EntryNamed(*GetCharacterArray(), name);
+}
+
+CTorsoMicroGame& RunningTorsoGame()
+{
+    auto* const game = dynamic_cast<CTorsoMicroGame*>(GetActiveMicroGame());
+    if (!game)
+        FailGame("no fitting game runs");
+    return *game;
+}
+
+// The rack sequence the place's hover opens.
+int32_t OpenRackOf(const CTorsoMicroGame& game, size_t place)
+{
+    const int32_t open[] = {game.m_TopRackOpen1Sequence, game.m_TopRackOpen2Sequence, game.m_BottomRackOpen3Sequence,
+                            game.m_BottomRackOpen4Sequence};
+    return open[place];
+}
+
+} // namespace
+
+// Each rack's costumes answer a press on themselves: every hanging place, pressed on its inner side where the
+// costumes' areas once overlapped, picks its own costume and opens its own rack. With only two costumes for the
+// customer, the bottom rack shows empty and a press on its hangers picks nothing.
+TEST_F(StartGameWithContent, PicksEachHangingPlacesOwnCostumeAndShowsARackWithoutCostumesEmpty)
+{
+    // Two more characters for women, so that all four places hang a costume.
+    m_Folder.Write("Data/Resources/Swordmaiden.Character.txt",
+                   "CCharacter\r\n{\r\n\tIs Female=1\r\n\tItems List=Array\r\n\t{\r\n\t\tItem Count=2\r\n"
+                   "\t\tItem=Knight Armour\r\n\t\tItem=Knight Helm\r\n\t}\r\n}\r\n");
+    m_Folder.Write("Data/Resources/Buccaneer.Character.txt",
+                   "CCharacter\r\n{\r\n\tIs Female=1\r\n\tItems List=Array\r\n\t{\r\n\t\tItem Count=2\r\n"
+                   "\t\tItem=Pirate Coat\r\n\t\tItem=Tricorn Hat\r\n\t}\r\n}\r\n");
+    EXPECT_EXIT(Play([] {
+                    static CServing s;
+                    std::vector<CStep> steps{
+                        BeginLevel(),
+                        Once([] {
+                            CLevelOptions::GetCurrent()->m_CustomerSpawningDisabled = true;
+                            s = SeatPatron("Fitting Room", "Princess");
+                            StartStationGame(s);
+                        }),
+                        Settle(2),
+                        Once([] {
+                            const CTorsoMicroGame& game = RunningTorsoGame();
+                            if (game.GetOptions().size() != 2 ||
+                                GameSprite("BottomRack").GetSequenceId() != game.m_BottomRackEmptySequence ||
+                                GameSprite("TopRack").GetSequenceId() != game.m_TopRackClosedSequence)
+                                FailGame("with two costumes the bottom rack does not show empty");
+                            for (const float x : {720.0f, 740.0f}) {
+                                QueueMouseAt(platform::MessageKind::MouseMove, x, 423.0f, 0);
+                                QueueGameClick(x, 423.0f);
+                            }
+                        }),
+                        Settle(3),
+                        Once([] {
+                            const CTorsoMicroGame& game = RunningTorsoGame();
+                            if (game.m_OptionIndexPicked != CTorsoMicroGame::kNoOption || OKEnabled() ||
+                                GameSprite("TopRack").GetSequenceId() != game.m_TopRackClosedSequence)
+                                FailGame("a press on the empty bottom rack picked a costume of the top rack");
+                            Say("with two costumes the bottom rack shows empty and its hangers pick nothing");
+                            GetActiveMicroGame()->Close();
+                        }),
+                        GameEnds(),
+                        Once([] {
+                            AddToCharacterList("Swordmaiden");
+                            AddToCharacterList("Buccaneer");
+                            StartStationGame(s);
+                        }),
+                        Settle(2),
+                        Once([] {
+                            const CTorsoMicroGame& game = RunningTorsoGame();
+                            if (game.GetOptions().size() != 4 ||
+                                GameSprite("BottomRack").GetSequenceId() != game.m_BottomRackClosedSequence)
+                                FailGame("four costumes do not hang on both racks");
+                        }),
+                    };
+                    for (size_t place = 0; place < std::size(kInnerPresses); ++place) {
+                        steps.push_back(Once([place] {
+                            const float x = kInnerPresses[place][0];
+                            const float y = kInnerPresses[place][1];
+                            QueueMouseAt(platform::MessageKind::MouseMove, x, y, 0);
+                            QueueGameClick(x, y);
+                        }));
+                        steps.push_back(Settle(3));
+                        steps.push_back(Once([place] {
+                            const CTorsoMicroGame& game = RunningTorsoGame();
+                            const CSprite& rack = GameSprite(place < 2 ? "TopRack" : "BottomRack");
+                            if (game.m_OptionIndexPicked != place || !OKEnabled() ||
+                                rack.GetSequenceId() != OpenRackOf(game, place))
+                                FailGame("a press on place " + std::to_string(place + 1) + " picked place " +
+                                         std::to_string(game.m_OptionIndexPicked + 1));
+                        }));
+                    }
+                    steps.push_back(Once([] { Say("each place's costume answers a press on it, on both racks"); }));
+                    RunSteps(std::move(steps));
+                }),
+                testing::ExitedWithCode(0),
+                "the bottom rack shows empty and its hangers pick nothing\n(.|\n)*each place's costume answers a press "
+                "on it, on both racks\n(.|\n)*the play is over");
 }
 
 // A game whose patron leaves, or whose station is taken off the floor, ends at once: the level lets it go and the

@@ -7,6 +7,7 @@
 #include "object/properties/ListProperty.h"
 #include "object/properties/TemplateValueProperty.h"
 #include "object/properties/UintProperty.h"
+#include "graphics/frames/frame/BlitXParams.h"
 #include "graphics/frames/frame/Rect.h"
 #include "graphics/frames/sequences/SequenceList.h"
 #include "sound/audio/AudioList.h"
@@ -27,11 +28,15 @@
 #include "game/shop/tiles/GridGameBoard.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace {
 
 constexpr int32_t kCharacterPickAttempts = 100;
+// The racks: two of two places each. The top rack hangs the first two options, the bottom rack the next two.
+constexpr int32_t kMostHangingPlaces = 4;
+constexpr size_t kPlacesPerRack = 2;
 
 void RegisterTorsoMicroGame(CClassInfo* classInfo)
 {
@@ -91,6 +96,44 @@ int32_t PieceOf(int32_t character, int32_t stationType)
 {
     const CCharacter* const entry = GetCharacterArray()->GetAt(character);
     return entry ? entry->GetItemForStationType(stationType) : -1;
+}
+
+// Where a hanging place is on the screen: its sprite's rounded position, from which its hit area is measured.
+struct CPlace {
+    int32_t m_X = 0;
+    int32_t m_Y = 0;
+};
+
+CPlace PlaceOf(const CSprite& sprite)
+{
+    return {RoundFloatToInt(sprite.GetPosition().m_X), RoundFloatToInt(sprite.GetPosition().m_Y)};
+}
+
+// A hanging place's hit area (in screen space), cut back to the place's own side of the midline between it and
+// each other place: a costume's bounds with the click slop are wider than the gap between two places and reach over
+// the other rack's hangers, so that a press on one costume would pick its neighbour.
+CRect KeepToOwnPlace(CRect area, const CPlace& own, const std::vector<CPlace>& places)
+{
+    for (const CPlace& other : places) {
+        const int32_t dx = other.m_X - own.m_X;
+        const int32_t dy = other.m_Y - own.m_Y;
+        if (dx == 0 && dy == 0)
+            continue;
+        if (std::abs(dx) >= std::abs(dy)) {
+            const int32_t middle = own.m_X + dx / 2;
+            if (dx > 0)
+                area.m_Right = std::min(area.m_Right, middle);
+            else
+                area.m_Left = std::max(area.m_Left, middle);
+        } else {
+            const int32_t middle = own.m_Y + dy / 2;
+            if (dy > 0)
+                area.m_Bottom = std::min(area.m_Bottom, middle);
+            else
+                area.m_Top = std::max(area.m_Top, middle);
+        }
+    }
+    return area;
 }
 
 } // namespace
@@ -158,6 +201,12 @@ void CTorsoMicroGame::BuildOptions()
     ShuffleInPlace(m_CrossedOff, static_cast<int32_t>(m_CrossedOff.size()), random);
     m_CrossedOff.resize(std::min(m_CrossedOff.size(), static_cast<size_t>(GetCrossedOffChoices())));
 
+    // Every hanging place of the racks, filled or not: a costume's hit area stays clear of all of them.
+    std::vector<CPlace> places;
+    for (int32_t number = 1; number <= std::min(m_NumberOfOptions, kMostHangingPlaces); ++number)
+        if (const CSprite* const place = FindSprite(("Option" + std::to_string(number)).c_str()))
+            places.push_back(PlaceOf(*place));
+
     for (size_t k = 0; k < characters.size(); ++k) {
         const int32_t number = static_cast<int32_t>(k) + 1;
         CSprite* const sprite = FindSprite(("Option" + std::to_string(number)).c_str());
@@ -178,6 +227,10 @@ void CTorsoMicroGame::BuildOptions()
             CRect bounds;
             sprite->GetBounds(bounds);
             bounds.Inflate(m_ClickSlopAllowed, m_ClickSlopAllowed);
+            const CPlace own = PlaceOf(*sprite);
+            bounds.Offset(own.m_X, own.m_Y);
+            bounds = KeepToOwnPlace(bounds, own, places);
+            bounds.Offset(-own.m_X, -own.m_Y);
             hover->SetHitRect(bounds);
             sprite->AddPlugIn(hover);
         }
@@ -248,19 +301,20 @@ void CTorsoMicroGame::SetRackDisplay(int32_t hovered)
     for (size_t k = 0; k < m_Options.size(); ++k)
         if (CSprite* const sprite = m_Options[k].m_Display->GetOwner())
             sprite->SetVisible(static_cast<int32_t>(k) == hovered);
-    if (m_BinWasFull) {
-        if (m_TopRack)
-            m_TopRack->SetSequence(m_TopRackEmptySequence);
-        if (m_BottomRack)
-            m_BottomRack->SetSequence(m_BottomRackEmptySequence);
-        return;
-    }
+    // A rack with nothing hung on it shows empty, so that no covered costume invites a click that picks nothing: the
+    // racks of a full bin, and the bottom rack when the level has only two costumes for the customer.
+    const bool topEmpty = m_BinWasFull || m_Options.empty();
+    const bool bottomEmpty = m_BinWasFull || m_Options.size() <= kPlacesPerRack;
     if (m_TopRack)
-        m_TopRack->SetSequence(hovered == 0 ? m_TopRackOpen1Sequence
-                                            : (hovered == 1 ? m_TopRackOpen2Sequence : m_TopRackClosedSequence));
+        m_TopRack->SetSequence(topEmpty        ? m_TopRackEmptySequence
+                               : hovered == 0 ? m_TopRackOpen1Sequence
+                               : hovered == 1 ? m_TopRackOpen2Sequence
+                                              : m_TopRackClosedSequence);
     if (m_BottomRack)
-        m_BottomRack->SetSequence(hovered == 2 ? m_BottomRackOpen3Sequence
-                                               : (hovered == 3 ? m_BottomRackOpen4Sequence : m_BottomRackClosedSequence));
+        m_BottomRack->SetSequence(bottomEmpty     ? m_BottomRackEmptySequence
+                                  : hovered == 2 ? m_BottomRackOpen3Sequence
+                                  : hovered == 3 ? m_BottomRackOpen4Sequence
+                                                 : m_BottomRackClosedSequence);
 }
 
 void CTorsoMicroGame::Update(float)
