@@ -29,9 +29,10 @@ int RunGame(CHostStartupRecord* record, void (&startTheGame)())
 
     // The lock is held for the life of the process; the kernel drops it however the process ends.
     if (!platform::AcquireInstanceLock("Tatterly Running")) {
+        // Before the window exists: the system's box, or the terminal.
         platform::ShowMessageBox("Program Already Running",
-                                 "This program is already running.  Click on the button on the Windows task bar "
-                                 "to activate it.");
+                                 "This program is already running.  Click on its window, or on its entry in your "
+                                 "desktop's task bar or window list, to activate it.");
         return -1;
     }
 
@@ -40,8 +41,9 @@ int RunGame(CHostStartupRecord* record, void (&startTheGame)())
 
     // The probe creates a file of its own unique name, so a user's file is never touched.
     if (!platform::IsFolderWritable(".")) {
-        ShowMessage("Error", "Executable path is not writable.  If you launched the application directly from the CD, "
-                             "please run the installer to install the application.");
+        ShowMessage("Error", "Executable path is not writable.  If you launched the application from a CD or another "
+                             "read-only place, please copy its folder to a folder you can write to (in your home "
+                             "folder, for example) and start it from there.");
         return 0;
     }
 

@@ -139,7 +139,9 @@ TEST(StartGame, RefusesASecondInstance)
             ASSERT_TRUE(platform::AcquireInstanceLock("Tatterly Running"));
             StartAndExitWithResult(host.Record());
         },
-        testing::ExitedWithCode(100), "Program Already Running: This program is already running.");
+        testing::ExitedWithCode(100),
+        "Program Already Running: This program is already running.  Click on its window, or on its entry in your "
+        "desktop's task bar or window list, to activate it.");
 }
 
 TEST(StartGame, EndsWithInsufficientSpaceBelow200MB)
@@ -165,7 +167,10 @@ TEST(StartGame, ReturnsZeroWhenTheFolderIsNotWritable)
             platform::SetFreeDiskBytesOverride(uint64_t{1} << 40);
             StartAndExitWithResult(host.Record());
         },
-        testing::ExitedWithCode(101), "Error: Executable path is not writable.");
+        testing::ExitedWithCode(101),
+        "Error: Executable path is not writable.  If you launched the application from a CD or another read-only "
+        "place, please copy its folder to a folder you can write to \\(in your home folder, for example\\) and "
+        "start it from there.");
 }
 
 TEST_F(StartGameWithContent, RunsUntilTheWindowClosesAndExitsWithZero)
