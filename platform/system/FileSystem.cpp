@@ -292,6 +292,30 @@ bool RenameFile(const std::string& from, const std::string& to)
     return rename(source.c_str(), target.c_str()) == 0;
 }
 
+bool RenameFileToFreeName(const std::string& from, const std::string& to, bool& taken)
+{
+    taken = false;
+    const std::string source = ResolvePath(from);
+    const std::string target = ResolvePath(to);
+    if (source.empty() || target.empty())
+        return false;
+    // Resolving finds an existing name in any letter case; the kernel's refusal covers a name made meanwhile.
+    if (GetFileInfo(target).exists) {
+        taken = true;
+        return false;
+    }
+    if (renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EEXIST) {
+        taken = true;
+        return false;
+    }
+    // A file system that cannot refuse a replacement by itself: the look above has to serve.
+    if (errno == EINVAL || errno == ENOSYS)
+        return rename(source.c_str(), target.c_str()) == 0;
+    return false;
+}
+
 bool CreateFolder(const std::string& path)
 {
     const std::string resolved = ResolvePath(path);

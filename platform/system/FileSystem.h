@@ -32,6 +32,9 @@ bool FolderExists(const std::string& path);
 bool SetReadOnly(const std::string& path, bool readOnly);
 bool DeleteFile(const std::string& path);                          // a file that is not read-only
 bool RenameFile(const std::string& from, const std::string& to);   // replaces a target that is not read-only
+// Renames a file only where nothing has the new name yet (letter case aside), so no file is ever replaced. False
+// when the name is taken (`taken` then true) or the rename failed.
+bool RenameFileToFreeName(const std::string& from, const std::string& to, bool& taken);
 bool CreateFolder(const std::string& path);   // with its missing parents; true when the folder exists afterwards
 bool RemoveFolder(const std::string& path);   // an empty folder
 

@@ -163,6 +163,27 @@ TEST(RenameFile, ReplacesTheTargetAndCanChangeTheCase)
     EXPECT_FALSE(RenameFile(temp / "missing.txt", temp / "c.txt"));
 }
 
+TEST(RenameFileToFreeName, NeverReplacesAFileWhateverItsCase)
+{
+    TempFolder temp;
+    temp.Write("a.txt", "first");
+    temp.Write("B.txt", "second");
+    bool taken = false;
+
+    EXPECT_FALSE(RenameFileToFreeName(temp / "a.txt", temp / "b.TXT", taken));
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(ReadWholeFile(temp / "a.txt"), "first");
+    EXPECT_EQ(ReadWholeFile(temp / "B.txt"), "second");
+
+    EXPECT_TRUE(RenameFileToFreeName(temp / "A.TXT", temp / "c.txt", taken));
+    EXPECT_FALSE(taken);
+    EXPECT_EQ(AllNames(temp.Path()), (std::set<std::string>{"B.txt", "c.txt"}));
+    EXPECT_EQ(ReadWholeFile(temp / "c.txt"), "first");
+
+    EXPECT_FALSE(RenameFileToFreeName(temp / "missing.txt", temp / "d.txt", taken));
+    EXPECT_FALSE(taken) << "a failure is not a taken name";
+}
+
 TEST(CreateFolder, MakesMissingParentsAndRemoveFolderOnlyEmptyOnes)
 {
     TempFolder temp;

@@ -17,8 +17,10 @@
 #include "game/progression/state/GameState.h"
 
 #include "platform/system/FileSystem.h"
+#include "platform/system/Process.h"
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -67,6 +69,53 @@ void ReportFailedSave(const CJString& path)
     ShowMessage("Progress Not Saved", text.GetText());
 }
 
+// Far more damaged copies than any player collects; past them the file stays where it is.
+constexpr int kMostDamagedCopies = 1000;
+
+// Moves the damaged file to the first free damaged name, so that every damaged copy is kept and none replaces
+// another. Answers the name it was moved to, or an empty text when it could not be moved.
+CJString KeepDamagedFile(const CJString& resolved)
+{
+    for (int number = 1; number <= kMostDamagedCopies; ++number) {
+        CJString kept(resolved.GetText(), CStats::kDamagedSuffix);
+        if (number > 1)
+            kept.AppendInt(number);
+        bool taken = false;
+        if (platform::RenameFileToFreeName(resolved.GetText(), kept.GetText(), taken))
+            return kept;
+        if (!taken)
+            break;
+    }
+    return CJString();
+}
+
+// The player is told where to look: the file's full path, since the working folder is the game's own.
+CJString FullPathOf(const CJString& path)
+{
+    if (platform::IsAbsolutePath(path.GetText()))
+        return path;
+    std::string folder = platform::GetWorkingFolder();
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return CJString(folder.c_str(), path.GetText());
+}
+
+// Once, as the statistics load: the players saved before are gone from the game, and the player should know where
+// the file that held them lies.
+void ReportDamagedFile(const CJString& path, const CJString& kept)
+{
+    CJString text;
+    if (kept.IsNotEmpty())
+        text.Format("The saved players could not be read from \"%s\": the file is damaged.  It was kept as \"%s\", "
+                    "and the game goes on without the players it held.",
+                    FullPathOf(path).GetText(), FullPathOf(kept).GetText());
+    else
+        text.Format("The saved players could not be read from \"%s\": the file is damaged, and it could not be "
+                    "moved aside.  The game goes on without the players it held.",
+                    FullPathOf(path).GetText());
+    ShowMessage("Saved Players Not Read", text.GetText());
+}
+
 } // namespace
 
 TATTERLY_IMPLEMENT_CLASS_WITHOUT_PARENT(CStats, 1.0f, &RegisterStats)
@@ -107,6 +156,7 @@ bool CStats::Shutdown()
 
 bool CStats::Read()
 {
+    m_DamagedCopyPath = CJString();
     const char* const path = m_Path.GetText();
     if (!DiskPathExists(path, kStatsFileFlags | GetImplicitOpenFlags(path, kStatsFileFlags))) {
         ResetToDefaults();
@@ -126,8 +176,7 @@ bool CStats::Read()
     if (read)
         return true;
     ResetToDefaults();
-    const CJString resolved = ResolveStatsPath(m_Path);
-    platform::RenameFile(resolved.GetText(), CJString(resolved.GetText(), kDamagedSuffix).GetText());
+    m_DamagedCopyPath = KeepDamagedFile(ResolveStatsPath(m_Path));
     return false;
 }
 
@@ -140,7 +189,8 @@ void CStats::AdoptPlayers()
 
 void CStats::LoadOrCreate()
 {
-    Read();
+    if (!Read())
+        ReportDamagedFile(ResolveStatsPath(m_Path), m_DamagedCopyPath);
     AdoptPlayers();
     const CJString& channel = GetChannelName();
     const CPlayerStats* const current = GetCurrentPlayer();

@@ -22,7 +22,8 @@ class CStats : public CObject {
 public:
     // Where the game keeps its statistics.
     static constexpr const char* kFileName = "Stats.dat";
-    // A damaged statistics file is moved to this name beside it, so no save replaces what a player might recover.
+    // A damaged statistics file is moved to this name beside it, so no save replaces what a player might recover;
+    // when that name is taken, to the first free one of the name followed by 2, 3 and so on ("Stats.dat.bad2").
     static constexpr const char* kDamagedSuffix = ".bad";
 
     // Statistics kept in the file at the path (relative paths count from the working folder).
@@ -36,9 +37,12 @@ public:
     static bool Shutdown();
 
     // Reads the file alone: true when it held statistics or there is none (the object then at its defaults). A file
-    // that held something else is moved aside to the damaged name, and the object is left at its defaults.
+    // that held something else is moved aside to a damaged name, and the object is left at its defaults.
     bool Read();
-    // Reads the file, keeps a current profile of the running channel, and creates one when there is none.
+    // Where the last Read kept the damaged file it moved aside; empty when it found none or could not move it.
+    const CJString& GetDamagedCopyPath() const { return m_DamagedCopyPath; }
+    // Reads the file, keeps a current profile of the running channel, and creates one when there is none. A damaged
+    // file is told to the player in a box, with where it was kept.
     void LoadOrCreate();
     // Writes the file; the changed flag clears only when the write succeeded. False when the file or its folder
     // cannot be written or any step of the write failed (the old file then stays as it was).
@@ -80,5 +84,6 @@ private:
     void AdoptPlayers();
 
     CJString m_Path;
+    CJString m_DamagedCopyPath;
     bool m_Dirty = false;
 };

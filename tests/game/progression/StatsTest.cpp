@@ -13,6 +13,8 @@
 #include "game/progression/state/GameState.h"
 #include "game/progression/tutorials/TutorialHistory.h"
 
+#include "platform/window/MessageBox.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -203,6 +205,44 @@ TEST_F(StatsTest, ADamagedFileIsKeptAsideAndANewProfileStarts)
         ASSERT_TRUE(stats.Save()) << c.what;
         EXPECT_EQ(ReadWholeFile(Path() + ".bad"), c.bytes) << c.what << ": the save keeps it";
     }
+}
+
+TEST_F(StatsTest, EveryDamagedFileIsKeptUnderANameOfItsOwnAndToldOnce)
+{
+    // An earlier damaged copy, in another letter case: its name is taken all the same.
+    m_Content.Write("Stats.DAT.Bad", "the first damaged file");
+    std::vector<std::string> boxes;
+    platform::SetMessageBoxAnswerer(
+        [&boxes](const std::string& caption, const std::string& text, platform::MessageBoxButtons) {
+            boxes.push_back(caption + ": " + text);
+            return platform::MessageBoxAnswer::Ok;
+        });
+    testing::internal::CaptureStderr();
+    for (const int number : {2, 3, 4}) {
+        const std::string damaged = "damaged statistics " + std::to_string(number);
+        m_Content.Write("Stats.dat", damaged);
+        boxes.clear();
+        CStats stats(Path().c_str());
+        stats.LoadOrCreate();
+        const std::string kept = Path() + ".bad" + std::to_string(number);
+        EXPECT_STREQ(stats.GetDamagedCopyPath().GetText(), kept.c_str());
+        EXPECT_EQ(ReadWholeFile(kept), damaged);
+        EXPECT_FALSE(std::filesystem::exists(Path()));
+        EXPECT_EQ(stats.GetPlayerCount(), 1) << "a new profile starts";
+        ASSERT_EQ(boxes.size(), 1u) << number;
+        EXPECT_EQ(boxes[0], "Saved Players Not Read: The saved players could not be read from \"" + Path() +
+                                "\": the file is damaged.  It was kept as \"" + kept +
+                                "\", and the game goes on without the players it held.");
+    }
+    // Without a file there is nothing to tell.
+    boxes.clear();
+    CStats fresh(Path().c_str());
+    fresh.LoadOrCreate();
+    EXPECT_TRUE(fresh.GetDamagedCopyPath().IsEmpty());
+    EXPECT_TRUE(boxes.empty());
+    testing::internal::GetCapturedStderr();
+    platform::SetMessageBoxAnswerer(nullptr);
+    EXPECT_EQ(ReadWholeFile(m_Content.PathOf("Stats.DAT.Bad")), "the first damaged file");
 }
 
 TEST_F(StatsTest, AFailedSaveKeepsTheOldFileAndTheChangedFlag)
