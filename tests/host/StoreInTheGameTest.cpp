@@ -19,6 +19,9 @@
 #include "FirstLevelSteps.h"
 #include "StoreSteps.h"
 
+#include <gmock/gmock.h>
+
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -373,4 +376,44 @@ TEST_F(StoreInTheGame, AGameQuitInTheStoreComesBackWithWhatWasBoughtAndPaid)
                     },
                 }),
                 testing::ExitedWithCode(0), "all held");
+}
+
+// With the fitting room's picture gone from the content the station draws nothing, as a sequence without frames
+// does; the game names the picture's folder once on standard error, and what the store places by the station (the
+// "Sell" tag of what was bought there) stays at the station's place.
+TEST_F(StoreInTheGame, AStationWhosePictureIsMissingIsNamedOnceAndKeepsItsPlace)
+{
+    std::filesystem::remove(m_Folder.Path() / "Data/Resources/-Fitting Room/Fitting Room0000.TGA");
+    std::vector<CScenario::CStep> steps = IntoTheStore();
+    const std::vector<CScenario::CStep> buying = {
+        [] {
+            CShoppingScreen& store = OpenStore();
+            const CRect bounds = PlaceButtonOn("Fitting Room").GetSpriteBounds();
+            StepExpect(bounds.m_Left == 0 && bounds.m_Top == 0 && bounds.m_Right == 0 && bounds.m_Bottom == 0,
+                       "the station without a picture does not cover nothing at its own place");
+            // Nothing to click on the floor: the place is chosen as a press on it would choose it.
+            for (const CShoppingScreen::SPlace& place : store.GetPlaces())
+                if (place.m_Slot == SlotNamed("Fitting Room"))
+                    store.SelectPlace(place);
+        },
+        [] { StepPress("Buy"); },
+        StepRelease,
+        [] {},
+        [] {
+            StepExpect(CGameState::Get().HasPurchase(UpgradeNamed("Velvet Curtain"), 0), "the curtain was not bought");
+            StepExpect(HasSellButtonUnder("Fitting Room"), "the curtain's Sell tag is not at the fitting room's place");
+            SaveScreenshot("store-without-the-fitting-room-picture");
+            Finish("");
+        },
+    };
+    steps.insert(steps.end(), buying.begin(), buying.end());
+    const std::string named = "The sequence \"Resources/Fitting Room\" has no picture: its folder "
+                              "\"Resources/-Fitting Room\" holds no image file and no cache of it was built; it draws "
+                              "nothing.\n";
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), testing::Truly([&named](const std::string& out) {
+                    size_t count = 0;
+                    for (size_t at = out.find(named); at != std::string::npos; at = out.find(named, at + 1))
+                        ++count;
+                    return count == 1 && out.find("all held") != std::string::npos;
+                }));
 }

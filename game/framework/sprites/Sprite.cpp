@@ -410,6 +410,10 @@ void CSprite::GetBounds(CRect& bounds)
     CGetBoundsProxyFrame recorder;
     DrawAllPasses(recorder);
     bounds = recorder.GetBounds();
+    // A sprite that drew nothing (its picture missing from the data) covers no pixel but still stands where it
+    // stands: what is placed by its bounds (a store's "Sell" tag) stays at its place, not at the screen's corner.
+    if (bounds.m_Left == 0 && bounds.m_Top == 0 && bounds.m_Right == 0 && bounds.m_Bottom == 0)
+        return;
     bounds.Offset(-RoundFloatToInt(m_Position.m_X), -RoundFloatToInt(m_Position.m_Y));
 }
 

@@ -15,6 +15,7 @@
 #include "core/strings/JString.h"
 #include "core/system/FatalReport.h"
 #include "core/system/StartupStatusText.h"
+#include "core/system/SystemServices.h"
 #include "object/forms/ObjectFile.h"
 #include "object/streams/CurrentObjectFileNameScope.h"
 #include "object/streams/ObjectStream.h"
@@ -236,8 +237,17 @@ bool CSequence::Load(const char* folder, const char* name, bool singleFile, CFra
     CJString status;
     status.Format("Building sequence \"%s/%s\" from Images", folder, name);
     GetStartupStatusText().Show(status.GetText(), true, 0);
-    if (!BuildFromImages(folder, name, filter, singleFile))
-        return LoadFromCache(folder, name);
+    if (!BuildFromImages(folder, name, filter, singleFile)) {
+        if (LoadFromCache(folder, name))
+            return true;
+        // The sequence stays without frames and draws nothing; whoever runs the game learns which picture is gone.
+        CJString text;
+        text.Format("The sequence \"%s/%s\" has no picture: its folder \"%s/-%s\" holds no image file and no cache "
+                    "of it was built; it draws nothing.",
+                    folder, name, folder, name);
+        DebugOutput(text.GetText());
+        return false;
+    }
     return true;
 }
 
@@ -271,8 +281,14 @@ bool CSequence::BuildFromImages(const char* folder, const char* name, CFrameFilt
         number.Format("%04d", static_cast<int>(i + 1));
         GetStartupStatusText().Show(number.GetText(), false, 0);
         auto frame = std::make_unique<CFrame>();
-        if (!LoadSequenceImage(names[static_cast<size_t>(kept[i])], *frame, chain))
+        const CJString& image = names[static_cast<size_t>(kept[i])];
+        if (!LoadSequenceImage(image, *frame, chain)) {
             frame.reset();
+            CJString text;
+            text.Format("The picture \"%s\" of the sequence \"%s/%s\" could not be read; its frame draws nothing.",
+                        image.GetText(), folder, name);
+            DebugOutput(text.GetText());
+        }
         m_Frames.push_back(std::move(frame));
         m_Count = static_cast<uint32_t>(m_Frames.size());
     }

@@ -129,12 +129,32 @@ TEST_F(SequenceFilesTest, ASingleImageIsASequenceOfOneFrameWithAPropertiesFileOf
     EXPECT_TRUE(Exists("Cache/Resources/Spark.Sequence"));
 }
 
-TEST_F(SequenceFilesTest, AFolderWithoutImagesLoadsNothing)
+TEST_F(SequenceFilesTest, AFolderWithoutImagesLoadsNothingAndNamesTheFolder)
 {
     Write("Resources/-Empty/Properties.txt", "CSequence\r\n{\r\n}\r\n");
     CSequence sequence;
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(sequence.Load("Resources", "Empty", false, nullptr));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "The sequence \"Resources/Empty\" has no picture: its folder \"Resources/-Empty\" holds no image file "
+              "and no cache of it was built; it draws nothing.\n");
     EXPECT_EQ(sequence.GetCount(), 0);
+}
+
+TEST_F(SequenceFilesTest, AnImageThatCannotBeReadLeavesItsFrameEmptyAndIsNamed)
+{
+    WriteWalk();
+    Write("Resources/-Walk/walk01.tga", "not a picture");
+    CSequence sequence;
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(sequence.Load("Resources", "Walk", false, nullptr));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "The picture \"Resources/-Walk/walk01\" of the sequence \"Resources/Walk\" could not be read; its frame "
+              "draws nothing.\n");
+    ASSERT_EQ(sequence.GetCount(), 3);
+    EXPECT_EQ(FirstPixel(sequence, 0), 0xFF00C000u);
+    EXPECT_EQ(sequence.GetFrame(1), nullptr);
+    EXPECT_EQ(FirstPixel(sequence, 2), 0xFF0000C0u);
 }
 
 TEST_F(SequenceFilesTest, AStandAloneFramesPropertiesFileReadsWithoutACentredHotSpot)
