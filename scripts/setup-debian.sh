@@ -11,8 +11,12 @@ packages=(
     libsdl2-dev libepoxy-dev zlib1g-dev libpng-dev libjpeg62-turbo-dev libfreetype-dev libvorbis-dev libtheora-dev libagg-dev
     # the tests, and the benchmarks the test command builds (pixman: the blit benchmark's comparison)
     libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
-    # the tests of the real window and OpenGL device: a virtual display, and Mesa's software renderer
-    xvfb libgl1-mesa-dri
+    # the tests of the real window and OpenGL device: a virtual display, Mesa's software renderer, and the XTEST
+    # library through which they click and type as a person would
+    xvfb libgl1-mesa-dri libxtst6
+    # the X core fonts, which SDL's message boxes are drawn with: without them a box cannot show on X11 and the game
+    # draws its reports in its own window instead
+    xfonts-base
 )
 packages+=("$@")
 

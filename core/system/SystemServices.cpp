@@ -1,6 +1,7 @@
 #include "core/system/SystemServices.h"
 
 #include "core/localisation/LocalizableText.h"
+#include "core/services/WindowReportBox.h"
 #include "core/strings/JString.h"
 #include "core/strings/StringRoutines.h"
 #include "core/system/HostStartupRecord.h"
@@ -78,6 +79,24 @@ std::vector<std::string> SplitArgumentWords(const char* text)
     return words;
 }
 
+// A report the player must be able to read wherever the game runs: the system's dialog where it shows, else a box
+// drawn in the game's own window; whatever the dialog could not show goes to standard error as well.
+void ShowReportBox(const std::string& caption, const std::string& text)
+{
+    platform::MessageBoxAnswer answer = platform::MessageBoxAnswer::Ok;
+    if (platform::ShowSystemMessageBox(caption, text, platform::MessageBoxButtons::Ok, answer))
+        return;
+    // Found, not got: a fatal report may come before the services are bound, or after they are gone.
+    CWindowReportBox* const box = GetWindowReportBoxService().Find();
+    if (box && box->Open(caption.c_str(), text.c_str())) {
+        // Written once the box is up, so that whoever reads the terminal finds the box on the screen.
+        platform::PrintMessageBox(caption, text);
+        box->WaitForAnswer();
+        return;
+    }
+    platform::AnswerUnshownMessageBox(caption, text, platform::MessageBoxButtons::Ok);
+}
+
 bool IsTextFormat(const char* formatName)
 {
     return CJString(formatName).CompareNoCase("Text") == 0;
@@ -88,7 +107,7 @@ bool IsTextFormat(const char* formatName)
 int ShowMessage(const char* caption, const char* text)
 {
     ShowSystemCursor();
-    platform::ShowMessageBox(TextOrEmpty(caption), TextOrEmpty(text), platform::MessageBoxButtons::Ok);
+    ShowReportBox(TextOrEmpty(caption), TextOrEmpty(text));
     return 1;
 }
 
@@ -97,7 +116,7 @@ void ShowFatalError(const char* caption, const char* text)
     // The game may have hidden the pointer; the box must be answerable. The platform's box stays in front of a full
     // screen window by itself.
     ShowSystemCursor();
-    platform::ShowMessageBox(TextOrEmpty(caption), TextOrEmpty(text), platform::MessageBoxButtons::Ok);
+    ShowReportBox(TextOrEmpty(caption), TextOrEmpty(text));
     HideSystemCursorNow();
 }
 

@@ -4,11 +4,13 @@
 #include "core/services/DataProblemReports.h"
 #include "core/services/DisplayMapping.h"
 #include "core/services/SystemEvents.h"
+#include "core/services/WindowReportBox.h"
 #include "object/services/CustomEditorsService.h"
 #include "object/services/EditedObjectsService.h"
 #include "object/services/EditorButtonsService.h"
 #include "object/services/GameOptionsService.h"
 #include "graphics/frames/screen/3DViewSettings.h"
+#include "graphics/frames/screen/ScreenReportBox.h"
 #include "text/overlays/FrameOverlayControlsService.h"
 #include "ui/FrameOverlayControls.h"
 #include "graphics/frames/sequences/SequenceCursorDrawing.h"
@@ -70,6 +72,7 @@ void BindServices()
     GetCursorDrawingService().Bind(GetSequenceCursorDrawing());
     GetSystemEventPumpService().Bind(GetMessagePump());
     GetDataProblemReporterService().Bind(GetGameBaseDataProblemReporter());
+    GetWindowReportBoxService().Bind(GetScreenReportBox());
     GetGameOptionsService().Bind(GetGameBaseOptions());
     // The toolkit builds and pictures the windows the layouts describe.
     GetFrameOverlayControlsService().Bind(GetFrameOverlayControls());

@@ -32,15 +32,32 @@ MessageBoxAnswer DefaultAnswerOf(MessageBoxButtons buttons)
 
 MessageBoxAnswer ShowMessageBox(const std::string& caption, const std::string& text, MessageBoxButtons buttons)
 {
-    if (!IsHeadless()) {
-        const Window* owner = GetWindowIfBuilt();
-        MessageBoxAnswer answer = MessageBoxAnswer::Ok;
-        if (ShowSdlMessageBox(caption, text, buttons, owner ? owner->GetNativeHandle() : nullptr, answer))
-            return answer;
-    }
-    // Headless, or no display to show a dialog on: the text still reaches whoever reads standard error.
+    MessageBoxAnswer answer = MessageBoxAnswer::Ok;
+    if (ShowSystemMessageBox(caption, text, buttons, answer))
+        return answer;
+    return AnswerUnshownMessageBox(caption, text, buttons);
+}
+
+bool ShowSystemMessageBox(const std::string& caption, const std::string& text, MessageBoxButtons buttons,
+                          MessageBoxAnswer& answer)
+{
+    if (IsHeadless())
+        return false;
+    const Window* owner = GetWindowIfBuilt();
+    return ShowSdlMessageBox(caption, text, buttons, owner ? owner->GetNativeHandle() : nullptr, answer);
+}
+
+void PrintMessageBox(const std::string& caption, const std::string& text)
+{
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
     std::fflush(stderr);
+}
+
+MessageBoxAnswer AnswerUnshownMessageBox(const std::string& caption, const std::string& text,
+                                         MessageBoxButtons buttons)
+{
+    // Headless, or no display to show a dialog on: the text still reaches whoever reads standard error.
+    PrintMessageBox(caption, text);
     if (const MessageBoxAnswerer& answerer = InstalledAnswerer())
         return answerer(caption, text, buttons);
     return DefaultAnswerOf(buttons);

@@ -11,8 +11,19 @@ namespace platform {
 enum class MessageBoxButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageBoxAnswer { Ok, Cancel, Yes, No };
 
+// The system's dialog, else AnswerUnshownMessageBox.
 MessageBoxAnswer ShowMessageBox(const std::string& caption, const std::string& text,
                                 MessageBoxButtons buttons = MessageBoxButtons::Ok);
+
+// The system's dialog alone: false when it cannot show, headless or without a display, or on X11 without the core
+// fonts the dialog is drawn with. A caller may then show the box another way.
+bool ShowSystemMessageBox(const std::string& caption, const std::string& text, MessageBoxButtons buttons,
+                          MessageBoxAnswer& answer);
+// The caption and text on standard error, as every box that the system's dialog could not show is written there.
+void PrintMessageBox(const std::string& caption, const std::string& text);
+// A box that nothing could show: printed, then answered by the installed answerer or with the default button.
+MessageBoxAnswer AnswerUnshownMessageBox(const std::string& caption, const std::string& text,
+                                         MessageBoxButtons buttons);
 
 using MessageBoxAnswerer = std::function<MessageBoxAnswer(const std::string& caption, const std::string& text,
                                                           MessageBoxButtons buttons)>;

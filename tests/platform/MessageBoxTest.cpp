@@ -1,4 +1,5 @@
 #include "platform/window/MessageBox.h"
+#include "platform/window/sdl/SdlMessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -46,4 +47,20 @@ TEST(ShowMessageBox, AsksAnInstalledAnswererUntilItIsRemoved)
     testing::internal::CaptureStderr();
     EXPECT_EQ(ShowMessageBox("Quit", "Really quit?", MessageBoxButtons::YesNo), MessageBoxAnswer::Yes);
     testing::internal::GetCapturedStderr();
+}
+
+TEST(WrapMessageBoxText, BreaksLongLinesAtTheirLastBlankAndKeepsTheLinesTheTextHad)
+{
+    struct Case { const char* text; const char* wrapped; } const cases[] = {
+        {"short", "short"},
+        {"one two three four", "one two\nthree four"},
+        {"one two  three", "one two\nthree"},
+        {"abcdefghijklmnop", "abcdefghij\nklmnop"},
+        {"   abcdefghijklmnop", "   abcdefg\nhijklmnop"},
+        {"first line\n\nthird is a longer line", "first line\n\nthird is a\nlonger\nline"},
+        {"ends with a break\n", "ends with\na break\n"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WrapMessageBoxText(c.text, 10), c.wrapped) << c.text;
 }

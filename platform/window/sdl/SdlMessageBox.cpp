@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace platform {
@@ -35,6 +36,37 @@ MessageBoxAnswer EscapeAnswerOf(const std::vector<ButtonChoice>& choices)
 
 } // namespace
 
+std::string WrapMessageBoxText(const std::string& text, size_t columns)
+{
+    std::string wrapped;
+    size_t lineStart = 0;
+    while (lineStart <= text.size()) {
+        const size_t lineEnd = std::min(text.find('\n', lineStart), text.size());
+        size_t at = lineStart;
+        while (lineEnd - at > columns) {
+            const size_t blank = text.rfind(' ', at + columns);
+            size_t cut = (blank != std::string::npos && blank > at) ? blank : at + columns;
+            size_t end = cut;
+            while (end > at && text[end - 1] == ' ')
+                --end;
+            // Only blanks before the break (an indented line's first word is too long): the word is cut instead.
+            if (end == at)
+                end = cut = at + columns;
+            wrapped.append(text, at, end - at);
+            wrapped += '\n';
+            at = cut;
+            while (at < lineEnd && text[at] == ' ')
+                ++at;
+        }
+        wrapped.append(text, at, lineEnd - at);
+        if (lineEnd == text.size())
+            break;
+        wrapped += '\n';
+        lineStart = lineEnd + 1;
+    }
+    return wrapped;
+}
+
 bool ShowSdlMessageBox(const std::string& caption, const std::string& text, MessageBoxButtons buttons, void* owner,
                        MessageBoxAnswer& answer)
 {
@@ -55,7 +87,8 @@ bool ShowSdlMessageBox(const std::string& caption, const std::string& text, Mess
     box.flags = SDL_MESSAGEBOX_INFORMATION;
     box.window = static_cast<SDL_Window*>(owner);
     box.title = caption.c_str();
-    box.message = text.c_str();
+    const std::string wrapped = WrapMessageBoxText(text, kMessageBoxColumns);
+    box.message = wrapped.c_str();
     box.numbuttons = static_cast<int>(buttonData.size());
     box.buttons = buttonData.data();
 

@@ -1,5 +1,6 @@
 #include "core/system/SystemServices.h"
 
+#include "core/services/WindowReportBox.h"
 #include "core/strings/JString.h"
 #include "core/system/HostStartupRecord.h"
 
@@ -56,6 +57,50 @@ TEST(ShowFatalError, ShowsAHiddenCursorForTheBoxAndHidesItAfter)
 
     EXPECT_EQ(seen, (std::vector<std::string>{"FATAL ERROR|Can't allocate my window|shown",
                                                "Error|Executable path is not writable.|shown"}));
+}
+
+// A box in the game's window that records what it was asked and shows or not, as a window and device allow.
+class CRecordingWindowBox final : public CWindowReportBox {
+public:
+    explicit CRecordingWindowBox(bool shows) : m_Shows(shows) {}
+    bool Open(const char* caption, const char* text) override
+    {
+        m_Seen.push_back(std::string("open ") + caption + "|" + text);
+        return m_Shows;
+    }
+    void WaitForAnswer() override { m_Seen.push_back("answered"); }
+
+    bool m_Shows;
+    std::vector<std::string> m_Seen;
+};
+
+TEST(ShowMessage, TurnsToTheBoxInTheGameWindowWhereTheSystemsDialogCannotShowAndPrintsItToo)
+{
+    // The headless back end has no system dialog, as a desktop without the X core fonts has none.
+    for (const bool shows : {true, false}) {
+        CRecordingWindowBox box(shows);
+        const CServiceBinding<CWindowReportBox> binding(GetWindowReportBoxService(), box);
+        std::vector<std::string> answered;
+        platform::SetMessageBoxAnswerer([&answered](const std::string& caption, const std::string&,
+                                                    platform::MessageBoxButtons) {
+            answered.push_back(caption);
+            return platform::MessageBoxAnswer::Ok;
+        });
+        testing::internal::CaptureStderr();
+        ShowFatalError("Fatal Error", "The file Sprites.txt is damaged.");
+        const std::string printed = testing::internal::GetCapturedStderr();
+        platform::SetMessageBoxAnswerer(nullptr);
+
+        EXPECT_EQ(printed, "Fatal Error: The file Sprites.txt is damaged.\n") << shows;
+        if (shows) {
+            EXPECT_EQ(box.m_Seen, (std::vector<std::string>{"open Fatal Error|The file Sprites.txt is damaged.",
+                                                            "answered"}));
+            EXPECT_TRUE(answered.empty()) << "the box in the window answered it";
+        } else {
+            EXPECT_EQ(box.m_Seen, (std::vector<std::string>{"open Fatal Error|The file Sprites.txt is damaged."}));
+            EXPECT_EQ(answered, (std::vector<std::string>{"Fatal Error"}));
+        }
+    }
 }
 
 TEST(SystemCursor, ReachesTheGameWindow)

@@ -1,0 +1,230 @@
+// A fatal report on the real window, under a virtual display of the test's own, with the content lacking the main
+// menu's layout: with the X core fonts SDL's dialog shows the report, narrower than the screen; without them the
+// game draws the report in its own window and writes it to standard error as well, and a click on its OK ends the
+// game as the dialog's button would.
+#include "GameInAFork.h"
+#include "GameScenario.h"
+#include "PrivateXDisplay.h"
+
+#include "support/PngFile.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kCaption = "Fatal Not Found Error";
+constexpr uint32_t kCard = 0xFFF5EBD6u;
+constexpr uint32_t kButtonFace = 0xFF7A2130u;
+
+uint32_t PixelAt(const std::vector<uint32_t>& screen, int x, int y)
+{
+    return screen[static_cast<size_t>(y) * PrivateXDisplay::kWidth + static_cast<size_t>(x)];
+}
+
+// The game's own box: its cream card across the middle of the screen, under a burgundy title bar and over a
+// burgundy OK; where that OK is, the first burgundy pixel up the middle column from the bottom.
+bool FindReportBox(const std::vector<uint32_t>& screen, int& okX, int& okY)
+{
+    if (screen.empty())
+        return false;
+    const int middle = PrivateXDisplay::kWidth / 2;
+    int card = 0;
+    for (int x = middle - 100; x < middle + 100; ++x)
+        card += PixelAt(screen, x, PrivateXDisplay::kHeight / 2) == kCard;
+    int title = -1;
+    for (int y = 0; y < PrivateXDisplay::kHeight && title < 0; ++y)
+        if (PixelAt(screen, middle + 150, y) == kButtonFace)
+            title = y;
+    okY = -1;
+    for (int y = PrivateXDisplay::kHeight - 1; y > title && okY < 0; --y)
+        if (PixelAt(screen, middle - 30, y) == kButtonFace)
+            okY = y - 5;
+    okX = middle - 30;
+    return card > 50 && title >= 0 && okY > PrivateXDisplay::kHeight / 2;
+}
+
+// SDL's dialog in its own colours: its background, and its text and button drawn on it.
+constexpr uint32_t kDialogBackground = 0xFF383635u, kDialogText = 0xFFD1CFCDu, kDialogButton = 0xFF696663u;
+
+// Whether the dialog has drawn itself: its background in a corner and its text; and then where its button is, the
+// first button pixel up its middle column from the bottom.
+bool FindSdlButton(const std::vector<uint32_t>& screen, const PrivateXDisplay::Area& dialog, int& buttonX,
+                   int& buttonY)
+{
+    const int left = std::max(dialog.x, 0), top = std::max(dialog.y, 0);
+    const int right = std::min(dialog.x + dialog.width, PrivateXDisplay::kWidth);
+    const int bottom = std::min(dialog.y + dialog.height, PrivateXDisplay::kHeight);
+    if (screen.empty() || left + 2 >= right || top + 2 >= bottom || PixelAt(screen, left + 2, top + 2) != kDialogBackground)
+        return false;
+    int text = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            text += PixelAt(screen, x, y) == kDialogText;
+    buttonX = (left + right) / 2;
+    buttonY = -1;
+    for (int y = bottom - 1; y > top && buttonY < 0; --y)
+        if (PixelAt(screen, buttonX, y) == kDialogButton)
+            buttonY = y - 3;
+    return text > 100 && buttonY > top;
+}
+
+size_t CountOf(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// The game started in a fork on the real window of the display, over its content less the main menu's layout,
+// with the real clock; its standard error comes back through a pipe.
+class ReportBoxOnTheRealWindow : public StartGameWithContent {
+protected:
+    ReportBoxOnTheRealWindow()
+    {
+        std::filesystem::remove(m_Folder.Path() / "Data/Resources/Main Menu Overlay.FOO");
+    }
+    ~ReportBoxOnTheRealWindow() override
+    {
+        if (m_Child > 0) {
+            kill(m_Child, SIGKILL);
+            waitpid(m_Child, nullptr, 0);
+        }
+        if (m_Errors >= 0)
+            close(m_Errors);
+    }
+
+    void StartOn(const PrivateXDisplay& display)
+    {
+        int errors[2];
+        ASSERT_EQ(pipe(errors), 0);
+        m_Child = fork();
+        ASSERT_GE(m_Child, 0);
+        if (m_Child == 0) {
+            close(errors[0]);
+            dup2(errors[1], STDERR_FILENO);
+            const int nothing = open("/dev/null", O_WRONLY);
+            dup2(nothing, STDOUT_FILENO);
+            setenv("DISPLAY", display.GetName().c_str(), 1);
+            setenv("SDL_VIDEODRIVER", "x11", 1);
+            platform::ChooseWindowBackEnd(false);
+            platform::SetFreeDiskBytesOverride(uint64_t{1} << 40);
+            platform::UseRealClock();
+            StartAndExitWithResult(m_Host.Record());
+        }
+        close(errors[1]);
+        m_Errors = errors[0];
+    }
+
+    // Reads the game's standard error until the text has come; false when the game ends or the seconds pass first.
+    bool ReadErrorsUntil(const std::string& text, int seconds)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (m_ErrorText.find(text) == std::string::npos) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd request{m_Errors, POLLIN, 0};
+            if (left.count() <= 0 || poll(&request, 1, static_cast<int>(left.count())) <= 0)
+                return false;
+            char buffer[4096];
+            const ssize_t got = read(m_Errors, buffer, sizeof buffer);
+            if (got <= 0) {
+                m_ErrorsEnded = true;
+                return false;
+            }
+            m_ErrorText.append(buffer, static_cast<size_t>(got));
+        }
+        return true;
+    }
+
+    // Waits for the game to end, within the seconds (else ends it), with the rest of what it wrote; its exit code.
+    int WaitForEnd(int seconds)
+    {
+        ReadErrorsUntil(std::string(1, '\0'), seconds);
+        if (!m_ErrorsEnded) {
+            kill(m_Child, SIGKILL);
+            ReadErrorsUntil(std::string(1, '\0'), 10);
+        }
+        int status = 0;
+        waitpid(m_Child, &status, 0);
+        m_Child = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string m_ErrorText;
+    bool m_ErrorsEnded = false;
+    int m_Errors = -1;
+    pid_t m_Child = -1;
+};
+
+} // namespace
+
+TEST_F(ReportBoxOnTheRealWindow, WithoutTheXCoreFontsTheGameDrawsItInItsWindowAndAClickOnOkEndsIt)
+{
+    PrivateXDisplay display(PrivateXDisplay::Fonts::BuiltInOnly);
+    if (display.GetName().empty())
+        GTEST_SKIP() << display.GetFailure();
+    StartOn(display);
+    ASSERT_TRUE(ReadErrorsUntil(std::string(kCaption) + ": ", 240))
+        << "the report did not reach standard error; the game wrote:\n" << m_ErrorText;
+
+    // The box was shown before its text was written; its picture may still be on its way to the server.
+    std::vector<uint32_t> screen;
+    int okX = 0, okY = 0;
+    for (int look = 0; look < 1000 && !FindReportBox(screen, okX, okY); ++look)
+        screen = display.Capture();
+    if (!screen.empty())
+        WritePngFile(TestOutputFolder() / "report-in-the-game-window.png", screen.data(), PrivateXDisplay::kWidth,
+                     PrivateXDisplay::kHeight);
+    ASSERT_TRUE(FindReportBox(screen, okX, okY)) << "the game's window shows no report box";
+
+    display.Click(okX, okY);
+    EXPECT_EQ(WaitForEnd(120), 255) << m_ErrorText;
+    EXPECT_EQ(CountOf(m_ErrorText, std::string(kCaption) + ": The game is looking for some data"), 1u)
+        << m_ErrorText;
+}
+
+TEST_F(ReportBoxOnTheRealWindow, WithTheXCoreFontsSdlsDialogShowsItWithinTheScreen)
+{
+    PrivateXDisplay display(PrivateXDisplay::Fonts::Core);
+    if (display.GetName().empty())
+        GTEST_SKIP() << display.GetFailure();
+    StartOn(display);
+    PrivateXDisplay::Area dialog;
+    const bool shown = display.WaitForWindowNamed(kCaption, 240, dialog);
+    if (!shown)
+        WaitForEnd(0);
+    ASSERT_TRUE(shown) << "SDL's dialog did not show (are Debian's xfonts-base installed?); the game wrote:\n"
+                       << m_ErrorText;
+    EXPECT_TRUE(dialog.x >= 0 && dialog.y >= 0 && dialog.x + dialog.width <= PrivateXDisplay::kWidth &&
+                dialog.y + dialog.height <= PrivateXDisplay::kHeight)
+        << "the dialog runs past the screen: " << dialog.width << " x " << dialog.height << " at " << dialog.x
+        << ", " << dialog.y;
+
+    // The dialog draws itself once it is mapped.
+    std::vector<uint32_t> screen;
+    int buttonX = 0, buttonY = 0;
+    for (int look = 0; look < 1000 && !FindSdlButton(screen, dialog, buttonX, buttonY); ++look)
+        screen = display.Capture();
+    if (!screen.empty())
+        WritePngFile(TestOutputFolder() / "report-in-sdl-dialog.png", screen.data(), PrivateXDisplay::kWidth,
+                     PrivateXDisplay::kHeight);
+    ASSERT_TRUE(FindSdlButton(screen, dialog, buttonX, buttonY)) << "SDL's dialog shows no text or button";
+
+    display.Click(buttonX, buttonY);
+    EXPECT_EQ(WaitForEnd(120), 255) << m_ErrorText;
+    EXPECT_EQ(m_ErrorText.find(std::string(kCaption) + ": "), std::string::npos)
+        << "the game drew its own box although SDL's dialog showed the report:\n" << m_ErrorText;
+}
