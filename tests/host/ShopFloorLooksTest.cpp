@@ -10,6 +10,8 @@
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/services/LevelFlowService.h"
 #include "game/shop/backgrounds/Scenery.h"
+#include "game/shop/customers/CustomerArrival.h"
+#include "game/shop/customers/CustomerOptions.h"
 #include "game/shop/workers/PlayerCharacterUpgrade.h"
 #include "game/shop/workers/WorkerStyleSheet.h"
 #include "game/progression/hud/TipsOptions.h"
@@ -63,6 +65,12 @@ bool IsGreen(uint32_t c)
 bool IsRed(uint32_t c)
 {
     return ((c >> 16) & 0xFF) > 160 && (c & 0xFF) < 90 && ((c >> 8) & 0xFF) < 90;
+}
+
+// The full heart's red, as the pictures' store keeps it.
+bool IsHeartRed(uint32_t c)
+{
+    return ((c >> 16) & 0xFF) > 190 && ((c >> 8) & 0xFF) < 80 && (c & 0xFF) < 90;
 }
 
 // Whether a pixel on the circle of radius 10 round the point (at its right and left ends) has the colour.
@@ -352,4 +360,61 @@ TEST_F(StartGameWithContent, MarksWhereCustomersAndWorkersStandWhileTheLevelEdit
                     });
                 }),
                 testing::ExitedWithCode(0), "the editor marks the stand spots\n(.|\n)*the play is over");
+}
+
+// Markers over a customer are never hidden by another customer: the hearts of the customer on the lower waiting chair
+// hang over the legs of the one seated above her, and they show over those legs although the floor draws the
+// customer above last (she came in first).
+TEST_F(StartGameWithContent, ShowsTheHeartsOfTheLowerWaitingCustomerOverTheOneAbove)
+{
+    EXPECT_EXIT(Play([] {
+                    static CCustomer* s_Upper = nullptr;
+                    static CCustomer* s_Lower = nullptr;
+                    RunSteps({
+                        BeginLevelNamed("Dress Rehearsal"),
+                        Once([] {
+                            CLevelOptions::GetCurrent()->m_CustomerSpawningDisabled = true;
+                            s_Upper = SpawnCustomer(CJString("Upper"), false);
+                            s_Lower = SpawnCustomer(CJString("Lower"), false);
+                            if (!s_Upper || !s_Lower)
+                                FailGame("the waiting chairs do not take two customers");
+                        }),
+                        [] {
+                            for (const CCustomer* customer : {s_Upper, s_Lower})
+                                if (customer->m_MoverPlugIn || customer->GetSecondsInState() <= 0.0f)
+                                    return false;
+                            return true;
+                        },
+                        Settle(3),
+                        Once([] {
+                            const CFPoint upper = s_Upper->GetOwner()->GetPosition();
+                            const CFPoint lower = s_Lower->GetOwner()->GetPosition();
+                            if (!(upper.m_Y < lower.m_Y))
+                                FailGame("the first customer does not sit on the upper chair");
+                            const CCustomerOptions& options = *GetCustomerOptions();
+                            int covered = 0;
+                            for (int i = 0; static_cast<float>(i + 1) <= s_Lower->GetDisplayedHearts(); ++i) {
+                                const float x = lower.m_X + options.m_FirstHeartOffset[0] +
+                                                static_cast<float>(i) * options.m_OffsetBetweenHearts[0];
+                                const float y = lower.m_Y + options.m_FirstHeartOffset[1] +
+                                                static_cast<float>(i) * options.m_OffsetBetweenHearts[1];
+                                if (!s_Upper->GetOwner()->HitTestPoint(x, y, 0))
+                                    continue;
+                                ++covered;
+                                bool shown = false;
+                                for (int dy = -1; dy <= 1; ++dy)
+                                    for (int dx = -1; dx <= 1; ++dx)
+                                        shown = shown || IsHeartRed(PresentedPixel(static_cast<int>(x) + dx,
+                                                                                   static_cast<int>(y) + dy));
+                                if (!shown)
+                                    FailGame("heart " + std::to_string(i + 1) +
+                                             " of the lower customer is hidden behind the one above");
+                            }
+                            if (covered == 0)
+                                FailGame("no heart of the lower customer lies over the one above");
+                            Say("the lower customer's hearts show over the one above");
+                        }),
+                    });
+                }),
+                testing::ExitedWithCode(0), "the lower customer's hearts show over the one above\n(.|\n)*the play is over");
 }

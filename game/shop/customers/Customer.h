@@ -130,6 +130,7 @@ private:
     void DrawLayer(CFrameInterface& frame, float scale, const float (&topLeft)[2], const float (&bottomRight)[2],
                    int32_t frameIndex);
     void DrawHeartsAtSprite(CFrameInterface& frame);
+    bool IsBehindClosedDoor() const;
     void DrawHearts(CFrameInterface& frame, float hearts, float x, float y);
     void DrawWishIcons(CFrameInterface& frame);
 

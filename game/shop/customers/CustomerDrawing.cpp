@@ -20,6 +20,7 @@
 #include "game/shop/goods/Outfit.h"
 #include "game/shop/stations/Station.h"
 #include "game/shop/stations/StationType.h"
+#include "game/shop/stations/StationUpgrade.h"
 
 #include <algorithm>
 #include <cmath>
@@ -281,13 +282,23 @@ void CCustomer::PreDraw(const CSpriteAIDrawRecord& record)
     CSpriteAI::PreDraw(record);
 }
 
+// A customer in service behind a station's door: the door covers her and her hearts alike.
+bool CCustomer::IsBehindClosedDoor() const
+{
+    if (m_CustomerState != kIsBeingServiced || !m_Station)
+        return false;
+    const CStationUpgrade* const upgrade = m_Station->GetStationUpgrade();
+    return upgrade && upgrade->m_DoorClosedSequence > 0;
+}
+
 void CCustomer::Draw(const CSpriteAIDrawRecord& record)
 {
     if (DrawsNow(*this, m_TakenOffFloor)) {
         DrawLayers(*record.m_Proxy);
-        DrawHeartsAtSprite(*record.m_Target);
-        if (m_CustomerState == kIsBeingServiced && m_Station)
+        if (IsBehindClosedDoor()) {
+            DrawHeartsAtSprite(*record.m_Target);
             m_Station->DrawDoorClosed(*record.m_Target);
+        }
     }
     CSpriteAI::Draw(record);
 }
@@ -295,6 +306,10 @@ void CCustomer::Draw(const CSpriteAIDrawRecord& record)
 void CCustomer::DrawDeferred(const CSpriteAIDrawRecord& record)
 {
     if (DrawsNow(*this, m_TakenOffFloor)) {
+        // Hearts go over every body on the floor, as the wishes do: a customer drawn after this one (the one on the
+        // chair above, the shopkeeper passing) must not hide how long she will wait.
+        if (!IsBehindClosedDoor())
+            DrawHeartsAtSprite(*record.m_Target);
         DrawWishIcons(*record.m_Target);
         const CStationType* const type = m_Station ? m_Station->GetStationType() : nullptr;
         if (type && type->m_GroupPacifierRunning) {
