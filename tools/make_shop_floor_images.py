@@ -70,6 +70,14 @@ def trapezoid(colour, top, bottom, top_left, top_right, bottom_left, bottom_righ
             (left - 1, top - 1, right + 1, bottom + 1))
 
 
+def arc(colour, cx, cy, r, width, start, end):
+    """A stroke along the circle from `start` to `end` degrees, clockwise on screen (0 to the right, 90 down),
+    with round ends."""
+    reach = r + width
+    return ("arc", colour, (cx, cy, r, width, math.radians(start), math.radians(end)),
+            (cx - reach, cy - reach, cx + reach, cy + reach))
+
+
 def line(colour, x0, y0, x1, y1, width):
     return ("line", colour, (x0, y0, x1, y1, width),
             (min(x0, x1) - width, min(y0, y1) - width, max(x0, x1) + width, max(y0, y1) + width))
@@ -105,6 +113,14 @@ def shape_coverage(kind, p, px, py):
         left = tl + (bl - tl) * t
         right = tr + (br - tr) * t
         return coverage(left - px) * coverage(px - right) * coverage(top - py) * coverage(py - bottom)
+    if kind == "arc":
+        cx, cy, r, width, start, end = p
+        angle = math.atan2(py - cy, px - cx)
+        if (angle - start) % (2 * math.pi) <= (end - start) % (2 * math.pi):
+            distance = abs(math.hypot(px - cx, py - cy) - r)
+        else:
+            distance = min(math.hypot(px - cx - r * math.cos(a), py - cy - r * math.sin(a)) for a in (start, end))
+        return coverage(distance - width / 2)
     if kind == "line":
         x0, y0, x1, y1, width = p
         dx, dy = x1 - x0, y1 - y0
@@ -149,6 +165,8 @@ def shape_coverage_scaled(kind, p, px, py, scale):
 def scaled_parameters(kind, p, s):
     if kind == "triangle":
         return tuple((q[0] * s, q[1] * s) for q in p)
+    if kind == "arc":
+        return tuple(v * s for v in p[:4]) + p[4:]
     return tuple(v * s for v in p)
 
 
@@ -358,7 +376,7 @@ def to_picture(shapes, box):
 
 
 def move_parameters(kind, p, dx, dy):
-    if kind == "ellipse" or kind == "ring":
+    if kind == "ellipse" or kind == "ring" or kind == "arc":
         return (p[0] + dx, p[1] + dy) + tuple(p[2:])
     if kind == "rect":
         return (p[0] + dx, p[1] + dy, p[2] + dx, p[3] + dy)
@@ -391,7 +409,6 @@ STYLES = {
 
 def customer_layers(style):
     skin, hair, cloth, female, mannequin = STYLES[style]
-    paint = shade(skin, 0.55) if mannequin else INK
     layers = {}
     arms = [line(skin, -20, -12, -26, 26, 9), line(skin, 20, -12, 26, 26, 9), ellipse(skin, -26, 28, 5, 5),
             ellipse(skin, 26, 28, 5, 5), rect(skin, -5, -26, 5, -16)]
@@ -424,14 +441,16 @@ def customer_layers(style):
         layers["Hair"] = ([ellipse(hair, 0, -68, 18, 9), ellipse(hair, -15, -58, 4, 7), ellipse(hair, 15, -58, 4, 7)],
                           True)
         layers["Cut Hair"] = ([ellipse(hair, 0, -70, 15, 5)], True)
-    layers["Mouth Normal"] = ([line(paint, -5, -40, 5, -40, 2)], True)
-    layers["Mouth Happy"] = ([ellipse(paint, 0, -41, 7, 4), rect(skin, -8, -46, 8, -41)], True)
-    layers["Mouth Sad"] = ([ellipse(paint, 0, -37, 6, 3), ellipse(skin, 0, -35.5, 6, 3)], True)
-    layers["Eyes Normal"] = ([ellipse(paint, -7, -54, 2, 2.5), ellipse(paint, 7, -54, 2, 2.5)], True)
-    layers["Eyes Happy"] = ([line(paint, -10, -53, -7, -56, 1.6), line(paint, -7, -56, -4, -53, 1.6),
-                             line(paint, 4, -53, 7, -56, 1.6), line(paint, 7, -56, 10, -53, 1.6)], True)
-    layers["Eyes Sad"] = ([ellipse(paint, -7, -53, 2, 2), ellipse(paint, 7, -53, 2, 2),
-                           line(paint, -11, -59, -4, -57, 1.4), line(paint, 4, -57, 11, -59, 1.4)], True)
+    # The face is drawn in ink on every style, the bald mannequins' too, in strokes bold enough to read on the floor
+    # at a tenth of their drawn size. The mouths are strokes alone: a mouth painted over in skin would leave the
+    # patch a shade apart wherever the pictures' lossy store shifts the skin.
+    layers["Mouth Normal"] = ([line(INK, -5, -40, 5, -40, 2.4)], True)
+    layers["Mouth Happy"] = ([arc(INK, 0, -46, 7, 2.4, 25, 155)], True)
+    layers["Mouth Sad"] = ([arc(INK, 0, -33.5, 7, 2.4, 205, 335)], True)
+    layers["Eyes Normal"] = ([ellipse(INK, -7, -54, 2.4, 2.9), ellipse(INK, 7, -54, 2.4, 2.9)], True)
+    layers["Eyes Happy"] = ([arc(INK, -7, -52.5, 3.2, 1.8, 200, 340), arc(INK, 7, -52.5, 3.2, 1.8, 200, 340)], True)
+    layers["Eyes Sad"] = ([ellipse(INK, -7, -53, 2.2, 2.4), ellipse(INK, 7, -53, 2.2, 2.4),
+                           line(INK, -11, -57, -4, -59.5, 1.6), line(INK, 4, -59.5, 11, -57, 1.6)], True)
     return layers
 
 

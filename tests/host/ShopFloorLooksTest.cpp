@@ -12,6 +12,7 @@
 #include "game/shop/backgrounds/Scenery.h"
 #include "game/shop/customers/CustomerArrival.h"
 #include "game/shop/customers/CustomerOptions.h"
+#include "game/shop/customers/CustomerStyleSheetArray.h"
 #include "game/shop/workers/PlayerCharacterUpgrade.h"
 #include "game/shop/workers/WorkerStyleSheet.h"
 #include "game/progression/hud/TipsOptions.h"
@@ -417,4 +418,54 @@ TEST_F(StartGameWithContent, ShowsTheHeartsOfTheLowerWaitingCustomerOverTheOneAb
                     });
                 }),
                 testing::ExitedWithCode(0), "the lower customer's hearts show over the one above\n(.|\n)*the play is over");
+}
+
+// Every customer's face reads at a glance on the floor: whatever the customer's style, the bald mannequins' too, the
+// middles of the eyes are drawn dark on the lighter skin between them.
+TEST_F(StartGameWithContent, DrawsTheEyesOfEveryCustomerStyleDarkOnHerSkin)
+{
+    EXPECT_EXIT(Play([] {
+                    static CCustomer* s_Customer = nullptr;
+                    RunSteps({
+                        BeginLevelNamed("Dress Rehearsal"),
+                        Once([] {
+                            CLevelOptions::GetCurrent()->m_CustomerSpawningDisabled = true;
+                            if (!(s_Customer = SpawnCustomer(CJString("Model"), false)))
+                                FailGame("no waiting chair takes a customer");
+                        }),
+                        [] { return !s_Customer->m_MoverPlugIn && s_Customer->GetSecondsInState() > 0.0f; },
+                        [] {
+                            // Each style in turn: put on, drawn for a few passes, then looked at.
+                            static int32_t s_Style = 0;
+                            static int s_Passes = 0;
+                            CCustomerStyleSheetArray& styles = *GetCustomerStyleSheetArray();
+                            const auto count = static_cast<int32_t>(styles.GetCount());
+                            if (s_Passes == 0) {
+                                // Entry 0 is the library's "no style".
+                                if (++s_Style >= count)
+                                    return true;
+                                s_Customer->m_CustomerStyleSheet = s_Style;
+                                s_Passes = 4;
+                                return false;
+                            }
+                            if (--s_Passes > 0)
+                                return false;
+                            const CFPoint at = s_Customer->GetOwner()->GetPosition();
+                            const auto brightest = [](uint32_t c) {
+                                return std::max({(c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF});
+                            };
+                            const uint32_t skin = PresentedPixel(static_cast<int>(at.m_X), static_cast<int>(at.m_Y) - 49);
+                            for (const int side : {-7, 7}) {
+                                const uint32_t eye =
+                                    PresentedPixel(static_cast<int>(at.m_X) + side, static_cast<int>(at.m_Y) - 54);
+                                if (brightest(eye) > 100 || brightest(skin) < brightest(eye) + 80)
+                                    FailGame(std::string("the eyes of ") + styles.GetItemName(s_Style) +
+                                             " hardly show on her face");
+                            }
+                            return false;
+                        },
+                        Once([] { Say("every customer's eyes show dark on her face"); }),
+                    });
+                }),
+                testing::ExitedWithCode(0), "every customer's eyes show dark on her face\n(.|\n)*the play is over");
 }
