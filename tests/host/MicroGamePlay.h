@@ -83,9 +83,9 @@ struct CServing {
     CCustomer* m_Customer = nullptr;
 };
 
-// Seats a patron who wants the character at a new station of the type on the shop floor, and serves her there: the
-// floor as the shop's arrivals and the player's drag leave it.
-inline CServing SeatPatron(const char* stationType, const char* character)
+// Seats a patron of the customer style (Matilda unless told) who wants the character at a new station of the type on
+// the shop floor, and serves her there: the floor as the shop's arrivals and the player's drag leave it.
+inline CServing SeatPatron(const char* stationType, const char* character, const char* style = "Matilda")
 {
     CLevelOptions* const level = CLevelOptions::GetCurrent();
     CPlayfield* const floor = level ? level->GetPlayfield() : nullptr;
@@ -105,7 +105,7 @@ inline CServing SeatPatron(const char* stationType, const char* character)
     service.m_Customer->ResetToDefaults();
     customerSprite->AddAI(service.m_Customer);
     customerSprite->SetPosition(600.0f, 540.0f);
-    service.m_Customer->m_CustomerStyleSheet = EntryNamed(*GetCustomerStyleSheetArray(), "Matilda");
+    service.m_Customer->m_CustomerStyleSheet = EntryNamed(*GetCustomerStyleSheetArray(), style);
     service.m_Customer->SetCharacterWanted(EntryNamed(*GetCharacterArray(), character));
     service.m_Customer->m_WantsToGoToStation = service.m_Station->m_StationType;
     service.m_Customer->m_Hearts = kStartingHearts;

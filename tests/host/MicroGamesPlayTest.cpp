@@ -2,6 +2,8 @@
 // seated at a station of the shop floor and served there, the station's game started on its own playfield over the
 // floor, and the player's queued mouse playing it to a good and to a poor end, with the hearts each gives.
 #include "object/properties/PropertyArrayProperty.h"
+#include "game/progression/tutorials/Tutorial.h"
+#include "game/progression/tutorials/TutorialWording.h"
 
 #include "MicroGamePlay.h"
 
@@ -697,4 +699,49 @@ TEST_F(StartGameWithContent, OpensTheStationsGameWhenTheShopkeeperServesACustome
                 "Customer1 wants the(.|\n)*the shopkeeper's start of work opens the station's game\n(.|\n)*the won game "
                 "gives its hearts and closes\n(.|\n)*the shopkeeper finishes the work after the game\n(.|\n)*the play is "
                 "over");
+}
+
+// The fitting room's hint after a wrong costume speaks of the customer in the game: "He" and "his face" for a man,
+// "She" and "her face" for a woman.
+TEST_F(StartGameWithContent, SpeaksOfTheCustomerInTheFittingRoomsHintAsHeOrShe)
+{
+    EXPECT_EXIT(Play([] {
+                    static CServing s;
+                    static const auto Message = [] {
+                        const CMicroGame* const game = GetActiveMicroGame();
+                        const CSprite* const popUp = game ? game->GetPlayfield()->FindSpriteIf([](const CSprite& sprite) {
+                            return dynamic_cast<const CTutorialPopUpSpriteAI*>(sprite.GetAI()) != nullptr;
+                        })
+                                                          : nullptr;
+                        if (!popUp)
+                            FailGame("the wrong costume shows no hint");
+                        const auto& ai = static_cast<const CTutorialPopUpSpriteAI&>(*popUp->GetAI());
+                        return std::string(GetTutorialMessage(*ai.GetTutorial()).GetText());
+                    };
+                    RunSteps({
+                        BeginLevel(),
+                        Once([] {
+                            s = SeatPatron("Fitting Room", "Knight", "Horace");
+                            StartStationGame(s);
+                        }),
+                        PickCostume(s, false),
+                        Settle(3),
+                        PressOK(),
+                        Settle(3),
+                        Once([] {
+                            const std::string said = Message();
+                            if (said.find("He frowns") == std::string::npos || said.find("his face") == std::string::npos)
+                                FailGame("the hint tells of a man as: " + said);
+                            Say("the hint speaks of him");
+                            s.m_Customer->m_CustomerStyleSheet = EntryNamed(*GetCustomerStyleSheetArray(), "Matilda");
+                        }),
+                        Once([] {
+                            const std::string said = Message();
+                            if (said.find("She frowns") == std::string::npos || said.find("her face") == std::string::npos)
+                                FailGame("the hint tells of a woman as: " + said);
+                            Say("the hint speaks of her");
+                        }),
+                    });
+                }),
+                testing::ExitedWithCode(0), "the hint speaks of him\n(.|\n)*the hint speaks of her\n(.|\n)*the play is over");
 }

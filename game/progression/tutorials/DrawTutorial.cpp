@@ -16,6 +16,7 @@
 #include "game/shop/level/LevelOptions.h"
 #include "game/progression/tutorials/Tutorial.h"
 #include "game/progression/tutorials/TutorialDisplayOptions.h"
+#include "game/progression/tutorials/TutorialWording.h"
 
 #include <cstdint>
 
@@ -56,7 +57,7 @@ void DrawTutorial(CTutorial& tutorial, CFrameInterface& frame, float seconds)
     const int32_t period = level ? level->m_Period : 0;
     CTextSubstitutionList substitutions;
     substitutions.AddInt("%s[Decade]", period + 1);
-    substitutions.AddString("%s[Message]", tutorial.m_Text.GetTranslated(), 0);
+    substitutions.AddString("%s[Message]", GetTutorialMessage(tutorial), 0);
 
     DrawArrow(frame, options, tutorial.m_ArrowPoint, tutorial.m_ArrowAngle, tutorial.m_ArrowSpriteName);
     DrawArrow(frame, options, tutorial.m_Arrow2Point, tutorial.m_Arrow2Angle, tutorial.m_Arrow2SpriteName);
