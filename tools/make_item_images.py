@@ -1,20 +1,28 @@
 #!/usr/bin/env python3
 """Draws the pictures of the costume items new players start with, and writes their "Item" files:
 
-  data/Resources/-Item <name>.TGA     the item as it hangs on a mannequin: garments 160 x 240 (a T-shaped outfit in
-                                      its colours, with a trim), head pieces 120 x 120 (hair, masks, jewellery,
-                                      crowns), in the soft edges and warm colours of make_layout_images.py
+  data/Resources/-Item <name>/        the item as a customer or a mannequin wears it, in the layers of the shop
+                                      floor's customers (tools/make_shop_floor_images.py): garments on the body,
+                                      drawn at four times their size, hair, hats and face pieces on the head, at
+                                      1 / 0.10576923 of theirs, each with its hot spot at the wearer's origin (the
+                                      middle of the chest), so that hair sits on the head and earrings at the ears
   data/Resources/<name>.Item.txt      the item: its picture, its type (one of the shop floor's item types: costumes
                                       are "Torso", hair, hats and crowns "Hair", face pieces "Mouth"), and whether it
                                       keeps a mannequin's hair hidden
+
+Design units are screen pixels around the wearer's origin, as the floor's: the head's centre at (0, -52), its radius
+17 by 20, the shoulders at y = -18, the waist near 30, the feet at 66. A face piece takes the place of the wearer's
+mouth (its type is the mouth's), so those that do not cover the mouth draw a plain one of their own.
 
 Run from the source root: python3 tools/make_item_images.py
 """
 import math
 import os
+import sys
 
-from make_layout_images import CREAM, GOLD, mix
-from make_sample_sequences import coverage, write_tga
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_layout_images import GOLD  # noqa: E402
+from make_shop_floor_images import INK, arc, ellipse, line, rect, ring, save_layer, shade, trapezoid  # noqa: E402
 
 OUT = os.path.join("data", "Resources")
 
@@ -51,71 +59,106 @@ ITEMS = {
     "Female_STREET_Sweater": ("Costume", (90, 140, 90), (240, 230, 210), "sweater"),
 }
 
-CLEAR = (0, 0, 0, 0)
+# The trousers under the short garments.
+DENIM = (0x3C, 0x5A, 0x96)
 
 
-def blend(colour, cover):
-    return colour + (round(255 * max(0.0, min(1.0, cover))),)
+def opaque(colour):
+    return tuple(colour[:3]) + (255,)
+
+
+def shirt(colour, bottom):
+    """The upper body from the shoulders to `bottom`, with short sleeves over the arms' tops."""
+    return [trapezoid(colour, -18, bottom, -22, 22, -20, 20),
+            trapezoid(colour, -16, -2, -27, -17, -29, -19), trapezoid(colour, -16, -2, 17, 27, 19, 29)]
+
+
+def trousers(colour):
+    return [rect(colour, -16, 28, 16, 40), rect(colour, -16, 38, -3, 62), rect(colour, 3, 38, 16, 62)]
+
+
+def long_sleeves(colour):
+    return [line(colour, -20, -12, -26, 22, 11), line(colour, 20, -12, 26, 22, 11)]
 
 
 def garment(colour, trim, shape):
-    def pixel(x, y):
-        cx = 80
-        body = abs(x - cx) < 34 and 40 <= y < 150
-        sleeves = 40 <= y < 80 and abs(x - cx) < 62 - (y - 40) * 0.3
-        lower = False
-        if shape == "skirt":
-            lower = 150 <= y < 230 and abs(x - cx) < 34 + (y - 150) * 0.4
-        elif shape == "robe":
-            lower = 150 <= y < 236 and abs(x - cx) < 38 + (y - 150) * 0.15
-        else:
-            lower = 150 <= y < 236 and 6 < abs(x - cx) < 34
-        if not (body or sleeves or lower):
-            return CLEAR
-        if shape in ("tshirt", "suit", "sweater") and lower:
-            return trim + (255,) if shape != "suit" else mix(colour, (0, 0, 0), 0.2) + (255,)
-        if shape == "suit" and body and abs(x - cx) < 6:
-            return trim + (255,)
-        if shape == "sweater" and 40 <= y < 50:
-            return trim + (255,)
-        if shape in ("skirt", "robe") and lower and (y // 12) % 3 == 0:
-            return trim + (255,)
-        shade = 1.0 - 0.15 * abs(x - cx) / 62
-        return mix((0, 0, 0), colour, shade) + (255,)
-    return pixel
+    main = opaque(colour)
+    edge = opaque(trim)
+    if shape == "skirt":
+        # A grass or summer skirt from the waist to below the knees, in strands, and a top with a trim.
+        strands = [line(shade(main, 0.75), x, 26, x * 1.35, 56, 1.5) for x in range(-18, 19, 6)]
+        return ([trapezoid(main, -18, 6, -21, 21, -19, 19), rect(edge, -19, 2, 19, 6),
+                 trapezoid(main, 24, 58, -20, 20, -30, 30)] + strands +
+                [rect(edge, -21, 22, 21, 27)] + [ellipse(edge, x, -16, 3, 3) for x in range(-12, 13, 6)])
+    if shape == "robe":
+        bands = [rect(edge, -24 - y * 0.1, y, 24 + y * 0.1, y + 4) for y in (20, 40)]
+        return ([trapezoid(main, -18, 64, -21, 21, -30, 30)] + long_sleeves(main) + bands +
+                [trapezoid(edge, -18, -10, -10, 10, -4, 4)])
+    if shape == "tshirt":
+        return trousers(edge) + shirt(main, 30) + [line(shade(main, 0.8), -8, -17, 8, -17, 2)]
+    if shape == "suit":
+        return (trousers(shade(main, 0.8)) + shirt(main, 32) + long_sleeves(main) +
+                [trapezoid(opaque((240, 240, 240)), -18, 6, -5, 5, 0, 0), line(edge, 0, -14, 0, 4, 3),
+                 line(shade(main, 0.6), -5, -18, 0, 8, 1.5), line(shade(main, 0.6), 5, -18, 0, 8, 1.5)])
+    if shape == "sweater":
+        return (trousers(opaque(DENIM)) + shirt(main, 30) + long_sleeves(main) +
+                [rect(edge, -10, -19, 10, -13), rect(shade(main, 0.85), -20, 26, 20, 31)])
+    raise ValueError(shape)
+
+
+def curls(colour, trim, points, radius):
+    return [ellipse(colour if i % 3 else trim, x, y, radius, radius) for i, (x, y) in enumerate(points)]
+
+
+def plain_mouth():
+    return [line(INK, -5, -40, 5, -40, 2.4)]
 
 
 def head_piece(colour, trim, shape):
-    def pixel(x, y):
-        cx, cy = 60, 60
-        d = math.hypot(x - cx, y - cy)
-        if shape == "short":
-            return blend(colour, coverage(d - 34) if y < 70 else 0)
-        if shape == "big":
-            return blend(mix(colour, trim, (x + y) % 9 / 9), coverage(d - 54) if y < 100 else 0)
-        if shape == "locks":
-            return blend(colour, 1.0 if (y < 50 and d < 40) or (abs((x % 14) - 7) < 3 and 30 < y < 115) else 0)
-        if shape == "bone":
-            return blend(colour, coverage(abs(y - cy) - 5) if abs(x - cx) < 34 else coverage(math.hypot(abs(x - cx) - 34, y - cy) - 8))
-        if shape == "butterfly":
-            wing = min(math.hypot(x - 40, y - 55) - 20, math.hypot(x - 80, y - 55) - 20)
-            return blend(mix(colour, trim, 0.4) if abs(x - cx) < 4 else colour, coverage(wing) if abs(x - cx) > 3 else coverage(abs(y - 60) - 24))
-        if shape == "hoops":
-            ring = min(abs(math.hypot(x - 26, y - 70) - 16), abs(math.hypot(x - 94, y - 70) - 16))
-            return blend(colour, coverage(ring - 3))
-        if shape == "mask":
-            face = coverage(math.hypot((x - cx) * 1.2, y - cy) - 50)
-            eyes = min(math.hypot(x - 42, y - 50), math.hypot(x - 78, y - 50)) < 9
-            return CLEAR if eyes else blend(trim if abs(y - 80) < 4 else colour, face)
-        if shape == "sticks":
-            band = 70 <= y < 90 and 14 < x < 106
-            stick = 20 < y < 70 and (x % 16) < 5 and 14 < x < 106
-            return blend(trim if band else colour, 1.0 if band or stick else 0)
-        if shape == "flowers":
-            best = min(math.hypot(x - (20 + 20 * i), y - 70 + 8 * math.sin(i)) for i in range(5))
-            return blend(trim if best < 6 else colour, coverage(best - 13))
-        return CLEAR
-    return pixel
+    main = opaque(colour)
+    edge = opaque(trim)
+    if shape == "short":
+        # Short curls over the crown and down to the ears.
+        points = [(x, -69 + abs(x) * 0.12) for x in range(-14, 15, 7)] + [(-16, -60), (16, -60), (-8, -74), (8, -74)]
+        return [ellipse(main, 0, -67, 18, 9)] + curls(main, edge, points, 4.5)
+    if shape == "big":
+        # A cloud of curls round the face, clear of it.
+        points = ([(20 * math.cos(a), -58 - 22 * math.sin(a)) for a in
+                   (math.radians(d) for d in range(-20, 201, 20))] + [(-22, -40), (22, -40)])
+        return [ellipse(main, 0, -70, 22, 12), ellipse(main, -20, -52, 7, 16), ellipse(main, 20, -52, 7, 16)] + \
+            curls(main, edge, points, 6)
+    if shape == "locks":
+        locks = [line(main if i % 2 else edge, x, -62, x * 1.15, -30, 3.5) for i, x in enumerate((-18, -15, 15, 18))]
+        back = [line(main, x, -70, x * 1.1, -60, 3.5) for x in (-10, -4, 4, 10)]
+        return [ellipse(main, 0, -67, 18, 10)] + back + locks
+    if shape == "sticks":
+        sticks = [line(main if i % 2 else edge, x, -70, x * 1.2, -88 + abs(x) * 0.3, 2.5)
+                  for i, x in enumerate(range(-14, 15, 7))]
+        return sticks + [rect(edge, -18, -72, 18, -66), rect(main, -18, -71, 18, -69)]
+    if shape == "flowers":
+        flowers = []
+        for i in range(7):
+            angle = math.radians(200 + 140 * i / 6)
+            x, y = 19 * math.cos(angle), -60 + 14 * math.sin(angle)
+            flowers += [ellipse(main, x, y, 4.5, 4.5), ellipse(edge, x, y, 1.8, 1.8)]
+        return flowers
+    if shape == "bone":
+        return plain_mouth() + [line(main, -10, -46, 10, -46, 2.6), ellipse(main, -11, -47.5, 2, 2),
+                                ellipse(main, -11, -44.5, 2, 2), ellipse(main, 11, -47.5, 2, 2),
+                                ellipse(main, 11, -44.5, 2, 2)]
+    if shape == "butterfly":
+        # On the right cheek, below the eye.
+        wings = [ellipse(main, 11, -46, 2.8, 2.4), ellipse(main, 16, -46, 2.8, 2.4),
+                 ellipse(shade(main, 0.8), 11.5, -42.8, 1.9, 1.7), ellipse(shade(main, 0.8), 15.5, -42.8, 1.9, 1.7)]
+        return plain_mouth() + wings + [line(edge, 13.5, -48, 13.5, -41.5, 1.2)]
+    if shape == "hoops":
+        return plain_mouth() + [ring(main, -17, -41, 3.5, 1.6), ring(main, 17, -41, 3.5, 1.6)]
+    if shape == "mask":
+        # A carved mask over the face, with its own eyes and a painted mouth.
+        return [ellipse(main, 0, -50, 17, 20), ellipse(shade(main, 0.8), 0, -50, 13, 16),
+                ellipse(INK, -7, -55, 3.5, 3), ellipse(INK, 7, -55, 3.5, 3),
+                line(edge, -15, -45, 15, -45, 2.5), arc(edge, 0, -44, 6, 2.4, 30, 150)]
+    raise ValueError(shape)
 
 
 def write_text(path, text):
@@ -126,9 +169,12 @@ def write_text(path, text):
 def main():
     for name, (kind, colour, trim, shape) in ITEMS.items():
         on_head = TYPES[kind][0]
-        size = (120, 120) if on_head else (160, 240)
-        draw = head_piece if on_head else garment
-        write_tga(os.path.join(OUT, "-Item " + name + ".TGA"), size[0], size[1], draw(colour, trim, shape))
+        # The items were once single pictures centred on the chest.
+        for old in ("-Item %s.TGA" % name, "Item %s.txt" % name):
+            if os.path.exists(os.path.join(OUT, old)):
+                os.remove(os.path.join(OUT, old))
+        shapes = head_piece(colour, trim, shape) if on_head else garment(colour, trim, shape)
+        save_layer("Item " + name, shapes, on_head)
         blocks = "\tBlocks Hair=1\n" if kind == "Hat" else ""
         write_text(os.path.join(OUT, name + ".Item.txt"),
                    "CItem\n{\n\tAppearance=Item %s\n\tItem Type=%s\n%s}\n" % (name, TYPES[kind][1], blocks))

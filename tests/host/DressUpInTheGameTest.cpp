@@ -20,7 +20,10 @@
 #include "FirstLevelSteps.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -171,4 +174,65 @@ TEST_F(DressUpInTheGame, TheWardrobeDressesTheChosenMannequinWithFoundItemsAndKe
             },
         }),
         testing::ExitedWithCode(0), "all held");
+}
+
+// Each item sits where it is worn: put on the second mannequin on the main menu, a hair and a face piece change her
+// head and nothing below it, a costume her body and nothing of her head.
+TEST_F(DressUpInTheGame, DrawsEachItemWhereItIsWorn)
+{
+    struct SCase {
+        const char* m_Item;
+        bool m_OnHead;
+    };
+    static const SCase kCases[] = {{"HairBigCurlyBlonde", true}, {"Butterfly_Tatoo", true}, {"Female_Hula", false}};
+    static std::vector<uint32_t> s_Without;
+    static const auto Picture = [] {
+        std::vector<uint32_t> picture(1024u * 768u);
+        for (int y = 0; y < 768; ++y)
+            for (int x = 0; x < 1024; ++x)
+                picture[static_cast<size_t>(y) * 1024 + static_cast<size_t>(x)] = ShownPixel(x, y);
+        return picture;
+    };
+    std::vector<CScenario::CStep> steps;
+    for (const SCase& c : kCases) {
+        steps.push_back([c] {
+            COutfit& outfit = *Mannequin("M2").m_OutfitWearing;
+            const int32_t item = GetItemArray()->Find(c.m_Item, -1);
+            for (int32_t i = outfit.GetCount() - 1; i >= 0; --i)
+                if (outfit.GetAt(i) == item)
+                    outfit.RemoveAt(i);
+        });
+        steps.push_back([c] {
+            s_Without = Picture();
+            Mannequin("M2").m_OutfitWearing->PutOn(GetItemArray()->Find(c.m_Item, -1));
+        });
+        steps.push_back([c] {
+            // The differences in the mannequin's own units: her origin is the middle of her chest, her head's
+            // middle 52 pixels above it, her chin 32 above it.
+            const CFPoint at = FloorSprite("M2").GetPosition();
+            const std::vector<uint32_t> with = Picture();
+            int changed = 0;
+            for (int y = 0; y < 768; ++y)
+                for (int x = 0; x < 1024; ++x) {
+                    const size_t i = static_cast<size_t>(y) * 1024 + static_cast<size_t>(x);
+                    if (with[i] == s_Without[i])
+                        continue;
+                    ++changed;
+                    const float dx = static_cast<float>(x) - at.m_X;
+                    const float dy = static_cast<float>(y) - at.m_Y;
+                    const bool onHead = dx >= -28.0f && dx <= 28.0f && dy >= -86.0f && dy <= -20.0f;
+                    const bool onBody = dx >= -42.0f && dx <= 42.0f && dy >= -42.0f && dy <= 72.0f;
+                    if (c.m_OnHead ? !onHead : (!onBody || dy < -40.0f))
+                        Finish(std::string(c.m_Item) + " changes the picture at " + std::to_string(static_cast<int>(dx)) +
+                               "," + std::to_string(static_cast<int>(dy)) + " from the mannequin's chest\n");
+                }
+            if (changed < 20)
+                Finish(std::string(c.m_Item) + " hardly shows on the mannequin\n");
+            std::fprintf(stderr, "%s sits where it is worn\n", c.m_Item);
+        });
+    }
+    steps.push_back([] { Finish(""); });
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0),
+                "HairBigCurlyBlonde sits where it is worn\nButterfly_Tatoo sits where it is worn\nFemale_Hula sits where "
+                "it is worn\n");
 }
