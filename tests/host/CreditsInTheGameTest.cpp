@@ -1,6 +1,9 @@
 // The credits in the running game: the options menu opens them in their own themed window, where the lines of the
 // "Credits" object scroll up with the clock, and Close returns to the options menu.
 #include "core/timing/Timing.h"
+#include "graphics/frames/colours/Color.h"
+#include "graphics/frames/frame/Frame.h"
+#include "text/fonts/Font.h"
 #include "text/overlays/FrameOverlayPositionMarker.h"
 #include "game/progression/credits/CreditsScroller.h"
 #include "game/progression/credits/CreditsData.h"
@@ -57,6 +60,49 @@ TEST_F(CreditsInTheGame, TheOptionsMenuOpensTheScrollingCreditsAndCloseReturnsTo
                     [] {
                         StepExpect(!GetCreditsWindow() && dynamic_cast<COptionsMenuWindow*>(StepFront()),
                                    "Close did not return to the options menu");
+                        Finish("");
+                    },
+                }),
+                testing::ExitedWithCode(0), "all held");
+}
+
+// A credits line hands its "~" to the font with the makers' part ("Design~ The Tatterly team"); the credits' font
+// draws it as the divider the line means, a small gold diamond, and the letters in the body text's cream.
+TEST_F(CreditsInTheGame, TheCreditsFontDrawsTheTildeAsAGoldDivider)
+{
+    EXPECT_EXIT(Play({
+                    [] { StepPress("Options"); },
+                    StepRelease,
+                    [] {},
+                    [] { StepPress("Credits"); },
+                    StepRelease,
+                    [] {},
+                    [] {
+                        CCreditsWindow* const credits = GetCreditsWindow();
+                        StepExpect(credits != nullptr, "the credits window did not open");
+                        CFont* const font = credits->GetControl().GetFont();
+                        // Counts the glyph's pixels in gold (the divider) and in the letters' cream.
+                        const auto count = [font](uint32_t code, int& gold, int& cream) {
+                            gold = cream = 0;
+                            const CFrame* const glyph = font ? font->GetGlyphFrame(code) : nullptr;
+                            for (int32_t y = 0; glyph && y < glyph->GetHeight(); ++y)
+                                for (int32_t x = 0; x < glyph->GetWidth(); ++x) {
+                                    CColor c;
+                                    if (!glyph->GetPixelColor(glyph->GetLeft() + x, glyph->GetTop() + y, c) ||
+                                        c.m_Alpha < 200)
+                                        continue;
+                                    if (c.m_Red > 200 && c.m_Green > 160 && c.m_Blue < 110)
+                                        ++gold;
+                                    else if (c.m_Red > 200 && c.m_Blue > 170)
+                                        ++cream;
+                                }
+                        };
+                        int gold = 0;
+                        int cream = 0;
+                        count('~', gold, cream);
+                        StepExpect(gold >= 10 && cream == 0, "the credits' font draws \"~\" as a tilde");
+                        count('D', gold, cream);
+                        StepExpect(gold == 0 && cream >= 10, "the credits' font draws its letters in another colour");
                         Finish("");
                     },
                 }),
