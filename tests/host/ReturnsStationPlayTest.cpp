@@ -6,6 +6,8 @@
 // assistant who washes the bin down to half full by itself.
 #include "core/input/TypedKey.h"
 #include "core/lists/VirtualArray.h"
+#include "graphics/frames/frame/BlitXParams.h"
+#include "graphics/frames/frame/Rect.h"
 #include "text/overlays/TextSubstitutionList.h"
 #include "ui/ScreenWindow.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
@@ -819,4 +821,73 @@ TEST_F(StartGameWithContent, AHiredLaundryAssistantWashesTheBinDownToItsFraction
         testing::ExitedWithCode(0),
         "leaves a bin less than half full alone\n(.|\n)*washes a group away from a bin more than half full\n(.|\n)*"
         "rests once the bin is half full\n(.|\n)*walks off to the left\n(.|\n)*the play is over");
+}
+
+namespace {
+
+// Returns as fast as they once came, four every three seconds, for 45 seconds: more than fills an untended bin.
+constexpr float kFastReturnSeconds = 3.0f;
+constexpr int32_t kFastReturnClump = 4;
+constexpr int kFastReturnPasses = 900;
+
+// A day of fast returns with or without the laundry assistant, and whether the bin was ever full.
+void PlayFastReturns(bool hired)
+{
+    static int s_Passes = 0;
+    static bool s_EverFull = false;
+    static bool s_Hired = false;
+    s_Hired = hired;
+    RunSteps({
+        BeginLevelNamed(kLaundryDay, hired ? std::vector<const char*>{"Laundry Assistant"} : std::vector<const char*>{}),
+        Once([] {
+            CLevelOptions* const level = CLevelOptions::GetCurrent();
+            level->m_CustomerSpawningDisabled = true;
+            level->m_SecondsBetweenReturns = kFastReturnSeconds;
+            level->m_ItemsPerReturnClump = kFastReturnClump;
+        }),
+        Settle(2),
+        Once([] {
+            if (!s_Hired)
+                return;
+            // He stands at the machine, clear of its glass: none of him covers a cell of the bin.
+            CSprite& assistant = *LaundryAssistant().GetOwner();
+            CRect drawn;
+            assistant.GetBounds(drawn);
+            drawn.Offset(RoundFloatToInt(assistant.GetPosition().m_X), RoundFloatToInt(assistant.GetPosition().m_Y));
+            const CFPoint first = Bin().GetCellCentreOnScreen(0, 0);
+            const CFPoint last = Bin().GetCellCentreOnScreen(Bin().GetWidth() - 1, Bin().GetHeight() - 1);
+            const int32_t half = GetGridGameOptions()->m_TileSize[0] / 2;
+            const CRect cells{RoundFloatToInt(first.m_X) - half, RoundFloatToInt(first.m_Y) - half,
+                              RoundFloatToInt(last.m_X) + half, RoundFloatToInt(last.m_Y) + half};
+            if (drawn.m_Left < cells.m_Right && cells.m_Left < drawn.m_Right && drawn.m_Top < cells.m_Bottom &&
+                cells.m_Top < drawn.m_Bottom)
+                FailGame("the laundry assistant is drawn over the bin's cells");
+            SaveScreenshot("laundry-assistant-beside-the-machine");
+            Say("the laundry assistant stands at the machine, clear of its bin");
+        }),
+        [] {
+            s_EverFull = s_EverFull || IsReturnsBinFull();
+            return ++s_Passes >= kFastReturnPasses;
+        },
+        Once([] {
+            if (s_Hired && s_EverFull)
+                FailGame("with the laundry assistant the bin was full");
+            if (!s_Hired && !s_EverFull)
+                FailGame("without the laundry assistant the fast returns did not fill the bin");
+            Say(s_Hired ? "with the laundry assistant the bin never fills"
+                        : "without him the same returns fill the bin");
+        }),
+    });
+}
+
+} // namespace
+
+// The laundry assistant stands at the washing machine, clear of its bin, and does its work there: returns that fill
+// an untended bin in under a minute never fill it while he is hired.
+TEST_F(StartGameWithContent, AHiredLaundryAssistantStandsAtTheMachineAndKeepsFastReturnsFromFillingTheBin)
+{
+    EXPECT_EXIT(Play([] { PlayFastReturns(false); }), testing::ExitedWithCode(0),
+                "without him the same returns fill the bin\n(.|\n)*the play is over");
+    EXPECT_EXIT(Play([] { PlayFastReturns(true); }), testing::ExitedWithCode(0),
+                "stands at the machine, clear of its bin\n(.|\n)*the bin never fills\n(.|\n)*the play is over");
 }
