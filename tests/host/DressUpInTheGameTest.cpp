@@ -4,6 +4,7 @@
 // full-costume buttons change the mannequin and keep it; Esc ends dressing up.
 #include "core/input/TypedKey.h"
 #include "graphics/frames/frame/Rect.h"
+#include "ui/controls/JListBox.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/playfield/PlayfieldLayer.h"
@@ -13,6 +14,7 @@
 #include "game/shop/goods/Outfit.h"
 #include "game/progression/dressup/DressUpSubject.h"
 #include "game/progression/dressup/Mannequin.h"
+#include "game/progression/menus/ChangePlayerWindow.h"
 #include "game/progression/messages/IllegalMoveDisplay.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/Stats.h"
@@ -62,6 +64,51 @@ bool KeptForSecond(const char* item)
         if (kept[i] == index)
             return true;
     return false;
+}
+
+// Whether the record of the named player keeps the item on the mannequin of that number.
+bool KeptFor(const char* player, int32_t mannequin, const char* item)
+{
+    const CStats& stats = CStats::Get();
+    const int32_t index = GetItemArray()->Find(item, -1);
+    for (int32_t p = 0; p < stats.GetPlayerCount(); ++p)
+        if (const CPlayerStats* const profile = stats.GetPlayer(p); profile && profile->m_Name.Compare(player) == 0) {
+            const CPropertyArray<int32_t>& kept = *profile->GetMannequinItems(mannequin);
+            for (int32_t i = 0; i < kept.GetCount(); ++i)
+                if (kept[i] == index)
+                    return true;
+            return false;
+        }
+    Finish(std::string("there is no player ") + player + "\n");
+}
+
+// A press on the row of the open change-player window's list that reads the text.
+void PressPlayerRow(const char* text)
+{
+    auto* const window = dynamic_cast<CChangePlayerWindow*>(StepFront());
+    StepExpect(window != nullptr, "Change Player opened no change-player window");
+    const int32_t row = window->GetRows().Find(text, -1);
+    StepExpect(row >= 0, (std::string("the list has no row ") + text).c_str());
+    CJListBox& list = *window->GetList();
+    const CRect& rect = list.GetScreenRect();
+    g_StepClick = {(rect.m_Left + rect.m_Right) / 2,
+                   rect.m_Top + list.GetUnit() + row * list.GetRowHeight() + list.GetRowHeight() / 2};
+    QueuePress(g_StepClick);
+}
+
+// Names the player in the open profile dialog and saves it.
+std::vector<CScenario::CStep> NameThePlayer(const char* name)
+{
+    return {
+        [name] {
+            auto* const dialog = dynamic_cast<CPlayerProfileDialog*>(StepFront());
+            StepExpect(dialog != nullptr, "no dialog asks for the player's name");
+            QueueTypedText(name);
+        },
+        [] { StepPress("Save"); },
+        StepRelease,
+        [] {},
+    };
 }
 
 using DressUpInTheGame = GameScenarioTest;
@@ -235,4 +282,96 @@ TEST_F(DressUpInTheGame, DrawsEachItemWhereItIsWorn)
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0),
                 "HairBigCurlyBlonde sits where it is worn\nButterfly_Tatoo sits where it is worn\nFemale_Hula sits where "
                 "it is worn\n");
+}
+
+// A change of player dresses the menu's mannequins from the chosen profile, so that what one player put on them
+// never reaches another's record through the next change made in dress-up.
+TEST_F(DressUpInTheGame, AChangeOfPlayerDressesTheMannequinsFromTheChosenPlayersRecord)
+{
+    std::vector<CScenario::CStep> steps = {[] { StepPress("Change Player"); }, StepRelease, [] {}};
+    // The profile made at start-up has no name; naming it plays on into the tutorial, whose Close Shop comes back.
+    steps = Then(steps, NameThePlayer("Anna"));
+    steps = Then(steps, {
+                            [] { StepPress("Skip The Story"); },
+                            StepRelease,
+                            [] {},
+                            [] { QueueTyped(TypedEscape); },
+                            [] { StepPress("Close Shop"); },
+                            StepRelease,
+                            [] {},
+                            [] {},
+                            [] {
+                                StepExpect(GetMainMenuWindow() == StepFront(), "Close Shop did not lead to the menu");
+                                StepPress("Dress Up");
+                            },
+                            StepRelease,
+                            [] { PressSprite("M2"); },
+                            StepRelease,
+                            [] { PressSprite("Wardrobe Female_TShirtJeans"); },
+                            StepRelease,
+                            [] {},
+                            [] {
+                                StepExpect(Wears(Mannequin("M2"), "Female_TShirtJeans") &&
+                                               KeptFor("Anna", 2, "Female_TShirtJeans"),
+                                           "Anna's jeans were not put on her second mannequin");
+                                QueueTyped(TypedEscape);
+                            },
+                            [] { StepPress("Change Player"); },
+                            StepRelease,
+                            [] {},
+                            // The new-player row, then the new player's name.
+                            [] { PressPlayerRow("(New Player)"); },
+                            StepRelease,
+                            [] {},
+                        });
+    steps = Then(steps, NameThePlayer("Bruno"));
+    steps = Then(steps, {
+                            [] {},
+                            [] {
+                                StepExpect(CStats::Get().GetCurrentPlayer()->m_Name.Compare("Bruno") == 0,
+                                           "the new player was not made the current one");
+                                StepExpect(!Wears(Mannequin("M2"), "Female_TShirtJeans") &&
+                                               Wears(Mannequin("M2"), "Female_Hula"),
+                                           "the mannequin still wears the last player's clothes");
+                                StepPress("Dress Up");
+                            },
+                            StepRelease,
+                            [] { PressSprite("M2"); },
+                            StepRelease,
+                            // The mood button keeps the mannequin in the record of the player who now dresses it.
+                            [] {
+                                g_StepClick = {380, 445};
+                                QueuePress(g_StepClick);
+                            },
+                            StepRelease,
+                            [] {},
+                            [] {
+                                StepExpect(CStats::Get().GetCurrentPlayer()->GetMannequinMood(2) == 1,
+                                           "the mood button did not keep Bruno's mannequin");
+                                StepExpect(!KeptFor("Bruno", 2, "Female_TShirtJeans") &&
+                                               KeptFor("Bruno", 2, "Female_Hula") &&
+                                               KeptFor("Anna", 2, "Female_TShirtJeans"),
+                                           "Anna's outfit reached Bruno's record, or left hers");
+                                QueueTyped(TypedEscape);
+                            },
+                            // Back to Anna through the list: her mannequin wears her jeans again.
+                            [] { StepPress("Change Player"); },
+                            StepRelease,
+                            [] {},
+                            [] { PressPlayerRow("Anna"); },
+                            StepRelease,
+                            [] { StepPress("Select"); },
+                            StepRelease,
+                            [] {},
+                            [] {},
+                            [] {
+                                StepExpect(CStats::Get().GetCurrentPlayer()->m_Name.Compare("Anna") == 0,
+                                           "Select did not choose Anna");
+                                StepExpect(Wears(Mannequin("M2"), "Female_TShirtJeans"),
+                                           "Anna's mannequin does not wear her jeans again");
+                                SaveScreenshot("mannequins-after-change-of-player");
+                                Finish("");
+                            },
+                        });
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
 }

@@ -3,6 +3,7 @@
 #include "core/input/TypedKey.h"
 #include "core/localisation/LocalizableText.h"
 #include "core/system/SystemServices.h"
+#include "object/commands/FunctionCommand.h"
 #include "object/commands/ObjectFunctionCommand.h"
 #include "text/overlays/TextSubstitutionList.h"
 #include "ui/controls/JButton.h"
@@ -193,7 +194,9 @@ void CMainMenuWindow::ChangePlayer()
         AskForNewPlayerName();
         return;
     }
-    AddModalWindow(new CChangePlayerWindow(nullptr, nullptr), PlaceCentred);
+    // The mannequins dress again from the newly chosen profile, so that a change made in dress-up next is saved into
+    // the profile whose outfits they show.
+    AddModalWindow(new CChangePlayerWindow(nullptr, new CFunctionCommand(&ResetMannequins)), PlaceCentred);
 }
 
 void CMainMenuWindow::StartDressUp()
