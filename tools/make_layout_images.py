@@ -12,12 +12,15 @@
   data/Resources/-Panel.TGA                 the plaque behind the HUD's figures, 320 x 96
   data/Resources/-Options Board.TGA         the board behind the options menu, 480 x 600: burgundy velvet in a
                                             walnut frame, with a gold running stitch inside the frame
+  data/Resources/-Help Board.TGA            the same board, 860 x 620, behind the help pages
   data/Resources/-Loading Bar.TGA           the empty loading bar, 400 x 24, and its fill
   data/Resources/-Loading Bar Fill.TGA
   data/Resources/-Spool 0.TGA .. -Spool 6.TGA   a spool of thread filling as loading goes on, 48 x 48
-  data/Resources/-Title Letter A.TGA .. -Title Letter Z.TGA   capitals made of gold sequins, 44 x 60, for titles
+  data/Resources/-Title Letter A.TGA .. -Title Letter Z.TGA   capitals made of gold sequins, 44 x 60, for titles;
+                                            their properties files (Title Letter A.txt ...) hang each on its top-left
+                                            corner, as a title spells its letters from the left edge of each
   data/Resources/-MenuScreen_Slider/        the groove of the options' sliders, 200 x 12: the empty loading bar's look
-  data/Resources/-MenuScreen_SliderBar/     their handle, a brass tab, 16 x 26
+  data/Resources/-MenuScreen_SliderBar/     their handle, a brass tab, 12 x 26, within the knob the sliders move
   data/Resources/-MenuScreen_SelectBox/     the sound window's mute boxes, 22 x 22: cream linen in a gold frame,
   data/Resources/-MenuScreen_SelectBoxRed/  and the same crossed with a red stitch when checked
   data/Resources/-MenuScreen_Button_Sound.TGA          the backgrounds of the sound options, the display options and
@@ -326,6 +329,28 @@ def write_corner_sequence(name, width, height, pixel):
     write_one_image_sequence(OUT, name, width, height, pixel, False)
 
 
+# The game's defaults for a single picture, but for the hot spot.
+LETTER_PROPERTIES = """CSequence
+{
+\tFrames Per Second=15
+\tBlit Type=Transparent Mask
+\tX Offset=0
+\tY Offset=0
+\tUse Every=1
+\tAlways Include Last Frame=0
+\tCenter Hot Spot=0
+\tBlended With Black=1
+\tCrop Color 0=1
+\tUse 8 Bit Alpha=0
+\tRun Length Encode=1
+\tDo Dither=1
+\tLoss Less 2=0
+\tJPEG Quality 2=80
+\tMipmap For Native Version=1
+}
+"""
+
+
 def main():
     write_tga(os.path.join(OUT, "-MenuScreen_Backdrop.TGA"), 1024, 768, backdrop)
     write_corner_sequence("Menu Button", 240, 52, plaque(240, 52, (96, 24, 36), DARK_GOLD))
@@ -333,22 +358,25 @@ def main():
     write_corner_sequence("Menu Button Pressed", 240, 52, plaque(240, 52, (70, 16, 26), GOLD))
     write_one_image_sequence(OUT, "Wardrobe Tab", 140, 40, plaque(140, 40, (96, 24, 36), DARK_GOLD), True)
     write_corner_sequence("MenuScreen_Slider", 200, 12, bar(200, 12, False))
-    write_corner_sequence("MenuScreen_SliderBar", 16, 26, slider_tab(16, 26))
+    write_corner_sequence("MenuScreen_SliderBar", 12, 26, slider_tab(12, 26))
     write_corner_sequence("MenuScreen_SelectBox", 22, 22, select_box(22, False))
     write_corner_sequence("MenuScreen_SelectBoxRed", 22, 22, select_box(22, True))
-    for name, (width, height), emblem, emblem_size in (("Sound", (400, 148), note_emblem, 28),
-                                                       ("Display", (318, 154), mirror_emblem, 28),
+    for name, (width, height), emblem, emblem_size in (("Sound", (434, 220), note_emblem, 28),
+                                                       ("Display", (360, 264), mirror_emblem, 28),
                                                        ("ChangePlayer", (670, 352), tag_emblem, 48)):
         write_tga(os.path.join(OUT, "-MenuScreen_Button_%s.TGA" % name), width, height,
                   menu_window_board(width, height, emblem, emblem_size))
     write_tga(os.path.join(OUT, "-Panel.TGA"), 320, 96, plaque(320, 96, (84, 52, 34), DARK_GOLD))
     write_tga(os.path.join(OUT, "-Options Board.TGA"), 480, 600, board(480, 600))
+    write_tga(os.path.join(OUT, "-Help Board.TGA"), 860, 620, board(860, 620))
     write_tga(os.path.join(OUT, "-Loading Bar.TGA"), 400, 24, bar(400, 24, False))
     write_tga(os.path.join(OUT, "-Loading Bar Fill.TGA"), 400, 24, bar(400, 24, True))
     for level in range(7):
         write_tga(os.path.join(OUT, "-Spool %d.TGA" % level), 48, 48, spool(level))
     for name, rows in LETTERS.items():
         write_tga(os.path.join(OUT, "-Title Letter %s.TGA" % name), 44, 60, letter(rows))
+        with open(os.path.join(OUT, "Title Letter %s.txt" % name), "w", newline="\r\n") as properties:
+            properties.write(LETTER_PROPERTIES)
 
 
 if __name__ == "__main__":

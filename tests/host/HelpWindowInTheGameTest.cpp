@@ -26,9 +26,7 @@ std::string HelpPageShown(const CHelpWindow& help)
 {
     CFrameOverlayOptions& page =
         CMenuScreen::GetLayoutAt(GetHelpWindowOptions().m_PageFrameOverlays[help.GetPage()]);
-    const auto* const text = page.GetOverlayCount() > 0
-                                 ? dynamic_cast<const CFrameOverlayTextOverlay*>(page.GetOverlay(0))
-                                 : nullptr;
+    const auto* const text = dynamic_cast<const CFrameOverlayTextOverlay*>(page.FindOverlay("Page", nullptr, nullptr));
     StepExpect(text != nullptr, "the help page has no text");
     CTextSubstitutionList substitutions;
     CHelpWindow::AddFigures(substitutions);

@@ -47,9 +47,10 @@ void DrawButtonCaption(CJButton& button, CFrameInterface& frame, int32_t pushOff
     if ((button.GetImage() || button.GetPressedImage()) && !button.HasCaptionOverImage())
         return;
     CFont* const font = button.GetFont();
-    const int32_t lineHeight = font ? font->GetLineHeight() : 0;
+    // A caption of several lines is centred as a block, as the skin sizes the button to hold the block.
+    const int32_t blockHeight = font ? font->GetMultilineHeight(button.GetText(), 0) : 0;
     const int32_t bevel = button.GetBevelWidth();
-    const int32_t y = (button.GetHeight() - lineHeight) / 2 + pushOffset;
+    const int32_t y = (button.GetHeight() - blockHeight) / 2 + pushOffset;
     switch (button.GetTextAlignment()) {
     case 0:
         button.DrawCaption(&frame, bevel + pushOffset + 1, y, 0);

@@ -8,9 +8,20 @@
 #include "ui/controls/JStatic.h"
 #include "game/progression/menus/MenuScreen.h"
 
+#include <algorithm>
+
 namespace {
 
 CLocalizableText g_GameMute("Mute");
+
+// Pixels: between the window's edges and what it holds (inside the stitching of its board), between the columns
+// of a row, between the rows, and above the Done button.
+constexpr int32_t kSideMargin = 26;
+constexpr int32_t kTopMargin = 24;
+constexpr int32_t kBottomMargin = 20;
+constexpr int32_t kColumnGap = 16;
+constexpr int32_t kRowGap = 14;
+constexpr int32_t kButtonGap = 18;
 
 } // namespace
 
@@ -31,18 +42,14 @@ CGameSoundOptions::CGameSoundOptions(CJWindow* parent) : CSoundOptions(parent)
         CJCheckBox*& m_Mute;
         CJSlider* m_Slider;
         const char* m_Setting;
-        int32_t m_LabelDrop;
-        int32_t m_BoxDrop;
-        int32_t m_SliderDrop;
     } rows[] = {
-        {masterLabel, m_MasterMute, m_MasterSlider, "Master Mute", 6, 13, 0},
-        {m_EffectsLabel, m_EffectsMute, m_EffectsSlider, "SFx Mute", 6, 24, 11},
-        {m_MusicLabel, m_MusicMute, m_MusicSlider, "Music Mute", 3, 22, 10},
+        {masterLabel, m_MasterMute, m_MasterSlider, "Master Mute"},
+        {m_EffectsLabel, m_EffectsMute, m_EffectsSlider, "SFx Mute"},
+        {m_MusicLabel, m_MusicMute, m_MusicSlider, "Music Mute"},
     };
     const CIniSection& settings = GetIniSection();
+    const CRect::CPoint origin{GetLeftInset() + kSideMargin, GetTopInset() + kTopMargin};
     for (const Row& row : rows) {
-        if (row.m_Label)
-            row.m_Label->SetPosition(row.m_Label->GetRect().m_Left, row.m_Label->GetRect().m_Top + row.m_LabelDrop);
         const CRect old = row.m_Mute->GetRect();
         row.m_Mute->Close();
         auto* const mute = new CJImageCheckBox(this, g_GameMute.GetString());
@@ -51,14 +58,51 @@ CGameSoundOptions::CGameSoundOptions(CJWindow* parent) : CSoundOptions(parent)
         mute->SetCheckedImage(redBox);
         mute->SetChecked(settings.GetInt(row.m_Setting, 0) != 0);
         AddChild(mute, PlaceKeepRect);
-        mute->SetPosition(old.m_Left, old.m_Top + row.m_BoxDrop);
+        mute->SetPosition(old.m_Left, old.m_Top);
         row.m_Mute = mute;
         row.m_Slider->SetTrackFrame(track);
         row.m_Slider->SetKnobFrame(knob);
-        row.m_Slider->SetPosition(row.m_Slider->GetRect().m_Left + 5, row.m_Slider->GetRect().m_Top + row.m_SliderDrop);
     }
+
+    // The three rows on one grid: the labels in the first column, the mute boxes in the second and the sliders in
+    // the third, each centred on its row's middle line.
+    int32_t labelWidth = 0;
+    int32_t muteWidth = 0;
+    int32_t sliderWidth = 0;
+    int32_t rowHeight = 0;
+    for (const Row& row : rows) {
+        if (row.m_Label) {
+            labelWidth = std::max(labelWidth, row.m_Label->GetWidth());
+            rowHeight = std::max(rowHeight, row.m_Label->GetHeight());
+        }
+        muteWidth = std::max(muteWidth, row.m_Mute->GetWidth());
+        sliderWidth = std::max(sliderWidth, row.m_Slider->GetWidth());
+        rowHeight = std::max({rowHeight, row.m_Mute->GetHeight(), row.m_Slider->GetHeight()});
+    }
+    const int32_t muteLeft = origin.m_X + labelWidth + kColumnGap;
+    const int32_t sliderLeft = muteLeft + muteWidth + kColumnGap;
+    int32_t top = origin.m_Y;
+    for (const Row& row : rows) {
+        const int32_t middle = top + rowHeight / 2;
+        // The labels' texts start at one line, whatever bevel each label has.
+        if (row.m_Label)
+            row.m_Label->SetPosition(origin.m_X - row.m_Label->GetBevelWidth(), middle - row.m_Label->GetHeight() / 2);
+        row.m_Mute->SetPosition(muteLeft, middle - row.m_Mute->GetHeight() / 2);
+        row.m_Slider->SetPosition(sliderLeft, middle - row.m_Slider->GetHeight() / 2);
+        top += rowHeight + kRowGap;
+    }
+
+    // The game's own button in place of the engine's small one, centred under the rows; the window is as large as
+    // what it holds, with the rows' margin all round.
+    m_DoneButton->Close();
+    CJButton& done = CreateMenuButton("Menu Window Buttons", "Done");
+    AddChild(&done, PlaceKeepRect);
+    m_DoneButton = &done;
+    const int32_t width = sliderLeft + sliderWidth + kSideMargin;
+    done.SetPosition((width - done.GetWidth()) / 2, top - kRowGap + kButtonGap);
     const CRect& rect = GetRect();
-    SetRectXYWH(rect.m_Left - 50, rect.m_Top, rect.GetWidth() + 100, rect.GetHeight() - 20);
-    m_DoneButton->Place(PlaceBelowCentred, m_MusicSlider, kDefaultOffset, kDefaultOffset, 0);
+    SetRectXYWH(rect.m_Left, rect.m_Top, width, done.GetRect().m_Bottom + kBottomMargin);
+    SetDefaultButton(&done);
+    SetCancelButton(&done);
     UpdateSliderStates();
 }

@@ -3,11 +3,16 @@
 #include "core/localisation/LocalizableText.h"
 #include "core/settings/IniSection.h"
 #include "graphics/frames/screen/ScreenFrame.h"
+#include "ui/controls/JButton.h"
 #include "ui/controls/JRadioButton.h"
 #include "ui/controls/JSlider.h"
 #include "ui/controls/JStatic.h"
+#include "ui/controls/JTabControl.h"
 #include "shell/GameWindow.h"
 #include "game/progression/menus/MenuScreen.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -19,8 +24,13 @@ CLocalizableText g_Desktop("Desktop\n(Letterboxed)");
 CLocalizableText g_Stretched("1024 X 768\n(Stretched)");
 
 constexpr const char* kDesktopSetting = "Full screen uses Desktop Resolution";
-constexpr int32_t kWider = 50;
-
+// Pixels: between the window's edges and what it holds (inside the stitching of its board), round the general
+// page's rows, between their columns and rows, and above the Done button.
+constexpr int32_t kWindowMargin = 20;
+constexpr int32_t kPageMargin = 10;
+constexpr int32_t kPageColumnGap = 12;
+constexpr int32_t kPageRowGap = 12;
+constexpr int32_t kDoneGap = 16;
 
 } // namespace
 
@@ -29,29 +39,87 @@ CGameVideoOptions::CGameVideoOptions(CJWindow* parent) : CVideoOptions(parent)
     SetBackgroundFrame("MenuScreen_Button_Display");
     m_BrightnessSlider->SetTrackFrame(FindMenuPicture("MenuScreen_Slider"));
     m_BrightnessSlider->SetKnobFrame(FindMenuPicture("MenuScreen_SliderBar"));
-    const CRect& slider = m_BrightnessSlider->GetRect();
-    m_BrightnessSlider->SetPosition(slider.m_Left, slider.m_Top - 15);
 
     CJWindow& page = *m_GeneralPage;
+    // The brightness row's label is the page's one label so far.
+    CJStatic* brightnessLabel = nullptr;
+    for (CJWindow* child = page.GetFrontChild(); child; child = child->GetNextSibling())
+        if (auto* const label = dynamic_cast<CJStatic*>(child))
+            brightnessLabel = label;
     m_TypeLabel = new CJStatic(&page, g_Type.GetString());
     page.AddChild(m_TypeLabel, PlaceBelowPrevious);
     m_FullScreen = new CJRadioButton(&page, g_FullScreen.GetString());
     page.AddChild(m_FullScreen, PlaceRightOfCentredPrevious);
     m_Windowed = new CJRadioButton(&page, g_Windowed.GetString(), m_FullScreen);
     page.AddChild(m_Windowed, PlaceRightOfCentredPrevious);
-    SetWidth(GetWidth() + kWider);
-    page.SetWidth(page.GetWidth() + kWider);
-
     m_ResolutionLabel = new CJStatic(&page, g_Resolution.GetString());
-    page.AddChild(m_ResolutionLabel, PlaceBelow, m_FullScreen);
-    m_ResolutionLabel->SetPosition(m_TypeLabel->GetRect().m_Left, m_ResolutionLabel->GetRect().m_Top);
+    page.AddChild(m_ResolutionLabel, PlaceBelow, m_TypeLabel);
     m_Desktop = new CJRadioButton(&page, g_Desktop.GetString());
     page.AddChild(m_Desktop, PlaceRightOfCentredPrevious);
     m_Stretched = new CJRadioButton(&page, g_Stretched.GetString(), m_Desktop);
     page.AddChild(m_Stretched, PlaceRightOfCentredPrevious);
+    LayOut(brightnessLabel);
 
     Synchronise();
     Place(PlaceCentred, nullptr, kDefaultOffset, kDefaultOffset, 0);
+}
+
+void CGameVideoOptions::LayOut(CJStatic* brightnessLabel)
+{
+    // The general page's three rows on one grid: the labels in the first column, their controls after it, each
+    // centred on its row's middle line; the page, the tabs and the window then grow round them.
+    const struct Row {
+        CJStatic* m_Label;
+        std::vector<CJWindow*> m_Controls;
+    } rows[] = {
+        {brightnessLabel, {m_BrightnessSlider}},
+        {m_TypeLabel, {m_FullScreen, m_Windowed}},
+        {m_ResolutionLabel, {m_Desktop, m_Stretched}},
+    };
+    int32_t labelWidth = 0;
+    for (const Row& row : rows)
+        if (row.m_Label)
+            labelWidth = std::max(labelWidth, row.m_Label->GetWidth());
+    const int32_t controlsLeft = kPageMargin + labelWidth + kPageColumnGap;
+    int32_t top = kPageMargin;
+    int32_t right = 0;
+    for (const Row& row : rows) {
+        int32_t height = row.m_Label ? row.m_Label->GetHeight() : 0;
+        for (const CJWindow* const control : row.m_Controls)
+            height = std::max(height, control->GetHeight());
+        const int32_t middle = top + height / 2;
+        // The labels' texts end at one line, before their controls (the brightness label starts with blanks).
+        if (row.m_Label)
+            row.m_Label->SetPosition(kPageMargin + labelWidth - row.m_Label->GetWidth() +
+                                         row.m_Label->GetBevelWidth(),
+                                     middle - row.m_Label->GetHeight() / 2);
+        int32_t left = controlsLeft;
+        for (CJWindow* const control : row.m_Controls) {
+            control->SetPosition(left, middle - control->GetHeight() / 2);
+            left += control->GetWidth() + kPageColumnGap;
+        }
+        right = std::max(right, left - kPageColumnGap);
+        top += height + kPageRowGap;
+    }
+    const int32_t pageWidth = right + kPageMargin;
+    const int32_t pageHeight = top - kPageRowGap + kPageMargin;
+    const int32_t tabHeight = m_Tabs->GetHeight() - m_GeneralPage->GetHeight();
+    m_Tabs->SetRectXYWH(GetLeftInset() + kWindowMargin, GetTopInset() + kWindowMargin, pageWidth,
+                        pageHeight + tabHeight);
+
+    // The game's own button in place of the engine's small one, centred under the tabs; the window is as large as
+    // what it holds, with the same margin all round.
+    const CRect tabs = m_Tabs->GetRect();
+    m_DoneButton->Close();
+    CJButton& done = CreateMenuButton("Menu Window Buttons", "Done");
+    AddChild(&done, PlaceKeepRect);
+    m_DoneButton = &done;
+    const int32_t width = tabs.m_Right + kWindowMargin;
+    done.SetPosition((width - done.GetWidth()) / 2, tabs.m_Bottom + kDoneGap);
+    const CRect& rect = GetRect();
+    SetRectXYWH(rect.m_Left, rect.m_Top, width, done.GetRect().m_Bottom + kWindowMargin);
+    SetDefaultButton(&done);
+    SetCancelButton(&done);
 }
 
 void CGameVideoOptions::Synchronise()

@@ -17,6 +17,8 @@ public:
 private:
     // The radios and the resolution row as the screen stands now.
     void Synchronise();
+    // The general page's rows, the tabs round them, the Done button under them and the window round it all.
+    void LayOut(CJStatic* brightnessLabel);
 
     CJStatic* m_TypeLabel = nullptr;
     CJButton* m_FullScreen = nullptr;

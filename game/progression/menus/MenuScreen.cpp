@@ -94,3 +94,16 @@ CFrame* FindMenuPicture(const char* name)
 {
     return GetFirstFrameOfSequence(GetDefaultFrameList().Find(name, -1));
 }
+
+CJButton& CreateMenuButton(const char* layout, const char* name)
+{
+    CJWindow* const window = CMenuScreen::GetLayoutNamed(layout).CreateButtonWindow(name, nullptr);
+    auto* const button = dynamic_cast<CJButton*>(window);
+    if (!button) {
+        delete window;
+        CJString text;
+        text.Format("The layout \"%s\" has no button \"%s\".", layout, name);
+        ExitWithFatalError("Fatal Error", text);
+    }
+    return *button;
+}

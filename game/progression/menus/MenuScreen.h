@@ -53,3 +53,8 @@ private:
 
 // The first picture of the named sequence of the default frame list (the menus' art), or null.
 CFrame* FindMenuPicture(const char* name);
+
+// The button of that name of the named layout, made as the menu screens make theirs, for a window that is not drawn
+// from a layout: without a parent and without a command (its click tells its parent). A layout without the button is
+// a data error, reported as such.
+CJButton& CreateMenuButton(const char* layout, const char* name);

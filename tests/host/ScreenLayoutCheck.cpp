@@ -1,0 +1,495 @@
+#include "ScreenLayoutCheck.h"
+
+#include "core/strings/JString.h"
+#include "graphics/frames/frame/RenderableObject.h"
+#include "graphics/frames/proxies/GetBoundsProxyFrame.h"
+#include "graphics/frames/proxies/OffsetClippedProxyFrame.h"
+#include "graphics/frames/proxies/ProxyFrame.h"
+#include "graphics/frames/screen/ScreenFrame.h"
+#include "text/overlays/BoxFrameOverlay.h"
+#include "text/overlays/ConditionalFrameOverlay.h"
+#include "text/overlays/FrameOverlayButton.h"
+#include "text/overlays/FrameOverlayDrawParams.h"
+#include "text/overlays/FrameOverlayFrameOverlay.h"
+#include "text/overlays/FrameOverlayOptions.h"
+#include "text/overlays/FrameOverlayOptionsList.h"
+#include "text/overlays/FrameOverlayTextMadeOfImagesOverlay.h"
+#include "text/overlays/FrameOverlayTextOverlay.h"
+#include "text/overlays/FrameOverlayTimeline.h"
+#include "ui/controls/JButton.h"
+#include "ui/ScreenWindow.h"
+#include "ui/WindowDrawingTarget.h"
+#include "game/framework/Game.h"
+#include "game/framework/sprites/SpriteList.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <set>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace {
+
+constexpr int32_t kScreenWidth = 1024;
+constexpr int32_t kScreenHeight = 768;
+// Glyphs and anti-aliased edges may stand a pixel outside the box that holds them.
+constexpr int32_t kSlack = 1;
+
+// A rectangle that knows when nothing was drawn in it.
+struct SInk {
+    CRect m_Rect{0, 0, 0, 0};
+    bool m_Drawn = false;
+
+    void Add(const CRect& rect)
+    {
+        const CRect sorted{std::min(rect.m_Left, rect.m_Right), std::min(rect.m_Top, rect.m_Bottom),
+                           std::max(rect.m_Left, rect.m_Right), std::max(rect.m_Top, rect.m_Bottom)};
+        if (sorted.m_Right <= sorted.m_Left && sorted.m_Bottom <= sorted.m_Top)
+            return;
+        if (!m_Drawn) {
+            m_Rect = sorted;
+            m_Drawn = true;
+            return;
+        }
+        m_Rect.m_Left = std::min(m_Rect.m_Left, sorted.m_Left);
+        m_Rect.m_Top = std::min(m_Rect.m_Top, sorted.m_Top);
+        m_Rect.m_Right = std::max(m_Rect.m_Right, sorted.m_Right);
+        m_Rect.m_Bottom = std::max(m_Rect.m_Bottom, sorted.m_Bottom);
+    }
+};
+
+// The surface the check draws the screen into: it answers the screen's size and pixels, draws nothing, and adds
+// every drawing to each measurement under way (they nest: a layout within a layout, a control within a window).
+class CInkRecorder final : public CProxyFrame {
+public:
+    explicit CInkRecorder(CFrameInterface* screen) : CProxyFrame(screen) {}
+
+    void Begin() { m_Open.emplace_back(); }
+    SInk End()
+    {
+        const SInk ink = m_Open.back();
+        m_Open.pop_back();
+        return ink;
+    }
+
+    bool Blit(const CFrameInterface&, const CRect&, const CRect& destination, CBlitType&) override
+    {
+        Grow(destination);
+        return true;
+    }
+    bool Render(CRenderableObject& renderable) override
+    {
+        const uint8_t visible = renderable.m_Visible;
+        renderable.m_Visible = 0;
+        renderable.RenderTo(*this);
+        renderable.m_Visible = visible;
+        Grow(renderable.m_DrawnBounds);
+        return true;
+    }
+    void ClearRect(const CRect&) override {}
+    void Clear() override {}
+    void Fill(const CColor&) override {}
+    void FillBytes(uint8_t) override {}
+    void FillRect(const CRect& rect, const CColor&) override { Grow(rect); }
+    void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const CColor&) override
+    {
+        Grow(CRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1});
+    }
+    void DrawLineFloat(float x1, float y1, float x2, float y2, const uint32_t*, float width) override
+    {
+        const float h = width * 0.5f;
+        Grow(CRect{static_cast<int32_t>(std::floor(std::min(x1, x2) - h)),
+                   static_cast<int32_t>(std::floor(std::min(y1, y2) - h)),
+                   static_cast<int32_t>(std::ceil(std::max(x1, x2) + h)),
+                   static_cast<int32_t>(std::ceil(std::max(y1, y2) + h))});
+    }
+    void SetPixel(int32_t x, int32_t y, const CColor&) override { Grow(CRect{x, y, x + 1, y + 1}); }
+    void RemapRect(const CRect&, const CPaletteRemap&) override {}
+
+private:
+    void Grow(const CRect& rect)
+    {
+        for (SInk& ink : m_Open)
+            ink.Add(rect);
+    }
+
+    std::vector<SInk> m_Open;
+};
+
+enum class EKind { kText, kPanel, kButton, kOther };
+
+// What one overlay drew in one pass.
+struct SElement {
+    EKind m_Kind = EKind::kOther;
+    std::string m_Layout;
+    std::string m_What;
+    // In the overlay's coordinates: the box a text is laid out in (a height of 0 runs on), what it drew, and what it
+    // would have drawn without its box's bottom.
+    bool m_HasBox = false;
+    bool m_HasHeight = false;
+    CRect m_Box;
+    SInk m_Ink;
+    SInk m_Uncut;
+    // On the screen.
+    SInk m_Screen;
+    CJWindow* m_Control = nullptr;
+};
+
+CInkRecorder* g_Recorder = nullptr;
+// Set while the pass draws as the game does; the windows measured alone afterwards add no elements.
+bool g_Collecting = false;
+std::vector<SElement> g_Elements;
+std::set<std::string> g_DrawnLayouts;
+std::vector<std::string> g_LayoutNames;
+
+std::string Describe(CFrameOverlay& overlay)
+{
+    CJString description;
+    overlay.GetDescription(description, nullptr);
+    std::string text = description.GetText();
+    if (!overlay.m_ID.IsEmpty())
+        text = std::string("\"") + overlay.m_ID.GetText() + "\" " + text;
+    if (text.size() > 70)
+        text = text.substr(0, 67) + "...";
+    return text;
+}
+
+std::string Describe(CJWindow& window)
+{
+    int status = 0;
+    char* const demangled = abi::__cxa_demangle(typeid(window).name(), nullptr, nullptr, &status);
+    std::string text = status == 0 && demangled ? demangled : typeid(window).name();
+    std::free(demangled);
+    if (!window.GetText().IsEmpty())
+        text += std::string(" \"") + window.GetText().GetText() + "\"";
+    return text;
+}
+
+std::string Sizes(const CRect& rect)
+{
+    return std::to_string(rect.GetWidth()) + " x " + std::to_string(rect.GetHeight()) + " at " +
+           std::to_string(rect.m_Left) + "," + std::to_string(rect.m_Top);
+}
+
+// A measuring stand-in for an overlay of a layout: it draws the overlay as before and, during a check's pass, notes
+// what the overlay drew, where, and in which box. It owns the overlay.
+class CLayoutProbe final : public CFrameOverlay {
+public:
+    CLayoutProbe(CFrameOverlay* inner, std::string layout) : m_Inner(inner), m_Layout(std::move(layout)) {}
+    ~CLayoutProbe() override = default;
+
+    void GetDescription(CJString& out, const char* remove) override { m_Inner->GetDescription(out, remove); }
+    void Offset(int32_t dx, int32_t dy) override { m_Inner->Offset(dx, dy); }
+    CFrameOverlay* FindByName(const char* name, const CTextSubstitutionList* substitutions,
+                              CRect::CPoint* offset) override
+    {
+        return m_Inner->FindByName(name, substitutions, offset);
+    }
+    void SetInTimeline(bool inTimeline) override { m_Inner->SetInTimeline(inTimeline); }
+    bool IsInTimeline() const override { return m_Inner->IsInTimeline(); }
+
+    void Draw(CFrameOverlayDrawParams& params) override
+    {
+        if (!g_Collecting || !g_Recorder || !params.m_pTarget) {
+            m_Inner->Draw(params);
+            return;
+        }
+        g_DrawnLayouts.insert(m_Layout);
+        SElement element;
+        element.m_Layout = m_Layout;
+        element.m_Kind = Classify(element);
+        CFrameInterface* const target = params.m_pTarget;
+        CGetBoundsProxyFrame local(target);
+        params.m_pTarget = &local;
+        g_Recorder->Begin();
+        m_Inner->Draw(params);
+        element.m_Screen = g_Recorder->End();
+        params.m_pTarget = target;
+        element.m_Ink.Add(local.GetBounds());
+        if (element.m_Kind == EKind::kOther || !element.m_Ink.m_Drawn)
+            return;
+        element.m_What = Describe(*m_Inner);
+        if (auto* const text = dynamic_cast<CFrameOverlayTextOverlay*>(m_Inner.get()))
+            MeasureText(*text, params, element);
+        else if (auto* const letters = dynamic_cast<CFrameOverlayTextMadeOfImagesOverlay*>(m_Inner.get()))
+            element.m_Box = CRect{letters->m_HotSpot.m_X, 0, letters->m_HotSpot.m_X + static_cast<int32_t>(letters->m_Width), 0};
+        g_Elements.push_back(element);
+    }
+
+private:
+    EKind Classify(SElement& element) const
+    {
+        CFrameOverlay* const inner = m_Inner.get();
+        if (dynamic_cast<CFrameOverlayTextOverlay*>(inner)) {
+            element.m_HasBox = true;
+            return EKind::kText;
+        }
+        if (dynamic_cast<CFrameOverlayTextMadeOfImagesOverlay*>(inner)) {
+            element.m_HasBox = true;
+            return EKind::kText;
+        }
+        if (dynamic_cast<CFrameOverlayFrameOverlay*>(inner) || dynamic_cast<CBoxFrameOverlay*>(inner))
+            return EKind::kPanel;
+        if (auto* const button = dynamic_cast<CFrameOverlayButton*>(inner))
+            if (CFrameOverlayProxyDrawPart* const part = button->GetProxyDrawControl()) {
+                element.m_Control = dynamic_cast<CJWindow*>(part);
+                return EKind::kButton;
+            }
+        return EKind::kOther;
+    }
+
+    // The text's box, moved as the record moves it; a turned or scaled record is not checked against its box. What
+    // the text draws without its box's bottom tells whether the bottom cut it.
+    static void MeasureText(CFrameOverlayTextOverlay& text, CFrameOverlayDrawParams& params, SElement& element)
+    {
+        const int32_t width = static_cast<int32_t>(std::min<uint32_t>(text.m_Width, 1u << 20));
+        const int32_t height = static_cast<int32_t>(std::min<uint32_t>(text.m_Height, 1u << 20));
+        element.m_Box = CRect{text.m_HotSpot.m_X, text.m_HotSpot.m_Y, text.m_HotSpot.m_X + width,
+                              text.m_HotSpot.m_Y + height};
+        element.m_HasHeight = height > 0;
+        if (params.m_Scale.m_X != 1.0f || params.m_Scale.m_Y != 1.0f || params.m_Rotation != 0.0f) {
+            element.m_HasBox = false;
+            return;
+        }
+        const auto dx = static_cast<int32_t>(std::lround(params.m_Offset.m_X));
+        const auto dy = static_cast<int32_t>(std::lround(params.m_Offset.m_Y));
+        element.m_Box = CRect{element.m_Box.m_Left + dx, element.m_Box.m_Top + dy, element.m_Box.m_Right + dx,
+                              element.m_Box.m_Bottom + dy};
+        if (!element.m_HasHeight || text.m_ScaleToFit) {
+            element.m_Uncut = element.m_Ink;
+            return;
+        }
+        CFrameInterface* const target = params.m_pTarget;
+        CGetBoundsProxyFrame measure;
+        params.m_pTarget = &measure;
+        const uint32_t kept = text.m_Height;
+        text.m_Height = 0;
+        text.Draw(params);
+        text.m_Height = kept;
+        params.m_pTarget = target;
+        element.m_Uncut.Add(measure.GetBounds());
+    }
+
+    std::unique_ptr<CFrameOverlay> m_Inner;
+    std::string m_Layout;
+};
+
+void WrapOverlay(CFrameOverlay*& slot, const std::string& layout)
+{
+    if (!slot)
+        return;
+    if (auto* const conditional = dynamic_cast<CConditionalFrameOverlay*>(slot)) {
+        WrapOverlay(conditional->m_WhenEmpty, layout);
+        WrapOverlay(conditional->m_WhenNotEmpty, layout);
+    } else if (auto* const timeline = dynamic_cast<CFrameOverlayTimeline*>(slot)) {
+        for (int32_t i = 0; i < timeline->m_ListOfOverlays.GetCount(); ++i)
+            WrapOverlay(timeline->m_ListOfOverlays[i], layout);
+    }
+    slot = new CLayoutProbe(slot, layout);
+}
+
+bool Inside(const CRect& inner, const CRect& outer, int32_t slack)
+{
+    return inner.m_Left >= outer.m_Left - slack && inner.m_Top >= outer.m_Top - slack &&
+           inner.m_Right <= outer.m_Right + slack && inner.m_Bottom <= outer.m_Bottom + slack;
+}
+
+bool Overlap(const CRect& a, const CRect& b)
+{
+    return std::max(a.m_Left, b.m_Left) < std::min(a.m_Right, b.m_Right) &&
+           std::max(a.m_Top, b.m_Top) < std::min(a.m_Bottom, b.m_Bottom);
+}
+
+const CRect kScreen{0, 0, kScreenWidth, kScreenHeight};
+
+// The findings of one group (the shop floor, or one window of the root and what it holds) gather here.
+class CGroupCheck {
+public:
+    CGroupCheck(std::string screen, std::string group) : m_Prefix(std::move(screen) + ": " + std::move(group)) {}
+
+    void Fault(const std::string& where, const std::string& text) { m_Faults += m_Prefix + " / " + where + ": " + text + "\n"; }
+    const std::string& GetFaults() const { return m_Faults; }
+
+    // The layouts' elements drawn in the group, in their order.
+    void CheckElements(const std::vector<SElement>& elements)
+    {
+        for (size_t i = 0; i < elements.size(); ++i) {
+            const SElement& element = elements[i];
+            const std::string where = element.m_Layout + " / " + element.m_What;
+            if (element.m_Kind == EKind::kText && element.m_HasBox) {
+                const CRect& box = element.m_Box;
+                const CRect& ink = element.m_Uncut.m_Drawn ? element.m_Uncut.m_Rect : element.m_Ink.m_Rect;
+                if (ink.m_Left < box.m_Left - kSlack || ink.m_Right > box.m_Right + kSlack)
+                    Fault(where, "the text is " + std::to_string(ink.GetWidth()) + " wide in a box of " +
+                                     std::to_string(box.GetWidth()) + " (drawn " + Sizes(ink) + ", box " + Sizes(box) +
+                                     ")");
+                if (element.m_HasHeight && (ink.m_Bottom > box.m_Bottom + kSlack || ink.m_Top < box.m_Top - kSlack))
+                    Fault(where, "the text is " + std::to_string(ink.GetHeight()) + " tall in a box of " +
+                                     std::to_string(box.GetHeight()) + ", so it is cut (drawn " + Sizes(ink) +
+                                     ", box " + Sizes(box) + ")");
+            }
+            if (element.m_Kind == EKind::kText || element.m_Kind == EKind::kButton) {
+                // Drawn less on the screen than in its own coordinates: the window it is drawn in cut it.
+                if (element.m_Screen.m_Drawn && (element.m_Screen.m_Rect.GetWidth() < element.m_Ink.m_Rect.GetWidth() ||
+                                                 element.m_Screen.m_Rect.GetHeight() < element.m_Ink.m_Rect.GetHeight()))
+                    Fault(where, "cut by its window: " + Sizes(element.m_Screen.m_Rect) + " shows of " +
+                                     Sizes(element.m_Ink.m_Rect));
+                if (element.m_Screen.m_Drawn && !Inside(element.m_Screen.m_Rect, kScreen, 0))
+                    Fault(where, "off the screen: " + Sizes(element.m_Screen.m_Rect));
+                if (element.m_Screen.m_Drawn)
+                    CheckOnPanel(where, element.m_Screen.m_Rect, elements, i);
+            }
+        }
+    }
+
+    // A text or a control that lies on a panel drawn before it (a picture or box of a larger area) stays within it.
+    void CheckOnPanel(const std::string& where, const CRect& rect, const std::vector<SElement>& elements, size_t before)
+    {
+        for (size_t j = before; j-- > 0;) {
+            const SElement& panel = elements[j];
+            if (panel.m_Kind != EKind::kPanel || !panel.m_Screen.m_Drawn)
+                continue;
+            const CRect& under = panel.m_Screen.m_Rect;
+            const auto area = [](const CRect& r) { return int64_t{r.GetWidth()} * r.GetHeight(); };
+            if (!Overlap(rect, under) || area(under) <= area(rect))
+                continue;
+            if (!Inside(rect, under, kSlack))
+                Fault(where, "runs past the panel under it (" + panel.m_Layout + " / " + panel.m_What + "): " +
+                                 Sizes(rect) + " on " + Sizes(under));
+            return;
+        }
+    }
+
+    // The window and what it holds: inside its parent and the screen, drawing within its own rectangle, buttons
+    // apart.
+    void CheckWindow(CJWindow& window, bool top, CInkRecorder& recorder, const std::vector<SElement>& elements)
+    {
+        if (!window.IsVisible())
+            return;
+        const CRect& rect = window.GetScreenRect();
+        const CRect& clip = window.GetScreenClipRect();
+        if (rect.IsEmpty() || clip.IsEmpty())
+            return;
+        const std::string where = Describe(window);
+        CJWindow* const parent = window.GetParent();
+        if (top) {
+            if (!Inside(rect, kScreen, 0))
+                Fault(where, "off the screen: " + Sizes(rect));
+        } else if (parent && !parent->GetVerticalScrollBar() && !parent->GetHorizontalScrollBar() &&
+                   !Inside(rect, parent->GetScreenRect(), 0)) {
+            Fault(where, "outside its parent " + Describe(*parent) + ": " + Sizes(rect) + " in " +
+                             Sizes(parent->GetScreenRect()));
+        }
+        SInk ink;
+        bool drawnByLayout = false;
+        for (const SElement& element : elements)
+            if (element.m_Control == &window) {
+                ink = element.m_Screen;
+                drawnByLayout = true;
+            }
+        if (!drawnByLayout && !top) {
+            COffsetClippedProxyFrame unclipped(&recorder);
+            unclipped.SetOffset(window.GetScrollX() - rect.m_Left, window.GetScrollY() - rect.m_Top);
+            unclipped.SetClipRect(CRect{-100000, -100000, 100000, 100000});
+            recorder.Begin();
+            window.Draw(&unclipped);
+            ink = recorder.End();
+        }
+        if (!top && ink.m_Drawn && !Inside(ink.m_Rect, rect, kSlack))
+            Fault(where, "draws past its rectangle, so it is cut: " + Sizes(ink.m_Rect) + " in " + Sizes(rect));
+        if (!top && dynamic_cast<CJButton*>(&window))
+            m_Buttons.push_back({where, ink.m_Drawn ? ink.m_Rect : rect});
+        for (CJWindow* child = window.GetFrontChild(); child; child = child->GetNextSibling())
+            CheckWindow(*child, false, recorder, elements);
+    }
+
+    void CheckButtonsApart()
+    {
+        for (size_t i = 0; i < m_Buttons.size(); ++i)
+            for (size_t j = i + 1; j < m_Buttons.size(); ++j)
+                if (Overlap(m_Buttons[i].second, m_Buttons[j].second))
+                    Fault(m_Buttons[i].first, "overlaps " + m_Buttons[j].first + ": " + Sizes(m_Buttons[i].second) +
+                                                  " and " + Sizes(m_Buttons[j].second));
+    }
+
+private:
+    std::string m_Prefix;
+    std::string m_Faults;
+    std::vector<std::pair<std::string, CRect>> m_Buttons;
+};
+
+} // namespace
+
+void InstallLayoutProbes()
+{
+    CFrameOverlayOptionsList& layouts = GetFrameOverlayOptionsList();
+    for (uint32_t i = 0; i < layouts.GetCount(); ++i) {
+        const char* const name = layouts.GetItemName(static_cast<int32_t>(i));
+        CFrameOverlayOptions* const layout = layouts.GetAt(static_cast<int32_t>(i));
+        if (!name || !layout || name[0] == '!')
+            continue;
+        g_LayoutNames.emplace_back(name);
+        for (int32_t j = 0; j < layout->m_ListOfOverlays.GetCount(); ++j)
+            WrapOverlay(layout->m_ListOfOverlays[j], name);
+    }
+}
+
+std::string CheckScreenLayout(const std::string& screen)
+{
+    CGame* const game = GetGame();
+    CScreenWindow* const root = CScreenWindow::Get();
+    if (!game || !root)
+        return screen + ": the game is not running\n";
+    CInkRecorder recorder(&GetScreenFrame());
+    g_Recorder = &recorder;
+    std::string faults;
+
+    g_Elements.clear();
+    g_Collecting = true;
+    game->DrawPlayfield(recorder);
+    g_Collecting = false;
+    CGroupCheck floor(screen, "the shop floor");
+    floor.CheckElements(g_Elements);
+    faults += floor.GetFaults();
+
+    for (CJWindow* window = root->GetBackChild(); window; window = window->GetPreviousSibling()) {
+        if (!window->IsVisible())
+            continue;
+        g_Elements.clear();
+        COffsetClippedProxyFrame mapped(&recorder);
+        MapWindowContent(mapped, *window);
+        g_Collecting = true;
+        window->Draw(&mapped);
+        g_Collecting = false;
+        CGroupCheck group(screen, Describe(*window));
+        group.CheckElements(g_Elements);
+        group.CheckWindow(*window, true, recorder, g_Elements);
+        group.CheckButtonsApart();
+        faults += group.GetFaults();
+    }
+
+    g_Elements.clear();
+    g_Collecting = true;
+    game->GetOwnSprites().Draw(recorder);
+    g_Collecting = false;
+    CGroupCheck over(screen, "over the windows");
+    over.CheckElements(g_Elements);
+    faults += over.GetFaults();
+    g_Recorder = nullptr;
+    return faults;
+}
+
+std::string LayoutsNeverChecked()
+{
+    std::string names;
+    for (const std::string& name : g_LayoutNames)
+        if (!g_DrawnLayouts.count(name))
+            names += " \"" + name + "\"";
+    return names;
+}
