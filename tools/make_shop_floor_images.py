@@ -3,7 +3,9 @@
 Properties.txt:
 
   stations      -Waiting Chair, -Fitting Room, -Hair Chair, -Make-Up Table, -Cash Register, -Register Line Spot,
-                -Measuring Mirror, -Sewing Table
+                -Measuring Mirror, -Sewing Table, and as the store's upgrades leave them: -Velvet Fitting Room (the
+                fitting room behind a red velvet curtain with a gold fringe), -Treadle Sewing Table (the table on the
+                iron frame of a treadle machine)
   station marks -Fitting Icon, -Hair Icon, -Make-Up Icon, -Register Icon, -Measure Icon, -Sewing Icon (what a
                 customer wants next), -Help Icon
                 (a customer waits for service), -Station Highlight, -Customer Highlight, -Waiting Too Long, -Queue Tag,
@@ -221,6 +223,21 @@ def fitting_room():
     return shapes
 
 
+def velvet_fitting_room():
+    """The fitting room once its curtain is the Velvet Curtain: deep red velvet in heavy folds, a gold fringe along
+    its hem, drawn back on one side by a tasselled cord, under a brass rail with a pelmet."""
+    shapes = [rect(DARK_WOOD, 6, 10, 144, 226), rect(shade(CREAM, 0.85), 14, 18, 136, 226)]
+    for i in range(9):
+        x = 14 + i * 13.5
+        shapes.append(rect(shade(VELVET, 1.15 if i % 2 else 0.75), x, 24, x + 13.5, 216))
+    shapes += [line(GOLD, 14 + i * 4.5, 216, 14 + i * 4.5, 224, 2) for i in range(28)]
+    shapes += [rect(shade(GOLD, 0.85), 14, 214, 136, 218)]
+    shapes += [rect(shade(VELVET, 0.6), 8, 12, 142, 30), rect(GOLD, 8, 28, 142, 31), rect(BRASS, 8, 10, 142, 14)]
+    shapes += [line(GOLD, 118, 110, 138, 118, 3), ellipse(GOLD, 124, 122, 5, 5), trapezoid(GOLD, 124, 142, 121, 127, 118, 130)]
+    shapes += [trapezoid(BRASS, 0, 12, 40, 110, 30, 120), rect(shade(CREAM, 1.05), 56, 2, 94, 10)]
+    return shapes
+
+
 def hair_chair():
     return [
         ellipse(DARK_WOOD, 65, 44, 40, 42), ellipse((0xC8, 0xDC, 0xE4, 255), 65, 44, 33, 35),
@@ -277,6 +294,24 @@ def sewing_table():
         rect(shade(INK, 1.6), 30, 58, 110, 64), line(BRASS, 44, 36, 100, 36, 2),
         ellipse(SILVER, 99, 60, 3, 3), rect(shade(CREAM, 0.9), 116, 46, 128, 62),
         ellipse(GREEN_VELVET, 122, 46, 8, 3), ellipse(GREEN_VELVET, 122, 62, 8, 3),
+    ]
+
+
+def treadle_sewing_table():
+    """The sewing table once the Treadle Sewing Machine stands on it: the table on an iron treadle frame with its
+    flywheel and foot plate, a larger black machine with gold scrollwork."""
+    iron = (0x30, 0x2C, 0x2A, 255)
+    return [
+        line(iron, 20, 80, 34, 140, 5), line(iron, 140, 80, 126, 140, 5), line(iron, 34, 120, 126, 120, 3),
+        ring(iron, 112, 112, 16, 3), line(iron, 112, 112, 126, 104, 2), line(iron, 112, 112, 100, 122, 2),
+        rect(iron, 44, 132, 92, 140), line(shade(iron, 1.5), 48, 136, 88, 136, 1),
+        rect(WOOD, 6, 66, 154, 82), rect(shade(WOOD, 1.2), 4, 62, 156, 68),
+        trapezoid(VELVET, 66, 100, 106, 150, 110, 154),
+        rect(INK, 34, 26, 48, 64), rect(INK, 34, 20, 112, 36), rect(INK, 100, 36, 112, 58),
+        rect(shade(INK, 1.6), 26, 58, 118, 64), line(GOLD, 38, 26, 108, 26, 2), line(GOLD, 40, 30, 60, 34, 1),
+        ring(GOLD, 41, 46, 4, 1), ellipse(SILVER, 106, 60, 3, 3), ellipse(shade(INK, 1.4), 116, 28, 7, 7),
+        rect(shade(CREAM, 0.9), 122, 44, 134, 60), ellipse(GREEN_VELVET, 128, 44, 8, 3),
+        ellipse(GREEN_VELVET, 128, 60, 8, 3),
     ]
 
 
@@ -506,6 +541,8 @@ def main():
     save_sequence("Register Line Spot", [single(60, 20, register_line_spot())])
     save_sequence("Measuring Mirror", [single(130, 212, measuring_mirror())])
     save_sequence("Sewing Table", [single(160, 156, sewing_table())])
+    save_sequence("Velvet Fitting Room", [single(150, 230, velvet_fitting_room())])
+    save_sequence("Treadle Sewing Table", [single(160, 156, treadle_sewing_table())])
 
     save_sequence("Fitting Icon", [single(32, 32, balloon(GREEN_VELVET, hanger))])
     save_sequence("Hair Icon", [single(32, 32, balloon(DARK_WOOD, comb))])

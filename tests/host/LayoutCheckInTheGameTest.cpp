@@ -9,6 +9,7 @@
 
 #include "FirstLevelSteps.h"
 #include "ScreenLayoutCheck.h"
+#include "StoreSteps.h"
 
 #include <algorithm>
 #include <string>
@@ -57,6 +58,15 @@ CScenario::CStep Report()
     return [] { Finish(g_Faults); };
 }
 
+// The middle of the store's place on the floor sprite of that name.
+CJWindow::CPoint PlaceOnFloor(const char* name)
+{
+    auto* const button = dynamic_cast<CShoppingUpgradeButton*>(FloorSprite(name).GetAI());
+    if (!button)
+        Finish(g_Faults + "the store put no button on " + name + "\n");
+    return MiddleOfPlace(*button);
+}
+
 using LayoutCheckInTheGame = GameScenarioTest;
 
 } // namespace
@@ -89,6 +99,70 @@ TEST_F(LayoutCheckInTheGame, TheMenusOptionsAndHelpFitTheirBoxes)
     steps = Then(steps, Press("Continue"));
     steps = Then(steps, Press("Credits"));
     steps.push_back(Check("the credits"));
+    steps.push_back(Report());
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
+
+TEST_F(LayoutCheckInTheGame, ThePlayersWindowsTheDayThePauseMenuTheStoreAndTheMapFitTheirBoxes)
+{
+    std::vector<CScenario::CStep> steps = {[] { InstallLayoutProbes(); }};
+    steps = Then(steps, Press("Change Player"));
+    steps.push_back(Check("the new-player dialog"));
+    steps = Then(steps, Press("Save"));
+    steps.push_back(Check("the box asking for a name"));
+    steps = Then(steps, Key(TypedReturn));
+    steps = Then(steps, {[] { QueueTypedText("Maximilianaaa"); }, [] {}, [] {}});
+    steps = Then(steps, Press("Save"));
+    steps.push_back(Check("the intro story"));
+    steps = Then(steps, Press("Skip The Story"));
+    steps.push_back(Check("the tutorial day"));
+    steps = Then(steps, Key(TypedEscape));
+    steps.push_back(Check("the pause menu"));
+    steps = Then(steps, Press("Options"));
+    steps.push_back(Check("the options menu from the pause menu"));
+    steps = Then(steps, Press("Done"));
+    steps = Then(steps, Press("Close Shop"));
+    steps = Then(steps, Press("Change Player"));
+    steps.push_back(Check("the change-player window"));
+    steps = Then(steps, Press("Delete"));
+    steps.push_back(Check("the box refusing to delete the last player"));
+    steps = Then(steps, Key(TypedReturn));
+    steps = Then(steps, Press("Edit"));
+    steps.push_back(Check("the edit-player dialog"));
+    steps = Then(steps, Press("Cancel"));
+    steps = Then(steps, Press("Cancel"));
+    // From the map a later day, as its button would begin it once the days before it were played.
+    steps = Then(steps, Press("Play"));
+    steps = Then(steps, {
+                            [] {
+                                StepFront()->RequestClose();
+                                StepExpect(StartLevelNamed("Masked Parade"), "the campaign has no Masked Parade");
+                            },
+                            [] {},
+                            [] {},
+                        });
+    steps.push_back(Check("a day of the carnival"));
+    steps = Then(steps, {[] { QueueTypedText("pimraVont"); }, [] { QueueTypedText("velkoMuth"); }, [] {}, [] {}});
+    steps.push_back(Check("the store"));
+    // An offer under the pointer, then chosen; an assistant's offer; then bought, which puts a Sell button under it.
+    steps = Then(steps, {[] { QueuePointerTo(PlaceOnFloor("Fitting Room")); }, [] {}, [] {}});
+    steps.push_back(Check("the store, an offer under the pointer"));
+    steps = Then(steps, {[] {
+                             g_StepClick = PlaceOnFloor("Fitting Room");
+                             QueuePress(g_StepClick);
+                         },
+                         StepRelease, [] {}, [] {}});
+    steps.push_back(Check("the store, an offer chosen"));
+    steps = Then(steps, Press("Buy"));
+    steps.push_back(Check("the store, an upgrade bought"));
+    steps = Then(steps, {[] {
+                             g_StepClick = PlaceOnFloor("Hair Assistant");
+                             QueuePress(g_StepClick);
+                         },
+                         StepRelease, [] {}, [] {}});
+    steps.push_back(Check("the store, an assistant offered"));
+    steps = Then(steps, Press("Back"));
+    steps.push_back(Check("the world map"));
     steps.push_back(Report());
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
 }

@@ -11,6 +11,7 @@
 #include "text/overlays/FrameOverlayButton.h"
 #include "text/overlays/FrameOverlayDrawParams.h"
 #include "text/overlays/FrameOverlayFrameOverlay.h"
+#include "text/overlays/FrameOverlayLookups.h"
 #include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
 #include "text/overlays/FrameOverlayTextMadeOfImagesOverlay.h"
@@ -25,6 +26,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -139,6 +141,8 @@ struct SElement {
     // On the screen.
     SInk m_Screen;
     CJWindow* m_Control = nullptr;
+    // The text as drawn, its figures put in.
+    std::string m_Shown;
 };
 
 CInkRecorder* g_Recorder = nullptr;
@@ -215,8 +219,10 @@ public:
         if (element.m_Kind == EKind::kOther || !element.m_Ink.m_Drawn)
             return;
         element.m_What = Describe(*m_Inner);
-        if (auto* const text = dynamic_cast<CFrameOverlayTextOverlay*>(m_Inner.get()))
+        if (auto* const text = dynamic_cast<CFrameOverlayTextOverlay*>(m_Inner.get())) {
             MeasureText(*text, params, element);
+            element.m_Shown = SubstituteOverlayText(text->m_Text.GetTranslated(), params.m_pSubstitutions).GetText();
+        }
         else if (auto* const letters = dynamic_cast<CFrameOverlayTextMadeOfImagesOverlay*>(m_Inner.get()))
             element.m_Box = CRect{letters->m_HotSpot.m_X, 0, letters->m_HotSpot.m_X + static_cast<int32_t>(letters->m_Width), 0};
         g_Elements.push_back(element);
@@ -308,6 +314,17 @@ bool Overlap(const CRect& a, const CRect& b)
 
 const CRect kScreen{0, 0, kScreenWidth, kScreenHeight};
 
+// A token left as written, or a money sign with no sum after it.
+bool HasUnfilledFigure(const std::string& text)
+{
+    if (text.find("%s[") != std::string::npos)
+        return true;
+    for (size_t at = text.find('$'); at != std::string::npos; at = text.find('$', at + 1))
+        if (at + 1 >= text.size() || !std::isdigit(static_cast<unsigned char>(text[at + 1])))
+            return true;
+    return false;
+}
+
 // The findings of one group (the shop floor, or one window of the root and what it holds) gather here.
 class CGroupCheck {
 public:
@@ -334,6 +351,8 @@ public:
                                      std::to_string(box.GetHeight()) + ", so it is cut (drawn " + Sizes(ink) +
                                      ", box " + Sizes(box) + ")");
             }
+            if (HasUnfilledFigure(element.m_Shown))
+                Fault(where, "shows a figure it was not given: \"" + element.m_Shown + "\"");
             if (element.m_Kind == EKind::kText || element.m_Kind == EKind::kButton) {
                 // Drawn less on the screen than in its own coordinates: the window it is drawn in cut it.
                 if (element.m_Screen.m_Drawn && (element.m_Screen.m_Rect.GetWidth() < element.m_Ink.m_Rect.GetWidth() ||
@@ -405,6 +424,9 @@ public:
             Fault(where, "draws past its rectangle, so it is cut: " + Sizes(ink.m_Rect) + " in " + Sizes(rect));
         if (!top && dynamic_cast<CJButton*>(&window))
             m_Buttons.push_back({where, ink.m_Drawn ? ink.m_Rect : rect});
+        // A control of a window drawn from a layout lies on the layout's panels too, which the window drew first.
+        if (!top && !drawnByLayout && parent && parent->GetParent() == CScreenWindow::Get())
+            CheckOnPanel(where, ink.m_Drawn ? ink.m_Rect : rect, elements, elements.size());
         for (CJWindow* child = window.GetFrontChild(); child; child = child->GetNextSibling())
             CheckWindow(*child, false, recorder, elements);
     }

@@ -1,11 +1,19 @@
 // The store between levels in the running game, reached through the hidden debug mode's words: the stations of the
 // shop floor as its places, each marked with its offer's state, buying, selling back, refusing what the player
 // cannot afford, and going on into the level; and a game quit in the store that comes back with what was bought.
+#include "graphics/frames/frame/BlitXParams.h"
+#include "graphics/frames/proxies/GetBoundsProxyFrame.h"
+#include "graphics/frames/sequences/SequenceList.h"
 #include "ui/controls/JButton.h"
 #include "game/framework/Game.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
+#include "game/framework/services/LevelFlowService.h"
 #include "game/framework/sprites/Sprite.h"
+#include "game/shop/returns/ReturnsGame.h"
+#include "game/shop/returns/ReturnsUpgrade.h"
+#include "game/progression/levels/LevelSet.h"
+#include "game/progression/messages/IllegalMoveDisplay.h"
 #include "game/progression/rules/Rules.h"
 #include "game/progression/store/ShoppingUpgradeButton.h"
 #include "game/progression/profiles/PlayerStats.h"
@@ -37,6 +45,11 @@ CShoppingScreen& OpenStore()
 int32_t UpgradeNamed(const char* name)
 {
     return GetUpgradeArray()->Find(name, -1);
+}
+
+int32_t SequenceNamed(const char* name)
+{
+    return GetSequenceList().Find(name, -1);
 }
 
 int32_t SlotNamed(const char* name)
@@ -146,11 +159,12 @@ TEST_F(StoreInTheGame, ThePlayerBuysSellsBackIsRefusedWhatCostsTooMuchAndOpensTh
                        ("the store took a place that holds no upgrade:" + places).c_str());
             // The lowest recommended level among the offers marks the second table's offer.
             StepExpect(store.GetLowestRecommendedLevel() == 1, "the second table's offer is not the recommended one");
-            // The hover window stands beside the station on the side with room, inside the screen's paddings.
+            // The hover window stands beside the station on the side with room, inside the screen's paddings (the top
+            // one keeps it below the store's panel).
             struct Spot {
                 float x, y;
                 int32_t left, top;
-            } const spots[] = {{600, 300, 280, 240}, {100, 300, 120, 240}, {500, 10, 520, 70}, {700, 760, 380, 628}};
+            } const spots[] = {{600, 300, 280, 258}, {100, 300, 120, 258}, {500, 10, 520, 250}, {700, 760, 380, 664}};
             for (const Spot& spot : spots) {
                 const CJWindow::CPoint at = CShoppingScreen::PlaceHoverWindow(spot.x, spot.y, nullptr);
                 StepExpect(at.m_X == spot.left && at.m_Y == spot.top, "a hover window was placed off its side");
@@ -244,6 +258,10 @@ TEST_F(StoreInTheGame, ThePlayerBuysSellsBackIsRefusedWhatCostsTooMuchAndOpensTh
         [] {},
         [] {
             StepExpect(CGameState::Get().m_SpendableMoney == 300.0f, "the curtain did not cost 80");
+            // The bought curtain hangs in the fitting room on the floor, and the machine stands on the first table.
+            StepExpect(FloorSprite("Fitting Room").GetSequenceId() == SequenceNamed("Velvet Fitting Room") &&
+                           FloorSprite("Sewing Table 1").GetSequenceId() == SequenceNamed("Treadle Sewing Table"),
+                       "the stations do not look as the upgrades bought for them");
             // The curtain becomes the shop's gift from this day on: what was paid for it is no longer the player's
             // to take back, through the place's Sell button or through Return.
             GetUpgradeArray()->GetAt(UpgradeNamed("Velvet Curtain"))->m_FreeOnLevel = 1;
@@ -281,6 +299,9 @@ TEST_F(StoreInTheGame, ThePlayerBuysSellsBackIsRefusedWhatCostsTooMuchAndOpensTh
             StepExpect(GetCurrentPlayfield()->FindSpriteByName("Sewing Table 1") != nullptr &&
                            GetCurrentPlayfield()->FindSpriteByName("Sewing Table 2") == nullptr,
                        "the level's floor does not hold the stations bought");
+            StepExpect(FloorSprite("Fitting Room").GetSequenceId() == SequenceNamed("Velvet Fitting Room") &&
+                           FloorSprite("Sewing Table 1").GetSequenceId() == SequenceNamed("Treadle Sewing Table"),
+                       "the level's stations do not look as the upgrades bought for them");
             Finish("");
         },
     };
@@ -416,4 +437,124 @@ TEST_F(StoreInTheGame, AStationWhosePictureIsMissingIsNamedOnceAndKeepsItsPlace)
                         ++count;
                     return count == 1 && out.find("all held") != std::string::npos;
                 }));
+}
+
+// Retraining names only the assistants the player has; of two, only the newer may be sold back, and a press on the
+// older one says so rather than doing nothing.
+TEST_F(StoreInTheGame, RetrainingOffersOnlyTheAssistantsHiredAndTheOlderOfTwoSaysWhyItStays)
+{
+    // The day from which a second assistant may be hired.
+    std::vector<CScenario::CStep> steps = IntoTheDay("Harbour Festival");
+    steps.push_back([] { QueueTypedText("pimraVont"); });
+    steps.push_back([] { QueueTypedText("velkoMuth"); });
+    steps.push_back([] {});
+    const auto hasRetrain = [] {
+        for (CJWindow* child = StepFront()->GetFrontChild(); child; child = child->GetNextSibling())
+            if (std::string(child->GetText().GetText()).rfind("Retrain", 0) == 0)
+                return true;
+        return false;
+    };
+    const std::vector<CScenario::CStep> hiring = {
+        [] { PressStation("Hair Assistant"); },
+        StepRelease,
+        [hasRetrain] {
+            StepExpect(StepChild("Buy") && !hasRetrain(), "retraining is offered with no assistant hired");
+            // Nothing happens to an assistant the player does not have.
+            OpenStore().OnRetrain(1);
+            StepExpect(!CGameState::Get().HasAssistant(1) && OpenStore().GetSelectedPlace().m_Slot != 0,
+                       "retraining an assistant the player does not have changed the store");
+            StepPress("Buy");
+        },
+        StepRelease,
+        [] {},
+        [] { PressStation("Make-Up Assistant"); },
+        StepRelease,
+        [] {
+            StepExpect(StepChild("Retrain Hair Assistant") && !StepChild("Retrain "),
+                       "the make-up table does not offer to retrain the one assistant by name");
+            StepPress("Buy");
+        },
+        StepRelease,
+        [] {},
+        [] {
+            const CGameState& state = CGameState::Get();
+            StepExpect(state.GetAssistantUpgrade(1) == UpgradeNamed("Make-Up Assistant"),
+                       "the second assistant was not hired");
+            PressStation("Laundry Assistant");
+        },
+        StepRelease,
+        [] {
+            StepExpect(StepChild("Retrain Hair Assistant") && StepChild("Retrain Make-Up Assistant"),
+                       "the laundry does not offer to retrain both assistants by name");
+            StepPress("X");
+        },
+        StepRelease,
+        [] {},
+        [] {
+            StepExpect(!HasSellButtonUnder("Hair Assistant") && HasSellButtonUnder("Make-Up Assistant"),
+                       "the older assistant can be sold, or the newer cannot");
+            PressStation("Hair Assistant");
+        },
+        StepRelease,
+        [] {
+            const CIllegalMoveDisplay& message = GetIllegalMoveDisplay();
+            StepExpect(message.IsShown() && std::string(message.GetText().GetText()).find("newest assistant") !=
+                                                std::string::npos,
+                       "a press on the older assistant does not say why it cannot be sold");
+            Finish("");
+        },
+    };
+    steps.insert(steps.end(), hiring.begin(), hiring.end());
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
+
+// The washing machine comes later in the story than the third day: that day's store leaves it out even where its
+// floor holds one; on later days it stands, and the marks of its offer sit on its bin rather than its corner.
+TEST_F(StoreInTheGame, TheThirdDaysStoreHidesTheWashingMachineAndLaterOnesMarkItsOfferOnItsBin)
+{
+    static const auto ink = [](void (CSprite::*pass)(CFrameInterface&)) {
+        CGetBoundsProxyFrame bounds;
+        (FloorSprite("Washing Machine").*pass)(bounds);
+        return bounds.GetBounds();
+    };
+    // The third day is set on the laundry's floor, with the washing machine bought.
+    std::vector<CScenario::CStep> steps = IntoTheDay("Rainy Wednesday");
+    const std::vector<CScenario::CStep> shopping = {
+        [] {
+            CLevelSet& levels = GetLevelSet();
+            levels.GetLevel(2)->m_LocationPlayfield = levels.GetLevel(3)->m_LocationPlayfield;
+            GetLevelFlowService().Get().SetCurrentLevelIndex(2);
+            CGameState::Get().AddPurchase(UpgradeNamed("Washing Machine"), 0, CGameState::kNoAssistant);
+            QueueTypedText("velkoMuth");
+        },
+        [] {},
+        [] {
+            OpenStore();
+            StepExpect(ink(&CSprite::Draw).IsEmpty(), "the third day's store draws the washing machine");
+            GetLevelFlowService().Get().SetCurrentLevelIndex(3);
+            StepExpect(!ink(&CSprite::Draw).IsEmpty(), "a later day's store does not draw the washing machine");
+            // Without the machine the store offers it, marked on its bin.
+            CGameState::Get().RemovePurchase(UpgradeNamed("Washing Machine"), 0);
+            OpenStore().OnClose();
+        },
+        [] {
+            auto* const button = dynamic_cast<CShoppingUpgradeButton*>(FloorSprite("Washing Machine").GetAI());
+            StepExpect(button && button->GetOfferedUpgrade() == UpgradeNamed("Washing Machine"),
+                       "the store does not offer the washing machine");
+            const auto* const machine =
+                dynamic_cast<const CReturnsUpgrade*>(GetUpgradeArray()->GetAt(UpgradeNamed("Washing Machine")));
+            const CFPoint origin = FloorSprite("Washing Machine").GetPosition();
+            const CRect mark = ink(&CSprite::PostDraw);
+            StepExpect(machine != nullptr && dynamic_cast<const CReturnsGame*>(button->m_OriginalAI),
+                       "the washing machine's place is no returns station");
+            StepExpect(mark.m_Left == RoundFloatToInt(origin.m_X + machine->m_TileOffset[0]) &&
+                           mark.m_Top == RoundFloatToInt(origin.m_Y + machine->m_TileOffset[1]),
+                       ("the offer's mark is not on the bin but at " + std::to_string(mark.m_Left) + "," +
+                        std::to_string(mark.m_Top))
+                           .c_str());
+            Finish("");
+        },
+    };
+    steps.insert(steps.end(), shopping.begin(), shopping.end());
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
 }

@@ -3,9 +3,9 @@
 #include "core/strings/JString.h"
 #include "object/commands/ObjectFunctionCommand.h"
 #include "graphics/frames/screen/ScreenFrame.h"
-#include "text/overlays/FrameOverlayDrawParams.h"
 #include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/FrameOverlayPositionMarker.h"
+#include "text/overlays/FrameOverlaySequenceOverlay.h"
 #include "text/overlays/TextSubstitutionList.h"
 #include "sound/audio/AudioList.h"
 #include "ui/controls/JButton.h"
@@ -18,6 +18,7 @@
 #include "game/framework/sprites/Sprite.h"
 #include "game/shop/floor/UpgradableSpriteAI.h"
 #include "game/shop/level/LevelOptions.h"
+#include "game/shop/workers/WorkerStyleSheet.h"
 #include "game/progression/levels/CurrentLevelIndex.h"
 #include "game/progression/menus/GameScreenOpening.h"
 #include "game/progression/profiles/Stats.h"
@@ -103,6 +104,45 @@ void ForEachFloorSprite(Function function)
                 function(*sprite);
     }
 }
+
+// The idle look of the worker style sheet of that name (the assistants' "Assistant1" and "Assistant2"); 0 when the
+// library has none.
+int32_t AssistantLook(const char* name)
+{
+    CObjectArrayTemplate<CWorkerStyleSheet>& sheets = *GetWorkerStyleSheetArray();
+    const int32_t index = sheets.Find(name, -1);
+    const CWorkerStyleSheet* const sheet = index >= 0 ? sheets.GetAt(index) : nullptr;
+    return sheet ? sheet->m_IdleSequence : 0;
+}
+
+// Lends a picture of the layout (a sequence overlay found by its name) another sequence for one draw of the layout
+// and gives its own back when it goes.
+class CLentPicture {
+public:
+    CLentPicture(CFrameOverlayOptions& layout, const char* name, const CTextSubstitutionList& substitutions)
+        : m_Picture(dynamic_cast<CFrameOverlaySequenceOverlay*>(layout.FindOverlay(name, &substitutions, nullptr)))
+    {
+        if (m_Picture)
+            m_Own = m_Picture->m_Sequence;
+    }
+    ~CLentPicture()
+    {
+        if (m_Picture)
+            m_Picture->m_Sequence = m_Own;
+    }
+    CLentPicture(const CLentPicture&) = delete;
+    CLentPicture& operator=(const CLentPicture&) = delete;
+
+    void Show(int32_t sequence)
+    {
+        if (m_Picture)
+            m_Picture->m_Sequence = sequence;
+    }
+
+private:
+    CFrameOverlaySequenceOverlay* m_Picture;
+    int32_t m_Own = 0;
+};
 
 } // namespace
 
@@ -264,12 +304,29 @@ void CShoppingScreen::OnSelectionChanged()
 
 void CShoppingScreen::SelectPlace(const SPlace& place)
 {
-    if (m_Selected.m_Slot != 0 || GetOfferedUpgrade(place) == 0)
+    if (m_Selected.m_Slot != 0)
         return;
+    if (GetOfferedUpgrade(place) == 0) {
+        ExplainPlaceWithoutOffer(place);
+        return;
+    }
     m_Selected = place;
     m_SellMode = false;
     m_Hovered = SPlace();
     OnSelectionChanged();
+}
+
+void CShoppingScreen::ExplainPlaceWithoutOffer(const SPlace& place)
+{
+    // A press on a place the store has nothing more for would otherwise do nothing at all: the player is told why,
+    // and why an older assistant has no Sell button.
+    const CGameState& state = CGameState::Get();
+    const int32_t installed = state.GetSlotUpgrade(place.m_Slot, place.m_Instance);
+    const CUpgrade* const upgrade = UpgradeAt(installed);
+    if (!upgrade)
+        return;
+    const bool olderAssistant = upgrade->IsAssistant() && state.HasNewerAssistantThan(installed);
+    GetIllegalMovesService().Get().Show(olderAssistant ? "OnlyNewestAssistantSells" : "NothingMoreForStation");
 }
 
 void CShoppingScreen::HoverPlace(const SPlace& place, float x, float y, const CUpgrade* offer)
@@ -349,7 +406,10 @@ void CShoppingScreen::OnSell()
 void CShoppingScreen::OnRetrain(int32_t assistantInstance)
 {
     const int32_t offer = GetOfferedUpgrade(GetActivePlace());
-    if (offer == 0)
+    // Only an assistant the player has can be retrained, and only to another station than the one it serves.
+    const CGameState& current = CGameState::Get();
+    if (offer == 0 || assistantInstance < 0 || !current.HasAssistant(static_cast<uint32_t>(assistantInstance)) ||
+        current.GetAssistantUpgrade(static_cast<uint32_t>(assistantInstance)) == offer)
         return;
     PlayRulesAudio(GetRules().m_AssistantRetrainedAudio);
     CGameState::Get().RetrainAssistant(offer, static_cast<uint32_t>(assistantInstance));
@@ -487,13 +547,31 @@ void CShoppingScreen::Draw(CFrameInterface* frame)
             substitutions.AddString(token, CJString(), 0);
     }
     substitutions.AddInt("%s[Spendable]", NearestWhole(state.m_SpendableMoney));
-    DrawLayoutAndChildren(frame, GetLayoutAt(GetRules().m_ShoppingOverlay), substitutions);
+    CFrameOverlayOptions& layout = GetLayoutAt(GetRules().m_ShoppingOverlay);
+    // The offer's pictures: an assistant offer shows the assistant it would hire, and the first assistant for
+    // retraining; another offer shows how it looks, unless a layout of its own shows it.
+    CLentPicture upgradePicture(layout, "UpgradeImage", substitutions);
+    CLentPicture retrainPicture(layout, "RetrainAssistantImage", substitutions);
+    if (assistantOffer) {
+        upgradePicture.Show(AssistantLook(state.HasAssistant(0) ? "Assistant2" : "Assistant1"));
+        retrainPicture.Show(AssistantLook("Assistant1"));
+    } else if (offer) {
+        upgradePicture.Show(offer->m_ShoppingAdditionalFoo > 0 ? 0 : offer->GetShoppingSelectedSequence());
+    }
+    DrawLayout(frame, layout, substitutions);
+    if (m_Selected.m_Slot != 0 && !m_SellMode && offer && offer->m_ShoppingAdditionalFoo > 0)
+        DrawLayout(frame, GetLayoutAt(offer->m_ShoppingAdditionalFoo), substitutions);
+    DrawChildren(frame, 0);
+    DrawChildren(frame, 1);
+    // The hover window: the layout's "HoverFoo" (all it holds, its plate as well as its text) moved to the window's
+    // place for this draw.
     if (m_Selected.m_Slot == 0 && m_Hovered.m_Slot != 0 && offer) {
-        CFrameOverlayDrawParams params;
-        params.m_pTarget = frame;
-        params.m_pSubstitutions = &substitutions;
-        params.m_Time = GetActiveTime();
-        params.m_Offset = {static_cast<float>(m_HoverWindow.m_X), static_cast<float>(m_HoverWindow.m_Y)};
-        GetLayoutAt(GetRules().m_ShoppingHoverPositioningOverlay).Draw(params);
+        CFrameOverlayOptions& hover = GetLayoutAt(GetRules().m_ShoppingHoverPositioningOverlay);
+        CFrameOverlay* const window = hover.FindOverlay("HoverFoo", &substitutions, nullptr);
+        if (window)
+            window->Offset(m_HoverWindow.m_X, m_HoverWindow.m_Y);
+        DrawLayout(frame, hover, substitutions);
+        if (window)
+            window->Offset(-m_HoverWindow.m_X, -m_HoverWindow.m_Y);
     }
 }

@@ -45,6 +45,7 @@ public:
     void OnContinue();
     void OnClose();
     // From the places' buttons on the floor.
+    // A place with an offer becomes the selected one; a press on a place without one says why it offers nothing.
     void SelectPlace(const SPlace& place);
     void HoverPlace(const SPlace& place, float x, float y, const CUpgrade* offer);
     void LeavePlace(const SPlace& place);
@@ -80,6 +81,7 @@ private:
     void MakeSellButtons();
     void BuildButtons();
     void OnSelectionChanged();
+    void ExplainPlaceWithoutOffer(const SPlace& place);
     // The selected place, else the hovered one.
     SPlace GetActivePlace() const;
     void AddSubstitutions(CTextSubstitutionList& list) const;

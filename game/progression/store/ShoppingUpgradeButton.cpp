@@ -18,6 +18,8 @@
 #include "game/framework/sprites/SequenceById.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/shop/floor/UpgradableSpriteAI.h"
+#include "game/shop/returns/ReturnsGame.h"
+#include "game/shop/returns/ReturnsUpgrade.h"
 #include "game/progression/levels/CurrentLevelIndex.h"
 #include "game/progression/menus/MenuScreen.h"
 #include "game/progression/rules/Rules.h"
@@ -122,6 +124,9 @@ void CShoppingUpgradeButton::Draw(const CSpriteAIDrawRecord& record)
     if (m_Offered != 0 && (selected || m_Hovered) && !(store && store->IsSellMode()))
         shown = m_Offered;
     CUpgrade* const shownUpgrade = StoreUpgradeAt(shown);
+    // The third day's store hides the washing machine, which comes later in the story.
+    if (GetCurrentLevelIndex() == 2 && dynamic_cast<const CReturnsUpgrade*>(shownUpgrade))
+        return;
     if (m_OriginalAI) {
         m_OriginalAI->SetOwner(record.m_Sprite);
         m_OriginalAI->SetUpgrade(shownUpgrade);
@@ -169,6 +174,17 @@ void CShoppingUpgradeButton::DrawPlaceLayout(CFrameInterface& target, int32_t la
     if (auto* const corner = dynamic_cast<CFrameOverlayPositionMarker*>(layout.FindPositionMarker("Corner"))) {
         x -= corner->m_Position.m_X;
         y -= corner->m_Position.m_Y;
+    }
+    // The washing machine's marks stand on its bin, which lies at its upgrade's offset from the sprite: the
+    // machine's there, or the offered one's where none stands yet.
+    if (const auto* const returns = dynamic_cast<const CReturnsGame*>(m_OriginalAI)) {
+        const CReturnsUpgrade* upgrade = returns->GetReturnsUpgrade();
+        if (!upgrade)
+            upgrade = dynamic_cast<const CReturnsUpgrade*>(StoreUpgradeAt(m_Offered));
+        if (upgrade) {
+            x += RoundFloatToInt(upgrade->m_TileOffset[0]);
+            y += RoundFloatToInt(upgrade->m_TileOffset[1]);
+        }
     }
     // Moved through a proxy, which every kind of overlay draws through alike.
     COffsetProxyFrame moved(&target, -x, -y);
