@@ -100,6 +100,27 @@ void CRotateAndScaleTool::RecomputeFrame()
                static_cast<float>(bounds.m_Right), static_cast<float>(bounds.m_Bottom)};
     m_Pivot = {(m_Frame.m_Left + m_Frame.m_Right) / 2.0f, (m_Frame.m_Top + m_Frame.m_Bottom) / 2.0f};
     m_Angle = 0.0f;
+    m_Followed = bounds;
+}
+
+void CRotateAndScaleTool::FollowSelection()
+{
+    const CLevelEditor* const editor = GetEditor();
+    if (!editor || m_DraggedHandle != NoHandle)
+        return;
+    const CRect bounds = editor->GetSelectionBounds();
+    if (bounds.m_Left == m_Followed.m_Left && bounds.m_Top == m_Followed.m_Top &&
+        bounds.m_Right == m_Followed.m_Right && bounds.m_Bottom == m_Followed.m_Bottom)
+        return;
+    if (bounds.GetWidth() != m_Followed.GetWidth() || bounds.GetHeight() != m_Followed.GetHeight()) {
+        RecomputeFrame();
+        return;
+    }
+    const auto dx = static_cast<float>(bounds.m_Left - m_Followed.m_Left);
+    const auto dy = static_cast<float>(bounds.m_Top - m_Followed.m_Top);
+    m_Frame = {m_Frame.m_Left + dx, m_Frame.m_Top + dy, m_Frame.m_Right + dx, m_Frame.m_Bottom + dy};
+    m_Pivot = {m_Pivot.m_X + dx, m_Pivot.m_Y + dy};
+    m_Followed = bounds;
 }
 
 void CRotateAndScaleTool::OnSelectionChanged()
@@ -157,6 +178,7 @@ void CRotateAndScaleTool::Draw(CFrameInterface* frame)
 {
     if (!frame || !ShowsHandles())
         return;
+    FollowSelection();
     const std::array<CFPoint, HandleCount> handles = ComputeHandles();
     CColor white;
     white.Set(255, 255, 255, 255);
@@ -181,6 +203,7 @@ bool CRotateAndScaleTool::OnMouseMove(const CPoint& point, const CPoint&, int32_
 {
     if (m_DraggedHandle != NoHandle || !ShowsHandles())
         return false;
+    FollowSelection();
     const int32_t handle = HandleWithSequence(point, &CanDragCursorOf);
     if (handle == NoHandle)
         return false;
@@ -207,6 +230,7 @@ bool CRotateAndScaleTool::OnMouse(const CPoint& point, const CPoint&, uint32_t b
         return false;
     if (!m_Pressed) {
         m_Pressed = true;
+        FollowSelection();
         CFPoint offset;
         const int32_t handle = HitTestHandle(ToFPoint(point), offset);
         if (handle == NoHandle || DraggingCursorOf(handle) <= 0)
@@ -290,6 +314,9 @@ void CRotateAndScaleTool::Rotate(float angle, bool keep)
             sprite.RotateAbout(angle, PivotInLayer(layer, m_Pivot), keep);
         });
     SetEditBaseline();
+    // The tool turned the frame with the sprites itself.
+    if (const CLevelEditor* const editor = GetEditor())
+        m_Followed = editor->GetSelectionBounds();
 }
 
 void CRotateAndScaleTool::Scale(float sx, float sy, bool keep)
@@ -304,4 +331,6 @@ void CRotateAndScaleTool::Scale(float sx, float sy, bool keep)
             sprite.ScaleAbout(sx, sy, PivotInLayer(layer, m_Pivot), keep);
         });
     SetEditBaseline();
+    if (const CLevelEditor* const editor = GetEditor())
+        m_Followed = editor->GetSelectionBounds();
 }

@@ -39,6 +39,10 @@ public:
 
     // The frame around the selection, its centre as the pivot, no angle.
     void RecomputeFrame();
+    // Keeps the frame on the selection when something else than the tool moved or sized it (an edited Position or
+    // Scale, a drag, an undo): a move carries the frame and the pivot along at their angle, any other change frames
+    // the selection afresh.
+    void FollowSelection();
     // Turns the selection about the pivot (radians); `keep` leaves the sprites' own angles alone.
     void Rotate(float angle, bool keep);
     // Scales the selection and the frame about the pivot; `keep` leaves the sprites' own scales alone.
@@ -62,6 +66,8 @@ private:
     float m_Angle = 0.0f;
     CFPoint m_Pivot;
     CFRect m_Frame;
+    // The selection's bounds the frame agrees with.
+    CRect m_Followed;
     int32_t m_DraggedHandle = NoHandle;
     bool m_Pressed = false;
     CFPoint m_GrabOffset;

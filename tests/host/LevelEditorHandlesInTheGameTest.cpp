@@ -3,15 +3,18 @@
 // wheel turns it five degrees a notch (with Shift, scales it), each drag or run of notches one undo step; with the
 // handles hidden by "X" only the wheel works.
 #include "core/input/TypedKey.h"
+#include "ui/controls/JSpin.h"
 #include "game/framework/Game.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/sprites/Sprite.h"
 #include "editor/level/LevelEditor.h"
 #include "editor/options/LevelEditorOptions.h"
+#include "editor/properties/PointPropertyEditor.h"
 #include "editor/tools/RotateAndScaleTool.h"
 
 #include "GameScenario.h"
 #include "LevelEditorSteps.h"
+#include "PropertyWindowSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +217,59 @@ TEST_F(LevelEditorHandlesInTheGame, ScalesWithTheCornerAndEdgeHandlesAndTurnsAnd
             },
             [] {
                 Finish(CLevelEditorOptions::Get().m_AddRotateAndScaleHandles ? "" : "a second \"X\" left the handles off\n");
+            },
+        }),
+        testing::ExitedWithCode(0), "all held");
+}
+
+// A Position typed into the property window moves the hat stand, and the handles' frame goes with it.
+TEST_F(LevelEditorHandlesInTheGame, TheFrameFollowsAPositionTypedIntoThePropertyWindow)
+{
+    static CFRect before;
+    static CJSpin* x = nullptr;
+    EXPECT_EXIT(
+        Play({
+            [] {
+                GetGame()->StartFirstLevel();
+                QueueTyped(TypedF6);
+            },
+            SelectHatStand,
+            ReleaseEditorPress,
+            [] {
+                if (!EditorWindow().IsSelected(&HatStand()))
+                    Finish("the press did not select the hat stand\n");
+                before = EditorWindow().GetDefaultTool().GetFrame();
+                QueueTyped(TypedReturn);
+            },
+            [] {},
+            [] {
+                for (CJWindow* child = FindPropertyRow<CFPointPropertyEditor>("Position").GetLabel(); child && !x;
+                     child = child->GetNextSibling())
+                    x = dynamic_cast<CJSpin*>(child);
+                if (!x)
+                    Finish("the Position row has no spin\n");
+                PressEditorAt(CentreOf(*x->GetEdit()));
+            },
+            [] {
+                ReleaseEditorPress();
+                QueueTyped(TypedEnd);
+                for (int i = 0; i < 6; ++i)
+                    QueueTyped(TypedBackspace);
+                QueueTypedText("700");
+            },
+            [] { QueueTyped(TypedReturn); },
+            [] {},
+            [] {
+                if (!Near(HatStand().GetPosition().m_X, 700.0f, 0.5f))
+                    Finish("the typed Position did not move the hat stand: it stands at " +
+                           FloorPosition("Hat Stand") + "\n");
+                const CFRect& after = EditorWindow().GetDefaultTool().GetFrame();
+                if (!Near(after.m_Left - before.m_Left, -130.0f, 1.0f) || !Near(after.m_Top, before.m_Top, 0.5f) ||
+                    !Near(after.m_Right - after.m_Left, before.m_Right - before.m_Left, 0.5f))
+                    Finish("the handles' frame stayed at " + std::to_string(after.m_Left) + "," +
+                           std::to_string(after.m_Top) + " (it stood at " + std::to_string(before.m_Left) + "," +
+                           std::to_string(before.m_Top) + ")\n");
+                Finish("");
             },
         }),
         testing::ExitedWithCode(0), "all held");
