@@ -670,12 +670,13 @@ TEST_F(BrowsersInTheGame, TheImageBrowserLoadsThumbnailsInTheBackgroundOrAtOnceA
             {LevelEditorOverTheFirstLevel()},
             FromTheFileMenu("Image Browser"),
             {
-                // The root shows no "Parent Folder": its one folder comes first, then its sequences.
+                // The root shows no "Parent Folder": its folders come first (the editors' pictures, and the
+                // picture fonts' strips), then its sequences.
                 [] {
                     CImageBrowser& cells = *ImageBrowser().GetBrowser();
-                    if (cells.GetList() != &GetSequenceList() || cells.GetCellCount() < 3)
+                    if (cells.GetList() != &GetSequenceList() || cells.GetCellCount() < 4)
                         Finish("the image browser does not show the sequences' root: " + CellsShown() + "\n");
-                    if (CellsShown().rfind("Editor UI/ ", 0) != 0 || cells.GetCell(1).IsFolder())
+                    if (CellsShown().rfind("Editor UI/ Fonts/ ", 0) != 0 || cells.GetCell(2).IsFolder())
                         Finish("the root shows " + CellsShown() + "\n");
                     g_Unloaded = UnloadedCells();
                     if (g_Unloaded < 2 || !ImageBrowser().GetLoadNowButton()->IsEnabled())

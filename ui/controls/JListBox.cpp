@@ -127,7 +127,7 @@ void CJListBox::SetTree(CVirtualTree* source, const CListItemFilter* filter, boo
         }
     }
     MeasureWidths();
-    m_VisibleRows = std::min(m_RequestedRows, GetRowCount());
+    CountVisibleRows();
     // The item chosen before stays chosen when the new rows still show it.
     const int32_t row = remembered >= 0 ? FindRowOfItem(remembered) : -1;
     m_Selection = -1;
@@ -321,7 +321,7 @@ void CJListBox::Expand(int32_t row)
     const SRow copy = expanded;
     AddChildren(copy.m_Item, copy.m_Depth + 1, row + 1, copy.m_LineMask);
     FollowSelectedItem(selected, m_Selection);
-    m_VisibleRows = std::min(m_RequestedRows, GetRowCount());
+    CountVisibleRows();
     UpdateScrollBar();
 }
 
@@ -339,7 +339,7 @@ void CJListBox::Collapse(int32_t row)
     }
     // A selected row that went with the folder passes the selection to the folder.
     FollowSelectedItem(selected, row);
-    m_VisibleRows = std::min(m_RequestedRows, GetRowCount());
+    CountVisibleRows();
     UpdateScrollBar();
 }
 
@@ -513,14 +513,23 @@ void CJListBox::SetRect(const CRect& rect)
     if (m_ScrollBar)
         m_ScrollBar->SetRect(
             CRect{GetWidth() - m_ScrollBar->GetWidth(), 0, GetWidth(), GetHeight()});
-    const int32_t height = GetRowHeight();
-    if (m_RowsFollowHeight && height > 0) {
-        const int32_t rows = std::max((GetHeight() - 2 * GetBorder() - 2) / height, 0);
-        if (rows != m_VisibleRows) {
-            m_VisibleRows = rows;
+    if (m_RowsFollowHeight) {
+        const int32_t before = m_VisibleRows;
+        CountVisibleRows();
+        if (m_VisibleRows != before)
             UpdateScrollBar();
-        }
     }
+}
+
+void CJListBox::CountVisibleRows()
+{
+    // A list sized by its window shows what its height holds, however many rows it has at the moment: counting the
+    // rows asked for at construction instead would scroll a tall list as though it showed one row.
+    const int32_t height = GetRowHeight();
+    if (m_RowsFollowHeight && height > 0 && GetHeight() > 0)
+        m_VisibleRows = std::max((GetHeight() - 2 * GetBorder() - 2) / height, 0);
+    else
+        m_VisibleRows = std::min(m_RequestedRows, GetRowCount());
 }
 
 int32_t CJListBox::GetRowRight()

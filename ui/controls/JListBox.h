@@ -174,6 +174,8 @@ private:
     void SortRows(int32_t first, int32_t count);
     int32_t CompareRows(const SRow& a, const SRow& b);
     void UpdateScrollBar();
+    // The rows shown: those the height holds once the rows follow it, else the rows asked for (at most the count).
+    void CountVisibleRows();
     // After rows came or went, the selection follows its item (or the row that took its place).
     void FollowSelectedItem(int32_t item, int32_t fallbackRow);
     void StepSmoothScroll();

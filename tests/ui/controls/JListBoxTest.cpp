@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,32 @@ TEST_F(JListBoxTest, TreesOpenSmallListsWholeAndShowTheLastOfOneOrTwoChildren)
     EXPECT_EQ(RowTexts(bigList)[4], "Day") << "Left closes an open folder";
     bigList.OnKey(TypedArrowLeft);
     EXPECT_EQ(SelectedText(bigList), "Gowns") << "then goes to its parent";
+}
+
+// A list sized by its window (the image browser's folder tree) shows every row its height holds, whatever rows it
+// was made with: a new tree, a folder opened or closed, never makes it scroll rows that all fit.
+TEST_F(JListBoxTest, AListSizedByItsWindowKeepsEveryRowThatFitsInViewAsItsTreeChanges)
+{
+    for (const char* name : {"Editor UI/Textures/Grain", "Fonts/Sequins", "Cape"})
+        m_Names.AddItem(name);
+    CDirectoryTree tree(m_Names);
+    CJListBox list(nullptr, &tree, nullptr, 60, true);
+    const int32_t tall = 10 * list.GetRowHeight() + 2 * list.GetUnit() + 2;
+    list.SetRect(CRect{0, 0, 200, tall});
+    ASSERT_EQ(list.GetVisibleRows(), 10);
+    const std::function<void()> changes[] = {
+        [&] { list.SetTree(&tree, nullptr, true); },
+        [&] { list.Collapse(0); },
+        [&] { list.Expand(0); },
+    };
+    for (const std::function<void()>& change : changes) {
+        change();
+        EXPECT_EQ(list.GetVisibleRows(), 10);
+        list.SetSelection(list.GetRowCount() - 1, true);
+        EXPECT_EQ(list.GetTargetScroll(), 0) << RowTexts(list).size() << " rows fit in ten";
+        list.SetSelection(0, true);
+    }
+    EXPECT_GE(list.GetRowCount(), 4);
 }
 
 TEST_F(JListBoxTest, TheHeadersSortColumnSortsTheRowsAsNumbersOrTextBothWays)
