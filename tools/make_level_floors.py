@@ -50,7 +50,7 @@ MAKE_UP_ASSISTANT = assistant("Make-Up Assistant", "Make-Up Table", "790,470")
 SEWING_TABLE_1 = station("Sewing Table 1", "Sewing Table", "300,600")
 SEWING_TABLE_2 = station("Sewing Table 2", "Sewing Table", "640,600", instance=1)
 WASHING_MACHINE = sprite("Washing Machine", "CReturnsGame", [], "842,112")
-LAUNDRY_ASSISTANT = assistant("Laundry Assistant", "Laundry", "930,250")
+LAUNDRY_ASSISTANT = assistant("Laundry Assistant", "Laundry", "930,503")
 MEASURING_MIRROR = sprite("Measuring Mirror", "CStation", ["Station Type=Measuring Mirror"], "200,405",
                           "Measuring Mirror")
 
