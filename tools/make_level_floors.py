@@ -11,11 +11,17 @@ in the same places:
   Costume Shop Mirror       the measuring mirror where the dress form stood
   Costume Shop Sewing Room  the two sewing tables: the whole shop
 
-The pacifiers and the assistants stay on a floor only while their upgrades are installed. Run it after changing the
-first days' floor, so that every day keeps one shop:
+The pacifiers and the assistants stay on a floor only while their upgrades are installed.
+
+Every floor, the first days' too, gets the path grid the shopkeeper walks by (the playfield's "MapGrid"): tiles of 32
+pixels, the back wall and the feet of the furniture standing on the floor impassable (the fabric bolts, the sewing
+tables, the measuring mirror or the dress form, the hat stand, the cash register's counter and the bases of the
+stations along the wall), so that she walks round them. The program checks that every station's worker spot stays
+walkable and within her reach. Run it after changing the first days' floor, so that every day keeps one shop:
   python3 tools/make_level_floors.py
 """
 import pathlib
+import re
 
 FOLDER = pathlib.Path(__file__).resolve().parent.parent / "data" / "Resources" / "Playfields"
 
@@ -65,6 +71,94 @@ STAGES = [
 ]
 
 
+TILE = 32
+COLUMNS, ROWS = 1024 // TILE, 768 // TILE
+# The floor begins under the back wall: the tiles whose middles lie above it are the wall.
+FLOOR_TOP = 384
+# Where each picture stands on the floor, relative to its sprite's place: left, top, right, bottom. A tile whose middle
+# lies inside is taken.
+FEET = {
+    "Fabric Bolts": (-70, 0, 70, 60),
+    "Sewing Table": (-75, 20, 75, 72),
+    "Measuring Mirror": (-60, 75, 60, 106),
+    "Dress Form": (-40, 70, 40, 112),
+    "Hat Stand": (-40, 80, 40, 112),
+    "Cash Register": (-85, -40, 85, 38),
+    "Fitting Room": (-75, 85, 75, 120),
+    "Hair Chair": (-50, 70, 50, 100),
+    "Make-Up Table": (-70, 60, 70, 90),
+}
+# Where the shopkeeper stands to work at each station type ("Worker Stand Offset" of Resources/*.StationType.txt).
+WORKER_SPOTS = {
+    "Fitting Room": (-95, 110), "Hair Chair": (-80, 100), "Make-Up Table": (80, 110), "Measuring Mirror": (110, 90),
+    "Sewing Table": (50, 80), "Cash Register": (40, 60),
+}
+# The shopkeeper's feet lie this far under her sprite's place ("Feet Offset" of Resources/Player.WorkerStyleSheet.txt).
+FEET_OFFSET = (0, 60)
+
+
+def sprites(text):
+    """(scripting name, picture, station type, x, y) of every sprite of the floor with a place."""
+    found = []
+    for block in re.findall(r"Sprites=CSprite\n(.*?\n\t\t\t\t\t(?:Flags)=\d+)", text, re.S):
+        name = re.search(r"Scripting Name=(.*)", block).group(1)
+        picture = re.search(r"Image Sequence=(.*)", block)
+        station = re.search(r"AI=CStation\n\t*\{\n\t*Station Type=(.*)", block)
+        x, y = (float(v) for v in re.search(r"Position=(.*)", block).group(1).split(","))
+        found.append((name, picture.group(1) if picture else None, station.group(1) if station else None, x, y))
+    return found
+
+
+def tile_of(x, y):
+    return int(x) // TILE, int(y) // TILE
+
+
+def path_grid(text):
+    """The "MapGrid" block of the floor: the wall and the furniture's feet impassable. Fails when a worker spot is
+    taken or out of the shopkeeper's reach."""
+    blocked = set()
+    for column in range(COLUMNS):
+        for row in range(ROWS):
+            if row * TILE + TILE // 2 < FLOOR_TOP:
+                blocked.add((column, row))
+    floor = sprites(text)
+    for _, picture, _, x, y in floor:
+        if picture in FEET:
+            left, top, right, bottom = FEET[picture]
+            for column in range(COLUMNS):
+                for row in range(ROWS):
+                    cx, cy = column * TILE + TILE // 2, row * TILE + TILE // 2
+                    if x + left <= cx <= x + right and y + top <= cy <= y + bottom:
+                        blocked.add((column, row))
+    shopkeeper = next((x, y) for name, _, _, x, y in floor if name == "Shopkeeper")
+    start = tile_of(shopkeeper[0] + FEET_OFFSET[0], shopkeeper[1] + FEET_OFFSET[1])
+    reach, frontier = {start}, [start]
+    while frontier:
+        column, row = frontier.pop()
+        for step in ((column - 1, row), (column + 1, row), (column, row - 1), (column, row + 1)):
+            if 0 <= step[0] < COLUMNS and 0 <= step[1] < ROWS and step not in blocked and step not in reach:
+                reach.add(step)
+                frontier.append(step)
+    for name, _, station, x, y in floor:
+        if station in WORKER_SPOTS:
+            dx, dy = WORKER_SPOTS[station]
+            spot = tile_of(x + dx, y + dy)
+            if spot not in reach:
+                raise SystemExit("the worker spot of %s is walled off on a floor" % name)
+    tiles = "".join("\t\t\tTiles=CMapGridTile\n\t\t\t{\n%s\t\t\t}\n" %
+                    ("\t\t\t\tPassable=0\n" if (column, row) in blocked else "")
+                    for row in range(ROWS) for column in range(COLUMNS))
+    return ("\tMapGrid=CMapGrid\n\t{\n\t\tSize In Tiles=%d,%d\n\t\tTiles List=Array\n\t\t{\n\t\t\tItem Count=%d\n%s"
+            "\t\t}\n\t\tSize Of Tile=%d,%d\n\t}\n" % (COLUMNS, ROWS, COLUMNS * ROWS, tiles, TILE, TILE))
+
+
+def with_path_grid(text):
+    """The floor with its path grid as the last property of the playfield, in place of any grid it had."""
+    text = re.sub(r"\tMapGrid=CMapGrid\n\t\{\n.*?\n\t\}\n", "", text, flags=re.S)
+    end = text.rstrip().rindex("}")
+    return text[:end] + path_grid(text) + "}\n"
+
+
 def sprite_block(text, name):
     """The start and end of the sprite named `name`, from its "Sprites=CSprite" line to its closing brace."""
     start = text.rindex("Sprites=CSprite", 0, text.index("Scripting Name=%s\n" % name))
@@ -78,7 +172,9 @@ def sprite_block(text, name):
 
 
 def main():
-    floor = (FOLDER / "Costume Shop.Playfield.txt").read_text()
+    first = FOLDER / "Costume Shop.Playfield.txt"
+    floor = with_path_grid(first.read_text())
+    first.write_text(floor)
     for stage, added, replaced in STAGES:
         for before, sprite in added:
             _, end = sprite_block(floor, before)
@@ -86,6 +182,7 @@ def main():
         for old, sprite in replaced:
             start, end = sprite_block(floor, old)
             floor = floor[:start] + sprite + floor[end:]
+        floor = with_path_grid(floor)
         (FOLDER / ("Costume Shop %s.Playfield.txt" % stage)).write_text(floor)
 
 

@@ -560,8 +560,9 @@ TEST_F(LevelEditorInTheGame, StepsThroughLevelsHidesLayersPaintsTheGridAndReorde
             [] {
                 if (!CLevelEditorOptions::Get().m_ShowGrid)
                     Finish("\"G\" did not show the grid\n");
-                if (!GetCurrentPlayfield()->GetMapGrid().GetTileAtPixel(600, 40)->m_Passable)
-                    Finish("the tile to paint is not passable to begin with\n");
+                // The back wall is no floor to walk on.
+                if (GetCurrentPlayfield()->GetMapGrid().GetTileAtPixel(600, 40)->m_Passable)
+                    Finish("the wall's tile to paint is passable to begin with\n");
                 g_EditorPress = {600, 40};
                 QueuePress(g_EditorPress, kRightButton);
             },
@@ -569,7 +570,7 @@ TEST_F(LevelEditorInTheGame, StepsThroughLevelsHidesLayersPaintsTheGridAndReorde
             [] {
                 QueueRelease({640, 40}, kRightButton);
                 CMapGrid& grid = GetCurrentPlayfield()->GetMapGrid();
-                if (grid.GetTileAtPixel(600, 40)->m_Passable || grid.GetTileAtPixel(640, 40)->m_Passable)
+                if (!grid.GetTileAtPixel(600, 40)->m_Passable || !grid.GetTileAtPixel(640, 40)->m_Passable)
                     Finish("the right drag did not paint the tiles it crossed\n");
                 QueueTyped('g');
                 QueuePress(kDressForm);
