@@ -101,10 +101,11 @@ def sprites(text):
     """(scripting name, picture, station type, x, y) of every sprite of the floor with a place."""
     found = []
     for block in re.findall(r"Sprites=CSprite\n(.*?\n\t\t\t\t\t(?:Flags)=\d+)", text, re.S):
-        name = re.search(r"Scripting Name=(.*)", block).group(1)
-        picture = re.search(r"Image Sequence=(.*)", block)
-        station = re.search(r"AI=CStation\n\t*\{\n\t*Station Type=(.*)", block)
-        x, y = (float(v) for v in re.search(r"Position=(.*)", block).group(1).split(","))
+        # The sprite's own lines are indented once more than its "Sprites=" line; its scripts' lines are deeper.
+        name = re.search(r"^\t{5}Scripting Name=(.*)", block, re.M).group(1)
+        picture = re.search(r"^\t{5}Image Sequence=(.*)", block, re.M)
+        station = re.search(r"^\t{5}AI=CStation\n\t*\{\n\t*Station Type=(.*)", block, re.M)
+        x, y = (float(v) for v in re.search(r"^\t{5}Position=(.*)", block, re.M).group(1).split(","))
         found.append((name, picture.group(1) if picture else None, station.group(1) if station else None, x, y))
     return found
 
