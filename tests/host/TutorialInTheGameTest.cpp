@@ -91,6 +91,9 @@ TEST_F(TutorialInTheGame, TheFirstDaysTutorialTeachesPickUpDropServiceAndTheRegi
     const std::vector<CScenario::CStep> lesson = {
         [] {},
         [] {
+            // The lesson opens once the first customer has walked in to her chair.
+            for (int i = 0; i < 120 && PopUpName().empty(); ++i)
+                GetGame()->Update(1.0f / 60.0f);
             const CTutorialPopUpSpriteAI* const popUp = FindPopUp();
             StepExpect(PopUpName() == "First Fitting Pick Up", "the first day began without its tutorial");
             const CTutorialHistory* const history =
@@ -103,6 +106,11 @@ TEST_F(TutorialInTheGame, TheFirstDaysTutorialTeachesPickUpDropServiceAndTheRegi
                 GetGame()->Update(1.0f / 60.0f);
             StepExpect(g_Customer != nullptr, "no customer sat down to choose a station");
             StepExpect(PopUpName() == "First Fitting Pick Up", "the tutorial closed before the player did what it asks");
+            // One lesson at a time: she can be picked up now she sits, but the shopkeeper waits to be sent until she
+            // stands at her station.
+            StepExpect(!CLevelOptions::GetCurrent()->m_CustomerDraggingDisabled &&
+                           CLevelOptions::GetCurrent()->m_PCQueuingDisabled,
+                       "the first lesson lets the shopkeeper be sent, or the customer not be picked up");
             g_StepClick = PointAt(g_Customer->GetOwner()->GetPosition());
             QueuePress(g_StepClick);
         },
@@ -123,6 +131,8 @@ TEST_F(TutorialInTheGame, TheFirstDaysTutorialTeachesPickUpDropServiceAndTheRegi
                        "the customer was not dropped on her station");
             StepExpect(PopUpName() == "First Fitting Serve",
                        ("the drop did not lead on to the service but to \"" + PopUpName() + "\"").c_str());
+            StepExpect(!CLevelOptions::GetCurrent()->m_PCQueuingDisabled,
+                       "the shopkeeper cannot be sent to the customer at her station");
             g_StepClick = PointAt(g_Customer->GetOwner()->GetPosition());
             QueuePress(g_StepClick);
         },

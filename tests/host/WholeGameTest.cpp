@@ -13,6 +13,7 @@
 
 #include "GameInAFork.h"
 #include "GameScenario.h"
+#include "ScriptWitness.h"
 #include "ScriptedPlayer.h"
 
 #include <sys/wait.h>
@@ -25,6 +26,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -120,7 +122,11 @@ protected:
                 Play([name, levelsToPlay] {
                     platform::QueueHeadlessProbe([name, levelsToPlay] {
                         static CScriptedPlayer s_Player(name, levelsToPlay);
-                        static CSkippingPump s_Pump([] { s_Player.Pass(); });
+                        static CScriptWitness s_Witness;
+                        static CSkippingPump s_Pump([] {
+                            s_Player.Pass();
+                            s_Witness.Look();
+                        });
                         GetSystemEventPumpService().Bind(s_Pump);
                     });
                 });
@@ -128,6 +134,56 @@ protected:
             TestOutputFolder() / logName);
     }
 };
+
+// What the campaign's days, screens and floors are written with, by the part of the game they belong to: each must
+// run as the player goes through the campaign, on the day the log names.
+struct SReached {
+    const char* m_What;
+    std::vector<const char*> m_Classes;
+};
+const SReached kReached[] = {
+    {"the level-control switches", {"CControlCustomerDraggingSpritePlugIn", "CControlPacifierPickupSpritePlugIn",
+                                    "CControlPCQueuingSpritePlugIn", "CControlReturnBinFullSpritePlugIn"}},
+    {"the washing machine's switches",
+     {"CPowerUpStyleForNextCustomerCheckedOutSpritePlugIn", "CSpawnReturnGameItemSpritePlugIn",
+      "CControlCoinTimeOutSpritePlugIn", "CControlReturnGameBinFillingSpritePlugIn"}},
+    {"the text expressions", {"CExpressionDisplayableText", "CExpressionAppendText", "CExpressionPartOfText",
+                              "CExpressionCountTextCharacters", "CExpressionAsciiValue"}},
+    {"the game expressions", {"CLevelExpression", "CClassOnCursorExpression", "CHasUpgradeExpression"}},
+    {"the expressions", {"CExpressionIfGreaterThan", "CExpressionIfNotEqualTo", "CExpressionSubtract",
+                         "CExpressionGetInteger"}},
+    {"the frame selectors", {"CLoopFrameSelector", "CPingPongFrameSelector"}},
+    {"the printers and display AIs", {"CPrintPlugInPrintFont", "CPrintPlugInDrawDots", "COverlaySpriteAI",
+                                      "CPrintPowerUpTextAI", "CSpriteFrameOverlay"}},
+    {"the hide and reveal plug-ins",
+     {"CHideSpritePlugIn", "CRevealSpritePlugIn", "CHideAndRevealAfterDelaySpritePlugIn"}},
+    {"the actions and triggers", {"CActionBroadcastMessage", "CSpritePlugInTriggerActionEveryXSeconds"}},
+    {"the references and variables", {"CScriptReferenceToTarget", "CSetForeignVariable",
+                                      "CSpritePlugInLocalVariableOverTime"}},
+    {"the waits, branches and states", {"CSpritePlugInWaitForExpression", "CSpritePlugInIf",
+                                        "CSpritePlugInStateMachine"}},
+    {"the motion, animation, sound and effect plug-ins",
+     {"CSpritePlugInOpacityOverTime", "CSpritePlugInAdvanceAnimation", "CSpritePlugInDisplayValue",
+      "CSpritePlugInPlayAudio", "CSpritePlugInSpawnAnimation", "CSpritePlugInSpawnFloatingText",
+      "CBroadcastMessageSpritePlugIn"}},
+    {"the path grid's detours", {"CMapGrid"}},
+    {"the timelines and the bitmap font", {"CFrameOverlayTimeline", "CFontBitmap"}},
+};
+
+// The parts of the game the two runs never reached, each with the classes missing.
+std::string FindUnreached(const std::string& log)
+{
+    std::string missing;
+    for (const SReached& part : kReached) {
+        std::string classes;
+        for (const char* name : part.m_Classes)
+            if (log.find(std::string("the campaign runs ") + name + " first on ") == std::string::npos)
+                classes += std::string(" ") + name;
+        if (!classes.empty())
+            missing += std::string(part.m_What) + ":" + classes + "\n";
+    }
+    return missing;
+}
 
 std::string Excerpt(const std::string& log)
 {
@@ -154,6 +210,9 @@ TEST_F(WholeGame, APlayerGoesFromANewProfileThroughEveryDayToTheCreditsAcrossARe
     EXPECT_EQ(second.m_Log.find("the player names the new profile"), std::string::npos)
         << "the second start asked for a new profile\n" << Excerpt(second.m_Log);
     EXPECT_NE(second.m_Log.find("the credits roll after the last chapter"), std::string::npos) << Excerpt(second.m_Log);
+    // On the way the player passes through every script the campaign is written with, the floors' path grids and
+    // the result's title.
+    EXPECT_EQ(FindUnreached(first.m_Log + second.m_Log), "");
     ASSERT_FALSE(HasFailure());
 
     // A third start reads the profile back from "Stats.dat" and finds every standard day completed.
