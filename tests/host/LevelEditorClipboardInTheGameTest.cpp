@@ -6,6 +6,7 @@
 #include "editor/level/LevelEditor.h"
 #include "editor/scrapbook/ClipboardLine.h"
 #include "editor/scrapbook/ClipboardWindow.h"
+#include "ui/controls/JButton.h"
 
 #include "GameScenario.h"
 #include "LevelEditorSteps.h"
