@@ -1,7 +1,7 @@
 // Reading a large object file of mixed property kinds: numbers, flags, points, one-line and multi-line texts and
-// arrays of each, as content files hold them. Reported in bytes per second, and as "read/split": the read's speed
-// against the least any reader does, cutting the same bytes into lines and each line at its "=", measured in the
-// same run.
+// arrays of each, as content files hold them; then one multi-line value of 10 MB, read and written. Reported in bytes
+// per second, and for the reads as "read/split": the read's speed against the least any reader does, cutting the same
+// bytes into lines and each line at its "=", measured in the same run.
 #include "MedianTime.h"
 
 #include "core/files/MemFileBuf.h"
@@ -181,6 +181,41 @@ void ReadTenMegabyteObjectFile(benchmark::State& state)
     ReadEachIteration(state, MakeFile());
 }
 BENCHMARK(ReadTenMegabyteObjectFile)->Unit(benchmark::kMillisecond);
+
+// One station whose notes are a single value of 10 MB in lines of a few dozen characters, some of which the writer
+// encodes (lines that begin with a brace): the value is read and written in time in proportion to its length, so
+// its bytes per second stay near the whole file's.
+std::unique_ptr<CBenchStation> MakeStationWithLongNotes()
+{
+    std::string notes;
+    for (int32_t i = 0; notes.size() < kFileBytes; ++i)
+        notes += i % 64 == 0 ? std::string("} a closing brace starts this line\n")
+                             : "Customer " + std::to_string(i) + " waits here\n";
+    auto station = std::make_unique<CBenchStation>();
+    station->m_Notes = CJString(notes.c_str());
+    return station;
+}
+
+void ReadTenMegabyteMultiLineValue(benchmark::State& state)
+{
+    const std::unique_ptr<CBenchStation> station = MakeStationWithLongNotes();
+    uint32_t size = 0;
+    const std::unique_ptr<uint8_t[]> bytes = station->WriteToMemory(size);
+    ReadEachIteration(state, std::string(reinterpret_cast<const char*>(bytes.get()), size));
+}
+BENCHMARK(ReadTenMegabyteMultiLineValue)->Unit(benchmark::kMillisecond);
+
+void WriteTenMegabyteMultiLineValue(benchmark::State& state)
+{
+    const std::unique_ptr<CBenchStation> station = MakeStationWithLongNotes();
+    uint32_t size = 0;
+    for (auto _ : state) {
+        const std::unique_ptr<uint8_t[]> bytes = station->WriteToMemory(size);
+        benchmark::DoNotOptimize(bytes.get());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(size));
+}
+BENCHMARK(WriteTenMegabyteMultiLineValue)->Unit(benchmark::kMillisecond);
 
 // Boxes nested as deep as the argument, down to the deepest the reader takes: each level costs the same whatever
 // its depth, so the time grows linearly with the file (the complexity reported is N, the bytes per second even).

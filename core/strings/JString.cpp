@@ -3,11 +3,13 @@
 #include "core/memory/SmallBlockPool.h"
 #include "core/strings/StringRoutines.h"
 
+#include <algorithm>
 #include <cassert>
 #include <climits>
 #include <cstring>
 #include <initializer_list>
 #include <new>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -219,23 +221,21 @@ void PutTerminator(void* text, bool wide, int at)
 
 // Blocks
 
-CJString::SBlock* CJString::EmptyBlock()
-{
-    // Constant-initialised, so it exists before any static constructor runs. Its first count is never released, so
-    // it never goes back to the pool.
-    struct SEmptyBlock {
-        SBlock m_Header;
-        WideUnit m_Terminator[2];
-    };
-    static SEmptyBlock empty = {{1, 0, 0, {}}, {}};
-    return &empty.m_Header;
-}
+// Constant-initialised, so it exists before any static constructor runs; it never goes back to the pool.
+constinit CJString::SEmptyBlock CJString::s_EmptyBlock = {{2, 0, 0, {}}, {}};
+
+namespace {
+
+// The most characters a block holds: its size, header and terminator included, stays well inside 32 bits.
+constexpr int kLargestCapacity = (INT32_MAX - 64) / 2;
+
+} // namespace
 
 CJString::SBlock* CJString::NewBlock(bool wide, int capacity)
 {
     if (capacity < 0)
         capacity = 0;
-    assert(capacity <= (INT32_MAX - 64) / 2);
+    assert(capacity <= kLargestCapacity);
     const int32_t field = CapacityField(wide, capacity);
     void* const memory = GetSmallBlockPool().Alloc(sizeof(SBlock) + field + 1);
     SBlock* const block = ::new (memory) SBlock{1, field, static_cast<uint8_t>(wide ? 1 : 0), {}};
@@ -262,15 +262,19 @@ void CJString::Attach(SBlock* block)
     Release(old);
 }
 
-CJString::SBlock* CJString::EnsureCapacityKeepOld(int n)
+CJString::SBlock* CJString::EnsureCapacityKeepOld(int n, bool appending)
 {
     SBlock* const old = m_Block;
-    if (old->m_RefCount == 1 && GetCapacity() >= n)
+    const bool unshared = IsUnshared(old);
+    const int capacity = GetCapacity();
+    if (unshared && capacity >= n)
         return nullptr;
     const int length = GetLength();
     assert(n >= length);
     if (n < length)
         n = length;
+    if (appending && unshared && n < kLargestCapacity)
+        n = std::max(n, capacity + std::min(capacity / 2, kLargestCapacity - capacity));
     const bool wide = IsWide();
     SBlock* const block = NewBlock(wide, n);
     PutUnits(BlockText(block), wide, 0, BlockText(old), wide, length);
@@ -286,15 +290,9 @@ const void* CJString::UnitsAt(int i) const
 
 // Construction and lifetime
 
-CJString::CJString() : m_Block(EmptyBlock())
-{
-    ++m_Block->m_RefCount;
-}
-
 CJString::CJString(CJString&& other) noexcept : m_Block(other.m_Block)
 {
     other.m_Block = EmptyBlock();
-    ++other.m_Block->m_RefCount;
 }
 
 CJString::CJString(const char* text) : CJString(text, NarrowLength(text))
@@ -346,7 +344,7 @@ CJString::CJString(const unsigned short* text, int count) : CJString()
 CJString& CJString::operator=(const CJString& other)
 {
     if (m_Block != other.m_Block) {
-        ++other.m_Block->m_RefCount;
+        Retain(other.m_Block);
         Attach(other.m_Block);
     }
     return *this;
@@ -357,7 +355,6 @@ CJString& CJString::operator=(CJString&& other) noexcept
     if (this != &other) {
         SBlock* const block = other.m_Block;
         other.m_Block = EmptyBlock();
-        ++other.m_Block->m_RefCount;
         Attach(block);
     }
     return *this;
@@ -376,14 +373,12 @@ CJString& CJString::operator=(const char* text)
 
 void CJString::Empty()
 {
-    SBlock* const empty = EmptyBlock();
-    ++empty->m_RefCount;
-    Attach(empty);
+    Attach(EmptyBlock());
 }
 
 void CJString::Truncate()
 {
-    if (m_Block->m_RefCount > 1)
+    if (!IsUnshared(m_Block))
         Empty();
     else
         PutTerminator(BlockText(m_Block), IsWide(), 0);
@@ -590,7 +585,7 @@ void CJString::AssignN(const char* text, int n)
         Empty();
         return;
     }
-    if (!IsWide() && m_Block->m_RefCount == 1 && GetCapacity() >= n) {
+    if (!IsWide() && IsUnshared(m_Block) && GetCapacity() >= n) {
         std::memmove(BlockText(m_Block), text, n);
         BlockText(m_Block)[n] = 0;
         return;
@@ -633,7 +628,7 @@ void CJString::AppendUnits(const void* units, bool wide, int n)
     if (wide && !IsWide())
         MakeWide(); // the units are UTF-16, so they do not lie in this 8-bit block
     const int length = GetLength();
-    SBlock* const old = EnsureCapacityKeepOld(length + n);
+    SBlock* const old = EnsureCapacityKeepOld(length + n, true);
     PutUnits(BlockText(m_Block), IsWide(), length, units, wide, n);
     PutTerminator(BlockText(m_Block), IsWide(), length + n);
     if (old)
@@ -681,7 +676,8 @@ void CJString::AppendRepeated(int ch, int n)
     if (value > 255)
         MakeWide();
     const int length = GetLength();
-    EnsureCapacity(length + n);
+    if (SBlock* const old = EnsureCapacityKeepOld(length + n, true))
+        Release(old);
     if (IsWide()) {
         WideUnit* const text = BlockWideText(m_Block);
         for (int i = 0; i < n; ++i)
@@ -695,7 +691,7 @@ void CJString::AppendRepeated(int ch, int n)
 void CJString::AssignRepeated(int ch, int n)
 {
     const bool wide = IsWide() || CharValue(ch) > 255;
-    if (n > 0 && (m_Block->m_RefCount > 1 || wide != IsWide() || GetCapacity() < n))
+    if (n > 0 && (!IsUnshared(m_Block) || wide != IsWide() || GetCapacity() < n))
         Attach(NewBlock(wide, n));
     Truncate();
     AppendRepeated(ch, n);
@@ -780,7 +776,7 @@ void CJString::ReplaceUnits(int i, int count, const void* units, bool wide, int 
     // In place only when the inserted units cannot lie inside this block.
     const uintptr_t offset = reinterpret_cast<uintptr_t>(units) - reinterpret_cast<uintptr_t>(m_Block);
     const bool unitsInside = n > 0 && offset < sizeof(SBlock) + m_Block->m_Capacity + 1;
-    if (m_Block->m_RefCount == 1 && resultWide == IsWide() && GetCapacity() >= newLength && !unitsInside) {
+    if (IsUnshared(m_Block) && resultWide == IsWide() && GetCapacity() >= newLength && !unitsInside) {
         void* const text = BlockText(m_Block);
         PutUnits(text, resultWide, i + n, UnitsAt(i + count), resultWide, length - i - count);
         PutUnits(text, resultWide, i, units, wide, n);
@@ -941,7 +937,7 @@ void CJString::TrimRight()
                               : LengthWithoutTrailingSpace(reinterpret_cast<const NarrowUnit*>(GetText()), length);
     if (kept == length)
         return;
-    if (m_Block->m_RefCount > 1)
+    if (!IsUnshared(m_Block))
         *this = Left(kept);
     else
         PutTerminator(BlockText(m_Block), IsWide(), kept);
@@ -1046,7 +1042,7 @@ void CJString::EnsureCapacity(int n)
 
 void CJString::ReserveDiscard(int n)
 {
-    if (m_Block->m_RefCount == 1 && GetCapacity() >= n)
+    if (IsUnshared(m_Block) && GetCapacity() >= n)
         return;
     Attach(NewBlock(IsWide(), n));
 }
@@ -1079,7 +1075,7 @@ void CJString::SetLength(int n)
     assert(n <= capacity);
     if (n > capacity)
         n = capacity;
-    if (m_Block->m_RefCount > 1)
+    if (!IsUnshared(m_Block))
         EnsureCapacity(capacity);
     PutTerminator(BlockText(m_Block), IsWide(), n);
 }
@@ -1120,18 +1116,26 @@ CJString CJString::GetEightBitForm() const
         if (narrow.FindString(kUnicodeHexPrefix) < 0)
             return narrow;
     }
-    const int length = GetLength();
+    return GetUnicodeHexForm();
+}
+
+CJString CJString::GetUnicodeHexForm() const
+{
+    constexpr int kDigitsPerUnit = 4;
+    int length = GetLength();
+    // A text too long to encode within a block keeps what fits; it would take gigabytes to reach.
+    assert(length <= (kLargestCapacity - kUnicodeHexPrefixLength - 1) / kDigitsPerUnit);
+    length = std::min(length, (kLargestCapacity - kUnicodeHexPrefixLength - 1) / kDigitsPerUnit);
     CJString encoded;
-    encoded.Attach(NewBlock(false, kUnicodeHexPrefixLength + 4 * length + 1));
+    encoded.Attach(NewBlock(false, kUnicodeHexPrefixLength + kDigitsPerUnit * length + 1));
     char* to = BlockText(encoded.m_Block);
     std::memcpy(to, kUnicodeHexPrefix, kUnicodeHexPrefixLength);
     to += kUnicodeHexPrefixLength;
-    const WideUnit* const units = GetWideText();
     for (int i = 0; i < length; ++i) {
-        const unsigned char bytes[2] = {static_cast<unsigned char>(units[i] & 0xFF),
-                                        static_cast<unsigned char>(units[i] >> 8)};
+        const unsigned unit = IsWide() ? GetWideText()[i] : static_cast<NarrowUnit>(GetText()[i]);
+        const unsigned char bytes[2] = {static_cast<unsigned char>(unit & 0xFF), static_cast<unsigned char>(unit >> 8)};
         HexEncode(to, bytes, 2);
-        to += 4;
+        to += kDigitsPerUnit;
     }
     to[0] = '>';
     to[1] = 0;
@@ -1142,37 +1146,47 @@ void CJString::DecodeUnicodeHex()
 {
     if (IsWide())
         return;
-    int from = 0;
-    for (;;) {
-        const int at = FindString(kUnicodeHexPrefix, from);
-        if (at < 0)
-            return;
-        const int digitsStart = at + kUnicodeHexPrefixLength;
-        const int close = Find('>', digitsStart);
-        if (close < 0)
-            return;
-        CJString digits = Mid(digitsStart, close - digitsStart);
-        digits.MakeNarrow();
-        const int byteCount = digits.GetLength() / 2;
-        CJString bytes;
-        unsigned char* const decoded = reinterpret_cast<unsigned char*>(bytes.GetBufferDiscard(byteCount));
-        HexDecode(decoded, digits.GetText(), byteCount);
-
-        // A zero unit would end the text early: such units of damaged sections are dropped.
-        CJString units;
-        units.Attach(NewBlock(true, byteCount / 2));
-        WideUnit* const to = BlockWideText(units.m_Block);
-        int count = 0;
-        for (int k = 0; k + 1 < byteCount; k += 2) {
-            const WideUnit unit = static_cast<WideUnit>(decoded[k] | decoded[k + 1] << 8);
-            if (unit != 0)
-                to[count++] = unit;
+    // Decoded text is not searched again, so text that reads as an encoded section survives the round trip. The
+    // sections are walked from the front, once to count the units and once to write them into the new block, and
+    // every search is bounded by the whole text's length, measured once: a text of many sections costs no more than
+    // one of few.
+    const std::string_view text(GetText(), static_cast<size_t>(GetLength()));
+    const auto walk = [&text](auto&& plain, auto&& unit) {
+        size_t copied = 0;
+        for (size_t section = text.find(kUnicodeHexPrefix); section != std::string_view::npos;
+             section = text.find(kUnicodeHexPrefix, copied)) {
+            const size_t digits = section + kUnicodeHexPrefixLength;
+            const size_t close = text.find('>', digits);
+            if (close == std::string_view::npos)
+                break;
+            plain(copied, section);
+            const size_t byteCount = (close - digits) / 2;
+            for (size_t k = 0; k + 1 < byteCount; k += 2) {
+                unsigned char bytes[2];
+                HexDecode(bytes, text.data() + digits + 2 * k, 2);
+                // A zero unit would end the text early: such units of damaged sections are dropped.
+                if (const WideUnit value = static_cast<WideUnit>(bytes[0] | bytes[1] << 8))
+                    unit(value);
+            }
+            copied = close + 1;
         }
-        to[count] = 0;
-        ReplaceUnits(at, close + 1 - at, to, true, count);
-        // Decoded text is not searched again, so text that reads as an encoded section survives the round trip.
-        from = at + count;
-    }
+        return copied;
+    };
+    size_t count = 0;
+    const size_t decodedUpTo =
+        walk([&count](size_t from, size_t end) { count += end - from; }, [&count](WideUnit) { ++count; });
+    if (decodedUpTo == 0)
+        return;
+    count += text.size() - decodedUpTo;
+    SBlock* const block = NewBlock(true, static_cast<int>(count));
+    WideUnit* to = BlockWideText(block);
+    const auto plain = [&to, &text](size_t from, size_t end) {
+        for (size_t i = from; i < end; ++i)
+            *to++ = static_cast<NarrowUnit>(text[i]);
+    };
+    walk(plain, [&to](WideUnit value) { *to++ = value; });
+    plain(decodedUpTo, text.size());
+    Attach(block);
 }
 
 int32_t CJString::ToInt() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdint>
 
@@ -10,12 +11,15 @@
 //
 // Indices and counts are in characters: bytes of 8-bit text, units of UTF-16 text. A C string is zero-terminated
 // 8-bit text. Characters passed as int are unsigned values (0-255 or 0-65535); a negative value is taken as a byte
-// that went through a signed char. The reference count is a plain integer: a string and its copies stay on one
-// thread.
+// that went through a signed char.
+//
+// Copies of one string may be held on more than one thread (the game's, and the timer's that refills sound streams),
+// so the reference count is atomic; the one shared empty block is never counted at all. The text itself is not
+// guarded: one string is still changed on one thread at a time.
 class CJString {
 public:
-    CJString();
-    CJString(const CJString& other) : m_Block(other.m_Block) { ++m_Block->m_RefCount; }
+    CJString() noexcept : m_Block(EmptyBlock()) {}
+    CJString(const CJString& other) noexcept : m_Block(other.m_Block) { Retain(m_Block); }
     CJString(CJString&& other) noexcept;
     CJString(const char* text);
     CJString(const char* text, int count);
@@ -169,6 +173,8 @@ public:
     // The form to write into 8-bit text: 8-bit text itself, UTF-16 text within 8 bits narrowed, any other UTF-16
     // text as "UNICODE-HEX<" + four hexadecimal digits per unit (bytes little-endian) + ">".
     CJString GetEightBitForm() const;
+    // The text as one "UNICODE-HEX<...>" section, whatever its characters.
+    CJString GetUnicodeHexForm() const;
     // Turns every "UNICODE-HEX<...>" section of 8-bit text back into the UTF-16 text it encodes.
     void DecodeUnicodeHex();
     // Decimal text to integer, saturating at the 32-bit limits (UTF-16 text that overflows gives -2147483648).
@@ -197,7 +203,7 @@ private:
     // The block: header, then the text and its terminator (one byte, or one zero unit for UTF-16 text). Its size is
     // sizeof(SBlock) + capacity + 1 bytes, given back to the pool with that same size.
     struct SBlock {
-        int32_t m_RefCount;
+        std::atomic<int32_t> m_RefCount;
         // Room for text in bytes without the terminator: n for n 8-bit characters, 2n + 1 for n UTF-16 units.
         int32_t m_Capacity;
         uint8_t m_Wide;
@@ -205,14 +211,38 @@ private:
         uint8_t m_Unused[3];
     };
     static_assert(sizeof(SBlock) % 4 == 0);
+    // The shared empty string: a header and a terminator wide enough for either width. Its count stays 2, so it always
+    // reads as shared and is never written.
+    struct SEmptyBlock {
+        SBlock m_Header;
+        uint16_t m_Terminator[2];
+    };
+    static SEmptyBlock s_EmptyBlock;
 
     static char* BlockText(SBlock* block) { return reinterpret_cast<char*>(block + 1); }
     static unsigned short* BlockWideText(SBlock* block) { return reinterpret_cast<unsigned short*>(block + 1); }
-    static SBlock* EmptyBlock();
+    static SBlock* EmptyBlock() { return &s_EmptyBlock.m_Header; }
     static SBlock* NewBlock(bool wide, int capacity);
+    // Whether this string holds the block alone, and so may write it. Acquire: another thread's last use of the block
+    // happens before this one's writes.
+    static bool IsUnshared(const SBlock* block) { return block->m_RefCount.load(std::memory_order_acquire) == 1; }
+    static void Retain(SBlock* block)
+    {
+        if (block == EmptyBlock())
+            return;
+        // A count of 1 is the copied string's own, held by this thread: no other thread can change it meanwhile, so
+        // the common copy of an unshared string takes no locked instruction.
+        if (block->m_RefCount.load(std::memory_order_relaxed) == 1)
+            block->m_RefCount.store(2, std::memory_order_relaxed);
+        else
+            block->m_RefCount.fetch_add(1, std::memory_order_relaxed);
+    }
     static void Release(SBlock* block)
     {
-        if (--block->m_RefCount == 0)
+        if (block == EmptyBlock())
+            return;
+        // The last holder frees without a locked instruction, for the same reason.
+        if (IsUnshared(block) || block->m_RefCount.fetch_sub(1, std::memory_order_acq_rel) == 1)
             FreeBlock(block);
     }
     static void FreeBlock(SBlock* block);
@@ -220,8 +250,9 @@ private:
 
     void Attach(SBlock* block);
     // EnsureCapacity that hands back the block it replaced (still counted, or null when it kept the block), so that
-    // the caller can copy from text inside it before releasing it.
-    SBlock* EnsureCapacityKeepOld(int n);
+    // the caller can copy from text inside it before releasing it. For an append, an unshared block that must grow
+    // grows by half again at least, so that text built by appends is copied a bounded number of times.
+    SBlock* EnsureCapacityKeepOld(int n, bool appending = false);
     // Appends n characters of 8-bit or UTF-16 text, which may lie inside this string.
     void AppendUnits(const void* units, bool wide, int n);
     // Answers the index of the first match at or after start, or -1.
@@ -238,8 +269,8 @@ private:
     void ReplaceUnits(int i, int count, const void* units, bool wide, int n);
     // Where character i starts, in either width.
     const void* UnitsAt(int i) const;
-    // A new 8-bit block holding prefix + the formatted text; the prefix may lie inside this string.
-    static SBlock* PrintBlock(const char* prefix, int prefixLength, const char* format, va_list arguments);
+    // A new 8-bit block holding the formatted text.
+    static SBlock* PrintBlock(const char* format, va_list arguments);
 
     SBlock* m_Block;
 };

@@ -222,7 +222,7 @@ const char* GetThousandsSeparator()
     return separator.IsWide() ? g_ThousandsSeparator.GetSource() : separator.GetText();
 }
 
-CJString::SBlock* CJString::PrintBlock(const char* prefix, int prefixLength, const char* format, va_list arguments)
+CJString::SBlock* CJString::PrintBlock(const char* format, va_list arguments)
 {
     if (!format)
         format = "";
@@ -230,16 +230,14 @@ CJString::SBlock* CJString::PrintBlock(const char* prefix, int prefixLength, con
     // and printed again into a block of its exact size.
     int room = EstimateFormatLengthV(format, arguments);
     for (;;) {
-        SBlock* const block = NewBlock(false, prefixLength + room);
+        SBlock* const block = NewBlock(false, room);
         char* const text = BlockText(block);
-        if (prefixLength > 0)
-            std::memcpy(text, prefix, prefixLength);
         va_list print;
         va_copy(print, arguments);
-        const int written = std::vsnprintf(text + prefixLength, static_cast<std::size_t>(room) + 1, format, print);
+        const int written = std::vsnprintf(text, static_cast<std::size_t>(room) + 1, format, print);
         va_end(print);
         if (written <= room) {
-            text[prefixLength + (written < 0 ? 0 : written)] = 0;
+            text[written < 0 ? 0 : written] = 0;
             return block;
         }
         FreeBlock(block);
@@ -249,7 +247,7 @@ CJString::SBlock* CJString::PrintBlock(const char* prefix, int prefixLength, con
 
 void CJString::FormatV(const char* format, va_list arguments)
 {
-    Attach(PrintBlock(nullptr, 0, format, arguments));
+    Attach(PrintBlock(format, arguments));
 }
 
 void CJString::Format(const char* format, ...)
@@ -262,14 +260,11 @@ void CJString::Format(const char* format, ...)
 
 void CJString::AppendFormatV(const char* format, va_list arguments)
 {
-    if (IsWide()) {
-        CJString formatted;
-        formatted.FormatV(format, arguments);
-        Append(formatted);
-        return;
-    }
-    // The old block lives until the new one is attached: an argument may be this string's text.
-    Attach(PrintBlock(GetText(), GetLength(), format, arguments));
+    // Printed on its own first, since an argument may be this string's text, then appended: a string built by
+    // formatted appends grows as one built by plain appends does.
+    CJString formatted;
+    formatted.FormatV(format, arguments);
+    Append(formatted);
 }
 
 void CJString::AppendFormat(const char* format, ...)

@@ -350,7 +350,8 @@ void HexEncode(char* to, const unsigned char* bytes, int n)
 
 int HexDecode(unsigned char* to, const char* digits, int n)
 {
-    const int available = static_cast<int>(std::strlen(digits) / 2);
+    // Only as far as the bytes asked for: the digits may start a long text.
+    const int available = n > 0 ? static_cast<int>(strnlen(digits, 2 * static_cast<size_t>(n)) / 2) : 0;
     const int count = available < n ? available : n;
     for (int i = 0; i < count; ++i)
         to[i] = static_cast<unsigned char>((HexDigitValue(digits[2 * i]) << 4) + HexDigitValue(digits[2 * i + 1]));

@@ -9,6 +9,7 @@
 #include "object/streams/ObjectStream.h"
 
 #include <new>
+#include <string>
 
 namespace {
 
@@ -18,26 +19,18 @@ const char kUnicodeHexPrefix[] = "UNICODE-HEX<";
 // The text as one encoded section: four hexadecimal digits per character, its bytes little-endian.
 CJString EncodeAsUnicodeHex(const CJString& text)
 {
-    CJString encoded(kUnicodeHexPrefix);
-    const int length = text.GetLength();
-    char digits[5];
-    for (int i = 0; i < length; ++i) {
-        const int unit = text.GetAt(i);
-        const unsigned char bytes[2] = {static_cast<unsigned char>(unit & 0xFF),
-                                        static_cast<unsigned char>((unit >> 8) & 0xFF)};
-        HexEncode(digits, bytes, 2);
-        encoded.AppendN(digits, 4);
-    }
-    encoded.AppendChar('>');
-    return encoded;
+    return text.GetUnicodeHexForm();
 }
 
-int FirstNonBlank(const CJString& text)
+// The first character after the leading blanks and tabs; 0 when there is none.
+int FirstNonBlankChar(const CJString& text)
 {
-    int i = 0;
-    while (text.GetAt(i) == ' ' || text.GetAt(i) == '\t')
-        ++i;
-    return i;
+    const auto first = [](const auto* units) {
+        while (*units == ' ' || *units == '\t')
+            ++units;
+        return static_cast<int>(*units);
+    };
+    return text.IsWide() ? first(text.GetWideText()) : first(reinterpret_cast<const unsigned char*>(text.GetText()));
 }
 
 // A value the reader would not give back as itself when written on its own line.
@@ -51,26 +44,87 @@ bool IsAmbiguousBlockLine(const CJString& line, bool first)
 {
     if (first && line.IsEmpty())
         return true;
-    const int start = line.GetAt(FirstNonBlank(line));
+    const int start = FirstNonBlankChar(line);
     return start == '{' || start == '}' || line.FindString(kUnicodeHexPrefix) >= 0 || line.Find('\r') >= 0;
 }
 
-// The block's text with its ambiguous lines encoded; lines keep their line feeds.
+// The block's text with its ambiguous lines encoded; lines keep their line feeds. Built in one pass over the text,
+// so a value of millions of lines writes in time in proportion to its length.
 CJString EscapeBlockText(const CJString& text)
 {
-    CJString escaped;
-    int start = 0;
-    for (bool first = true;; first = false) {
-        const int end = text.Find('\n', start);
-        const CJString line = end < 0 ? text.Mid(start) : text.Mid(start, end - start);
-        if (!first)
-            escaped.AppendChar('\n');
-        escaped.Append(IsAmbiguousBlockLine(line, first) ? EncodeAsUnicodeHex(line) : line.GetEightBitForm());
-        if (end < 0)
-            return escaped;
-        start = end + 1;
-    }
+    std::string escaped;
+    const auto escape = [&escaped](const auto* units, int length) {
+        int start = 0;
+        for (bool first = true;; first = false) {
+            int end = start;
+            while (end < length && units[end] != '\n')
+                ++end;
+            if (!first)
+                escaped += '\n';
+            const CJString line(units + start, end - start);
+            const CJString written =
+                IsAmbiguousBlockLine(line, first) ? EncodeAsUnicodeHex(line) : line.GetEightBitForm();
+            escaped.append(written.GetText(), static_cast<size_t>(written.GetLength()));
+            if (end >= length)
+                return;
+            start = end + 1;
+        }
+    };
+    if (text.IsWide())
+        escape(text.GetWideText(), text.GetLength());
+    else
+        escape(text.GetText(), text.GetLength());
+    return CJString(escaped.data(), static_cast<int>(escaped.size()));
 }
+
+// The lines of a multi-line value joined by line feeds, gathered apart and made a string once: a value of millions of
+// lines reads in time in proportion to its length. 8-bit until a line of UTF-16 text comes.
+class CBlockLines {
+public:
+    void Add(const CJString& line)
+    {
+        if (m_Started)
+            AddUnits("\n", false, 1);
+        m_Started = true;
+        if (line.IsWide())
+            AddUnits(line.GetWideText(), true, line.GetLength());
+        else
+            AddUnits(line.GetText(), false, line.GetLength());
+    }
+
+    CJString Take() const
+    {
+        if (m_Wide)
+            return CJString(reinterpret_cast<const unsigned short*>(m_WideText.data()),
+                            static_cast<int>(m_WideText.size()));
+        return CJString(m_Text.data(), static_cast<int>(m_Text.size()));
+    }
+
+private:
+    void AddUnits(const void* units, bool wide, int n)
+    {
+        if (wide && !m_Wide) {
+            const auto* const bytes = reinterpret_cast<const unsigned char*>(m_Text.data());
+            m_WideText.assign(bytes, bytes + m_Text.size());
+            m_Text.clear();
+            m_Wide = true;
+        }
+        if (!m_Wide) {
+            m_Text.append(static_cast<const char*>(units), static_cast<size_t>(n));
+        } else if (wide) {
+            const auto* const from = static_cast<const unsigned short*>(units);
+            m_WideText.append(from, from + n);
+        } else {
+            const auto* const from = static_cast<const unsigned char*>(units);
+            m_WideText.append(from, from + n);
+        }
+    }
+
+    std::string m_Text;
+    std::u16string m_WideText;
+    bool m_Wide = false;
+    bool m_Started = false;
+};
 
 // Trimmed of blanks, tabs and line ends on both sides, the line is exactly "}".
 bool IsBlockEnd(const CJString& line)
@@ -196,13 +250,10 @@ void CJStringProperty::FromText(void* object, const CJString& text, CObjectStrea
         CJString line;
         // The "{" line.
         stream->ReadLine(line);
-        bool first = true;
-        while (stream->ReadLine(line) && !IsBlockEnd(line)) {
-            if (!first)
-                value.AppendChar('\n');
-            value.Append(line);
-            first = false;
-        }
+        CBlockLines lines;
+        while (stream->ReadLine(line) && !IsBlockEnd(line))
+            lines.Add(line);
+        value = lines.Take();
     }
     value.DecodeUnicodeHex();
     if (value.IsWide() && value.IsEightBit())

@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -25,9 +26,12 @@ CJString Wide(std::u16string_view text)
 // The characters of either width as UTF-16, so that tests compare texts whatever their width.
 std::u16string UnitsOf(const CJString& s)
 {
+    const int length = s.GetLength();
+    if (s.IsWide())
+        return std::u16string(reinterpret_cast<const char16_t*>(s.GetWideText()), static_cast<size_t>(length));
     std::u16string units;
-    for (int i = 0; i < s.GetLength(); ++i)
-        units.push_back(static_cast<char16_t>(s.GetAtChecked(i)));
+    for (int i = 0; i < length; ++i)
+        units.push_back(static_cast<unsigned char>(s.GetText()[i]));
     return units;
 }
 
@@ -316,6 +320,62 @@ TEST_F(JString, AssignsAndAppendsEightBitText)
     CJString bytes("a", 1);
     bytes.AppendN("\0b", 2); // counted text may hold zeros; the text ends at the first
     EXPECT_EQ(bytes.GetLength(), 1);
+}
+
+// A string built by appends moves to a new block only as often as its length grows by half: a few dozen moves for
+// twenty thousand appends of one character, where growing to the exact length would move it at every append.
+TEST_F(JString, AppendsGrowTheRoomByHalfAgain)
+{
+    const std::vector<std::pair<const char*, std::function<void(CJString&)>>> appends = {
+        {"AppendChar", [](CJString& s) { s.AppendChar('x'); }},
+        {"Append wide", [](CJString& s) { s.Append(Wide(u"\u0416")); }},
+        {"AppendRepeated", [](CJString& s) { s.AppendRepeated('=', 1); }},
+        {"AppendFormat", [](CJString& s) { s.AppendFormat("%c", 'f'); }},
+    };
+    constexpr int kAppends = 20000;
+    for (const auto& [name, append] : appends) {
+        CJString s("start");
+        int moves = 0;
+        for (int i = 0; i < kAppends; ++i) {
+            const char* const before = s.GetText();
+            append(s);
+            moves += s.GetText() != before;
+        }
+        EXPECT_EQ(s.GetLength(), 5 + kAppends) << name;
+        EXPECT_LE(moves, 30) << name;
+    }
+
+    // A shared string is copied to exactly what the append needs, and asked-for capacities stay exact.
+    const CJString original("shared");
+    CJString copy(original);
+    copy.Append("!");
+    EXPECT_EQ(copy.GetCapacity(), 7);
+    copy.EnsureCapacity(9);
+    EXPECT_EQ(copy.GetCapacity(), 9);
+}
+
+// Copies made and dropped on several threads at once leave the count exact: the string outlives them all and gives its
+// block back once, which the fixture checks.
+TEST_F(JString, CopiesOnSeveralThreadsKeepTheCountExact)
+{
+    CJString original("shared between threads");
+    {
+        const CJString held(original);
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 4; ++t)
+            threads.emplace_back([&held] {
+                std::vector<CJString> copies(16);
+                for (int i = 0; i < 200000; ++i) {
+                    copies[static_cast<size_t>(i % 16)] = held;
+                    const CJString copy(held);
+                    EXPECT_EQ(copy.GetText(), held.GetText());
+                }
+            });
+        for (std::thread& thread : threads)
+            thread.join();
+    }
+    original.Append("!");
+    EXPECT_STREQ(original.GetText(), "shared between threads!");
 }
 
 TEST_F(JString, AssignNReusesAnUnsharedBlockThatIsLargeEnough)
@@ -669,6 +729,25 @@ TEST_F(JString, WritesUtf16TextInItsEightBitForm)
     CJString alreadyWide(wide);
     alreadyWide.DecodeUnicodeHex();
     EXPECT_EQ(alreadyWide.GetText(), wide.GetText());
+}
+
+// Decoding builds the result in one pass, however many sections a text holds.
+TEST_F(JString, DecodesATextOfManySectionsWhole)
+{
+    constexpr int kSections = 200000;
+    std::string text;
+    std::u16string expected;
+    for (int i = 0; i < kSections; ++i) {
+        text += i % 2 ? "UNICODE-HEX<16044100>" : "b";
+        expected += i % 2 ? u"\u0416A" : u"b";
+    }
+    CJString decoded(text.c_str());
+    decoded.DecodeUnicodeHex();
+    EXPECT_EQ(UnitsOf(decoded), expected);
+
+    EXPECT_STREQ(CJString("a>").GetUnicodeHexForm().GetText(), "UNICODE-HEX<61003E00>");
+    EXPECT_STREQ(Wide(u"\u4E2D").GetUnicodeHexForm().GetText(), "UNICODE-HEX<2D4E>");
+    EXPECT_STREQ(CJString().GetUnicodeHexForm().GetText(), "UNICODE-HEX<>");
 }
 
 TEST_F(JString, CarriesAnyWideTextThroughItsEightBitFormAndBack)

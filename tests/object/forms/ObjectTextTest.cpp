@@ -127,6 +127,26 @@ TEST(TextForm, EveryPropertyKindReadsBackAsItWasWritten)
     }
 }
 
+// A value of 300,000 lines (some of which the writer must encode, one of UTF-16 text) is written and read in time in
+// proportion to its length: building it line by line, or encoding it four digits at a time, would not end here.
+TEST(TextForm, AValueOfManyLinesWritesAndReadsBack)
+{
+    constexpr int kLines = 300000;
+    std::string narrow;
+    for (int i = 0; i < kLines; ++i)
+        narrow += i % 1000 == 1 ? "}\n" : (i % 7 ? "line\n" : "\n");
+    for (const bool wide : {false, true}) {
+        CTestAllKinds written;
+        written.m_Notes = CJString(narrow.c_str());
+        if (wide)
+            written.m_Notes.Append(Wide({0x263A, 0}));
+        const std::string text = WriteText(written);
+        std::unique_ptr<CObject> read(ReadText(text));
+        ASSERT_NE(read, nullptr) << "wide " << wide;
+        EXPECT_TRUE(read->IsEqual(written)) << "wide " << wide;
+    }
+}
+
 TEST(TextForm, LocalizedTextsAreTranslatedEachTimeTheyAreSet)
 {
     GetLocalizationTable().SetStringHook([](CJString& text) { text.Append(" (translated)"); });
