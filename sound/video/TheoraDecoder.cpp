@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <string>
 
 struct CTheoraDecoder::SState {
     SState()
@@ -44,6 +45,10 @@ namespace {
 
 constexpr const char* kCorruptHeaders = "Error parsing Theora stream headers; corrupt stream?\n";
 constexpr const char* kHeadersCutShort = "End of file while searching for codec headers.\n";
+// The decoder takes memory in proportion to the frame it is told of, before a single picture is read: a few bytes of
+// header may declare 16384 x 16384 and ask for gigabytes. No video the game plays comes near this bound (twice its
+// screen each way, and a full-HD frame fits), so a frame beyond it is a damaged video.
+constexpr uint32_t kLargestFrameSide = 2048;
 
 uint8_t ClampToByte(int32_t value)
 {
@@ -129,6 +134,12 @@ CTheoraDecoder::EOpenResult CTheoraDecoder::Open(const uint8_t* data, size_t siz
         ogg_stream_pagein(&s.m_Theora, &page);
     }
 
+    if (s.m_Info.frame_width > kLargestFrameSide || s.m_Info.frame_height > kLargestFrameSide) {
+        message = "The video's frame of " + std::to_string(s.m_Info.frame_width) + " x " +
+                  std::to_string(s.m_Info.frame_height) + " is larger than " + std::to_string(kLargestFrameSide) +
+                  " x " + std::to_string(kLargestFrameSide) + ".\n";
+        return EOpenResult::Damaged;
+    }
     s.m_Decoder = th_decode_alloc(&s.m_Info, s.m_Setup);
     if (!s.m_Decoder) {
         message = kCorruptHeaders;

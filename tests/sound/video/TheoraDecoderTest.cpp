@@ -101,14 +101,13 @@ std::vector<std::string> Pages(const std::string& file)
     return pages;
 }
 
-// The page with one byte of its body turned over and its checksum made right again, so the page is read and its
-// packet is what is damaged.
-std::string DamagedPage(const std::string& bytes, size_t bodyOffset)
+// The page with bytes of its body replaced and its checksum made right again, so the page is read and its packet is
+// what is damaged.
+std::string PatchedPage(const std::string& bytes, size_t bodyOffset, const std::string& replacement)
 {
     std::string page = bytes;
     const size_t headerLength = 27 + static_cast<uint8_t>(page[26]);
-    char& damaged = page[headerLength + bodyOffset];
-    damaged = static_cast<char>(~damaged);
+    page.replace(headerLength + bodyOffset, replacement.size(), replacement);
     ogg_page view;
     view.header = reinterpret_cast<unsigned char*>(page.data());
     view.header_len = static_cast<long>(headerLength);
@@ -116,6 +115,25 @@ std::string DamagedPage(const std::string& bytes, size_t bodyOffset)
     view.body_len = static_cast<long>(page.size() - headerLength);
     ogg_page_checksum_set(&view);
     return page;
+}
+
+std::string DamagedPage(const std::string& bytes, size_t bodyOffset)
+{
+    const size_t headerLength = 27 + static_cast<uint8_t>(bytes[26]);
+    return PatchedPage(bytes, bodyOffset, std::string(1, static_cast<char>(~bytes[headerLength + bodyOffset])));
+}
+
+// The identification header's frame (in macroblocks of 16) and picture sizes set to `side` each way.
+std::string PageDeclaringFrameSide(const std::string& page, uint32_t side)
+{
+    const uint32_t blocks = side / 16;
+    const std::string size{static_cast<char>(blocks >> 8), static_cast<char>(blocks & 0xFF),
+                           static_cast<char>(blocks >> 8), static_cast<char>(blocks & 0xFF)};
+    const std::string picture{static_cast<char>(side >> 16), static_cast<char>((side >> 8) & 0xFF),
+                              static_cast<char>(side & 0xFF), static_cast<char>(side >> 16),
+                              static_cast<char>((side >> 8) & 0xFF), static_cast<char>(side & 0xFF), 0, 0};
+    // After the packet type, "theora" and the three version bytes.
+    return PatchedPage(PatchedPage(page, 10, size), 14, picture);
 }
 
 TEST(TheoraDecoder, WithoutAWholeTheoraStreamThereIsNoVideoAndDamagedHeadersSaySo)
@@ -138,6 +156,9 @@ TEST(TheoraDecoder, WithoutAWholeTheoraStreamThereIsNoVideoAndDamagedHeadersSayS
         // The comment header's type byte, which opens the second page.
         {"a damaged header", pages[0] + DamagedPage(pages[1], 0) + pages[2],
          CTheoraDecoder::EOpenResult::Damaged, "Error parsing Theora stream headers; corrupt stream?\n"},
+        // Refused before the decoder takes the gigabytes such a frame would ask for.
+        {"a frame of 16384 x 16384", PageDeclaringFrameSide(pages[0], 16384) + video.substr(pages[0].size()),
+         CTheoraDecoder::EOpenResult::Damaged, "The video's frame of 16384 x 16384 is larger than 2048 x 2048.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,6 +173,10 @@ TEST(TheoraDecoder, WithoutAWholeTheoraStreamThereIsNoVideoAndDamagedHeadersSayS
         decoder.ConvertPicture(pixels.data(), 8, 2, 2);
         EXPECT_EQ(pixels, std::vector<uint8_t>(16, 0x5A));
     }
+    // The bound itself is a video.
+    CTheoraDecoder largest;
+    EXPECT_EQ(Open(largest, PageDeclaringFrameSide(pages[0], 2048) + video.substr(pages[0].size())),
+              CTheoraDecoder::EOpenResult::Video);
 }
 
 TEST(TheoraDecoder, ConvertsStudioSwingYCbCrToBlueGreenRed)
