@@ -15,6 +15,12 @@ namespace {
 // allocate what a damaged file asks for.
 constexpr uint64_t kLargestExpansion = 1032;
 constexpr uint64_t kExpansionSlack = 64;
+
+// Whether a stream of streamSize bytes may claim to expand to rawSize.
+bool IsBelievableExpansion(uint64_t streamSize, uint64_t rawSize)
+{
+    return rawSize <= kLargestExpandedBlock && rawSize <= streamSize * kLargestExpansion + kExpansionSlack;
+}
 // The output room a compression starts with, before it grows.
 constexpr uint64_t kFirstRoom = 4096;
 
@@ -23,7 +29,7 @@ constexpr uint64_t kFirstRoom = 4096;
 bool BuildCompressedBlock(const void* data, uint32_t n, int level, std::vector<uint8_t>& block, uint64_t largestBlock)
 {
     block.clear();
-    if ((!data && n) || n > INT32_MAX || largestBlock < kCompressedBlockHeaderSize)
+    if ((!data && n) || n > kLargestExpandedBlock || largestBlock < kCompressedBlockHeaderSize)
         return false;
     // The stream compress2 makes, in deflate calls whose output room grows as the stream needs it, up to what the
     // block may take: a stream that does not fit ends with the input unfinished. The room is not made all at once,
@@ -66,7 +72,7 @@ std::unique_ptr<uint8_t[]> UncompressBlock(const uint8_t* stream, uint32_t strea
                                            uint32_t& size)
 {
     size = 0;
-    if (!stream || rawSize > streamSize * kLargestExpansion + kExpansionSlack)
+    if (!stream || !IsBelievableExpansion(streamSize, rawSize))
         return nullptr;
     std::unique_ptr<uint8_t[]> block(new (std::nothrow) uint8_t[std::max<uint32_t>(rawSize, 1)]);
     if (!block)
@@ -93,7 +99,7 @@ std::unique_ptr<uint8_t[]> ReadZlibBlock(CFile& file, uint32_t& size)
     if (streamSize < 0 || rawSize < 0 || position < 0 ||
         static_cast<uint32_t>(streamSize) > file.GetSize() - std::min<uint32_t>(position, file.GetSize()))
         return nullptr;
-    if (static_cast<uint64_t>(rawSize) > streamSize * kLargestExpansion + kExpansionSlack)
+    if (!IsBelievableExpansion(static_cast<uint64_t>(streamSize), static_cast<uint64_t>(rawSize)))
         return nullptr;
     std::unique_ptr<uint8_t[]> stream(new (std::nothrow) uint8_t[std::max<int32_t>(streamSize, 1)]);
     if (!stream || file.Read(stream.get(), streamSize) != static_cast<uint32_t>(streamSize))

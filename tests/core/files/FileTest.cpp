@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -60,6 +62,19 @@ std::string Block(int32_t streamSize, int32_t rawSize, const std::string& stream
         for (int shift = 0; shift < 32; shift += 8)
             bytes += static_cast<char>((static_cast<uint32_t>(value) >> shift) & 0xFF);
     return bytes + stream;
+}
+
+// A true zlib stream of `size` blanks: a few kilobytes that expand a thousandfold.
+std::string BlanksStream(uint32_t size)
+{
+    const std::string blanks(size, ' ');
+    std::string stream(compressBound(size), '\0');
+    uLongf length = static_cast<uLongf>(stream.size());
+    EXPECT_EQ(compress2(reinterpret_cast<Bytef*>(stream.data()), &length,
+                        reinterpret_cast<const Bytef*>(blanks.data()), size, 9),
+              Z_OK);
+    stream.resize(length);
+    return stream;
 }
 
 std::string CompressedBlockOf(const std::string& data)
@@ -439,6 +454,7 @@ TEST_F(FileTest, RefusesDamagedCompressedBlocks)
     const std::string good = CompressedBlockOf("hello, hello, hello");
     const std::string stream = good.substr(9);
     const int32_t streamSize = static_cast<int32_t>(stream.size());
+    const std::string bomb = BlanksStream(kLargestExpandedBlock + 1);
     struct Case {
         const char* name;
         std::string bytes;
@@ -450,6 +466,8 @@ TEST_F(FileTest, RefusesDamagedCompressedBlocks)
         {"negative stream size", Block(-1, 19, stream)},
         {"negative raw size", Block(streamSize, -5, stream)},
         {"raw size beyond any expansion", Block(streamSize, 0x7FFFFFF0, stream)},
+        {"a true stream that expands past the largest block",
+         Block(static_cast<int32_t>(bomb.size()), static_cast<int32_t>(kLargestExpandedBlock + 1), bomb)},
         {"raw size too small", Block(streamSize, 4, stream)},
         {"not a zlib stream", Block(5, 10, "abcde")},
         {"empty stream", Block(0, 0, "")},
