@@ -62,3 +62,21 @@ void BuildPath(CJString& to, const char* folder, const char* component)
     to = folder ? folder : "";
     AppendPath(to, component);
 }
+
+bool IsContainedPath(const char* path, bool mayBeEmpty)
+{
+    if (!path || (!path[0] && !mayBeEmpty))
+        return false;
+    if (path[0] == '/' || path[0] == '\\' || std::strchr(path, ':'))
+        return false;
+    const char* start = path;
+    for (const char* at = path;; ++at) {
+        if (*at == '/' || *at == '\\' || *at == 0) {
+            if (at - start == 2 && start[0] == '.' && start[1] == '.')
+                return false;
+            if (*at == 0)
+                return true;
+            start = at + 1;
+        }
+    }
+}

@@ -16,3 +16,7 @@ void ReplaceFileExtension(CJString& path, const char* extension);
 // Adds "/" unless the path is empty or ends in a separator, then the component.
 void AppendPath(CJString& path, const char* component);
 void BuildPath(CJString& to, const char* folder, const char* component);
+// A relative path that stays where it is put, for a file the engine writes or deletes under one of its own folders:
+// not absolute, no drive, no ".." component. The empty path passes only when `mayBeEmpty`. Such paths are built from
+// names that come from disks and archives.
+bool IsContainedPath(const char* path, bool mayBeEmpty);

@@ -3,6 +3,7 @@
 #include "core/files/DataPath.h"
 #include "core/files/File.h"
 #include "core/files/MemFileBuf.h"
+#include "core/files/PathRoutines.h"
 #include "core/memory/CompressedBlock.h"
 #include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/frame/FrameSettings.h"
@@ -32,25 +33,6 @@ constexpr int kLosslessLevels[] = {1, 6, 9};
 constexpr int kAlphaLevel = 1;
 constexpr uint8_t kLosslessForm = 1;
 constexpr uint8_t kLossyForm = 0;
-
-// One component of a data path that stays where it is put: not empty of meaning (".."), not a drive or a root.
-bool IsContainedPath(const char* path, bool mayBeEmpty)
-{
-    if (!path || (!path[0] && !mayBeEmpty))
-        return false;
-    if (path[0] == '/' || path[0] == '\\' || std::strchr(path, ':'))
-        return false;
-    const char* start = path;
-    for (const char* at = path;; ++at) {
-        if (*at == '/' || *at == '\\' || *at == 0) {
-            if (at - start == 2 && start[0] == '.' && start[1] == '.')
-                return false;
-            if (*at == 0)
-                return true;
-            start = at + 1;
-        }
-    }
-}
 
 void AppendInt32(std::vector<uint8_t>& out, int32_t value)
 {

@@ -172,7 +172,9 @@ CFrameFilter& GetDefaultSequenceFilter();
 const char* GetSequenceSingleFileKinds();
 // The extension of sequence cache files: "SEQUENCE" while frame compression is on, else by the bit depth.
 const char* GetSequenceCacheExtension();
-// Cache/folder/name.Sequence.
+// Cache/folder/name.Sequence; empty when the folder or the name would lead outside the cache folder (a ".."
+// component, an absolute path), as the frame cache's path is: names come from disks and archives, and the cache is
+// deleted and written at this path.
 CJString GetSequenceCachePath(const char* folder, const char* name);
 bool IsSequenceCacheStale(const char* folder, const char* name, bool singleFile);
 

@@ -10,6 +10,7 @@
 #include "core/files/File.h"
 #include "core/files/FileEnumSpec.h"
 #include "core/files/MemFileBuf.h"
+#include "core/files/PathRoutines.h"
 #include "core/memory/CompressedBlock.h"
 #include "core/services/SystemEvents.h"
 #include "core/strings/JString.h"
@@ -29,6 +30,7 @@
 #include "graphics/frames/sequences/SequenceFrameInfoList.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -69,8 +71,11 @@ bool LoadSequenceImage(const CJString& path, CFrame& frame, CFrameFilter& chain)
     return format && format->Load(frame, &chain, 0);
 }
 
+// Empty when the folder or the name would lead outside the data folder: the file is written when it is missing.
 CJString GetPropertiesPath(const char* folder, const char* name, bool singleFile)
 {
+    if (!IsContainedPath(folder, true) || !IsContainedPath(name, false))
+        return CJString();
     return FormatText(singleFile ? "%s/%s.txt" : "%s/-%s/Properties.txt", folder, name);
 }
 
@@ -141,6 +146,28 @@ std::vector<CJString> CollectImageNames(const char* folder, const char* name, bo
     return names;
 }
 
+// A cache lays its frames side by side in its strip, so together they cover no more of the strip than it has. Records
+// that ask for more (a damaged cache of a few kilobytes asked for the whole strip 20,000 times) would copy the strip
+// out again for each; the cache is not read then.
+bool RecordsFitTheStrip(const CSequenceFrameInfoList& list, const CFrame& strip)
+{
+    CRect stripRect;
+    strip.GetRect(stripRect);
+    const uint64_t stripArea =
+        static_cast<uint64_t>(stripRect.GetWidth()) * static_cast<uint64_t>(stripRect.GetHeight());
+    uint64_t covered = 0;
+    for (int32_t i = 0; i < list.GetInfoCount(); ++i) {
+        const CFrameInfo* const info = list.GetInfo(i);
+        CRect inside;
+        if (!info || !inside.Intersect(CRect{info->m_Left, info->m_Top, info->m_Right, info->m_Bottom}, stripRect))
+            continue;
+        covered += static_cast<uint64_t>(inside.GetWidth()) * static_cast<uint64_t>(inside.GetHeight());
+        if (covered > stripArea)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 CFrameFilter& GetDefaultSequenceFilter()
@@ -191,6 +218,8 @@ CFrameFilter& CSequence::MakeLoadFilter(CFrameFilter* filter)
 
 CJString GetSequenceCachePath(const char* folder, const char* name)
 {
+    if (!IsContainedPath(folder, true) || !IsContainedPath(name, false))
+        return CJString();
     CJString path(GetCacheFolderName());
     path.AppendPathComponent(folder);
     // AppendPathComponent adds the "/" only where the folder does not end in one already.
@@ -311,6 +340,11 @@ bool CSequence::BuildFromImages(const char* folder, const char* name, CFrameFilt
 void CSequence::ReadProperties(const char* folder, const char* name, bool singleFile)
 {
     const CJString path = GetPropertiesPath(folder, name, singleFile);
+    // A sequence named outside the data folder has no properties file of its own to read or to make.
+    if (path.IsEmpty()) {
+        ResetToDefaults();
+        return;
+    }
     CObjectStream stream;
     if (stream.Open(path.GetText(), kOpenRead, true)) {
         const CCurrentObjectFileNameScope fileName(path);
@@ -452,7 +486,10 @@ bool CSequence::ReadSequenceCache(CObjectStream& stream)
     const int32_t infoCount = list.GetInfoCount();
 
     CFrame strip;
-    if (infoCount > 0 && strip.ReadCacheData(stream)) {
+    const bool hasStrip = infoCount > 0 && strip.ReadCacheData(stream);
+    if (hasStrip && !RecordsFitTheStrip(list, strip))
+        return false;
+    if (hasStrip) {
         for (int32_t i = 0; i < infoCount; ++i) {
             const CFrameInfo* const info = list.GetInfo(i);
             if (!info) {

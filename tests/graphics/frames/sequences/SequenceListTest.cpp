@@ -49,6 +49,41 @@ uint32_t FirstPixel(CSequence& sequence, int32_t index)
     return frame ? frame->GetPixel(frame->GetLeft(), frame->GetTop()) : 0;
 }
 
+struct FrameRecord {
+    int32_t left, top, right, bottom;
+};
+
+// A cache at Cache/Resources/<name>.Sequence of a 4 x 2 strip and the frame records, then a missing frame.
+void WriteCacheOfRecords(const char* name, const std::vector<FrameRecord>& records)
+{
+    CSequence sequence;
+    sequence.ResetToDefaults();
+    CSequenceFrameInfoList list;
+    for (const FrameRecord& info : records) {
+        auto* const record = new CFrameInfo;
+        record->m_Left = info.left;
+        record->m_Top = info.top;
+        record->m_Right = info.right;
+        record->m_Bottom = info.bottom;
+        list.AddInfo(record);
+    }
+    list.AddInfo(nullptr);
+    CObjectStream text;
+    text.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true);
+    sequence.WriteAscii(text, true);
+    list.WriteAscii(text, true);
+    uint32_t size = 0;
+    const std::unique_ptr<uint8_t[]> bytes = text.DetachBuffer()->DetachData(&size);
+    CFrame strip;
+    strip.Create(4, 2, 32);
+    CFile cache;
+    ASSERT_TRUE(cache.Open((std::string("Cache/Resources/") + name + ".Sequence").c_str(),
+                           kOpenCreate | kOpenWrite | kOpenMakeFolders));
+    ASSERT_TRUE(CFile::WriteCompressedBlock(cache, bytes.get(), size, 9));
+    ASSERT_TRUE(strip.WriteCacheData(cache, 80, true));
+    ASSERT_TRUE(cache.Close());
+}
+
 } // namespace
 
 TEST_F(SequenceFilesTest, BuildsAFolderIntoFramesWritesTheCacheAndReadsItBack)
@@ -85,6 +120,20 @@ TEST_F(SequenceFilesTest, BuildsAFolderIntoFramesWritesTheCacheAndReadsItBack)
     cached.GetBounds(cachedBounds);
     EXPECT_EQ(builtBounds.m_Left, cachedBounds.m_Left);
     EXPECT_EQ(builtBounds.m_Bottom, cachedBounds.m_Bottom);
+}
+
+// A sequence whose folder or name leads outside the data folder still builds from its images, but no cache or
+// properties file is deleted or written by such a path.
+TEST_F(SequenceFilesTest, ASequenceNamedOutsideItsFolderWritesNoFileThere)
+{
+    WriteWalk();
+    std::filesystem::remove(m_Folder / "Resources/-Walk/Properties.txt");
+    CSequence built;
+    ASSERT_TRUE(built.Load("Resources/-Walk/..", "Walk", false, nullptr));
+    EXPECT_EQ(built.GetCount(), 3);
+    EXPECT_FALSE(Exists("Resources/-Walk/Properties.txt"));
+    EXPECT_FALSE(Exists("Cache/Resources/Walk.Sequence"));
+    EXPECT_FALSE(Exists("Cache/Resources/-Walk"));
 }
 
 TEST_F(SequenceFilesTest, RebuildsWhenAnImageIsNewerThanTheCache)
@@ -339,43 +388,13 @@ TEST_F(SequenceFilesTest, ANewSequenceIsSavedAsThePropertiesFileOfItsFolder)
 
 TEST_F(SequenceFilesTest, FrameRectanglesOutsideTheCacheStripTakeOnlyWhatLiesInside)
 {
-    // A cache whose frame records point past its 4 x 2 strip, as a damaged file would.
-    CSequence sequence;
-    sequence.ResetToDefaults();
-    CSequenceFrameInfoList list;
-    struct Info {
-        int32_t left, top, right, bottom;
-    } const infos[] = {{0, 0, 2, 2}, {-5, -5, 100000, 3}, {3, 1, 2, 0}, {4, 0, 9, 2}};
-    for (const Info& info : infos) {
-        auto* const record = new CFrameInfo;
-        record->m_Left = info.left;
-        record->m_Top = info.top;
-        record->m_Right = info.right;
-        record->m_Bottom = info.bottom;
-        list.AddInfo(record);
-    }
-    list.AddInfo(nullptr);
-    CObjectStream text;
-    text.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true);
-    sequence.WriteAscii(text, true);
-    list.WriteAscii(text, true);
-    uint32_t size = 0;
-    const std::unique_ptr<uint8_t[]> bytes = text.DetachBuffer()->DetachData(&size);
-    CFrame strip;
-    strip.Create(4, 2, 32);
-    {
-        CFile cache;
-        ASSERT_TRUE(cache.Open("Cache/Resources/Odd.Sequence", kOpenCreate | kOpenWrite | kOpenMakeFolders));
-        ASSERT_TRUE(CFile::WriteCompressedBlock(cache, bytes.get(), size, 9));
-        ASSERT_TRUE(strip.WriteCacheData(cache, 80, true));
-        ASSERT_TRUE(cache.Close());
-    }
-
+    // Frame records that point past the strip, as a damaged file's would.
+    WriteCacheOfRecords("Odd", {{0, 0, 2, 2}, {2, -5, 100000, 3}, {3, 1, 2, 0}, {4, 0, 9, 2}});
     CSequence read;
     ASSERT_TRUE(read.LoadFromCache("Resources", "Odd"));
     ASSERT_EQ(read.GetCount(), 5);
     EXPECT_EQ(read.GetFrame(0)->GetWidth(), 2);
-    EXPECT_EQ(read.GetFrame(1)->GetWidth(), 4);
+    EXPECT_EQ(read.GetFrame(1)->GetWidth(), 2);
     for (int32_t i = 1; i < 4; ++i) {
         const CFrame* const frame = read.GetFrame(i);
         ASSERT_NE(frame, nullptr) << i;
@@ -383,4 +402,20 @@ TEST_F(SequenceFilesTest, FrameRectanglesOutsideTheCacheStripTakeOnlyWhatLiesIns
         EXPECT_LE(frame->GetHeight(), 2) << i;
     }
     EXPECT_EQ(read.GetFrame(4), nullptr);
+}
+
+// A cache lays its frames side by side, so records that together ask for more of the strip than it holds (a damaged
+// cache of a few kilobytes asked for the whole strip 20,000 times) are not copied out: the cache does not read.
+TEST_F(SequenceFilesTest, ACacheWhoseRecordsAskForMoreThanItsStripDoesNotRead)
+{
+    WriteCacheOfRecords("Whole", {{0, 0, 4, 2}});
+    CSequence whole;
+    EXPECT_TRUE(whole.LoadFromCache("Resources", "Whole"));
+    WriteCacheOfRecords("Overlapping", {{0, 0, 3, 2}, {2, 0, 4, 2}});
+    WriteCacheOfRecords("Repeated", std::vector<FrameRecord>(20000, FrameRecord{0, 0, 4, 2}));
+    for (const char* name : {"Overlapping", "Repeated"}) {
+        CSequence read;
+        EXPECT_FALSE(read.LoadFromCache("Resources", name)) << name;
+        EXPECT_EQ(read.GetCount(), 0) << name;
+    }
 }

@@ -251,6 +251,13 @@ TEST(Sequence, NamesItsCacheFileUnderTheCacheFolder)
         {"Resources", "Walk", "Cache/Resources/Walk.Sequence"},
         {"Resources/People", "Run", "Cache/Resources/People/Run.Sequence"},
         {"Resources/", "Spark", "Cache/Resources/Spark.Sequence"},
+        {"", "Loose", "Cache/Loose.Sequence"},
+        // Names that would lead outside the cache folder give no path at all.
+        {"Resources/../..", "Walk", ""},
+        {"Resources", "../Walk", ""},
+        {"/tmp", "Walk", ""},
+        {"C:\\Games", "Walk", ""},
+        {"Resources", "", ""},
     };
     for (const Case& c : cases)
         EXPECT_STREQ(GetSequenceCachePath(c.folder, c.name).GetText(), c.path);
