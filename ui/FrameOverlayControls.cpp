@@ -101,13 +101,17 @@ CJWindow* CFrameOverlayControls::CreateButtonWindow(CFrameOverlayButton& overlay
         control->SetWidth(overlay.m_MaximumSize.m_X);
     if (overlay.m_MaximumSize.m_Y > kSmallestMaximumSize && overlay.m_MaximumSize.m_Y < control->GetHeight())
         control->SetHeight(overlay.m_MaximumSize.m_Y);
-    const int32_t x = overlay.m_Position.m_X;
-    const int32_t y = overlay.m_Position.m_Y;
+    // The hot spot and the size come from the layout file, whatever they hold: the left edge is worked out in 64 bits
+    // and kept within the bounds the rectangles keep.
+    const int64_t x = overlay.m_Position.m_X;
+    const int64_t width = control->GetWidth();
+    int64_t left = x;
     switch (overlay.m_HotSpotJustification) {
-    case JustifyCenter: control->SetPosition(x - control->GetWidth() / 2, y); break;
-    case JustifyRight: control->SetPosition(x - control->GetWidth(), y); break;
-    default: control->SetPosition(x, y); break;
+    case JustifyCenter: left = x - width / 2; break;
+    case JustifyRight: left = x - width; break;
+    default: break;
     }
+    control->SetPosition(CRect::ClampCoordinate(left), overlay.m_Position.m_Y);
     if (CFrame* const normal = FindButtonImage(overlay.m_NormalImage))
         control->SetImages(normal, FindButtonImage(overlay.m_PressedImage), FindButtonImage(overlay.m_HoverImage),
                            overlay.m_PlaceByImages, 0, 0);

@@ -693,7 +693,7 @@ const CRect& CJWindow::GetRect()
 
 void CJWindow::SetSize(int32_t w, int32_t h)
 {
-    SetRect(CRect{m_Rect.m_Left, m_Rect.m_Top, m_Rect.m_Left + w, m_Rect.m_Top + h});
+    SetRectXYWH(m_Rect.m_Left, m_Rect.m_Top, w, h);
 }
 
 int32_t CJWindow::GetTopInset()

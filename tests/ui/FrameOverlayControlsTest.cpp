@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -69,6 +70,38 @@ TEST_F(FrameOverlayControlsTest, PlacesTheControlByItsHotSpotAndLimitsItToTheMax
         EXPECT_EQ(control->GetWidth(), c.width) << c.justification << " " << c.maximum.m_X;
         EXPECT_EQ(control->GetRect().m_Top, 300);
         EXPECT_EQ(control->GetParent(), nullptr) << "the caller adds the control";
+    }
+}
+
+// A layout may place a button anywhere and size it either way: the control's edges stay within the bounds the
+// rectangles keep, worked out without overflow.
+TEST_F(FrameOverlayControlsTest, KeepsAButtonAtTheEndsOfTheCoordinatesWithinTheRectanglesBounds)
+{
+    struct Case {
+        int32_t x;
+        int32_t size;
+        int32_t justification;
+        int32_t left;
+    } const cases[] = {
+        {INT32_MAX, INT32_MIN, JustifyRight, CRect::kLargestCoordinate},
+        {INT32_MIN, INT32_MAX, JustifyCenter, -CRect::kLargestCoordinate},
+        {INT32_MAX, INT32_MAX, JustifyLeft, CRect::kLargestCoordinate},
+        {INT32_MIN, -5, JustifyRight, -CRect::kLargestCoordinate},
+        {400, INT32_MIN, JustifyCenter, 400 + CRect::kLargestCoordinate / 2},
+    };
+    for (const Case& c : cases) {
+        CFrameOverlayButton overlay;
+        MakeOverlay(overlay, c.size, c.size);
+        overlay.m_Position = CRect::CPoint{c.x, c.x};
+        overlay.m_HotSpotJustification = c.justification;
+        const std::unique_ptr<CJWindow> control = Create(overlay);
+        ASSERT_NE(control, nullptr);
+        const CRect& rect = control->GetRect();
+        EXPECT_EQ(rect.m_Left, c.left) << c.x << " " << c.size << " " << c.justification;
+        for (const int32_t edge : {rect.m_Left, rect.m_Top, rect.m_Right, rect.m_Bottom}) {
+            EXPECT_LE(edge, CRect::kLargestCoordinate) << c.x << " " << c.size << " " << c.justification;
+            EXPECT_GE(edge, -CRect::kLargestCoordinate) << c.x << " " << c.size << " " << c.justification;
+        }
     }
 }
 

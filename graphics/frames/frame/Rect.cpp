@@ -58,13 +58,15 @@ CRect CRect::FromSize(const CSize& size)
     return CRect{0, 0, size.m_Width, size.m_Height};
 }
 
+int32_t CRect::ClampCoordinate(int64_t value)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(value, -kLargestCoordinate, kLargestCoordinate));
+}
+
 CRect CRect::FromCorner(int32_t left, int32_t top, int32_t width, int32_t height)
 {
-    const auto edge = [](int64_t value) {
-        return static_cast<int32_t>(std::clamp<int64_t>(value, -kLargestCoordinate, kLargestCoordinate));
-    };
-    return CRect{edge(left), edge(top), edge(static_cast<int64_t>(left) + width),
-                 edge(static_cast<int64_t>(top) + height)};
+    return CRect{ClampCoordinate(left), ClampCoordinate(top), ClampCoordinate(static_cast<int64_t>(left) + width),
+                 ClampCoordinate(static_cast<int64_t>(top) + height)};
 }
 
 bool CFRect::Intersect(const CFRect& a, const CFRect& b)

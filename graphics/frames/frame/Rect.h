@@ -34,6 +34,8 @@ struct CRect {
     // edge or width overflows, however far out the corner and size read from a file are.
     static CRect FromCorner(int32_t left, int32_t top, int32_t width, int32_t height);
     static constexpr int32_t kLargestCoordinate = 1 << 30;
+    // The value held within +/- kLargestCoordinate: for coordinates worked out in 64 bits from values read from files.
+    static int32_t ClampCoordinate(int64_t value);
 };
 
 struct CFRect {
