@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -115,6 +116,33 @@ int CreateUniqueFile(const std::string& folder, const std::string& stem, std::st
             return -1;
     }
     return -1;
+}
+
+// Removes the temporary files CreateUniqueFile made for the stem whose process is gone: a save killed between writing
+// its temporary file and renaming it leaves one behind for good otherwise. A process that still runs may be saving
+// the same file at this moment, so its temporary files stay, even when its number only came back to another process.
+void RemoveStaleTemporaryFiles(const std::string& folder, const std::string& stem)
+{
+    DIR* const listing = opendir(folder.c_str());
+    if (!listing)
+        return;
+    const std::string prefix = "." + stem + ".";
+    while (const dirent* const entry = readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        int processId = 0;
+        unsigned serial = 0;
+        unsigned long long started = 0;
+        int length = 0;
+        const char* const suffix = name.c_str() + prefix.size();
+        if (std::sscanf(suffix, "%d-%u-%llx%n", &processId, &serial, &started, &length) != 3 ||
+            static_cast<size_t>(length) != name.size() - prefix.size() || processId <= 0)
+            continue;
+        if (kill(processId, 0) != 0 && errno == ESRCH)
+            unlinkat(dirfd(listing), name.c_str(), 0);
+    }
+    closedir(listing);
 }
 
 int64_t ReadAll(int fd, void* buffer, int64_t bytes)
@@ -544,6 +572,7 @@ bool WriteFileAtomically(const std::string& path, const void* bytes, int64_t siz
         return fail("the file is read-only");
 
     const std::string folder = ParentFolder(resolved);
+    RemoveStaleTemporaryFiles(folder, FileNamePart(resolved));
     std::string temporary;
     const int fd = CreateUniqueFile(folder, FileNamePart(resolved), temporary);
     if (fd < 0)

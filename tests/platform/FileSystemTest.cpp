@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -358,6 +360,30 @@ TEST(WriteFileAtomically, ReplacesTheFileWholeAndKeepsItsPermissions)
     EXPECT_EQ(PermissionBits(path), 0640);
     EXPECT_TRUE(WriteFileAtomically(temp / "Fresh.dat", "", 0));
     EXPECT_EQ(AllNames(temp.Path()), (std::set<std::string>{"Fresh.dat", "Stats.dat"}));
+}
+
+// A save killed between its temporary file and the rename leaves the temporary file; the next save of the same file
+// removes those whose process is gone, and leaves a running process's and every other file alone.
+TEST(WriteFileAtomically, RemovesTheStaleTemporaryFilesOfItsTarget)
+{
+    TempFolder temp;
+    temp.Write("Stats.dat", "old content");
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    const std::string stale = ".Stats.dat." + std::to_string(gone) + "-0-1f2e3d";
+    const std::set<std::string> kept = {
+        "Stats.dat", ".Stats.dat." + std::to_string(getpid()) + "-7-1f2e3d", ".Stats.dat.bad", "Stats.dat.bad",
+        ".Other.dat." + std::to_string(gone) + "-0-1f2e3d", stale + ".kept"};
+    temp.Write(stale, "x");
+    for (const std::string& name : kept)
+        temp.Write(name, "x");
+
+    EXPECT_TRUE(WriteFileAtomically(temp / "Stats.dat", "new", 3));
+    EXPECT_EQ(ReadWholeFile(temp / "Stats.dat"), "new");
+    EXPECT_EQ(AllNames(temp.Path()), kept);
 }
 
 TEST(WriteFileAtomically, LeavesTheOldFileOnFailure)

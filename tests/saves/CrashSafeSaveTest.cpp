@@ -110,6 +110,21 @@ void WriteBytes(const std::string& path, const std::string& bytes)
 
 // The old file is saved in this process; the new one by a child that runs to its end, which also counts the stops
 // of the save. Then for every stop: the old file put back, a child killed there, and the file on the disk checked.
+// The temporary files of the target's saves in its folder: ".<file name>." and the rest.
+int CountTemporaryFiles(const std::string& path)
+{
+    const std::filesystem::path target(path);
+    const std::string prefix = "." + target.filename().string() + ".";
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(target.parent_path()))
+        count += entry.path().filename().string().rfind(prefix, 0) == 0;
+    return count;
+}
+
+// The old file is saved in this process; the new one by a child that runs to its end, which also counts the stops
+// of the save. Then for every stop: the old file put back, a child killed there, and the file on the disk checked.
+// A kill between a temporary file and its rename leaves the temporary file, which the next save removes: no more
+// than one is ever there, and none once a save ran to its end.
 void ExpectEveryCrashLeavesTheOldOrTheNewFile(const char* what, const std::string& path, const SaveOfGeneration& save)
 {
     SCOPED_TRACE(what);
@@ -125,6 +140,7 @@ void ExpectEveryCrashLeavesTheOldOrTheNewFile(const char* what, const std::strin
 
     int keptOld = 0;
     int foundNew = 0;
+    int leftTemporaryFiles = 0;
     for (int stop = 0; stop <= whole.stopsSeen; ++stop) {
         WriteBytes(path, oldBytes);
         RunSaveKilledAt(saveNew, stop);
@@ -137,10 +153,16 @@ void ExpectEveryCrashLeavesTheOldOrTheNewFile(const char* what, const std::strin
             ADD_FAILURE() << "killed at stop " << stop << " of " << whole.stopsSeen << ": a file of "
                           << onDisk.size() << " bytes, neither the old (" << oldBytes.size() << ") nor the new ("
                           << newBytes.size() << ")";
+        const int temporaryFiles = CountTemporaryFiles(path);
+        EXPECT_LE(temporaryFiles, 1) << "killed at stop " << stop;
+        leftTemporaryFiles += temporaryFiles;
     }
-    // The kills reached both sides of the rename.
+    // The kills reached both sides of the rename, and the time between a temporary file and its rename.
     EXPECT_GT(keptOld, 0);
     EXPECT_GT(foundNew, 0);
+    EXPECT_GT(leftTemporaryFiles, 0);
+    save(1);
+    EXPECT_EQ(CountTemporaryFiles(path), 0);
 }
 
 void SaveStats(const std::string& path, int generation)
