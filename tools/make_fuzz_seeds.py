@@ -109,10 +109,42 @@ def main():
     localization_table_seeds()
     settings_file_seeds()
     stats_file_seeds()
+    nasty_text_seeds()
     layout_file_seeds()
     true_type_font_seeds()
     bitmap_font_seeds()
     sequence_cache_seeds()
+    nasty_video_seeds()
+
+
+def ogg_crc(page):
+    crc = 0
+    for byte in page:
+        crc ^= byte << 24
+        for _ in range(8):
+            crc = ((crc << 1) ^ 0x04C11DB7 if crc & 0x80000000 else crc << 1) & 0xFFFFFFFF
+    return crc
+
+
+def ogg_page_patched(page, body_offset, replacement):
+    """The Ogg page with bytes of its body replaced and its checksum made right again."""
+    header_length = 27 + page[26]
+    at = header_length + body_offset
+    patched = bytearray(page[:at] + replacement + page[at + len(replacement):])
+    patched[22:26] = b"\0\0\0\0"
+    patched[22:26] = struct.pack("<I", ogg_crc(patched))
+    return bytes(patched)
+
+
+def nasty_video_seeds():
+    """The video seed whose identification header declares a frame and picture of 16384 x 16384, which a decoder
+    would take gigabytes for before reading a picture."""
+    with open(os.path.join(CORPUS, "theora_video", "quadrants.ogg"), "rb") as video:
+        data = video.read()
+    first = 27 + data[26] + sum(data[27:27 + data[26]])
+    side = 16384
+    sizes = struct.pack(">HH", side // 16, side // 16) + (side.to_bytes(3, "big") * 2) + b"\0\0"
+    write("theora_video", "nasty_frame_of_16384.ogg", ogg_page_patched(data[:first], 10, sizes) + data[first:])
 
 
 def wave(chunks):
@@ -223,6 +255,26 @@ def stats_file_seeds():
     write("stats_file", "not_stats.txt", crlf("CFrameInfo", "{", "\tLeft=1", "}"))
 
 
+def nasty_text_seeds():
+    """Texts whose cost grows with their length: a value of millions of lines, one of thousands of encoded
+    sections, one line of a megabyte. Each must read and write in time in proportion to its length. The sizes hang a
+    reader that is quadratic in them, yet a linear one reads each in seconds in the sanitizer build."""
+    # A profile whose player's name is 2 million empty lines: 4 MB of text in a block of 4 KB.
+    lines = stats_text([("multi-line", "Main", [])], 0).split("\r\n")
+    name = lines.index("\t\t\tName=multi-line")
+    text = "\r\n".join(lines[:name + 1] + ["{"] + [""] * 2000000 + ["\t\t\t}"] + lines[name + 1:])
+    write("stats_file", "nasty_name_of_many_lines.dat", block(text.encode("latin-1"), level=9))
+    # A profile followed by blank lines to 200 MB, in a block of some 200 KB: past what any block may expand to.
+    profile = stats_text([("Ann", "Main", [])], 0).encode("latin-1")
+    bomb = block(profile + b" " * (200 * 1024 * 1024 - len(profile)), level=9)
+    write("stats_file", "nasty_expands_to_200_megabytes.dat", bomb)
+    write("compressed_block", "nasty_expands_to_200_megabytes.bin", bomb)
+    record = "CFuzzRecord\r\n{\r\n\tNotes=multi-line\r\n{\r\n%s\r\n\t}\r\n\tText=%s\r\n}\r\n"
+    write("object_text", "nasty_many_lines.txt", record % ("\n" * 200000, "x"))
+    write("object_text", "nasty_many_sections.txt", record % ("}\n" * 10, "UNICODE-HEX<4100>" * 20000))
+    write("object_text", "nasty_long_line.txt", record % ("x", "y" * 1000000))
+
+
 def layout_file_seeds():
     """Layouts of the overlays that need no content: boxes, markers, texts without a font, conditions, gauges and
     containers, nested and empty slots."""
@@ -245,6 +297,17 @@ def layout_file_seeds():
         "CFrameOverlayOptions", "{", "\tText Overlays=Array", "\t{", "\t\tArray Item=CFrameOverlayButton", "\t\t{",
         "\t\t\tID=Menu", "\t\t\tTitle=Menu", "\t\t\tPosition=44,30", "\t\t\tSize=14,4",
         "\t\t\tHot Spot Justification=Justify Center", "\t\t\tDraw Title And Image=1", "\t\t}", "\t}", "}"))
+    # Buttons at the far ends of the coordinates with sizes of either sign, placed by each hot spot: the layout's
+    # geometry stays within the bounds the rectangles keep.
+    buttons = []
+    edges = ((2147483647, -2147483648, "Justify Right"), (-2147483648, 2147483647, "Justify Center"),
+             (2147483647, 2147483647, "Justify Left"), (-2147483648, -5, "Justify Right"))
+    for x, width, justification in edges:
+        buttons += ["\t\tArray Item=CFrameOverlayButton", "\t\t{", "\t\t\tID=Edge", "\t\t\tTitle=Edge",
+                    "\t\t\tPosition=%d,%d" % (x, -x - 1), "\t\t\tSize=%d,%d" % (width, width),
+                    "\t\t\tHot Spot Justification=" + justification, "\t\t}"]
+    write("layout_file", "nasty_buttons_at_the_edges.txt", crlf(
+        "CFrameOverlayOptions", "{", "\tText Overlays=Array", "\t{", *buttons, "\t}", "}"))
 
 
 def true_type_font(units_per_em=1000):
@@ -343,6 +406,8 @@ def sequence_cache_seeds():
     write("sequence_cache", "missing_frame.bin", text([None, (0, 0, 3, 2, 5, -4)], flags=33) + strip)
     write("sequence_cache", "outside_strip.bin", text([(2, 1, 9, 7, 0, 0)]) + strip)
     write("sequence_cache", "no_strip.bin", text([(0, 0, 1, 1, 0, 0)]))
+    # 20,000 records of the whole strip, a few kilobytes that would copy the strip out 20,000 times.
+    write("sequence_cache", "nasty_20000_records.bin", text([(0, 0, 3, 2, 0, 0)] * 20000) + strip)
 
 
 def delta(plane):
