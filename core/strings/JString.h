@@ -230,18 +230,15 @@ private:
     {
         if (block == EmptyBlock())
             return;
-        // A count of 1 is the copied string's own, held by this thread: no other thread can change it meanwhile, so
-        // the common copy of an unshared string takes no locked instruction.
-        if (block->m_RefCount.load(std::memory_order_relaxed) == 1)
-            block->m_RefCount.store(2, std::memory_order_relaxed);
-        else
-            block->m_RefCount.fetch_add(1, std::memory_order_relaxed);
+        // Always a locked increment: two threads may copy one unshared string at once, as reading it allows.
+        block->m_RefCount.fetch_add(1, std::memory_order_relaxed);
     }
     static void Release(SBlock* block)
     {
         if (block == EmptyBlock())
             return;
-        // The last holder frees without a locked instruction, for the same reason.
+        // A count of 1 is this holder's alone (no other thread can reach the block to copy it), so the last holder
+        // frees without a locked instruction.
         if (IsUnshared(block) || block->m_RefCount.fetch_sub(1, std::memory_order_acq_rel) == 1)
             FreeBlock(block);
     }
