@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times the README's test command as CI meets it: a fresh clone in a folder of its own, pinned to two cores, with the
-# compiler cache off. Prints the minutes of the build and of the tests, wall and CPU (user + system), and the time
-# of CI's release check (scripts/check-release.sh) beside them.
+# compiler cache off. Prints the minutes, wall and CPU (user + system), of the test command's build and tests, of
+# CI's other parts (the release check, scripts/check-release.sh, and the ThreadSanitizer tests,
+# scripts/run-thread-tests.sh), and of all of CI together.
 #
 # usage: scripts/measure-ci.sh [--warm] [--cores LIST] [--keep] [COMMIT]
 #   COMMIT    the commit to clone (default: HEAD of this checkout)
@@ -21,7 +22,7 @@ while [ $# -gt 0 ]; do
         --warm) mode=warm ;;
         --cores) cores="$2"; shift ;;
         --keep) keep=yes ;;
-        -h|--help) sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        -h|--help) sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
         -*) echo "unknown option $1" >&2; exit 2 ;;
         *) commit="$1" ;;
     esac
@@ -77,6 +78,7 @@ if [ "$mode" = warm ]; then
     echo "filling the cache from a first clone ($work/fill)"
     step fill "$work/fill" "${cache[@]}" taskset -c "$cores" scripts/run-tests.sh --build-only
     step fill-release "$work/fill" "${cache[@]}" taskset -c "$cores" scripts/check-release.sh
+    step fill-threads "$work/fill" "${cache[@]}" taskset -c "$cores" scripts/run-thread-tests.sh
     env CCACHE_DIR="$work/ccache" ccache -z > /dev/null
 fi
 
@@ -89,6 +91,7 @@ if [ "$failed" -eq 0 ]; then
     step tests "$work/clone" "${cache[@]}" taskset -c "$cores" scripts/run-tests.sh --tests-only || failed=1
 fi
 step release "$work/clone" "${cache[@]}" taskset -c "$cores" scripts/check-release.sh || failed=1
+step threads "$work/clone" "${cache[@]}" taskset -c "$cores" scripts/run-thread-tests.sh || failed=1
 
 echo
 [ -s "$work/build.time" ] && minutes "build" build
@@ -98,6 +101,9 @@ if [ -s "$work/build.time" ] && [ -s "$work/tests.time" ]; then
         awk '{ printf "%-14s %6.1f min wall  %6.1f min CPU\n", "test command", ($1 + $4) / 60, ($2 + $3 + $5 + $6) / 60 }'
 fi
 [ -s "$work/release.time" ] && minutes "release check" release
+[ -s "$work/threads.time" ] && minutes "thread tests" threads
+cat "$work"/build.time "$work"/tests.time "$work"/release.time "$work"/threads.time 2>/dev/null |
+    awk '{ wall += $1; cpu += $2 + $3 } END { printf "%-14s %6.1f min wall  %6.1f min CPU\n", "CI in all", wall / 60, cpu / 60 }'
 if [ "$mode" = warm ]; then
     env CCACHE_DIR="$work/ccache" ccache -s | grep -E "Hits|Misses" | sed 's/^/cache of the second clone: /'
 fi

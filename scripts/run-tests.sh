@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test through CTest. The
-# benchmarks are built so that they keep compiling, but not run.
+# Builds the game and its tests with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test through
+# CTest. The benchmarks are left to CI's release check (scripts/check-release.sh), which builds them optimised, as
+# they are run.
 #
 # usage: scripts/run-tests.sh [--build-only | --tests-only]
 # The two options do one half each (the tests of an earlier build); scripts/measure-ci.sh times the halves apart.
@@ -18,7 +19,7 @@ esac
 
 "$root/scripts/setup-debian.sh"
 if [ "$steps" != tests ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTATTERLY_SANITIZE=ON
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTATTERLY_SANITIZE=ON -DTATTERLY_BENCH=OFF
     cmake --build "$build"
 fi
 if [ "$steps" = build ]; then

@@ -5,8 +5,9 @@
 set -euo pipefail
 
 packages=(
-    # the build, the compiler cache, the layer check (python3) and the clones of scripts/measure-ci.sh
-    build-essential cmake ninja-build ccache pkg-config python3 git
+    # the build, LLVM's linker (faster than GNU ld), the compiler cache, the layer check (python3) and the clones of
+    # scripts/measure-ci.sh
+    build-essential lld cmake ninja-build ccache pkg-config python3 git
     # the engine's libraries
     libsdl2-dev libepoxy-dev zlib1g-dev libpng-dev libjpeg62-turbo-dev libfreetype-dev libvorbis-dev libtheora-dev libagg-dev
     # the tests, and the benchmarks the test command builds (pixman: the blit benchmark's comparison)
