@@ -86,7 +86,7 @@ public:
         if (dynamic_cast<CMainMenuWindow*>(front))
             return AtTheMainMenu();
         if (dynamic_cast<CStoryWindow*>(front))
-            return Press("the story", "Turn The Page");
+            return Press("the story", StepChild("Turn The Page") ? "Turn The Page" : "Done");
         if (auto* const result = dynamic_cast<CEndOfLevelWindow*>(front))
             return AtTheEndOfTheDay(*result);
         if (auto* const map = dynamic_cast<CWorldMapWindow*>(front))

@@ -1,6 +1,6 @@
 // The story in the running game: a new player (who starts with the shop's wardrobe) hears the intro chapter page by
-// page on Play, and turning its last page begins the first level; a won day tells the chapter it unlocks before the
-// map, and the last chapter leads on to the credits.
+// page on Play, and Done on its last page begins the first level; a won day tells the chapter it unlocks, whose last
+// page leads on to the map, and the last chapter leads on to the credits.
 #include "game/framework/Game.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/progression/credits/CreditsWindow.h"
@@ -32,6 +32,14 @@ void ExpectFilledCaptions(const CStoryWindow& window)
             Finish(std::string("a story button reads \"") + child->GetText().GetText() + "\"\n");
 }
 
+// The last page of a chapter offers no page to turn and nothing to skip: Done alone leads on.
+void ExpectOnlyDoneLeadsOn()
+{
+    StepExpect(FrontStory().GetPage() == FrontStory().GetPageCount() - 1, "the story is not on its last page");
+    StepExpect(!StepChild("Turn The Page") && !StepChild("Skip The Story") && StepChild("Done"),
+               "the last page offers another way on than Done");
+}
+
 using StoryInTheGame = GameScenarioTest;
 
 } // namespace
@@ -60,13 +68,14 @@ TEST_F(StoryInTheGame, PlayTellsTheIntroChapterAndItsLastPageBeginsTheFirstLevel
         StepRelease,
         [] {
             StepExpect(FrontStory().GetPage() == 1 && StepChild("Back"), "the page did not turn");
-            StepPress("Turn The Page");
+            ExpectOnlyDoneLeadsOn();
+            StepPress("Done");
         },
         StepRelease,
         [] {},
         [] {
             StepExpect(!GetStoryWindow() && StepFront() == nullptr,
-                       "turning the last page did not close the story and begin the first level");
+                       "Done on the last page did not close the story and begin the first level");
             Finish("");
         },
     };
@@ -76,11 +85,30 @@ TEST_F(StoryInTheGame, PlayTellsTheIntroChapterAndItsLastPageBeginsTheFirstLevel
 
 namespace {
 
-// Turns the pages of the chapter in front until it closes.
+// Turns the pages of the chapter in front and, on its last page, presses Done.
 void TurnToTheEnd()
 {
-    if (GetStoryWindow() && StepFront() == GetStoryWindow())
+    if (!GetStoryWindow() || StepFront() != GetStoryWindow())
+        return;
+    if (StepChild("Turn The Page")) {
         StepPress("Turn The Page");
+        return;
+    }
+    ExpectOnlyDoneLeadsOn();
+    StepPress("Done");
+}
+
+// Pages through the chapter in front, one step to each page and its release.
+void AppendTurnsToTheEnd(std::vector<CScenario::CStep>& steps, int pages)
+{
+    for (int page = 0; page < pages; ++page) {
+        steps.push_back(TurnToTheEnd);
+        steps.push_back([] {
+            if (GetStoryWindow())
+                StepRelease();
+        });
+        steps.push_back([] {});
+    }
 }
 
 } // namespace
@@ -99,7 +127,7 @@ TEST_F(StoryInTheGame, AWonDayTellsItsChapterBeforeTheMapAndTheLastChapterEndsIn
         StepRelease,
         [] {},
         [] {
-            // The day's own chapter, told over the hidden result; skipping it brings the result back.
+            // The day's own chapter, told over the hidden result.
             const CStoryWindow& window = FrontStory();
             StepExpect(window.GetChapter() == CLevelOptions::GetCurrent()->m_EndOfLevelStoryChapter,
                        "Continue did not tell the day's chapter");
@@ -108,28 +136,22 @@ TEST_F(StoryInTheGame, AWonDayTellsItsChapterBeforeTheMapAndTheLastChapterEndsIn
             StepExpect(CStats::Get().GetCurrentPlayer()->m_StoryChaptersUnlocked ==
                            static_cast<uint32_t>(window.GetChapter()),
                        "telling the chapter did not unlock it");
-            StepPress("Skip The Story");
+            StepExpect(StepChild("Turn The Page") && StepChild("Skip The Story"),
+                       "the chapter's first page offers no page to turn or skip");
         },
-        StepRelease,
-        [] {},
-        [] {
-            StepExpect(StepFront() == GetEndOfLevelWindow() && GetEndOfLevelWindow()->IsVisible() &&
-                           !GetEndOfLevelWindow()->IsStoryTime(),
-                       "the result did not come back after the chapter");
-            StepPress("Continue");
-        },
-        StepRelease,
-        [] {},
-        [] {
-            StepExpect(GetWorldMapWindow() != nullptr && !GetStoryWindow(),
-                       "the result's Continue after the chapter did not open the map");
-            GetWorldMapWindow()->RequestClose();
-            StepExpect(StartLevelNamed("Grand Ball") && CLevelOptions::GetCurrent()->m_IsLastStandardLevel,
-                       "the last day did not begin");
-        },
-        [] {},
     };
     steps.insert(steps.end(), afterFirstDay.begin(), afterFirstDay.end());
+    // Done on the chapter's last page leads on to the map: the result does not come back for a second Continue.
+    AppendTurnsToTheEnd(steps, 2);
+    steps.push_back([] {
+        StepExpect(!GetStoryWindow() && !GetEndOfLevelWindow() && GetWorldMapWindow() != nullptr &&
+                       StepFront() == GetWorldMapWindow(),
+                   "Done on the chapter's last page did not lead on to the map");
+        GetWorldMapWindow()->RequestClose();
+        StepExpect(StartLevelNamed("Grand Ball") && CLevelOptions::GetCurrent()->m_IsLastStandardLevel,
+                   "the last day did not begin");
+    });
+    steps.push_back([] {});
     const std::vector<CScenario::CStep> secondDay = WinTheDay();
     steps.insert(steps.end(), secondDay.begin(), secondDay.end());
     steps.push_back([] { StepPress("Continue"); });
@@ -141,15 +163,8 @@ TEST_F(StoryInTheGame, AWonDayTellsItsChapterBeforeTheMapAndTheLastChapterEndsIn
         ExpectFilledCaptions(FrontStory());
         StepExpect(!StepChild("Skip The Story"), "the last chapter can be skipped past the credits");
     });
-    // Every page, then the last one's turn ends the chapter.
-    for (int page = 0; page < 4; ++page) {
-        steps.push_back(TurnToTheEnd);
-        steps.push_back([] {
-            if (GetStoryWindow())
-                StepRelease();
-        });
-        steps.push_back([] {});
-    }
+    // Every page, then Done on the last one ends the chapter.
+    AppendTurnsToTheEnd(steps, 4);
     steps.push_back([] {
         StepExpect(!GetStoryWindow() && !GetEndOfLevelWindow(), "the last chapter did not close with the result");
         // The credits stand in for the main menu, which comes back when they close.

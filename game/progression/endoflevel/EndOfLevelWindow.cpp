@@ -402,6 +402,11 @@ void CEndOfLevelWindow::OnContinue()
             return;
         }
     }
+    GoToWorldMap();
+}
+
+void CEndOfLevelWindow::GoToWorldMap()
+{
     GetMusicPlayer().StartRulesSong();
     OpenWorldMapScreen();
     RequestClose();
@@ -421,16 +426,10 @@ void CEndOfLevelWindow::ShowStory(bool alternate)
     if (alternate || chapter == last) {
         done = new CEndOfLevelCommand(this, &CEndOfLevelWindow::GoToCreditsAfterStory);
     } else {
-        done = new CEndOfLevelCommand(this, &CEndOfLevelWindow::ReturnFromStory);
-        skip = new CEndOfLevelCommand(this, &CEndOfLevelWindow::ReturnFromStory);
+        done = new CEndOfLevelCommand(this, &CEndOfLevelWindow::GoToWorldMap);
+        skip = new CEndOfLevelCommand(this, &CEndOfLevelWindow::GoToWorldMap);
     }
     game->AddWindow(new CStoryWindow(nullptr, chapter, false, done, skip), true);
-}
-
-void CEndOfLevelWindow::ReturnFromStory()
-{
-    Show(true, true);
-    BuildButtons();
 }
 
 void CEndOfLevelWindow::GoToCreditsAfterStory()

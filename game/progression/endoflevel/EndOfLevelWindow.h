@@ -22,9 +22,10 @@ public:
     void OnContinue();
     void OnReplay();
     void OnStoreWindow();
-    // After a story chapter told from this screen: back to the result, so Continue can lead on; or, after the last
-    // chapter, to the credits over the main menu.
-    void ReturnFromStory();
+    // Leaves the result for the world map, the day's chapter told when it had one: a chapter ends on its own last
+    // page, so the result does not come back after it for a second Continue.
+    void GoToWorldMap();
+    // After the last chapter, to the credits over the main menu.
     void GoToCreditsAfterStory();
     // The player has a chapter to be told before leaving the result: the alternate ending once the standard levels
     // are perfected, or the level's own chapter when it is not yet unlocked.

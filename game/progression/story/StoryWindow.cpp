@@ -70,9 +70,14 @@ int32_t CStoryWindow::GetPageCount() const
     return chapter ? chapter->GetPageCount() : 0;
 }
 
+bool CStoryWindow::HasNextPage() const
+{
+    return m_Page < GetPageCount() - 1;
+}
+
 bool CStoryWindow::HasSkip() const
 {
-    return m_Skip && m_Chapter < ChapterCount() - 1;
+    return m_Skip && m_Chapter < ChapterCount() - 1 && HasNextPage();
 }
 
 void CStoryWindow::AddFlags(CTextSubstitutionList& list) const
@@ -81,7 +86,7 @@ void CStoryWindow::AddFlags(CTextSubstitutionList& list) const
     list.AddBool("%s[HasSkipButton]", HasSkip());
     list.AddBool("%s[HasDoneButton]", !m_Skip && (beforeLast || m_Browser));
     list.AddBool("%s[HasPrevButton]", m_Page > 0);
-    list.AddBool("%s[HasNextButton]", m_Page < GetPageCount() - 1 || !m_Browser);
+    list.AddBool("%s[HasNextButton]", HasNextPage());
 }
 
 void CStoryWindow::BuildButtons()
@@ -100,12 +105,13 @@ void CStoryWindow::BuildButtons()
         SetCancelButton(next);
     }
     // Only a chapter with somewhere to skip to offers Skip: without that command the window would close onto
-    // nothing and leave the screen that told it hidden.
+    // nothing and leave the screen that told it hidden. The last page offers Done alone to lead on: a page turn
+    // there, or a skip of nothing, would read as more to come.
     if (HasSkip())
         AddOptionalLayoutButton(layout, "Skip", new CStoryCommand(this, &CStoryWindow::OnSkip), &flags);
     if (m_Page > 0)
         AddOptionalLayoutButton(layout, "Prev", new CStoryCommand(this, &CStoryWindow::PrevPage), &flags);
-    if (m_Page < GetPageCount() - 1 || !m_Browser)
+    if (HasNextPage())
         AddOptionalLayoutButton(layout, "Next", new CStoryCommand(this, &CStoryWindow::NextPage), &flags);
     if (!m_Browser)
         return;
@@ -141,7 +147,7 @@ void CStoryWindow::OnSkip()
 
 void CStoryWindow::NextPage()
 {
-    if (m_Page < GetPageCount() - 1) {
+    if (HasNextPage()) {
         ++m_Page;
         BuildButtons();
     } else {

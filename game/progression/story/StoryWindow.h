@@ -33,7 +33,9 @@ public:
 private:
     void BuildButtons();
     void AddFlags(CTextSubstitutionList& list) const;
-    // A skip command exists and a chapter comes after this one.
+    // A page follows the one shown.
+    bool HasNextPage() const;
+    // A skip command exists, a chapter comes after this one and a page after this one.
     bool HasSkip() const;
     const CStoryChapter* GetCurrentChapter() const;
     // Closes the window, then runs the command taken out of it.
