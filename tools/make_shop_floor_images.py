@@ -514,8 +514,13 @@ COSTUMES = [
                          rect((0x80, 0x50, 0xB0, 255), -12, -72, 12, -69)]),
     ("Tricorn Hat", True, [ellipse(INK, 0, -70, 22, 8), triangle(INK, (-24, -70), (-14, -80), (-6, -70)),
                            triangle(INK, (6, -70), (14, -80), (24, -70)), line(GOLD, -20, -68, 20, -68, 2)]),
-    ("Knight Helm", True, [ellipse(SILVER, 0, -60, 19, 22), rect(shade(SILVER, 0.6), -14, -58, 14, -53),
-                           line((0xB0, 0x20, 0x20, 255), 0, -84, 0, -76, 4)]),
+    # An open-faced helm: dome, brow band, cheek guards and nose guard leave the eyes, the mouth and whatever the
+    # make-up table puts there (the knight's moustache) in sight.
+    ("Knight Helm", True, [ellipse(SILVER, 0, -69, 20, 12), rect(shade(SILVER, 0.8), -20, -62, 20, -58),
+                           trapezoid(SILVER, -62, -44, -21, -15, -19, -15),
+                           trapezoid(SILVER, -62, -44, 15, 21, 15, 19),
+                           line(shade(SILVER, 0.8), 0, -60, 0, -47, 3),
+                           line((0xB0, 0x20, 0x20, 255), 0, -86, 0, -79, 4)]),
     ("Rosy Lips", True, [ellipse((0xE0, 0x30, 0x50, 255), 0, -40, 6, 3)]),
     ("Dark Lips", True, [ellipse((0x40, 0x10, 0x40, 255), 0, -40, 6, 3)]),
     ("Pirate Beard", True, [ellipse((0x30, 0x20, 0x18, 255), 0, -36, 13, 9), ellipse((0xB0, 0x40, 0x40, 255), 0, -40,

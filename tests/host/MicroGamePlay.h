@@ -161,28 +161,45 @@ inline float Hearts(const CServing& service)
     return service.m_Customer->m_Hearts;
 }
 
-// Drags the first face piece still lying about so that its position lands at the offset from the figure of the
-// customer; false when none is left.
-inline bool QueueDragOfNextPiece(float offsetX, float offsetY)
+// The first face piece still lying about, or null.
+inline CSprite* NextFacePiece()
 {
     CMicroGame* const game = GetActiveMicroGame();
-    const CFPoint figure = GameSprite("Customer").GetPosition();
     for (int i = 1; i <= 9; ++i) {
         CSprite* const piece = game->GetPlayfield()->FindSpriteByName(("Option" + std::to_string(i)).c_str());
-        if (!piece || (piece->GetFlags() & SpriteDeleted))
-            continue;
-        CRect bounds;
-        piece->GetBounds(bounds);
-        const CFPoint at = piece->GetPosition();
-        const float pressX = at.m_X + static_cast<float>(bounds.m_Left + bounds.m_Right) / 2;
-        const float pressY = at.m_Y + static_cast<float>(bounds.m_Top + bounds.m_Bottom) / 2;
-        // Picked up, the piece grows back to the scale it was placed with (3) around the cursor.
-        const float factor = 3.0f / piece->GetScale().m_X;
-        QueueGameDrag(pressX, pressY, figure.m_X + offsetX + (pressX - at.m_X) * factor,
-                      figure.m_Y + offsetY + (pressY - at.m_Y) * factor);
-        return true;
+        if (piece && !(piece->GetFlags() & SpriteDeleted))
+            return piece;
     }
-    return false;
+    return nullptr;
+}
+
+// Where a face piece shows, as the player sees it: the middle of what it draws.
+inline CFPoint FacePieceMiddle(CSprite& piece)
+{
+    CRect bounds;
+    piece.GetBounds(bounds);
+    const CFPoint at = piece.GetPosition();
+    return {at.m_X + static_cast<float>(bounds.m_Left + bounds.m_Right) / 2,
+            at.m_Y + static_cast<float>(bounds.m_Top + bounds.m_Bottom) / 2};
+}
+
+// Drags the first face piece still lying about by its middle: with `byItsMiddle` its middle lands at the offset
+// from the figure of the customer (a drop where the eye puts it), else its origin does (a drop just where it is worn
+// when the offset is nothing); false when none is left.
+inline bool QueueDragOfNextPiece(float offsetX, float offsetY, bool byItsMiddle = false)
+{
+    CSprite* const piece = NextFacePiece();
+    if (!piece)
+        return false;
+    const CSprite& figure = GameSprite("Customer");
+    const CFPoint to = figure.GetPosition();
+    const CFPoint press = FacePieceMiddle(*piece);
+    const CFPoint at = piece->GetPosition();
+    // Picked up, the piece grows to the size it is worn at, the figure's, around the cursor.
+    const float factor = byItsMiddle ? 0.0f : figure.GetScale().m_X / piece->GetScale().m_X;
+    QueueGameDrag(press.m_X, press.m_Y, to.m_X + offsetX + (press.m_X - at.m_X) * factor,
+                  to.m_Y + offsetY + (press.m_Y - at.m_Y) * factor);
+    return true;
 }
 
 // The places of the racks, as the torso game's playfield hangs them.

@@ -108,6 +108,89 @@ TEST_F(StartGameWithContent, DragsTheFacePiecesOntoThePatronAndConfirmsWithOK)
                 "dresses the patron and gives no hearts\n(.|\n)*the play is over");
 }
 
+// The face game as a player first meets it: a hint says what to do; the knight's moustache dropped on his chest,
+// where the piece's origin would meet the figure's, stays loose, and dropped on his mouth, where it is worn, snaps on,
+// closes the hint, lights OK and shows under his open-faced helm.
+TEST_F(StartGameWithContent, SnapsAFacePieceWhereItIsWornAndSaysWhatToDo)
+{
+    EXPECT_EXIT(Play([] {
+                    static CServing s;
+                    RunSteps({
+                        BeginLevel(),
+                        Once([] {
+                            s = SeatPatron("Make-Up Table", "Knight", "Horace");
+                            // From the hair chair he comes in his helm.
+                            s.m_Customer->PutOnStationItems(EntryNamed(*GetStationTypeArray(), "Hair Chair"));
+                            StartStationGame(s);
+                        }),
+                        Settle(3),
+                        Once([] {
+                            const CMicroGame* const game = GetActiveMicroGame();
+                            const CSprite* const hint =
+                                game->GetPlayfield()->FindSpriteIf([](const CSprite& sprite) {
+                                    return dynamic_cast<const CTutorialPopUpSpriteAI*>(sprite.GetAI()) != nullptr;
+                                });
+                            const auto* const popUp =
+                                hint ? dynamic_cast<const CTutorialPopUpSpriteAI*>(hint->GetAI()) : nullptr;
+                            const CTutorial* const tutorial = popUp ? popUp->GetTutorial() : nullptr;
+                            const std::string text =
+                                tutorial ? GetTutorialMessage(*tutorial).GetText() : std::string();
+                            if (text.find("Drag each piece") == std::string::npos ||
+                                text.find("his face") == std::string::npos)
+                                FailGame("the game does not say what to do: \"" + text + "\"");
+                            Say("a hint says what to do");
+                            CSprite* const piece = NextFacePiece();
+                            if (!piece || NextFacePiece() != piece)
+                                FailGame("no face piece lies on the shelves");
+                            // The moustache itself dropped on the figure's origin, the middle of his chest.
+                            QueueDragOfNextPiece(0.0f, 0.0f, true);
+                        }),
+                        Settle(4),
+                        Once([] {
+                            if (OKEnabled() || !NextFacePiece() || !ShowsTutorial())
+                                FailGame("the moustache dropped on the chest was taken");
+                            Say("dropped on the chest it stays loose");
+                            // Dropped a little off the spot where it is worn, on his mouth.
+                            QueueDragOfNextPiece(8.0f, -6.0f);
+                        }),
+                        Settle(4),
+                        [] { return OKEnabled(); },
+                        Settle(2),
+                        Once([] {
+                            const CSprite& figure = GameSprite("Customer");
+                            const auto* const shown = dynamic_cast<const CCustomer*>(figure.GetAI());
+                            if (!shown || !shown->m_OutfitWearing->HasItemForStationType(s.m_Station->m_StationType))
+                                FailGame("the moustache is not on the figure");
+                            if (ShowsTutorial())
+                                FailGame("the hint stays once a piece is on");
+                            // The moustache's brown shows on his face, between his eyes and his chin, under the helm.
+                            const float scale = figure.GetScale().m_Y;
+                            const int x = static_cast<int>(figure.GetPosition().m_X);
+                            const int top = static_cast<int>(figure.GetPosition().m_Y - 50.0f * scale);
+                            const int bottom = static_cast<int>(figure.GetPosition().m_Y - 36.0f * scale);
+                            const auto brown = [](uint32_t colour) {
+                                const int r = static_cast<int>(colour >> 16 & 0xFFu);
+                                const int g = static_cast<int>(colour >> 8 & 0xFFu);
+                                const int b = static_cast<int>(colour & 0xFFu);
+                                return std::abs(r - 0x70) <= 12 && std::abs(g - 0x48) <= 12 && std::abs(b - 0x28) <= 12;
+                            };
+                            bool shows = false;
+                            for (int y = top; y <= bottom && !shows; ++y)
+                                for (int dx = -16; dx <= 16 && !shows; dx += 16)
+                                    shows = brown(PresentedPixel(x + dx, y));
+                            if (!shows)
+                                FailGame("the moustache does not show on his face under the helm");
+                            Say("dropped on the mouth it snaps on and shows under the helm");
+                            QueueGameClick(kOKX, kOKY);
+                        }),
+                        GameEnds(),
+                    });
+                }),
+                testing::ExitedWithCode(0),
+                "a hint says what to do\n(.|\n)*dropped on the chest it stays loose\n(.|\n)*dropped on the mouth it "
+                "snaps on and shows under the helm\n(.|\n)*the play is over");
+}
+
 namespace {
 
 // Presses "Next" until the hair shown is (or, with `wanted` false, is not) the one the patron wants.

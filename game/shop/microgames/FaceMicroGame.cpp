@@ -8,6 +8,7 @@
 #include "object/properties/TemplateValueProperty.h"
 #include "object/properties/UintProperty.h"
 #include "sound/audio/AudioList.h"
+#include "game/framework/playfield/Playfield.h"
 #include "game/framework/sprites/ButtonSpriteAI.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/shop/customers/Customer.h"
@@ -81,6 +82,10 @@ void CFaceMicroGame::SetUpZonesAndOptions()
     ShuffleInPlace(candidates, count, random);
     const CSprite* const shown = m_ShownCustomer ? m_ShownCustomer->GetOwner() : nullptr;
     const CFPoint target = shown ? shown->GetPosition() : CFPoint{};
+    // A piece is drawn as the customer wears it, about its wearer's origin. Picked up, it takes the size it is worn
+    // at, so that it lies on the customer just where it is worn when its origin meets hers: a moustache snaps on
+    // when dropped on the mouth, not on the chest.
+    const float wornScale = shown ? shown->GetScale().m_X : 0.0f;
     const int32_t autoPlaced = static_cast<int32_t>(GetPreFinishedSteps());
 
     for (int32_t z = 1; z <= kMostZones; ++z) {
@@ -104,7 +109,7 @@ void CFaceMicroGame::SetUpZonesAndOptions()
         if (option->m_OutfitWearing)
             option->m_OutfitWearing->SetSingleItem(item);
         m_Options.push_back(option);
-        const float scale = sprite->GetScale().m_X;
+        const float scale = wornScale > 0.0f ? wornScale : sprite->GetScale().m_X;
         if (CDraggableSpritePlugIn* const drag = FacePieceDragOf(*sprite)) {
             drag->m_ScaleToSetWhenDragging = scale;
             drag->SetPickUpMargin(m_PickupSlop);
@@ -197,6 +202,12 @@ bool CFaceMicroGame::CheckDrops()
         sprite->MarkDeleted();
         m_Options.erase(m_Options.begin() + static_cast<std::ptrdiff_t>(i));
         PlayGameAudio(m_PlaceItemAudio);
+        // Told to the game's own playfield (the game updates with the shop floor's): its hint on what to do closes
+        // once a piece is on.
+        if (CPlayfield* const playfield = GetPlayfield()) {
+            CMessage placed("Face Piece Placed");
+            playfield->BroadcastMessage(placed);
+        }
     }
     return complete;
 }
