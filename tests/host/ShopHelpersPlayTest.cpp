@@ -380,9 +380,15 @@ TEST_F(StartGameWithContent, TheCookiePlateCalmsOneCustomerAndTheGramophoneTheWa
                 const CFPoint plate = PositionOf("Cookie Plate");
                 QueueMouseAt(platform::MessageKind::ButtonUp, plate.m_X, plate.m_Y, 0);
             }),
-            Expect([] { return !GetDraggedSprite() && ShowsMessage("Drop the cookies on a customer."); },
-                   "the plate let go over the floor does not say where treats go"),
-            SayOnTheFloor("the plate let go over the floor says that treats go to customers"),
+            // A click on the plate, press and release in place, is not the way to hand out treats: the message
+            // says how, a drag onto the customer.
+            Expect(
+                [] {
+                    return !GetDraggedSprite() &&
+                           ShowsMessage("Drag the cookies onto a customer: hold the button down on the plate");
+                },
+                "a click on the plate does not say to drag the cookies onto a customer"),
+            SayOnTheFloor("a click on the plate says to drag the cookies onto a customer"),
             Do([] { QueueFloorPress(PositionOf("Cookie Plate")); }),
             Expect([] { return GetDraggedSprite() == FindFloorSprite("Cookie Plate"); }, "the plate is not picked up"),
             Do([] { QueueCarryAndRelease(PositionOf("Cookie Plate"), PositionOf("Waiter")); }),
@@ -413,7 +419,7 @@ TEST_F(StartGameWithContent, TheCookiePlateCalmsOneCustomerAndTheGramophoneTheWa
             SayOnTheFloor("a customer of 5.6 hearts is too happy for treats"),
         }),
         testing::ExitedWithCode(0),
-        "slows their customers' loss of hearts\n(.|\n)*treats go to customers\n(.|\n)*two hearts and the plate shows "
+        "slows their customers' loss of hearts\n(.|\n)*drag the cookies onto a customer\n(.|\n)*two hearts and the plate shows "
         "two left\n(.|\n)*too happy for treats");
 }
 
