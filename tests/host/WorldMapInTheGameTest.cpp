@@ -1,5 +1,6 @@
 // The world map in the running game: the level buttons laid around their town at start, and a day that the player
 // finished glowing behind its stars with its tip telling the stars still to earn once the pointer rests on it.
+#include "core/input/TypedKey.h"
 #include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/FrameOverlayPositionMarker.h"
 #include "ui/controls/JButton.h"
@@ -7,6 +8,9 @@
 #include "game/framework/Game.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/progression/endoflevel/EndOfLevelWindow.h"
+#include "game/progression/menus/ChangePlayerWindow.h"
+#include "game/progression/profiles/PlayerStats.h"
+#include "game/progression/profiles/Stats.h"
 #include "game/progression/rules/Rules.h"
 #include "game/progression/state/GameState.h"
 #include "game/progression/story/StoryWindow.h"
@@ -15,6 +19,7 @@
 #include "FirstLevelSteps.h"
 #include "GameScenario.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -160,6 +165,71 @@ TEST_F(WorldMapInTheGame, LaysTheDaysAroundTheirTownAndTellsAFinishedDaysStarsWh
             if (ShownPixel(kMasterStarX, kMasterStarY) != g_MasterStarBefore)
                 failures += "the glow stayed after the pointer left\n";
             Finish(failures);
+        },
+    });
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
+
+// The first day won, the map counts the money its end banked, the next day begins with it, and the change-player
+// window names the day the player plays next by the number that day's screen shows.
+TEST_F(WorldMapInTheGame, AfterTheFirstDayTheMapAndTheChangePlayerWindowTellTheMoneyAndTheDayAlike)
+{
+    static float banked = 0.0f;
+    std::vector<CScenario::CStep> steps = IntoTheFirstLevel();
+    steps = Then(steps, WinTheDay());
+    steps = Then(steps, {
+        [] {
+            banked = CGameState::Get().m_SpendableMoney;
+            StepExpect(banked > 0.0f, "the first day's end banked no money");
+            StepPress("Continue");
+        },
+        StepRelease,
+        [] {},
+        [] { PressWhenFront<CStoryWindow>("Skip The Story"); },
+        ReleaseWhenPressed,
+        [] {},
+        [] {
+            FrontWindowAs<CWorldMapWindow>("the world map after the first day");
+            const float worth = CStats::Get().GetCurrentPlayer()->GetNetWorth();
+            StepExpect(std::lround(worth) == std::lround(banked),
+                       ("the map counts a net worth of " + std::to_string(worth) + " after banking " +
+                        std::to_string(banked))
+                           .c_str());
+            StepPress("Main Menu");
+        },
+        StepRelease,
+        [] {},
+        [] { StepPress("Change Player"); },
+        StepRelease,
+        [] {},
+        [] {
+            auto* const window = FindInTree<CChangePlayerWindow>(StepFront());
+            StepExpect(window != nullptr, "Change Player opened no change-player window");
+            CJString expected;
+            expected.Format("Bramble (Day 2 - $%d)", static_cast<int>(std::lround(banked)));
+            const CDynamicList& rows = window->GetRows();
+            StepExpect(rows.GetCount() == 2 && expected.Compare(rows.GetItemName(1)) == 0,
+                       (std::string("the player's row reads \"") + (rows.GetCount() > 1 ? rows.GetItemName(1) : "") +
+                        "\", not \"" + expected.GetText() + "\"")
+                           .c_str());
+            QueueTyped(TypedEscape);
+        },
+        [] {},
+        [] { StepPress("Play"); },
+        StepRelease,
+        [] {},
+        [] {
+            StepExpect(GetWorldMapWindow() != nullptr, "Play did not open the map");
+            StepPress("Play");
+        },
+        StepRelease,
+        [] {},
+        [] {
+            const CLevelOptions* const level = CLevelOptions::GetCurrent();
+            StepExpect(level && level->m_DisplayName.Compare("Opening Day") == 0, "the map did not begin the next day");
+            StepExpect(std::lround(CGameState::Get().m_SpendableMoney) == std::lround(banked),
+                       "the next day did not begin with the money banked");
+            Finish("");
         },
     });
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");

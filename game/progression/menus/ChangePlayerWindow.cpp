@@ -8,6 +8,8 @@
 #include "ui/controls/JListBox.h"
 #include "ui/JMessageBox.h"
 #include "game/framework/game/ChannelName.h"
+#include "game/shop/level/LevelOptions.h"
+#include "game/progression/levels/LevelSet.h"
 #include "game/progression/menus/MenuScreen.h"
 #include "game/progression/menus/PlayerProfileDialog.h"
 #include "game/progression/profiles/PlayerStats.h"
@@ -21,7 +23,7 @@ namespace {
 CLocalizableText g_ChangePlayerTitle("Change Player");
 CLocalizableText g_NewPlayerRow("New Player");
 CLocalizableText g_EditPlayerTitle("Edit Player");
-CLocalizableText g_LevelWord("Level");
+CLocalizableText g_DayWord("Day");
 CLocalizableText g_SelectButton("Select");
 CLocalizableText g_EditButton("Edit");
 CLocalizableText g_DeleteButton("Delete");
@@ -45,6 +47,18 @@ int32_t CountChannelProfiles(const CStats& stats)
         if (const CPlayerStats* const player = stats.GetPlayer(i); player && player->m_Channel.Compare(GetChannelName()) == 0)
             ++count;
     return count;
+}
+
+// The number of the day a player plays next, as the day's screen numbers it (its index + 1), after the completed
+// level of that index; a player past the last standard day stays on its number.
+int32_t NextDayNumber(int32_t completed)
+{
+    const CLevelSet& levels = GetLevelSet();
+    int32_t next = completed + 1;
+    for (int32_t i = 0; i < levels.GetCount() && i < next; ++i)
+        if (const CLevelOptions* const level = levels.GetLevel(i); level && level->m_IsLastStandardLevel)
+            next = i;
+    return next + 1;
 }
 
 } // namespace
@@ -100,11 +114,11 @@ void CChangePlayerWindow::FillList()
         if (completed != -1) {
             CJString money;
             money.SetIntGrouped(static_cast<int32_t>(std::lround(player->GetNetWorth())));
-            CJString level;
-            level.Format(" %d - $", completed + 1);
+            CJString day;
+            day.Format(" %d - $", NextDayNumber(completed));
             row += " (";
-            row += g_LevelWord.GetString();
-            row += level;
+            row += g_DayWord.GetString();
+            row += day;
             row += money;
             row += ")";
         }

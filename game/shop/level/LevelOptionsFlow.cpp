@@ -238,7 +238,11 @@ void CLevelOptions::EndLevel()
     if (complete) {
         state.BankSpendableMoney();
         if (player) {
-            if (m_IsTutorialLevel)
+            // A tutorial that leads the campaign is its first day: what it banked is the next day's to start from,
+            // as after any other day, so that the money the day's end showed is the money the player has.
+            const int32_t firstTutorial = GetLevelSetService().Get().GetFirstTutorialLevel();
+            const bool leadsTheCampaign = firstTutorial < 0 || level < firstTutorial;
+            if (m_IsTutorialLevel && !leadsTheCampaign)
                 player->RecordTutorialLevelCompleted(level);
             else
                 player->RecordLevelCompleted(level, state);
