@@ -3,7 +3,9 @@
 
   data/Resources/-ViewLayerChecked.TGA, -EditLayerChecked.TGA, -LayerUnchecked.TGA
                                    the layer list's boxes, 16 x 16 on cream linen with a walnut rim: an open eye for
-                                   a shown layer, a threaded needle for an editable one, the empty box otherwise
+                                   a shown layer, a threaded needle for an editable one, the empty box otherwise;
+                                   their properties files hang them on their top-left corners, as a check box
+                                   draws its box from its own corner
   data/Resources/-Scale Handle/, -Rotate Handle/, -Origin Handle/
                                    the rotate-and-scale tool's handles, 11 x 11 with their hot spot centred: a gold
                                    pin square, a gold bead, a walnut cross-stitch
@@ -14,8 +16,8 @@
   data/Resources/Editor UI/Textures/-Window Texture.TGA, -Inactive Window Texture.TGA, -Window Title Tile.TGA,
                                    -Inactive Window Title Tile.TGA (named with a dash, as
                                    single-image sequences are, since the sequence list lists them too)
-                                   the editor windows' warm linen weave and their walnut title strip; the inactive
-                                   ones paler
+                                   the editor windows' dark walnut weave, under which the toolkit's white text
+                                   reads, and their walnut title strip; the inactive ones a little paler
 
 Run from the source root: python3 tools/make_editor_images.py
 """
@@ -24,7 +26,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_sample_sequences import write_one_image_sequence, write_tga  # noqa: E402
+from make_sample_sequences import write_corner_properties, write_one_image_sequence, write_tga  # noqa: E402
 from make_toolkit_images import GOLD, OUTLINE, WHITE, arrow_shape, rectangle, render  # noqa: E402
 
 BOX = 16
@@ -32,6 +34,9 @@ HANDLE = 11
 CURSOR = 20
 LINEN = (0xF3, 0xE6, 0xC8)
 WALNUT = (0x5A, 0x3A, 0x22)
+# The windows' weave: dark enough for the toolkit's white text.
+WEAVE = (0x46, 0x30, 0x22)
+WEAVE_SHADOW = (0x24, 0x18, 0x10)
 BRASS = (0xD9, 0xA4, 0x41)
 CLOTH_RED = (0xB0, 0x3A, 0x2E)
 
@@ -158,15 +163,17 @@ def main():
     write_tga(os.path.join(root, "-ViewLayerChecked.TGA"), BOX, BOX, box_pixel(eye))
     write_tga(os.path.join(root, "-EditLayerChecked.TGA"), BOX, BOX, box_pixel(needle))
     write_tga(os.path.join(root, "-LayerUnchecked.TGA"), BOX, BOX, box_pixel(None))
+    for name in ("ViewLayerChecked", "EditLayerChecked", "LayerUnchecked"):
+        write_corner_properties(os.path.join(root, name + ".txt"))
     write_sequence(root, "Scale Handle", HANDLE, handle_pixel("square"))
     write_sequence(root, "Rotate Handle", HANDLE, handle_pixel("bead"))
     write_sequence(root, "Origin Handle", HANDLE, handle_pixel("cross"))
     write_sequence(root, "Can Rotate Cursor", CURSOR, render(CURSOR, curved_arrow(), WHITE))
     write_sequence(root, "Rotating Cursor", CURSOR, render(CURSOR, curved_arrow(), GOLD))
     textures = os.path.join(root, "Editor UI", "Textures")
-    write_tga(os.path.join(textures, "-Window Texture.TGA"), 64, 64, texture_pixel(LINEN, WALNUT))
+    write_tga(os.path.join(textures, "-Window Texture.TGA"), 64, 64, texture_pixel(WEAVE, WEAVE_SHADOW))
     write_tga(os.path.join(textures, "-Inactive Window Texture.TGA"), 64, 64,
-              texture_pixel(blend(LINEN, (0xFF, 0xFF, 0xFF), 0.4), WALNUT))
+              texture_pixel(blend(WEAVE, (0x9A, 0x8A, 0x7A), 0.2), WEAVE_SHADOW))
     write_tga(os.path.join(textures, "-Window Title Tile.TGA"), 16, 18, title_pixel((0x8A, 0x5A, 0x34), WALNUT))
     write_tga(os.path.join(textures, "-Inactive Window Title Tile.TGA"), 16, 18,
               title_pixel((0xB8, 0x9C, 0x7E), (0x94, 0x78, 0x5C)))

@@ -34,7 +34,7 @@ python3 tools/make_layout_images.py
 import math
 import os
 
-from make_sample_sequences import coverage, write_one_image_sequence, write_tga
+from make_sample_sequences import coverage, write_corner_properties, write_one_image_sequence, write_tga
 
 OUT = os.path.join("data", "Resources")
 
@@ -329,28 +329,6 @@ def write_corner_sequence(name, width, height, pixel):
     write_one_image_sequence(OUT, name, width, height, pixel, False)
 
 
-# The game's defaults for a single picture, but for the hot spot.
-LETTER_PROPERTIES = """CSequence
-{
-\tFrames Per Second=15
-\tBlit Type=Transparent Mask
-\tX Offset=0
-\tY Offset=0
-\tUse Every=1
-\tAlways Include Last Frame=0
-\tCenter Hot Spot=0
-\tBlended With Black=1
-\tCrop Color 0=1
-\tUse 8 Bit Alpha=0
-\tRun Length Encode=1
-\tDo Dither=1
-\tLoss Less 2=0
-\tJPEG Quality 2=80
-\tMipmap For Native Version=1
-}
-"""
-
-
 def main():
     write_tga(os.path.join(OUT, "-MenuScreen_Backdrop.TGA"), 1024, 768, backdrop)
     write_corner_sequence("Menu Button", 240, 52, plaque(240, 52, (96, 24, 36), DARK_GOLD))
@@ -375,8 +353,7 @@ def main():
         write_tga(os.path.join(OUT, "-Spool %d.TGA" % level), 48, 48, spool(level))
     for name, rows in LETTERS.items():
         write_tga(os.path.join(OUT, "-Title Letter %s.TGA" % name), 44, 60, letter(rows))
-        with open(os.path.join(OUT, "Title Letter %s.txt" % name), "w", newline="\r\n") as properties:
-            properties.write(LETTER_PROPERTIES)
+        write_corner_properties(os.path.join(OUT, "Title Letter %s.txt" % name))
 
 
 if __name__ == "__main__":

@@ -56,6 +56,35 @@ def write_one_image_sequence(root, name, width, height, pixel, centred):
         out.write("CSequence\r\n{\r\n\tCenter Hot Spot=%d\r\n}\r\n" % (1 if centred else 0))
 
 
+# The game's defaults for a single picture, but for the hot spot: its top-left corner.
+CORNER_PICTURE_PROPERTIES = """CSequence
+{
+\tFrames Per Second=15
+\tBlit Type=Transparent Mask
+\tX Offset=0
+\tY Offset=0
+\tUse Every=1
+\tAlways Include Last Frame=0
+\tCenter Hot Spot=0
+\tBlended With Black=1
+\tCrop Color 0=1
+\tUse 8 Bit Alpha=0
+\tRun Length Encode=1
+\tDo Dither=1
+\tLoss Less 2=0
+\tJPEG Quality 2=80
+\tMipmap For Native Version=1
+}
+"""
+
+
+def write_corner_properties(path):
+    """The properties file of a single picture (path, "<name>.txt" beside "-<name>.TGA") that hangs it on its
+    top-left corner; without one the game hangs a single picture on its middle."""
+    with open(path, "w", newline="\r\n") as out:
+        out.write(CORNER_PICTURE_PROPERTIES)
+
+
 def star_pixel(frame, count):
     """A five-pointed gold star, turned a little further and sized by a pulse in each frame."""
     turn = 2 * math.pi * frame / (count * 5)
