@@ -2,6 +2,7 @@
 
 #include "core/input/KeyboardState.h"
 #include "core/lists/DirectoryTree.h"
+#include "core/strings/Utf8Text.h"
 #include "editor/browsers/BrowserSettings.h"
 #include "editor/browsers/ImageBrowser.h"
 #include "editor/browsers/PrunedTree.h"
@@ -89,7 +90,7 @@ CImageBrowserFrameWindow::CImageBrowserFrameWindow(CJWindow* parent, const CJStr
     const bool autoLoad = ReadBrowserSetting(*this, "Auto Load", 1) != 0;
     m_AutoLoadBox->SetChecked(autoLoad ? 1 : 0);
     m_Browser->SetAutoLoad(autoLoad);
-    m_ToggleButton->SetText(CJString(m_PopupTree ? kPopupTreeOn : kPopupTreeOff));
+    m_ToggleButton->SetText(JStringFromUtf8(m_PopupTree ? kPopupTreeOn : kPopupTreeOff));
     m_LayoutReady = true;
     Layout();
 
@@ -243,7 +244,7 @@ int32_t CImageBrowserFrameWindow::OnChildCommand(CJWindow* child, int32_t code)
     if (code == 0 && child == m_ToggleButton) {
         m_PopupTree = !m_PopupTree;
         WriteBrowserSetting(*this, "Popup Tree", m_PopupTree ? 1 : 0);
-        m_ToggleButton->SetText(CJString(m_PopupTree ? kPopupTreeOn : kPopupTreeOff));
+        m_ToggleButton->SetText(JStringFromUtf8(m_PopupTree ? kPopupTreeOn : kPopupTreeOff));
         Layout();
         return 1;
     }

@@ -1,6 +1,7 @@
 #include "editor/sorter/LevelSorterWindow.h"
 
 #include "core/input/TypedKey.h"
+#include "core/strings/Utf8Text.h"
 #include "object/libraries/ObjectFileHooks.h"
 #include "object/streams/ObjectClipboard.h"
 #include "object/commands/ObjectFunctionCommand.h"
@@ -32,10 +33,7 @@ CLevelSorterWindow* g_Sorter = nullptr;
 
 CJString MoveCaption(const char* arrow, const char* words)
 {
-    CJString caption(arrow);
-    caption.Append(words);
-    caption.Append(arrow);
-    return caption;
+    return JStringFromUtf8((std::string(arrow) + words + arrow).c_str());
 }
 
 } // namespace
@@ -69,8 +67,8 @@ CLevelSorterWindow::CLevelSorterWindow(CJWindow& parent) : CJFrameWindow(&parent
     RebuildRows();
     SelectRow(GetCurrentLevelIndex());
     AddButton("Edit", &CLevelSorterWindow::OnEdit, 0, true);
-    AddButton(MoveCaption("\xE2\x96\xB2", " Move Up ").GetText(), &CLevelSorterWindow::OnMoveUp, 'U', false);
-    AddButton(MoveCaption("\xE2\x96\xBC", " Move Down ").GetText(), &CLevelSorterWindow::OnMoveDown, 'D', false);
+    AddButton(MoveCaption("\xE2\x96\xB2", " Move Up "), &CLevelSorterWindow::OnMoveUp, 'U', false);
+    AddButton(MoveCaption("\xE2\x96\xBC", " Move Down "), &CLevelSorterWindow::OnMoveDown, 'D', false);
     AddButton("Insert", &CLevelSorterWindow::OnInsert, 0, false);
     AddButton("Delete", &CLevelSorterWindow::OnDelete, 0, false);
     AddButton("Copy", &CLevelSorterWindow::OnCopy, 0, false);
@@ -99,7 +97,7 @@ void CLevelSorterWindow::RequestClose()
     CJFrameWindow::RequestClose();
 }
 
-void CLevelSorterWindow::AddButton(const char* caption, void (CLevelSorterWindow::*command)(), int32_t hotKey,
+void CLevelSorterWindow::AddButton(const CJString& caption, void (CLevelSorterWindow::*command)(), int32_t hotKey,
                                    bool firstInRow)
 {
     auto* const button = new CJButton(this, caption);

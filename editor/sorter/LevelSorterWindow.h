@@ -46,7 +46,7 @@ public:
 
 private:
     explicit CLevelSorterWindow(CJWindow& parent);
-    void AddButton(const char* caption, void (CLevelSorterWindow::*command)(), int32_t hotKey, bool firstInRow);
+    void AddButton(const CJString& caption, void (CLevelSorterWindow::*command)(), int32_t hotKey, bool firstInRow);
     void Move(int32_t from, int32_t to);
 
     bool m_MayEdit = false;
