@@ -4,6 +4,7 @@
 #include "core/input/KeyboardState.h"
 #include "core/input/MouseButton.h"
 #include "core/input/TypedKey.h"
+#include "core/strings/Utf8Text.h"
 #include "object/classes/ClassInfo.h"
 #include "object/classes/Object.h"
 #include "object/commands/ObjectFunctionCommand.h"
@@ -121,7 +122,7 @@ CObjectEditor::CObjectEditor(CJWindow* parent, CObject* object, CObject* owner, 
 
     if (history.size() > 1) {
         // "&", a left-pointing triangle and " Back": the arrow key goes back.
-        m_BackButton = new CJButton(this, CJString("&\xE2\x97\x84 Back"));
+        m_BackButton = new CJButton(this, JStringFromUtf8("&\xE2\x97\x84 Back"));
         m_BackButton->SetHotKeyChar(TypedArrowLeft);
         AddChildOnTop(m_BackButton, PlaceAtOffsets, nullptr, 2, 2, LayoutPixelOffsets);
         // Back sits where the menu bar begins: the menus move right of it, so that they stay within reach.
@@ -330,6 +331,20 @@ CJStatic* CObjectEditor::AddLabel(const CJString& text, const CJString& category
     if (CFont* const font = GetFont()) {
         const int32_t widest = font->GetStringWidth(kWidestLabel);
         if (label->GetWidth() > widest) {
+            // Cut right-justified, a long label would lose its first words, which say what the row is ("Min" or
+            // "Max ..."): it keeps them and ends in "..." instead, and its tool tip tells it whole.
+            // The caption stands a bevel and a pixel in from the right edge and draws from the bevel on the left.
+            const int32_t room = widest - 2 * label->GetBevelWidth() - 1;
+            CJString cut = text;
+            CJString tried;
+            do {
+                cut = cut.Left(cut.GetLength() - 1);
+                tried = cut;
+                tried += "...:";
+            } while (cut.GetLength() > 1 && font->GetStringWidth(tried) > room);
+            label->SetText(tried);
+            if (help.IsEmpty())
+                label->SetToolTip(shown, 1, 0);
             label->SetAutoSize(false);
             label->SetWidth(widest);
         }

@@ -1,5 +1,6 @@
 #include "ui/controls/JCheckBox.h"
 
+#include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/frame/FrameInterface.h"
 #include "graphics/frames/frame/Rect.h"
 #include "text/fonts/Font.h"
@@ -41,7 +42,11 @@ void CJCheckBox::FitToCaption()
 {
     CFont* const font = GetFont();
     const int32_t lineHeight = font ? font->GetLineHeight() : 0;
-    SetSize(m_BoxSize + GetCaptionWidth() + 1, std::max(m_BoxSize, lineHeight + 2));
+    // The caption, drawn a pixel down, keeps its descenders ("g", "y") below the line height: the box is as tall as
+    // a glyph's cell reaches.
+    const CFrame* const cell = font ? font->GetGlyphFrame('g') : nullptr;
+    const int32_t captionBottom = cell ? 1 + cell->GetTop() + cell->GetHeight() : 0;
+    SetSize(m_BoxSize + GetCaptionWidth() + 1, std::max({m_BoxSize, lineHeight + 2, captionBottom}));
 }
 
 void CJCheckBox::SetText(const CJString& text)

@@ -1,8 +1,12 @@
 #include "ui/controls/JResize.h"
 
 #include "core/input/MouseButton.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/Rect.h"
 #include "text/fonts/Font.h"
 #include "ui/JFrameWindow.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -17,12 +21,27 @@ CJString GripText()
     return CJString(text);
 }
 
+// Where the grip's glyph draws, from a pen at (0, 0): its advance is a hair's width, while its stroke leans left of
+// the pen and stands below the line's top.
+CRect GripInk(CFont& font)
+{
+    const CFrame* const glyph = font.GetGlyphFrame(kGripCharacter);
+    if (!glyph)
+        return CRect{};
+    CRect ink;
+    glyph->GetContentBounds(ink);
+    return CRect{ink.m_Left + glyph->GetLeft(), ink.m_Top + glyph->GetTop(), ink.m_Right + glyph->GetLeft(),
+                 ink.m_Bottom + glyph->GetTop()};
+}
+
 } // namespace
 
 CJResize::CJResize(CJWindow* parent) : CJWindow(parent)
 {
+    // As large as the grip draws, so that all of it shows and all of it can be grabbed.
     if (CFont* const font = GetFont()) {
-        const int32_t side = font->GetCharAdvance(kGripCharacter);
+        const CRect ink = GripInk(*font);
+        const int32_t side = std::max({font->GetCharAdvance(kGripCharacter), ink.GetWidth(), ink.GetHeight()});
         SetSize(side, side);
     }
 }
@@ -31,8 +50,10 @@ CJResize::~CJResize() = default;
 
 void CJResize::Draw(CFrameInterface* frame)
 {
-    if (CFont* const font = GetFont())
-        font->DrawText(*frame, 0, 0, GripText());
+    if (CFont* const font = GetFont()) {
+        const CRect ink = GripInk(*font);
+        font->DrawText(*frame, GetWidth() - ink.m_Right, GetHeight() - ink.m_Bottom, GripText());
+    }
     CJWindow::Draw(frame);
 }
 
