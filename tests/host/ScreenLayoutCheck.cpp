@@ -1,6 +1,7 @@
 #include "ScreenLayoutCheck.h"
 
 #include "core/strings/JString.h"
+#include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/frame/RenderableObject.h"
 #include "graphics/frames/proxies/GetBoundsProxyFrame.h"
 #include "graphics/frames/proxies/OffsetClippedProxyFrame.h"
@@ -30,6 +31,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -70,7 +72,10 @@ struct SInk {
 // every drawing to each measurement under way (they nest: a layout within a layout, a control within a window).
 class CInkRecorder final : public CProxyFrame {
 public:
-    explicit CInkRecorder(CFrameInterface* screen) : CProxyFrame(screen) {}
+    // Forwarding, it measures what passes on to the frame under it, which draws as before.
+    explicit CInkRecorder(CFrameInterface* screen, bool forward = false) : CProxyFrame(screen), m_Forward(forward)
+    {
+    }
 
     void Begin() { m_Open.emplace_back(); }
     SInk End()
@@ -80,9 +85,33 @@ public:
         return ink;
     }
 
-    bool Blit(const CFrameInterface&, const CRect&, const CRect& destination, CBlitType&) override
+    // A picture copied one to one adds the pixels it shows, not its whole frame: a glyph's cell runs from the
+    // line's top to below its descent, while what it draws may stand well inside a small button.
+    bool Blit(const CFrameInterface& source, const CRect& from, const CRect& destination, CBlitType& type) override
     {
-        Grow(destination);
+        const auto* const frame = dynamic_cast<const CFrame*>(&source);
+        if (m_Forward)
+            CProxyFrame::Blit(source, from, destination, type);
+        if (!frame || from.GetWidth() != destination.GetWidth() || from.GetHeight() != destination.GetHeight()) {
+            Grow(destination);
+            return true;
+        }
+        auto known = m_Content.find(frame);
+        if (known == m_Content.end()) {
+            CRect content;
+            frame->GetContentBounds(content);
+            content = CRect{content.m_Left + frame->GetLeft(), content.m_Top + frame->GetTop(),
+                            content.m_Right + frame->GetLeft(), content.m_Bottom + frame->GetTop()};
+            known = m_Content.emplace(frame, content).first;
+        }
+        const CRect& content = known->second;
+        const CRect shown{std::max(content.m_Left, from.m_Left), std::max(content.m_Top, from.m_Top),
+                          std::min(content.m_Right, from.m_Right), std::min(content.m_Bottom, from.m_Bottom)};
+        if (shown.m_Right <= shown.m_Left || shown.m_Bottom <= shown.m_Top)
+            return true;
+        const int32_t dx = destination.m_Left - from.m_Left;
+        const int32_t dy = destination.m_Top - from.m_Top;
+        Grow(CRect{shown.m_Left + dx, shown.m_Top + dy, shown.m_Right + dx, shown.m_Bottom + dy});
         return true;
     }
     bool Render(CRenderableObject& renderable) override
@@ -98,20 +127,34 @@ public:
     void Clear() override {}
     void Fill(const CColor&) override {}
     void FillBytes(uint8_t) override {}
-    void FillRect(const CRect& rect, const CColor&) override { Grow(rect); }
-    void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const CColor&) override
+    void FillRect(const CRect& rect, const CColor& color) override
     {
+        if (m_Forward)
+            CProxyFrame::FillRect(rect, color);
+        Grow(rect);
+    }
+    void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const CColor& color) override
+    {
+        if (m_Forward)
+            CProxyFrame::DrawLine(x1, y1, x2, y2, color);
         Grow(CRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1});
     }
-    void DrawLineFloat(float x1, float y1, float x2, float y2, const uint32_t*, float width) override
+    void DrawLineFloat(float x1, float y1, float x2, float y2, const uint32_t* colour, float width) override
     {
+        if (m_Forward)
+            CProxyFrame::DrawLineFloat(x1, y1, x2, y2, colour, width);
         const float h = width * 0.5f;
         Grow(CRect{static_cast<int32_t>(std::floor(std::min(x1, x2) - h)),
                    static_cast<int32_t>(std::floor(std::min(y1, y2) - h)),
                    static_cast<int32_t>(std::ceil(std::max(x1, x2) + h)),
                    static_cast<int32_t>(std::ceil(std::max(y1, y2) + h))});
     }
-    void SetPixel(int32_t x, int32_t y, const CColor&) override { Grow(CRect{x, y, x + 1, y + 1}); }
+    void SetPixel(int32_t x, int32_t y, const CColor& color) override
+    {
+        if (m_Forward)
+            CProxyFrame::SetPixel(x, y, color);
+        Grow(CRect{x, y, x + 1, y + 1});
+    }
     void RemapRect(const CRect&, const CPaletteRemap&) override {}
 
 private:
@@ -121,7 +164,10 @@ private:
             ink.Add(rect);
     }
 
+    bool m_Forward = false;
     std::vector<SInk> m_Open;
+    // What each picture drawn in this check shows, in its own coordinates.
+    std::map<const CFrame*, CRect> m_Content;
 };
 
 enum class EKind { kText, kPanel, kButton, kOther };
@@ -209,13 +255,15 @@ public:
         element.m_Layout = m_Layout;
         element.m_Kind = Classify(element);
         CFrameInterface* const target = params.m_pTarget;
-        CGetBoundsProxyFrame local(target);
+        // Measured alike in the overlay's coordinates and on the screen, so that the two compare.
+        CInkRecorder local(target, true);
         params.m_pTarget = &local;
+        local.Begin();
         g_Recorder->Begin();
         m_Inner->Draw(params);
         element.m_Screen = g_Recorder->End();
         params.m_pTarget = target;
-        element.m_Ink.Add(local.GetBounds());
+        element.m_Ink = local.End();
         if (element.m_Kind == EKind::kOther || !element.m_Ink.m_Drawn)
             return;
         element.m_What = Describe(*m_Inner);
@@ -397,14 +445,14 @@ public:
             return;
         const std::string where = Describe(window);
         CJWindow* const parent = window.GetParent();
-        if (top) {
-            if (!Inside(rect, kScreen, 0))
-                Fault(where, "off the screen: " + Sizes(rect));
-        } else if (parent && !parent->GetVerticalScrollBar() && !parent->GetHorizontalScrollBar() &&
-                   !Inside(rect, parent->GetScreenRect(), 0)) {
+        // A window that covers the whole screen and more (the level editor's) is not off it; what it holds is
+        // checked against the screen as well as against it.
+        const bool scrolled = parent && (parent->GetVerticalScrollBar() || parent->GetHorizontalScrollBar());
+        if (!scrolled && !Inside(rect, kScreen, 0) && !Inside(kScreen, rect, 0))
+            Fault(where, "off the screen: " + Sizes(rect));
+        else if (!top && !scrolled && parent && !Inside(rect, parent->GetScreenRect(), 0))
             Fault(where, "outside its parent " + Describe(*parent) + ": " + Sizes(rect) + " in " +
                              Sizes(parent->GetScreenRect()));
-        }
         SInk ink;
         bool drawnByLayout = false;
         for (const SElement& element : elements)
@@ -423,7 +471,7 @@ public:
         if (!top && ink.m_Drawn && !Inside(ink.m_Rect, rect, kSlack))
             Fault(where, "draws past its rectangle, so it is cut: " + Sizes(ink.m_Rect) + " in " + Sizes(rect));
         if (!top && dynamic_cast<CJButton*>(&window))
-            m_Buttons.push_back({where, ink.m_Drawn ? ink.m_Rect : rect});
+            m_Buttons.push_back({where, parent, ink.m_Drawn ? ink.m_Rect : rect});
         // A control of a window drawn from a layout lies on the layout's panels too, which the window drew first.
         if (!top && !drawnByLayout && parent && parent->GetParent() == CScreenWindow::Get())
             CheckOnPanel(where, ink.m_Drawn ? ink.m_Rect : rect, elements, elements.size());
@@ -433,17 +481,23 @@ public:
 
     void CheckButtonsApart()
     {
+        // Buttons of one window; windows themselves may lie over each other, as the editor's do.
         for (size_t i = 0; i < m_Buttons.size(); ++i)
             for (size_t j = i + 1; j < m_Buttons.size(); ++j)
-                if (Overlap(m_Buttons[i].second, m_Buttons[j].second))
-                    Fault(m_Buttons[i].first, "overlaps " + m_Buttons[j].first + ": " + Sizes(m_Buttons[i].second) +
-                                                  " and " + Sizes(m_Buttons[j].second));
+                if (m_Buttons[i].m_Parent == m_Buttons[j].m_Parent && Overlap(m_Buttons[i].m_Rect, m_Buttons[j].m_Rect))
+                    Fault(m_Buttons[i].m_Where, "overlaps " + m_Buttons[j].m_Where + ": " +
+                                                    Sizes(m_Buttons[i].m_Rect) + " and " + Sizes(m_Buttons[j].m_Rect));
     }
 
 private:
     std::string m_Prefix;
     std::string m_Faults;
-    std::vector<std::pair<std::string, CRect>> m_Buttons;
+    struct SButton {
+        std::string m_Where;
+        CJWindow* m_Parent;
+        CRect m_Rect;
+    };
+    std::vector<SButton> m_Buttons;
 };
 
 } // namespace
