@@ -235,7 +235,8 @@ private:
         PressAt(CentreOf(*button));
     }
 
-    // Buys the cheapest upgrade on offer that the purse pays for, once per visit, then opens the shop.
+    // Buys one upgrade per visit, the cheapest helper the purse pays for or else the cheapest upgrade, then opens the
+    // shop.
     void InTheStore(CShoppingScreen& store)
     {
         Looking("the store");
@@ -243,22 +244,27 @@ private:
         switch (m_StoreStep) {
         case kChoose: {
             m_MoneyBefore = CGameState::Get().m_SpendableMoney;
-            const CShoppingScreen::SPlace* cheapest = nullptr;
-            float cheapestCost = 0.0f;
+            const CShoppingScreen::SPlace* chosen = nullptr;
+            float chosenCost = 0.0f;
+            bool chosenHelps = false;
             for (const CShoppingScreen::SPlace& place : store.GetPlaces()) {
                 const int32_t offer = CShoppingScreen::GetOfferedUpgrade(place);
                 const CUpgrade* const upgrade = offer > 0 ? GetUpgradeArray()->GetAt(offer) : nullptr;
                 if (!upgrade || !CShoppingScreen::FindPlaceButton(place))
                     continue;
                 const float cost = CShoppingScreen::GetOfferCost(*upgrade, place);
-                if (cost <= m_MoneyBefore && (!cheapest || cost < cheapestCost)) {
-                    cheapest = &place;
-                    cheapestCost = cost;
+                // A helper serves a station by himself, so that the shopkeeper can serve the others.
+                const bool helps = upgrade->IsAssistant();
+                if (cost <= m_MoneyBefore &&
+                    (!chosen || (helps && !chosenHelps) || (helps == chosenHelps && cost < chosenCost))) {
+                    chosen = &place;
+                    chosenCost = cost;
+                    chosenHelps = helps;
                 }
             }
-            m_StoreStep = cheapest ? kBuy : kLeave;
-            if (cheapest)
-                PressAt(MiddleOfPlace(*CShoppingScreen::FindPlaceButton(*cheapest)));
+            m_StoreStep = chosen ? kBuy : kLeave;
+            if (chosen)
+                PressAt(MiddleOfPlace(*CShoppingScreen::FindPlaceButton(*chosen)));
             return;
         }
         case kBuy:

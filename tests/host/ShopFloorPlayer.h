@@ -2,8 +2,8 @@
 
 // The player's hands on a running day's shop floor, as a person plays it: she wins the station game in front when
 // one is open, washes the returns bin down when it fills, calls the shopkeeper to each customer who waits for
-// service (the least patient first), and carries each customer who wants another station to a free one of its type.
-// She reads the floor's sprites as a person reads the screen and answers only with the mouse.
+// service (the one nearest to paying first), and carries each customer who wants another station to a free one of
+// its type. She reads the floor's sprites as a person reads the screen and answers only with the mouse.
 #include "game/framework/sprites/DraggedSprite.h"
 #include "game/shop/customers/Customer.h"
 #include "game/shop/level/LevelOptions.h"
@@ -11,6 +11,7 @@
 #include "game/shop/microgames/MicroGame.h"
 #include "game/shop/returns/ReturnsGame.h"
 #include "game/shop/stations/Station.h"
+#include "game/shop/stations/StationOptions.h"
 #include "game/shop/stations/StationType.h"
 #include "game/shop/workers/PlayerCharacter.h"
 
@@ -122,7 +123,9 @@ private:
 
     // A press on a customer who waits at her station for service calls the shopkeeper there; a station with an
     // assistant serves its customers by itself. The shopkeeper takes her calls in turn, so the player keeps no more
-    // than two waiting and calls first to the register, where a customer pays, then to the least patient.
+    // than two waiting and calls first to the customer nearest to paying: the register, where she pays, then the
+    // customer furthest along the stations, the least patient of them first. A shop that serves everyone a little
+    // sees them all leave half dressed and unpaid.
     bool CallTheShopkeeper()
     {
         const CPlayerCharacter* const shopkeeper = FindPlayerCharacter();
@@ -139,8 +142,8 @@ private:
             const int32_t calledAt = m_CalledAt[{customer, station}];
             if (calledAt > 0 && m_Look - calledAt < 12)
                 continue;
-            const CStationType* const type = station->GetStationType();
-            if (!chosen || (type && type->IsCashRegister() && !chosen->GetStation()->GetStationType()->IsCashRegister()))
+            // Customers() runs from the least patient, so a tie keeps her.
+            if (!chosen || Progress(*customer) > Progress(*chosen))
                 chosen = customer;
         }
         if (!chosen)
@@ -150,6 +153,18 @@ private:
         QueueFloorClick(chosen->GetOwner()->GetPosition());
         m_Wait = 2;
         return true;
+    }
+
+    // How far along the shop's road the customer stands: the place of her station in the order the stations are
+    // visited (the register last), as her costume shows it.
+    static int32_t Progress(const CCustomer& customer)
+    {
+        const CStation* const station = customer.GetStation();
+        const CPropertyArray<int32_t>& order = GetStationOptions()->m_StationOrder;
+        for (int32_t i = 0; station && i < order.GetCount(); ++i)
+            if (order[i] == station->m_StationType)
+                return i;
+        return -1;
     }
 
     // A press on a seated customer who wants a station that stands free picks her up.
