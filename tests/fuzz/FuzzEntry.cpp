@@ -1,6 +1,7 @@
 // The libFuzzer entry of one target; the build names the target's function in TATTERLY_FUZZ_ENTRY and its largest
 // input in TATTERLY_FUZZ_LARGEST_INPUT.
 #include "FuzzTargets.h"
+#include "MissingContentScan.h"
 
 #include "graphics/frames/frame/FrameSettings.h"
 #include "host/start/AllClasses.h"
@@ -35,6 +36,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     GetClassInfoList().Sort();
     // Frames made at the default depth are made at the game's, 32 bits unless its settings ask for less.
     SetDefaultBitDepth(32);
+    PrepareMissingContentScan();
     // libFuzzer reads its flags after this returns. Without a -max_len it would keep to its default, 4 KB when every
     // seed is small, and never reach the larger inputs the target takes.
     if (!HasMaxLenFlag(*argc, *argv)) {

@@ -26,6 +26,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // Present in the sanitizer builds, whose fuzzer takes a sanitizer report for a fault of the input it runs.
@@ -93,40 +94,58 @@ const std::vector<NamedDefault>& GetNamedDefaults()
     return found;
 }
 
+// Makes the class once, quietly, in a child process, and answers the child's process id (-1 when it could not start).
+pid_t StartMakingInAChild(CClassInfo* classInfo)
+{
+    const pid_t child = fork();
+    if (child != 0)
+        return child;
+    // The child ends at once, however its class fails: a fatal report ends it before the exit handlers run, a crash
+    // by the system's default, so that no fuzzer's handler in it takes the failure for a fault of the input the parent
+    // is running.
+    platform::SetMessageBoxAnswerer(
+        [](const std::string&, const std::string&, platform::MessageBoxButtons) -> platform::MessageBoxAnswer {
+            _exit(1);
+        });
+    if (__sanitizer_set_death_callback)
+        __sanitizer_set_death_callback(nullptr);
+    for (const int signal : {SIGSEGV, SIGBUS, SIGABRT, SIGILL, SIGFPE})
+        std::signal(signal, SIG_DFL);
+    const int quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, 1);
+    dup2(quiet, 2);
+    delete classInfo->Create(0, -1);
+    _exit(0);
+}
+
 // The classes whose making alone ends the process here: a constructor that asks for a game object (the rules, say)
-// the fuzz process has no content for. Each class is made once, quietly, in a child process, at the first input.
+// the fuzz process has no content for. Each class is made once in a child process of its own, several children at a
+// time: one after another they took longer than the fuzzer gives an input, and the first input took the blame.
 const std::vector<const CClassInfo*>& GetClassesMadeOnlyWithContent()
 {
     static const std::vector<const CClassInfo*> found = [] {
-        std::vector<const CClassInfo*> classes;
+        constexpr size_t kChildrenAtOnce = 8;
         const CClassInfoList& list = GetClassInfoList();
+        std::vector<const CClassInfo*> classes;
+        std::vector<std::pair<pid_t, CClassInfo*>> batch;
+        const auto waitForTheBatch = [&batch, &classes] {
+            for (const auto& [child, classInfo] : batch) {
+                int status = 0;
+                if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+                    WEXITSTATUS(status) != 0)
+                    classes.push_back(classInfo);
+            }
+            batch.clear();
+        };
         for (uint32_t i = 0; i < list.GetCount(); ++i) {
             CClassInfo* const classInfo = list.GetAt(static_cast<int32_t>(i));
             if (classInfo->IsAbstract())
                 continue;
-            const pid_t child = fork();
-            if (child == 0) {
-                // The child ends at once, however its class fails: a fatal report ends it before the exit
-                // handlers run, a crash by the system's default, so that no fuzzer's handler in it takes the
-                // failure for a fault of the input the parent is running.
-                platform::SetMessageBoxAnswerer(
-                    [](const std::string&, const std::string&, platform::MessageBoxButtons) -> platform::MessageBoxAnswer {
-                        _exit(1);
-                    });
-                if (__sanitizer_set_death_callback)
-                    __sanitizer_set_death_callback(nullptr);
-                for (const int signal : {SIGSEGV, SIGBUS, SIGABRT, SIGILL, SIGFPE})
-                    std::signal(signal, SIG_DFL);
-                const int quiet = open("/dev/null", O_WRONLY);
-                dup2(quiet, 1);
-                dup2(quiet, 2);
-                delete classInfo->Create(0, -1);
-                _exit(0);
-            }
-            int status = 0;
-            if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-                classes.push_back(classInfo);
+            batch.emplace_back(StartMakingInAChild(classInfo), classInfo);
+            if (batch.size() == kChildrenAtOnce)
+                waitForTheBatch();
         }
+        waitForTheBatch();
         return classes;
     }();
     return found;
@@ -249,6 +268,11 @@ bool MayReachMissingContentOf(const uint8_t* data, size_t size, const MissingDef
 }
 
 } // namespace
+
+void PrepareMissingContentScan()
+{
+    GetClassesMadeOnlyWithContent();
+}
 
 bool MayReachMissingContent(const uint8_t* data, size_t size)
 {

@@ -11,3 +11,7 @@
 // case, without the leading "C", or by an alias) or such a dynamic property, in 8-bit or UTF-16 text, or in the text of
 // a compressed block the input begins with.
 bool MayReachMissingContent(const uint8_t* data, size_t size);
+
+// Makes the classes once each to find those that need content (a child process each, some seconds in all): called
+// before the first input, so that its time is not taken for the input's.
+void PrepareMissingContentScan();
