@@ -1,13 +1,17 @@
 // The whole game played for a long stretch of test-clock time on the headless back ends, with random but valid input:
 // the pointer moving, clicking and dragging, keys typed (the editor's among them). It must neither crash, nor end,
-// nor make a fatal report, and once warmed up the memory it holds must stop growing.
+// nor make a fatal report, and once warmed up the memory it holds must stop growing. The one way out a player has,
+// the main menu's Quit, is kept out of the random player's reach, so that the whole stretch is played.
 //
 // TATTERLY_SOAK_SECONDS sets the stretch in seconds of game time (default 20, the normal test run's share);
 // scripts/soak.sh runs it for an hour.
 #include "core/services/SystemEvents.h"
 #include "core/system/HostStartupRecord.h"
+#include "game/progression/menus/MainMenuWindow.h"
 #include "shell/Application.h"
 #include "shell/MessagePump.h"
+
+#include "HeldMemory.h"
 
 #include "support/SourceTree.h"
 #include "support/TempFolder.h"
@@ -18,8 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -29,11 +31,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer runtime's own count (GCC ships the runtime without its interface headers).
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 namespace {
 
@@ -49,17 +46,6 @@ int SoakSeconds()
     const char* const text = std::getenv("TATTERLY_SOAK_SECONDS");
     const int seconds = text ? std::atoi(text) : kDefaultSoakSeconds;
     return std::max(seconds, 2 * kWarmUpSeconds);
-}
-
-// Bytes the program's allocations hold: what a leak makes grow. The sanitizer's allocator counts them itself; its
-// resident memory also holds freed blocks kept back to catch late uses, which says nothing about leaks.
-uint64_t HeldBytes()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
 }
 
 platform::Message Make(platform::MessageKind kind)
@@ -177,12 +163,25 @@ private:
     int m_Y = 384;
 };
 
+// Keeps the main menu's Quit, whose caption the layout gives, from taking clicks or keys while the menu is up.
+void KeepTheMainMenusQuitOutOfReach()
+{
+    if (CMainMenuWindow* const menu = GetMainMenuWindow())
+        for (CJWindow* child = menu->GetFrontChild(); child; child = child->GetNextSibling())
+            if (child->GetText().Compare("Quit") == 0 && child->IsEnabled())
+                child->SetEnabled(false);
+}
+
 // The game's own pump, with each pass moving the test clock on, giving the next input and, past the warm-up,
 // sampling the memory held. At the end of the stretch it ends the process: 3 when the memory held stopped growing,
-// else 4 with the samples.
+// else 4 with the samples. Should the game end before that, the process ends with 5.
 class CSoakPump final : public CSystemEventPump {
 public:
-    explicit CSoakPump(int seconds) : m_Passes(seconds * 1000 / kPassMs), m_Player(20240611) {}
+    explicit CSoakPump(int seconds) : m_Passes(seconds * 1000 / kPassMs), m_Player(20240611)
+    {
+        s_Played = &m_Pass;
+        std::atexit(&EndedEarly);
+    }
 
     void ProcessSystemEvents() override
     {
@@ -190,6 +189,7 @@ public:
         platform::AdvanceTestClock(kPassMs);
         if (GetApplication().m_StartingUp)
             return;
+        KeepTheMainMenusQuitOutOfReach();
         // An activation queued before the window existed may have been lost.
         if (m_Pass == 0 && !GetApplication().m_Active) {
             platform::Message activate = Make(platform::MessageKind::Activate);
@@ -209,14 +209,26 @@ private:
     // what a screen holds for a while only makes peaks.
     [[noreturn]] void Finish() const
     {
+        s_Played = nullptr;
         const size_t quarter = std::max<size_t>(m_Held.size() / 4, 1);
         const uint64_t first = *std::min_element(m_Held.begin(), m_Held.begin() + static_cast<ptrdiff_t>(quarter));
         const uint64_t last = *std::min_element(m_Held.end() - static_cast<ptrdiff_t>(quarter), m_Held.end());
-        std::fprintf(stderr, "held after the warm-up %llu bytes, at the end %llu bytes\n",
-                     static_cast<unsigned long long>(first), static_cast<unsigned long long>(last));
+        std::fprintf(stderr, "held after the warm-up %llu bytes, at the end %llu bytes (resident %llu bytes)\n",
+                     static_cast<unsigned long long>(first), static_cast<unsigned long long>(last),
+                     static_cast<unsigned long long>(ResidentBytes()));
         std::exit(static_cast<double>(last) <= static_cast<double>(first) * (1.0 + kMostGrowth) ? 3 : 4);
     }
 
+    // The game ends through the exit handlers whichever way it quits; one that comes before Finish cuts the soak short.
+    static void EndedEarly()
+    {
+        if (!s_Played)
+            return;
+        std::fprintf(stderr, "the game ended after %d s of the soak\n", *s_Played * kPassMs / 1000);
+        std::_Exit(5);
+    }
+
+    static inline const int* s_Played = nullptr;
     const int m_Passes;
     int m_Pass = 0;
     CRandomPlayer m_Player;
