@@ -96,11 +96,8 @@ private:
         GameWindowProc(message);
     }
     bool TypingMustWait();
-    bool MustWait(const platform::Message& message);
 
     std::deque<platform::Message> m_Waiting;
-    // The buttons pressed in this pass: their release waits for the next.
-    int32_t m_PressedThisPass = 0;
 
     // When the ring filled, and how many reads it had then.
     struct SFullRing {
@@ -166,33 +163,6 @@ bool CMessagePump::TypingMustWait()
     return now - m_FullRing->m_Since < kLongestTypingWaitMs;
 }
 
-// The windows compare the held buttons from one frame to the next, so a click whose press and release came in one
-// pass (a quick tap, a touchpad's click, a burst from an input tool) would never be seen. Its release waits for
-// the next pass, with every message after it, so that a frame sees the button down and the next sees it up. A press
-// let through is noted for the rest of the pass.
-bool CMessagePump::MustWait(const platform::Message& message)
-{
-    if (TypingMustWait())
-        return true;
-    const int32_t held = GetMouseState().GetButtons();
-    int32_t released = 0;
-    switch (message.kind) {
-    case platform::MessageKind::ButtonUp:
-        released = MouseButtonBit(message.button);
-        break;
-    case platform::MessageKind::MouseMove:
-        released = held & (MouseBitLeft | MouseBitRight | MouseBitMiddle) & ~static_cast<int32_t>(message.buttons);
-        break;
-    case platform::MessageKind::ButtonDown:
-    case platform::MessageKind::ButtonDoubleClick:
-        m_PressedThisPass |= MouseButtonBit(message.button) & ~held;
-        return false;
-    default:
-        return false;
-    }
-    return (released & held & m_PressedThisPass) != 0;
-}
-
 void CMessagePump::ProcessSystemEvents()
 {
     CApplication& application = GetApplication();
@@ -212,17 +182,17 @@ void CMessagePump::ProcessSystemEvents()
         }
     }
 
-    m_PressedThisPass = 0;
-    while (!m_Waiting.empty() && !MustWait(m_Waiting.front())) {
+    while (!m_Waiting.empty() && !TypingMustWait()) {
         const platform::Message message = m_Waiting.front();
         m_Waiting.pop_front();
         Handle(message);
     }
-    // The window's queue is emptied on every pass, as before; what comes behind waiting input waits with it, so the
-    // order holds.
+    // The window's queue is emptied on every pass, as before; what comes behind waiting typing waits with it, so the
+    // order holds. A quick click's press and release go on in the same pass: the mouse's listeners keep both, in
+    // order, for their readers' next update.
     platform::Message message;
     while (window.PeekMessage(message)) {
-        if (m_Waiting.empty() && !MustWait(message))
+        if (m_Waiting.empty() && !TypingMustWait())
             Handle(message);
         else
             m_Waiting.push_back(message);

@@ -2,6 +2,7 @@
 
 #include "core/input/KeyboardState.h"
 #include "core/input/MouseButton.h"
+#include "core/input/MouseEventQueue.h"
 #include "core/input/MouseState.h"
 #include "core/services/SystemEvents.h"
 #include "graphics/blit/BlitNormal.h"
@@ -115,19 +116,20 @@ void CSplashScreen::WaitMinimumTime()
     keyboard.ClearTypedCodes(false);
     if (m_StartTick != 0) {
         CMouseState& mouse = GetMouseState();
-        int32_t held = mouse.GetButtons();
+        // The presses from here on, a quick click's included, whose release comes in the pass of its press.
+        CMouseEventQueue mouseEvents;
         const uint32_t minimum = static_cast<uint32_t>(m_MinimumTime * 1000.0f);
         uint32_t previous = platform::GetTicks32();
         while (platform::GetTicks32() - m_StartTick < minimum) {
             ProcessSystemEvents();
             if (keyboard.GetTypedCode() != 0)
                 break;
-            const int32_t buttons = mouse.GetButtons();
-            if ((buttons & ~held) != 0) {
-                mouse.SetButtons(buttons & ~MouseBitLeft);
+            if (mouseEvents.TakeAnyPress()) {
+                // The click that ends the wait is the splash's own: the screens behind it never see it.
+                mouse.SetButtons(mouse.GetButtons() & ~MouseBitLeft);
+                mouse.ForgetPendingEvents();
                 break;
             }
-            held &= buttons;
             TakeWaitStepSeconds(previous);
         }
     }

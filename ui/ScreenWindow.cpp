@@ -110,13 +110,19 @@ CJWindow::CPoint CScreenWindow::GetPointer() const
 
 bool CScreenWindow::Update(float dt)
 {
-    if (!m_RootActive)
+    if (!m_RootActive) {
+        m_MouseEvents.ForgetPendingEvents();
         return false;
+    }
     if (m_InputEnabled) {
+        DispatchMouseEvents();
+        // A pointer placed without an event (a capture cancelled, a window warping it) is followed too.
         TrackMouseMove();
         if (const int32_t notches = GetMouseState().TakeWheelNotches())
             OnMouseWheel(notches, GetPointer());
-        DispatchButtons();
+        DispatchHeldButtons();
+    } else {
+        m_MouseEvents.ForgetPendingEvents();
     }
     DispatchKeys();
     return CJWindow::Update(dt);
@@ -124,7 +130,11 @@ bool CScreenWindow::Update(float dt)
 
 void CScreenWindow::TrackMouseMove()
 {
-    const CPoint pointer = GetPointer();
+    MovePointerTo(GetPointer());
+}
+
+void CScreenWindow::MovePointerTo(const CPoint& pointer)
+{
     if (pointer.m_X == m_LastPointer.m_X && pointer.m_Y == m_LastPointer.m_Y)
         return;
     const CPoint delta{pointer.m_X - m_LastPointer.m_X, pointer.m_Y - m_LastPointer.m_Y};
@@ -138,42 +148,64 @@ void CScreenWindow::TrackMouseMove()
 
 void CScreenWindow::UpdateCursorFromPointer()
 {
-    const CPoint pointer = GetPointer();
-    m_LastPointer = pointer;
+    // The pointer as the tree last saw it: while the events of an update are handed on, that is the point of the
+    // one being handed on, not where the pointer has gone since.
     int32_t cursor = 0;
-    OnMouseMove(pointer, CPoint{}, cursor);
+    OnMouseMove(m_LastPointer, CPoint{}, cursor);
     ApplyCursorImage(cursor);
 }
 
-void CScreenWindow::DispatchButtons()
+void CScreenWindow::DispatchMouseEvents()
+{
+    CMouseState& mouse = GetMouseState();
+    CMouseEvent event;
+    while (m_MouseEvents.TakeFirst(event)) {
+        const CPoint point{event.m_X, event.m_Y};
+        // Every press, release and double click is handed on where it was made, after the moves before it.
+        MovePointerTo(point);
+        switch (event.m_Kind) {
+        case CMouseEvent::kPress:
+        case CMouseEvent::kRelease:
+            for (int32_t button = 0; button < kButtonCount; ++button) {
+                const uint32_t bit = static_cast<uint32_t>(MouseButtonBit(button));
+                if (!(static_cast<uint32_t>(event.m_ChangedButtons) & bit))
+                    continue;
+                const bool down = (static_cast<uint32_t>(event.m_Buttons) & bit) != 0;
+                if (down && !(m_PreviousButtons & bit))
+                    PressButton(button, point);
+                else if (!down && (m_PreviousButtons & bit))
+                    ReleaseButton(button, point);
+            }
+            break;
+        case CMouseEvent::kDoubleClick:
+            for (int32_t button = 0; button < kButtonCount; ++button)
+                if (event.m_ChangedButtons & MouseButtonBit(button) && mouse.TakeDoubleClick(MouseButtonBit(button)))
+                    DoubleClickButton(button, point);
+            break;
+        default: // the wheel's whole notches are taken once the events are handed on
+            break;
+        }
+    }
+}
+
+void CScreenWindow::DispatchHeldButtons()
 {
     CMouseState& mouse = GetMouseState();
     const CPoint pointer = GetPointer();
-    // The second press of a double click is the double click: it raises no press of its own.
-    for (int32_t button = 0; button < kButtonCount; ++button) {
-        const int32_t bit = MouseButtonBit(button);
-        if (!mouse.TakeDoubleClick(bit))
-            continue;
-        m_PreviousButtons |= static_cast<uint32_t>(bit);
-        bool handled = false;
-        OnDoubleClick(button, pointer, handled);
-    }
+    // Double clicks and buttons whose events were not handed on (they came while input was off) are taken from the
+    // state the mouse is in now.
+    for (int32_t button = 0; button < kButtonCount; ++button)
+        if (mouse.TakeDoubleClick(MouseButtonBit(button)))
+            DoubleClickButton(button, pointer);
     const uint32_t held = static_cast<uint32_t>(mouse.GetButtons());
     for (int32_t button = 0; button < kButtonCount; ++button) {
         const uint32_t bit = static_cast<uint32_t>(MouseButtonBit(button));
-        CButtonRecord& record = m_Buttons[button];
-        const uint32_t now = Now();
         if ((held & bit) && !(m_PreviousButtons & bit)) {
-            m_LastInputTime = now;
-            // Focus frames show only after keyboard navigation.
-            GetJWindowDefaults().m_ShowFocusFrames = false;
-            record.m_RepeatWindow.Set(nullptr);
-            record.m_Repeated = false;
-            m_CurrentButton = static_cast<uint32_t>(button);
-            OnMouseDown(button, pointer);
-            UpdateCursorFromPointer();
+            PressButton(button, pointer);
         } else if (held & bit) {
+            CButtonRecord& record = m_Buttons[button];
             CJWindow* const window = record.m_RepeatWindow.Get();
+            const uint32_t now = Now();
             if (window && static_cast<int32_t>(now - record.m_NextRepeat) >= 0) {
                 record.m_Repeated = true;
                 record.m_NextRepeat = now + record.m_Interval;
@@ -183,14 +215,41 @@ void CScreenWindow::DispatchButtons()
                 }
             }
         } else if (m_PreviousButtons & bit) {
-            m_CurrentButton = static_cast<uint32_t>(button);
-            m_LastInputTime = now;
-            OnMouseUp(button, pointer);
-            UpdateCursorFromPointer();
-            record.m_RepeatWindow.Set(nullptr);
+            ReleaseButton(button, pointer);
         }
     }
-    m_PreviousButtons = held;
+}
+
+void CScreenWindow::DoubleClickButton(int32_t button, const CPoint& point)
+{
+    // The second press of a double click is the double click: it raises no press of its own.
+    m_PreviousButtons |= static_cast<uint32_t>(MouseButtonBit(button));
+    bool handled = false;
+    OnDoubleClick(button, point, handled);
+}
+
+void CScreenWindow::PressButton(int32_t button, const CPoint& point)
+{
+    m_PreviousButtons |= static_cast<uint32_t>(MouseButtonBit(button));
+    CButtonRecord& record = m_Buttons[button];
+    m_LastInputTime = Now();
+    // Focus frames show only after keyboard navigation.
+    GetJWindowDefaults().m_ShowFocusFrames = false;
+    record.m_RepeatWindow.Set(nullptr);
+    record.m_Repeated = false;
+    m_CurrentButton = static_cast<uint32_t>(button);
+    OnMouseDown(button, point);
+    UpdateCursorFromPointer();
+}
+
+void CScreenWindow::ReleaseButton(int32_t button, const CPoint& point)
+{
+    m_PreviousButtons &= ~static_cast<uint32_t>(MouseButtonBit(button));
+    m_CurrentButton = static_cast<uint32_t>(button);
+    m_LastInputTime = Now();
+    OnMouseUp(button, point);
+    UpdateCursorFromPointer();
+    m_Buttons[button].m_RepeatWindow.Set(nullptr);
 }
 
 void CScreenWindow::DispatchKeys()

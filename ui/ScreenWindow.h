@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/input/MouseEventQueue.h"
 #include "core/strings/JString.h"
 #include "graphics/frames/colours/Color.h"
 #include "ui/JWindow.h"
@@ -12,10 +13,11 @@ class CFont;
 class CFrameInterface;
 class COffsetClippedProxyFrame;
 
-// The root of the window tree. It covers the screen frame, hands the polled input of the mouse and the keyboard to
-// the tree once per update (presses, releases, double clicks, the wheel, repeats of held buttons, typed keys), turns
-// the keys that no window takes into plug-in messages and clipboard commands, sets the mouse cursor from the window
-// under the pointer, and draws the one tool tip of the system over everything.
+// The root of the window tree. It covers the screen frame, hands the input of the mouse and the keyboard to the tree
+// once per update (the mouse's moves, presses, releases and double clicks in the order they came, each at its own
+// point, then the wheel, repeats of held buttons and typed keys), turns the keys that no window takes into plug-in
+// messages and clipboard commands, sets the mouse cursor from the window under the pointer, and draws the one tool
+// tip of the system over everything.
 class CScreenWindow : public CJWindow {
 public:
     static constexpr int32_t kButtonCount = 5;
@@ -58,7 +60,7 @@ public:
     void StartMouseRepeat(CJWindow* window, int32_t delayMs, int32_t intervalMs);
     bool HasCurrentButtonRepeated() const;
 
-    // The pointer's move since the last update, to the tree; and the tree's cursor for where the pointer is.
+    // The pointer's move to where it is now, to the tree; and the tree's cursor for where the tree last saw it.
     void TrackMouseMove();
     void UpdateCursorFromPointer();
 
@@ -77,7 +79,15 @@ private:
         bool m_Repeated = false;
     };
 
-    void DispatchButtons();
+    // The mouse events kept since the last update, in order.
+    void DispatchMouseEvents();
+    // What the events did not tell (double clicks and buttons that changed while input was off), and the repeats
+    // of held buttons.
+    void DispatchHeldButtons();
+    void MovePointerTo(const CPoint& pointer);
+    void PressButton(int32_t button, const CPoint& point);
+    void ReleaseButton(int32_t button, const CPoint& point);
+    void DoubleClickButton(int32_t button, const CPoint& point);
     void DispatchKeys();
     // The clipboard command a key stands for when nothing else took it; false for any other key.
     bool RunClipboardKey(int32_t key);
@@ -105,9 +115,12 @@ private:
     int32_t m_ToolTipUnderlineStart = 0;
     int32_t m_ToolTipUnderlineEnd = 0;
 
+    // The mouse's events since the last update; dropped while the root or its input is off.
+    CMouseEventQueue m_MouseEvents;
+    // Where the tree last saw the pointer.
     CPoint m_LastPointer;
     CButtonRecord m_Buttons[kButtonCount];
     uint32_t m_CurrentButton = 0;
-    // The buttons held at the previous update, with the second presses of double clicks added.
+    // The buttons the tree has seen pressed and not yet released, with the second presses of double clicks.
     uint32_t m_PreviousButtons = 0;
 };

@@ -110,6 +110,13 @@ bool CMouseState::TakeDoubleClick(int32_t bits)
     return true;
 }
 
+void CMouseState::ForgetPendingEvents()
+{
+    for (CMouseEventListenerMixin* const listener : m_Listeners)
+        if (listener)
+            listener->ForgetPendingEvents();
+}
+
 void CMouseState::AddWheel(float notches)
 {
     if (notches == 0.0f)

@@ -36,6 +36,8 @@ public:
     virtual ~CMouseEventListenerMixin();
 
     virtual void OnMouseEvent(const CMouseEvent& event) = 0;
+    // A listener that keeps events for later drops them (see CMouseState::ForgetPendingEvents).
+    virtual void ForgetPendingEvents() {}
 };
 
 // The mouse of the process: position in game pixels, buttons, double clicks and wheel notches, fed by the message
@@ -66,6 +68,10 @@ public:
     void AddDoubleClick(int32_t bits);
     // True when any of the bits was double-clicked; those bits are then taken.
     bool TakeDoubleClick(int32_t bits);
+
+    // Input that a wait took for itself (the click that ends the splash) is meant for nobody else: every listener
+    // drops the events it keeps for later.
+    void ForgetPendingEvents();
 
     // Notches, positive away from the user; fractions add up.
     void AddWheel(float notches);

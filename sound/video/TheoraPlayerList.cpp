@@ -1,6 +1,7 @@
 #include "sound/video/TheoraPlayerList.h"
 
 #include "core/input/KeyboardState.h"
+#include "core/input/MouseEventQueue.h"
 #include "core/input/MouseState.h"
 #include "core/services/SystemEvents.h"
 #include "graphics/blit/BlitNormal.h"
@@ -101,6 +102,7 @@ void CTheoraPlayerList::PlayAllModal(void (*presented)())
 {
     CKeyboardState& keyboard = GetKeyboardInput();
     CMouseState& mouse = GetMouseState();
+    CMouseEventQueue mouseEvents;
     const uint32_t start = platform::GetTicks32();
     // What the keyboard knew before the video is forgotten; input still queued is left to the passes, which read it
     // as it comes.
@@ -121,8 +123,11 @@ void CTheoraPlayerList::PlayAllModal(void (*presented)())
         previous = now;
         ProcessSystemEvents();
 
-        // After the first second any key or button ends the video, one held since before it included.
-        if (platform::GetTicks32() - start > kUnskippableMs && (keyboard.TakeAnyKey() != 0 || mouse.GetButtons() != 0))
+        // After the first second any key or button ends the video, one held since before it included, and a click
+        // whose release came in the pass of its press.
+        const bool pressed = mouseEvents.TakeAnyPress();
+        if (platform::GetTicks32() - start > kUnskippableMs &&
+            (keyboard.TakeAnyKey() != 0 || pressed || mouse.GetButtons() != 0))
             break;
     }
     StopSounds();

@@ -98,22 +98,6 @@ bool HasSellButtonUnder(const char* name)
     return false;
 }
 
-// The day the store opens over: its floor is the whole shop's.
-constexpr const char* kStoreDay = "Masked Parade";
-
-// The day, then the cheat words fill the purse and open the store over the level's floor.
-std::vector<CScenario::CStep> IntoTheStore()
-{
-    std::vector<CScenario::CStep> steps = IntoTheDay(kStoreDay);
-    steps.push_back([] { QueueTypedText("pimraVont"); });
-    steps.push_back([] {
-        StepExpect(CGameState::Get().m_SpendableMoney == 1000.0f, "the money word did not add 1000 to spend");
-        QueueTypedText("velkoMuth");
-    });
-    steps.push_back([] {});
-    return steps;
-}
-
 using StoreInTheGame = GameScenarioTest;
 
 } // namespace

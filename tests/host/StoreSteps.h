@@ -1,12 +1,32 @@
 #pragma once
 
-// What the plays of the store share: where a player presses to choose one of its places.
+// What the plays of the store share: the road into it, and where a player presses to choose one of its places.
 #include "ui/JWindow.h"
 #include "game/framework/sprites/Sprite.h"
+#include "game/progression/state/GameState.h"
 #include "game/progression/store/ShoppingUpgradeButton.h"
 #include "graphics/frames/frame/Rect.h"
 
+#include "FirstLevelSteps.h"
+
 #include <cstdint>
+#include <vector>
+
+// The day the store opens over: its floor is the whole shop's.
+inline constexpr const char* kStoreDay = "Masked Parade";
+
+// The day, then the cheat words fill the purse and open the store over the level's floor.
+inline std::vector<CScenario::CStep> IntoTheStore()
+{
+    std::vector<CScenario::CStep> steps = IntoTheDay(kStoreDay);
+    steps.push_back([] { QueueTypedText("pimraVont"); });
+    steps.push_back([] {
+        StepExpect(CGameState::Get().m_SpendableMoney == 1000.0f, "the money word did not add 1000 to spend");
+        QueueTypedText("velkoMuth");
+    });
+    steps.push_back([] {});
+    return steps;
+}
 
 // The middle of the place's drawn station, on the screen (the store's floor shares the screen's coordinates).
 inline CJWindow::CPoint MiddleOfPlace(CShoppingUpgradeButton& button)

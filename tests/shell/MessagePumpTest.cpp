@@ -1,4 +1,5 @@
 #include "core/input/KeyboardState.h"
+#include "core/input/MouseEventQueue.h"
 #include "core/input/MouseState.h"
 #include "core/services/SystemEvents.h"
 #include "shell/Application.h"
@@ -184,38 +185,49 @@ TEST_F(MessagePumpTest, MouseMessagesFeedTheMouseState)
     EXPECT_EQ(mouse.TakeWheelNotches(), 1);
 }
 
-TEST_F(MessagePumpTest, AReleaseInThePassOfItsPressWaitsForTheNextPassWithWhatFollows)
+TEST_F(MessagePumpTest, APassHandsEveryPressAndReleaseToTheListenersInOrderAtTheirPoints)
 {
-    // What each pass leaves held: a frame between passes must see a quick click's button down, then up.
+    // A quick click's press and release come in one pass; the readers of the mouse take them from its listeners in
+    // their next update, so the pass must neither lose nor hold back either, nor what follows them.
     const Message press = Mouse(MessageKind::ButtonDown, 20, 30, 0, platform::kButtonLeft);
     const Message release = Mouse(MessageKind::ButtonUp, 20, 30, 0, 0);
     const Message moveLettingGo = Mouse(MessageKind::MouseMove, 22, 30, 0, 0);
-    const Message rightPress = Mouse(MessageKind::ButtonDown, 20, 30, 1, platform::kButtonRight);
-    const Message rightRelease = Mouse(MessageKind::ButtonUp, 20, 30, 1, 0);
-    struct Case { std::vector<std::vector<Message>> passes; std::vector<int> held; const char* what; } const cases[] = {
-        {{{press, release}, {}}, {1, 0}, "a quick click"},
-        {{{press}, {release}}, {1, 0}, "a press and a release in passes of their own"},
-        {{{press, moveLettingGo}, {}}, {1, 0}, "a move that reports the button let go"},
-        {{{press, release, press, release}, {}, {}}, {1, 1, 0}, "a quick double click"},
-        {{{press}, {release, rightPress, rightRelease}, {}}, {1, 2, 0}, "a release, then a quick click of another"},
+    const Message rightPress = Mouse(MessageKind::ButtonDown, 40, 50, 1, platform::kButtonRight);
+    const Message rightRelease = Mouse(MessageKind::ButtonUp, 41, 50, 1, 0);
+    struct Case { std::vector<Message> pass; std::vector<std::string> heard; const char* what; } const cases[] = {
+        {{press, release}, {"move 20,30", "press 1 at 20,30", "release 1 at 20,30"}, "a quick click"},
+        {{press, moveLettingGo}, {"move 20,30", "press 1 at 20,30", "release 1 at 20,30", "move 22,30"},
+         "a move that reports the button let go"},
+        {{press, release, press, release},
+         {"move 20,30", "press 1 at 20,30", "release 1 at 20,30", "press 1 at 20,30", "release 1 at 20,30"},
+         "a quick double click"},
+        {{rightPress, rightRelease}, {"move 40,50", "press 2 at 40,50", "move 41,50", "release 2 at 41,50"},
+         "a quick click of the right button that slips a pixel"},
     };
     CMouseState& mouse = GetMouseState();
     for (const Case& c : cases) {
+        TypedCodesOf({Mouse(MessageKind::MouseMove, 0, 0)});
         mouse.SetButtons(0);
-        std::vector<int> held;
-        for (const std::vector<Message>& pass : c.passes) {
-            for (const Message& message : pass)
-                platform::QueueHeadlessMessage(message);
-            ProcessSystemEvents();
-            held.push_back(mouse.GetButtons());
+        CMouseEventQueue heard;
+        for (const Message& message : c.pass)
+            platform::QueueHeadlessMessage(message);
+        ProcessSystemEvents();
+        std::vector<std::string> events;
+        CMouseEvent event;
+        while (heard.TakeFirst(event)) {
+            const std::string at = std::to_string(event.m_X) + "," + std::to_string(event.m_Y);
+            if (event.m_Kind == CMouseEvent::kMove)
+                events.push_back("move " + at);
+            else
+                events.push_back((event.m_Kind == CMouseEvent::kPress ? "press " : "release ") +
+                                 std::to_string(event.m_ChangedButtons) + " at " + at);
         }
-        EXPECT_EQ(held, c.held) << c.what;
+        EXPECT_EQ(events, c.heard) << c.what;
+        EXPECT_EQ(mouse.GetButtons(), 0) << c.what;
     }
 
-    // Typing behind a waiting release waits with it, so the order holds.
-    EXPECT_EQ(TypedCodesOf({press, release, Char('k')}), std::vector<int>{});
-    EXPECT_EQ(TypedCodesOf({}), std::vector<int>{'k'});
-    EXPECT_EQ(mouse.GetButtons(), 0);
+    // Typing behind a quick click is typed in the same pass.
+    EXPECT_EQ(TypedCodesOf({press, release, Char('k')}), std::vector<int>{'k'});
 }
 
 TEST_F(MessagePumpTest, AnInactiveWindowSleepsBeforePumping)

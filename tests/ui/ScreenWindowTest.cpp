@@ -79,7 +79,9 @@ protected:
 TEST_F(ScreenWindowTest, HandsEachPressMoveReleaseWheelAndKeyToTheWindowThatMustHaveIt)
 {
     struct Step {
-        char op; // m move, d press, u release, t press and release in one update, c double click, w wheel, k key
+        // m move, d press, u release, t press and release in one update, q the same and a move on to the point,
+        // c double click, w wheel, k key
+        char op;
         int32_t x = 0;
         int32_t y = 0;
     };
@@ -98,7 +100,10 @@ TEST_F(ScreenWindowTest, HandsEachPressMoveReleaseWheelAndKeyToTheWindowThatMust
         {"a press on B raises it", false, {{'m', 90, 80}, {'d'}, {'u'}}, {"B press", "B release"}, "B"},
         {"a disabled window takes nothing", false, {{'m', 130, 20}, {'d'}, {'u'}}, {}, "A"},
         {"a hidden window takes nothing", false, {{'m', 130, 70}, {'d'}, {'u'}}, {}, "A"},
-        {"a press and release within one update is never seen", false, {{'m', 20, 20}, {'t'}}, {}, "A"},
+        {"a press and release within one update is a click", false, {{'m', 20, 20}, {'t'}}, {"A press", "A release"},
+         "A"},
+        {"a quick click on B whose pointer went on to A before the update clicks B", false,
+         {{'m', 90, 80}, {'q', 20, 20}}, {"B press", "B release"}, "B"},
         {"the second press of a double click is a double click", false, {{'m', 20, 20}, {'c'}, {'u'}},
          {"A double"}, "A"},
         {"the active window takes the wheel wherever it turns", false, {{'m', 90, 80}, {'w'}}, {"A wheel"}, "A"},
@@ -128,9 +133,12 @@ TEST_F(ScreenWindowTest, HandsEachPressMoveReleaseWheelAndKeyToTheWindowThatMust
             case 'd': Press(); break;
             case 'u': Release(); break;
             case 't':
+            case 'q':
                 GetMouseState().SetButtons(MouseBitLeft);
                 GetMouseState().SetButtons(0);
-                Step();
+                if (step.op == 'q')
+                    GetMouseState().SetPosition(step.x, step.y);
+                ToolkitRootTest::Step();
                 break;
             case 'c': DoubleClick(); break;
             case 'w': Wheel(1.0f); break;

@@ -79,7 +79,7 @@ inline std::string ShadePicture(const CFrame& frame)
 }
 
 // A root screen window over a 200 x 100 canvas, fed by the process's mouse and keyboard as the game feeds it: each
-// input helper changes the polled state, then runs one update of the root. The six-pixel font (unit 2) is the
+// input helper changes their state (the mouse's changes reach the root as events), then runs one update of the root. The six-pixel font (unit 2) is the
 // default font; the toolkit's defaults and the input state come back as they were.
 class ToolkitRootTest : public testing::Test {
 protected:

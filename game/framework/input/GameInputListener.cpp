@@ -12,8 +12,7 @@ bool DoesGameHaveInput()
     return !front || front == screens.FindWindow(EGameWindow::MainMenu) || screens.IsOpen(EGameWindow::Store);
 }
 
-void CGameInputListener::OnMouseEvent(const CMouseEvent& event)
+bool CGameInputListener::Accepts(const CMouseEvent&)
 {
-    if (m_Enabled && DoesGameHaveInput())
-        m_Queue.push_back(event);
+    return m_Enabled && DoesGameHaveInput();
 }

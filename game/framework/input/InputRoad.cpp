@@ -45,11 +45,9 @@ public:
     // Events that the dispatch itself queues are handled in the same drain.
     void DrainQueue() override
     {
-        while (!m_Listener.IsEmpty()) {
-            const CMouseEvent event = m_Listener.GetFirst();
-            m_Listener.RemoveFirst();
+        CMouseEvent event;
+        while (m_Listener.TakeFirst(event))
             DispatchInputEvent(event);
-        }
     }
 
 private:

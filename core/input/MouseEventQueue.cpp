@@ -1,0 +1,32 @@
+#include "core/input/MouseEventQueue.h"
+
+void CMouseEventQueue::OnMouseEvent(const CMouseEvent& event)
+{
+    if (Accepts(event))
+        m_Queue.push_back(event);
+}
+
+bool CMouseEventQueue::TakeFirst(CMouseEvent& event)
+{
+    if (m_Queue.empty())
+        return false;
+    event = m_Queue.front();
+    m_Queue.pop_front();
+    return true;
+}
+
+bool CMouseEventQueue::TakeAnyPress()
+{
+    bool pressed = false;
+    CMouseEvent event;
+    while (TakeFirst(event))
+        if (event.m_Kind == CMouseEvent::kDoubleClick ||
+            (event.m_Kind == CMouseEvent::kPress && (event.m_ChangedButtons & event.m_Buttons) != 0))
+            pressed = true;
+    return pressed;
+}
+
+bool CMouseEventQueue::Accepts(const CMouseEvent&)
+{
+    return true;
+}
