@@ -65,6 +65,7 @@ set(TATTERLY_UNITY_EXCLUDED
     tests/object/properties/PropertyTest.cpp                   # Property, as in PObjectPropertyTest.cpp
     tests/host/PrivateXDisplay.cpp                             # None, Bool, Status: Xlib's macros against the engine
     tests/platform/XWindowSize.cpp                             # Window: X11's (SDL_syswm.h) against platform::Window
+    tests/host/XServerInput.cpp                                # Window: X11's (SDL_syswm.h) against platform::Window
     tests/text/overlays/PictureOverlaysTest.cpp                # OneOverlay, as in GaugeOverlaysTest.cpp
     tests/text/overlays/SplashLayoutTest.cpp                   # kLayout, as in FrameOverlayOptionsTest.cpp
     tests/text/overlays/TextSubstitutionListTest.cpp           # Wide, as in FontTest.cpp

@@ -33,6 +33,9 @@
 #include <utility>
 #include <vector>
 
+// The buttons the input queued so far leaves held, which a move reports as a real window's moves do.
+inline uint32_t g_QueuedButtonsHeld = 0;
+
 // `button` is the index of the button pressed or released (0 left, 1 right); `held` the bits of those held after.
 inline void QueueButton(platform::MessageKind kind, const CJWindow::CPoint& point, uint32_t held, int button = 0)
 {
@@ -42,12 +45,14 @@ inline void QueueButton(platform::MessageKind kind, const CJWindow::CPoint& poin
     message.button = button;
     message.buttons = held;
     platform::QueueHeadlessMessage(message);
+    g_QueuedButtonsHeld = held;
 }
 
-// Moves the pointer; a click is a press and a release queued in steps of their own, as a player's would be.
+// Moves the pointer, with the buttons pressed before it still held (a drag); a click is a press and a release
+// queued in steps of their own, as a player's would be.
 inline void QueuePointerTo(const CJWindow::CPoint& point)
 {
-    QueueButton(platform::MessageKind::MouseMove, point, 0);
+    QueueButton(platform::MessageKind::MouseMove, point, g_QueuedButtonsHeld);
 }
 
 inline void QueueTyped(int character)

@@ -105,6 +105,7 @@ void SdlWindow::SetFullScreenStyle()
     // has nothing to restore and other programs keep their layout.
     m_FullScreen = SDL_SetWindowFullscreen(m_Window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
     SDL_ShowWindow(m_Window);
+    TakeInputFocus();
 }
 
 void SdlWindow::SetWindowedStyle()
@@ -116,6 +117,17 @@ void SdlWindow::SetWindowedStyle()
     SDL_SetWindowBordered(m_Window, SDL_TRUE);
     SDL_SetWindowResizable(m_Window, SDL_FALSE);
     SDL_ShowWindow(m_Window);
+    TakeInputFocus();
+}
+
+void SdlWindow::TakeInputFocus()
+{
+    // A switch is the player's own doing, in this window: the window keeps the keyboard afterwards. A window manager
+    // is asked to raise and activate it; without one (a kiosk, a bare X server) nothing would hand the focus back
+    // once the switch lost it, and a game that never hears it is active ignores its clicks until the player gives
+    // it the focus by hand, so the window takes the focus itself.
+    SDL_RaiseWindow(m_Window);
+    SDL_SetWindowInputFocus(m_Window);
 }
 
 void SdlWindow::SetClientSize(int width, int height)

@@ -52,6 +52,8 @@ private:
     // with the window object.
     bool StartVideo() const;
     int DisplayIndex() const;
+    // Raises the shown window and gives it the keyboard, after each switch between full screen and a window.
+    void TakeInputFocus();
 
     SDL_Window* m_Window = nullptr;
     mutable bool m_VideoStarted = false;
