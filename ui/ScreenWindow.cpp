@@ -178,9 +178,11 @@ void CScreenWindow::DispatchMouseEvents()
             }
             break;
         case CMouseEvent::kDoubleClick:
-            for (int32_t button = 0; button < kButtonCount; ++button)
-                if (event.m_ChangedButtons & MouseButtonBit(button) && mouse.TakeDoubleClick(MouseButtonBit(button)))
+            for (int32_t button = 0; button < kButtonCount; ++button) {
+                const int32_t bit = MouseButtonBit(button);
+                if ((event.m_ChangedButtons & bit) != 0 && mouse.TakeDoubleClick(bit))
                     DoubleClickButton(button, point);
+            }
             break;
         default: // the wheel's whole notches are taken once the events are handed on
             break;

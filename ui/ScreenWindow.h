@@ -115,8 +115,9 @@ private:
     int32_t m_ToolTipUnderlineStart = 0;
     int32_t m_ToolTipUnderlineEnd = 0;
 
-    // The mouse's events since the last update; dropped while the root or its input is off.
-    CMouseEventQueue m_MouseEvents;
+    // The mouse's events since the last update, the moves between two changes of the buttons merged into the last;
+    // dropped while the root or its input is off.
+    CMouseEventQueue m_MouseEvents{true};
     // Where the tree last saw the pointer.
     CPoint m_LastPointer;
     CButtonRecord m_Buttons[kButtonCount];

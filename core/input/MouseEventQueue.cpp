@@ -2,7 +2,12 @@
 
 void CMouseEventQueue::OnMouseEvent(const CMouseEvent& event)
 {
-    if (Accepts(event))
+    if (!Accepts(event))
+        return;
+    if (m_MergeMoves && event.m_Kind == CMouseEvent::kMove && !m_Queue.empty() &&
+        m_Queue.back().m_Kind == CMouseEvent::kMove)
+        m_Queue.back() = event;
+    else
         m_Queue.push_back(event);
 }
 

@@ -10,6 +10,11 @@
 // never misses a click by looking only at the buttons held now.
 class CMouseEventQueue : public CMouseEventListenerMixin {
 public:
+    // With `mergeMoves`, a move that follows a move takes its place: a reader that cares only where the pointer was
+    // at each press and release keeps a short queue however long it goes without reading (a window left in the
+    // background while the pointer crosses it).
+    explicit CMouseEventQueue(bool mergeMoves = false) : m_MergeMoves(mergeMoves) {}
+
     void OnMouseEvent(const CMouseEvent& event) override;
     void ForgetPendingEvents() override { m_Queue.clear(); }
 
@@ -28,4 +33,5 @@ protected:
 
 private:
     std::deque<CMouseEvent> m_Queue;
+    bool m_MergeMoves;
 };

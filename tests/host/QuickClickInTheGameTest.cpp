@@ -277,8 +277,12 @@ std::vector<CScenario::CStep> AStoreOffer()
 }
 
 const CQuickClickCase kQuickClickCases[] = {
-    {"MenusAndTheStory", &MenusAndTheStory}, {"HelpPages", &HelpPages},   {"APatronAtTheRegister", &APatronAtTheRegister},
-    {"ARackAndOK", &ARackAndOK},             {"AReturnsTile", &AReturnsTile}, {"ADayOnTheMap", &ADayOnTheMap},
+    {"MenusAndTheStory", &MenusAndTheStory},
+    {"HelpPages", &HelpPages},
+    {"APatronAtTheRegister", &APatronAtTheRegister},
+    {"ARackAndOK", &ARackAndOK},
+    {"AReturnsTile", &AReturnsTile},
+    {"ADayOnTheMap", &ADayOnTheMap},
     {"AStoreOffer", &AStoreOffer},
 };
 
