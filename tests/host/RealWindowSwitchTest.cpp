@@ -138,6 +138,8 @@ TEST_F(RealWindowSwitch, EachSwitchLeavesTheWindowTheFocusAndAQuickClickAfterItA
     const char* const display = std::getenv("DISPLAY");
     if (!display || !*display)
         GTEST_SKIP() << "no virtual display to open the real window on";
+    if (!CanSendXInput())
+        GTEST_SKIP() << "no X test extension (libXtst.so.6) to click with";
     EXPECT_EXIT(
         {
             platform::ChooseWindowBackEnd(false);

@@ -20,6 +20,8 @@ public:
     CXLibraries(const CXLibraries&) = delete;
     CXLibraries& operator=(const CXLibraries&) = delete;
 
+    bool AreLoaded() const { return m_Xlib && m_XTest; }
+
     template <class TFunction>
     TFunction Xlib(const char* name) const
     {
@@ -56,6 +58,11 @@ bool GetX11Window(void* sdlWindow, Display*& display, Window& window)
 }
 
 } // namespace
+
+bool CanSendXInput()
+{
+    return CXLibraries().AreLoaded();
+}
 
 bool DropXInputFocus(void* sdlWindow)
 {

@@ -4,6 +4,8 @@
 // player's hand would work it: who has the keyboard, and the pointer of the X test extension. Each answers false
 // where the window is not on X11 or the X libraries are missing.
 
+// Whether Xlib and the X test extension's library can be loaded.
+bool CanSendXInput();
 // Takes the keyboard's focus from every window, as when it is lost to nobody.
 bool DropXInputFocus(void* sdlWindow);
 // Whether the window has the keyboard's focus.
