@@ -4,6 +4,7 @@
 #include "core/services/SystemEvents.h"
 #include "shell/Application.h"
 #include "shell/MessagePump.h"
+#include "support/IdentityDisplayMapping.h"
 
 #include "platform/system/Clock.h"
 #include "platform/window/Window.h"
@@ -70,6 +71,9 @@ protected:
             codes.push_back(code);
         return codes;
     }
+
+    // The pointer's points are the window's, whatever view an earlier test left.
+    CIdentityDisplayMappingBinding m_Mapping;
 };
 
 } // namespace

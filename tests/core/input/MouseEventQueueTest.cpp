@@ -1,7 +1,7 @@
 #include "core/input/MouseEventQueue.h"
 
 #include "core/input/MouseButton.h"
-#include "core/services/DisplayMapping.h"
+#include "support/IdentityDisplayMapping.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +10,9 @@
 
 namespace {
 
-// Window pixels are game pixels.
-class CIdentityMapping final : public CDisplayMapping {
-public:
-    void ProjectPoint(float&, float&) const override {}
-    void MapDisplayToGame(float&, float&) const override {}
-};
-
 class MouseEventQueueTest : public testing::Test {
 protected:
-    MouseEventQueueTest() : m_Binding(GetDisplayMappingService(), m_Mapping)
+    MouseEventQueueTest()
     {
         GetMouseState().SetButtons(0);
         GetMouseState().SetPosition(0, 0);
@@ -48,8 +41,8 @@ protected:
         return taken;
     }
 
-    CIdentityMapping m_Mapping;
-    CServiceBinding<CDisplayMapping> m_Binding;
+    // Window pixels are game pixels.
+    CIdentityDisplayMappingBinding m_Mapping;
 };
 
 // A quick click between two reads: moves, then the press and the release at their point, then a move away.
