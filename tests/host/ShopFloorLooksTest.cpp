@@ -111,14 +111,14 @@ TEST_F(StartGameWithContent, FillsThePlayAreaWithTheShopBackdrop)
 }
 
 // The day's tip shows in the tips layout's box over the floor for its first seconds, and the floor shows there again
-// once they are over.
+// once they are over. Market Day begins with no tutorial, so its tip shows at once.
 TEST_F(StartGameWithContent, ShowsTheDaysTipForItsFirstSecondsOnly)
 {
     EXPECT_EXIT(Play([] {
                     static std::vector<uint32_t> s_WithTip;
                     static CRect s_Box;
                     RunSteps({
-                        BeginLevel(),
+                        BeginLevelNamed("Market Day"),
                         Once([] { CLevelOptions::GetCurrent()->m_CustomerSpawningDisabled = true; }),
                         Settle(4),
                         Once([] {

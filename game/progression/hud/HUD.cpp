@@ -22,6 +22,7 @@
 #include "game/progression/menus/MenuScreen.h"
 #include "game/progression/rules/Rules.h"
 #include "game/progression/state/GameState.h"
+#include "game/progression/tutorials/TutorialPopUpSpriteAI.h"
 
 namespace {
 
@@ -50,12 +51,24 @@ bool CHUD::IsOnMenuButton(int32_t x, int32_t y) const
     return m_MenuButton && m_MenuButton->GetRect().Contains(x, y);
 }
 
-void CHUD::Update(float)
+void CHUD::Update(float dt)
 {
     int32_t x = 0;
     int32_t y = 0;
     GetMouseState().GetPosition(x, y);
     m_Hovering = IsOnMenuButton(x, y);
+    if (IsLevelTipShown())
+        m_TipSecondsShown += dt;
+}
+
+bool CHUD::IsLevelTipShown() const
+{
+    const CLevelOptions* const level = CLevelOptions::GetCurrent();
+    const CPlayfield* const floor = GetCurrentPlayfield();
+    const CTipsOptions& tips = GetTipsOptions();
+    return level && level->m_SecondsPlayed > 0.0f && !(tips.m_SecondsToShowTips < m_TipSecondsShown) &&
+           !level->GetActiveMicroGame() && !tips.GetTip(GetCurrentLevelIndex()).IsEmpty() &&
+           !(floor && IsTutorialPopUpShowing(*floor));
 }
 
 void CHUD::Draw(CFrameInterface& frame)
@@ -81,17 +94,15 @@ void CHUD::Draw(CFrameInterface& frame)
 
 void CHUD::DrawLevelTip(CFrameInterface& frame) const
 {
-    const CLevelOptions* const level = CLevelOptions::GetCurrent();
-    const CTipsOptions& tips = GetTipsOptions();
-    const CJString tip = tips.GetTip(GetCurrentLevelIndex());
-    if (!level || tip.IsEmpty() || level->m_SecondsPlayed <= 0.0f || tips.m_SecondsToShowTips < level->m_SecondsPlayed)
+    if (!IsLevelTipShown())
         return;
+    const CTipsOptions& tips = GetTipsOptions();
     CTextSubstitutionList substitutions;
-    substitutions.AddString("%s[Tip]", tip, 0);
+    substitutions.AddString("%s[Tip]", tips.GetTip(GetCurrentLevelIndex()), 0);
     CFrameOverlayDrawParams params;
     params.m_pTarget = &frame;
     params.m_pSubstitutions = &substitutions;
-    params.m_Time = level->m_SecondsPlayed;
+    params.m_Time = m_TipSecondsShown;
     CMenuScreen::GetLayoutAt(tips.m_FrameOverlay).Draw(params);
 }
 

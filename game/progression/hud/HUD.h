@@ -21,6 +21,10 @@ public:
     void OnMessage(CMessage& message) override;
 
     bool IsHoveringMenu() const { return m_Hovering; }
+    // Whether the level's tip shows now: from the level's first moment, while no tutorial pop-up stands on the
+    // floor and no station game covers it (one hint at a time, and none peeking out from under a game), until it
+    // has shown for "Seconds To Show Tips".
+    bool IsLevelTipShown() const;
     // Whether the gameplay layout draws anything at the point: presses there stay off the shop floor.
     bool Covers(int32_t x, int32_t y) const;
 
@@ -32,4 +36,7 @@ private:
 
     std::unique_ptr<CJWindow> m_MenuButton;
     bool m_Hovering = false;
+    // Seconds the level's tip has shown; the HUD is a layer of the level's own playfield, so each level counts
+    // afresh.
+    float m_TipSecondsShown = 0.0f;
 };

@@ -62,7 +62,8 @@ void DrawTutorial(CTutorial& tutorial, CFrameInterface& frame, float seconds)
     DrawArrow(frame, options, tutorial.m_ArrowPoint, tutorial.m_ArrowAngle, tutorial.m_ArrowSpriteName);
     DrawArrow(frame, options, tutorial.m_Arrow2Point, tutorial.m_Arrow2Angle, tutorial.m_Arrow2SpriteName);
 
-    CFrameOverlayOptions* const layout = GetFrameOverlayOptionsList().GetAt(options.m_FrameOverlayOptions);
+    const int32_t layoutIndex = tutorial.m_PopUpLayout > 0 ? tutorial.m_PopUpLayout : options.m_FrameOverlayOptions;
+    CFrameOverlayOptions* const layout = GetFrameOverlayOptionsList().GetAt(layoutIndex);
     if (!layout)
         ExitWithFatalError("Fatal Error", CJString("The tutorial pop-up has no layout: the \"Frame Overlay Options\" "
                                                    "list is empty."));

@@ -74,6 +74,7 @@ void RegisterTutorial(CClassInfo* classInfo)
     classInfo->AddProperty(
         NewTutorialChoice("Script/Tutorial After Failure", TATTERLY_MEMBER(CTutorial, m_TutorialAfterFailure)));
     AddText(classInfo, "Script/Failure Message To Send", TATTERLY_MEMBER(CTutorial, m_FailureMessageToSend));
+    classInfo->AddProperty(NewLayoutChoice("Pop Up Layout", TATTERLY_MEMBER(CTutorial, m_PopUpLayout)));
 }
 
 } // namespace

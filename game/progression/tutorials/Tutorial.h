@@ -58,6 +58,9 @@ public:
     CExpression* m_FailureExpression = nullptr;
     int32_t m_TutorialAfterFailure = 0;
     CJString m_FailureMessageToSend;
+    // The layout the pop-up is drawn with, placed where it hides nothing the player must reach where the tutorial
+    // shows (the shop floor's wall, the foot of a station game); 0 draws "Tutorial Display Options"' layout.
+    int32_t m_PopUpLayout = 0;
 };
 
 template <>

@@ -4,6 +4,7 @@
 #include "core/strings/JString.h"
 #include "object/classes/ClassInfo.h"
 #include "object/properties/ListProperty.h"
+#include "game/framework/playfield/Playfield.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/progression/tutorials/DrawTutorial.h"
 #include "game/progression/tutorials/ShowTutorial.h"
@@ -22,6 +23,13 @@ void RegisterTutorialPopUpSpriteAI(CClassInfo* classInfo)
 } // namespace
 
 TATTERLY_IMPLEMENT_CLASS(CTutorialPopUpSpriteAI, CSpriteAI, 1.0f, &RegisterTutorialPopUpSpriteAI)
+
+bool IsTutorialPopUpShowing(const CPlayfield& playfield)
+{
+    return playfield.FindSpriteIf([](const CSprite& sprite) {
+        return !sprite.HasFlags(SpriteDeleted) && dynamic_cast<const CTutorialPopUpSpriteAI*>(sprite.GetAI());
+    }) != nullptr;
+}
 
 CTutorialPopUpSpriteAI::CTutorialPopUpSpriteAI()
 {

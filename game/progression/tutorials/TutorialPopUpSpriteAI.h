@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class CPlayfield;
 
 // The behaviour of a tutorial pop-up's sprite: draws the tutorial and ends it when its success or failure
 // condition is met, or when the level reports "PlayerInteractionComplete"; success and failure may each chain to
@@ -34,3 +35,6 @@ private:
     // tutorial (when not 0).
     void End(const CTutorial& tutorial, CTutorial::EOutcome outcome);
 };
+
+// Whether a tutorial pop-up stands on the playfield (one not yet ended): other hints wait for it.
+bool IsTutorialPopUpShowing(const CPlayfield& playfield);
