@@ -293,6 +293,41 @@ TEST_F(StoreInTheGame, ThePlayerBuysSellsBackIsRefusedWhatCostsTooMuchAndOpensTh
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
 }
 
+// The gramophone's offer stands on the floor clear of the store's panel and its buttons: a player's click on it chooses
+// it, rather than opening the shop, and Buy puts it by the waiting chairs.
+TEST_F(StoreInTheGame, APressOnTheGramophoneChoosesItsOfferAndBuyInstallsIt)
+{
+    std::vector<CScenario::CStep> steps = IntoTheStore();
+    const std::vector<CScenario::CStep> buying = {
+        [] {
+            StepExpect(PlaceButtonOn("Gramophone").GetOfferedUpgrade() == UpgradeNamed("Gramophone"),
+                       "the store does not offer the gramophone at its place");
+            PressStation("Gramophone");
+        },
+        StepRelease,
+        [] {},
+        [] {
+            const CShoppingScreen::SPlace selected = OpenStore().GetSelectedPlace();
+            StepExpect(selected.m_Slot == SlotNamed("Group Pacifier Stationary") && selected.m_Instance == 0,
+                       "a press on the gramophone did not choose its offer");
+            StepPress("Buy");
+        },
+        StepRelease,
+        [] {},
+        [] {
+            const CGameState& state = CGameState::Get();
+            StepExpect(state.m_SpendableMoney == 850.0f &&
+                           state.GetSlotUpgrade(SlotNamed("Group Pacifier Stationary"), 0) == UpgradeNamed("Gramophone"),
+                       "the gramophone was not bought for its price");
+            StepExpect(HasSellButtonUnder("Gramophone"), "the bought gramophone has no Sell button under it");
+            SaveScreenshot("store-gramophone-bought");
+            Finish("");
+        },
+    };
+    steps.insert(steps.end(), buying.begin(), buying.end());
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
+
 // The first assistant is bought at the hair chair; the make-up table then offers to move her there, and retraining
 // does so without money changing hands.
 TEST_F(StoreInTheGame, AnAssistantIsBoughtByTierMarkedToMoveAndRetrainedForNothing)
