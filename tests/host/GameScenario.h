@@ -3,6 +3,7 @@
 // Scenarios of the running game: StartGame on the headless back ends in a forked child over a copy of the sample
 // content, its window active and the test clock running, driven by steps that queue the player's input and look at
 // what the game did. The child reports through its exit code and standard error.
+#include "core/strings/Utf8Text.h"
 #include "core/system/HostStartupRecord.h"
 #include "object/commands/Command.h"
 #include "graphics/frames/screen/ScreenFrame.h"
@@ -100,7 +101,7 @@ T* FindInTree(CJWindow* window)
 }
 
 // The first window in the tree under the window whose text is the text (letter case aside).
-inline CJWindow* FindByText(CJWindow* window, const char* text)
+inline CJWindow* FindByText(CJWindow* window, const CJString& text)
 {
     if (!window)
         return nullptr;
@@ -110,6 +111,12 @@ inline CJWindow* FindByText(CJWindow* window, const char* text)
         if (CJWindow* const found = FindByText(child, text))
             return found;
     return nullptr;
+}
+
+// The text written in UTF-8, as the captions with arrows are in the source.
+inline CJWindow* FindByText(CJWindow* window, const char* text)
+{
+    return FindByText(window, JStringFromUtf8(text));
 }
 
 inline CJWindow::CPoint CentreOf(const CJWindow& window)
