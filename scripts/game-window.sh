@@ -224,26 +224,38 @@ shows_pause_menu() {
     count_plaques "Pause Menu" Continue Reset Quit -ge 2
 }
 
-# A customer waits at the place (a chair's or a station's position): her patience hearts show above her head.
-customer_waits() {
+# Whether the capture's box (width, height, left, top) holds a row of patience hearts: enough of the hearts' red.
+shows_hearts() {
     local hearts
-    hearts="$(convert "$shot" -crop "120x50+$(($1 - 60))+$(($2 - 150))" +repage -fuzz 12% \
+    hearts="$(convert "$shot" -crop "$1x$2+$3+$4" +repage -fuzz 12% \
         -fill black +opaque '#E02030' -fill white -opaque '#E02030' -format '%[fx:int(mean*w*h)]' info:)"
     [ "$hearts" -ge 20 ]
+}
+
+# A customer waits at the place (a chair's or a station's position): her patience hearts show above her head.
+customer_waits() {
+    shows_hearts 120 50 $(($1 - 60)) $(($2 - 150))
 }
 
 # Polls until the command holds, capturing the window before each try; fails after the seconds given.
 wait_until() {
     local seconds="$1" what="$2"
     shift 2
+    try_until "$seconds" "$@" || fail "$what did not appear within $seconds s (the last capture: $shot)"
+}
+
+# Like wait_until, but answers false instead of failing when the time runs out.
+try_until() {
+    local seconds="$1"
+    shift
     local deadline=$((SECONDS + seconds))
     while :; do
-        kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for $what (see $work/game.log)"
+        kill -0 "$game_pid" 2>/dev/null || fail "the game ended (see $work/game.log)"
         capture
         if "$@"; then
             return 0
         fi
-        [ "$SECONDS" -lt "$deadline" ] || fail "$what did not appear within $seconds s (the last capture: $shot)"
+        [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.5
     done
 }

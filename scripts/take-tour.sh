@@ -47,22 +47,6 @@ missed() {
     echo "$script: no picture of $1: $2" >&2
 }
 
-# Like wait_until, but answers false instead of failing when the time runs out.
-try_until() {
-    local seconds="$1"
-    shift
-    local deadline=$((SECONDS + seconds))
-    while :; do
-        kill -0 "$game_pid" 2>/dev/null || fail "the game ended (see $work/game.log)"
-        capture
-        if "$@"; then
-            return 0
-        fi
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.5
-    done
-}
-
 # Whether the window shows more than a black screen: the mean brightness of the capture.
 shows_something() {
     [ "$(convert "$shot" -colorspace Gray -format '%[fx:int(1000*mean)]' info:)" -ge 40 ]
@@ -138,10 +122,7 @@ stand_offset() {
 # A customer stands (or sits) at the spot: her row of hearts shows above her head. The row's first heart hangs at
 # the customer's offset from the customer options; a crop around it is searched for the hearts' red.
 customer_at() {
-    local hearts
-    hearts="$(convert "$shot" -crop "96x26+$(($1 - 44))+$(($2 - 113))" +repage -fuzz 12% \
-        -fill black +opaque '#E02030' -fill white -opaque '#E02030' -format '%[fx:int(mean*w*h)]' info:)"
-    [ "$hearts" -ge 20 ]
+    shows_hearts 96 26 $(($1 - 44)) $(($2 - 113))
 }
 
 # Felt where every station's game lays its board: the green of the board's top left and bottom left.
