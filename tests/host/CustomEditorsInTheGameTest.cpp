@@ -179,7 +179,18 @@ TEST_F(CustomEditorsInTheGame, ATwinklesSequencePlaysStepsWritesItsFramesAndTake
 {
     EXPECT_EXIT(
         Play(Then(Then({
-            [] { QueueTyped(TypedF7); },
+            // The twinkles wait hidden before they fade in, and the editor stops them: play the menu on until the
+            // left one shows, so that a click finds it.
+            [] {
+                CPlayfield* const playfield = GetCurrentPlayfield();
+                CSprite* const twinkle = playfield ? playfield->FindSpriteByName("Twinkle Left") : nullptr;
+                if (!twinkle)
+                    Finish("the main menu has no left twinkle\n");
+                for (int32_t i = 0; i < 600 && !twinkle->HitTestPoint(twinkle->GetPosition().m_X,
+                                                                        twinkle->GetPosition().m_Y, 0); ++i)
+                    playfield->Update(1.0f / 60.0f);
+                QueueTyped(TypedF7);
+            },
             // The main menu's twinkles lie on the Effects layer, which the palette makes editable.
             [] {
                 CPlayfield* const playfield = GetCurrentPlayfield();

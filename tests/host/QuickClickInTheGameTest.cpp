@@ -134,10 +134,14 @@ std::vector<CScenario::CStep> MenusAndTheStory()
         [] {
             const auto* const story = dynamic_cast<CStoryWindow*>(StepFront());
             StepExpect(story && story->GetPage() == 1, "a quick click on Turn The Page did not turn it");
-            QuickClickCaption("Skip The Story");
+            // The intro's second page is its last: Done alone leads on.
+            QuickClickCaption("Done");
         },
         [] {},
-        [] { StepExpect(StepFront() == nullptr && CLevelOptions::GetCurrent(), "a quick click on Skip did not skip"); },
+        [] {
+            StepExpect(StepFront() == nullptr && CLevelOptions::GetCurrent(),
+                       "a quick click on Done did not begin the day");
+        },
     };
 }
 
