@@ -15,11 +15,15 @@
 #include "game/progression/tutorials/Tutorial.h"
 #include "game/progression/tutorials/TutorialHistory.h"
 #include "game/progression/tutorials/TutorialPopUpSpriteAI.h"
+#include "game/progression/tutorials/TutorialWording.h"
+#include "game/shop/customers/CustomerStyleSheet.h"
 #include "game/progression/worldmap/WorldMapWindow.h"
 
 #include "FirstLevelSteps.h"
 
+#include <cctype>
 #include <cmath>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -60,6 +64,22 @@ CCustomer* FindSeatedCustomer()
 CJWindow::CPoint PointAt(const CFPoint& point)
 {
     return {static_cast<int32_t>(std::lround(point.m_X)), static_cast<int32_t>(std::lround(point.m_Y))};
+}
+
+// The first word of the text that speaks of a customer of the other sex ("her" in a text for a man), or "".
+std::string PronounOfTheOtherSex(const std::string& text, bool female)
+{
+    static const char* const forHer[] = {"she", "her", "hers", "herself"};
+    static const char* const forHim[] = {"he", "him", "his", "himself"};
+    std::string lower;
+    for (const char c : text)
+        lower += std::isalpha(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(c)) : ' ';
+    std::istringstream words(lower);
+    for (std::string word; words >> word;)
+        for (const char* const pronoun : female ? forHim : forHer)
+            if (word == pronoun)
+                return word;
+    return "";
 }
 
 using TutorialInTheGame = GameScenarioTest;
@@ -111,6 +131,12 @@ TEST_F(TutorialInTheGame, TheFirstDaysTutorialTeachesPickUpDropServiceAndTheRegi
             StepExpect(!CLevelOptions::GetCurrent()->m_CustomerDraggingDisabled &&
                            CLevelOptions::GetCurrent()->m_PCQueuingDisabled,
                        "the first lesson lets the shopkeeper be sent, or the customer not be picked up");
+            // The hint speaks of the customer as the player sees her (or him).
+            const CCustomerStyleSheet* const style = g_Customer->GetStyleSheet();
+            const bool female = !style || style->m_IsFemale;
+            const std::string shown = GetTutorialMessage(*FindPopUp()->GetTutorial()).GetText();
+            StepExpect(PronounOfTheOtherSex(shown, female).empty(),
+                       ("the hint speaks of the wrong customer: \"" + shown + "\"").c_str());
             g_StepClick = PointAt(g_Customer->GetOwner()->GetPosition());
             QueuePress(g_StepClick);
         },
@@ -160,5 +186,29 @@ TEST_F(TutorialInTheGame, TheFirstDaysTutorialTeachesPickUpDropServiceAndTheRegi
         },
     };
     steps.insert(steps.end(), lesson.begin(), lesson.end());
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
+
+// Every hint the game can show, worded for a woman and for a man, speaks of that customer alone: a hint written for
+// one sex ("Click her") would greet a man as a woman.
+TEST_F(TutorialInTheGame, EveryHintIsWordedForTheCustomerItSpeaksOf)
+{
+    std::vector<CScenario::CStep> steps = IntoTheFirstLevel();
+    steps.push_back([] {
+        CObjectArrayTemplate<CTutorial>* const tutorials = GetTutorialArray();
+        StepExpect(tutorials->GetCount() > 1, "the game has no tutorials");
+        std::string wrong;
+        for (int32_t i = 1; i < static_cast<int32_t>(tutorials->GetCount()); ++i) {
+            const CJString text = tutorials->GetAt(i)->m_Text.GetTranslated();
+            for (const bool female : {true, false}) {
+                const std::string worded = ChooseCustomerWording(text, female).GetText();
+                if (const std::string word = PronounOfTheOtherSex(worded, female); !word.empty())
+                    wrong += std::string(tutorials->GetItemName(i)) + (female ? " for a woman says \"" : " for a man says \"") +
+                             word + "\"; ";
+            }
+        }
+        StepExpect(wrong.empty(), wrong.c_str());
+        Finish("");
+    });
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
 }
