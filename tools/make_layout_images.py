@@ -7,6 +7,9 @@
   data/Resources/-Menu Button Hover/        and glow laid over it under the pointer; its pressed look: one-image
   data/Resources/-Menu Button Pressed/      sequences whose hot spot is their top-left corner, as a button draws
                                             its images from its own corner
+  data/Resources/-Small Menu Button/        the same plaque, its hover and its pressed look at 130 x 40, for the
+  data/Resources/-Small Menu Button Hover/  rows of several buttons a window holds (Select, Edit, Delete, Cancel)
+  data/Resources/-Small Menu Button Pressed/
   data/Resources/-Wardrobe Tab/             a smaller plaque for a tab of the dress-up wardrobe, 140 x 40, hung on
                                             its middle, as the tab draws its title there
   data/Resources/-Panel.TGA                 the plaque behind the HUD's figures, 320 x 96
@@ -334,6 +337,9 @@ def main():
     write_corner_sequence("Menu Button", 240, 52, plaque(240, 52, (96, 24, 36), DARK_GOLD))
     write_corner_sequence("Menu Button Hover", 240, 52, lit_rim(240, 52))
     write_corner_sequence("Menu Button Pressed", 240, 52, plaque(240, 52, (70, 16, 26), GOLD))
+    write_corner_sequence("Small Menu Button", 130, 40, plaque(130, 40, (96, 24, 36), DARK_GOLD))
+    write_corner_sequence("Small Menu Button Hover", 130, 40, lit_rim(130, 40))
+    write_corner_sequence("Small Menu Button Pressed", 130, 40, plaque(130, 40, (70, 16, 26), GOLD))
     write_one_image_sequence(OUT, "Wardrobe Tab", 140, 40, plaque(140, 40, (96, 24, 36), DARK_GOLD), True)
     write_corner_sequence("MenuScreen_Slider", 200, 12, bar(200, 12, False))
     write_corner_sequence("MenuScreen_SliderBar", 12, 26, slider_tab(12, 26))
@@ -341,7 +347,7 @@ def main():
     write_corner_sequence("MenuScreen_SelectBoxRed", 22, 22, select_box(22, True))
     for name, (width, height), emblem, emblem_size in (("Sound", (434, 220), note_emblem, 28),
                                                        ("Display", (360, 264), mirror_emblem, 28),
-                                                       ("ChangePlayer", (670, 352), tag_emblem, 48)):
+                                                       ("ChangePlayer", (720, 420), tag_emblem, 48)):
         write_tga(os.path.join(OUT, "-MenuScreen_Button_%s.TGA" % name), width, height,
                   menu_window_board(width, height, emblem, emblem_size))
     write_tga(os.path.join(OUT, "-Panel.TGA"), 320, 96, plaque(320, 96, (84, 52, 34), DARK_GOLD))

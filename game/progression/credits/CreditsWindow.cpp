@@ -6,12 +6,12 @@
 #include "ui/JWindowDefaults.h"
 #include "ui/themes/SkinThemeList.h"
 #include "game/progression/credits/JCreditsControl.h"
+#include "game/progression/menus/MenuScreen.h"
 
 namespace {
 
 CCreditsWindow* g_CreditsWindow = nullptr;
 CLocalizableText g_CreditsTitle("Credits");
-CLocalizableText g_CreditsClose("Close");
 
 constexpr int32_t kCreditsHeightTrim = 5;
 
@@ -35,7 +35,8 @@ CCreditsWindow::CCreditsWindow(const char* themeName, const char* generalObjectN
     AddChild(m_Control, PlaceTopLeft);
     // No focus frame until the player uses the keyboard.
     GetJWindowDefaults().m_ShowFocusFrames = false;
-    auto* const close = new CJButton(this, g_CreditsClose.GetString());
+    // The game's own button, as the other windows of the menus have.
+    CJButton* const close = &CreateMenuButton("Menu Window Buttons", "Close");
     close->SetCommand(new CObjectFunctionCommand<CJWindow>(this, &CJWindow::RequestClose));
     AddChild(close, PlaceBelowCentredPrevious);
     BringChildToFront(close);

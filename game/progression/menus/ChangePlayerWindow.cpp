@@ -3,6 +3,7 @@
 #include "core/localisation/LocalizableText.h"
 #include "object/commands/Command.h"
 #include "object/commands/ObjectFunctionCommand.h"
+#include "graphics/frames/frame/Frame.h"
 #include "text/overlays/TextSubstitutionList.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JListBox.h"
@@ -24,8 +25,6 @@ CLocalizableText g_ChangePlayerTitle("Change Player");
 CLocalizableText g_NewPlayerRow("New Player");
 CLocalizableText g_EditPlayerTitle("Edit Player");
 CLocalizableText g_DayWord("Day");
-CLocalizableText g_SelectButton("Select");
-CLocalizableText g_EditButton("Edit");
 CLocalizableText g_DeleteButton("Delete");
 CLocalizableText g_CancelButton("Cancel");
 CLocalizableText g_AddFirstTitle("Add new player first.");
@@ -34,8 +33,17 @@ CLocalizableText g_DeleteTitle("Delete Player");
 CLocalizableText g_DeleteText("Are you sure you want to permanently delete %s[PlayerName]?  All high scores for "
                               "%s[PlayerName] will be deleted and %s[PlayerName] will have to restart from level 1.");
 
-constexpr int32_t kListWidth = 650;
-constexpr int32_t kListHeight = 300;
+// The window's board, drawn by the content tools at the window's size below its title bar; the size stands here
+// too for a content folder without it.
+constexpr const char* kBoardName = "MenuScreen_Button_ChangePlayer";
+constexpr int32_t kBoardWidth = 720;
+constexpr int32_t kBoardHeight = 420;
+// Inside the board's stitch, which runs 12 pixels in from its edge.
+constexpr int32_t kBoardSideMargin = 26;
+constexpr int32_t kBoardTopMargin = 24;
+constexpr int32_t kBoardBottomMargin = 26;
+constexpr int32_t kBoardListGap = 16;
+constexpr int32_t kBoardButtonGap = 12;
 
 using CChangePlayerCommand = CObjectFunctionCommand<CChangePlayerWindow>;
 
@@ -66,29 +74,43 @@ int32_t NextDayNumber(int32_t completed)
 CChangePlayerWindow::CChangePlayerWindow(CJWindow* parent, CCommand* completion)
     : CMenuWindow(parent, g_ChangePlayerTitle), m_Completion(completion)
 {
-    SetBackgroundFrame("MenuScreen_Button_ChangePlayer");
+    // The window is its board: the list and the row of buttons stand inside the board's stitched edge, and the row
+    // stops short of the emblem in the board's bottom right corner.
+    SetBackgroundFrame(kBoardName);
+    const CFrame* const board = FindMenuPicture(kBoardName);
+    const int32_t boardWidth = board ? board->GetWidth() : kBoardWidth;
+    const int32_t boardHeight = board ? board->GetHeight() : kBoardHeight;
+    const int32_t left = GetLeftInset();
+    const int32_t top = GetTopInset();
+
+    m_Select = &CreateMenuButton("Menu Window Buttons", "Select");
+    m_Edit = &CreateMenuButton("Menu Window Buttons", "Edit");
+    m_Delete = &CreateMenuButton("Menu Window Buttons", "Delete");
+    m_Cancel = &CreateMenuButton("Menu Window Buttons", "Cancel");
+    const int32_t buttonHeight = m_Select->GetHeight();
+    const int32_t listWidth = boardWidth - 2 * kBoardSideMargin;
+    const int32_t listHeight = boardHeight - kBoardTopMargin - kBoardListGap - buttonHeight - kBoardBottomMargin;
+
     m_List = new CJListBox(this, &m_Rows, nullptr, 0, false);
     AddChild(m_List, PlaceTopLeft);
     // The list shows every row its height holds (inside its border of one unit); it would otherwise keep its first
     // row's worth, and choosing the current profile's row would scroll the new-player row out of sight.
     if (const int32_t rowHeight = m_List->GetRowHeight(); rowHeight > 0)
-        m_List->SetVisibleRows(std::max((kListHeight - 2 * m_List->GetUnit() - 2) / rowHeight, 1));
-    m_List->SetSize(kListWidth, kListHeight);
-    // The list takes its size after it was placed: the window grows round it now, or the list and the row of
-    // buttons centred under it would stand outside the window.
-    GrowToFit(m_List, kDefaultOffset);
-    m_Select = new CJButton(this, g_SelectButton.GetString());
-    AddChild(m_Select, PlaceBelow, m_List);
-    m_Edit = new CJButton(this, g_EditButton.GetString());
-    AddChild(m_Edit, PlaceRightOfPrevious);
-    m_Delete = new CJButton(this, g_DeleteButton.GetString());
-    AddChild(m_Delete, PlaceRightOfPrevious);
-    m_Cancel = new CJButton(this, g_CancelButton.GetString());
-    AddChild(m_Cancel, PlaceRightOfPrevious);
-    const int32_t rowWidth = m_Cancel->GetRect().m_Right - m_Select->GetRect().m_Left;
-    const int32_t shift = (m_List->GetRect().GetWidth() - rowWidth) / 2;
+        m_List->SetVisibleRows(std::max((listHeight - 2 * m_List->GetUnit() - 2) / rowHeight, 1));
+    m_List->SetRectXYWH(left + kBoardSideMargin, top + kBoardTopMargin, listWidth, listHeight);
+
+    int32_t rowWidth = -kBoardButtonGap;
     for (CJButton* const button : {m_Select, m_Edit, m_Delete, m_Cancel})
-        button->SetPosition(button->GetRect().m_Left + shift, button->GetRect().m_Top);
+        rowWidth += button->GetWidth() + kBoardButtonGap;
+    int32_t x = left + (boardWidth - rowWidth) / 2;
+    const int32_t y = top + kBoardTopMargin + listHeight + kBoardListGap;
+    for (CJButton* const button : {m_Select, m_Edit, m_Delete, m_Cancel}) {
+        AddChild(button, PlaceKeepRect);
+        button->SetPosition(x, y);
+        x += button->GetWidth() + kBoardButtonGap;
+    }
+    const CRect& rect = GetRect();
+    SetRectXYWH(rect.m_Left, rect.m_Top, left + boardWidth, top + boardHeight);
     FillList();
     BringChildToFront(m_Select);
     SetDefaultButton(m_Select);
