@@ -240,7 +240,8 @@ TEST_F(DressUpInTheGame, DrawsEachItemWhereItIsWorn)
                 picture[static_cast<size_t>(y) * 1024 + static_cast<size_t>(x)] = ShownPixel(x, y);
         return picture;
     };
-    std::vector<CScenario::CStep> steps;
+    // The menu's twinkles blink by themselves: hidden, they leave the item the only change to the picture.
+    std::vector<CScenario::CStep> steps = {[] { GetCurrentPlayfield()->FindLayer("Effects")->SetVisible(false); }};
     for (const SCase& c : kCases) {
         steps.push_back([c] {
             COutfit& outfit = *Mannequin("M2").m_OutfitWearing;

@@ -82,6 +82,9 @@ TEST_F(LayoutCheckInTheGame, TheMenusOptionsAndHelpFitTheirBoxes)
         [] {},
         Check("the main menu"),
     };
+    steps = Then(steps, Press("Dress Up"));
+    steps.push_back(Check("the wardrobe"));
+    steps = Then(steps, Press("Done Dressing"));
     steps = Then(steps, Press("Options"));
     steps.push_back(Check("the options menu"));
     steps = Then(steps, Press("Sound"));
