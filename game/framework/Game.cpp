@@ -65,9 +65,6 @@ constexpr float kGameStep = 1.0f / 60.0f;
 constexpr float kCatchUpCap = 1.0f / 12.0f;
 
 CGame* g_Game = nullptr;
-CFrame* g_ScreenshotFrame = nullptr;
-bool g_DrawingDraggedSprite = false;
-bool g_DrawThroughCache = false;
 
 CLocalizableText g_QuitTitle("Quit Confirmation");
 CLocalizableText g_QuitText("Are you sure you want to quit and lose all the progress you made on this level?");
@@ -131,22 +128,23 @@ CGame* GetGame()
 
 bool IsTakingScreenshot()
 {
-    return g_ScreenshotFrame != nullptr;
+    return g_Game && g_Game->GetScreenshotFrame();
 }
 
 bool IsDrawThroughCache()
 {
-    return g_DrawThroughCache;
+    return g_Game && g_Game->IsDrawThroughCache();
 }
 
 void SetDrawThroughCache(bool on)
 {
-    g_DrawThroughCache = on;
+    if (g_Game)
+        g_Game->SetDrawThroughCache(on);
 }
 
 bool IsDrawingDraggedSprite()
 {
-    return g_DrawingDraggedSprite;
+    return g_Game && g_Game->IsDrawingDraggedSprite();
 }
 
 CGame::CGame(CSplashScreen* splash)
@@ -248,9 +246,8 @@ void CGame::Update(float dt)
         if (playfield)
             playfield->Update(dt);
         if (CPlayfield* const microGame = GetShopService().Get().GetMicroGamePlayfield()) {
-            CPlayfield* const previous = SetPlayfieldOverride(microGame);
+            const CPlayfieldOverrideScope served(microGame);
             microGame->Update(dt);
-            SetPlayfieldOverride(previous);
         }
         GetLevelFlowService().Get().Update(dt, false);
         statistics.AddLevelTime(dt);
@@ -268,7 +265,7 @@ void CGame::Update(float dt)
 
 bool CGame::Draw()
 {
-    CFrameInterface& target = g_ScreenshotFrame ? static_cast<CFrameInterface&>(*g_ScreenshotFrame)
+    CFrameInterface& target = m_ScreenshotFrame ? static_cast<CFrameInterface&>(*m_ScreenshotFrame)
                                                 : static_cast<CFrameInterface&>(GetScreenFrame());
     DrawPlayfield(target);
     if (CScreenWindow* const root = GetRootWindow())
@@ -279,7 +276,7 @@ bool CGame::Draw()
     GetLevelFlowService().Get().DrawDebugLines(target);
     m_OwnSprites->Draw(target);
     // A screenshot pass draws off screen: presenting it would flash a screen that was not drawn this pass.
-    if (g_ScreenshotFrame)
+    if (m_ScreenshotFrame)
         return false;
     return CGameBase::Draw();
 }
@@ -290,7 +287,7 @@ void CGame::DrawPlayfield(CFrameInterface& target)
         return;
     CTransformedFrameCacheProxyFrame cache;
     cache.SetTarget(&target);
-    CFrameInterface& frame = g_DrawThroughCache ? static_cast<CFrameInterface&>(cache) : target;
+    CFrameInterface& frame = m_DrawThroughCache ? static_cast<CFrameInterface&>(cache) : target;
     CShopService& shop = GetShopService().Get();
     if (CSequence* const background = shop.GetLevelBackground()) {
         // By the wall clock, so an animated background runs by itself; aligned to the right edge.
@@ -300,9 +297,8 @@ void CGame::DrawPlayfield(CFrameInterface& target)
     if (CPlayfield* const playfield = GetCurrentPlayfield())
         playfield->Draw(frame);
     if (CPlayfield* const microGame = shop.GetMicroGamePlayfield()) {
-        CPlayfield* const previous = SetPlayfieldOverride(microGame);
+        const CPlayfieldOverrideScope served(microGame);
         microGame->Draw(frame);
-        SetPlayfieldOverride(previous);
     }
     GetIllegalMovesService().Get().Draw(frame);
 }
@@ -314,9 +310,9 @@ void CGame::DrawDraggedSprite(CFrameInterface& frame)
     int32_t x = 0;
     int32_t y = 0;
     GetMouseState().GetPosition(x, y);
-    g_DrawingDraggedSprite = true;
+    m_DrawingDraggedSprite = true;
     DrawDraggedSpriteAt(frame, x - 4, y - 4);
-    g_DrawingDraggedSprite = false;
+    m_DrawingDraggedSprite = false;
 }
 
 void CGame::DrawCursor(CFrameInterface& frame)
@@ -449,9 +445,9 @@ bool CGame::TakeScreenshot(const char* pattern, CFrameInterface* frame)
     CScreenFrame& screen = GetScreenFrame();
     auto shot = std::make_unique<CFrame>();
     shot->Create(screen.GetWidth(), screen.GetHeight(), GetDefaultBitDepth());
-    g_ScreenshotFrame = shot.get();
+    m_ScreenshotFrame = shot.get();
     Draw();
-    g_ScreenshotFrame = nullptr;
+    m_ScreenshotFrame = nullptr;
     return SaveScreenshot(frame ? *frame : *shot, pattern, nullptr);
 }
 

@@ -66,8 +66,17 @@ public:
     // Sprites updated every step and drawn last, over the windows.
     CSpriteList& GetOwnSprites() { return *m_OwnSprites; }
 
+    // The frame a screenshot pass draws into; null outside such a pass.
+    CFrame* GetScreenshotFrame() const { return m_ScreenshotFrame; }
+    bool IsDrawThroughCache() const { return m_DrawThroughCache; }
+    void SetDrawThroughCache(bool on) { m_DrawThroughCache = on; }
+    bool IsDrawingDraggedSprite() const { return m_DrawingDraggedSprite; }
+
 private:
     int32_t m_HidePlayfieldCount = 0;
+    CFrame* m_ScreenshotFrame = nullptr;
+    bool m_DrawThroughCache = false;
+    bool m_DrawingDraggedSprite = false;
     bool m_Initialised = false;
     bool m_QuitBoxOpen = false;
     std::unique_ptr<CSpriteList> m_OwnSprites;
@@ -76,9 +85,11 @@ private:
 // The game object, or null outside its life.
 CGame* GetGame();
 
+// The game object's switches, read where the game object is not at hand; all false outside its life.
 // Whether the frame being drawn is a screenshot (the draw goes into the screenshot frame, and nothing is presented).
 bool IsTakingScreenshot();
-// The debug switch that draws the playfield's turned and scaled sprites from prepared copies; off at start.
+// The debug switch that draws the playfield's turned and scaled sprites from prepared copies; off as each game
+// object starts.
 bool IsDrawThroughCache();
 void SetDrawThroughCache(bool on);
 // Set while the dragged sprite draws at the cursor: the sprite's AIs draw it as carried.

@@ -670,7 +670,9 @@ TEST_F(StartGameWithContent, ADayPlayedAgainAfterAFullBinStartsWithItsBinClean)
                            FindReturnsGame()->GetBoard();
                 },
                 Once([] {
-                    if (IsReturnsBinFull() || Bin().m_BoardIsFull || Bin().GetFullPeriodSeconds() != 0.0f ||
+                    // The bin, its full-time timers and the day's counts of it all start from nothing.
+                    if (IsReturnsBinFull() || Bin().m_BoardIsFull || Bin().WasFullAtLastUpdate() ||
+                        Bin().GetFullPeriodSeconds() != 0.0f || Bin().GetSecondsFull() != 0.0f ||
                         Stats().m_ReturnTimesFull != 0 || Stats().m_ReturnLongestFull != 0.0f)
                         FailGame("the day played again starts with the full bin of the day before");
                     Say("the day played again starts with a bin that is not full");

@@ -114,9 +114,8 @@ void DeliverInputMessage(CMessage& message)
         if (press)
             shop.CountMicroGameClick();
         if (CPlayfield* const microGame = shop.GetMicroGamePlayfield()) {
-            CPlayfield* const previous = SetPlayfieldOverride(microGame);
+            const CPlayfieldOverrideScope served(microGame);
             microGame->BroadcastMessage(message);
-            SetPlayfieldOverride(previous);
         }
         return;
     }

@@ -14,6 +14,19 @@ CPlayfield* GetCurrentPlayfield();
 CPlayfield* SetPlayfieldOverride(CPlayfield* playfield);
 CPlayfield* GetPlayfieldOverride();
 
+// Serves a playfield as the current one for the life of the scope and puts the one before back when the scope ends,
+// however it ends: a micro-game's update, drawing or input must never leave its playfield standing in for the level.
+class CPlayfieldOverrideScope {
+public:
+    explicit CPlayfieldOverrideScope(CPlayfield* playfield) : m_Previous(SetPlayfieldOverride(playfield)) {}
+    ~CPlayfieldOverrideScope() { SetPlayfieldOverride(m_Previous); }
+    CPlayfieldOverrideScope(const CPlayfieldOverrideScope&) = delete;
+    CPlayfieldOverrideScope& operator=(const CPlayfieldOverrideScope&) = delete;
+
+private:
+    CPlayfield* const m_Previous;
+};
+
 // The level editor's playfield choice: an index of the playfield library, or -1 for none.
 void SetEditorPlayfieldIndex(int32_t index);
 void ClearEditorPlayfieldIndex();

@@ -483,6 +483,25 @@ TEST_F(SpriteTest, ServesTheOverrideTheEditorsChoiceOrTheLevelsPlayfield)
     library->ClearEntries();
 }
 
+TEST(PlayfieldOverrideScope, PutsBackThePlayfieldServedBeforeHoweverTheScopeIsLeft)
+{
+    CPlayfield outer;
+    CPlayfield microGame;
+    const CPlayfieldOverrideScope outerScope(&outer);
+    const auto serveAndLeaveEarly = [&](bool early) {
+        const CPlayfieldOverrideScope served(&microGame);
+        EXPECT_EQ(GetCurrentPlayfield(), &microGame);
+        if (early)
+            return;
+        const CPlayfieldOverrideScope none(nullptr);
+        EXPECT_EQ(GetPlayfieldOverride(), nullptr);
+    };
+    for (const bool early : {true, false}) {
+        serveAndLeaveEarly(early);
+        EXPECT_EQ(GetCurrentPlayfield(), &outer) << "early " << early;
+    }
+}
+
 TEST_F(SpriteTest, SpawnsAnEffectThatPlaysOnceOnTopOfItsLayer)
 {
     const int32_t puff = AddSquares(2, 60.0f, 2, MakeColor(255, 0, 0, 255), "Puff");
