@@ -6,10 +6,11 @@
 #include "game/shop/level/CurrentLevel.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/shop/level/LevelPlayStats.h"
+#include "game/shop/microgames/MicroGame.h"
+#include "game/shop/pacifiers/PacifierDrop.h"
 #include "game/shop/periods/Period.h"
 #include "game/shop/services/LevelSetService.h"
-#include "game/shop/services/MicroGamesService.h"
-#include "game/shop/services/StationsService.h"
+#include "game/shop/workers/PlayerCharacter.h"
 
 namespace {
 
@@ -68,8 +69,8 @@ public:
     bool IsMicroGameTakingInput() override
     {
         CLevelOptions* const level = CLevelOptions::GetCurrent();
-        CObject* const game = level ? level->GetActiveMicroGame() : nullptr;
-        return game && level->GetMicroGamePlayfield() && !GetMicroGamesService().Get().IsFinished(*game);
+        const CMicroGame* const game = level ? level->GetActiveMicroGame() : nullptr;
+        return game && game->GetPlayfield() && !game->IsFinished();
     }
 
     void CountMicroGameClick() override
@@ -78,8 +79,12 @@ public:
             ++level->GetPlayStats().m_MicroGameClicks;
     }
 
-    void CancelPlayerCharacterQueue() override { GetStationsService().Get().CancelPlayerCharacterQueue(); }
-    bool DropPacifier(CSprite& sprite) override { return GetStationsService().Get().DropPacifier(sprite); }
+    void CancelPlayerCharacterQueue() override
+    {
+        if (CPlayerCharacter* const player = FindPlayerCharacter())
+            player->CancelQueue();
+    }
+    bool DropPacifier(CSprite& sprite) override { return DropCarriedPacifier(sprite); }
 };
 
 } // namespace

@@ -38,8 +38,6 @@
 #include "game/framework/services/UpgradesService.h"
 #include "game/shop/services/AdviceService.h"
 #include "game/shop/services/LevelSetService.h"
-#include "game/shop/services/MicroGamesService.h"
-#include "game/shop/microgames/MicroGamesForLevel.h"
 #include "game/shop/services/StationsService.h"
 #include "game/shop/ShopFloorForGame.h"
 #include "game/shop/ShopForGame.h"
@@ -92,7 +90,6 @@ void BindServices()
     GetUpgradesService().Bind(GetUpgradesForScripts());
     GetLevelSetService().Bind(GetLevelSetForGame());
     GetLevelFlowService().Bind(GetLevelFlowForGame());
-    GetMicroGamesService().Bind(GetMicroGamesForLevel());
     // The framework's own road from the mouse to the sprites.
     GetInputRoadService().Bind(GetInputRoad());
     GetGameScreensService().Bind(GetGameScreensForGame());

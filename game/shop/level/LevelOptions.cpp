@@ -34,7 +34,6 @@
 #include "game/shop/periods/Period.h"
 #include "game/shop/services/AdviceService.h"
 #include "game/shop/services/LevelSetService.h"
-#include "game/shop/services/MicroGamesService.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/state/GameState.h"
 #include "game/progression/story/StoryChapter.h"
@@ -292,19 +291,19 @@ bool CLevelOptions::HasReturnsStation() const
     return false;
 }
 
-void CLevelOptions::SetActiveMicroGame(CObject* game)
+void CLevelOptions::SetActiveMicroGame(CMicroGame* game)
 {
     if (game == m_ActiveMicroGame)
         return;
     // The new game is in place before the old one goes, so nothing asking for the running game meets a deleted one.
-    CObject* const previous = m_ActiveMicroGame;
+    CMicroGame* const previous = m_ActiveMicroGame;
     m_ActiveMicroGame = game;
     delete previous;
 }
 
 CPlayfield* CLevelOptions::GetMicroGamePlayfield() const
 {
-    return m_ActiveMicroGame ? GetMicroGamesService().Get().GetPlayfield(*m_ActiveMicroGame) : nullptr;
+    return m_ActiveMicroGame ? m_ActiveMicroGame->GetPlayfield() : nullptr;
 }
 
 void CLevelOptions::ResetRunningValues()

@@ -13,6 +13,7 @@ class CFrameInterface;
 class CGameState;
 class CLevelPlayStats;
 class CMessage;
+class CMicroGame;
 class CPlayfield;
 class CSprite;
 class CSpritePlugIn;
@@ -47,8 +48,8 @@ public:
     bool HasReturnsStation() const;
 
     // The running micro-game, owned by the level; setting another deletes the one before.
-    void SetActiveMicroGame(CObject* game);
-    CObject* GetActiveMicroGame() const { return m_ActiveMicroGame; }
+    void SetActiveMicroGame(CMicroGame* game);
+    CMicroGame* GetActiveMicroGame() const { return m_ActiveMicroGame; }
     // The running micro-game's playfield; null without a micro-game.
     CPlayfield* GetMicroGamePlayfield() const;
 
@@ -194,8 +195,8 @@ public:
     int32_t m_LocationPlayfield = 0;
     // Owned; the running copy of the shop floor.
     CPlayfield* m_PlayfieldClone = nullptr;
-    // Owned; the micro-game being played (a CMicroGame), null when none is.
-    CObject* m_ActiveMicroGame = nullptr;
+    // Owned; the micro-game being played, null when none is.
+    CMicroGame* m_ActiveMicroGame = nullptr;
     int32_t m_EndOfLevelStoryChapter = 0;
 
 private:

@@ -18,9 +18,12 @@
 #include "game/framework/services/GameScreensService.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/shop/level/LevelPlayStats.h"
+#include "game/shop/microgames/MicroGame.h"
+#include "game/shop/returns/ReturnsGame.h"
 #include "game/shop/services/LevelSetService.h"
-#include "game/shop/services/MicroGamesService.h"
-#include "game/shop/services/StationsService.h"
+#include "game/shop/stations/Station.h"
+#include "game/shop/stations/StationType.h"
+#include "game/shop/stations/StationUpgrade.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/PlayerStatsForLevel.h"
 #include "game/progression/profiles/Stats.h"
@@ -57,6 +60,21 @@ void DeleteLayerSprites(CPlayfield& playfield, const char* name)
         sprites.RemoveAt(0);
         delete sprite;
     }
+}
+
+// A fresh game of the station's type started in the game's place at the same station, for the same customer; null
+// when none can start (the customer or the station has gone, or the type plays no game).
+CMicroGame* StartAgain(const CMicroGame& game)
+{
+    CStation* const station = game.GetStation();
+    CCustomer* const customer = game.GetCustomer();
+    const CStationType* const type = station ? station->GetStationType() : nullptr;
+    if (!customer || !type || !type->m_MicroGame)
+        return nullptr;
+    const CStationUpgrade* const upgrade = station->GetStationUpgrade();
+    auto* const fresh = static_cast<CMicroGame*>(type->m_MicroGame->Clone());
+    fresh->Start(*station, *customer, station->GetExtraAcceptableItems(), upgrade ? upgrade->m_ChoicesCrossedOff : 0);
+    return fresh;
 }
 
 } // namespace
@@ -110,8 +128,12 @@ void CLevelOptions::StartTutorial()
 
 void CLevelOptions::Update(float dt, bool paused)
 {
-    if (CObject* const microGame = m_ActiveMicroGame) {
-        GetMicroGamesService().Get().Update(*microGame, dt);
+    if (CMicroGame* const microGame = m_ActiveMicroGame) {
+        // A customer who left, or a station taken off the floor, ends the game: nothing is left to play it for.
+        if (microGame->IsServing())
+            microGame->Update(dt);
+        else
+            microGame->Close();
         GetPlayStats().m_MicroGameSeconds += dt;
     }
 
@@ -178,12 +200,11 @@ void CLevelOptions::Update(float dt, bool paused)
         stats.m_PresentRateSum += game->GetProcessingRate();
     }
 
-    if (CObject* const microGame = m_ActiveMicroGame) {
-        CMicroGamesService& microGames = GetMicroGamesService().Get();
-        if (microGames.IsClosed(*microGame))
+    if (const CMicroGame* const microGame = m_ActiveMicroGame) {
+        if (microGame->IsClosed())
             SetActiveMicroGame(nullptr);
-        else if (microGames.WantsRestart(*microGame))
-            SetActiveMicroGame(microGames.Restart(*microGame));
+        else if (microGame->WantsRestart())
+            SetActiveMicroGame(StartAgain(*microGame));
     }
 }
 
@@ -208,8 +229,10 @@ void CLevelOptions::CheckEndOfPlayerPart()
 
 void CLevelOptions::BeginEndOfLevel()
 {
-    if (HasReturnsStation())
-        GetStationsService().Get().BeginReturnRewards();
+    // A floor whose returns station has left it still ends at once.
+    CReturnsGame* const returns = HasReturnsStation() ? FindReturnsGame() : nullptr;
+    if (returns)
+        returns->StartRewardCheckCountdown();
     else
         StartEndOfLevelCountdown();
 }

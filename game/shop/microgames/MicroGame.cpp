@@ -154,7 +154,7 @@ CSpriteAI* SpriteHeadAI(CSprite& sprite)
 CMicroGame* GetActiveMicroGame()
 {
     const CLevelOptions* const level = CLevelOptions::GetCurrent();
-    return level ? dynamic_cast<CMicroGame*>(level->GetActiveMicroGame()) : nullptr;
+    return level ? level->GetActiveMicroGame() : nullptr;
 }
 
 void BroadcastOnCurrentPlayfield(const char* type)

@@ -9,9 +9,6 @@ public:
     bool HasVisibleStationOfType(int32_t) const override { return false; }
     bool IsFirstReturnRewardAchieved() const override { return false; }
     bool IsSecondReturnRewardAchieved() const override { return false; }
-    void BeginReturnRewards() override {}
-    void CancelPlayerCharacterQueue() override {}
-    bool DropPacifier(CSprite&) override { return false; }
 };
 
 } // namespace

@@ -44,9 +44,6 @@ public:
     bool HasVisibleStationOfType(int32_t) const override { return false; }
     bool IsFirstReturnRewardAchieved() const override { return m_First; }
     bool IsSecondReturnRewardAchieved() const override { return m_Second; }
-    void BeginReturnRewards() override {}
-    void CancelPlayerCharacterQueue() override {}
-    bool DropPacifier(CSprite&) override { return false; }
     bool m_First = false;
     bool m_Second = false;
 };

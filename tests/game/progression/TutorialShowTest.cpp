@@ -6,15 +6,17 @@
 #include "core/input/KeyboardState.h"
 #include "core/messages/Message.h"
 #include "core/strings/StringRoutines.h"
-#include "object/classes/StringWrappedInAnObject.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
+#include "game/framework/playfield/PlayfieldLibrary.h"
 #include "game/framework/plugins/SpritePlugIn.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteAI.h"
+#include "game/shop/customers/Customer.h"
 #include "game/shop/level/CurrentLevel.h"
 #include "game/shop/level/LevelOptions.h"
-#include "game/shop/services/MicroGamesService.h"
+#include "game/shop/microgames/MicroGame.h"
+#include "game/shop/stations/Station.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/tutorials/SetLevelTextSpritePlugIn.h"
@@ -36,16 +38,10 @@ namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
 
-// The micro-games as the test runs them: a running micro-game plays on the playfield the test gives.
-class CMicroGameOnPlayfield final : public CMicroGamesService {
-public:
-    CPlayfield* GetPlayfield(CObject&) override { return m_Playfield; }
-    void Update(CObject&, float) override {}
-    bool IsClosed(const CObject&) const override { return false; }
-    bool IsFinished(const CObject&) const override { return false; }
-    bool WantsRestart(const CObject&) const override { return false; }
-    CObject* Restart(CObject&) override { return nullptr; }
-    CPlayfield* m_Playfield = nullptr;
+// A micro-game with no play of its own: what tutorials meet of any running game is its playfield.
+class CPlainMicroGame final : public CMicroGame {
+protected:
+    void OnStart() override {}
 };
 
 // Keeps every message type its sprite hears.
@@ -64,7 +60,7 @@ public:
 // player, and tutorials: 0 "!None", then "Ask", "Praise", "Retry" and whatever the test adds.
 class TutorialStage : public testing::Test {
 protected:
-    TutorialStage() : m_MicroGamesBinding(GetMicroGamesService(), m_MicroGames)
+    TutorialStage()
     {
         m_Level = new CLevelOptions;
         GetCurrentLevelHolder().Hold(m_Level);
@@ -91,15 +87,27 @@ protected:
     {
         SetPlayfieldOverride(nullptr);
         GetCurrentLevelHolder().Hold(nullptr);
+        GetPlayfieldLibrary()->ClearEntries();
+        GetPlayfieldLibrary()->Open(nullptr, "Resources", 0);
     }
 
     static CObject* Profile() { return CStats::Get().GetCurrentPlayer(); }
-    // The level runs a micro-game on the playfield; null stops it.
-    void RunMicroGame(CPlayfield* playfield)
+    // The level runs a micro-game on its copy of an empty playfield of the library; answers that copy.
+    CPlayfield& RunMicroGame()
     {
-        m_MicroGames.m_Playfield = playfield;
-        m_Level->SetActiveMicroGame(playfield ? new CStringWrappedInAnObject : nullptr);
+        CPlayfield empty;
+        m_Content.Write("Resources/Game.Playfield.txt", ObjectToText(empty));
+        CObjectArrayTemplate<CPlayfield>& library = *GetPlayfieldLibrary();
+        library.ClearEntries();
+        library.Open("Playfield", "Resources", 0);
+        auto* const game = new CPlainMicroGame;
+        game->m_UIPlayfield = library.Find("Game", -1);
+        game->Start(m_Station, m_Customer, 0, 0);
+        m_Level->SetActiveMicroGame(game);
+        EXPECT_NE(game->GetPlayfield(), nullptr);
+        return *game->GetPlayfield();
     }
+    void StopMicroGame() { m_Level->SetActiveMicroGame(nullptr); }
     // What the listener heard besides the messages the test broadcast itself: what the tutorials sent. Names are
     // compared without case, as message types are: a type keeps the spelling it was first registered with, maybe
     // by an earlier test of the program.
@@ -147,8 +155,8 @@ protected:
     TempFolder m_StatsFolder;
     ProcessStatsScope m_Stats{m_StatsFolder.Path()};
     TutorialContent m_Content;
-    CMicroGameOnPlayfield m_MicroGames;
-    CServiceBinding<CMicroGamesService> m_MicroGamesBinding;
+    CStation m_Station;
+    CCustomer m_Customer;
     CLevelOptions* m_Level = nullptr;
     CPlayfield m_Playfield;
     CListeningAI* m_Listener = nullptr;
@@ -208,13 +216,12 @@ TEST_F(TutorialStage, PutsAMicroGameTutorialOnTheUILayerOfTheRunningMicroGame)
     ShowTutorial(praise, false, true);
     EXPECT_EQ(PopUps(), std::vector<int32_t>{praise}) << "no micro-game runs";
 
-    CPlayfield microGame;
-    RunMicroGame(&microGame);
+    CPlayfield& microGame = RunMicroGame();
     ShowTutorial(praise, false, true);
     EXPECT_EQ(PopUps(microGame, "UI"), std::vector<int32_t>{praise});
     ShowTutorial(praise, false, false);
     EXPECT_EQ(PopUps().size(), 2u) << "only micro-game tutorials go to the micro-game";
-    RunMicroGame(nullptr);
+    StopMicroGame();
 }
 
 TEST_F(TutorialStage, ShowsWithoutRecordingWhenNoPlayerIsChosenAndRecordsNothingWithoutAPlayfield)
@@ -300,8 +307,7 @@ TEST_F(TutorialStage, EndsOnceWhenItSendsTheMessageItWaitsFor)
 
 TEST_F(TutorialStage, AShowStepShowsItsTutorialAsItSaysAndIsDoneInTheSameUpdate)
 {
-    CPlayfield microGame;
-    RunMicroGame(&microGame);
+    CPlayfield& microGame = RunMicroGame();
     const std::unique_ptr<CObject> read(ObjectFromText("CShowTutorialPopUpSpritePlugIn\r\n{\r\n"
                                                        "Tutorial=Praise\r\nSkip If Shown Before=1\r\n}\r\n"));
     ASSERT_NE(read, nullptr);
@@ -321,7 +327,7 @@ TEST_F(TutorialStage, AShowStepShowsItsTutorialAsItSaysAndIsDoneInTheSameUpdate)
     CPlugInUpdateInfo info;
     step.Update(info);
     EXPECT_EQ(PopUps(microGame, "UI"), std::vector<int32_t>{Index("Praise")});
-    RunMicroGame(nullptr);
+    StopMicroGame();
 }
 
 TEST(SetLevelTextSpritePlugIn, KeepsItsTextAndDoesNothingElse)

@@ -26,13 +26,15 @@
 #include "game/framework/services/MusicService.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteAI.h"
+#include "game/shop/customers/Customer.h"
 #include "game/shop/goods/Character.h"
 #include "game/shop/level/CurrentLevel.h"
 #include "game/shop/level/LevelFigures.h"
 #include "game/shop/level/LevelPlayStats.h"
+#include "game/shop/microgames/MicroGame.h"
 #include "game/shop/periods/Period.h"
 #include "game/shop/services/AdviceService.h"
-#include "game/shop/services/MicroGamesService.h"
+#include "game/shop/stations/Station.h"
 #include "game/progression/profiles/PlayerStatsForLevel.h"
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/state/GameState.h"
@@ -472,32 +474,54 @@ TEST_F(LevelOptionsTest, ServesThePlayfieldInOrderOfPrecedence)
     EXPECT_FALSE(level.HasReturnsStation()) << "the shop's counter is no returns station";
 }
 
+namespace {
+
+// A micro-game with no play of its own: what the level does with any running game.
+class CPlainMicroGame final : public CMicroGame {
+protected:
+    void OnStart() override {}
+};
+
+} // namespace
+
 TEST_F(LevelOptionsTest, OwnsItsRunningMicroGameAndServesItsPlayfield)
 {
     CLevelOptions level;
     EXPECT_EQ(level.GetMicroGamePlayfield(), nullptr);
-    // Micro-games of which only the game-state kind has a playfield.
-    class CBoardGames final : public CMicroGamesService {
-    public:
-        CPlayfield* GetPlayfield(CObject& game) override
-        {
-            return game.IsKindOf(CGameState::SGetClassInfo()) ? &m_Board : nullptr;
-        }
-        void Update(CObject&, float) override {}
-        bool IsClosed(const CObject&) const override { return false; }
-        bool IsFinished(const CObject&) const override { return false; }
-        bool WantsRestart(const CObject&) const override { return false; }
-        CObject* Restart(CObject&) override { return nullptr; }
-        CPlayfield m_Board;
-    } games;
-    const CServiceBinding<CMicroGamesService> binding(GetMicroGamesService(), games);
-    level.SetActiveMicroGame(new CGameState);
-    EXPECT_EQ(level.GetMicroGamePlayfield(), &games.m_Board);
+    CStation station;
+    CCustomer customer;
+    auto* const started = new CPlainMicroGame;
+    started->m_UIPlayfield = GetPlayfieldLibrary()->Find("Shop", -1);
+    started->Start(station, customer, 0, 0);
+    level.SetActiveMicroGame(started);
+    ASSERT_NE(started->GetPlayfield(), nullptr);
+    EXPECT_EQ(level.GetMicroGamePlayfield(), started->GetPlayfield());
+    EXPECT_NE(level.GetMicroGamePlayfield(), Shop()) << "the game plays on a copy of the library's playfield";
     // The first one is deleted here; the sanitizer's leak check would name it otherwise.
-    level.SetActiveMicroGame(new CPlayfield);
-    EXPECT_EQ(level.GetMicroGamePlayfield(), nullptr);
+    level.SetActiveMicroGame(new CPlainMicroGame);
+    EXPECT_EQ(level.GetMicroGamePlayfield(), nullptr) << "a game not started has no playfield";
     level.SetActiveMicroGame(nullptr);
     EXPECT_EQ(level.GetActiveMicroGame(), nullptr);
+}
+
+// A game whose station is not on the level's floor serves no one: the level's update closes it, even while paused,
+// and the next unpaused update lets it go.
+TEST_F(LevelOptionsTest, LetsGoOfARunningMicroGameThatServesNoOne)
+{
+    const std::unique_ptr<CLevelOptions> entry = ReadLevel("Location Playfield=Shop\r\n");
+    CLevelOptions& level = *HoldLevelClone(GetCurrentLevelHolder(), *entry);
+    CStation station;
+    CCustomer customer;
+    auto* const game = new CPlainMicroGame;
+    game->Start(station, customer, 0, 0);
+    level.SetActiveMicroGame(game);
+    level.Update(1.0f / 60.0f, true);
+    ASSERT_EQ(level.GetActiveMicroGame(), game) << "a paused update keeps it";
+    EXPECT_TRUE(game->IsClosed());
+    EXPECT_FLOAT_EQ(level.GetPlayStats().m_MicroGameSeconds, 1.0f / 60.0f);
+    level.Update(1.0f / 60.0f, false);
+    EXPECT_EQ(level.GetActiveMicroGame(), nullptr);
+    CGameState::Get().ClearLevelValues();
 }
 
 TEST_F(LevelOptionsTest, CompletesThePlayerInteractionForScriptsAndStopsTheSong)

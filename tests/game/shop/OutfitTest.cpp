@@ -30,9 +30,6 @@ public:
     bool HasVisibleStationOfType(int32_t stationType) const override { return m_Standing(stationType); }
     bool IsFirstReturnRewardAchieved() const override { return false; }
     bool IsSecondReturnRewardAchieved() const override { return false; }
-    void BeginReturnRewards() override {}
-    void CancelPlayerCharacterQueue() override {}
-    bool DropPacifier(CSprite&) override { return false; }
     std::function<bool(int32_t)> m_Standing;
 };
 
