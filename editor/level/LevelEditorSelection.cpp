@@ -280,8 +280,11 @@ void CLevelEditor::BringForward()
         if (i <= 0)
             return;
         int32_t j = i - 1;
-        while (j > 0 && IsSelected(list.At(j)))
+        while (j >= 0 && IsSelected(list.At(j)))
             --j;
+        // With only selected sprites in front of it the sprite stays, so a group at the front keeps its order.
+        if (j < 0)
+            return;
         list.RemoveAt(i);
         list.Insert(j, &sprite);
     });
@@ -294,9 +297,10 @@ void CLevelEditor::SendBackward()
         const int32_t i = list.IndexOf(&sprite);
         const int32_t count = list.GetCount();
         int32_t j = i + 1;
-        while (j < count - 1 && IsSelected(list.At(j)))
+        while (j < count && IsSelected(list.At(j)))
             ++j;
-        if (j <= count - 1) {
+        // With only selected sprites behind it the sprite stays, so a group at the back keeps its order.
+        if (j < count) {
             list.RemoveAt(i);
             list.Insert(j, &sprite);
         }

@@ -4,6 +4,7 @@
 #include "graphics/frames/frame/FrameSettings.h"
 #include "ui/controls/JSlider.h"
 #include "editor/colours/HlsColor.h"
+#include "support/BitDepthScope.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +35,7 @@ TEST(HlsToColor, GivesTheModelsColoursTruncated)
 TEST(ColorPickerWindow, TakesTheLightnessOfItsSliderAndRebuildsTheGradient)
 {
     // The gradient is made in the screen's depth, as the running game sets it.
-    const int32_t depth = GetDefaultBitDepth();
-    SetDefaultBitDepth(32);
+    const BitDepthScope depth(32);
     auto picker = std::make_unique<CColorPickerWindow>(nullptr);
     EXPECT_EQ(picker->GetColor(), 0xFF7F7F7Fu);
     EXPECT_EQ(picker->GetSwatch()->m_Color.GetWord(), 0xFF7F7F7Fu);
@@ -50,8 +50,6 @@ TEST(ColorPickerWindow, TakesTheLightnessOfItsSliderAndRebuildsTheGradient)
         EXPECT_NEAR(pixel.m_Red, static_cast<int>((word >> 16) & 0xFF), 8) << position;
         EXPECT_NEAR(pixel.m_Green, static_cast<int>((word >> 8) & 0xFF), 8) << position;
     }
-    picker.reset();
-    SetDefaultBitDepth(depth);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "RealScreen.h"
 
 #include "XWindowSize.h"
+#include "support/TestClockScope.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -108,7 +109,7 @@ TEST_F(HeadlessWindowTest, AnEndOfPassEndsOnePumpAndTheNextGoesOnAfterIt)
 TEST_F(HeadlessWindowTest, MovesTheTestClockWhenAnAdvanceIsTaken)
 {
     Window& window = GetWindow();
-    UseTestClock(1000);
+    const TestClockScope clock(1000);
     Message advance = Record(MessageKind::AdvanceClock);
     advance.milliseconds = 250;
     QueueHeadlessMessage(advance);
@@ -121,7 +122,6 @@ TEST_F(HeadlessWindowTest, MovesTheTestClockWhenAnAdvanceIsTaken)
     EXPECT_EQ(GetMilliseconds(), 1250u);
     ASSERT_TRUE(window.PeekMessage(taken));
     EXPECT_EQ(GetMilliseconds(), 1250u);
-    UseRealClock();
 }
 
 TEST_F(HeadlessWindowTest, RemembersStylesOverA1024By768Display)

@@ -18,6 +18,8 @@
 
 #include "platform/system/Clock.h"
 #include "platform/window/Window.h"
+#include "support/TestClockScope.h"
+#include "support/WorkingFolderScope.h"
 
 #include <gtest/gtest.h>
 
@@ -228,11 +230,10 @@ public:
 TEST(GameBaseMusic, AStartTrackOfTheMusicFolderPlaysFromStartUpAndTheOtherTracksFollowStepByStep)
 {
     TempFolder folder;
-    const std::filesystem::path oldFolder = std::filesystem::current_path();
-    std::filesystem::current_path(folder.Path());
+    const WorkingFolderScope workingFolder(folder.Path());
     folder.Write("Data/Music/Theme.wav", ConstantWave(8000, 22050));
     folder.Write("Data/Music/Other.wav", ConstantWave(-8000, 22050));
-    platform::UseTestClock(50000);
+    const TestClockScope clock(50000);
     // At the recorded level: "Music Volume" 0.
     folder.Write("Tatterly.CFG", "[Options]\r\nMusic Volume=0\r\n");
     CHostStartupRecord record{"Tatterly", nullptr, nullptr};
@@ -255,8 +256,6 @@ TEST(GameBaseMusic, AStartTrackOfTheMusicFolderPlaysFromStartUpAndTheOtherTracks
     EXPECT_EQ(GetSoundDevice().GetVolumeOffset(), 0);
     GetIniSection().SetFileName(GetDefaultIniFileName().GetText());
     SetHostStartupRecord(nullptr);
-    platform::UseRealClock();
-    std::filesystem::current_path(oldFolder);
 }
 
 TEST_F(GameBaseTest, TheRootWindowTakesTheAddedWindowsAndTellsWhetherOneIsOpenAndShown)

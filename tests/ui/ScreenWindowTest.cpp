@@ -8,6 +8,7 @@
 #include "ToolkitRootTest.h"
 
 #include "platform/system/Clock.h"
+#include "support/TestClockScope.h"
 
 #include <gtest/gtest.h>
 
@@ -192,7 +193,7 @@ TEST_F(ScreenWindowTest, KeysNoWindowTakesBecomeClipboardCommandsUnlessAPlugInTo
 
 TEST_F(ScreenWindowTest, AHeldButtonRepeatsAfterTheKeyboardDelayAtItsRateOnlyOverTheButton)
 {
-    platform::UseTestClock(10000);
+    const TestClockScope clock(10000);
     ResetInput();
     m_Root = std::make_unique<CScreenWindow>(&m_Canvas, &m_Font);
     int clicks = 0;
@@ -221,7 +222,6 @@ TEST_F(ScreenWindowTest, AHeldButtonRepeatsAfterTheKeyboardDelayAtItsRateOnlyOve
     Release();
     EXPECT_EQ(clicks, 4) << "a button that repeated does not click again on its release";
     m_Root.reset();
-    platform::UseRealClock();
 }
 
 TEST_F(ScreenWindowTest, EscapeDuringADragPutsThePointerAndTheWindowBack)

@@ -1,6 +1,7 @@
 #include "core/math/Random.h"
 
 #include "platform/system/Clock.h"
+#include "support/TestClockScope.h"
 
 #include <gtest/gtest.h>
 
@@ -89,13 +90,12 @@ TEST(Random, SeedingRestartsTheSequence)
 
 TEST(Random, SeedsFromTheTickCount)
 {
-    platform::UseTestClock(123456);
+    const TestClockScope clock(123456);
     CRandom random;
     EXPECT_EQ(random.GetSeed(), 123456u);
     platform::AdvanceTestClock(10);
     random.Reseed();
     EXPECT_EQ(random.GetSeed(), 123466u);
-    platform::UseRealClock();
 }
 
 TEST(Random, NextOfZeroTakesNoDraw)

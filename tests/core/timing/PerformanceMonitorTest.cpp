@@ -1,6 +1,7 @@
 #include "core/timing/PerformanceMonitor.h"
 
 #include "platform/system/Clock.h"
+#include "support/TestClockScope.h"
 
 #include <gtest/gtest.h>
 
@@ -177,7 +178,7 @@ TEST_F(PerformanceMonitorTest, FrameProfileMeasuresThePassAndRollsEveryMonitor)
 
 TEST(PerformanceMonitor, MeasuresOnlyFromTheFrameEndAfterProfilingIsRequested)
 {
-    platform::UseTestClock(1000);
+    const TestClockScope clock(1000);
     CPerformanceMonitor monitor("Switched", 0, 0.0f);
     EXPECT_EQ(monitor.GetDisplayScale(), 1000.0f);
     EXPECT_FALSE(CPerformanceMonitor::IsProfiling());
@@ -207,7 +208,6 @@ TEST(PerformanceMonitor, MeasuresOnlyFromTheFrameEndAfterProfilingIsRequested)
     platform::AdvanceTestClock(5);
     monitor.Stop();
     EXPECT_EQ(monitor.GetCalls(), 0);
-    platform::UseRealClock();
 }
 
 TEST(PerformanceMonitorList, HoldsEveryLiveMonitor)

@@ -13,6 +13,7 @@
 #include "SpriteTestSupport.h"
 
 #include "platform/system/Clock.h"
+#include "support/TestClockScope.h"
 
 #include <gtest/gtest.h>
 
@@ -87,9 +88,8 @@ TEST_F(FrameSelectorTest, LoopsRoundBothWaysAndSaysWhenItWrapped)
     // While the level editor is open the loop shows the frame of the wall clock.
     COpenLevelEditor editor;
     CServiceBinding<CLevelEditorService> binding(GetLevelEditorService(), editor);
-    platform::UseTestClock(250); // two frames at 8 frames a second
+    const TestClockScope clock(250); // two frames at 8 frames a second
     EXPECT_EQ(FrameNumber(loop), 2);
-    platform::UseRealClock();
 }
 
 TEST_F(FrameSelectorTest, PingPongsJustBelowTheLastFrameAndFlipsItsSpeed)

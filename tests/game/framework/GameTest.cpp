@@ -15,6 +15,10 @@
 #include "game/framework/services/ShopService.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteList.h"
+#include "graphics/frames/sequences/SequenceList.h"
+#include "sound/audio/AudioList.h"
+#include "game/shop/backgrounds/BackgroundStyleSheet.h"
+#include "game/shop/customers/CustomerStyleSheetArray.h"
 
 #include "support/SampleContentFolder.h"
 
@@ -129,6 +133,12 @@ public:
 
 class RecordingShop final : public CIdleShop {
 public:
+    // As the shop does: the playfields the game's start loads dress their customers from these libraries.
+    void OpenLibraries() override
+    {
+        GetCustomerStyleSheetArray()->Open("Customers", "Resources", 0);
+        GetBackgroundStyleSheetArray()->Open("Background", "Resources", 0);
+    }
     CPlayfield* GetMicroGamePlayfield() override
     {
         Record("micro-game");
@@ -193,7 +203,16 @@ protected:
         g_LevelInProgress = false;
         m_Game = new CGame();
     }
-    ~GameTest() override { DeleteGameBase(); }
+    ~GameTest() override
+    {
+        DeleteGameBase();
+        // A game that started opened these over the test's folder, which goes with the test: their entries must not
+        // reach the next test's game.
+        GetCustomerStyleSheetArray()->ClearEntries();
+        GetBackgroundStyleSheetArray()->ClearEntries();
+        GetAudioList()->ClearEntries();
+        GetSequenceList().ClearEntries();
+    }
 
     RecordingParts m_Parts;
     SampleContentFolder m_Folder;

@@ -3,6 +3,7 @@
 #include "core/files/DataPath.h"
 
 #include "support/TempFolder.h"
+#include "support/DataRootScope.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ TEST(WorkerStyleSheet, ReadsItsSpeedAndFeetWithTheirDefaultsForWhatTheFileLeaves
         {"Feet Offset=4,72.5\r\n", 450.0f, 4.0f, 72.5f},
     };
     TempFolder folder;
-    SetDataRoot(folder.Path().string().c_str());
+    const DataRootScope dataRoot(folder.Path());
     for (const Case& c : cases) {
         folder.Write("Resources/Assistant1.WorkerStyleSheet.txt",
                      std::string("CWorkerStyleSheet\r\n{\r\n") + c.lines + "}\r\n");
@@ -32,5 +33,4 @@ TEST(WorkerStyleSheet, ReadsItsSpeedAndFeetWithTheirDefaultsForWhatTheFileLeaves
         EXPECT_FLOAT_EQ(sheet->m_FeetOffset[1], c.feetY) << c.lines;
         GetWorkerStyleSheetArray()->ClearEntries();
     }
-    SetDataRoot(".");
 }

@@ -7,6 +7,7 @@
 #include "object/classes/ClassInfo.h"
 #include "object/libraries/GeneralObjectArray.h"
 #include "support/TempFolder.h"
+#include "support/DataRootScope.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ TEST(GeneralObjectArray, IsEmptyUntilOpenedAndThenHoldsEveryObjectFileWhateverIt
     folder.Write("Resources/Rules.Object.txt", WriteText(rules));
     folder.Write("Resources/Shop/Options.Object.txt", WriteText(other));
     folder.Write("Resources/Hat.Item.txt", WriteText(rules));
-    SetDataRoot(folder.Path().string().c_str());
+    const DataRootScope dataRoot(folder.Path());
 
     library.Open("General Objects", "Resources", 0);
     const int32_t registered = GetFileListList().IndexOfObject(&library);
@@ -42,7 +43,6 @@ TEST(GeneralObjectArray, IsEmptyUntilOpenedAndThenHoldsEveryObjectFileWhateverIt
 
     library.Open(nullptr, "", 0);
     library.Clear();
-    SetDataRoot(".");
 }
 
 } // namespace

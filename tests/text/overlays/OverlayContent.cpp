@@ -41,6 +41,13 @@ OverlayContent::OverlayContent()
                        SolidTga(4, 4, 0xFF000000u | static_cast<uint32_t>((letter - 'A' + 1) * 10) << 16));
 }
 
+OverlayContent::~OverlayContent()
+{
+    GetFrameOverlayOptionsList().ClearEntries();
+    GetSequenceList().ClearEntries();
+    GetFontList().ClearEntries();
+}
+
 void OverlayContent::WriteLayout(const std::string& name, const std::string& text)
 {
     m_Folder.Write("Resources/" + name + ".FOO", text);

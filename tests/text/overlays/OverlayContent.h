@@ -13,10 +13,12 @@ class CFrameOverlayOptions;
 // A data root with content for the overlay kinds: the fonts "Test Font" and "Small Font" (the default face at 12 and
 // 8 points), solid 4 x 4 pictures "Blue", "Green" and "Red" (one-image sequences, in that order in the sequence
 // list), "Letter A" to "Letter Z" (4 x 4, red channel 10 for A, 20 for B and so on), and layouts written by the
-// test. The libraries open on first use by the test.
+// test. The libraries open on first use by the test and are emptied when it ends, since their entries name files of
+// the test's folder.
 class OverlayContent : public FontFixture {
 protected:
     OverlayContent();
+    ~OverlayContent() override;
 
     // Writes "Resources/<name>.FOO".
     void WriteLayout(const std::string& name, const std::string& text);

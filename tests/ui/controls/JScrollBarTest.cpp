@@ -12,6 +12,7 @@
 #include "RecordingParentWindow.h"
 
 #include "platform/system/Clock.h"
+#include "support/TestClockScope.h"
 
 #include <gtest/gtest.h>
 
@@ -218,7 +219,7 @@ using JScrollBarInTheTreeTest = ToolkitRootTest;
 
 TEST_F(JScrollBarInTheTreeTest, AHeldTrackKeepsPagingOnTheDesktopsTimingUntilTheThumbIsUnderThePointer)
 {
-    platform::UseTestClock(20000);
+    const TestClockScope clock(20000);
     ResetInput();
     m_Root = std::make_unique<CScreenWindow>(&m_Canvas, &m_Font);
     auto* const bar = Add(new CJScrollBar(nullptr, 1));
@@ -241,7 +242,6 @@ TEST_F(JScrollBarInTheTreeTest, AHeldTrackKeepsPagingOnTheDesktopsTimingUntilThe
     EXPECT_GT(bar->GetThumb().m_Bottom, 70);
     Release();
     m_Root.reset();
-    platform::UseRealClock();
 }
 
 // A row's button that reaches under the window's own bar is cut off there: the press on the bar's arrow scrolls, and

@@ -9,6 +9,7 @@
 #include "graphics/frames/colours/HueRemapperStyleSheet.h"
 #include "graphics/frames/frame/Frame.h"
 #include "support/TempFolder.h"
+#include "support/DataRootScope.h"
 
 #include <gtest/gtest.h>
 
@@ -220,7 +221,7 @@ TEST_F(HueRemap, SlotsAreBuiltOnRequestAndRebuiltWhenTheirRulesChange)
 TEST_F(HueRemap, StyleSheetsComeFromTheirLibraryByIndex)
 {
     TempFolder folder;
-    SetDataRoot(folder.Path().string().c_str());
+    const DataRootScope dataRoot(folder.Path());
     const auto save = [&folder](const char* name, const std::vector<Rule>& rules) {
         CHueRemapperStyleSheet sheet;
         SetRules(sheet, rules);
@@ -243,5 +244,4 @@ TEST_F(HueRemap, StyleSheetsComeFromTheirLibraryByIndex)
     EXPECT_EQ(GetHueRemappedFrame(frame, 0), blue);
     EXPECT_EQ(GetHueRemappedFrame(frame, 2), nullptr);
     EXPECT_EQ(GetHueRemappedFrame(frame, -1), nullptr);
-    SetDataRoot(".");
 }

@@ -9,6 +9,7 @@
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/frames/filters/FrameFilter.h"
 #include "graphics/frames/frame/FrameSettings.h"
+#include "support/BitDepthScope.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,7 @@ TEST(StandAloneFrame, DefaultsAndTheBlackBiasBlitType)
 
 TEST(StandAloneFrame, OptionsDecideTheLoadChain)
 {
-    SetDefaultBitDepth(16);
+    const BitDepthScope depth(16);
     const struct {
         const char* lines;
         std::vector<int32_t> kinds;
@@ -109,7 +110,6 @@ TEST(StandAloneFrame, OptionsDecideTheLoadChain)
             kinds.push_back(node->GetKind());
         EXPECT_EQ(kinds, c.kinds);
     }
-    SetDefaultBitDepth(0);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include "support/ImageFixtures.h"
 #include "support/TempFolder.h"
+#include "support/BitDepthScope.h"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +131,7 @@ TEST(FrameImageIOLoad, RunsTheChainOverTheDecodedFrame)
 TEST(FrameImageIOLoad, UndoesBlendingWithBlackExceptInPngImages)
 {
     // Without a chain the default one runs; PNG alpha is straight, so its colours stay as stored.
-    SetDefaultBitDepth(32);
+    const BitDepthScope depth(32);
     TempFolder temp;
     const struct {
         const char* name;
@@ -156,7 +157,6 @@ TEST(FrameImageIOLoad, UndoesBlendingWithBlackExceptInPngImages)
         ASSERT_TRUE(format->Load(withChain, &chain, 0));
         EXPECT_EQ(PixelAt(withChain, 3, 1)[2], c.red) << c.name;
     }
-    SetDefaultBitDepth(0);
 }
 
 TEST(FrameImageIOLoad, FailsWithoutTouchingTheFrame)

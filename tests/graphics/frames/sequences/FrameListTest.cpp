@@ -9,6 +9,7 @@
 #include "graphics/frames/frame/FrameSettings.h"
 #include "graphics/frames/frame/StandAloneFrame.h"
 #include "support/TempFolder.h"
+#include "support/BitDepthScope.h"
 
 #include <gtest/gtest.h>
 
@@ -134,12 +135,11 @@ TEST(FrameList, NamesCacheFilesByCompressionAndBitDepth)
         {true, 16, "FRAME"}, {false, 8, "frm"}, {false, 16, "frm16"}, {false, 24, "frm24"}, {false, 32, "frm32"},
     };
     const bool compressed = GetFrameCompression();
-    const int32_t depth = GetDefaultBitDepth();
+    const BitDepthScope depth;
     for (const Case& c : cases) {
         SetFrameCompression(c.compressed);
         SetDefaultBitDepth(c.depth);
         EXPECT_STREQ(GetFrameCacheExtension(), c.extension) << c.compressed << " " << c.depth;
     }
     SetFrameCompression(compressed);
-    SetDefaultBitDepth(depth);
 }

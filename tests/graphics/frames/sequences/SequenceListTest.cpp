@@ -13,6 +13,7 @@
 #include "graphics/frames/sequences/SequenceFrameInfoList.h"
 #include "support/SourceTree.h"
 #include "support/TempFolder.h"
+#include "support/WorkingFolderScope.h"
 
 #include <gtest/gtest.h>
 
@@ -314,10 +315,10 @@ TEST_F(SequenceFilesTest, ExportsEveryFrameAsANumberedPictureOverBlack)
     list.Open("Test Sequences", "Resources", 0);
     CSequence* const walk = list.GetAt(list.Find("Walk", -1));
     ASSERT_NE(walk, nullptr);
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(m_Folder.Path());
-    walk->SaveAsAVI();
-    std::filesystem::current_path(previous);
+    {
+        const WorkingFolderScope workingFolder(m_Folder.Path());
+        walk->SaveAsAVI();
+    }
 
     const std::vector<std::string> colours = {std::string("\x00\xC0\x00", 3), std::string("\x00\x00\xC0", 3),
                                               std::string("\xC0\x00\x00", 3)};

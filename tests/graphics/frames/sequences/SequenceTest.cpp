@@ -16,6 +16,8 @@
 #include "support/TempFolder.h"
 
 #include "platform/system/Clock.h"
+#include "support/BitDepthScope.h"
+#include "support/DataRootScope.h"
 
 #include <gtest/gtest.h>
 
@@ -280,7 +282,7 @@ TEST(Sequence, MakesItsLoadFilterFromItsOptionsAndBlitType)
         {defaults, "Blend Amplify Light", 32, "2,3,5,6,11"},
         {defaults & ~SequenceCropColor0, "Normal", 16, "2,3,7,11"},
     };
-    const int32_t depth = GetDefaultBitDepth();
+    const BitDepthScope depth;
     for (const Case& c : cases) {
         SetDefaultBitDepth(c.depth);
         CSequence sequence;
@@ -300,7 +302,6 @@ TEST(Sequence, MakesItsLoadFilterFromItsOptionsAndBlitType)
         ASSERT_NE(depthChange, nullptr);
         EXPECT_EQ(depthChange->GetDither(), (c.flags & SequenceDoDither) != 0) << c.flags;
     }
-    SetDefaultBitDepth(depth);
 
     CSequence plain;
     plain.ResetToDefaults();
@@ -365,20 +366,19 @@ TEST(Sequence, NamesCacheFilesByCompressionAndBitDepth)
         {true, 8, "SEQUENCE"}, {false, 8, "seq"}, {false, 16, "seq16"}, {false, 24, "seq24"}, {false, 32, "seq32"},
     };
     const bool compressed = GetFrameCompression();
-    const int32_t depth = GetDefaultBitDepth();
+    const BitDepthScope depth;
     for (const Case& c : cases) {
         SetFrameCompression(c.compressed);
         SetDefaultBitDepth(c.depth);
         EXPECT_STREQ(GetSequenceCacheExtension(), c.extension) << c.compressed << " " << c.depth;
     }
     SetFrameCompression(compressed);
-    SetDefaultBitDepth(depth);
 }
 
 TEST(Sequence, WritesNoCacheWhenItsFramesDoNotFitOneStrip)
 {
     TempFolder folder;
-    SetDataRoot(folder.Path().string().c_str());
+    const DataRootScope dataRoot(folder.Path());
     auto sequence = MakeSequence(0);
     for (int32_t i = 0; i < 3; ++i)
         sequence->AddFrame(MakeFrame(30000, 1, 0, 0));
@@ -387,5 +387,4 @@ TEST(Sequence, WritesNoCacheWhenItsFramesDoNotFitOneStrip)
     auto narrow = MakeSequence(3);
     EXPECT_TRUE(narrow->SaveToCache("Resources", "Narrow", 80, true, false));
     EXPECT_TRUE(std::filesystem::exists(folder / "Cache/Resources/Narrow.Sequence"));
-    SetDataRoot(".");
 }
