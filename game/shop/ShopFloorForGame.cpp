@@ -10,11 +10,7 @@ namespace {
 
 class CCustomerArrivalForGame final : public CCustomerArrivalService {
 public:
-    void Update(float) override { UpdateCustomerArrivals(m_LastPerfectlyServed); }
-
-private:
-    // Only compared with: that customer may be gone by the next request.
-    const CCustomer* m_LastPerfectlyServed = nullptr;
+    void Update(float) override { UpdateCustomerArrivals(); }
 };
 
 class CStationsForGame final : public CStationsService {

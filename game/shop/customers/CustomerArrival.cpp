@@ -15,6 +15,7 @@
 #include "game/shop/goods/Character.h"
 #include "game/shop/goods/Outfit.h"
 #include "game/shop/level/LevelOptions.h"
+#include "game/shop/level/LevelRun.h"
 #include "game/shop/stations/Station.h"
 #include "game/shop/stations/StationType.h"
 #include "game/progression/hud/HudOptions.h"
@@ -44,10 +45,10 @@ bool CustomersRemainToBeSent(const CLevelOptions& level)
 }
 
 // The debug mode's perfect play: the first customer on the floor pays at once with full hearts and its whole wish.
-void ServePerfectly(const CCustomer*& lastTreated)
+void ServePerfectly(CLevelRun& run)
 {
     CCustomer* const customer = FindFirstCustomerOnFloor();
-    if (!customer || customer == lastTreated)
+    if (!customer || customer == run.GetLastPerfectlyServed())
         return;
     customer->m_Revenue = 200.0f;
     customer->AddHearts(5.0f, false);
@@ -58,7 +59,7 @@ void ServePerfectly(const CCustomer*& lastTreated)
             customer->m_OutfitWearing->Append(customer->m_OutfitWanted->GetAt(i));
         customer->m_OutfitWearing->RecordDiscoveries();
     }
-    lastTreated = customer;
+    run.SetLastPerfectlyServed(customer);
 }
 
 } // namespace
@@ -73,14 +74,14 @@ CCustomer* FindFirstCustomerOnFloor()
     return first ? dynamic_cast<CCustomer*>(first->GetAI()) : nullptr;
 }
 
-void UpdateCustomerArrivals(const CCustomer*& lastPerfectlyServed)
+void UpdateCustomerArrivals()
 {
     CLevelOptions* const level = CLevelOptions::GetCurrent();
     if (!level || !GetCurrentPlayfield())
         return;
     const CDebugWordsService& debug = GetDebugWordsService().Get();
     if (debug.IsPerfectPlayPending())
-        ServePerfectly(lastPerfectlyServed);
+        ServePerfectly(level->GetRun());
 
     // With nobody left to send, this step judges the end of the player's part, before the floor's sprites update: a
     // customer whose script takes it off the floor in this step is noticed gone in the next.

@@ -10,9 +10,8 @@ class CJString;
 // that keep the level's mean number of stations per customer.
 
 // One step of arrivals; nothing without a running level. Once nobody is left to send (or the debug mode finishes the
-// level) the step ends the player's part instead when the floor is empty. `lastPerfectlyServed` is the customer the
-// debug mode's perfect play treated last, kept by the caller between steps and only compared with.
-void UpdateCustomerArrivals(const CCustomer*& lastPerfectlyServed);
+// level) the step ends the player's part instead when the floor is empty.
+void UpdateCustomerArrivals();
 // A new customer in the first free waiting chair, named `scriptingName` (else "Customer<n>"); null when no chair is
 // free or no style is left to send.
 CCustomer* SpawnCustomer(const CJString& scriptingName, bool forceRushed);

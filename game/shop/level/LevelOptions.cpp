@@ -30,6 +30,7 @@
 #include "game/shop/goods/Item.h"
 #include "game/shop/level/CurrentLevel.h"
 #include "game/shop/level/LevelPlayStats.h"
+#include "game/shop/level/LevelRun.h"
 #include "game/shop/microgames/MicroGame.h"
 #include "game/shop/periods/Period.h"
 #include "game/shop/services/AdviceService.h"
@@ -318,8 +319,14 @@ void CLevelOptions::ResetRunningValues()
     m_PlayStats = nullptr;
     m_RevenueToCountUp = 0.0f;
     SetActiveMicroGame(nullptr);
-    m_CustomerDeck.clear();
-    m_PowerUpDeck.Clear();
+    m_Run = std::make_unique<CLevelRun>();
+}
+
+CLevelRun& CLevelOptions::GetRun()
+{
+    if (!m_Run)
+        m_Run = std::make_unique<CLevelRun>();
+    return *m_Run;
 }
 
 float CLevelOptions::GetRandomInitialHearts() const

@@ -4,14 +4,14 @@
 #include "object/classes/NormalClassInfo.h"
 #include "object/classes/Object.h"
 #include "object/properties/PropertyArrayProperty.h"
-#include "game/shop/tiles/PowerUpDeck.h"
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 class CFrameInterface;
 class CGameState;
 class CLevelPlayStats;
+class CLevelRun;
 class CMessage;
 class CMicroGame;
 class CPlayfield;
@@ -22,7 +22,7 @@ class CTextSubstitutionList;
 // One level of the shop as a designer writes it: how many customers come and which, how fast and how patient, the
 // revenue goals, the period and the shop floor it is played on, and the tutorial switches. The level being played
 // is a clone of the level set's entry; the members under "Debug/" are that clone's running counters, which start
-// from their defaults in every new clone.
+// from their defaults in every new clone, and what the run keeps beyond them is its CLevelRun.
 class CLevelOptions : public CObject {
     TATTERLY_DECLARE_CLASS(CLevelOptions)
 
@@ -54,8 +54,10 @@ public:
     CPlayfield* GetMicroGamePlayfield() const;
 
     // Puts every run-time value (the "Debug/" counters, the play statistics, the revenue to count up, the running
-    // micro-game and the customer deck) back to its start, as a new clone begins its play.
+    // micro-game) back to its start and begins a fresh run, as a new clone begins its play.
     void ResetRunningValues();
+    // The running state of the level being played; a level that was never begun makes one on first use.
+    CLevelRun& GetRun();
 
     void AddToRevenueCountUp(float amount) { m_RevenueToCountUp += amount; }
     float GetRevenueToCountUp() const { return m_RevenueToCountUp; }
@@ -115,18 +117,14 @@ public:
 
     // The level's play statistics, made from defaults on first use.
     CLevelPlayStats& GetPlayStats();
-    // Customer style sheet indices still to be sent, the next one last.
-    std::vector<int32_t>& GetCustomerDeck() { return m_CustomerDeck; }
-    // The deck of customer styles (in LevelOptionsDeck.cpp): the whitelist, else the period's customers less the
-    // blacklist, shuffled with the logic generator.
+    // The run's deck of customer styles (in LevelOptionsDeck.cpp): the whitelist, else the period's customers less
+    // the blacklist, shuffled with the logic generator.
     void RefillCustomerDeck();
     // The first style in the deck no customer on the floor has (else the first), taken out of the deck; the deck
     // is refilled when empty. -1 when even a refill leaves it empty.
     int32_t TakeNextCustomerStyle();
     // The first deck position whose style no customer of layer "Customers" has; -1 when all are on the floor.
     int32_t FindStyleNotOnFloor() const;
-    // The returns bin's power-ups still to be dealt in this level.
-    CPowerUpDeck& GetPowerUpDeck() { return m_PowerUpDeck; }
 
     CJString m_DisplayName;
     int32_t m_Period = 0;
@@ -200,7 +198,7 @@ public:
     int32_t m_EndOfLevelStoryChapter = 0;
 
 private:
-    std::vector<int32_t> m_CustomerDeck;
-    CPowerUpDeck m_PowerUpDeck;
+    // Not a property: no file holds a run, and a clone begins without one.
+    std::unique_ptr<CLevelRun> m_Run;
 };
 

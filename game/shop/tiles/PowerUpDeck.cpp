@@ -2,6 +2,7 @@
 
 #include "core/math/Random.h"
 #include "game/shop/level/LevelOptions.h"
+#include "game/shop/level/LevelRun.h"
 #include "game/shop/tiles/GridGameOptions.h"
 #include "game/shop/tiles/PowerUpTile.h"
 
@@ -76,5 +77,5 @@ int32_t DrawPowerUpStyle()
 {
     static CPowerUpDeck s_DeckWithoutLevel;
     CLevelOptions* const level = CLevelOptions::GetCurrent();
-    return (level ? level->GetPowerUpDeck() : s_DeckWithoutLevel).Draw();
+    return (level ? level->GetRun().GetPowerUpDeck() : s_DeckWithoutLevel).Draw();
 }

@@ -30,10 +30,9 @@ protected:
     std::vector<float> ArrivalsWithin(float seconds)
     {
         std::vector<float> times;
-        const CCustomer* lastPerfectlyServed = nullptr;
         for (int32_t step = 1; static_cast<float>(step) / 60.0f <= seconds; ++step) {
             const int32_t before = Level().m_CustomersSpawned;
-            UpdateCustomerArrivals(lastPerfectlyServed);
+            UpdateCustomerArrivals();
             if (Level().m_CustomersSpawned > before)
                 times.push_back(Level().m_SecondsPlayed);
             m_Playfield.Update(1.0f / 60.0f);
@@ -151,8 +150,7 @@ TEST_F(CustomerArrivalTest, EndsThePlayersPartInItsOwnStepOnceNobodyIsLeftToSend
         debug.m_Pending = c.finish;
         const CServiceBinding<CDebugWordsService> binding(GetDebugWordsService(), debug);
 
-        const CCustomer* lastPerfectlyServed = nullptr;
-        UpdateCustomerArrivals(lastPerfectlyServed);
+        UpdateCustomerArrivals();
         EXPECT_EQ(Level().IsPlayerInteractionComplete(), c.ends) << c.what;
         EXPECT_EQ(Level().m_SecondsUntilEndOfLevelScreenShows, c.ends ? 2.0f : -1.0f) << c.what;
         EXPECT_EQ(heard, c.ends ? std::vector<std::string>{"PlayerInteractionComplete"} : std::vector<std::string>{})

@@ -1,6 +1,8 @@
 #include "game/shop/tiles/GridGameBoard.h"
 
 #include "core/math/Random.h"
+#include "game/shop/level/LevelOptions.h"
+#include "game/shop/level/LevelRun.h"
 #include "game/shop/tiles/GridGameOptions.h"
 #include "game/shop/tiles/PowerUpDeck.h"
 #include "game/shop/tiles/Tile.h"
@@ -285,7 +287,7 @@ TEST_F(ReturnsBinTest, ASortPowerUpPutsTheStylesInReadingOrderAndEmptiesItsOwnTi
 TEST_F(ReturnsBinTest, TheFirstTwoPowerUpsOfADeckOfACoinAndAShuffleAreOneOfEach)
 {
     for (uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
-        Level().GetPowerUpDeck().Clear();
+        Level().GetRun().GetPowerUpDeck().Clear();
         GetLogicRandom().Seed(seed);
         const int32_t first = DrawPowerUpStyle();
         const int32_t second = DrawPowerUpStyle();

@@ -31,6 +31,7 @@
 #include "game/shop/level/CurrentLevel.h"
 #include "game/shop/level/LevelFigures.h"
 #include "game/shop/level/LevelPlayStats.h"
+#include "game/shop/level/LevelRun.h"
 #include "game/shop/microgames/MicroGame.h"
 #include "game/shop/periods/Period.h"
 #include "game/shop/services/AdviceService.h"
@@ -424,7 +425,7 @@ TEST_F(LevelOptionsTest, HoldsAFreshCloneOfTheLevelWithItsOwnPlayfield)
     entry->m_NumCustomersLost = 3;
     entry->AddToRevenueCountUp(10.0f);
     entry->GetPlayStats().m_ReturnClicks = 5;
-    entry->GetCustomerDeck().push_back(2);
+    entry->GetRun().GetCustomerDeck().push_back(2);
 
     CLevelOptions* const held = HoldLevelClone(GetCurrentLevelHolder(), *entry);
     ASSERT_NE(held, nullptr);
@@ -434,7 +435,7 @@ TEST_F(LevelOptionsTest, HoldsAFreshCloneOfTheLevelWithItsOwnPlayfield)
     EXPECT_EQ(held->m_NumCustomersLost, 0);
     EXPECT_FLOAT_EQ(held->m_SecondsUntilEndOfLevelScreenShows, -1.0f);
     EXPECT_FLOAT_EQ(held->GetRevenueToCountUp(), 0.0f);
-    EXPECT_TRUE(held->GetCustomerDeck().empty());
+    EXPECT_TRUE(held->GetRun().GetCustomerDeck().empty());
     ASSERT_NE(held->m_PlayfieldClone, nullptr);
     EXPECT_NE(held->m_PlayfieldClone, Shop());
     EXPECT_TRUE(held->m_PlayfieldClone->IsEqual(*Shop()));
@@ -446,13 +447,21 @@ TEST_F(LevelOptionsTest, HoldsAFreshCloneOfTheLevelWithItsOwnPlayfield)
     EXPECT_EQ(CLevelPlayStats::GetCurrent(), stats);
     EXPECT_EQ(held->m_PlayStats, stats);
 
-    // A restart clones the held level itself.
+    // A restart clones the held level itself, and begins a run of its own: nothing dealt or served in the run
+    // before reaches it.
     held->m_SecondsPlayed = 30.0f;
+    CLevelRun& before = held->GetRun();
+    before.GetCustomerDeck().push_back(3);
+    const CCustomer served;
+    before.SetLastPerfectlyServed(&served);
     CLevelOptions* const restarted = HoldLevelClone(GetCurrentLevelHolder(), *held);
     ASSERT_NE(restarted, nullptr);
     EXPECT_EQ(std::string(restarted->m_DisplayName.GetText()), "Entry");
     EXPECT_FLOAT_EQ(restarted->m_SecondsPlayed, 0.0f);
     EXPECT_NE(restarted->m_PlayfieldClone, nullptr);
+    const CLevelRun& run = restarted->GetRun();
+    EXPECT_TRUE(run.GetCustomerDeck().empty());
+    EXPECT_EQ(run.GetLastPerfectlyServed(), nullptr);
 }
 
 TEST_F(LevelOptionsTest, ServesThePlayfieldInOrderOfPrecedence)

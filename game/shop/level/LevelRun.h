@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/shop/tiles/PowerUpDeck.h"
+
+#include <cstdint>
+#include <vector>
+
+class CCustomer;
+
+// What a begun level keeps while it runs and no file stores: the decks its customers and power-ups are dealt from,
+// and the customer the debug mode's perfect play treated last. The level being played owns one from its start, so
+// nothing of one run reaches the next: a level begun again starts with a fresh run.
+class CLevelRun {
+public:
+    // Customer style sheet indices still to be sent, the next one last.
+    std::vector<int32_t>& GetCustomerDeck() { return m_CustomerDeck; }
+    const std::vector<int32_t>& GetCustomerDeck() const { return m_CustomerDeck; }
+    // The returns bin's power-ups still to be dealt.
+    CPowerUpDeck& GetPowerUpDeck() { return m_PowerUpDeck; }
+    // Only compared with: that customer may have left the floor since.
+    const CCustomer* GetLastPerfectlyServed() const { return m_LastPerfectlyServed; }
+    void SetLastPerfectlyServed(const CCustomer* customer) { m_LastPerfectlyServed = customer; }
+
+private:
+    std::vector<int32_t> m_CustomerDeck;
+    CPowerUpDeck m_PowerUpDeck;
+    const CCustomer* m_LastPerfectlyServed = nullptr;
+};
