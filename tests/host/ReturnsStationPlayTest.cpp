@@ -20,6 +20,7 @@
 #include "game/shop/goods/Character.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/shop/level/LevelPlayStats.h"
+#include "game/shop/level/LevelRun.h"
 #include "game/shop/microgames/MicroGame.h"
 #include "game/shop/microgames/TorsoMicroGame.h"
 #include "game/shop/returns/ReturnsGame.h"
@@ -29,6 +30,7 @@
 #include "game/shop/stations/StationUpgrade.h"
 #include "game/shop/tiles/GridGameBoard.h"
 #include "game/shop/tiles/GridGameOptions.h"
+#include "game/shop/tiles/PowerUpDeck.h"
 #include "game/shop/tiles/PowerUpTile.h"
 #include "game/shop/tiles/Tile.h"
 #include "game/shop/tiles/TileStyleSheet.h"
@@ -633,7 +635,7 @@ void PressWindowText(const char* text)
 } // namespace
 
 // A day played again after its bin was full starts with a bin that is not full and counts its full periods afresh:
-// nothing of the full bin outlives the day it belonged to.
+// nothing of the full bin, nor of the day's run, outlives the day it belonged to.
 TEST_F(StartGameWithContent, ADayPlayedAgainAfterAFullBinStartsWithItsBinClean)
 {
     EXPECT_EXIT(
@@ -648,6 +650,10 @@ TEST_F(StartGameWithContent, ADayPlayedAgainAfterAFullBinStartsWithItsBinClean)
                 Once([] {
                     if (!IsReturnsBinFull() || Stats().m_ReturnTimesFull != 1 || Stats().m_ReturnLongestFull < 1.5f)
                         FailGame("the filled bin was not counted full for two seconds");
+                    // The day deals a power-up from its deck, which the day played again must not inherit.
+                    DrawPowerUpStyle();
+                    if (CLevelOptions::GetCurrent()->GetRun().GetPowerUpDeck().GetDrawnCount() == 0)
+                        FailGame("the day's power-up deck dealt nothing");
                     // The player has begun the day; a restarted day has not.
                     CLevelOptions::GetCurrent()->m_PlayerInteractionStarted = true;
                     Say("the day's bin has been full for two seconds");
@@ -673,7 +679,8 @@ TEST_F(StartGameWithContent, ADayPlayedAgainAfterAFullBinStartsWithItsBinClean)
                     // The bin, its full-time timers and the day's counts of it all start from nothing.
                     if (IsReturnsBinFull() || Bin().m_BoardIsFull || Bin().WasFullAtLastUpdate() ||
                         Bin().GetFullPeriodSeconds() != 0.0f || Bin().GetSecondsFull() != 0.0f ||
-                        Stats().m_ReturnTimesFull != 0 || Stats().m_ReturnLongestFull != 0.0f)
+                        Stats().m_ReturnTimesFull != 0 || Stats().m_ReturnLongestFull != 0.0f ||
+                        CLevelOptions::GetCurrent()->GetRun().GetPowerUpDeck().GetDrawnCount() != 0)
                         FailGame("the day played again starts with the full bin of the day before");
                     Say("the day played again starts with a bin that is not full");
                     CLevelOptions::GetCurrent()->m_CustomerSpawningDisabled = true;
