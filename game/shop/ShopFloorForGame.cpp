@@ -4,7 +4,6 @@
 #include "game/shop/customers/CustomerArrival.h"
 #include "game/shop/returns/ReturnsGame.h"
 #include "game/shop/services/StationsService.h"
-#include "game/shop/stations/Station.h"
 
 namespace {
 
@@ -15,11 +14,6 @@ public:
 
 class CStationsForGame final : public CStationsService {
 public:
-    bool HasVisibleStationOfType(int32_t stationType) const override
-    {
-        return CStation::FindByType(stationType) != nullptr;
-    }
-
     bool IsFirstReturnRewardAchieved() const override
     {
         const CReturnsGame* const returns = FindReturnsGame();

@@ -3,7 +3,7 @@
 class CCustomerArrivalService;
 class CStationsService;
 
-// The shop floor's customers and stations as the game object and the goods reach them: the arrival step of the
-// running level, and the stations that stand on its floor. The composition root binds them.
+// The shop floor as the game object and the level's figures reach it: the arrival step of the running level, and
+// the rewards its returns station gave. The composition root binds them.
 CCustomerArrivalService& GetCustomerArrivalForGame();
 CStationsService& GetStationsForGame();

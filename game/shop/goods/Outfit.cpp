@@ -7,7 +7,7 @@
 #include "game/shop/customers/CustomerStyleSheetArray.h"
 #include "game/shop/goods/Item.h"
 #include "game/shop/level/LevelOptions.h"
-#include "game/shop/services/StationsService.h"
+#include "game/shop/stations/Station.h"
 #include "game/shop/stations/StationType.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/Stats.h"
@@ -258,12 +258,11 @@ bool COutfit::HasHairBlocker() const
 
 int32_t COutfit::CountStationsToVisit() const
 {
-    const CStationsService& stations = GetStationsService().Get();
     CObjectArrayTemplate<CStationType>& stationTypes = *GetStationTypeArray();
     int32_t count = 0;
     for (int32_t stationType = 0; stationType < static_cast<int32_t>(stationTypes.GetCount()); ++stationType) {
         const CStationType* const type = stationTypes.GetAt(stationType);
-        if (type && type->m_UsedToCalculateStationsToVisit && stations.HasVisibleStationOfType(stationType) &&
+        if (type && type->m_UsedToCalculateStationsToVisit && CStation::FindByType(stationType) &&
             HasItemForStationType(stationType))
             ++count;
     }

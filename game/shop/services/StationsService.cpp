@@ -6,7 +6,6 @@ namespace {
 // ever given.
 class CNoStations final : public CStationsService {
 public:
-    bool HasVisibleStationOfType(int32_t) const override { return false; }
     bool IsFirstReturnRewardAchieved() const override { return false; }
     bool IsSecondReturnRewardAchieved() const override { return false; }
 };

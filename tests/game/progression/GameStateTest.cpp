@@ -41,7 +41,6 @@ constexpr uint32_t kNoAssistant = CGameState::kNoAssistant;
 // The rewards the returns station gave in the running level, as each test sets them.
 class CReturnsRewards final : public CStationsService {
 public:
-    bool HasVisibleStationOfType(int32_t) const override { return false; }
     bool IsFirstReturnRewardAchieved() const override { return m_First; }
     bool IsSecondReturnRewardAchieved() const override { return m_Second; }
     bool m_First = false;

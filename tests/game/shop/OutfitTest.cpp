@@ -3,10 +3,13 @@
 #include "object/classes/ClassInfo.h"
 #include "object/properties/ListProperty.h"
 #include "object/properties/PropertyArrayProperty.h"
+#include "game/framework/playfield/CurrentPlayfield.h"
+#include "game/framework/playfield/Playfield.h"
 #include "game/framework/services/DebugWordsService.h"
+#include "game/framework/sprites/Sprite.h"
 #include "game/shop/level/CurrentLevel.h"
 #include "game/shop/level/LevelOptions.h"
-#include "game/shop/services/StationsService.h"
+#include "game/shop/stations/Station.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/Stats.h"
 
@@ -24,14 +27,15 @@ namespace {
 
 using OutfitTest = ItemShelfTest;
 
-// The shop floor as the test lays it out: which station types stand there.
-class CStationsOnTheFloor final : public CStationsService {
-public:
-    bool HasVisibleStationOfType(int32_t stationType) const override { return m_Standing(stationType); }
-    bool IsFirstReturnRewardAchieved() const override { return false; }
-    bool IsSecondReturnRewardAchieved() const override { return false; }
-    std::function<bool(int32_t)> m_Standing;
-};
+// A station of the type standing on the shop floor, as a designer places one.
+void StandStation(CPlayfield& floor, int32_t stationType)
+{
+    auto* const sprite = new CSprite;
+    auto* const station = new CStation;
+    station->m_StationType = stationType;
+    sprite->AddAI(station);
+    floor.AddSpriteToLayer(sprite, "Lot");
+}
 
 std::vector<int32_t> ListOf(const CPropertyArray<int32_t>& items)
 {
@@ -142,16 +146,17 @@ TEST_F(OutfitTest, LeavesOutWhatTheStyleExcludesAndAsksTheShopFloorAndTheProfile
         ->SetCount(&player, 0);
     auto* const level = new CLevelOptions;
     GetCurrentLevelHolder().Hold(level);
-    CStationsOnTheFloor stations;
-    stations.m_Standing = [](int32_t stationType) { return stationType != 1; };
-    const CServiceBinding<CStationsService> stationsBinding(GetStationsService(), stations);
+    CPlayfield floor;
+    StandStation(floor, 0);
+    StandStation(floor, 2);
+    const CPlayfieldOverrideScope served(&floor);
     CForcedCompletion debugMode;
     const CServiceBinding<CDebugWordsService> debugBinding(GetDebugWordsService(), debugMode);
 
     COutfit outfit;
     Fill(outfit, Items({"Boots", "Cape", "Crown"}));
     EXPECT_EQ(outfit.CountStationsToVisit(), 1) << "no station of type 1 stands on the floor, type 2 does not count";
-    stations.m_Standing = [](int32_t) { return true; };
+    StandStation(floor, 1);
     EXPECT_EQ(outfit.CountStationsToVisit(), 2);
     outfit.RemoveExcludedByCustomerStyle(Style("!None"));
     EXPECT_EQ(outfit.GetCount(), 3);
@@ -174,9 +179,8 @@ TEST_F(OutfitTest, LeavesOutWhatTheStyleExcludesAndAsksTheShopFloorAndTheProfile
 TEST_F(OutfitTest, WithoutTheShopFloorsStationsOrALevelNothingIsVisitedAndNothingRecordedForTheLevel)
 {
     const ProcessStatsScope statistics(m_Folder.Path());
-    CStationsOnTheFloor stations;
-    stations.m_Standing = [](int32_t) { return false; };
-    const CServiceBinding<CStationsService> binding(GetStationsService(), stations);
+    CPlayfield emptyFloor;
+    const CPlayfieldOverrideScope served(&emptyFloor);
     COutfit again;
     Fill(again, Items({"Boots"}));
     EXPECT_EQ(again.CountStationsToVisit(), 0) << "no station stands on the floor";
