@@ -17,6 +17,12 @@ FRAMES = 8
 PROPERTIES = ["Center Hot Spot=1", "Frames Per Second=16"]
 
 
+def fading(frame):
+    """How far an effect has faded at the frame: short of gone on the last one, since a picture with no pixel showing
+    is cropped to nothing when the sequence loads and reads as a picture that could not be read."""
+    return (frame + 1) / (FRAMES + 1)
+
+
 def spark(px, py, cx, cy, size):
     """A four-pointed spark: the distance to its edge (negative inside)."""
     dx, dy = abs(px - cx), abs(py - cy)
@@ -31,7 +37,7 @@ def counting_frame(frame):
         reach = 20 + 70 * t * (0.7 + 0.3 * ((i * 7) % 3) / 2)
         sparks.append((100 + reach * math.cos(angle), 30 + reach * 0.35 * math.sin(angle)))
     size = 9 * (1 - t) + 2
-    fade = 1 - t * t
+    fade = 1 - fading(frame) ** 2
 
     def pixel(x, y):
         px, py = x + 0.5, y + 0.5
@@ -45,7 +51,7 @@ def counting_frame(frame):
 def found_items_frame(frame):
     t = (frame + 1) / FRAMES
     radius = 12 + 44 * t
-    fade = 1 - t ** 3
+    fade = 1 - fading(frame) ** 3
 
     def pixel(x, y):
         px, py = x + 0.5 - 60, y + 0.5 - 60
