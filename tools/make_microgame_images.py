@@ -12,8 +12,10 @@ run-length encoded 32-bit TGA sequence folders under data/Resources/ (each with 
                            of a path, since an edge cuts its image to length; ticked every 12 pixels), the pins of
                            the path and the tape's brass case
   -Shelf Plate/            the velvet plate a face piece sits on in its shelf
-  -Seam Fabric/, -Seam Guide/, -Scissors/
-                           the alterations game's cloth with its seam, the chalk guide line and the scissors
+  -Seam Fabric/, -Seam Guide/, -Scissors/, -Seam Fabric Above/, -Seam Fabric Below/
+                           the alterations game's cloth with its dashed seam, the chalk guide line, the scissors
+                           (blades forward, so that they cut to the right, hanging from their pivot, where the
+                           blades cross) and the cloth's two halves with the ragged edges the cut leaves
   -Rack Closed/, -Rack Open Left/, -Rack Open Right/, -Rack Empty/, -Crossed Off/
                            the torso game's costume rack, shut, opened at one of its two places, empty, and the red
                            cross over a costume the station's upgrade rules out
@@ -134,18 +136,41 @@ def seam_fabric(x, y):
     return colour
 
 
+def ragged_edge(px):
+    """How far a cut edge frays back from the seam, 0 to 3 pixels, varying along it."""
+    return 1.5 * (1 + math.sin(px * 1.3) * math.sin(px * 0.37))
+
+
+def seam_fabric_above(x, y):
+    """The cloth above the seam, down to the cut."""
+    px, py = x + 0.5, y + 0.5
+    return over(CLEAR, seam_fabric(x, y), coverage(py - (40 - ragged_edge(px))))
+
+
+def seam_fabric_below(x, y):
+    """The cloth below the seam, from the cut down; the picture's row 0 is the seam's."""
+    px, py = x + 0.5, y + 0.5 + 40
+    return over(CLEAR, seam_fabric(x, y + 40), coverage(40 + ragged_edge(px + 7) - py))
+
+
 def seam_guide(x, y):
     return over(CLEAR, (255, 255, 255, 230), coverage(abs(y + 0.5 - 3) - 1.5))
 
 
 def scissors(x, y):
+    """Handles on the left, blades forward to the right, a little open; the blades cross at the pivot (28, 30)."""
     px, py = x + 0.5, y + 0.5
     out = CLEAR
     for side in (-1, 1):
-        out = over(out, (0xC8, 0xCC, 0xD8, 255), line_cover(px, py, 34, 30, 6, 30 + side * 6, 3))
-        ring = coverage(abs(math.hypot(px - 48, py - 30 - side * 12) - 8) - 2.5)
+        ring = coverage(abs(math.hypot(px - 12, py - 30 - side * 12) - 8) - 2.5)
         out = over(out, (0xB8, 0x24, 0x2C, 255), ring)
-    return over(out, INK, ellipse(px, py, 34, 30, 2.5, 2.5))
+        # Each blade narrows from the pivot to its point.
+        ax, ay, bx, by = 12, 30 + side * 4, 56, 30 - side * 8
+        t = max(0.0, min(1.0, ((px - ax) * (bx - ax) + (py - ay) * (by - ay)) / ((bx - ax) ** 2 + (by - ay) ** 2)))
+        half_width = 3.0 - 2.2 * max(0.0, (t - 0.4) / 0.6)
+        blade = coverage(math.hypot(px - ax - t * (bx - ax), py - ay - t * (by - ay)) - half_width)
+        out = over(out, (0xC8, 0xCC, 0xD8, 255), blade)
+    return over(out, INK, ellipse(px, py, 28, 30, 2.5, 2.5))
 
 
 def rack(open_place, empty=False):
@@ -191,7 +216,9 @@ def main():
 
     write_sequence("Seam Fabric", 640, 80, [seam_fabric], CORNER)
     write_sequence("Seam Guide", 640, 6, [seam_guide], CORNER)
-    write_sequence("Scissors", 60, 60, [scissors], CORNER + ["X Offset=6", "Y Offset=30"])
+    write_sequence("Scissors", 60, 60, [scissors], CORNER + ["X Offset=28", "Y Offset=30"])
+    write_sequence("Seam Fabric Above", 640, 40, [seam_fabric_above], CORNER)
+    write_sequence("Seam Fabric Below", 640, 40, [seam_fabric_below], CORNER)
 
     write_sequence("Rack Closed", 360, 260, [rack(-1)], CENTRED)
     write_sequence("Rack Open Left", 360, 260, [rack(0)], CENTRED)

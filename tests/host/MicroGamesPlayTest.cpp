@@ -343,6 +343,149 @@ TEST_F(StartGameWithContent, CutsTheSeamPressByPressAndClosesOnOK)
 
 namespace {
 
+// The seam's line and the alterations board's points that show the cut: the fabric parts along the seam behind the
+// scissors, so the felt under it shows there, while ahead of the cut the cloth is whole.
+constexpr float kSeamY = 400.0f;
+
+bool IsFelt(uint32_t colour)
+{
+    const int r = static_cast<int>(colour >> 16 & 0xFFu);
+    const int g = static_cast<int>(colour >> 8 & 0xFFu);
+    const int b = static_cast<int>(colour & 0xFFu);
+    return g > r + 20 && g > b;
+}
+
+bool IsCloth(uint32_t colour)
+{
+    const int r = static_cast<int>(colour >> 16 & 0xFFu);
+    const int b = static_cast<int>(colour & 0xFFu);
+    return b > r + 60;
+}
+
+CAlterationsMicroGameCanvas& AlterationsBoard()
+{
+    auto* const board = dynamic_cast<CAlterationsMicroGameCanvas*>(GameSprite("Window").GetAI());
+    if (!board)
+        FailGame("the alterations window has no canvas");
+    return *board;
+}
+
+// The tip the alterations game shows; empty when none shows.
+std::string AlterationsTip()
+{
+    const CSprite* const hint = GetActiveMicroGame()->GetPlayfield()->FindSpriteIf([](const CSprite& sprite) {
+        return !sprite.HasFlags(SpriteDeleted) && dynamic_cast<const CTutorialPopUpSpriteAI*>(sprite.GetAI());
+    });
+    const auto* const popUp = hint ? dynamic_cast<const CTutorialPopUpSpriteAI*>(hint->GetAI()) : nullptr;
+    const CTutorial* const tutorial = popUp ? popUp->GetTutorial() : nullptr;
+    return tutorial ? GetTutorialMessage(*tutorial).GetText() : std::string();
+}
+
+// Moves the mouse from `from` along the seam, `step` at a time, ending at `to`, with the left button held unless
+// told otherwise.
+void QueueMovesAlong(float from, float to, float step, float y, uint32_t buttons = platform::kButtonLeft)
+{
+    for (float x = from; x < to; x += step)
+        QueueMouseAt(platform::MessageKind::MouseMove, x, y, buttons);
+    QueueMouseAt(platform::MessageKind::MouseMove, to, y, buttons);
+}
+
+} // namespace
+
+// The seam cut as the picture invites: a tip says what to do; a drag begun far ahead of the cut cuts nothing; pressed
+// at the cut's end and moved along the seam with the button held, the scissors cut as far as they go and the
+// fabric parts behind them, felt showing through, while the tip goes; once the button is up, hovering cuts nothing;
+// held again, the drag cuts to the seam's end, which lights OK, and OK ends the game without hearts.
+TEST_F(StartGameWithContent, CutsTheSeamByDraggingTheScissorsAlongItAndShowsTheCut)
+{
+    EXPECT_EXIT(Play([] {
+                    static CServing s;
+                    RunSteps({
+                        BeginLevel(),
+                        Once([] {
+                            s = SeatPatron("Sewing Table", "Knight");
+                            StartStationGame(s);
+                        }),
+                        Settle(3),
+                        Once([] {
+                            const std::string tip = AlterationsTip();
+                            if (tip.find("cut along the dashed line") == std::string::npos)
+                                FailGame("the game does not say what to do: \"" + tip + "\"");
+                            Say("a tip says what to do");
+                            // Pressed 200 pixels ahead of the cut, and dragged on along the seam.
+                            const float cut = AlterationsBoard().GetCutPosition();
+                            QueueMouseAt(platform::MessageKind::MouseMove, cut + 200.0f, kSeamY, 0);
+                            QueueMouseAt(platform::MessageKind::ButtonDown, cut + 200.0f, kSeamY, platform::kButtonLeft);
+                            QueueMovesAlong(cut + 230.0f, cut + 400.0f, 30.0f, kSeamY);
+                            QueueMouseAt(platform::MessageKind::ButtonUp, cut + 400.0f, kSeamY, 0);
+                        }),
+                        Settle(6),
+                        Once([] {
+                            if (AlterationsBoard().GetCutPosition() != 280.0f || AlterationsTip().empty())
+                                FailGame(DescribeValue("a drag far ahead of the cut cut the seam to",
+                                                       AlterationsBoard().GetCutPosition()));
+                            Say("a drag far ahead of the cut does nothing");
+                            // Pressed 10 pixels past the cut's end, too far on for a click to cut, then moved along
+                            // the seam a little below it in steps of 30 pixels to 600, the button held.
+                            QueueMouseAt(platform::MessageKind::MouseMove, 290.0f, kSeamY, 0);
+                            QueueMouseAt(platform::MessageKind::ButtonDown, 290.0f, kSeamY, platform::kButtonLeft);
+                            QueueMovesAlong(300.0f, 600.0f, 30.0f, kSeamY + 20.0f);
+                        }),
+                        Settle(6),
+                        Once([] {
+                            const CAlterationsMicroGameCanvas& board = AlterationsBoard();
+                            if (board.GetCutPosition() != 600.0f || board.IsCutting())
+                                FailGame(DescribeValue("the drag cut the seam to", board.GetCutPosition()));
+                            if (!AlterationsTip().empty())
+                                FailGame("the tip stays once the scissors cut");
+                            // Behind the scissors the cloth is parted along the seam; ahead of them it is whole.
+                            const int seam = static_cast<int>(kSeamY);
+                            if (!IsFelt(PresentedPixel(450, seam)) || !IsCloth(PresentedPixel(450, seam - 20)) ||
+                                !IsCloth(PresentedPixel(450, seam + 20)))
+                                FailGame("the cut does not show the fabric parted along the seam");
+                            if (IsFelt(PresentedPixel(750, seam)) || !IsCloth(PresentedPixel(750, seam - 20)))
+                                FailGame("the fabric ahead of the scissors shows cut");
+                            Say("held along the seam the scissors cut as far as they go and part the fabric");
+                            QueueMouseAt(platform::MessageKind::ButtonUp, 600.0f, kSeamY, 0);
+                            // Hovering on along the seam with the button up.
+                            QueueMovesAlong(620.0f, 640.0f, 20.0f, kSeamY, 0);
+                        }),
+                        Settle(4),
+                        Once([] {
+                            if (AlterationsBoard().GetCutPosition() != 600.0f || OKEnabled())
+                                FailGame(DescribeValue("hovering with the button up cut the seam to",
+                                                       AlterationsBoard().GetCutPosition()));
+                            Say("with the button up the scissors cut nothing");
+                            QueueMouseAt(platform::MessageKind::ButtonDown, 600.0f, kSeamY, platform::kButtonLeft);
+                            QueueMovesAlong(640.0f, 960.0f, 40.0f, kSeamY);
+                            QueueMouseAt(platform::MessageKind::ButtonUp, 960.0f, kSeamY, 0);
+                        }),
+                        // The press at the cut's end snipped as a click does; its stretch runs out first.
+                        [] { return AlterationsBoard().IsSeamCut() && !AlterationsBoard().IsCutting(); },
+                        Settle(2),
+                        Once([] {
+                            if (!OKEnabled() || (GameSprite("SEEM").GetFlags() & 1u))
+                                FailGame("the seam is not cut through at its end");
+                            Say("dragged to its end the seam is cut and OK lights");
+                            QueueGameClick(kOKX, kOKY);
+                        }),
+                        Settle(2),
+                        Once([] {
+                            if (GetActiveMicroGame() || Hearts(s) != kStartingHearts)
+                                FailGame("OK did not end the cut seam's game as a click's does");
+                            Say("OK ends the game without hearts");
+                        }),
+                    });
+                }),
+                testing::ExitedWithCode(0),
+                "a tip says what to do\n(.|\n)*a drag far ahead of the cut does nothing\n(.|\n)*held along the seam "
+                "the scissors cut as far as they go and part the fabric\n(.|\n)*with the button up the scissors cut "
+                "nothing\n(.|\n)*dragged to its end the seam is cut and OK lights\n(.|\n)*OK ends the game without "
+                "hearts\n(.|\n)*the play is over");
+}
+
+namespace {
+
 // Hovers over and clicks the first costume that is (or, with `wanted` false, is not) the patron's character.
 CStep PickCostume(const CServing& s, bool wanted)
 {

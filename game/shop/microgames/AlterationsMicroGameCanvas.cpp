@@ -1,5 +1,6 @@
 #include "game/shop/microgames/AlterationsMicroGameCanvas.h"
 
+#include "core/input/MouseButton.h"
 #include "core/input/MouseState.h"
 #include "core/messages/Message.h"
 #include "object/classes/ClassInfo.h"
@@ -68,13 +69,15 @@ TATTERLY_IMPLEMENT_CLASS(CAlterationsMicroGameCanvas, CSpriteAI, 1.0f, &Register
 void CAlterationsMicroGameCanvas::Init()
 {
     m_Initialised = true;
-    m_CutPosition = m_FirstCutX;
     m_CutStart = 0.0f;
     m_CutProgress = -1.0f;
     const CPlayfield* const playfield = GetCurrentPlayfield();
     m_Seam = ClippedOn(playfield, "SEEM");
     m_Line = ClippedOn(playfield, "LINE");
+    m_CutAbove = ClippedOn(playfield, "Cut Above");
+    m_CutBelow = ClippedOn(playfield, "Cut Below");
     m_Scissors = playfield ? playfield->FindSpriteByName("Scissors") : nullptr;
+    SetCutPosition(m_FirstCutX);
     float x = 0.0f;
     float y = 0.0f;
     GetMouseState().GetPositionF(x, y);
@@ -84,10 +87,13 @@ void CAlterationsMicroGameCanvas::Init()
 void CAlterationsMicroGameCanvas::SetCutPosition(float x)
 {
     m_CutPosition = x;
-    // The uncut rest of the seam and its guide line stays visible.
+    // The uncut rest of the seam and its guide line stays visible; the parted halves show up to the cut.
     for (CClippedSpriteAI* const clipped : {m_Seam, m_Line})
         if (clipped && clipped->GetOwner())
             clipped->m_ClipTopLeft.m_X = x - clipped->GetOwner()->GetPosition().m_X;
+    for (CClippedSpriteAI* const clipped : {m_CutAbove, m_CutBelow})
+        if (clipped && clipped->GetOwner())
+            clipped->m_ClipBottomRight.m_X = x - clipped->GetOwner()->GetPosition().m_X;
 }
 
 void CAlterationsMicroGameCanvas::Update(const CSpriteAIUpdateRecord& record)
@@ -104,31 +110,43 @@ void CAlterationsMicroGameCanvas::Update(const CSpriteAIUpdateRecord& record)
         const float reached = std::min(m_CutStart + m_CutProgress, m_LastCutX);
         if (reached > m_CutPosition)
             SetCutPosition(reached);
-        if (m_CutProgress >= m_ScissorLength) {
+        if (m_CutProgress >= m_ScissorLength)
             m_CutProgress = -1.0f;
-            if (IsSeamCut()) {
-                for (CClippedSpriteAI* const clipped : {m_Line, m_Seam})
-                    if (clipped && clipped->GetOwner())
-                        clipped->GetOwner()->SetVisible(false);
-                if (m_Scissors)
-                    m_Scissors->SetVisible(false);
-                PlayGameAudio(m_StitchingAudio);
-                BroadcastOnCurrentPlayfield("CutFinished");
-            }
-        }
     }
+    // A drag may reach the end of the seam as well as a click's cut; a click's cut is let run out first.
+    if (IsSeamCut() && !IsCutting() && !m_SeamFinished)
+        FinishSeam();
     ForwardUpdate(record);
 }
 
-void CAlterationsMicroGameCanvas::StartCut(float x, float y)
+void CAlterationsMicroGameCanvas::FinishSeam()
 {
-    if (m_CutProgress >= 0.0f || !(x - m_SlopAllowed <= m_CutPosition && m_CutPosition < x + m_ScissorLength) ||
-        y < m_Top || y > m_Bottom)
-        return;
-    m_CutStart = x;
-    m_CutProgress = 0.0f;
+    m_SeamFinished = true;
+    for (CClippedSpriteAI* const clipped : {m_Line, m_Seam})
+        if (clipped && clipped->GetOwner())
+            clipped->GetOwner()->SetVisible(false);
+    if (m_Scissors)
+        m_Scissors->SetVisible(false);
+    PlayGameAudio(m_StitchingAudio);
+    BroadcastOnCurrentPlayfield("CutFinished");
+}
+
+void CAlterationsMicroGameCanvas::Snip()
+{
+    m_LastSnipAt = m_CutPosition;
     PlayGameAudio(m_CutAudio);
     BroadcastOnCurrentPlayfield("Snip");
+}
+
+bool CAlterationsMicroGameCanvas::StartCut(float x, float y)
+{
+    if (m_CutProgress >= 0.0f || !(x - m_SlopAllowed <= m_CutPosition && m_CutPosition < x + m_ScissorLength) ||
+        !IsInBand(y))
+        return false;
+    m_CutStart = x;
+    m_CutProgress = 0.0f;
+    Snip();
+    return true;
 }
 
 void CAlterationsMicroGameCanvas::MoveScissors(float x, float y)
@@ -138,17 +156,39 @@ void CAlterationsMicroGameCanvas::MoveScissors(float x, float y)
         m_Scissors->SetPosition(x, y);
 }
 
+void CAlterationsMicroGameCanvas::DragScissors(float x, float y)
+{
+    // Scissors cut going forward, and their blades reach a scissor length ahead of the cut; scissors further on,
+    // or off the seam, cut nothing until they come back.
+    const float from = m_DragFromX;
+    m_DragFromX = x;
+    if (!m_ButtonHeld || x <= from || !IsInBand(y) || x <= m_CutPosition || x > m_CutPosition + m_ScissorLength)
+        return;
+    if (m_SnipDue || m_LastSnipAt + m_ScissorLength <= x) {
+        m_SnipDue = false;
+        Snip();
+    }
+    SetCutPosition(std::min(x, m_LastCutX));
+}
+
 void CAlterationsMicroGameCanvas::OnMessage(CMessage& message)
 {
+    // The release is noted wherever it lands and whoever has taken it, so that no drag outlives its button.
+    if (message.GetType() == CMouseUpMessage::GetTypeId() &&
+        (static_cast<const CMouseUpMessage&>(message).m_ChangedButtons & MouseBitLeft))
+        m_ButtonHeld = false;
     if (!IsSeamCut() && !message.IsHandled()) {
         if (message.GetType() == CMouseDownMessage::GetTypeId()) {
             const auto& press = static_cast<const CMouseDownMessage&>(message);
             message.SetHandled();
-            StartCut(static_cast<float>(press.m_X), static_cast<float>(press.m_Y));
+            m_ButtonHeld = true;
+            m_DragFromX = static_cast<float>(press.m_X);
+            m_SnipDue = !StartCut(static_cast<float>(press.m_X), static_cast<float>(press.m_Y));
         } else if (message.GetType() == CMouseMovedMessage::GetTypeId()) {
             const auto& move = static_cast<const CMouseMovedMessage&>(message);
             message.SetHandled();
             MoveScissors(static_cast<float>(move.m_X), static_cast<float>(move.m_Y));
+            DragScissors(static_cast<float>(move.m_X), static_cast<float>(move.m_Y));
         }
     }
     CSpriteAI::OnMessage(message);
