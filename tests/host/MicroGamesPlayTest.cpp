@@ -7,6 +7,21 @@
 
 #include "MicroGamePlay.h"
 
+namespace {
+
+// The text of the tip the running game shows; empty when none shows.
+std::string ShownTip()
+{
+    const CSprite* const hint = GetActiveMicroGame()->GetPlayfield()->FindSpriteIf([](const CSprite& sprite) {
+        return !sprite.HasFlags(SpriteDeleted) && dynamic_cast<const CTutorialPopUpSpriteAI*>(sprite.GetAI());
+    });
+    const auto* const popUp = hint ? dynamic_cast<const CTutorialPopUpSpriteAI*>(hint->GetAI()) : nullptr;
+    const CTutorial* const tutorial = popUp ? popUp->GetTutorial() : nullptr;
+    return tutorial ? GetTutorialMessage(*tutorial).GetText() : std::string();
+}
+
+} // namespace
+
 // The tape measure: presses on later points do nothing, the first press needs only to land near the first point,
 // hovering reaches the rest, and OK (lit only once the path is measured) wins without hearts. Presses in the shop's
 // left strip stay with the floor.
@@ -125,16 +140,7 @@ TEST_F(StartGameWithContent, SnapsAFacePieceWhereItIsWornAndSaysWhatToDo)
                         }),
                         Settle(3),
                         Once([] {
-                            const CMicroGame* const game = GetActiveMicroGame();
-                            const CSprite* const hint =
-                                game->GetPlayfield()->FindSpriteIf([](const CSprite& sprite) {
-                                    return dynamic_cast<const CTutorialPopUpSpriteAI*>(sprite.GetAI()) != nullptr;
-                                });
-                            const auto* const popUp =
-                                hint ? dynamic_cast<const CTutorialPopUpSpriteAI*>(hint->GetAI()) : nullptr;
-                            const CTutorial* const tutorial = popUp ? popUp->GetTutorial() : nullptr;
-                            const std::string text =
-                                tutorial ? GetTutorialMessage(*tutorial).GetText() : std::string();
+                            const std::string text = ShownTip();
                             if (text.find("Drag each piece") == std::string::npos ||
                                 text.find("his face") == std::string::npos)
                                 FailGame("the game does not say what to do: \"" + text + "\"");
@@ -370,17 +376,6 @@ CAlterationsMicroGameCanvas& AlterationsBoard()
     return *board;
 }
 
-// The tip the alterations game shows; empty when none shows.
-std::string AlterationsTip()
-{
-    const CSprite* const hint = GetActiveMicroGame()->GetPlayfield()->FindSpriteIf([](const CSprite& sprite) {
-        return !sprite.HasFlags(SpriteDeleted) && dynamic_cast<const CTutorialPopUpSpriteAI*>(sprite.GetAI());
-    });
-    const auto* const popUp = hint ? dynamic_cast<const CTutorialPopUpSpriteAI*>(hint->GetAI()) : nullptr;
-    const CTutorial* const tutorial = popUp ? popUp->GetTutorial() : nullptr;
-    return tutorial ? GetTutorialMessage(*tutorial).GetText() : std::string();
-}
-
 // Moves the mouse from `from` along the seam, `step` at a time, ending at `to`, with the left button held unless
 // told otherwise.
 void QueueMovesAlong(float from, float to, float step, float y, uint32_t buttons = platform::kButtonLeft)
@@ -408,7 +403,7 @@ TEST_F(StartGameWithContent, CutsTheSeamByDraggingTheScissorsAlongItAndShowsTheC
                         }),
                         Settle(3),
                         Once([] {
-                            const std::string tip = AlterationsTip();
+                            const std::string tip = ShownTip();
                             if (tip.find("cut along the dashed line") == std::string::npos)
                                 FailGame("the game does not say what to do: \"" + tip + "\"");
                             Say("a tip says what to do");
@@ -421,7 +416,7 @@ TEST_F(StartGameWithContent, CutsTheSeamByDraggingTheScissorsAlongItAndShowsTheC
                         }),
                         Settle(6),
                         Once([] {
-                            if (AlterationsBoard().GetCutPosition() != 280.0f || AlterationsTip().empty())
+                            if (AlterationsBoard().GetCutPosition() != 280.0f || ShownTip().empty())
                                 FailGame(DescribeValue("a drag far ahead of the cut cut the seam to",
                                                        AlterationsBoard().GetCutPosition()));
                             Say("a drag far ahead of the cut does nothing");
@@ -436,7 +431,7 @@ TEST_F(StartGameWithContent, CutsTheSeamByDraggingTheScissorsAlongItAndShowsTheC
                             const CAlterationsMicroGameCanvas& board = AlterationsBoard();
                             if (board.GetCutPosition() != 600.0f || board.IsCutting())
                                 FailGame(DescribeValue("the drag cut the seam to", board.GetCutPosition()));
-                            if (!AlterationsTip().empty())
+                            if (!ShownTip().empty())
                                 FailGame("the tip stays once the scissors cut");
                             // Behind the scissors the cloth is parted along the seam; ahead of them it is whole.
                             const int seam = static_cast<int>(kSeamY);
