@@ -9,7 +9,7 @@ packages=(
     # scripts/measure-ci.sh
     build-essential lld cmake ninja-build ccache pkg-config python3 git
     # the engine's libraries
-    libsdl2-dev libepoxy-dev zlib1g-dev libpng-dev libjpeg62-turbo-dev libfreetype-dev libvorbis-dev libtheora-dev libagg-dev
+    libsdl2-dev libepoxy-dev zlib1g-dev libpng-dev libjpeg62-turbo-dev libfreetype-dev libvorbis-dev libtheora-dev libagg-dev libdeflate-dev
     # the tests, and the benchmarks the test command builds (pixman: the blit benchmark's comparison)
     libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
     # the tests of the real window and OpenGL device: a virtual display, Mesa's software renderer, and the XTEST

@@ -3,6 +3,7 @@
 #include "core/files/File.h"
 #include "core/memory/LittleEndian.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -23,6 +24,10 @@ bool IsBelievableExpansion(uint64_t streamSize, uint64_t rawSize)
 }
 // The output room a compression starts with, before it grows.
 constexpr uint64_t kFirstRoom = 4096;
+
+struct FreeDecompressor {
+    void operator()(libdeflate_decompressor* decompressor) const { libdeflate_free_decompressor(decompressor); }
+};
 
 } // namespace
 
@@ -75,10 +80,15 @@ std::unique_ptr<uint8_t[]> UncompressBlock(const uint8_t* stream, uint32_t strea
     if (!stream || !IsBelievableExpansion(streamSize, rawSize))
         return nullptr;
     std::unique_ptr<uint8_t[]> block(new (std::nothrow) uint8_t[std::max<uint32_t>(rawSize, 1)]);
-    if (!block)
+    const std::unique_ptr<libdeflate_decompressor, FreeDecompressor> decompressor(libdeflate_alloc_decompressor());
+    if (!block || !decompressor)
         return nullptr;
-    uLongf produced = rawSize;
-    if (uncompress(block.get(), &produced, stream, streamSize) != Z_OK)
+    // As zlib's uncompress: the stream may end before rawSize bytes came out (size says how many did), and bytes
+    // after its end are not read.
+    size_t produced = 0;
+    size_t consumed = 0;
+    if (libdeflate_zlib_decompress_ex(decompressor.get(), stream, streamSize, block.get(), rawSize, &consumed,
+                                      &produced) != LIBDEFLATE_SUCCESS)
         return nullptr;
     size = static_cast<uint32_t>(produced);
     return block;

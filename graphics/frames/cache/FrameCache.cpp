@@ -23,11 +23,10 @@ namespace {
 
 // zlib levels of the cache's compressed planes; readers take a stream of any level. Whether the lossless form is
 // kept is decided on its size at level 9, the size the choice between the forms was tuned on, so that flat art whose
-// planes beat the JPEG stays exact. The form is stored at the first level, whose stream of delta-coded planes expands
-// half again to twice as fast as the higher levels' (zlib spends its time per match, and the fast level's matches are
-// long runs): the higher levels only decide. Level 9 takes many times level 1's time, and a higher level gives a
-// smaller stream, so the levels are tried from the lowest, each stopping as soon as it passes the bound, and level 9
-// runs only for planes that fit nowhere below it.
+// planes beat the JPEG stays exact. Level 9 takes many times level 1's time, and a higher level gives a smaller
+// stream, so the levels are tried from the lowest, each stopping as soon as it passes the bound, and level 9 runs
+// only for planes that fit nowhere below it. The smallest stream made is the one stored: the reader expands the
+// planes' streams of every level in about the same time.
 constexpr int kLosslessLevels[] = {1, 6, 9};
 // The alpha plane of the lossy form, at the fast level.
 constexpr int kAlphaLevel = 1;
@@ -62,13 +61,54 @@ void ExtractDeltaPlane(const CFrame& frame, int32_t channel, uint8_t* to)
     }
 }
 
-// The four planes in the stored order red, green, blue, alpha.
+// One channel of four pixels (at `shift` bits) in each 32-bit lane, packed into sixteen bytes.
+__m128i PackChannel(const __m128i (&pixels)[4], int shift)
+{
+    const __m128i low = _mm_set1_epi32(0xFF);
+    const auto lane = [&](int i) { return _mm_and_si128(_mm_srli_epi32(pixels[i], shift), low); };
+    return _mm_packus_epi16(_mm_packs_epi32(lane(0), lane(1)), _mm_packs_epi32(lane(2), lane(3)));
+}
+
+// Sixteen bytes less the sixteen before each, the first less the last byte of `previous`.
+__m128i Deltas(__m128i values, __m128i previous)
+{
+    return _mm_sub_epi8(values, _mm_or_si128(_mm_slli_si128(values, 1), _mm_srli_si128(previous, 15)));
+}
+
+// The four planes in the stored order red, green, blue, alpha, in one pass over the pixels: sixteen pixels a step
+// are split into their channels and delta-coded together.
 void ExtractDeltaPlanes(const CFrame& frame, uint8_t* planes)
 {
-    const size_t plane = static_cast<size_t>(frame.GetWidth()) * frame.GetHeight();
-    const int32_t channels[] = {2, 1, 0, 3};
-    for (int32_t i = 0; i < 4; ++i)
-        ExtractDeltaPlane(frame, channels[i], planes + plane * i);
+    const int32_t width = frame.GetWidth();
+    const int32_t height = frame.GetHeight();
+    if (width == 0)
+        return;
+    const size_t plane = static_cast<size_t>(width) * height;
+    uint8_t* const to[4] = {planes, planes + plane, planes + plane * 2, planes + plane * 3};
+    constexpr int kShifts[4] = {16, 8, 0, 24};
+    constexpr int32_t kChannels[4] = {2, 1, 0, 3};
+    __m128i previous[4] = {_mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_si128()};
+    size_t at = 0;
+    for (int32_t y = 0; y < height; ++y) {
+        const uint8_t* const row = frame.GetPixels() + static_cast<size_t>(frame.GetRowOffsets()[y]) * 4;
+        int32_t x = 0;
+        for (; x + 16 <= width; x += 16, at += 16) {
+            const auto* const from = reinterpret_cast<const __m128i*>(row + 4 * static_cast<size_t>(x));
+            const __m128i pixels[4] = {_mm_loadu_si128(from), _mm_loadu_si128(from + 1), _mm_loadu_si128(from + 2),
+                                       _mm_loadu_si128(from + 3)};
+            for (int32_t i = 0; i < 4; ++i) {
+                const __m128i values = PackChannel(pixels, kShifts[i]);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to[i] + at), Deltas(values, previous[i]));
+                previous[i] = values;
+            }
+        }
+        for (; x < width; ++x, ++at)
+            for (int32_t i = 0; i < 4; ++i) {
+                const uint8_t value = row[4 * x + kChannels[i]];
+                to[i][at] = static_cast<uint8_t>(value - static_cast<uint8_t>(_mm_extract_epi16(previous[i], 7) >> 8));
+                previous[i] = _mm_insert_epi16(previous[i], value << 8, 7);
+            }
+    }
 }
 
 // The form is not made (false) when it would pass `largestForm` bytes at level 9 (see kLosslessLevels).
@@ -83,7 +123,7 @@ bool BuildLosslessForm(const CFrame& frame, uint64_t largestForm, std::vector<ui
     ExtractDeltaPlanes(frame, planes.get());
     const auto size = static_cast<uint32_t>(plane * 4);
     const uint64_t largestBlock = largestForm - kFormBytesBesideBlock;
-    // The stored stream, whole whatever the bound.
+    // The fast level's stream, made whole whatever the bound: it is stored when the bound lets it.
     std::vector<uint8_t> kept;
     if (!BuildCompressedBlock(planes.get(), size, kLosslessLevels[0], kept))
         return false;
@@ -93,6 +133,8 @@ bool BuildLosslessForm(const CFrame& frame, uint64_t largestForm, std::vector<ui
         fits = BuildCompressedBlock(planes.get(), size, kLosslessLevels[i], trial, largestBlock);
     if (!fits)
         return false;
+    if (!trial.empty() && trial.size() < kept.size())
+        kept.swap(trial);
     out.push_back(kLosslessForm);
     out.insert(out.end(), kept.begin(), kept.end());
     AppendInt32(out, frame.GetWidth());

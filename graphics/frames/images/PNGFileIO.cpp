@@ -9,6 +9,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdlib>
 #include <cstring>
@@ -25,14 +26,26 @@ struct SPngSource {
     size_t m_At;
 };
 
-// The image as decoded: blue, green, red (and alpha) rows, from malloc.
+// The image's size and depth.
 struct SPngImage {
-    uint8_t* m_Pixels;
     uint32_t m_Width;
     uint32_t m_Height;
-    size_t m_RowBytes;
     int32_t m_Depth;
 };
+
+// Makes `frame` the image's size and depth, and points `rows` at its rows, for the decode to write straight into.
+bool PrepareRows(CFrame& frame, const SPngImage& image, png_bytep* rows)
+{
+    const auto width = static_cast<int32_t>(image.m_Width);
+    const auto height = static_cast<int32_t>(image.m_Height);
+    if (frame.Create(width, height, image.m_Depth) == 0 || !frame.HasPixels())
+        return false;
+    const int32_t* const offsets = frame.GetRowOffsets();
+    const int32_t bytesPerPixel = image.m_Depth / 8;
+    for (int32_t y = 0; y < height; ++y)
+        rows[y] = frame.GetPixels() + static_cast<size_t>(offsets[y]) * bytesPerPixel;
+    return true;
+}
 
 // A read past the end of the data is an error: the decode stops rather than work on bytes that are not there.
 void ReadFromSource(png_structp png, png_bytep to, size_t count)
@@ -75,18 +88,17 @@ void SetTransforms(png_structp png, png_infop info)
     png_read_update_info(png, info);
 }
 
-// No object with a destructor lives in this function: libpng leaves it by longjmp on any error.
-bool DecodePng(const uint8_t* data, size_t size, bool headerOnly, SPngImage* image)
+// The header into `image`, and with `into` the pixels into that frame (left holding a part of the picture when the
+// decode fails). No object with a destructor lives in this function: libpng leaves it by longjmp on any error.
+bool DecodePng(const uint8_t* data, size_t size, SPngImage* image, CFrame* into)
 {
     SPngSource source{data, size, 0};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, StopDecoding, IgnoreWarning);
     if (!png)
         return false;
     png_infop info = png_create_info_struct(png);
-    uint8_t* volatile pixels = nullptr;
     png_bytep* volatile rows = nullptr;
     if (!info || setjmp(png_jmpbuf(png))) {
-        std::free(pixels);
         std::free(rows);
         png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
         return false;
@@ -103,22 +115,15 @@ bool DecodePng(const uint8_t* data, size_t size, bool headerOnly, SPngImage* ima
         png_error(png, "unexpected layout");
     image->m_Width = width;
     image->m_Height = height;
-    image->m_RowBytes = rowBytes;
     image->m_Depth = channels * 8;
-    image->m_Pixels = nullptr;
-    if (!headerOnly) {
+    if (into) {
         if (rowBytes * height / kMostInflation > size)
             png_error(png, "more image data than the file can hold");
-        pixels = static_cast<uint8_t*>(std::malloc(rowBytes * height));
-        rows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * height));
-        if (!pixels || !rows)
+        rows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * std::max<uint32_t>(height, 1)));
+        if (!rows || !PrepareRows(*into, *image, rows))
             png_error(png, "out of memory");
-        for (uint32_t y = 0; y < height; ++y)
-            rows[y] = pixels + rowBytes * y;
         png_read_image(png, rows);
         png_read_end(png, nullptr);
-        image->m_Pixels = pixels;
-        pixels = nullptr;
     }
     std::free(rows);
     png_destroy_read_struct(&png, &info, nullptr);
@@ -157,23 +162,15 @@ int32_t CPNGFileIO::ReadFromMemory(CFrame& frame, const uint8_t* data, size_t si
 {
     if (!HasPngSignature(data, size))
         return 0;
+    // Decoded into a frame of its own, so that a damaged file leaves `frame` as it was.
     SPngImage image{};
-    if (!DecodePng(data, size, false, &image))
+    CFrame picture;
+    if (!DecodePng(data, size, &image, &picture))
         return 0;
-    const int32_t width = static_cast<int32_t>(image.m_Width);
-    const int32_t height = static_cast<int32_t>(image.m_Height);
-    if (frame.Create(width, height, image.m_Depth) == 0 || !frame.HasPixels()) {
-        std::free(image.m_Pixels);
-        return 0;
-    }
-    const int32_t* const rows = frame.GetRowOffsets();
-    const int32_t bytesPerPixel = image.m_Depth / 8;
-    for (int32_t y = 0; y < height; ++y)
-        std::memcpy(frame.GetPixels() + static_cast<size_t>(rows[y]) * bytesPerPixel,
-                    image.m_Pixels + image.m_RowBytes * y, image.m_RowBytes);
-    std::free(image.m_Pixels);
+    frame.TakeStorage(picture);
+    frame.SetCornerOffset(0, 0);
     ClearBlendedWithBlack(frame);
-    return width;
+    return static_cast<int32_t>(image.m_Width);
 }
 
 int32_t CPNGFileIO::GetBitDepthOf(const uint8_t* data, size_t size)
@@ -181,5 +178,5 @@ int32_t CPNGFileIO::GetBitDepthOf(const uint8_t* data, size_t size)
     if (!HasPngSignature(data, size))
         return 0;
     SPngImage image{};
-    return DecodePng(data, size, true, &image) ? image.m_Depth : 0;
+    return DecodePng(data, size, &image, nullptr) ? image.m_Depth : 0;
 }

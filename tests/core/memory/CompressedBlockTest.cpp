@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <cstdint>
@@ -30,33 +31,93 @@ std::string Expand(const std::vector<uint8_t>& block, uint32_t rawSize)
     return raw ? std::string(reinterpret_cast<const char*>(raw.get()), size) : std::string("(damaged)");
 }
 
+// What zlib's uncompress makes of a stream, or "(damaged)".
+std::string ExpandWithZlib(const uint8_t* stream, size_t size, uint32_t rawSize)
+{
+    std::string raw(rawSize, '\0');
+    uLongf produced = rawSize;
+    if (uncompress(reinterpret_cast<Bytef*>(raw.data()), &produced, stream, static_cast<uLong>(size)) != Z_OK)
+        return "(damaged)";
+    raw.resize(produced);
+    return raw;
+}
+
+struct LevelCase {
+    bool runs;
+    int level;
+};
+constexpr LevelCase kLevelCases[] = {{true, 1}, {false, 1}, {true, 6}, {false, 9}, {true, 0}, {true, 9}};
+
 } // namespace
 
-// The block holds compress2's stream, which expands back to the data; a block allowed one byte less than it needs is
-// not made, and one allowed exactly its size is.
-TEST(CompressedBlock, MakesCompress2sStreamWithinTheLargestBlock)
+// The block holds compress2's stream, which expands back to the data, and the reader takes the zlib streams of
+// another writer (libdeflate's) as well. A block allowed one byte less than it needs is not made, and one allowed
+// exactly its size is.
+TEST(CompressedBlock, MakesCompress2sStreamWithinTheLargestBlockAndReadsOtherWritersStreams)
 {
-    struct Case {
-        bool runs;
-        int level;
-    } const cases[] = {{true, 1}, {false, 1}, {true, 6}, {false, 9}, {true, 0}};
-    for (const Case& c : cases) {
+    for (const LevelCase& c : kLevelCases) {
         SCOPED_TRACE(testing::Message() << "runs " << c.runs << " level " << c.level);
         const std::string data = MakeData(c.runs);
         const auto n = static_cast<uint32_t>(data.size());
         std::vector<uint8_t> block;
         ASSERT_TRUE(BuildCompressedBlock(data.data(), n, c.level, block));
+        EXPECT_EQ(block[0], 1);
         EXPECT_EQ(Expand(block, n), data);
         std::vector<uint8_t> expected(compressBound(n));
         uLongf size = static_cast<uLongf>(expected.size());
         ASSERT_EQ(compress2(expected.data(), &size, reinterpret_cast<const Bytef*>(data.data()), n, c.level), Z_OK);
         expected.resize(size);
         EXPECT_EQ(std::vector<uint8_t>(block.begin() + kCompressedBlockHeaderSize, block.end()), expected);
+
+        libdeflate_compressor* const compressor = libdeflate_alloc_compressor(c.level);
+        ASSERT_NE(compressor, nullptr);
+        std::vector<uint8_t> other(kCompressedBlockHeaderSize + libdeflate_zlib_compress_bound(compressor, n));
+        const size_t otherSize = libdeflate_zlib_compress(compressor, data.data(), n,
+                                                          other.data() + kCompressedBlockHeaderSize,
+                                                          other.size() - kCompressedBlockHeaderSize);
+        libdeflate_free_compressor(compressor);
+        ASSERT_NE(otherSize, 0u);
+        other.resize(kCompressedBlockHeaderSize + otherSize);
+        EXPECT_EQ(Expand(other, n), data);
+
         std::vector<uint8_t> exact;
         EXPECT_TRUE(BuildCompressedBlock(data.data(), n, c.level, exact, block.size()));
         EXPECT_EQ(exact, block);
         std::vector<uint8_t> tooSmall;
         EXPECT_FALSE(BuildCompressedBlock(data.data(), n, c.level, tooSmall, block.size() - 1));
         EXPECT_TRUE(tooSmall.empty());
+    }
+}
+
+// The reader takes what zlib's uncompress takes and refuses what it refuses: a stream that ends before rawSize bytes
+// gives what it holds, and one that would run past rawSize, one cut short and one whose checksum is wrong give null.
+TEST(CompressedBlock, ReadsAsZlibsUncompressDoes)
+{
+    const std::string data = MakeData(true);
+    const auto n = static_cast<uint32_t>(data.size());
+    std::vector<uint8_t> block;
+    ASSERT_TRUE(BuildCompressedBlock(data.data(), n, 6, block));
+    const std::vector<uint8_t> stream(block.begin() + kCompressedBlockHeaderSize, block.end());
+    std::vector<uint8_t> badChecksum = stream;
+    badChecksum.back() ^= 1;
+    std::vector<uint8_t> followed = stream;
+    followed.insert(followed.end(), {1, 2, 3});
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> stream;
+        uint32_t rawSize;
+    } const cases[] = {
+        {"room to spare", stream, n + 100},
+        {"too little room", stream, n - 1},
+        {"cut short", std::vector<uint8_t>(stream.begin(), stream.end() - 5), n},
+        {"wrong checksum", badChecksum, n},
+        {"bytes after the stream", followed, n},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        uint32_t size = 0;
+        const auto raw = UncompressBlock(c.stream.data(), static_cast<uint32_t>(c.stream.size()), c.rawSize, size);
+        const std::string ours = raw ? std::string(reinterpret_cast<const char*>(raw.get()), size) : "(damaged)";
+        EXPECT_EQ(ours, ExpandWithZlib(c.stream.data(), c.stream.size(), c.rawSize));
     }
 }

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <libdeflate.h>
+#include <zlib.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -401,6 +404,61 @@ TEST(FrameCacheData, KeepsTheExactFormThatOnlyTheHarderLevelsFitAndReadsItBackEx
     CFrame loaded;
     ASSERT_TRUE(loaded.ReadCacheData(file));
     EXPECT_EQ(PixelsOf(loaded), PixelsOf(frame));
+}
+
+// Caches stay readable whichever zlib writer made their planes: zlib's compress2 at the fast level caches were
+// stored at and at level 9, and libdeflate, whose streams other builds of the cache may hold.
+TEST(FrameCacheData, ReadsPlanesThatEitherZlibWriterMade)
+{
+    constexpr int32_t kWidth = 37;
+    constexpr int32_t kHeight = 5;
+    CFrame frame;
+    frame.Create(kWidth, kHeight, 32);
+    for (int32_t i = 0; i < kWidth * kHeight; ++i)
+        for (int32_t c = 0; c < 4; ++c)
+            frame.GetPixels()[i * 4 + c] = static_cast<uint8_t>((i / 7) * (c + 5) + (i % 3) * 40);
+    CFile written;
+    written.AttachBuffer(std::make_unique<CMemFileBuf>(), kOpenRead | kOpenWrite);
+    ASSERT_TRUE(frame.WriteCacheData(written, 65, true));
+    written.Seek(1);
+    uint32_t rawSize = 0;
+    const std::unique_ptr<uint8_t[]> planes = ReadZlibBlock(written, rawSize);
+    ASSERT_TRUE(planes);
+
+    const auto zlib = [&](int level) {
+        std::vector<uint8_t> stream(compressBound(rawSize));
+        uLongf size = stream.size();
+        EXPECT_EQ(compress2(stream.data(), &size, planes.get(), rawSize, level), Z_OK);
+        stream.resize(size);
+        return stream;
+    };
+    const auto libdeflate = [&](int level) {
+        libdeflate_compressor* const compressor = libdeflate_alloc_compressor(level);
+        std::vector<uint8_t> stream(libdeflate_zlib_compress_bound(compressor, rawSize));
+        stream.resize(libdeflate_zlib_compress(compressor, planes.get(), rawSize, stream.data(), stream.size()));
+        libdeflate_free_compressor(compressor);
+        return stream;
+    };
+    const struct {
+        const char* writer;
+        std::vector<uint8_t> stream;
+    } cases[] = {{"zlib 1", zlib(1)}, {"zlib 9", zlib(9)}, {"libdeflate 1", libdeflate(1)},
+                 {"libdeflate 9", libdeflate(9)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.writer);
+        ASSERT_FALSE(c.stream.empty());
+        std::string form(2, '\1');
+        const int32_t sizes[] = {static_cast<int32_t>(c.stream.size()), static_cast<int32_t>(rawSize)};
+        form.append(reinterpret_cast<const char*>(sizes), sizeof sizes);
+        form.append(reinterpret_cast<const char*>(c.stream.data()), c.stream.size());
+        const int32_t dimensions[] = {kWidth, kHeight};
+        form.append(reinterpret_cast<const char*>(dimensions), sizeof dimensions);
+        CFile file;
+        file.AttachBuffer(std::make_unique<CMemFileBuf>(form.data(), static_cast<uint32_t>(form.size())), kOpenRead);
+        CFrame loaded;
+        ASSERT_TRUE(loaded.ReadCacheData(file));
+        EXPECT_EQ(PixelsOf(loaded), PixelsOf(frame));
+    }
 }
 
 } // namespace
