@@ -1142,7 +1142,7 @@ CJString CJString::GetUnicodeHexForm() const
     return encoded;
 }
 
-void CJString::DecodeUnicodeHex()
+void CJString::DecodeUnicodeHex(bool narrowWhenEightBit)
 {
     if (IsWide())
         return;
@@ -1173,11 +1173,27 @@ void CJString::DecodeUnicodeHex()
         return copied;
     };
     size_t count = 0;
-    const size_t decodedUpTo =
-        walk([&count](size_t from, size_t end) { count += end - from; }, [&count](WideUnit) { ++count; });
+    bool eightBit = true;
+    const size_t decodedUpTo = walk([&count](size_t from, size_t end) { count += end - from; },
+                                    [&count, &eightBit](WideUnit value) {
+                                        ++count;
+                                        eightBit = eightBit && value <= 255;
+                                    });
     if (decodedUpTo == 0)
         return;
     count += text.size() - decodedUpTo;
+    if (narrowWhenEightBit && eightBit) {
+        SBlock* const block = NewBlock(false, static_cast<int>(count));
+        char* to = BlockText(block);
+        const auto plain = [&to, &text](size_t from, size_t end) {
+            std::memcpy(to, text.data() + from, end - from);
+            to += end - from;
+        };
+        walk(plain, [&to](WideUnit value) { *to++ = static_cast<char>(value); });
+        plain(decodedUpTo, text.size());
+        Attach(block);
+        return;
+    }
     SBlock* const block = NewBlock(true, static_cast<int>(count));
     WideUnit* to = BlockWideText(block);
     const auto plain = [&to, &text](size_t from, size_t end) {

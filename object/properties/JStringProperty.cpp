@@ -10,6 +10,7 @@
 
 #include <new>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -48,11 +49,24 @@ bool IsAmbiguousBlockLine(const CJString& line, bool first)
     return start == '{' || start == '}' || line.FindString(kUnicodeHexPrefix) >= 0 || line.Find('\r') >= 0;
 }
 
+// What IsAmbiguousBlockLine says of an 8-bit line, or true where only the string's own test can tell (a line holding
+// a zero, which the string's tests read as its end).
+bool IsAmbiguousEightBitBlockLine(std::string_view line, bool first)
+{
+    if ((first && line.empty()) || line.find('\0') != std::string_view::npos)
+        return true;
+    const size_t start = line.find_first_not_of(" \t");
+    const char opening = start == std::string_view::npos ? '\0' : line[start];
+    return opening == '{' || opening == '}' || line.find(kUnicodeHexPrefix) != std::string_view::npos ||
+           line.find('\r') != std::string_view::npos;
+}
+
 // The block's text with its ambiguous lines encoded; lines keep their line feeds. Built in one pass over the text,
 // so a value of millions of lines writes in time in proportion to its length.
 CJString EscapeBlockText(const CJString& text)
 {
     std::string escaped;
+    escaped.reserve(static_cast<size_t>(text.GetLength()));
     const auto escape = [&escaped](const auto* units, int length) {
         int start = 0;
         for (bool first = true;; first = false) {
@@ -61,6 +75,17 @@ CJString EscapeBlockText(const CJString& text)
                 ++end;
             if (!first)
                 escaped += '\n';
+            // An 8-bit line that needs no encoding is copied as it stands, without a string of its own.
+            if constexpr (sizeof(*units) == 1) {
+                if (!IsAmbiguousEightBitBlockLine(std::string_view(units + start, static_cast<size_t>(end - start)),
+                                                  first)) {
+                    escaped.append(units + start, static_cast<size_t>(end - start));
+                    if (end >= length)
+                        return;
+                    start = end + 1;
+                    continue;
+                }
+            }
             const CJString line(units + start, end - start);
             const CJString written =
                 IsAmbiguousBlockLine(line, first) ? EncodeAsUnicodeHex(line) : line.GetEightBitForm();
@@ -126,9 +151,12 @@ private:
     bool m_Started = false;
 };
 
-// Trimmed of blanks, tabs and line ends on both sides, the line is exactly "}".
+// Trimmed of blanks, tabs and line ends on both sides, the line is exactly "}". Every line of a block comes here, so
+// a line without a brace is answered before any copy is made.
 bool IsBlockEnd(const CJString& line)
 {
+    if (line.Find('}') < 0)
+        return false;
     CJString trimmed(line);
     trimmed.TrimLeft();
     trimmed.TrimRight();
@@ -255,7 +283,7 @@ void CJStringProperty::FromText(void* object, const CJString& text, CObjectStrea
             lines.Add(line);
         value = lines.Take();
     }
-    value.DecodeUnicodeHex();
+    value.DecodeUnicodeHex(true);
     if (value.IsWide() && value.IsEightBit())
         value.MakeNarrow();
     StoreRead(object, value, stream);

@@ -731,6 +731,28 @@ TEST_F(JString, WritesUtf16TextInItsEightBitForm)
     EXPECT_EQ(alreadyWide.GetText(), wide.GetText());
 }
 
+// Asked to stay 8-bit where it can, decoding gives the text that decoding and then narrowing gave, and stays UTF-16
+// where a unit needs it.
+TEST_F(JString, DecodingKeepsEightBitTextNarrowWhenAsked)
+{
+    const char* const cases[] = {
+        "x UNICODE-HEX<E900> y UNICODE-HEX<41004200>", "} UNICODE-HEX<7D00>\nline", "UNICODE-HEX<2D4E>!",
+        "no section", "UNICODE-HEX<zz00~~4100>.", "x UNICODE-HEX<E900> UNICODE-HEX<2D4E>",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        CJString expected(text);
+        expected.DecodeUnicodeHex();
+        const bool narrows = !expected.IsWide() || expected.IsEightBit();
+        if (expected.IsWide() && expected.IsEightBit())
+            expected.MakeNarrow();
+        CJString decoded(text);
+        decoded.DecodeUnicodeHex(true);
+        EXPECT_EQ(decoded.IsWide(), !narrows);
+        EXPECT_EQ(UnitsOf(decoded), UnitsOf(expected));
+    }
+}
+
 // Decoding builds the result in one pass, however many sections a text holds.
 TEST_F(JString, DecodesATextOfManySectionsWhole)
 {
