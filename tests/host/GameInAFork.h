@@ -13,6 +13,7 @@
 #include "platform/system/Process.h"
 #include "platform/window/Window.h"
 
+#include "PreparedCache.h"
 #include "QueuedMessages.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,7 @@ protected:
     {
         GTEST_FLAG_SET(death_test_style, "fast");
         std::filesystem::copy(SourcePath("data"), m_Folder / "Data", std::filesystem::copy_options::recursive);
+        CopyPreparedCacheInto(m_Folder.Path());
     }
 
     // In the child: plenty of disk, the test clock and an active window, then the queued input, then the game.

@@ -20,6 +20,7 @@
 #include "platform/system/Process.h"
 #include "platform/window/Window.h"
 
+#include "PreparedCache.h"
 #include "QueuedMessages.h"
 
 #include <gtest/gtest.h>
@@ -247,7 +248,11 @@ private:
 // running; the scenario's steps come after StartGame has built everything.
 class GameScenarioTest : public testing::Test {
 protected:
-    GameScenarioTest() { GTEST_FLAG_SET(death_test_style, "fast"); }
+    GameScenarioTest()
+    {
+        GTEST_FLAG_SET(death_test_style, "fast");
+        CopyPreparedCacheInto(m_Folder.Path());
+    }
 
     [[noreturn]] void Play(std::vector<CScenario::CStep> steps)
     {

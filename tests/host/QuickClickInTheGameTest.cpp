@@ -2,6 +2,7 @@
 // message pump, as a touchpad's tap or an input tool's click does, and that pass runs no update of the game, as when
 // the real window draws faster than the game steps. The click must still act, once, on whatever lies under it.
 #include "ui/ScreenWindow.h"
+#include "ui/controls/JButton.h"
 #include "game/framework/services/GameScreensService.h"
 #include "game/framework/services/LevelFlowService.h"
 #include "game/progression/help/HelpWindow.h"
