@@ -241,8 +241,10 @@ TEST_F(StartGameWithContent, BuildsItsCachesInTheWorkingFolderAndWritesNothingIn
 
 TEST_F(StartGameWithContent, ShowsTheSplashLayoutOverTheMenuBackdropWhileItStarts)
 {
-    // Without the channel picture the backdrop follows the intro video straight away.
+    // Without the channel picture the backdrop follows the intro video straight away. A first start: no caches yet,
+    // so the splash stands while the pictures are read, as on a fresh install.
     std::filesystem::remove(m_Folder / "Data/Channel.jpg");
+    std::filesystem::remove_all(m_Folder / "Cache");
     EXPECT_EXIT(Play([] {
                     platform::QueueHeadlessProbe([] { ProbeTheSplash(10000); });
                 }),
