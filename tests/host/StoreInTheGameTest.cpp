@@ -423,7 +423,9 @@ TEST_F(StoreInTheGame, AGameQuitInTheStoreComesBackWithWhatWasBoughtAndPaid)
 // "Sell" tag of what was bought there) stays at the station's place.
 TEST_F(StoreInTheGame, AStationWhosePictureIsMissingIsNamedOnceAndKeepsItsPlace)
 {
+    // The picture's cache goes too: a cache is read whatever became of the pictures it was made from.
     std::filesystem::remove(m_Folder.Path() / "Data/Resources/-Fitting Room/Fitting Room0000.TGA");
+    std::filesystem::remove(m_Folder.Path() / "Cache/Resources/Fitting Room.Sequence");
     std::vector<CScenario::CStep> steps = IntoTheStore();
     const std::vector<CScenario::CStep> buying = {
         [] {
