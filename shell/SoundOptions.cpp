@@ -106,7 +106,7 @@ void CSoundOptions::UpdateSliderStates()
 int32_t CSoundOptions::OnChildCommand(CJWindow* child, int32_t code)
 {
     const CIniSection& settings = GetIniSection();
-    if (code == 0 && child) {
+    if (code == ChildActivated && child) {
         if (child == m_DoneButton)
             RequestClose();
         const bool muted = (child == m_MasterMute || child == m_EffectsMute || child == m_MusicMute) &&
@@ -122,7 +122,7 @@ int32_t CSoundOptions::OnChildCommand(CJWindow* child, int32_t code)
             settings.WriteInt("Music Mute", muted ? 1 : 0);
         }
         UpdateSliderStates();
-    } else if (code == 1 && child) {
+    } else if (code == ChildChanged && child) {
         if (child == m_MasterSlider) {
             const int32_t value = m_MasterSlider->GetValue();
             ApplyMaster(value, false);

@@ -73,7 +73,7 @@ CVideoOptions::CVideoOptions(CJWindow* parent) : CMenuWindow(parent, g_DisplayTi
 
 int32_t CVideoOptions::OnChildCommand(CJWindow* child, int32_t code)
 {
-    if (code == 1 && child && child == m_BrightnessSlider) {
+    if (code == ChildChanged && child && child == m_BrightnessSlider) {
         const float brightness =
             static_cast<float>(m_BrightnessSlider->GetValue()) * kBrightnessSpan / kBrightnessTop + 1.0f;
         GetIniSection().WriteFloat("Screen Brightness", brightness);
@@ -83,7 +83,7 @@ int32_t CVideoOptions::OnChildCommand(CJWindow* child, int32_t code)
             CChangedGammaMessage changed(brightness);
             game->HandleMessage(changed);
         }
-    } else if (code == 0 && child && child == m_DoneButton) {
+    } else if (code == ChildActivated && child && child == m_DoneButton) {
         RequestClose();
     }
     return CMenuWindow::OnChildCommand(child, code);

@@ -274,12 +274,12 @@ void CJFrameWindow::SetIconFrame(const char* name)
 
 int32_t CJFrameWindow::OnChildCommand(CJWindow* child, int32_t code)
 {
-    if (code == 0 && child && child == m_CloseButton) {
+    if (code == ChildActivated && child && child == m_CloseButton) {
         // The button is still inside its click: the window goes at the next update, not under the button's feet.
         RequestClose();
         return code;
     }
-    if (code == 0 && child && child == m_TransparencyButton) {
+    if (code == ChildActivated && child && child == m_TransparencyButton) {
         SetTransparentRecursive(!IsTransparent());
         return code;
     }

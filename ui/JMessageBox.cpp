@@ -59,7 +59,7 @@ CJButton* CJMessageBox::AddButton(const CJString& caption, CCommand* command)
 
 int32_t CJMessageBox::OnChildCommand(CJWindow* child, int32_t code)
 {
-    if (code == 0 && child) {
+    if (code == ChildActivated && child) {
         // The button is still inside its click: the box goes at the next update, not under the button's feet.
         RequestClose();
         return code;

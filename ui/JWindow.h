@@ -75,6 +75,11 @@ public:
     static constexpr int32_t kDefaultRowSpacing = -999;
     static constexpr int32_t kScrollBarThickness = 15;
     static constexpr uint8_t kNoHotKeyIndex = 255;
+    // The codes a control hands its parent through NotifyParent, which reach the parent's OnChildCommand.
+    enum EChildCommand : int32_t {
+        ChildActivated = 0, // a button pressed, a box ticked, an entry chosen
+        ChildChanged = 1,   // a value or a selection changed, a text committed
+    };
     // The code a window sends itself through OnChildCommand when it is first drawn; it never travels up the tree.
     static constexpr int32_t kFirstDrawCode = 2;
 

@@ -11,3 +11,8 @@ bool IsCtrlHeld()
 {
     return IsKeyDown(29) || IsKeyDown(285);
 }
+
+bool IsAltHeld()
+{
+    return IsKeyDown(56) || IsKeyDown(312);
+}

@@ -115,11 +115,11 @@ bool CNewFileDialog::OnKey(int32_t key)
 
 int32_t CNewFileDialog::OnChildCommand(CJWindow* child, int32_t code)
 {
-    if (code == 0 && child && child == m_SaveButton) {
+    if (code == ChildActivated && child && child == m_SaveButton) {
         Create();
         return code;
     }
-    if (code == 0 && child && child == m_CancelButton) {
+    if (code == ChildActivated && child && child == m_CancelButton) {
         RequestClose();
         return code;
     }

@@ -37,7 +37,7 @@ CNewFileDialogCObject::CNewFileDialogCObject(CJWindow* parent, CNewFileOptionsCO
 
 int32_t CNewFileDialogCObject::OnChildCommand(CJWindow* child, int32_t code)
 {
-    if (code == 1 && child && child == m_ClassChooser) {
+    if (code == ChildChanged && child && child == m_ClassChooser) {
         const int32_t item = m_ClassChooser->GetSelectedItem();
         if (item >= 0 && static_cast<uint32_t>(item) < m_ClassNames.GetCount())
             m_ClassOptions.m_ChosenClass = m_Classes[m_ClassNames.GetValue(item)];

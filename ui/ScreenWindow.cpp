@@ -31,11 +31,6 @@ constexpr int32_t kToolTipLeftRoom = 2;
 // A tip wraps to this share of the screen's width.
 constexpr float kToolTipWidthShare = 0.8f;
 
-bool IsAltHeld()
-{
-    return IsKeyDown(56) || IsKeyDown(312);
-}
-
 uint32_t Now()
 {
     return platform::GetTicks32();

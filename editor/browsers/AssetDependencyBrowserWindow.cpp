@@ -103,11 +103,11 @@ void CAssetDependencyBrowserWindow::FollowResult(CJListBox& list, CAssetDependen
 
 int32_t CAssetDependencyBrowserWindow::OnChildCommand(CJWindow* child, int32_t code)
 {
-    if (code == 0 && child == m_ReferrersList) {
+    if (code == ChildActivated && child == m_ReferrersList) {
         FollowResult(*m_ReferrersList, m_Referrers);
         return 1;
     }
-    if (code == 0 && child == m_ReferencesList) {
+    if (code == ChildActivated && child == m_ReferencesList) {
         FollowResult(*m_ReferencesList, m_References);
         return 1;
     }

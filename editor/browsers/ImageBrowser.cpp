@@ -2,6 +2,7 @@
 
 #include "core/lists/VirtualArray.h"
 #include "core/lists/VirtualTree.h"
+#include "core/input/TypedKey.h"
 #include "core/messages/GamePlugIn.h"
 #include "editor/browsers/AssetDependencyBrowserWindow.h"
 #include "editor/browsers/BrowserItemDroppedMessage.h"
@@ -30,14 +31,6 @@ namespace {
 constexpr int32_t kBrowserMargin = 4;
 constexpr int32_t kFirstContentHeight = 2001;
 constexpr float kDraggedOpacity = 0.65f;
-
-// Engine key codes the browser reads.
-constexpr int32_t kKeyUp = 6;
-constexpr int32_t kKeyDown = 10;
-constexpr int32_t kKeyLeft = 11;
-constexpr int32_t kKeyRight = 12;
-constexpr int32_t kKeyEnter = 13;
-constexpr int32_t kKeyContextMenu = 18;
 
 CFont* FindBrowserFont(const char* name)
 {
@@ -371,7 +364,7 @@ void CImageBrowser::Select(int32_t cell)
             Layout();
         ScrollIntoView(m_Selected);
     }
-    NotifyParent(1);
+    NotifyParent(ChildChanged);
 }
 
 void CImageBrowser::ScrollIntoView(int32_t cell)
@@ -459,31 +452,31 @@ bool CImageBrowser::OnDoubleClick(int32_t button, const CPoint& point, bool& han
 
 void CImageBrowser::OpenSelection()
 {
-    NotifyParent(0);
+    NotifyParent(ChildActivated);
 }
 
 bool CImageBrowser::OnKey(int32_t key)
 {
     const int32_t last = GetCellCount() - 1;
     switch (key) {
-    case kKeyUp:
-    case kKeyLeft:
+    case TypedArrowUp:
+    case TypedArrowLeft:
         if (m_Selected < 0 && last >= 0)
             Select(0);
         else if (m_Selected > 0)
             Select(m_Selected - 1);
         return true;
-    case kKeyDown:
-    case kKeyRight:
+    case TypedArrowDown:
+    case TypedArrowRight:
         if (m_Selected < 0 && last >= 0)
             Select(last);
         else if (m_Selected >= 0 && m_Selected < last)
             Select(m_Selected + 1);
         return true;
-    case kKeyEnter:
+    case TypedReturn:
         OpenSelection();
         return true;
-    case kKeyContextMenu:
+    case TypedContextMenu:
         OpenContextMenu();
         return true;
     default:

@@ -1,6 +1,6 @@
 #include "editor/browsers/ImageBrowserFrameWindow.h"
 
-#include "core/input/KeyboardState.h"
+#include "core/input/TypedKey.h"
 #include "core/lists/DirectoryTree.h"
 #include "core/strings/Utf8Text.h"
 #include "editor/browsers/BrowserSettings.h"
@@ -14,6 +14,7 @@
 #include "ui/controls/JCheckBox.h"
 #include "ui/controls/JListBox.h"
 #include "ui/controls/JPopUpMenu.h"
+#include "ui/ModifierKeys.h"
 #include "ui/controls/JStatic.h"
 
 #include <algorithm>
@@ -30,12 +31,6 @@ constexpr int32_t kSplitBarEdge = 20;
 constexpr int32_t kFolderListColumns = 40;
 constexpr int32_t kLayoutGap = 4;
 
-constexpr int32_t kKeyBackspace = 8;
-constexpr int32_t kKeyEscape = 27;
-constexpr int32_t kLeftCtrlKey = 29;
-constexpr int32_t kRightCtrlKey = 285;
-constexpr int32_t kLeftAltKey = 56;
-constexpr int32_t kRightAltKey = 312;
 
 // The toggle's captions: the folder list drops down from one row, or stands beside the thumbnails.
 const char* const kPopupTreeOn = "\xE2\x96\xBC";
@@ -137,8 +132,8 @@ void CImageBrowserFrameWindow::ShowChosenFolder()
     const int32_t folder = m_FolderList->GetSelectedItem();
     if (folder < 0)
         return;
-    const bool append = IsKeyDown(kLeftCtrlKey) || IsKeyDown(kRightCtrlKey);
-    const bool flat = IsKeyDown(kLeftAltKey) || IsKeyDown(kRightAltKey);
+    const bool append = IsCtrlHeld();
+    const bool flat = IsAltHeld();
     m_Browser->ShowFolder(folder, append, flat);
     SelectionChanged();
 }
@@ -217,48 +212,48 @@ void CImageBrowserFrameWindow::OpenSelection()
 
 int32_t CImageBrowserFrameWindow::OnChildCommand(CJWindow* child, int32_t code)
 {
-    if (child == m_FolderList && code == 1) {
+    if (child == m_FolderList && code == ChildChanged) {
         ShowChosenFolder();
         return 1;
     }
-    if (child == m_SplitBar && code == 1) {
+    if (child == m_SplitBar && code == ChildChanged) {
         WriteBrowserSetting(*this, "Split Bar Pos", m_SplitBar->GetRect().m_Left);
         Layout();
         return 1;
     }
-    if (m_ListPopUp && child == m_ListPopUp && code == 1) {
+    if (m_ListPopUp && child == m_ListPopUp && code == ChildChanged) {
         const int32_t index = m_ListPopUp->GetSelectedItem();
         ShowRegisteredList(index);
         WriteSelectedLibrary(*this, index);
         return 1;
     }
     if (child == m_Browser) {
-        if (code == 1)
+        if (code == ChildChanged)
             SelectionChanged();
-        else if (code == 0)
+        else if (code == ChildActivated)
             OpenSelection();
         else if (code == CImageBrowser::kCreatedCode)
             ShowCreatedEntry(m_Browser->GetCreatedEntry());
         return 1;
     }
-    if (code == 0 && child == m_ToggleButton) {
+    if (code == ChildActivated && child == m_ToggleButton) {
         m_PopupTree = !m_PopupTree;
         WriteBrowserSetting(*this, "Popup Tree", m_PopupTree ? 1 : 0);
         m_ToggleButton->SetText(JStringFromUtf8(m_PopupTree ? kPopupTreeOn : kPopupTreeOff));
         Layout();
         return 1;
     }
-    if (code == 0 && child == m_AutoLoadBox) {
+    if (code == ChildActivated && child == m_AutoLoadBox) {
         const bool on = m_AutoLoadBox->IsChecked() != 0;
         WriteBrowserSetting(*this, "Auto Load", on ? 1 : 0);
         m_Browser->SetAutoLoad(on);
         return 1;
     }
-    if (code == 0 && child == m_LoadNowButton) {
+    if (code == ChildActivated && child == m_LoadNowButton) {
         m_Browser->LoadAll();
         return 1;
     }
-    if (code == 0 && child && child == m_ActionButton) {
+    if (code == ChildActivated && child && child == m_ActionButton) {
         OpenSelection();
         return 1;
     }
@@ -267,7 +262,7 @@ int32_t CImageBrowserFrameWindow::OnChildCommand(CJWindow* child, int32_t code)
 
 bool CImageBrowserFrameWindow::OnKey(int32_t key)
 {
-    if (key == kKeyBackspace && m_Tree) {
+    if (key == TypedBackspace && m_Tree) {
         const int32_t folder = m_FolderList->GetSelectedItem();
         if (folder >= 0 && folder != m_Tree->Root()) {
             m_FolderList->SelectItemByData(m_Tree->Parent(folder), true);
@@ -275,7 +270,7 @@ bool CImageBrowserFrameWindow::OnKey(int32_t key)
         }
         return true;
     }
-    if (key == kKeyEscape) {
+    if (key == TypedEscape) {
         Close();
         return true;
     }

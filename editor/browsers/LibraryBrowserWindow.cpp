@@ -111,7 +111,7 @@ void CLibraryBrowserWindow::EditChosenElement()
 
 int32_t CLibraryBrowserWindow::OnChildCommand(CJWindow* child, int32_t code)
 {
-    if (child == m_LibraryPopUp && code == 1) {
+    if (child == m_LibraryPopUp && code == ChildChanged) {
         const int32_t library = m_LibraryPopUp->GetSelectedItem();
         if (library >= 0) {
             WriteSelectedLibrary(*this, library);
@@ -120,13 +120,13 @@ int32_t CLibraryBrowserWindow::OnChildCommand(CJWindow* child, int32_t code)
         return 1;
     }
     if (child == m_ElementList) {
-        if (code == 1)
+        if (code == ChildChanged)
             OnElementChosen();
-        else if (code == 0)
+        else if (code == ChildActivated)
             EditChosenElement();
         return 1;
     }
-    if (child == m_EditButton && code == 0) {
+    if (child == m_EditButton && code == ChildActivated) {
         EditChosenElement();
         return 1;
     }

@@ -87,7 +87,7 @@ void CListBrowserWindow::CreateFromDialog()
 
 int32_t CListBrowserWindow::OnChildCommand(CJWindow* child, int32_t code)
 {
-    if (code == 0 && child && (child == m_NewButton || child == m_DuplicateButton)) {
+    if (code == ChildActivated && child && (child == m_NewButton || child == m_DuplicateButton)) {
         OpenNewFileDialog(child == m_DuplicateButton);
         return 1;
     }

@@ -42,7 +42,7 @@ bool CSplitBarVertical::OnMouse(const CPoint& point, const CPoint& delta, uint32
         std::clamp(rect.m_Left + point.m_X - GetScreenRect().m_Left - m_GrabX, m_MinimumX, m_MaximumX);
     if (x != rect.m_Left) {
         SetPosition(x, rect.m_Top);
-        NotifyParent(1);
+        NotifyParent(ChildChanged);
     }
     return true;
 }

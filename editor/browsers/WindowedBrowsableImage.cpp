@@ -70,7 +70,7 @@ bool CWindowedBrowsableImage::OnMouseDown(int32_t button, const CPoint& point)
     if (m_Item && m_Item->OnPress(button != MouseButtonLeft, CPoint{local.m_X - origin.m_X, local.m_Y - origin.m_Y}))
         return true;
     if (button == MouseButtonLeft && m_NotifyParentOnPress) {
-        NotifyParent(0);
+        NotifyParent(ChildActivated);
         return true;
     }
     return taken;

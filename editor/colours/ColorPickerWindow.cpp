@@ -81,7 +81,7 @@ bool CHueGradientControl::OnMouse(const CPoint& point, const CPoint& delta, uint
     const int32_t y = std::clamp(inside.m_Y - GetScrollY(), 0, rect.GetHeight() - 1);
     m_Hue = static_cast<float>(x) / static_cast<float>(GetWidth()) * 360.0f;
     m_Saturation = static_cast<float>(y) / static_cast<float>(GetHeight());
-    NotifyParent(1);
+    NotifyParent(ChildChanged);
     cursor = kGradientDragCursor;
     return true;
 }
@@ -146,7 +146,7 @@ uint32_t CColorPickerWindow::GetColor() const
 
 int32_t CColorPickerWindow::OnChildCommand(CJWindow* child, int32_t code)
 {
-    if (code == 1 && child && (child == m_Gradient || child == m_Slider)) {
+    if (code == ChildChanged && child && (child == m_Gradient || child == m_Slider)) {
         if (child == m_Gradient) {
             SetNumber(*m_HueText, static_cast<int32_t>(m_Gradient->GetHue()));
             SetNumber(*m_SaturationText, static_cast<int32_t>(m_Gradient->GetSaturation() * 255.0f));

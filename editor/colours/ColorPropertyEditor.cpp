@@ -99,7 +99,7 @@ void CColorPropertyEditor::StoreFromSpins()
 
 bool CColorPropertyEditor::OnControlCommand(CJWindow* window, int32_t code)
 {
-    if (code != 1 || !window || !m_Spins[0])
+    if (code != CJWindow::ChildChanged || !window || !m_Spins[0])
         return false;
     for (CJSpin* const spin : m_Spins)
         if (spin && window == spin) {

@@ -73,7 +73,7 @@ void CSequenceEditor::Pause()
 
 bool CSequenceEditor::OnCommand(CJWindow* window, int32_t code)
 {
-    if (code != 0 || !window || !m_Item)
+    if (code != CJWindow::ChildActivated || !window || !m_Item)
         return false;
     if (window == m_ShowHotSpot) {
         m_Item->SetShowHotSpot(m_ShowHotSpot->IsChecked() != 0);

@@ -191,13 +191,13 @@ bool CLevelPalette::Update(float dt)
 
 int32_t CLevelPalette::OnChildCommand(CJWindow* child, int32_t code)
 {
-    if (child == m_PlayfieldChooser && code == 0) {
+    if (child == m_PlayfieldChooser && code == ChildActivated) {
         const int32_t chosen = m_PlayfieldChooser->GetSelectedItem();
         if (chosen >= 0 && static_cast<uint32_t>(chosen) < GetPlayfieldLibrary()->GetCount())
             m_Editor.ChoosePlayfield(chosen);
         return 1;
     }
-    if (child == m_GameStateChooser && code == 0) {
+    if (child == m_GameStateChooser && code == ChildActivated) {
         const int32_t chosen = m_GameStateChooser->GetSelectedItem();
         if (chosen >= 0 && static_cast<uint32_t>(chosen) < GetGameStateArray()->GetCount())
             CLevelEditor::SetGameStateChoice(chosen);

@@ -1,7 +1,6 @@
 #include "editor/objects/ObjectEditor.h"
 
 #include "core/files/FileListList.h"
-#include "core/input/KeyboardState.h"
 #include "core/input/MouseButton.h"
 #include "core/input/TypedKey.h"
 #include "core/strings/Utf8Text.h"
@@ -20,6 +19,7 @@
 #include "ui/menus/JMenuBar.h"
 #include "ui/menus/JPullDownMenu.h"
 #include "ui/menus/JTextMenuItem.h"
+#include "ui/ModifierKeys.h"
 #include "ui/ScreenWindow.h"
 #include "editor/browsers/AssetDependencyBrowserWindow.h"
 #include "editor/level/LevelEditor.h"
@@ -56,9 +56,6 @@ public:
     void ForgetEditedObject(const CObject* object) override { ::ForgetEditedObject(object); }
 };
 
-// Engine key codes of the two Shift keys: a held Shift opens an object that may not be checked out for editing.
-constexpr int32_t kLeftShift = 42;
-constexpr int32_t kRightShift = 54;
 // Room the game keeps below a page for the window's title, menu and tabs.
 constexpr int32_t kPageHeightReserve = 140;
 // Labels are cut to the width of this text.
@@ -101,7 +98,8 @@ CObjectEditor::CObjectEditor(CJWindow* parent, CObject* object, CObject* owner, 
     CreateResizeHandle();
     g_CurrentEditor = this;
 
-    m_Editable = IsKeyDown(kLeftShift) || IsKeyDown(kRightShift) || CheckOutObjectFile(owner);
+    // A held Shift opens an object that may not be checked out for editing.
+    m_Editable = IsShiftHeld() || CheckOutObjectFile(owner);
 
     const int32_t spacing = 2 * GetUnit();
     SetMargin(static_cast<uint8_t>(spacing));
@@ -494,7 +492,7 @@ bool CObjectEditor::Update(float dt)
     if (current != m_LastCurrentRow) {
         m_LastCurrentRow = current;
         for (const auto& row : m_PropertyEditors)
-            row->OnControlCommand(this, 1);
+            row->OnControlCommand(this, ChildChanged);
         for (const auto& custom : m_CustomEditors)
             custom->OnCommand(this, 1);
     }
@@ -503,7 +501,7 @@ bool CObjectEditor::Update(float dt)
 
 int32_t CObjectEditor::OnChildCommand(CJWindow* child, int32_t code)
 {
-    if (child && child == m_BackButton && code == 0) {
+    if (child && child == m_BackButton && code == ChildActivated) {
         GoBack();
         return code;
     }

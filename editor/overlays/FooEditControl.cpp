@@ -24,10 +24,6 @@ namespace {
 
 constexpr int32_t kStartWidth = 400;
 constexpr int32_t kStartHeight = 300;
-// Typed codes: Ctrl+A, and the arrow keys.
-constexpr int32_t kTypedCtrlA = 1;
-constexpr int32_t kTypedUp = 6;
-constexpr int32_t kTypedDown = 10;
 
 // The texts a layout without preview values of its own is drawn with.
 CTextSubstitutionList& NoSubstitutions()
@@ -171,13 +167,13 @@ bool CFooEditControl::OnKey(int32_t key)
     switch (key) {
     case 'A':
     case 'a':
-    case kTypedCtrlA:
+    case TypedCtrlA:
         SelectAll();
         return true;
-    case kTypedUp:
+    case TypedArrowUp:
         MoveSelection(0, -1);
         return true;
-    case kTypedDown:
+    case TypedArrowDown:
         MoveSelection(0, 1);
         return true;
     case TypedArrowLeft:

@@ -96,11 +96,11 @@ void CFooEditFrame::ChooseLayout(int32_t index)
 
 int32_t CFooEditFrame::OnChildCommand(CJWindow* child, int32_t code)
 {
-    if (child == m_LayoutPopUp && code == 1) {
+    if (child == m_LayoutPopUp && code == ChildChanged) {
         ChooseLayout(m_LayoutPopUp->GetSelectedItem());
         return code;
     }
-    if (code == 0) {
+    if (code == ChildActivated) {
         if (child == m_PropertiesButton) {
             if (CFrameOverlayOptions* const layout = m_Control->GetLayout())
                 CLevelEditor::EditObject(layout, layout);

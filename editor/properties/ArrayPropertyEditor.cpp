@@ -67,14 +67,14 @@ void CTopArrayPropertyEditor::CreateControls(bool enabled)
 bool CTopArrayPropertyEditor::OnControlCommand(CJWindow* window, int32_t code)
 {
     // The object editor's own notice that the focus moved to another row.
-    if (window == &GetObjectEditor() && code == 1) {
+    if (window == &GetObjectEditor() && code == CJWindow::ChildChanged) {
         if (const int32_t focused = FindFocusedElement(); focused >= 0) {
             m_Selected = focused;
             UpdateButtons();
         }
         return false;
     }
-    if (code != 0 || !window || (window != m_DeleteButton && window != m_InsertButton))
+    if (code != CJWindow::ChildActivated || !window || (window != m_DeleteButton && window != m_InsertButton))
         return false;
     if (window == m_DeleteButton)
         DeleteSelected();
@@ -178,7 +178,7 @@ void CAddNewElementPropertyEditor::CreateControls(bool enabled)
 
 bool CAddNewElementPropertyEditor::OnControlCommand(CJWindow* window, int32_t code)
 {
-    if (!m_Button || window != m_Button || code != 0)
+    if (!m_Button || window != m_Button || code != CJWindow::ChildActivated)
         return false;
     m_CountRow.AppendElement();
     return true;

@@ -40,7 +40,7 @@ void CCheckBoxPropertyEditor::CreateControls(bool enabled)
 
 bool CCheckBoxPropertyEditor::OnControlCommand(CJWindow* window, int32_t code)
 {
-    if (!m_Box || window != m_Box || code != 0)
+    if (!m_Box || window != m_Box || code != CJWindow::ChildActivated)
         return false;
     const bool wanted = m_Box->IsChecked() != 0;
     SetValue(wanted);

@@ -116,18 +116,18 @@ bool CListPropertyEditor::OnControlCommand(CJWindow* window, int32_t code)
     if (!m_ComboBox || !window)
         return false;
     if (window == m_ComboBox) {
-        if (code == 1) {
+        if (code == CJWindow::ChildChanged) {
             Choose(m_ComboBox->GetSelectedItem());
             return true;
         }
-        if (code == 0) {
+        if (code == CJWindow::ChildActivated) {
             if (m_RebuildOnChange)
                 RebuildEditor();
             return true;
         }
         return false;
     }
-    if (code != 0)
+    if (code != CJWindow::ChildActivated)
         return false;
     const int32_t index = m_List.GetIndex(GetObjectData());
     CVirtualArray* const list = GetList();

@@ -144,7 +144,7 @@ bool CNumberSpinPropertyEditor<T, Converter>::OnControlCommand(CJWindow* window,
 {
     if (!m_Spin || !window)
         return false;
-    if (window == m_Spin && code == 1) {
+    if (window == m_Spin && code == CJWindow::ChildChanged) {
         Checkpoint();
         m_NumberProperty.SetFromDisplayText(GetObjectData(), m_Spin->GetText());
         for (CJCheckBox* const box : m_NamedBoxes)
@@ -156,7 +156,7 @@ bool CNumberSpinPropertyEditor<T, Converter>::OnControlCommand(CJWindow* window,
         SetEditBaseline();
         return true;
     }
-    if (code != 0)
+    if (code != CJWindow::ChildActivated)
         return false;
     for (size_t i = 0; i < m_NamedBoxes.size(); ++i)
         if (window == m_NamedBoxes[i]) {

@@ -40,7 +40,7 @@ void CPClassInfoPropertyEditor::CreateControls(bool enabled)
 
 bool CPClassInfoPropertyEditor::OnControlCommand(CJWindow* window, int32_t code)
 {
-    if (!m_ComboBox || window != m_ComboBox || code != 1)
+    if (!m_ComboBox || window != m_ComboBox || code != CJWindow::ChildChanged)
         return false;
     const int32_t entry = m_ComboBox->GetSelectedItem();
     if (entry >= 0 && static_cast<uint32_t>(entry) < m_ShownNames.GetCount())

@@ -154,16 +154,16 @@ bool CPObjectPropertyEditor::OnControlCommand(CJWindow* window, int32_t code)
         return false;
     if (window == m_Chooser) {
         // A selection moving through the list is no choice yet.
-        if (code == 0)
+        if (code == CJWindow::ChildActivated)
             ChooseClass(m_Chooser->GetSelectedItem());
-        return code == 0 || code == 1;
+        return code == CJWindow::ChildActivated || code == CJWindow::ChildChanged;
     }
     if (window == m_ConvertMenu) {
-        if (code == 0)
+        if (code == CJWindow::ChildActivated)
             Convert(m_ConvertMenu->GetSelectedItem());
-        return code == 0 || code == 1;
+        return code == CJWindow::ChildActivated || code == CJWindow::ChildChanged;
     }
-    if (code != 0)
+    if (code != CJWindow::ChildActivated)
         return false;
     if (window == m_Button) {
         if (CObject* const held = GetHeld())

@@ -32,7 +32,7 @@ void CTemplatePointPropertyEditor<T>::CreateControls(bool enabled)
 template <class T>
 bool CTemplatePointPropertyEditor<T>::OnControlCommand(CJWindow* window, int32_t code)
 {
-    if (!window || (window != m_X && window != m_Y) || code != 1)
+    if (!window || (window != m_X && window != m_Y) || code != CJWindow::ChildChanged)
         return false;
     MakeUndoCheckpoint(m_Checkpoint, GetProperty().GetName());
     T pair[2];

@@ -46,7 +46,7 @@ void CTextPropertyEditor::CreateControls(bool enabled)
 
 bool CTextPropertyEditor::OnControlCommand(CJWindow* window, int32_t code)
 {
-    if (!m_Edit || window != m_Edit || code != 1)
+    if (!m_Edit || window != m_Edit || code != CJWindow::ChildChanged)
         return false;
     MakeUndoCheckpoint("TextPropertyCheckpoint", GetProperty().GetName());
     // The typed text is stored as typed, not as the translation of a source text.

@@ -39,7 +39,7 @@ void CShape2DPropertyEditor::CreateControls(bool enabled)
 
 bool CShape2DPropertyEditor::OnControlCommand(CJWindow* window, int32_t code)
 {
-    if (!window || window != m_EditButton || code != 0)
+    if (!window || window != m_EditButton || code != CJWindow::ChildActivated)
         return false;
     OpenShapeEditor();
     return true;

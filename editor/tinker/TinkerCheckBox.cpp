@@ -40,7 +40,7 @@ void CTinkerCheckBox::Load()
 
 bool CTinkerCheckBox::OnControlCommand(CJWindow* window, int32_t code)
 {
-    if (code != 0 || !m_CheckBox || window != m_CheckBox)
+    if (code != CJWindow::ChildActivated || !m_CheckBox || window != m_CheckBox)
         return false;
     SetValue(m_CheckBox->IsChecked() != 0);
     Save();

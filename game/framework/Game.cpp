@@ -195,7 +195,7 @@ void CGame::Init(CSplashScreen* splash)
 
     // The editor's textures are reduced to the screen's depth with dithering as they load.
     CFrameFilter chain;
-    chain.Add(12);   // change bit depth, dithered
+    chain.Add(kRequestDitheredBitDepth);
     GetUserInterfaceTextures().SetLoadFilter(chain);
     GetUserInterfaceTextures().Open("User Interface Textures", "Resources/Editor UI/Textures", 0);
     // After the sound list is filled: the audio list adds an entry for every sound without an audio object.

@@ -42,7 +42,7 @@ TEST(ColorPickerWindow, TakesTheLightnessOfItsSliderAndRebuildsTheGradient)
     for (const auto& [position, word] : {std::pair{64, 0xFF808080u}, std::pair{128, 0xFFFFFFFFu},
                                          std::pair{0, 0xFF000000u}}) {
         picker->GetSlider()->SetValue(position, true);
-        picker->OnChildCommand(picker->GetSlider(), 1);
+        picker->OnChildCommand(picker->GetSlider(), CJWindow::ChildChanged);
         EXPECT_EQ(picker->GetColor(), word) << position;
         // The unsaturated row is that grey at that lightness.
         CColor pixel;

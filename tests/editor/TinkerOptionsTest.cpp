@@ -68,11 +68,11 @@ TEST(TinkerOptions, TheCheckBoxSwitchesWhatTheEngineReadsAndKeepsKeyedOptionsInT
 
         // Another code, or another window, is not the option's.
         box->SetChecked(1);
-        EXPECT_FALSE(option.OnControlCommand(box, 1));
-        EXPECT_FALSE(option.OnControlCommand(parent.get(), 0));
+        EXPECT_FALSE(option.OnControlCommand(box, CJWindow::ChildChanged));
+        EXPECT_FALSE(option.OnControlCommand(parent.get(), CJWindow::ChildActivated));
         EXPECT_FALSE(c.engineReads());
 
-        EXPECT_TRUE(option.OnControlCommand(box, 0));
+        EXPECT_TRUE(option.OnControlCommand(box, CJWindow::ChildActivated));
         EXPECT_TRUE(c.engineReads());
         EXPECT_STREQ(option.GetValueText().GetText(), "Yes");
         if (*c.key)
@@ -81,7 +81,7 @@ TEST(TinkerOptions, TheCheckBoxSwitchesWhatTheEngineReadsAndKeepsKeyedOptionsInT
             EXPECT_FALSE(GetIniSection().GetBool(c.name, false)) << "an option without a key writes no setting";
 
         box->SetChecked(0);
-        EXPECT_TRUE(option.OnControlCommand(box, 0));
+        EXPECT_TRUE(option.OnControlCommand(box, CJWindow::ChildActivated));
         EXPECT_FALSE(c.engineReads());
         if (*c.key)
             EXPECT_FALSE(GetIniSection().GetBool(c.key, true));

@@ -262,8 +262,8 @@ TEST_F(JWindowTest, ChildCommandsTravelUpExceptTheFirstDrawCode)
     root.AddChild(middle);
     middle->AddChild(control);
 
-    EXPECT_EQ(control->NotifyParent(1), 101);
-    EXPECT_EQ(middle->OnChildCommand(control, 0), 100);
+    EXPECT_EQ(control->NotifyParent(CJWindow::ChildChanged), 101);
+    EXPECT_EQ(middle->OnChildCommand(control, CJWindow::ChildActivated), 100);
     EXPECT_EQ(middle->OnChildCommand(nullptr, 2), 2);
     EXPECT_EQ(root.m_Reports, (std::vector<int32_t>{1, 0}));
 

@@ -90,7 +90,7 @@ TEST_F(NewFileDialogTest, SavesOnlyANewNamedFileInAnExistingFolder)
     EXPECT_EQ(m_Root->GetFrontChild(), dialog) << "the dialog stays";
 
     TypeInto(*dialog->GetNameEdit(), "Bonnet");
-    dialog->OnChildCommand(dialog->GetSaveButton(), 0);
+    dialog->OnChildCommand(dialog->GetSaveButton(), CJWindow::ChildActivated);
     EXPECT_EQ(BoxText(*m_Root), "Cannot create file.  File with same name already exists.");
     CloseBox();
 

@@ -369,7 +369,7 @@ void CJButton::Execute()
     if (m_Command)
         m_Command->Execute();
     else
-        NotifyParent(0);
+        NotifyParent(ChildActivated);
 }
 
 void CJButton::PlayClickSound()

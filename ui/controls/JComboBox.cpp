@@ -148,7 +148,7 @@ bool CJComboBox::OnKey(int32_t key)
         return true;
     case TypedReturn:
         if (m_EnterNotifies) {
-            NotifyParent(0);
+            NotifyParent(ChildActivated);
             return true;
         }
         return CJWindow::OnKey(key);
@@ -161,7 +161,7 @@ int32_t CJComboBox::OnChildCommand(CJWindow* child, int32_t code)
 {
     if (child && child == m_PopUp.Get()) {
         // The combo's own row follows what the pop-up selects, and the parent hears it at once.
-        if (code == 1)
+        if (code == ChildChanged)
             m_List->SelectItemByData(static_cast<CJListBox*>(child)->GetSelectedItem(), false);
         return code;
     }

@@ -136,7 +136,7 @@ void CJEdit::SetTextValidated(const CJString& text)
     const CJString before = GetText();
     SetText(text);
     if (IsValid(GetText()))
-        NotifyParent(1);
+        NotifyParent(ChildChanged);
     else
         SetText(before);
 }
@@ -155,7 +155,7 @@ bool CJEdit::IsValid(const CJString& text)
 void CJEdit::ApplyValidity(const CJString& before)
 {
     if (IsValid(GetText()))
-        NotifyParent(1);
+        NotifyParent(ChildChanged);
     else
         StoreText(before);
 }
@@ -354,7 +354,7 @@ bool CJEdit::Delete(bool doIt)
             CJString text = GetText();
             text.Delete(m_Caret, 1);
             StoreText(text);
-            NotifyParent(1);
+            NotifyParent(ChildChanged);
         }
         return false;
     }
@@ -366,7 +366,7 @@ bool CJEdit::Delete(bool doIt)
         text.Delete(start, end - start);
         m_Caret = m_SelectionEnd = m_Anchor = start;
         StoreText(text);
-        NotifyParent(1);
+        NotifyParent(ChildChanged);
     }
     return true;
 }
@@ -420,7 +420,7 @@ bool CJEdit::Undo(bool doIt)
         StoreText(m_UndoText);
         m_UndoText = std::move(current);
         SelectAll();
-        NotifyParent(1);
+        NotifyParent(ChildChanged);
     }
     return true;
 }

@@ -140,9 +140,9 @@ void CJHeader::ResizeColumn(int32_t index, int32_t width, bool clamp)
     column->m_Width = width;
     RecomputeColumnOffsets();
     // Twice, as the list and the editors that hold headers count on.
-    NotifyParent(1);
+    NotifyParent(ChildChanged);
     if (CJWindow* const parent = GetParent())
-        parent->OnChildCommand(this, 1);
+        parent->OnChildCommand(this, ChildChanged);
     if (m_WidthCommand)
         m_WidthCommand->Execute();
 }
@@ -213,7 +213,7 @@ bool CJHeader::OnMouseUp(int32_t button, const CPoint& point)
                 m_SortColumn = m_PressedColumn;
                 m_PressedColumn = -1;
                 if (CJWindow* const parent = GetParent())
-                    parent->OnChildCommand(this, 0);
+                    parent->OnChildCommand(this, ChildActivated);
                 if (m_SortCommand)
                     m_SortCommand->Execute();
             }

@@ -431,7 +431,7 @@ void CJListBox::SetSelection(int32_t row, bool quiet)
             m_ScrollBar->SetScrollValue(static_cast<float>(m_Scroll), true);
     }
     if (m_Selection != old && !quiet)
-        NotifyParent(1);
+        NotifyParent(ChildChanged);
 }
 
 void CJListBox::ScrollTo(int32_t pixels)
@@ -539,7 +539,7 @@ int32_t CJListBox::GetRowRight()
 
 int32_t CJListBox::OnChildCommand(CJWindow* child, int32_t code)
 {
-    if (child && child == m_ScrollBar && code == 1) {
+    if (child && child == m_ScrollBar && code == ChildChanged) {
         m_Scroll = static_cast<int32_t>(m_ScrollBar->GetPosition());
         ScrollTo(m_Scroll);
         m_Scroll = m_TargetScroll;
@@ -678,7 +678,7 @@ bool CJListBox::OnDoubleClick(int32_t button, const CPoint& point, bool& handled
         else
             Expand(m_Selection);
     }
-    NotifyParent(0);
+    NotifyParent(ChildActivated);
     return true;
 }
 

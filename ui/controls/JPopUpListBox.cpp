@@ -63,7 +63,7 @@ void CJPopUpListBox::Choose()
     Destroy();
     if (CJWindow* const parent = owner->GetParent())
         parent->BringChildToFront(owner);
-    owner->NotifyParent(0);
+    owner->NotifyParent(ChildActivated);
 }
 
 void CJPopUpListBox::Cancel()

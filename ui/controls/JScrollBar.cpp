@@ -143,7 +143,7 @@ void CJScrollBar::SetScrollValue(float value, bool quiet)
     UpdateThumb();
     if (quiet)
         return;
-    NotifyParent(1);
+    NotifyParent(ChildChanged);
     if (m_Target) {
         const int32_t offset = static_cast<int32_t>(value);
         if (IsVertical())
@@ -167,7 +167,7 @@ void CJScrollBar::SyncWithTarget(CJWindow* window)
         m_Position = 0.0f;
         UpdateThumb();
         if (moved)
-            NotifyParent(1);
+            NotifyParent(ChildChanged);
     } else {
         SetRange(0.0f, static_cast<float>(content - visible));
         const float position = static_cast<float>(vertical ? window->GetScrollY() : window->GetScrollX());

@@ -103,7 +103,7 @@ void CJSlider::SetValue(int32_t value, bool quiet)
         return;
     m_Value = value;
     if (!quiet)
-        NotifyParent(1);
+        NotifyParent(ChildChanged);
 }
 
 int32_t CJSlider::GetValue()

@@ -85,7 +85,7 @@ void CJSpin::Step(float delta)
     m_Edit->SetTextFloat(value);
     if (m_Command)
         m_Command->Execute();
-    NotifyParent(1);
+    NotifyParent(ChildChanged);
 }
 
 int32_t CJSpin::OnChildCommand(CJWindow* child, int32_t code)
@@ -99,7 +99,7 @@ int32_t CJSpin::OnChildCommand(CJWindow* child, int32_t code)
         return code;
     }
     if (child && child == m_Edit) {
-        if (code == 1 && m_Command)
+        if (code == ChildChanged && m_Command)
             m_Command->Execute();
         return NotifyParent(code);
     }

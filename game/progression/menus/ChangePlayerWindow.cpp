@@ -165,7 +165,7 @@ int32_t CChangePlayerWindow::GetSelectedProfile() const
 
 int32_t CChangePlayerWindow::OnChildCommand(CJWindow* child, int32_t code)
 {
-    if (code == 0) {
+    if (code == ChildActivated) {
         if (child == m_Select || child == m_List) {
             Select();
             return 1;
@@ -182,7 +182,7 @@ int32_t CChangePlayerWindow::OnChildCommand(CJWindow* child, int32_t code)
             RequestClose();
             return 1;
         }
-    } else if (code == 1 && child == m_List && m_List->GetSelection() == 0) {
+    } else if (code == ChildChanged && child == m_List && m_List->GetSelection() == 0) {
         SelectCurrentRow();
         NewPlayer();
         return 1;

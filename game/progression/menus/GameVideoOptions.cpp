@@ -137,7 +137,7 @@ void CGameVideoOptions::Synchronise()
 
 int32_t CGameVideoOptions::OnChildCommand(CJWindow* child, int32_t code)
 {
-    if (code == 0 && child &&
+    if (code == ChildActivated && child &&
         (child == m_FullScreen || child == m_Windowed || child == m_Desktop || child == m_Stretched))
         m_Changed = true;
     return CVideoOptions::OnChildCommand(child, code);

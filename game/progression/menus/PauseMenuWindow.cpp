@@ -101,7 +101,7 @@ void CPauseMenuWindow::Draw(CFrameInterface* frame)
 
 int32_t CPauseMenuWindow::OnChildCommand(CJWindow* child, int32_t code)
 {
-    if (code == 0 && child == m_Continue) {
+    if (code == ChildActivated && child == m_Continue) {
         RequestClose();
         return 1;
     }

@@ -84,11 +84,11 @@ CPlayerProfileDialog::~CPlayerProfileDialog() = default;
 
 int32_t CPlayerProfileDialog::OnChildCommand(CJWindow* child, int32_t code)
 {
-    if (code == 0 && child == m_Cancel) {
+    if (code == ChildActivated && child == m_Cancel) {
         RequestClose();
         return 1;
     }
-    if (code == 0 && child == m_Save) {
+    if (code == ChildActivated && child == m_Save) {
         Save();
         return 1;
     }

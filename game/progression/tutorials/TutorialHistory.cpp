@@ -1,18 +1,14 @@
 #include "game/progression/tutorials/TutorialHistory.h"
 
-#include "core/input/KeyboardState.h"
 #include "object/classes/ClassInfo.h"
 #include "object/dynamic/DynamicPropertyRegistry.h"
 #include "object/properties/ListProperty.h"
 #include "object/properties/PObjectProperty.h"
+#include "ui/ModifierKeys.h"
 #include "game/progression/profiles/ProfileObject.h"
 #include "game/progression/tutorials/Tutorial.h"
 
 namespace {
-
-// Scan codes of the left and right Shift keys.
-constexpr int32_t kLeftShift = 42;
-constexpr int32_t kRightShift = 54;
 
 void RegisterTutorialHistory(CClassInfo* classInfo)
 {
@@ -59,7 +55,7 @@ CTutorialHistory* CTutorialHistory::ForPlayer(CObject* profile)
 
 bool CTutorialHistory::HasBeenDisplayed(int32_t index) const
 {
-    if (IsKeyDown(kLeftShift) || IsKeyDown(kRightShift))
+    if (IsShiftHeld())
         return false;
     for (int32_t i = 0; i < GetCount(); ++i)
         if (GetAt(i) == index)

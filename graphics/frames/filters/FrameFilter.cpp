@@ -82,7 +82,7 @@ bool CFrameFilter::Add(int32_t request)
     case 11:
         node = std::make_unique<CFilterChangeBitDepth>(false, GetDefaultBitDepth());
         break;
-    case 12:
+    case kRequestDitheredBitDepth:
         node = std::make_unique<CFilterChangeBitDepth>(true, GetDefaultBitDepth());
         break;
     default:

@@ -21,6 +21,8 @@ enum : int32_t {
     kFilterCreateBestPalette = 10,
     kFilterChangeBitDepth = 11,
 };
+// The request code of CFrameFilter::Add for a dithered change of bit depth (a node of kind kFilterChangeBitDepth).
+constexpr int32_t kRequestDitheredBitDepth = 12;
 
 // A chain of load filters that a frame passes through after it is decoded. Each node is also a chain head; the
 // nodes after a head are sorted by kind, and a kind occurs at most once. A node owns the rest of the chain.

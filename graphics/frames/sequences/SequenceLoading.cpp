@@ -185,7 +185,7 @@ CFrameFilter& CSequence::MakeLoadFilter(CFrameFilter* filter)
     CFrameFilter& chain = filter ? *filter : GetDefaultSequenceFilter();
     if (m_Flags & SequenceDoDither) {
         chain.Remove(kFilterChangeBitDepth);
-        chain.Add(12);
+        chain.Add(kRequestDitheredBitDepth);
     }
     if (m_Flags & SequenceUse8BitAlpha) {
         chain.Remove(kFilterRLEColor0);
