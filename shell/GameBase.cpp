@@ -401,19 +401,19 @@ void CGameBase::SetupWindows(CFrameInterface* rootFrame, void*, void*, CFont* de
 
 void CGameBase::ResetFileListPreloadFlags(int, int) {}
 
-void CGameBase::BeginBusy(bool second)
+void CGameBase::BeginBusy(bool overridable)
 {
-    ++(second ? m_BusyB : m_BusyA);
+    ++(overridable ? m_OverridableBusy : m_Busy);
 }
 
-void CGameBase::EndBusy(bool second)
+void CGameBase::EndBusy(bool overridable)
 {
-    --(second ? m_BusyB : m_BusyA);
+    --(overridable ? m_OverridableBusy : m_Busy);
 }
 
 bool CGameBase::IsBusy()
 {
-    return m_BusyA >= 1 || (m_BusyB >= 1 && !IsBusyOverridden());
+    return m_Busy >= 1 || (m_OverridableBusy >= 1 && !IsBusyOverridden());
 }
 
 bool CGameBase::IsBusyOverridden()
@@ -610,11 +610,11 @@ void CGameBase::SetDisplayFps(bool display)
     GetIniSection().WriteBool("Display FPS", display);
 }
 
-bool CGameBase::GetWindowState(int which) const
+bool CGameBase::GetWindowState(int query) const
 {
-    if (which == 0)
+    if (query == 0)
         return HasChildWindow(m_RootWindow);
-    if (which == 1)
+    if (query == 1)
         return IsFrontWindowVisible(m_RootWindow);
     return false;
 }

@@ -57,8 +57,10 @@ public:
     // On top of the root window, centred or at the window's own place; without a root the window is deleted.
     virtual void AddWindow(CJWindow* window, bool centred);
     virtual void ResetFileListPreloadFlags(int first, int second);
-    virtual void BeginBusy(bool second);
-    virtual void EndBusy(bool second);
+    // Two busy counts: the game is busy while the first is held, and while the second is held unless
+    // IsBusyOverridden says the game may carry on regardless.
+    virtual void BeginBusy(bool overridable);
+    virtual void EndBusy(bool overridable);
     virtual bool IsBusy();
     virtual bool IsBusyOverridden();
 
@@ -81,7 +83,8 @@ public:
     void SetDisplayFps(bool display);
     bool IsDisplayFps() const { return m_DisplayFps; }
     void SetUpdateRootWindow(bool update) { m_UpdateRootWindow = update; }
-    bool GetWindowState(int which) const;
+    // Query 0: whether the root window holds a window; 1: whether its front window shows (an opacity over a third).
+    bool GetWindowState(int query) const;
 
     uint32_t GetUpdateCount() const { return m_UpdateCount; }
     uint32_t GetDrawCount() const { return m_DrawCount; }
@@ -104,8 +107,8 @@ private:
     int32_t m_FpsLinesDrawn = 0;
     bool m_RunsInBackground = false;
     bool m_RenderingActive = true;
-    int32_t m_BusyA = 0;
-    int32_t m_BusyB = 0;
+    int32_t m_Busy = 0;
+    int32_t m_OverridableBusy = 0;
     CFont* m_DebugFont = nullptr;
     CScreenWindow* m_RootWindow = nullptr;
     uint32_t m_UpdateCount = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/system/Clock.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -62,27 +63,25 @@ uint32_t CRandom::Next(uint32_t n)
     return static_cast<uint32_t>((uint64_t{n} * Step()) >> 32);
 }
 
-int32_t CRandom::Range(int32_t a, int32_t b)
+int32_t CRandom::Range(int32_t from, int32_t to)
 {
     // Reversed bounds would make the span wrap and give values far outside both; draw between them instead.
-    if (b < a) {
-        const int32_t lowest = b;
-        b = a;
-        a = lowest;
-    }
+    const int32_t lowest = std::min(from, to);
+    const int32_t highest = std::max(from, to);
     // Unsigned arithmetic: the span of the full 32-bit range is 2^32, which wraps to 0.
-    const uint32_t span = static_cast<uint32_t>(b) - static_cast<uint32_t>(a) + 1u;
+    const uint32_t span = static_cast<uint32_t>(highest) - static_cast<uint32_t>(lowest) + 1u;
     const uint32_t offset = span == 0 ? Step() : Next(span);
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + offset);
+    return static_cast<int32_t>(static_cast<uint32_t>(lowest) + offset);
 }
 
-float CRandom::RangeF(float a, float b)
+float CRandom::RangeF(float from, float to)
 {
     const float unit = 1.0f / 4294967296.0f;
-    const float value = a + static_cast<float>(Step()) * (b - a) * unit;
-    // In single precision the top draws round up to b itself; callers index with the result, so b stays excluded.
-    if (a < b && value >= b)
-        return std::nextafter(b, a);
+    const float value = from + static_cast<float>(Step()) * (to - from) * unit;
+    // In single precision the top draws round up to the upper bound itself; callers index with the result, so it
+    // stays excluded.
+    if (from < to && value >= to)
+        return std::nextafter(to, from);
     return value;
 }
 

@@ -14,10 +14,10 @@ public:
 
     // A value in [0, n); 0 for n = 0, without using up a draw.
     uint32_t Next(uint32_t n);
-    // A value in [a, b], both included; a and b may come in either order.
-    int32_t Range(int32_t a, int32_t b);
-    // A value in [a, b).
-    float RangeF(float a, float b);
+    // A value in [from, to], both included; the bounds may come in either order.
+    int32_t Range(int32_t from, int32_t to);
+    // A value in [from, to).
+    float RangeF(float from, float to);
     // True with probability p; p at or below 0 never, at or above 1 always.
     bool Chance(float p);
 

@@ -167,11 +167,11 @@ int32_t CRotateAndScaleTool::HitTestHandle(const CFPoint& point, CFPoint& grabOf
     return found;
 }
 
-int32_t CRotateAndScaleTool::HandleWithSequence(const CPoint& point, int32_t (*which)(int32_t handle)) const
+int32_t CRotateAndScaleTool::HandleWithSequence(const CPoint& point, int32_t (*sequenceOf)(int32_t handle)) const
 {
     CFPoint offset;
     const int32_t handle = HitTestHandle(ToFPoint(point), offset);
-    return handle != NoHandle && which(handle) > 0 ? handle : NoHandle;
+    return handle != NoHandle && sequenceOf(handle) > 0 ? handle : NoHandle;
 }
 
 void CRotateAndScaleTool::Draw(CFrameInterface* frame)

@@ -59,8 +59,9 @@ public:
 private:
     // A selection and "Add Rotate And Scale Handles To Selected Objects": the handles show and take the mouse.
     bool ShowsHandles() const;
-    // The handle under the point when it names the sequence chosen by `which`, else -1.
-    int32_t HandleWithSequence(const CPoint& point, int32_t (*which)(int32_t handle)) const;
+    // The handle under the point when `sequenceOf` names a sequence for it (the rotate or the scale handles' own),
+    // else -1.
+    int32_t HandleWithSequence(const CPoint& point, int32_t (*sequenceOf)(int32_t handle)) const;
     void DragHandle(const CFPoint& pointer);
 
     float m_Angle = 0.0f;

@@ -153,9 +153,9 @@ bool CClassInfo::IsDerivedFrom(const CClassInfo* other) const
     return false;
 }
 
-void CClassInfo::AddProperty(CProperty* property, int32_t a, int32_t b)
+void CClassInfo::AddProperty(CProperty* property, int32_t creationA, int32_t creationB)
 {
-    property->SetCreationArguments(a, b);
+    property->SetCreationArguments(creationA, creationB);
     [[maybe_unused]] const bool acceptable = property->CheckRegistration(this);
     assert(acceptable && "an array's element property is not one of the class's properties");
     m_Properties.Add(property);

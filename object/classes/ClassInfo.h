@@ -27,7 +27,7 @@ public:
     CClassInfo& operator=(const CClassInfo&) = delete;
 
     // The factories; `a` and `b` are the creation arguments, which the classes of this system ignore.
-    virtual CObject* Create(int32_t a, int32_t b) = 0;
+    virtual CObject* Create(int32_t creationA, int32_t creationB) = 0;
     // `count` default-constructed objects in one array, or null; give it back with DeleteArray.
     virtual CObject* CreateArray(int32_t count) = 0;
     virtual void DeleteArray(CObject* array) = 0;
@@ -73,7 +73,7 @@ public:
     int32_t GetObjectSize() const { return m_ObjectSize; }
 
     // Hands the property the two creation arguments (0 and -1 in this system) and appends it; the record owns it.
-    void AddProperty(CProperty* property, int32_t a = 0, int32_t b = -1);
+    void AddProperty(CProperty* property, int32_t creationA = 0, int32_t creationB = -1);
     // The property added last, which registrars attach options to; null when none.
     CProperty* GetLastProperty() const;
 

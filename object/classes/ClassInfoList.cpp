@@ -109,19 +109,19 @@ int32_t CClassInfoList::Find(const char* name, int32_t) const
     return index;
 }
 
-CObject* CClassInfoList::CreateObject(const CJString& name, int32_t a, int32_t b, bool report) const
+CObject* CClassInfoList::CreateObject(const CJString& name, int32_t creationA, int32_t creationB, bool report) const
 {
     CClassInfo* const record = Find(name);
     if (record && !record->IsAbstract())
-        return record->Create(a, b);
+        return record->Create(creationA, creationB);
     if (report)
         ReportBadClass(name.GetEightBitForm().GetText(), record != nullptr);
     return nullptr;
 }
 
-CObject* CClassInfoList::CreateObject(const char* name, int32_t a, int32_t b, bool report) const
+CObject* CClassInfoList::CreateObject(const char* name, int32_t creationA, int32_t creationB, bool report) const
 {
-    return CreateObject(CJString(name ? name : ""), a, b, report);
+    return CreateObject(CJString(name ? name : ""), creationA, creationB, report);
 }
 
 void CClassInfoList::Sort()

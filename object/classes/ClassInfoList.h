@@ -31,8 +31,8 @@ public:
     CClassInfo* FindOrReport(const char* name, int32_t* index = nullptr) const { return Find(name, index); }
     // A new object of the named class, or null for an unknown or abstract class. With `report` such a name ends the
     // program with the fatal report that names the file being read.
-    CObject* CreateObject(const char* name, int32_t a, int32_t b, bool report) const;
-    CObject* CreateObject(const CJString& name, int32_t a, int32_t b, bool report) const;
+    CObject* CreateObject(const char* name, int32_t creationA, int32_t creationB, bool report) const;
+    CObject* CreateObject(const CJString& name, int32_t creationA, int32_t creationB, bool report) const;
     // By name without case; finds are binary searches until the next addition.
     void Sort();
 

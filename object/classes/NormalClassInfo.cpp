@@ -19,9 +19,9 @@ CNormalClassInfo::CNormalClassInfo(CClassInfo** slot, const char* name, float ve
     FinishSignature();
 }
 
-CObject* CNormalClassInfo::Create(int32_t a, int32_t b)
+CObject* CNormalClassInfo::Create(int32_t creationA, int32_t creationB)
 {
-    return m_Factory && !IsAbstract() ? m_Factory(a, b) : nullptr;
+    return m_Factory && !IsAbstract() ? m_Factory(creationA, creationB) : nullptr;
 }
 
 CObject* CNormalClassInfo::CreateArray(int32_t count)

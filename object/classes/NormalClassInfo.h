@@ -10,7 +10,7 @@
 // (and any getter it calls on the way) already sees it, then runs the registrar and fixes the version signature.
 class CNormalClassInfo final : public CClassInfo {
 public:
-    using Factory = CObject* (*)(int32_t a, int32_t b);
+    using Factory = CObject* (*)(int32_t creationA, int32_t creationB);
     using ArrayFactory = CObject* (*)(int32_t count);
     using ArrayDeleter = void (*)(CObject* array);
     using Registrar = void (*)(CClassInfo* classInfo);
@@ -20,7 +20,7 @@ public:
                      bool abstract, Factory factory, ArrayFactory arrayFactory, ArrayDeleter arrayDeleter,
                      Registrar registrar);
 
-    CObject* Create(int32_t a, int32_t b) override;
+    CObject* Create(int32_t creationA, int32_t creationB) override;
     CObject* CreateArray(int32_t count) override;
     void DeleteArray(CObject* array) override;
 

@@ -186,9 +186,9 @@ void CObject::DestroyMembers()
         classInfo->GetProperty(i)->DestroyMember(this);
 }
 
-CObject* CObject::Clone(int32_t a, int32_t b) const
+CObject* CObject::Clone(int32_t creationA, int32_t creationB) const
 {
-    CObject* const copy = GetClassInfo()->Create(a, b);
+    CObject* const copy = GetClassInfo()->Create(creationA, creationB);
     if (copy)
         copy->CopyFrom(*this);
     return copy;

@@ -91,7 +91,7 @@ public:
     void DestroyMembers();
 
     // A new object of the same class holding a copy of this one; null when the class cannot create objects.
-    CObject* Clone(int32_t a = 0, int32_t b = -1) const;
+    CObject* Clone(int32_t creationA = 0, int32_t creationB = -1) const;
     bool IsKindOf(const CClassInfo* classInfo) const;
     // Same class and every property equal.
     bool IsEqual(const CObject& other) const;

@@ -34,10 +34,10 @@ CProperty::CProperty(const CProperty& other) = default;
 
 CProperty::~CProperty() = default;
 
-void CProperty::SetCreationArguments(int32_t a, int32_t b)
+void CProperty::SetCreationArguments(int32_t creationA, int32_t creationB)
 {
-    m_CreationA = a;
-    m_CreationB = b;
+    m_CreationA = creationA;
+    m_CreationB = creationB;
 }
 
 bool CProperty::HasName(const CJString& name) const

@@ -72,7 +72,7 @@ public:
     void SetInlineRow(bool on) { m_InlineRow = on; }
     void SetUnits(const char* units) { m_Units = units ? units : ""; }
     void SetMemberName(const char* name) { m_MemberName = name ? name : ""; }
-    void SetCreationArguments(int32_t a, int32_t b);
+    void SetCreationArguments(int32_t creationA, int32_t creationB);
     // Values that are derived at run time (caches kept on an object) are written in neither form.
     void SetSavedForms(bool inText, bool inBinary)
     {
@@ -173,7 +173,7 @@ public:
     virtual void Preload(void* object) const;
     virtual void Visit(void* object, CObjectVisitor& visitor) const;
     // A value block of the value size from the pool; the creation arguments are not used.
-    virtual void* AllocValue(int32_t a, int32_t b) const;
+    virtual void* AllocValue(int32_t creationA, int32_t creationB) const;
     virtual void FreeValue(void* block) const;
     // Storage for `count` values (null for 0); kinds with members C++ must build override both.
     virtual void* AllocArray(int32_t count) const;

@@ -389,11 +389,6 @@ void CJButton::PlayLeaveSound()
         PlaySoundEntry(options->m_ExitHoverSound);
 }
 
-void* CJButton::ReservedButtonQuery()
-{
-    return nullptr;
-}
-
 void CJButton::SetCommand(CCommand* command)
 {
     m_Command.reset(command);

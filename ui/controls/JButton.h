@@ -57,7 +57,6 @@ public:
     virtual void PlayClickSound();
     virtual void PlayHoverSound();
     virtual void PlayLeaveSound();
-    virtual void* ReservedButtonQuery();
 
     // Each replaces (and deletes) the command it had; null is allowed.
     void SetCommand(CCommand* command);

@@ -160,11 +160,6 @@ void CJStatic::SetJustification(int32_t justification)
     m_Justification = justification;
 }
 
-int32_t CJStatic::ReservedStaticQuery()
-{
-    return 0;
-}
-
 void CJStatic::SetTextOnly(const CJString& text)
 {
     CJWindow::SetText(text);

@@ -28,7 +28,6 @@ public:
 
     // 0 left, 1 centred, 2 right.
     virtual void SetJustification(int32_t justification);
-    virtual int32_t ReservedStaticQuery();
     virtual void SetTextOnly(const CJString& text);
     virtual void SetFontOnly(CFont* font);
 
