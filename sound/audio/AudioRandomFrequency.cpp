@@ -1,12 +1,10 @@
 #include "sound/audio/AudioRandomFrequency.h"
 
-#include "core/math/Random.h"
 #include "object/classes/ClassInfo.h"
 #include "object/properties/ListProperty.h"
 #include "object/properties/TemplateValueProperty.h"
 #include "sound/audio/AudioList.h"
-
-#include <algorithm>
+#include "sound/audio/RandomRatio.h"
 
 namespace {
 
@@ -29,7 +27,6 @@ TATTERLY_IMPLEMENT_CLASS(CAudioRandomFrequency, CAudio, 1.0f, &RegisterAudioRand
 CAudioPlayInfo& CAudioRandomFrequency::Play(CAudioPlayInfo& out, const CAudioPlayInfo& in)
 {
     CAudioPlayInfo local = in;
-    local.m_PitchRatio *= GetRandom().RangeF(std::min(m_LowerPitchRatioLimit, m_HigherPitchRatioLimit),
-                                             std::max(m_LowerPitchRatioLimit, m_HigherPitchRatioLimit));
+    local.m_PitchRatio *= DrawRatioBetween(m_LowerPitchRatioLimit, m_HigherPitchRatioLimit);
     return GetAudioList()->Play(out, m_Audio, local);
 }

@@ -1,12 +1,10 @@
 #include "sound/audio/AudioRandomVolume.h"
 
-#include "core/math/Random.h"
 #include "object/classes/ClassInfo.h"
 #include "object/properties/ListProperty.h"
 #include "object/properties/TemplateValueProperty.h"
 #include "sound/audio/AudioList.h"
-
-#include <algorithm>
+#include "sound/audio/RandomRatio.h"
 
 namespace {
 
@@ -30,7 +28,6 @@ TATTERLY_IMPLEMENT_CLASS(CAudioRandomVolume, CAudio, 1.0f, &RegisterAudioRandomV
 CAudioPlayInfo& CAudioRandomVolume::Play(CAudioPlayInfo& out, const CAudioPlayInfo& in)
 {
     CAudioPlayInfo local = in;
-    local.m_VolumeRatio *= GetRandom().RangeF(std::min(m_LowerVolumeRatioLimit, m_HigherVolumeRatioLimit),
-                                              std::max(m_LowerVolumeRatioLimit, m_HigherVolumeRatioLimit));
+    local.m_VolumeRatio *= DrawRatioBetween(m_LowerVolumeRatioLimit, m_HigherVolumeRatioLimit);
     return GetAudioList()->Play(out, m_Audio, local);
 }

@@ -22,14 +22,9 @@
 namespace {
 
 // The level editor as far as the level flow asks it: its game-state choice.
-class CChoosingEditor final : public CLevelEditorService {
+class CChoosingEditor final : public CNoLevelEditor {
 public:
-    bool IsOpen() const override { return false; }
-    void Open(int32_t) override {}
-    bool IsEditingLevels() const override { return false; }
     int32_t GetGameStateChoice() const override { return m_Choice; }
-    bool IsShowingSpawnLimiting() const override { return false; }
-    void DrawSprite(CFrameInterface&, CSprite&) override {}
     int32_t m_Choice = 0;
 };
 

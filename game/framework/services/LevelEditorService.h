@@ -31,4 +31,16 @@ public:
     virtual void DrawSprite(CFrameInterface& frame, CSprite& sprite) = 0;
 };
 
+// What the game does while nothing stands behind the service: no editor is open, and sprites draw as themselves. A
+// test derives from it to answer only what it needs.
+class CNoLevelEditor : public CLevelEditorService {
+public:
+    void Open(int32_t) override {}
+    bool IsOpen() const override { return false; }
+    bool IsEditingLevels() const override { return false; }
+    int32_t GetGameStateChoice() const override { return 0; }
+    bool IsShowingSpawnLimiting() const override { return false; }
+    void DrawSprite(CFrameInterface& frame, CSprite& sprite) override;
+};
+
 CService<CLevelEditorService>& GetLevelEditorService();

@@ -44,4 +44,23 @@ public:
     virtual bool DropPacifier(CSprite& sprite) = 0;
 };
 
+// What the game does while nothing stands behind the service: a floor that holds no level and does nothing. A test
+// derives from it to answer or watch only what it needs.
+class CNoShop : public CShopService {
+public:
+    void OpenLibraries() override {}
+    CPlayfield* GetLevelPlayfield() override { return nullptr; }
+    CPlayfield* GetMicroGamePlayfield() override { return nullptr; }
+    CSequence* GetLevelBackground() override { return nullptr; }
+    bool IsMainMenuPeriod() const override { return false; }
+    void ReleaseHeldLevel() override {}
+    void HandleLevelControlMessage(const CMessage&) override {}
+    int32_t GetCurrentLevelIndex() const override { return 0; }
+    bool IsTutorialLevel() const override { return false; }
+    bool IsMicroGameTakingInput() override { return false; }
+    void CountMicroGameClick() override {}
+    void CancelPlayerCharacterQueue() override {}
+    bool DropPacifier(CSprite&) override { return false; }
+};
+
 CService<CShopService>& GetShopService();

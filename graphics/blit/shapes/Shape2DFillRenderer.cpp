@@ -6,7 +6,6 @@
 #include "graphics/blit/shapes/ShapeRendering.h"
 #include "graphics/frames/frame/FrameInterface.h"
 
-#include <agg_conv_transform.h>
 #include <agg_path_storage.h>
 #include <agg_rasterizer_scanline_aa.h>
 #include <agg_renderer_base.h>
@@ -58,22 +57,10 @@ bool CShape2DFillRenderer::Render(CFrameInterface& target)
     const CPerformanceMonitorScope timing(g_FillMonitor);
 
     CFillWorkspace& workspace = GetFillWorkspace();
-    workspace.m_Path.remove_all();
-    m_Shape->AddToPath(workspace.m_Path);
-
-    agg::trans_affine transform = MakeShapeTransform(m_Scale, m_X, m_Y);
-    agg::conv_transform<agg::path_storage> placed(workspace.m_Path, transform);
-    GetPathBounds(placed, m_DrawnBounds);
-    if (m_Clipped)
-        ClipRect(m_Clip, m_DrawnBounds);
-    if (!m_Visible)
-        return true;
-
     const int32_t left = target.GetLeft();
     const int32_t top = target.GetTop();
-    AppendTargetOffset(transform, left, top);
-    workspace.m_Rasterizer.reset();
-    workspace.m_Rasterizer.add_path(placed);
+    if (!RasterizeShapeFill(*m_Shape, m_Scale, *this, left, top, workspace.m_Path, workspace.m_Rasterizer))
+        return true;
 
     const bool destinationAlpha = (m_Flags & RespectDestinationAlpha) != 0;
     const bool additive = (m_Flags & Additive) != 0;

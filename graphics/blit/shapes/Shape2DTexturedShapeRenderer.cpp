@@ -5,7 +5,6 @@
 #include "graphics/blit/shapes/ShapeRendering.h"
 #include "graphics/frames/frame/Frame.h"
 
-#include <agg_conv_transform.h>
 #include <agg_image_accessors.h>
 #include <agg_path_storage.h>
 #include <agg_pixfmt_rgba.h>
@@ -109,23 +108,11 @@ bool CShape2DTexturedShapeRenderer::Render(CFrameInterface& target)
     if (!AttachRenderingBuffer(textureBuffer, *texture))
         return false;
     CTexturedWorkspace& workspace = GetTexturedWorkspace();
-
-    workspace.m_Path.remove_all();
-    m_Shape->AddToPath(workspace.m_Path);
-
-    agg::trans_affine transform = MakeShapeTransform(1.0f, m_X, m_Y);
-    agg::conv_transform<agg::path_storage> placed(workspace.m_Path, transform);
-    GetPathBounds(placed, m_DrawnBounds);
-    if (m_Clipped)
-        ClipRect(m_Clip, m_DrawnBounds);
-    if (!m_Visible)
-        return true;
-
     const int32_t left = target.GetLeft();
     const int32_t top = target.GetTop();
-    AppendTargetOffset(transform, left, top);
-    workspace.m_Rasterizer.reset();
-    workspace.m_Rasterizer.add_path(placed);
+    // Unscaled: the texture lies over the target at its own size.
+    if (!RasterizeShapeFill(*m_Shape, 1.0f, *this, left, top, workspace.m_Path, workspace.m_Rasterizer))
+        return true;
 
     const CTexturedDraw draw{targetBuffer, textureBuffer, *this, left, top};
     if (m_Flags & MirrorTexture)

@@ -1,6 +1,9 @@
 #include "graphics/blit/shapes/ShapeRendering.h"
 
+#include "graphics/blit/shapes/Shape2D.h"
 #include "graphics/frames/frame/RenderableObject.h"
+
+#include <agg_conv_transform.h>
 
 agg::trans_affine MakeShapeTransform(float scale, float x, float y)
 {
@@ -24,5 +27,23 @@ bool GetPixelClipBox(const CRenderableObject& renderable, int32_t left, int32_t 
         return false;
     const CRect& clip = renderable.m_Clip;
     box = agg::rect_i(clip.m_Left - left, clip.m_Top - top, clip.m_Right - left - 1, clip.m_Bottom - top - 1);
+    return true;
+}
+
+bool RasterizeShapeFill(const Corvane::CShape2D& shape, float scale, CRenderableObject& renderable, int32_t left,
+                        int32_t top, agg::path_storage& path, agg::rasterizer_scanline_aa<>& rasterizer)
+{
+    path.remove_all();
+    shape.AddToPath(path);
+    agg::trans_affine transform = MakeShapeTransform(scale, renderable.m_X, renderable.m_Y);
+    agg::conv_transform<agg::path_storage> placed(path, transform);
+    GetPathBounds(placed, renderable.m_DrawnBounds);
+    if (renderable.m_Clipped)
+        ClipRect(renderable.m_Clip, renderable.m_DrawnBounds);
+    if (!renderable.m_Visible)
+        return false;
+    AppendTargetOffset(transform, left, top);
+    rasterizer.reset();
+    rasterizer.add_path(placed);
     return true;
 }

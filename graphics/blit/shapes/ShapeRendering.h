@@ -3,6 +3,8 @@
 #include "graphics/frames/frame/Rect.h"
 
 #include <agg_basics.h>
+#include <agg_path_storage.h>
+#include <agg_rasterizer_scanline_aa.h>
 #include <agg_trans_affine.h>
 
 #include <algorithm>
@@ -10,6 +12,10 @@
 #include <cstdint>
 
 class CRenderableObject;
+
+namespace Corvane {
+class CShape2D;
+}
 
 // Integer bounds of a vertex source: floor of the smallest and ceiling of the largest coordinates, taken as floats.
 // The first vertex always counts (the origin when the source has none).
@@ -42,3 +48,10 @@ void AppendTargetOffset(agg::trans_affine& transform, int32_t left, int32_t top)
 // The renderable's clip rectangle in pixels with its last column and row inclusive, as AGG's renderers take it;
 // false when the renderable does not clip.
 bool GetPixelClipBox(const CRenderableObject& renderable, int32_t left, int32_t top, agg::rect_i& box);
+
+// The start of every filled shape's render: the shape's path, scaled and placed at the renderable's position, sets
+// the renderable's drawn bounds (clipped when it clips); when the renderable is visible the placed path, in pixels of
+// a target whose pixel (0, 0) sits at (left, top), goes into the rasteriser. Answers whether the renderable is
+// visible, so that there is something to draw.
+bool RasterizeShapeFill(const Corvane::CShape2D& shape, float scale, CRenderableObject& renderable, int32_t left,
+                        int32_t top, agg::path_storage& path, agg::rasterizer_scanline_aa<>& rasterizer);

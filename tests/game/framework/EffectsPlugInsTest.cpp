@@ -14,7 +14,6 @@
 #include "game/framework/script/variables/LocalVariables.h"
 #include "game/framework/services/ShopService.h"
 
-#include "IdleShop.h"
 #include "PlugInTestSupport.h"
 #include "ScriptTestSupport.h"
 
@@ -28,7 +27,7 @@ namespace {
 using EffectsPlugIns = ScriptTest;
 
 // A shop floor whose current level writes down the control messages it is given.
-class CListeningLevel final : public CIdleShop {
+class CListeningLevel final : public CNoShop {
 public:
     void HandleLevelControlMessage(const CMessage& message) override
     {

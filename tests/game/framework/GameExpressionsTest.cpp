@@ -9,7 +9,6 @@
 #include "game/framework/sprites/Sprite.h"
 
 #include "ExpressionTestSupport.h"
-#include "IdleShop.h"
 #include "ScriptTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +18,7 @@
 namespace {
 
 // A shop floor playing the level of an index, a tutorial or not.
-class CShopAtLevel final : public CIdleShop {
+class CShopAtLevel final : public CNoShop {
 public:
     int32_t GetCurrentLevelIndex() const override { return m_Index; }
     bool IsTutorialLevel() const override { return m_Tutorial; }

@@ -24,7 +24,6 @@
 
 #include "platform/window/Window.h"
 
-#include "IdleShop.h"
 
 #include <gtest/gtest.h>
 
@@ -131,7 +130,7 @@ public:
     }
 };
 
-class RecordingShop final : public CIdleShop {
+class RecordingShop final : public CNoShop {
 public:
     // As the shop does: the playfields the game's start loads dress their customers from these libraries.
     void OpenLibraries() override

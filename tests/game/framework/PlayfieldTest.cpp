@@ -20,7 +20,6 @@
 #include "game/framework/sprites/SpriteAI.h"
 #include "game/framework/targets/ScriptReferenceToTarget.h"
 
-#include "IdleShop.h"
 #include "SpriteTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +32,7 @@
 namespace {
 
 // A shop floor whose current level plays on the given playfield.
-class ShopWithLevel final : public CIdleShop {
+class ShopWithLevel final : public CNoShop {
 public:
     explicit ShopWithLevel(CPlayfield* level) : m_Level(level) {}
     CPlayfield* GetLevelPlayfield() override { return m_Level; }

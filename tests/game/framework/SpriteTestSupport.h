@@ -134,12 +134,7 @@ private:
 };
 
 // The level editor, open and drawing each sprite as the sprite would; bound for a scope with CServiceBinding.
-class COpenLevelEditor final : public CLevelEditorService {
+class COpenLevelEditor final : public CNoLevelEditor {
 public:
-    void Open(int32_t) override {}
     bool IsOpen() const override { return true; }
-    bool IsEditingLevels() const override { return false; }
-    int32_t GetGameStateChoice() const override { return 0; }
-    bool IsShowingSpawnLimiting() const override { return false; }
-    void DrawSprite(CFrameInterface& frame, CSprite& sprite) override { sprite.Draw(frame); }
 };

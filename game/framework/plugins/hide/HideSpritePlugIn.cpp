@@ -2,7 +2,7 @@
 
 #include "object/classes/ClassInfo.h"
 #include "game/framework/script/ExpressionProperty.h"
-#include "game/framework/sprites/Sprite.h"
+#include "game/framework/plugins/hide/SpriteFade.h"
 
 namespace {
 
@@ -24,16 +24,5 @@ void CHideSpritePlugIn::Start(const CPlugInStartContext&)
 
 void CHideSpritePlugIn::Update(CPlugInUpdateInfo& info)
 {
-    float toGo = 0.0f;
-    const bool fading = m_Fade.Step(info.m_Dt, toGo);
-    info.m_Done = !fading;
-    CSprite* const sprite = GetSprite();
-    if (!sprite)
-        return;
-    if (fading) {
-        sprite->SetOpacity(toGo);
-    } else {
-        sprite->SetOpacity(1.0f);
-        sprite->SetVisible(false);
-    }
+    info.m_Done = !StepSpriteFade(m_Fade, info.m_Dt, GetSprite(), EFadeDirection::Out);
 }
