@@ -89,7 +89,8 @@ bool COggSoundReader::Open(std::unique_ptr<CFile> file)
 
 uint32_t COggSoundReader::Read(void* to, uint32_t bytes)
 {
-    if (!m_Open || m_Busy.exchange(true))
+    const std::lock_guard<std::mutex> lock(m_DecoderLock);
+    if (!m_Open)
         return 0;
     auto* const out = static_cast<char*>(to);
     uint32_t done = 0;
@@ -103,12 +104,12 @@ uint32_t COggSoundReader::Read(void* to, uint32_t bytes)
             break;
         done += static_cast<uint32_t>(got);
     }
-    m_Busy = false;
     return done;
 }
 
 uint32_t COggSoundReader::Tell()
 {
+    const std::lock_guard<std::mutex> lock(m_DecoderLock);
     if (!m_Open)
         return 0;
     const double seconds = ov_time_tell(m_Decoder.get());
@@ -118,6 +119,7 @@ uint32_t COggSoundReader::Tell()
 
 bool COggSoundReader::Seek(uint32_t position)
 {
+    const std::lock_guard<std::mutex> lock(m_DecoderLock);
     if (!m_Open)
         return false;
     const double bytesPerSecond = double(m_Format.GetBlockAlign()) * m_Format.samplesPerSecond;
@@ -126,6 +128,7 @@ bool COggSoundReader::Seek(uint32_t position)
 
 void COggSoundReader::Close()
 {
+    const std::lock_guard<std::mutex> lock(m_DecoderLock);
     if (m_Open)
         ov_clear(m_Decoder.get());
     m_Open = false;

@@ -2,8 +2,8 @@
 
 #include "sound/SoundReader.h"
 
-#include <atomic>
 #include <memory>
+#include <mutex>
 
 class CMemFileBuf;
 struct OggVorbis_File;
@@ -24,6 +24,7 @@ private:
     std::unique_ptr<OggVorbis_File> m_Decoder;
     std::unique_ptr<CMemFileBuf> m_Data;
     bool m_Open = false;
-    // A read on the refill thread and one on the main thread never decode at once.
-    std::atomic<bool> m_Busy{false};
+    // A read on the refill thread and a read, seek or tell on the main thread never use the decoder at once; the
+    // second waits for the first, so that an empty read means the end of the sound and nothing else.
+    std::mutex m_DecoderLock;
 };

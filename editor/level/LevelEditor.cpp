@@ -180,8 +180,9 @@ CLevelEditor::~CLevelEditor()
         delete open;
     if (CPlayfield* const playfield = GetCurrentPlayfield()) {
         playfield->SaveEditorLayerFlags();
+        // Closing through RequestClose saved already, or stayed open; this is the last word when the game ends.
         if (m_Mode == 0)
-            SaveObjectFile(playfield);
+            SaveObjectFileReportingFailure(playfield);
     }
     // The game begins the edited level again while it can still ask which mode the editor was in.
     if (CGameBase* const game = GetGameBase()) {

@@ -140,7 +140,7 @@ CObjectEditor::~CObjectEditor()
 {
     if (!m_Rebuilding)
         m_Object->OnEditorClosed();
-    SaveObjectFile(m_Owner);
+    SaveObjectFileReportingFailure(m_Owner);
     if (!m_Replaced)
         StorePlaceInHistory();
     while (!m_PropertyEditors.empty())

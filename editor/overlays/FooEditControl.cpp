@@ -206,5 +206,5 @@ void CFooEditControl::MoveSelection(int32_t dx, int32_t dy)
         if (overlay && (m_Selection.empty() || IsSelected(overlay)))
             overlay->Offset(dx, dy);
     }
-    SaveObjectFile(layout);
+    SaveObjectFileReportingFailure(layout);
 }

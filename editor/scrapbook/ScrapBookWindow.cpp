@@ -1,6 +1,7 @@
 #include "editor/scrapbook/ScrapBookWindow.h"
 
 #include "core/input/TypedKey.h"
+#include "core/services/DataProblemReports.h"
 #include "object/commands/ObjectFunctionCommand.h"
 #include "object/streams/ObjectClipboard.h"
 #include "ui/controls/JButton.h"
@@ -88,7 +89,13 @@ CScrapBookWindow::CScrapBookWindow(CJWindow& over)
 
 CScrapBookWindow::~CScrapBookWindow()
 {
-    m_Data->SaveToFile(CScrapBookData::kFileName, 0);
+    // The window goes whatever the outcome; a failed save is reported, since the scraps would be lost silently.
+    if (!m_Data->SaveToFile(CScrapBookData::kFileName, 0)) {
+        CJString text("Could not save the scrap book \"");
+        text += CScrapBookData::kFileName;
+        text += "\".";
+        ReportDataProblem(text);
+    }
     g_ScrapBook = nullptr;
 }
 

@@ -83,7 +83,7 @@ CLevelSorterWindow::~CLevelSorterWindow()
     if (g_Sorter == this)
         g_Sorter = nullptr;
     if (CLevelSet* const levels = FindLevelSet(); levels && !IsQuitting() && m_MayEdit)
-        SaveObjectFile(levels->GetLevelSet());
+        SaveObjectFileReportingFailure(levels->GetLevelSet());
 }
 
 void CLevelSorterWindow::RequestClose()

@@ -120,7 +120,7 @@ public:
     bool LoadFromFile(const char* path, uint32_t flags);
     // Writes the object unless the file already holds exactly these bytes (or, with kOpenCompressed in the flags,
     // always). False when the path may not be written or any step of the write failed; the old file is then kept.
-    bool SaveToFile(const char* path, uint32_t flags);
+    [[nodiscard]] bool SaveToFile(const char* path, uint32_t flags);
     // The text form with its header in a new buffer of `size` bytes.
     std::unique_ptr<uint8_t[]> WriteToMemory(uint32_t& size);
 

@@ -2,6 +2,7 @@
 
 #include "core/files/FileOpenFlags.h"
 #include "core/files/MemFileBuf.h"
+#include "core/services/DataProblemReports.h"
 #include "core/strings/JString.h"
 #include "object/classes/ClassInfoList.h"
 #include "object/classes/Object.h"
@@ -104,8 +105,13 @@ CObject* LoadObjectFromFile(const char* path, uint32_t flags, bool saveBack, COb
         const CCurrentObjectFileNameScope scope{CJString(path)};
         object = LoadRootObject(stream, slot, report, error);
     }
-    if (object && saveBack)
-        object->SaveToFile(path, 0);
+    // The object loaded either way; a file that could not be brought up to date is read again the old way next time.
+    if (object && saveBack && !object->SaveToFile(path, 0)) {
+        CJString text("Could not save \"");
+        text += path;
+        text += "\" in its new form.";
+        ReportDataProblem(text);
+    }
     return object;
 }
 

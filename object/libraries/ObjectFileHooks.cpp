@@ -1,7 +1,9 @@
 #include "object/libraries/ObjectFileHooks.h"
 
+#include "core/files/AtomicFileBuf.h"
 #include "core/files/DataPath.h"
 #include "core/lists/List.h"
+#include "core/services/DataProblemReports.h"
 #include "core/strings/JString.h"
 #include "object/classes/Object.h"
 
@@ -70,6 +72,26 @@ bool SaveObjectFile(CObject* object)
     if (!GetObjectFileName(object, name))
         return false;
     return object->SaveToFile(name.GetText(), 0);
+}
+
+bool SaveObjectFileReportingFailure(CObject* object)
+{
+    if (SaveObjectFile(object))
+        return true;
+    CJString name;
+    if (!object || !GetObjectFileName(object, name))
+        return false;
+    CJString text("Could not save \"");
+    text += name;
+    text += "\"";
+    const CJString reason = TakeLastWriteFailure();
+    if (reason.IsNotEmpty()) {
+        text += ": ";
+        text += reason;
+    }
+    text += ".";
+    ReportDataProblem(text);
+    return false;
 }
 
 bool CheckOutObjectFile(CObject* object)

@@ -18,6 +18,10 @@ void AddCheckOutObjectFileHook(ObjectFileHook hook);
 
 bool GetObjectFileName(CObject* object, CJString& name);
 // False when no resolver knows the object or the write fails.
-bool SaveObjectFile(CObject* object);
+[[nodiscard]] bool SaveObjectFile(CObject* object);
+// SaveObjectFile for an editor that carries on whatever the outcome: a failed write of an object that has a file is
+// shown to the content's makers through the data-problem report, naming the file and the reason. An object without a
+// file (none, or one made in memory) has nothing to save and is not reported. Answers whether the object was saved.
+bool SaveObjectFileReportingFailure(CObject* object);
 // Whether the object's file may be changed; true for an object that no resolver knows.
 bool CheckOutObjectFile(CObject* object);

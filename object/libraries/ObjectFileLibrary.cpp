@@ -580,7 +580,7 @@ int32_t CObjectFileLibrary::CreateItemFromName(const CJString& requested)
         return -1;
     object->ResetToDefaults();
     const int32_t index = AddEntry(object, name.GetText());
-    SaveObjectFile(object);
+    SaveObjectFileReportingFailure(object);
     return index;
 }
 
@@ -639,7 +639,7 @@ int32_t CObjectFileLibrary::AddItemFromNewFileOptions(CNewFileOptions* options, 
     if (!object)
         return -1;
     const int32_t index = AddEntry(object, name.GetText());
-    SaveObjectFile(object);
+    SaveObjectFileReportingFailure(object);
     NotifyItemAdded(index);
     return index;
 }

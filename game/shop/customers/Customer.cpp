@@ -511,7 +511,8 @@ void CCustomer::CheckOut()
         auto* const balloon = new CSprite;
         balloon->SetPosition(sprite->GetPosition().m_X + options.m_ScoreBalloonPosition[0],
                              sprite->GetPosition().m_Y + options.m_ScoreBalloonPosition[1]);
-        new CScoreBalloonAI(balloon, substitutions, options.m_ScoreBalloonFoo, options.m_ScoreBalloonDuration);
+        balloon->AddAI(new CScoreBalloonAI(nullptr, substitutions, options.m_ScoreBalloonFoo,
+                                           options.m_ScoreBalloonDuration));
         if (CPlayfield* const playfield = GetCurrentPlayfield())
             playfield->AddSpriteToLayerFront(balloon, "Effects");
         else

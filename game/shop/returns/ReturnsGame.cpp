@@ -345,7 +345,8 @@ void CReturnsGame::GiveRewardCoins(bool first)
     balloon->SetPosition(
         station.m_X + static_cast<float>(m_Board->GetWidth() * options.m_TileSize[0]) / 2.0f + upgrade->m_TileOffset[0],
         station.m_Y + upgrade->m_TileOffset[1] + m_LinePosition);
-    new CScoreBalloonAI(balloon, substitutions, options.m_ScoreBalloonFoo, options.m_ScoreBalloonDuration);
+    balloon->AddAI(
+        new CScoreBalloonAI(nullptr, substitutions, options.m_ScoreBalloonFoo, options.m_ScoreBalloonDuration));
     playfield->AddSpriteToLayerFront(balloon, "Effects");
 }
 

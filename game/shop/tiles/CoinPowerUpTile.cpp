@@ -83,7 +83,7 @@ void CCoinPowerUpTile::Activate(CGridGameBoard&, int32_t, int32_t)
             substitutions->AddInt("%s[Revenue]", dollars);
             auto* const balloon = new CSprite;
             balloon->SetPosition(static_cast<float>(x), static_cast<float>(y));
-            new CScoreBalloonAI(balloon, substitutions, m_ScoreBalloonFoo, m_ScoreBalloon);
+            balloon->AddAI(new CScoreBalloonAI(nullptr, substitutions, m_ScoreBalloonFoo, m_ScoreBalloon));
             playfield->AddSpriteToLayerFront(balloon, "Lot");
         }
     }

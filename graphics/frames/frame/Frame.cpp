@@ -140,8 +140,14 @@ int32_t CFrame::Allocate(int32_t width, int32_t height, int32_t depth)
     m_Width = static_cast<uint16_t>(width);
     m_Height = static_cast<uint16_t>(height);
     SetDepthFlags(depth);
-    if (bytes > 0)
+    if (bytes > 0) {
         m_Planes[0] = static_cast<uint8_t*>(std::calloc(bytes, 1));
+        // Out of memory: the frame keeps no storage and the caller hears of the failure.
+        if (!m_Planes[0]) {
+            FreeStorage();
+            return 0;
+        }
+    }
     return width;
 }
 
@@ -166,6 +172,10 @@ void CFrame::SetupRows(int32_t pitch, bool rebuild)
             return;
         }
         auto* rows = static_cast<int32_t*>(std::malloc(sizeof(int32_t) * entries));
+        if (!rows) {
+            FreeStorage();
+            return;
+        }
         for (size_t i = 0; i < entries; ++i)
             rows[i] = static_cast<int32_t>(i * static_cast<size_t>(pitch));
         std::free(m_Rows[0]);

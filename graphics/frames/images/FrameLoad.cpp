@@ -186,7 +186,11 @@ CFrame* LoadFrameFromFolder(const char* folder, const char* name, CFrameFilter* 
     std::unique_ptr<CFrame> frame(static_cast<CFrame*>(object));
     const bool loaded = frame->Load(folder, name, chain, reserved, flags);
     // The options of a new frame are kept beside its image whether or not the image loaded, so they can be edited.
-    if (!hadPropertyFile && frameClass != CFrame::SGetClassInfo())
-        frame->SaveToFile(propertyPath.GetText(), flags);
+    if (!hadPropertyFile && frameClass != CFrame::SGetClassInfo() && !frame->SaveToFile(propertyPath.GetText(), flags)) {
+        CJString text("Could not save the options of \"");
+        text += propertyPath;
+        text += "\".";
+        ReportDataProblem(text);
+    }
     return loaded ? frame.release() : nullptr;
 }

@@ -80,7 +80,7 @@ int32_t CFrameList::AddItem(const CJString& requested)
         return -1;
     object->ResetToDefaults();
     const int32_t index = AddEntry(object, name.GetText());
-    SaveObjectFile(object);
+    SaveObjectFileReportingFailure(object);
     return index;
 }
 

@@ -413,7 +413,7 @@ void ReloadSequence(CSequence& sequence)
     if (g_SequenceLoading || g_SequenceReloading)
         return;
     g_SequenceReloading = true;
-    SaveObjectFile(&sequence);
+    SaveObjectFileReportingFailure(&sequence);
     CJString path;
     if (GetObjectFileName(&sequence, path)) {
         CJString folder;

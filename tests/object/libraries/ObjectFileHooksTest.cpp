@@ -1,6 +1,7 @@
 #include "../TestObjects.h"
 #include "../TextSupport.h"
 
+#include "core/services/DataProblemReports.h"
 #include "core/strings/JString.h"
 #include "object/libraries/ObjectFileHooks.h"
 #include "support/TempFolder.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -85,6 +87,38 @@ TEST(ObjectFileHooks, AHookThatHandlesTheObjectDecides)
     }
     g_Hooked = nullptr;
     g_Known = nullptr;
+}
+
+// Keeps the problems reported to the content's makers.
+class CProblemRecorder final : public CDataProblemReporter {
+public:
+    void ReportDataProblem(const CJString& text) override { m_Reports.emplace_back(text.GetText()); }
+    std::vector<std::string> m_Reports;
+};
+
+TEST(ObjectFileHooks, AnEditorsSaveThatFailsIsReportedWithTheFileAndAnObjectWithoutAFileIsNot)
+{
+    InstallOnce();
+    CProblemRecorder recorder;
+    const CServiceBinding<CDataProblemReporter> binding(GetDataProblemReporterService(), recorder);
+    TempFolder folder;
+    CTestBase object;
+    g_Known = &object;
+    g_KnownPath = folder / "Hat.Object.txt";
+    EXPECT_TRUE(SaveObjectFileReportingFailure(&object));
+    EXPECT_TRUE(recorder.m_Reports.empty());
+
+    g_KnownPath = folder / "no such folder/Hat.Object.txt";
+    EXPECT_FALSE(SaveObjectFileReportingFailure(&object));
+    ASSERT_EQ(recorder.m_Reports.size(), 1u);
+    EXPECT_NE(recorder.m_Reports[0].find("Could not save \"" + g_KnownPath + "\""), std::string::npos)
+        << recorder.m_Reports[0];
+    g_Known = nullptr;
+
+    CTestBase stranger;
+    EXPECT_FALSE(SaveObjectFileReportingFailure(&stranger));
+    EXPECT_FALSE(SaveObjectFileReportingFailure(nullptr));
+    EXPECT_EQ(recorder.m_Reports.size(), 1u) << "nothing to save is no failure to report";
 }
 
 } // namespace
