@@ -382,6 +382,9 @@ void CObjectFileLibrary::DeleteEntry(CEntry* entry)
 
 void CObjectFileLibrary::ClearEntries()
 {
+    // An emptied library stays empty: a listing still pending from an Open would otherwise fill it later, from
+    // whatever folder the data root names by then.
+    m_EnumerationPending = false;
     while (!m_Entries.IsEmpty()) {
         const uint32_t last = m_Entries.GetCount() - 1;
         CEntry* const entry = m_Entries[last];

@@ -164,6 +164,16 @@ TEST_F(ObjectFileLibraryTest, ListsItsFolderOnFirstUseAndReadsEachObjectOnFirstA
     EXPECT_FALSE(shelf.GetPathOfObject(&stranger, path));
 }
 
+TEST_F(ObjectFileLibraryTest, AnEmptiedLibraryStaysEmptyThoughItsListingWasStillToCome)
+{
+    Write("Resources/Rules.Shelf.txt", ItemText(1, "rules"));
+    CShelf shelf("Test Shelf", "Resources");
+    shelf.ClearEntries();
+    EXPECT_EQ(Names(shelf), "");
+    shelf.Open(nullptr, "Resources", 0);
+    EXPECT_EQ(Names(shelf), "Rules") << "opened again, it lists its folder";
+}
+
 TEST_F(ObjectFileLibraryTest, ReadsFilesWhoseNamesDifferInCaseFromTheEntry)
 {
     Write("resources/DEEP/rules.SHELF.TXT", ItemText(7, "rules"));
