@@ -18,6 +18,7 @@
 #include "game/progression/store/ShoppingScreen.h"
 #include "game/progression/story/StoryWindow.h"
 #include "game/progression/worldmap/WorldMapWindow.h"
+#include "ui/controls/JButton.h"
 
 #include "FirstLevelSteps.h"
 #include "MicroGamePlay.h"

@@ -15,7 +15,8 @@ public:
 
     // Null when no level is held.
     CLevelOptions* GetLevel() const { return m_Level.get(); }
-    // Takes the level, deleting the one held before; null releases it.
+    // Takes the level, deleting the one held before; null releases it. Letting a level go lets go of what the
+    // pictures drawn so far keep from their draws.
     void Hold(CLevelOptions* level);
 
 private:

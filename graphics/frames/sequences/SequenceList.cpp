@@ -3,6 +3,7 @@
 #include "core/strings/JString.h"
 #include "object/classes/ClassInfo.h"
 #include "object/forms/ObjectFile.h"
+#include "graphics/frames/cache/FrameCacheProperty.h"
 #include "graphics/frames/filters/FrameFilter.h"
 #include "graphics/frames/sequences/SequenceBrowserItem.h"
 
@@ -59,6 +60,20 @@ void CSequenceList::PreloadAllSequences()
     const uint32_t count = GetCount();
     for (uint32_t i = 0; i < count; ++i)
         PreloadItem(static_cast<int32_t>(i));
+}
+
+void CSequenceList::ReleaseFrameCaches()
+{
+    const uint32_t count = GetCount();
+    for (uint32_t i = 0; i < count; ++i) {
+        const auto index = static_cast<int32_t>(i);
+        if (!IsItemLoaded(index) || IsItemLoading(index))
+            continue;
+        CSequence* const sequence = GetAt(index);
+        for (int32_t frame = 0; sequence && frame < sequence->GetCount(); ++frame)
+            if (CFrame* const picture = sequence->GetFrame(frame))
+                ::ReleaseFrameCaches(*picture);
+    }
 }
 
 CSequenceList& GetSequenceList()

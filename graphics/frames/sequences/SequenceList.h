@@ -31,6 +31,9 @@ public:
     void LoadAllSequences();
     // Every entry preloaded.
     void PreloadAllSequences();
+    // Lets go of what the frames of the loaded sequences keep from their draws (their device textures, half-size
+    // chains and transformed copies); each is made again at the frame's next draw. Reads nothing.
+    void ReleaseFrameCaches();
 
 private:
     // Taken from the default sequence filter at the first read and kept; each read works on a copy of it.

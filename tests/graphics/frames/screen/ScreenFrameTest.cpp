@@ -8,6 +8,7 @@
 #include "graphics/blit/shapes/Shape2D.h"
 #include "graphics/blit/shapes/Shape2DFillRenderer.h"
 #include "graphics/frames/cache/FrameAsMipMapTexture.h"
+#include "graphics/frames/cache/FrameCacheProperty.h"
 #include "graphics/frames/colours/Color.h"
 #include "graphics/frames/frame/BlitXParams.h"
 #include "graphics/frames/frame/Rect.h"
@@ -398,6 +399,39 @@ TEST_F(ScreenFrameTest, TexturesArePowersOfTwoThatRepeatTheFramesEdgeInTheirPadd
     EXPECT_EQ(sample(0.78125f, 0.5f / 64.0f), 0xFFFFFFFFu);
     EXPECT_EQ(sample(0.5f / 128.0f, 0.9375f), PremultiplyColor(0x80800000u));
     EXPECT_EQ(sample(0.5f, 0.9375f), 0xFF102030u);
+}
+
+TEST_F(ScreenFrameTest, AFrameWhoseCachesWereLetGoIsDrawnFromItsPixelsAgain)
+{
+    const uint32_t red = 0xFFFF0000u, blue = 0xFF0000FFu;
+    CFrame frame;
+    MakeFrame(frame, 64, 64, std::vector<uint32_t>(64 * 64, red));
+    CColor white;
+    white.Set(255, 255, 255, 255);
+    // Drawn whole and at a quarter of its size: a texture, and a smaller copy with a texture of its own.
+    CBlitXParams small(&frame, 300.0f, 300.0f, 0.0f, 0.25f, 0.25f, white, 0, 32.0f, 32.0f, true);
+    const auto draw = [&] {
+        Device().Clear(kBackground);
+        EXPECT_TRUE(Screen().BlitAt(frame, 100, 100, GetBlitTrans()));
+        EXPECT_TRUE(Screen().Render(small));
+    };
+    draw();
+    // The caches keep what the frame was when they were made.
+    std::memcpy(frame.GetPixels(), std::vector<uint32_t>(64 * 64, blue).data(), 64 * 64 * 4);
+    draw();
+    EXPECT_EQ(Pixel(130, 130), red);
+    EXPECT_EQ(Pixel(300, 300), red);
+
+    ReleaseFrameCaches(frame);
+    draw();
+    EXPECT_EQ(Pixel(130, 130), blue);
+    EXPECT_EQ(Pixel(300, 300), blue);
+    EXPECT_EQ(Pixel(291, 300), kBackground);
+    // A frame without caches has nothing to let go.
+    ReleaseFrameCaches(frame);
+    ReleaseFrameCaches(frame);
+    draw();
+    EXPECT_EQ(Pixel(130, 130), blue);
 }
 
 TEST_F(ScreenFrameTest, DrawsTransformedFramesAboutTheirPivot)
