@@ -2,6 +2,10 @@
 // seated at a station of the shop floor and served there, the station's game started on its own playfield over the
 // floor, and the player's queued mouse playing it to a good and to a poor end, with the hearts each gives.
 #include "object/properties/PropertyArrayProperty.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/sequences/DefaultFrameList.h"
+#include "game/shop/customers/CustomerStyleSheet.h"
+#include "game/shop/periods/Period.h"
 #include "game/progression/tutorials/Tutorial.h"
 #include "game/progression/tutorials/TutorialWording.h"
 
@@ -281,6 +285,41 @@ TEST_F(StartGameWithContent, BrowsesTheHairWinsAHeartForTheWantedPieceAndLosesOn
                 testing::ExitedWithCode(0),
                 "the first wrong choice shows the tutorial and costs nothing\n(.|\n)*the wanted hair wins a heart\n(.|\n)*"
                 "with the tutorial seen, the wrong hair loses a heart\n(.|\n)*the play is over");
+}
+
+// The hair game shows the customer as she came in, her own hair on her head until a piece is chosen: every customer
+// a period sends into the shop has hair of her own, or the figure stands bald with nothing to compare the choices
+// with.
+TEST_F(StartGameWithContent, ShowsEveryArrivingCustomersOwnHairInTheHairGame)
+{
+    EXPECT_EXIT(Play([] {
+                    RunSteps({
+                        BeginLevel(),
+                        Once([] {
+                            std::string bald;
+                            CObjectArrayTemplate<CPeriod>& periods = *GetPeriodArray();
+                            CCustomerStyleSheetArray& styles = *GetCustomerStyleSheetArray();
+                            for (int32_t p = 1; p < static_cast<int32_t>(periods.GetCount()); ++p) {
+                                const CPropertyArray<int32_t>& arrivals = periods.GetAt(p)->m_CustomerStyles;
+                                for (int32_t i = 0; i < arrivals.GetCount(); ++i) {
+                                    const char* const style = styles.GetItemName(arrivals[i]);
+                                    const CServing s = SeatPatron("Hair Chair", "Witch", style);
+                                    StartStationGame(s);
+                                    const auto* const shown = dynamic_cast<const CCustomer*>(GameSprite("Customer").GetAI());
+                                    const CCustomerStyleSheet* const sheet = shown ? shown->GetStyleSheet() : nullptr;
+                                    const CFrame* const hair = sheet ? GetFirstFrameOfSequence(sheet->m_Hair) : nullptr;
+                                    if (!hair || hair->GetWidth() <= 0)
+                                        bald += std::string(periods.GetItemName(p)) + " sends in " + style + "; ";
+                                    CLevelOptions::GetCurrent()->SetActiveMicroGame(nullptr);
+                                }
+                            }
+                            if (!bald.empty())
+                                FailGame("the hair game shows a customer without hair: " + bald);
+                            Say("every arriving customer shows her own hair");
+                        }),
+                    });
+                }),
+                testing::ExitedWithCode(0), "every arriving customer shows her own hair\n(.|\n)*the play is over");
 }
 
 // The seam: a press beyond the slop does nothing; presses at the end of the cut each cut a scissor length, the
