@@ -29,6 +29,8 @@ namespace {
 
 // The pop-ups' width in toolkit units.
 constexpr int32_t kChooserWidth = 40;
+// Pixels between the layer list's columns.
+constexpr int32_t kLayerColumnGap = 6;
 
 CFrame* PaletteFrame(const char* name)
 {
@@ -159,6 +161,43 @@ void CLevelPalette::BuildLayerList()
         row.m_Edit = MakeLayerBox(this, "Edit", *layer, "EditLayerChecked");
         AddChild(row.m_Edit, PlaceRightOfPrevious);
         above = row.m_Label;
+    }
+    AlignLayerRows();
+}
+
+void CLevelPalette::AlignLayerRows()
+{
+    // The rows on one grid, the names in the first column and the View and Edit boxes in the next two, so that a long
+    // layer name does not push its row's boxes past the others' and out of the palette.
+    int32_t viewLeft = 0;
+    for (const CLayerRow& row : m_LayerRows)
+        if (row.m_Label)
+            viewLeft = std::max(viewLeft, row.m_Label->GetRect().m_Right + kLayerColumnGap);
+    int32_t editLeft = 0;
+    for (const CLayerRow& row : m_LayerRows)
+        if (row.m_View) {
+            row.m_View->SetPosition(viewLeft, row.m_View->GetRect().m_Top);
+            editLeft = std::max(editLeft, row.m_View->GetRect().m_Right + kLayerColumnGap);
+        }
+    for (const CLayerRow& row : m_LayerRows)
+        if (row.m_Edit) {
+            row.m_Edit->SetPosition(editLeft, row.m_Edit->GetRect().m_Top);
+            GrowToFit(row.m_Edit, kDefaultOffset);
+        }
+    int32_t right = 0;
+    for (CJWindow* child = GetFrontChild(); child; child = child->GetNextSibling())
+        if (child != m_PlayfieldChooser && child != m_GameStateChooser)
+            right = std::max(right, child->GetRect().m_Right);
+    // The pop-ups reach as far as the rows under them, so that a playfield's whole name shows.
+    for (CJComboBox* const chooser : {m_PlayfieldChooser, m_GameStateChooser}) {
+        const CRect rect = chooser ? chooser->GetRect() : CRect{};
+        if (!chooser || right <= rect.m_Right)
+            continue;
+        // A resized row shows the list's first entry: the choice is shown again.
+        const int32_t chosen = chooser->GetSelectedItem();
+        chooser->SetRect(CRect{rect.m_Left, rect.m_Top, right, rect.m_Bottom});
+        if (chosen >= 0)
+            chooser->SelectItemByData(chosen, true);
     }
 }
 

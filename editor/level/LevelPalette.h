@@ -44,6 +44,8 @@ private:
     };
 
     void BuildLayerList();
+    // Lines the layer rows up in columns and widens the pop-ups to the rows' width.
+    void AlignLayerRows();
     void ClearLayerList();
     // The layers the list was built for, to notice another playfield or an undo that replaced them.
     std::vector<const CPlayfieldLayer*> CurrentLayers() const;

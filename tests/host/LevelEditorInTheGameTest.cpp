@@ -22,6 +22,8 @@
 #include "game/progression/levels/LevelSet.h"
 #include "editor/level/LevelEditor.h"
 #include "editor/level/LevelPalette.h"
+#include "ui/controls/JComboBox.h"
+#include "game/framework/playfield/PlayfieldLibrary.h"
 #include "editor/options/LevelEditorOptions.h"
 #include "object/streams/ObjectClipboard.h"
 #include "editor/scrapbook/ScrapBookData.h"
@@ -73,6 +75,24 @@ TEST_F(LevelEditorInTheGame, EditsTheLevelsOwnShopFloorAndWritesItBackWhenItClos
                     Finish("the running level is still held\n");
                 if (GetCurrentPlayfield() != GetCurrentLevel()->GetPlayfield() || !EditorWindow().IsEditable())
                     Finish("the editor does not edit the level's own playfield\n");
+                // The palette's layer rows stand on one grid inside it, under pop-ups as wide as the rows.
+                CLevelPalette& palette = *EditorWindow().GetPalette();
+                CJComboBox& chooser = *palette.GetPlayfieldChooser();
+                for (int32_t i = 0; i < GetCurrentPlayfield()->GetLayerCount(); ++i) {
+                    CJWindow& view = *palette.GetLayerBox(i, 0);
+                    CJWindow& edit = *palette.GetLayerBox(i, 1);
+                    CJWindow& first = *palette.GetLayerBox(0, 1);
+                    if (view.GetRect().m_Left != palette.GetLayerBox(0, 0)->GetRect().m_Left ||
+                        edit.GetRect().m_Left != first.GetRect().m_Left ||
+                        edit.GetRect().m_Right > palette.GetWidth() || edit.GetRect().m_Right > chooser.GetRect().m_Right)
+                        Finish("the palette's layer rows do not line up inside it under its pop-ups\n");
+                }
+                CJString shown;
+                chooser.GetSelectedText(shown);
+                if (chooser.GetSelectedItem() != GetCurrentLevel()->m_LocationPlayfield ||
+                    std::string(shown.GetText()).find(GetPlayfieldLibrary()->GetItemName(
+                        GetCurrentLevel()->m_LocationPlayfield)) == std::string::npos)
+                    Finish(std::string("the palette's pop-up shows ") + shown.GetText() + ", not the level's playfield\n");
                 CJString name;
                 GetObjectFileName(GetCurrentPlayfield(), name);
                 playfieldFile = name.GetText();
