@@ -12,6 +12,7 @@
 #include "StoreSteps.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -53,9 +54,15 @@ CScenario::CStep Check(const char* screen)
     };
 }
 
+// Fails with the faults found; names in the test's log the layouts this walk never drew, so that a layout no walk
+// opens shows up as one the check does not cover.
 CScenario::CStep Report()
 {
-    return [] { Finish(g_Faults); };
+    return [] {
+        std::printf("layouts this walk never drew:%s\n", LayoutsNeverChecked().c_str());
+        std::fflush(stdout);
+        Finish(g_Faults);
+    };
 }
 
 // The middle of the store's place on the floor sprite of that name.
@@ -167,5 +174,22 @@ TEST_F(LayoutCheckInTheGame, ThePlayersWindowsTheDayThePauseMenuTheStoreAndTheMa
     steps = Then(steps, Press("Back"));
     steps.push_back(Check("the world map"));
     steps.push_back(Report());
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
+
+TEST_F(LayoutCheckInTheGame, TheLevelEditorAndItsPaletteFitTheirBoxes)
+{
+    std::vector<CScenario::CStep> steps = {
+        [] {
+            InstallLayoutProbes();
+            GetGame()->StartFirstLevel();
+        },
+        [] {},
+        [] { QueueTyped(TypedF6); },
+        [] {},
+        [] {},
+        Check("the level editor"),
+        Report(),
+    };
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
 }
