@@ -81,6 +81,9 @@ read -r map_story_x map_story_y < <(layout_button "Level Select Overlay" StoryBu
 read -r store_open_x store_open_y < <(layout_button "Shopping Overlay" Quit)
 read -r store_buy_x store_buy_y < <(layout_button "Shopping Overlay" Buy)
 read -r pause_options_x pause_options_y < <(layout_button "Pause Menu" Options)
+# The level palette's Level Properties button, where the palette stands over the shop floor: at the screen's bottom
+# left, raised so that its last layer row stays on the screen.
+level_properties_x=72 level_properties_y=610
 
 # The centre of a day's button on the town map: the map places the days of each period on a ring around the
 # period's marker in the layout, a rules' angle apart, each button hanging from its top middle (50 pixels high).
@@ -632,6 +635,13 @@ part_two() {
         try_until 20 settled || true
         rest_pointer
         picture 32-returns-game "The returns bin by the washing machine"
+        # The returns game played: clicks on the bin's lower cells wash the groups of three or more alike away.
+        for _ in 1 2 3 4; do
+            clear_the_bin "Costume Shop Laundry"
+        done
+        sleep 1.5
+        rest_pointer
+        picture 32-returns-game-washed "The returns bin after a few groups were washed away"
         stop_the_day
     else
         missed 32-returns-game "Rainy Wednesday did not open"
@@ -664,15 +674,22 @@ part_two() {
         missed 36-end-of-day-lost "Opening Day did not end within eight minutes"
     fi
 
-    # The editors: the level editor opens on the day chosen on the map, the object editor on its level's properties.
-    xdotool key F6
-    sleep 4
-    rest_pointer
-    picture 37-level-editor "The level editor"
-    xdotool key Return
-    sleep 2
-    rest_pointer
-    picture 38-object-editor "The object editor on the level's properties"
+    # The editors: F6 in a day opens the level editor on it, with its palette at the screen's bottom left; the
+    # palette's Level Properties opens the object editor on the level.
+    if open_day 1; then
+        sleep 2
+        xdotool key F6
+        sleep 4
+        rest_pointer
+        picture 37-level-editor "The level editor"
+        click "$level_properties_x" "$level_properties_y"
+        sleep 2
+        rest_pointer
+        picture 38-object-editor "The object editor on the level's properties"
+    else
+        missed 37-level-editor "Opening Day did not open for the editor"
+        missed 38-object-editor "Opening Day did not open for the editor"
+    fi
 }
 
 # --- The tour ----------------------------------------------------------------------------------------------------
