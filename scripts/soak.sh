@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the whole game with random input for a long stretch of game time (default an hour) on the headless back
 # ends, in the sanitizer build, and fails on a crash, a fatal report, a sanitizer report or memory that keeps
-# growing. The normal test run plays the same test for 20 seconds of game time.
+# growing. The normal test run plays the same test for 90 seconds of game time.
 #
 # usage: scripts/soak.sh [seconds-of-game-time]
 set -euo pipefail

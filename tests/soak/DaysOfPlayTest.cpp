@@ -6,9 +6,9 @@
 #include "core/services/SystemEvents.h"
 #include "game/progression/levels/CurrentLevelIndex.h"
 #include "game/shop/level/CurrentLevel.h"
-#include "graphics/frames/sequences/SequenceList.h"
 
 #include "HeldMemory.h"
+#include "LoadedPictures.h"
 #include "host/GameInAFork.h"
 #include "host/ScriptedPlayer.h"
 #include "host/SkippingPump.h"
@@ -32,23 +32,6 @@ constexpr uint64_t kMostGrowthAfterTheFirstDay = uint64_t{1} << 20;
 // Each look plays a twelfth of a second; a drawn frame every few seconds of play still draws every screen the
 // player stops at, and keeps the software renderer's share small.
 constexpr int kLooksPerDrawnFrame = 48;
-
-// The pixel memory of the pictures loaded so far.
-uint64_t LoadedPictureBytes()
-{
-    CSequenceList& sequences = GetSequenceList();
-    uint64_t bytes = 0;
-    for (uint32_t i = 0; i < sequences.GetCount(); ++i) {
-        const auto index = static_cast<int32_t>(i);
-        if (!sequences.IsItemLoaded(index) || sequences.IsItemLoading(index))
-            continue;
-        CSequence* const sequence = sequences.GetAt(index);
-        for (int32_t frame = 0; sequence && frame < sequence->GetCount(); ++frame)
-            if (CFrame* const picture = sequence->GetFrame(frame))
-                bytes += static_cast<uint64_t>(picture->GetObjectSize());
-    }
-    return bytes;
-}
 
 // Reads the memory kept at each day's start, at the first look after the day's level is taken (the screens before
 // it let go of what they drew then). A day is taken more than once as it starts, so a day is told by its index. At

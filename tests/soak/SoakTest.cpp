@@ -1,9 +1,9 @@
 // The whole game played for a long stretch of test-clock time on the headless back ends, with random but valid input:
 // the pointer moving, clicking and dragging, keys typed (the editor's among them). It must neither crash, nor end,
-// nor make a fatal report, and once warmed up the memory it holds must stop growing. The one way out a player has,
+// nor make a fatal report, and once warmed up the memory it holds beside its loaded pictures must stop growing. The one way out a player has,
 // the main menu's Quit, is kept out of the random player's reach, so that the whole stretch is played.
 //
-// TATTERLY_SOAK_SECONDS sets the stretch in seconds of game time (default 20, the normal test run's share);
+// TATTERLY_SOAK_SECONDS sets the stretch in seconds of game time (default 90, the normal test run's share);
 // scripts/soak.sh runs it for an hour.
 #include "core/services/SystemEvents.h"
 #include "core/system/HostStartupRecord.h"
@@ -12,6 +12,7 @@
 #include "shell/MessagePump.h"
 
 #include "HeldMemory.h"
+#include "LoadedPictures.h"
 
 #include "support/SourceTree.h"
 #include "support/TempFolder.h"
@@ -35,9 +36,11 @@
 namespace {
 
 constexpr int kPassMs = 50;
-constexpr int kDefaultSoakSeconds = 20;
-// Screens and pictures load as play first reaches them; past this the memory held may only wander.
-constexpr int kWarmUpSeconds = 10;
+constexpr int kDefaultSoakSeconds = 90;
+// Screens and pictures load as play first reaches them, and what drawing them keeps (textures, smaller copies)
+// stays until the day changes; the random player has reached what it reaches within three quarters of a minute,
+// past which the memory held may only wander.
+constexpr int kWarmUpSeconds = 45;
 constexpr int kSampleEveryPasses = 20;
 constexpr double kMostGrowth = 0.05;
 
@@ -199,12 +202,21 @@ public:
         m_Player.QueueSomeInput();
         ++m_Pass;
         if (m_Pass * kPassMs > kWarmUpSeconds * 1000 && m_Pass % kSampleEveryPasses == 0)
-            m_Held.push_back(HeldBytes());
+            m_Held.push_back(HeldBesideThePictures());
         if (m_Pass >= m_Passes)
             Finish();
     }
 
 private:
+    // Pictures are read on first use and stay loaded, so a screen the player reaches for the first time late in the
+    // stretch adds its pictures for good: what must not grow is what the game holds beside them.
+    static uint64_t HeldBesideThePictures()
+    {
+        const uint64_t held = HeldBytes();
+        const uint64_t pictures = LoadedPictureBytes();
+        return held > pictures ? held - pictures : 0;
+    }
+
     // The floor of the memory held over the first and the last quarter of the samples: a leak lifts the floor, while
     // what a screen holds for a while only makes peaks.
     [[noreturn]] void Finish() const
@@ -213,7 +225,9 @@ private:
         const size_t quarter = std::max<size_t>(m_Held.size() / 4, 1);
         const uint64_t first = *std::min_element(m_Held.begin(), m_Held.begin() + static_cast<ptrdiff_t>(quarter));
         const uint64_t last = *std::min_element(m_Held.end() - static_cast<ptrdiff_t>(quarter), m_Held.end());
-        std::fprintf(stderr, "held after the warm-up %llu bytes, at the end %llu bytes (resident %llu bytes)\n",
+        std::fprintf(stderr,
+                     "held beside the loaded pictures after the warm-up %llu bytes, at the end %llu bytes "
+                     "(resident %llu bytes)\n",
                      static_cast<unsigned long long>(first), static_cast<unsigned long long>(last),
                      static_cast<unsigned long long>(ResidentBytes()));
         std::exit(static_cast<double>(last) <= static_cast<double>(first) * (1.0 + kMostGrowth) ? 3 : 4);
@@ -271,5 +285,5 @@ protected:
 TEST_F(Soak, PlaysOnWithoutACrashOrAGrowingHold)
 {
     const int seconds = SoakSeconds();
-    EXPECT_EXIT(Play(seconds), testing::ExitedWithCode(3), "held after the warm-up");
+    EXPECT_EXIT(Play(seconds), testing::ExitedWithCode(3), "after the warm-up");
 }
