@@ -165,8 +165,9 @@ TEST_F(FontBitmapTest, CutsNoCodePast255WhateverRangeItIsGiven)
         EXPECT_EQ(font.GetGlyphCount(), 256u) << c.m_First << "-" << c.m_Last;
         ASSERT_NE(font.GetRecord(255).m_pFrame, nullptr) << c.m_First << "-" << c.m_Last;
         EXPECT_EQ(font.GetRecord(c.m_FirstCut).m_Advance, c.m_Advance) << c.m_First << "-" << c.m_Last;
-        if (c.m_FirstCut > 0)
+        if (c.m_FirstCut > 0) {
             EXPECT_EQ(font.GetRecord(c.m_FirstCut - 1).m_pFrame, nullptr) << c.m_First << "-" << c.m_Last;
+        }
     }
 }
 
