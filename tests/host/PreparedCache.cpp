@@ -1,5 +1,6 @@
 #include "PreparedCache.h"
 
+#include "GameInAFork.h"
 #include "GameScenario.h"
 
 #include "support/SourceTree.h"
@@ -34,9 +35,7 @@ constexpr const char* kCacheFolder = "Cache";
     platform::UseTestClock(50000);
     platform::ClearHeadlessMessages();
     platform::SetFreeDiskBytesOverride(uint64_t{1} << 40);
-    platform::Message activate = MakeMessage(platform::MessageKind::Activate);
-    activate.activeState = 1;
-    platform::QueueHeadlessMessage(activate);
+    QueueActivation();
     CScenario::Start({[] { std::_Exit(0); }});
     const std::string exePath = (folder / "tatterly").string();
     CHostStartupRecord record{"Tatterly", nullptr, const_cast<char*>(exePath.c_str())};
