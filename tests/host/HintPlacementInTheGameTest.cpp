@@ -1,7 +1,8 @@
 // Where the hints stand, in the running game: each tutorial pop-up is drawn where it hides nothing the player must
 // reach where it shows (a station, a customer's place, a worker, the washing machine on the shop floor; a costume, a
-// rack or a button in a station game), and the day's tip waits until no tutorial stands, so that two hints are never
-// drawn over each other.
+// rack or a button in a station game), the day's tip stands clear of every floor's stations and queue, the store's
+// tip stands in the store's panel clear of its places and buttons, and the day's tip waits until no tutorial stands,
+// so that two hints are never drawn over each other.
 #include "graphics/frames/frame/BlitXParams.h"
 #include "graphics/frames/proxies/GetBoundsProxyFrame.h"
 #include "text/overlays/TextSubstitutionList.h"
@@ -12,12 +13,19 @@
 #include "game/shop/workers/Worker.h"
 #include "game/progression/hud/HUD.h"
 #include "game/progression/hud/TipsOptions.h"
+#include "game/progression/levels/CurrentLevelIndex.h"
 #include "game/progression/menus/MenuScreen.h"
+#include "game/progression/rules/Rules.h"
+#include "game/progression/store/ShoppingScreen.h"
+#include "game/progression/store/ShoppingUpgradeButton.h"
 #include "game/progression/tutorials/Tutorial.h"
+#include "game/progression/tutorials/TutorialDisplayOptions.h"
 #include "game/progression/tutorials/TutorialPopUpSpriteAI.h"
 
 #include "MicroGamePlay.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +38,10 @@ const char* const kStationGameTutorials[] = {"Wrong Costume", "Wrong Hair"};
 
 // The days whose floors those tutorials show on: the first day's, Busy Saturday's and the fullest, the Grand Ball's.
 const char* const kFloorDays[] = {"First Fitting", "Busy Saturday", "Grand Ball"};
+
+// A day with a tip on each floor of the campaign, from the bare shop to the sewing room's.
+const char* const kDaysOfEveryFloor[] = {"Opening Day",     "Market Day",   "Rainy Wednesday",
+                                         "Dress Rehearsal", "Carnival Eve", "Masked Parade"};
 
 // Where the sprite draws, on the screen.
 CRect DrawnRect(CSprite& sprite)
@@ -52,17 +64,40 @@ std::string Describe(const CRect& rect)
            "," + std::to_string(rect.m_Bottom);
 }
 
+// What the layout covers on the screen drawn with the text in the key's place.
+CRect LayoutRect(int32_t layout, const char* key, const CJString& text)
+{
+    CTextSubstitutionList substitutions;
+    substitutions.AddString(key, text, 0);
+    CGetBoundsProxyFrame recorder;
+    CMenuScreen::GetLayoutAt(layout).DrawAt(recorder, &substitutions, false, nullptr);
+    return recorder.GetBounds();
+}
+
 // What the tutorial's pop-up covers on the screen: its layout drawn with its text (the arrows point elsewhere).
 CRect PopUpRect(const char* name)
 {
     const CTutorial* const tutorial = GetTutorialArray()->GetAt(EntryNamed(*GetTutorialArray(), name));
     if (!tutorial || tutorial->m_PopUpLayout <= 0)
         FailGame(std::string("the tutorial ") + name + " names no layout of its own");
-    CTextSubstitutionList substitutions;
-    substitutions.AddString("%s[Message]", tutorial->m_Text.GetTranslated(), 0);
-    CGetBoundsProxyFrame recorder;
-    CMenuScreen::GetLayoutAt(tutorial->m_PopUpLayout).DrawAt(recorder, &substitutions, false, nullptr);
-    return recorder.GetBounds();
+    return LayoutRect(tutorial->m_PopUpLayout, "%s[Message]", tutorial->m_Text.GetTranslated());
+}
+
+// What the pop-up standing on the current floor covers: its tutorial's own layout, else the display options'.
+CRect ShownPopUpRect()
+{
+    const CTutorialPopUpSpriteAI* popUp = nullptr;
+    GetCurrentPlayfield()->FindSpriteIf([&popUp](const CSprite& sprite) {
+        if (!sprite.HasFlags(SpriteDeleted))
+            popUp = dynamic_cast<const CTutorialPopUpSpriteAI*>(sprite.GetAI());
+        return popUp != nullptr;
+    });
+    const CTutorial* const tutorial = popUp ? popUp->GetTutorial() : nullptr;
+    if (!tutorial)
+        FailGame("no tutorial stands on the floor");
+    const int32_t layout =
+        tutorial->m_PopUpLayout > 0 ? tutorial->m_PopUpLayout : CTutorialDisplayOptions::Get().m_FrameOverlayOptions;
+    return LayoutRect(layout, "%s[Message]", tutorial->m_Text.GetTranslated());
 }
 
 // The sprites of the floor a player presses, drags or must see to: stations, the washing machine, pacifiers,
@@ -75,22 +110,31 @@ bool IsReachable(const CSprite& sprite)
            dynamic_cast<const CWorker*>(ai) || dynamic_cast<const CCustomer*>(ai);
 }
 
-void ExpectFloorClearOfTheFloorsTutorials()
+// Each sprite of the floor the player reaches (stations, the waiting chairs and the register's line among them).
+void ForEachReachableOnTheFloor(const std::function<void(CSprite&)>& visit)
 {
     CPlayfield& floor = *CLevelOptions::GetCurrent()->GetPlayfield();
     for (int32_t layer = 0; layer < floor.GetLayerCount(); ++layer) {
         const CSpriteList& sprites = floor.GetLayer(layer)->GetSprites();
-        for (int32_t i = 0; i < sprites.GetCount(); ++i) {
-            CSprite& sprite = *sprites.At(i);
-            if (!IsReachable(sprite) || sprite.HasFlags(SpriteDeleted))
-                continue;
-            for (const char* const tutorial : kFloorTutorials)
-                if (Overlap(PopUpRect(tutorial), DrawnRect(sprite)))
-                    FailGame(std::string("the tutorial ") + tutorial + " (" + Describe(PopUpRect(tutorial)) +
-                             ") covers " + sprite.GetScriptingName().GetText() + " (" +
-                             Describe(DrawnRect(sprite)) + ")");
-        }
+        for (int32_t i = 0; i < sprites.GetCount(); ++i)
+            if (IsReachable(*sprites.At(i)) && !sprites.At(i)->HasFlags(SpriteDeleted))
+                visit(*sprites.At(i));
     }
+}
+
+void ExpectFloorClearOf(const std::string& hint, const CRect& box)
+{
+    ForEachReachableOnTheFloor([&](CSprite& sprite) {
+        if (Overlap(box, DrawnRect(sprite)))
+            FailGame(hint + " (" + Describe(box) + ") covers " + sprite.GetScriptingName().GetText() + " (" +
+                     Describe(DrawnRect(sprite)) + ")");
+    });
+}
+
+void ExpectFloorClearOfTheFloorsTutorials()
+{
+    for (const char* const tutorial : kFloorTutorials)
+        ExpectFloorClearOf(std::string("the tutorial ") + tutorial, PopUpRect(tutorial));
 }
 
 // The running station game's sprites the player presses or hovers over stay clear of its tutorial.
@@ -125,6 +169,51 @@ void PickUpTheFirstWaitingCustomer()
         FailGame("no customer waits on the floor");
     const CFPoint at = customers->GetSprites().At(0)->GetPosition();
     QueueGameDrag(at.m_X, at.m_Y - 40.0f, 370.0f, 300.0f);
+}
+
+// Waits until the day's tip shows, answering a tutorial that stands first as a player does.
+CStep UntilTheDaysTipShows()
+{
+    auto passes = std::make_shared<int>(0);
+    return [passes] {
+        if (TutorialStands() && ++*passes % 40 == 0)
+            PickUpTheFirstWaitingCustomer();
+        return Hud().IsLevelTipShown();
+    };
+}
+
+// The tip standing in the store keeps to the store's panel, off the floor, and clear of the store's place buttons
+// and its own buttons.
+void ExpectStoreClearOf(const CRect& tip)
+{
+    const CRect panel = LayoutRect(GetRules().m_ShoppingOverlay, "%s[Spendable]", CJString("0"));
+    if (tip.m_Left < panel.m_Left || tip.m_Top < panel.m_Top || tip.m_Right > panel.m_Right ||
+        tip.m_Bottom > panel.m_Bottom)
+        FailGame("the store's tip (" + Describe(tip) + ") reaches out of the store's panel (" + Describe(panel) +
+                 ") over the floor");
+    const CPlayfield& floor = *GetCurrentPlayfield();
+    int32_t places = 0;
+    for (int32_t layer = 0; layer < floor.GetLayerCount(); ++layer) {
+        const CSpriteList& sprites = floor.GetLayer(layer)->GetSprites();
+        for (int32_t i = 0; i < sprites.GetCount(); ++i) {
+            auto* const place = dynamic_cast<CShoppingUpgradeButton*>(sprites.At(i)->GetAI());
+            if (!place)
+                continue;
+            ++places;
+            CRect drawn = place->GetSpriteBounds();
+            drawn.Offset(RoundFloatToInt(sprites.At(i)->GetPosition().m_X),
+                         RoundFloatToInt(sprites.At(i)->GetPosition().m_Y));
+            if (Overlap(tip, drawn))
+                FailGame("the store's tip (" + Describe(tip) + ") covers the place " +
+                         sprites.At(i)->GetScriptingName().GetText() + " (" + Describe(drawn) + ")");
+        }
+    }
+    if (places == 0)
+        FailGame("the store put no place on the floor");
+    for (CJWindow* child = GetShoppingScreen()->GetFrontChild(); child; child = child->GetNextSibling())
+        if (Overlap(tip, child->GetScreenRect()))
+            FailGame("the store's tip (" + Describe(tip) + ") covers its button \"" +
+                     child->GetText().GetText() + "\" (" + Describe(child->GetScreenRect()) + ")");
 }
 
 } // namespace
@@ -272,4 +361,76 @@ TEST_F(StartGameWithContent, ShowsTheDaysTipOnlyOnceNoTutorialStandsAndThenForIt
                 testing::ExitedWithCode(0),
                 "the day's tip waits while the tutorial stands\n(.|\n)*once the tutorial has gone the tip "
                 "shows\n(.|\n)*the tip shows for its seconds, then goes\n(.|\n)*the play is over");
+}
+
+// On every floor, the day's tip shows where it covers no station, none of the queue's waiting chairs and register
+// line, and nobody standing at them.
+TEST_F(StartGameWithContent, ShowsTheDaysTipClearOfTheStationsAndTheQueueOnEveryFloor)
+{
+    EXPECT_EXIT(Play([] {
+                    std::vector<CStep> steps;
+                    for (const char* const day : kDaysOfEveryFloor) {
+                        steps.push_back(BeginLevelNamed(day));
+                        steps.push_back(UntilTheDaysTipShows());
+                        steps.push_back(Once([day] {
+                            const CTipsOptions& tips = GetTipsOptions();
+                            ExpectFloorClearOf(std::string(day) + "'s tip",
+                                               LayoutRect(tips.m_FrameOverlay, "%s[Tip]",
+                                                          tips.GetTip(GetCurrentLevelIndex())));
+                        }));
+                    }
+                    steps.push_back(
+                        Once([] { Say("the day's tip stands clear of every floor's stations and queue"); }));
+                    RunSteps(std::move(steps));
+                }),
+                testing::ExitedWithCode(0),
+                "the day's tip stands clear of every floor's stations and queue\n(.|\n)*the play is over");
+}
+
+// The store's tip, on the day the store first opens, stands in the store's own panel and is drawn over it (the
+// panel covers the floor's layers), clear of every place on the floor and of the store's buttons; while it stands a
+// press on a station chooses that station's offer, and the tip goes.
+TEST_F(StartGameWithContent, StandsTheStoresTipInItsPanelClearOfEveryPlaceAndButton)
+{
+    EXPECT_EXIT(Play([] {
+                    RunSteps({
+                        Once([] {
+                            // As the town map's Play opens the store before a day after the first two.
+                            GetGameScreensService().Get().Close(EGameWindow::MainMenu);
+                            GetLevelFlowService().Get().SetCurrentLevelIndex(LevelIndexNamed("Market Day"));
+                            GetGame()->ChooseStartingGameState(false);
+                            GetGame()->OpenStore();
+                        }),
+                        [] { return GetShoppingScreen() && IsTutorialPopUpShowing(*GetCurrentPlayfield()); },
+                        Settle(2),
+                        Once([] {
+                            const CRect tip = ShownPopUpRect();
+                            ExpectStoreClearOf(tip);
+                            // The tip's gold outline shows undimmed: the store's panel is not drawn over it.
+                            if (!PresentsColourNear(tip.m_Left + 1, (tip.m_Top + tip.m_Bottom) / 2, 0xE8B848))
+                                FailGame("the store's tip is not drawn over the store's panel");
+                            SaveScreenshot("the-stores-tip");
+                            Say("the store's tip stands in its panel, clear of its places and buttons");
+                            auto* const room = dynamic_cast<CShoppingUpgradeButton*>(
+                                GetCurrentPlayfield()->FindSpriteByName("Fitting Room")->GetAI());
+                            if (!room)
+                                FailGame("the store put no button on the fitting room");
+                            const CRect drawn = room->GetSpriteBounds();
+                            const CFPoint at = room->GetOwner()->GetPosition();
+                            QueueGameClick(at.m_X + static_cast<float>(drawn.m_Left + drawn.m_Right) / 2.0f,
+                                           at.m_Y + static_cast<float>(drawn.m_Top + drawn.m_Bottom) / 2.0f);
+                        }),
+                        Settle(3),
+                        Once([] {
+                            if (GetShoppingScreen()->GetSelectedPlace().m_Slot == 0)
+                                FailGame("a press on the fitting room beside the store's tip chose no offer");
+                            if (IsTutorialPopUpShowing(*GetCurrentPlayfield()))
+                                FailGame("the store's tip stays once an offer is chosen");
+                            Say("a press on a station chooses its offer and the tip goes");
+                        }),
+                    });
+                }),
+                testing::ExitedWithCode(0),
+                "the store's tip stands in its panel, clear of its places and buttons\n(.|\n)*a press on a station "
+                "chooses its offer and the tip goes\n(.|\n)*the play is over");
 }

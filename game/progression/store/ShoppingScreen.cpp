@@ -27,6 +27,7 @@
 #include "game/progression/store/ShoppingOptions.h"
 #include "game/progression/store/ShoppingUpgradeButton.h"
 #include "game/progression/tutorials/ShowTutorial.h"
+#include "game/progression/tutorials/TutorialPopUpSpriteAI.h"
 #include "game/progression/upgrades/Upgrade.h"
 #include "game/progression/upgrades/UpgradeSlot.h"
 
@@ -574,4 +575,7 @@ void CShoppingScreen::Draw(CFrameInterface* frame)
         if (window)
             window->Offset(-m_HoverWindow.m_X, -m_HoverWindow.m_Y);
     }
+    // The store's tip stands on the floor under this panel; it is drawn over it, in the panel's free part.
+    if (const CPlayfield* const floor = GetCurrentPlayfield(); floor && frame)
+        DrawTutorialPopUpsOver(*floor, *frame);
 }

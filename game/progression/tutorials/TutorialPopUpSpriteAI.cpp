@@ -5,6 +5,8 @@
 #include "object/classes/ClassInfo.h"
 #include "object/properties/ListProperty.h"
 #include "game/framework/playfield/Playfield.h"
+#include "game/framework/playfield/PlayfieldLayer.h"
+#include "game/framework/services/GameScreensService.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/progression/tutorials/DrawTutorial.h"
 #include "game/progression/tutorials/ShowTutorial.h"
@@ -29,6 +31,17 @@ bool IsTutorialPopUpShowing(const CPlayfield& playfield)
     return playfield.FindSpriteIf([](const CSprite& sprite) {
         return !sprite.HasFlags(SpriteDeleted) && dynamic_cast<const CTutorialPopUpSpriteAI*>(sprite.GetAI());
     }) != nullptr;
+}
+
+void DrawTutorialPopUpsOver(const CPlayfield& playfield, CFrameInterface& frame)
+{
+    for (int32_t layer = 0; layer < playfield.GetLayerCount(); ++layer) {
+        const CSpriteList& sprites = playfield.GetLayer(layer)->GetSprites();
+        for (int32_t i = 0; i < sprites.GetCount(); ++i)
+            if (const auto* const popUp = dynamic_cast<const CTutorialPopUpSpriteAI*>(sprites.At(i)->GetAI());
+                popUp && !sprites.At(i)->HasFlags(SpriteDeleted))
+                popUp->DrawPopUp(frame);
+    }
 }
 
 CTutorialPopUpSpriteAI::CTutorialPopUpSpriteAI()
@@ -80,8 +93,14 @@ void CTutorialPopUpSpriteAI::Update(const CSpriteAIUpdateRecord& record)
 void CTutorialPopUpSpriteAI::Draw(const CSpriteAIDrawRecord& record)
 {
     CSpriteAI::Draw(record);
-    if (CTutorial* const tutorial = GetTutorial(); tutorial && record.m_Target)
-        DrawTutorial(*tutorial, *record.m_Target, m_ElapsedSeconds);
+    if (record.m_Target && !GetGameScreensService().Get().IsOpen(EGameWindow::Store))
+        DrawPopUp(*record.m_Target);
+}
+
+void CTutorialPopUpSpriteAI::DrawPopUp(CFrameInterface& frame) const
+{
+    if (CTutorial* const tutorial = GetTutorial())
+        DrawTutorial(*tutorial, frame, m_ElapsedSeconds);
 }
 
 void CTutorialPopUpSpriteAI::OnMessage(CMessage& message)

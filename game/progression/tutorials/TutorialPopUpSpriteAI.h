@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class CFrameInterface;
 class CPlayfield;
 
 // The behaviour of a tutorial pop-up's sprite: draws the tutorial and ends it when its success or failure
@@ -23,6 +24,8 @@ public:
 
     // The library's entry; null only when the library is empty.
     CTutorial* GetTutorial() const;
+    // Draws the tutorial's arrows and pop-up onto the frame, in the screen's coordinates.
+    void DrawPopUp(CFrameInterface& frame) const;
 
     // An index of the "Tutorial" library.
     int32_t m_Tutorial = 0;
@@ -38,3 +41,7 @@ private:
 
 // Whether a tutorial pop-up stands on the playfield (one not yet ended): other hints wait for it.
 bool IsTutorialPopUpShowing(const CPlayfield& playfield);
+
+// While the store stands over the floor its panel would hide the floor's pop-ups, so they leave their drawing to
+// the store, which draws them over its panel with this.
+void DrawTutorialPopUpsOver(const CPlayfield& playfield, CFrameInterface& frame);
