@@ -1,14 +1,15 @@
 // 64 x 64 textured quads laid over a 1024 x 768 back buffer on the software device, the way the screen draws
 // sprites: premultiplied over, clamped, with point or bilinear filtering, opaque or at an opacity. Each run draws
 // one screenful (192 quads) and reports the rate in Mpix/s, and its ratio to pixman compositing the same texels
-// over the same screen (OVER, unscaled; nearest or bilinear as the device samples) in the same run.
+// over the same screen (OVER, unscaled; nearest or bilinear as the device samples) in the same run, screen by screen.
+#include "MedianTime.h"
+
 #include "platform/gpu/software/SoftwareDevice.h"
 #include "platform/window/Window.h"
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -82,16 +83,10 @@ void BM_SoftwareQuads(benchmark::State& state)
             for (int left = 0; left < kWidth; left += kSide)
                 pixman_image_composite32(PIXMAN_OP_OVER, source, mask, target, 0, 0, 0, 0, left, top, kSide, kSide);
     };
-    const auto secondsFor = [](const auto& draw) {
-        constexpr int repeats = 20;
-        draw();
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < repeats; ++i)
-            draw();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repeats;
-    };
-    const double deviceSeconds = secondsFor(drawScreen);
-    state.counters["device/pixman"] = secondsFor(composeScreen) / deviceSeconds;
+    // The median over pairs of screens drawn one right after the other, so that both of a pair meet the same load.
+    composeScreen();
+    drawScreen();
+    state.counters["device/pixman"] = bench_timing::MedianRatio(31, [] {}, composeScreen, [] {}, drawScreen);
     if (mask)
         pixman_image_unref(mask);
     pixman_image_unref(target);

@@ -222,14 +222,27 @@ bool RowsOverlap(const CFrameInterface& source, const CRect& sourceRect, const C
 void ScaleColourRows32(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
                        const CRect& destinationRect, const CBlitType& blitType)
 {
+    const int32_t dw = destinationRect.GetWidth();
+    const auto* sourcePixels = reinterpret_cast<const uint32_t*>(source.GetPixels());
+    auto* destinationPixels = reinterpret_cast<uint32_t*>(destination.GetPixels());
+    // Unscaled, the nearest samples are the pixels themselves: each row is the source row of the same index, whole,
+    // with no table of samples to work out for a blit that is a copy.
+    if (dw == sourceRect.GetWidth() && destinationRect.GetHeight() == sourceRect.GetHeight()) {
+        if (dw <= 0 || destinationRect.GetHeight() <= 0)
+            return;
+        if (!blitType.IsFullyOpaque())
+            SetCurrentOpacityLevel(blitType.GetLevel());
+        for (int32_t j = 0; j < destinationRect.GetHeight(); ++j)
+            CopyColourRow32(destinationPixels + destination.GetRowOffsets()[destinationRect.m_Top + j] +
+                                destinationRect.m_Left,
+                            sourcePixels + source.GetRowOffsets()[sourceRect.m_Top + j] + sourceRect.m_Left, dw);
+        return;
+    }
     const CNearestSamples samples(sourceRect, destinationRect, blitType);
     if (samples.IsEmpty())
         return;
     const std::vector<int32_t>& columns = samples.GetColumns();
-    const int32_t dw = destinationRect.GetWidth();
     const bool oneRun = columns.back() - columns.front() == dw - 1;
-    const auto* sourcePixels = reinterpret_cast<const uint32_t*>(source.GetPixels());
-    auto* destinationPixels = reinterpret_cast<uint32_t*>(destination.GetPixels());
     const uint32_t* above = nullptr;
     int32_t aboveRow = -1;
     for (int32_t j = 0; j < destinationRect.GetHeight(); ++j) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace platform;
@@ -342,6 +343,118 @@ TEST_F(SoftwareDrawing, DrawsTexelsOnTheGamePixelsTheScreenCameraMapsThemTo)
     for (int row = 0; row < 2; ++row)
         std::copy_n(texels.begin() + row * 4, 4, expected.begin() + (2 + row) * kWidth + 3);
     EXPECT_EQ(Read(), expected);
+}
+
+// A quad of two triangles, as a fan or a strip, draws the pixels its two triangles draw one at a time: whether it is a
+// sprite's rectangle (filled a row at a time) or not, on whole pixels, on pixel centres or between, clipped by the
+// back buffer, mirrored, with texture coordinates that step exactly or not, clamp or repeat, or none, through the
+// flat or the perspective camera.
+TEST(SoftwareQuads, DrawThePixelsOfTheirTwoTriangles)
+{
+    constexpr int kWidth = 40, kHeight = 30;
+    SoftwareDevice device;
+    std::string error;
+    ASSERT_TRUE(device.Create(GetWindow(), kWidth, kHeight, false, error)) << error;
+    std::vector<uint32_t> texels(16 * 8);
+    uint32_t seed = 99;
+    for (uint32_t& texel : texels) {
+        seed = seed * 1103515245u + 12345u;
+        texel = seed ^ (seed >> 11);
+    }
+    const std::unique_ptr<GpuTexture> texture = device.CreateTexture(16, 8);
+    ASSERT_NE(texture, nullptr);
+    ASSERT_TRUE(texture->Upload(0, 0, 16, 8, texels.data(), 16));
+
+    struct Box { float left, top, right, bottom; } const boxes[] = {
+        {2, 3, 18, 13},             // whole game pixels
+        {2.5f, 3.5f, 18.5f, 13.5f}, // on pixel centres
+        {1.3f, 2.71f, 23.9f, 17.05f},
+        {-5.2f, -3.6f, 12.4f, 9.1f},    // clipped at the top left
+        {30.6f, 20.2f, 47.3f, 35.8f},   // clipped at the bottom right
+        {-10, -10, 50, 40},             // over the whole back buffer
+        {0.25f, 0.25f, 0.75f, 0.75f},   // between pixel centres
+        {10, 10, 11, 10.4f},            // a sliver
+        {18, 13, 2, 3},                 // mirrored both ways
+        {3.1f, 25, 29.7f, 4.2f},        // mirrored upside down
+    };
+    struct Mapping { float u0, v0, u1, v1; } const mappings[] = {
+        {0, 0, 1, 1}, {0.1f, 0.2f, 0.73f, 0.9f}, {1, 1, 0, 0}, {-0.5f, -0.25f, 1.7f, 2.3f}, {0.3f, 0.6f, 0.3f, 0.6f},
+    };
+    // Corner orders: 0 top left, 1 top right, 2 bottom right, 3 bottom left.
+    struct Order { const char* name; PrimitiveType type; int corners[4]; } const orders[] = {
+        {"fan", PrimitiveType::TriangleFan, {0, 1, 2, 3}},
+        {"fan from the top right", PrimitiveType::TriangleFan, {1, 2, 3, 0}},
+        {"fan across a side", PrimitiveType::TriangleFan, {0, 1, 3, 2}},
+        {"strip", PrimitiveType::TriangleStrip, {0, 1, 3, 2}},
+        {"strip on the other diagonal", PrimitiveType::TriangleStrip, {1, 0, 2, 3}},
+    };
+    const GpuMatrix cameras[] = {PixelProjection(kWidth, kHeight), ScreenCamera(kWidth, kHeight)};
+    std::vector<uint32_t> background(kWidth * kHeight);
+    for (uint32_t& pixel : background) {
+        seed = seed * 1103515245u + 12345u;
+        pixel = (seed >> 5) | 0xFF000000u;
+    }
+    const auto drawn = [&](PrimitiveType type, const GpuTexture* source, const GpuVertex* vertices, bool asPair) {
+        EXPECT_TRUE(device.WriteBackBuffer(0, 0, kWidth, kHeight, background.data()));
+        if (asPair) {
+            EXPECT_TRUE(device.DrawPrimitives(type, source, vertices, 4));
+        } else {
+            // The second triangle alone: a fan's is (0, 2, 3), a strip's (1, 2, 3).
+            const GpuVertex second[] = {type == PrimitiveType::TriangleFan ? vertices[0] : vertices[1], vertices[2],
+                                        vertices[3]};
+            EXPECT_TRUE(device.DrawPrimitives(type, source, vertices, 3));
+            EXPECT_TRUE(device.DrawPrimitives(type, source, second, 3));
+        }
+        std::vector<uint32_t> pixels;
+        int width = 0, height = 0;
+        EXPECT_TRUE(device.ReadBackBuffer(pixels, width, height));
+        return pixels;
+    };
+    int camera = 0;
+    for (const GpuMatrix& projection : cameras) {
+        device.SetProjection(projection);
+        for (const TextureFilter filter : {TextureFilter::Point, TextureFilter::Linear}) {
+            for (const TextureAddress address : {TextureAddress::Clamp, TextureAddress::Repeat}) {
+                device.SetTextureFilter(filter);
+                device.SetTextureAddress(address);
+                for (const BlendMode blend : {BlendMode::Over, BlendMode::Additive}) {
+                    device.SetBlendMode(blend);
+                    for (const Box& box : boxes) {
+                        for (const Mapping& mapping : mappings) {
+                            // White, white at an opacity, a tint, and a colour that changes towards one corner.
+                            for (const auto& [colour, farColour] :
+                                 {std::pair{0xFFFFFFFFu, 0xFFFFFFFFu}, std::pair{0x80808080u, 0x80808080u},
+                                  std::pair{0xC0408020u, 0xC0408020u}, std::pair{0xFFFFFFFFu, 0x80C0FF40u}}) {
+                                for (const Order& order : orders) {
+                                    for (const GpuTexture* source : {texture.get(), static_cast<GpuTexture*>(nullptr)}) {
+                                        // Without a texture, filter and addressing change nothing.
+                                        if (!source && (filter != TextureFilter::Point || address != TextureAddress::Clamp))
+                                            continue;
+                                        const GpuVertex corners[4] = {
+                                            {box.left, box.top, 0, colour, mapping.u0, mapping.v0},
+                                            {box.right, box.top, 0, colour, mapping.u1, mapping.v0},
+                                            {box.right, box.bottom, 0, farColour, mapping.u1, mapping.v1},
+                                            {box.left, box.bottom, 0, colour, mapping.u0, mapping.v1}};
+                                        GpuVertex quad[4];
+                                        for (int i = 0; i < 4; ++i)
+                                            quad[i] = corners[order.corners[i]];
+                                        ASSERT_EQ(drawn(order.type, source, quad, true),
+                                                  drawn(order.type, source, quad, false))
+                                            << order.name << ", camera " << camera << ", box " << (&box - boxes)
+                                            << ", mapping " << (&mapping - mappings) << ", colour " << std::hex
+                                            << colour << std::dec << ", filter " << static_cast<int>(filter)
+                                            << ", address " << static_cast<int>(address) << ", blend "
+                                            << static_cast<int>(blend) << (source ? ", textured" : "");
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        ++camera;
+    }
 }
 
 } // namespace

@@ -39,38 +39,43 @@ std::vector<uint32_t> Pseudorandom(size_t count, uint32_t seed)
 
 } // namespace
 
-// Every run length below, at and past the four- and eight-pixel steps, in each form this processor runs, against
-// the per-pixel lanes: white, white at an opacity and tinted colours, modulated or not, Over and Additive. The texels
-// include alphas 0 and 255 and saturating sums.
+// Every run length below, at and past the four- and eight-pixel steps, from several alignments, in each form this
+// processor runs, against the per-pixel lanes: white, white at an opacity and tinted colours, modulated or not, Over
+// and Additive. The texels include alphas 0 and 255 and saturating sums.
 TEST(SpanBlend, EveryFormDrawsThePixelsOfThePerPixelLanes)
 {
     std::vector<SpanForm> forms = {SpanForm::Sse2};
     if (GetSpanForm() == SpanForm::Avx2)
         forms.push_back(SpanForm::Avx2);
-    std::vector<uint32_t> texels = Pseudorandom(70, 5);
+    std::vector<uint32_t> texels = Pseudorandom(80, 5);
     texels[1] = 0;
     texels[2] = 0xFFFFFFFFu;
     texels[3] = 0x00FFFFFFu;
     texels[9] = 0xFF102030u;
-    const std::vector<uint32_t> background = Pseudorandom(70, 17);
+    const std::vector<uint32_t> background = Pseudorandom(80, 17);
+    // Where the run starts in the row and in the texels, in pixels: the vector steps meet every alignment.
+    struct Start { size_t pixel, texel; } const starts[] = {{0, 0}, {1, 3}, {3, 2}, {7, 5}};
     const uint32_t colours[][4] = {{255, 255, 255, 255}, {128, 128, 128, 128}, {255, 0, 64, 200}, {1, 2, 3, 0}};
     for (const SpanForm form : forms) {
         for (const auto& colour : colours) {
             for (const bool modulate : {true, false}) {
                 for (const BlendMode blend : {BlendMode::Over, BlendMode::Additive}) {
-                    for (const int count : {0, 1, 3, 4, 5, 7, 8, 9, 15, 16, 17, 64, 69}) {
-                        // The run is drawn inside a longer row whose ends must stay as they were.
-                        std::vector<uint32_t> pixels = background;
-                        std::vector<uint32_t> expected = background;
-                        for (int i = 0; i < count; ++i)
-                            expected[static_cast<size_t>(i)] = BlendPixel(background[static_cast<size_t>(i)],
-                                                                          texels[static_cast<size_t>(i)], colour,
-                                                                          modulate, blend);
-                        BlendSpan(pixels.data(), texels.data(), count, colour, modulate, blend, form);
-                        ASSERT_EQ(pixels, expected)
-                            << "form " << static_cast<int>(form) << ", colour " << colour[0] << "," << colour[1] << ","
-                            << colour[2] << "," << colour[3] << ", modulate " << modulate << ", blend "
-                            << static_cast<int>(blend) << ", count " << count;
+                    for (const Start& start : starts) {
+                        for (const int count : {0, 1, 3, 4, 5, 7, 8, 9, 15, 16, 17, 64, 69}) {
+                            // The run is drawn inside a longer row whose ends must stay as they were.
+                            std::vector<uint32_t> pixels = background;
+                            std::vector<uint32_t> expected = background;
+                            for (size_t i = 0; i < static_cast<size_t>(count); ++i)
+                                expected[start.pixel + i] = BlendPixel(background[start.pixel + i],
+                                                                       texels[start.texel + i], colour, modulate, blend);
+                            BlendSpan(pixels.data() + start.pixel, texels.data() + start.texel, count, colour,
+                                      modulate, blend, form);
+                            ASSERT_EQ(pixels, expected)
+                                << "form " << static_cast<int>(form) << ", colour " << colour[0] << "," << colour[1]
+                                << "," << colour[2] << "," << colour[3] << ", modulate " << modulate << ", blend "
+                                << static_cast<int>(blend) << ", count " << count << ", from " << start.pixel << ","
+                                << start.texel;
+                        }
                     }
                 }
             }

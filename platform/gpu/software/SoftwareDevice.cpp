@@ -153,6 +153,15 @@ bool SoftwareDevice::DrawPrimitives(PrimitiveType type, const GpuTexture* textur
     const SoftwareRasteriser rasteriser({m_BackBuffer.data(), m_Width, m_Height},
                                         {softwareTexture, m_Address, m_Filter, m_Blend});
     const auto placed = [this](int i) -> const RasterVertex& { return m_Placed[static_cast<size_t>(i)]; };
+    // A quad of two triangles, the way sprites are drawn.
+    if (vertexCount == 4 && type == PrimitiveType::TriangleFan) {
+        rasteriser.FillTrianglePair(placed(0), placed(1), placed(2), placed(0), placed(2), placed(3));
+        return true;
+    }
+    if (vertexCount == 4 && type == PrimitiveType::TriangleStrip) {
+        rasteriser.FillTrianglePair(placed(0), placed(1), placed(2), placed(1), placed(2), placed(3));
+        return true;
+    }
     for (int i = 0; i + fewest <= vertexCount; ++i) {
         switch (type) {
         case PrimitiveType::TriangleStrip:

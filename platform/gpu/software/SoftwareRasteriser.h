@@ -28,10 +28,21 @@ public:
     SoftwareRasteriser(const Target& target, const Sampling& sampling) : m_Target(target), m_Sampling(sampling) {}
 
     void FillTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c) const;
+    // The triangles (a1, b1, c1) and (a2, b2, c2), the same pixels as FillTriangle gives each. Where they are the two
+    // halves of an axis-aligned rectangle with one colour and one texture mapping (a sprite's quad), its rows are
+    // filled whole, at a fraction of the cost of two triangles' rows.
+    void FillTrianglePair(const RasterVertex& a1, const RasterVertex& b1, const RasterVertex& c1, const RasterVertex& a2,
+                          const RasterVertex& b2, const RasterVertex& c2) const;
     // The pixels WalkLine finds.
     void DrawLine(const RasterVertex& a, const RasterVertex& b) const;
 
 private:
+    struct Setup;
+    // Makes a triangle ready to fill; false where it draws nothing (a vertex not visible, no area, off the target).
+    bool SetUp(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, Setup& setup) const;
+    // FillTrianglePair's rectangle; false, having drawn nothing, where the pair is not one.
+    bool FillRectangle(const RasterVertex& a1, const RasterVertex& b1, const RasterVertex& c1, const RasterVertex& a2,
+                       const RasterVertex& b2, const RasterVertex& c2) const;
     // Colours the pixel with the vertex colour (times the texel at u, v) blended into what is there.
     void Shade(int x, int y, const uint32_t colour[4], float u, float v) const;
     // A run of `count` pixels of a triangle of one colour, its texels from (texelU, texelV) stepping (stepU, stepV)

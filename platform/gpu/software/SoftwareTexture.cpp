@@ -22,13 +22,6 @@ bool SoftwareTexture::Upload(int x, int y, int width, int height, const uint32_t
     return true;
 }
 
-int64_t SoftwareTexture::ToTexelSteps(double coordinate, double texels)
-{
-    constexpr double kLimit = 1 << 22;
-    const double position = coordinate * texels;
-    return std::isnan(position) ? 0 : std::llrint(std::clamp(position, -kLimit, kLimit) * 65536.0);
-}
-
 const uint32_t* SoftwareTexture::SampleRow(int64_t x, int64_t y, int64_t stepX, int64_t stepY, int count,
                                            TextureAddress address, TextureFilter filter, uint32_t* texels) const
 {

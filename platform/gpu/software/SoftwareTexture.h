@@ -3,7 +3,12 @@
 #include "platform/gpu/GpuDevice.h"
 #include "platform/gpu/software/PixelLanes.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -26,7 +31,12 @@ public:
 
     // A texture coordinate (0..1 across) in 1/65536 texels of a texture `texels` wide or high, held within 2^22
     // texels of the origin so that stepping it along any row stays inside 64 bits (NaN reads as 0).
-    static int64_t ToTexelSteps(double coordinate, double texels);
+    static int64_t ToTexelSteps(double coordinate, double texels)
+    {
+        constexpr double kLimit = 1 << 22;
+        const double position = coordinate * texels;
+        return std::isnan(position) ? 0 : RoundToInteger(std::clamp(position, -kLimit, kLimit) * 65536.0);
+    }
 
     // The texel at (x, y), in 1/65536 texels from the top left corner (texel centres at half steps), read with
     // the addressing and filter given, as four lanes (PixelLanes.h).
@@ -39,6 +49,18 @@ public:
                               TextureFilter filter, uint32_t* texels) const;
 
 private:
+    // llrint inline: the rasteriser rounds a few positions for every row it draws, and the library call cost more
+    // than the rest of a row's set-up. The conversion rounds in the processor's current mode, as llrint does, and the
+    // values ToTexelSteps gives it fit in 64 bits.
+    static int64_t RoundToInteger(double value)
+    {
+#if defined(__SSE2__)
+        return _mm_cvtsd_si64(_mm_set_sd(value));
+#else
+        return std::llrint(value);
+#endif
+    }
+
     size_t TexelIndex(int64_t column, int64_t row, TextureAddress address) const;
     uint64_t Texel(int64_t column, int64_t row, TextureAddress address) const;
     const uint32_t* SamplePointRow(int64_t x, int64_t y, int64_t stepX, int64_t stepY, int count,

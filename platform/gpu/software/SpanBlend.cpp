@@ -7,12 +7,13 @@
 namespace platform {
 namespace {
 
-// Each 16-bit lane (0..255) times its factor (0..255) / 255, rounded: p = l f + 128, then (p + (p >> 8)) >> 8. The
-// sum stays below 65536, so the unsigned lanes hold it exactly.
+// Each 16-bit lane (0..255) times its factor (0..255) / 255, rounded: p = l f + 128, then (p + (p >> 8)) >> 8. That
+// is the high half of p times 257 for every p below 65536: with p = 256 h + l, both are h plus one exactly when
+// h + l >= 256. One multiply does the shifts and the sum.
 __m128i ScaleWords(__m128i lanes, __m128i factors)
 {
     const __m128i product = _mm_add_epi16(_mm_mullo_epi16(lanes, factors), _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+    return _mm_mulhi_epu16(product, _mm_set1_epi16(257));
 }
 
 // 255 less each pixel's alpha lane, in all four lanes of the pixel.
@@ -48,33 +49,34 @@ void BlendFour(uint32_t* pixels, const uint32_t* texels, __m128i factors)
 __attribute__((target("avx2"))) __m256i ScaleWords8(__m256i lanes, __m256i factors)
 {
     const __m256i product = _mm256_add_epi16(_mm256_mullo_epi16(lanes, factors), _mm256_set1_epi16(128));
-    return _mm256_srli_epi16(_mm256_add_epi16(product, _mm256_srli_epi16(product, 8)), 8);
+    return _mm256_mulhi_epu16(product, _mm256_set1_epi16(257));
 }
 
-__attribute__((target("avx2"))) __m256i InverseAlphaWords8(__m256i lanes)
-{
-    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(lanes, 0xFF), 0xFF);
-    return _mm256_sub_epi16(_mm256_set1_epi16(255), alpha);
-}
-
-// BlendFour over eight pixels; unpacking and packing stay within each 128-bit half, so the pixels keep their order.
+// BlendFour over eight pixels. The source stays in bytes where the colour leaves it as it is, and the inverted source
+// alphas are spread over each pixel's four 16-bit lanes by one byte shuffle for each half; unpacking, packing and
+// shuffling stay within each 128-bit half, so the pixels keep their order.
 template <bool Modulate, BlendMode Blend>
 __attribute__((target("avx2"))) __m256i BlendEight(__m256i texel, __m256i target, __m256i factors)
 {
     const __m256i zero = _mm256_setzero_si256();
-    __m256i sourceLow = _mm256_unpacklo_epi8(texel, zero);
-    __m256i sourceHigh = _mm256_unpackhi_epi8(texel, zero);
+    __m256i source = texel;
     if constexpr (Modulate) {
-        sourceLow = ScaleWords8(sourceLow, factors);
-        sourceHigh = ScaleWords8(sourceHigh, factors);
+        source = _mm256_packus_epi16(ScaleWords8(_mm256_unpacklo_epi8(texel, zero), factors),
+                                     ScaleWords8(_mm256_unpackhi_epi8(texel, zero), factors));
     }
     __m256i kept = target;
     if constexpr (Blend == BlendMode::Over) {
+        // 255 less an alpha byte is the byte inverted; a shuffle index with its top bit set gives 0.
+        const __m256i inverse = _mm256_xor_si256(source, _mm256_set1_epi32(-1));
+        const __m256i lowAlphas = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1,
+                                                   3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+        const __m256i highAlphas = _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, 11,
+                                                    -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
         kept = _mm256_packus_epi16(
-            ScaleWords8(_mm256_unpacklo_epi8(target, zero), InverseAlphaWords8(sourceLow)),
-            ScaleWords8(_mm256_unpackhi_epi8(target, zero), InverseAlphaWords8(sourceHigh)));
+            ScaleWords8(_mm256_unpacklo_epi8(target, zero), _mm256_shuffle_epi8(inverse, lowAlphas)),
+            ScaleWords8(_mm256_unpackhi_epi8(target, zero), _mm256_shuffle_epi8(inverse, highAlphas)));
     }
-    const __m256i sum = _mm256_adds_epu8(_mm256_packus_epi16(sourceLow, sourceHigh), kept);
+    const __m256i sum = _mm256_adds_epu8(source, kept);
     return _mm256_or_si256(sum, _mm256_set1_epi32(static_cast<int32_t>(0xFF000000u)));
 }
 
