@@ -233,8 +233,8 @@ void CImageBrowser::Draw(CFrameInterface* frame)
             continue;
         const int32_t nameTop = rect.m_Top + cell.GetImageHeight();
         if (cell.GetWidth() < CNoImageBrowserItemBridge::kWidth)
-            nameFont->DrawWrappedText(frame, rect.m_Left, nameTop, cell.GetName(), cell.GetWidth(), 0,
-                                      JustifyCenter);
+            nameFont->DrawWrappedText(frame, rect.m_Left + cell.GetWidth() / 2, nameTop, cell.GetName(),
+                                      cell.GetWidth(), 0, JustifyCenter);
         else
             nameFont->DrawText(*frame, rect.m_Left, nameTop, cell.GetName());
     }

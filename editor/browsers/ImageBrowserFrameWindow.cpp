@@ -16,6 +16,7 @@
 #include "ui/controls/JPopUpMenu.h"
 #include "ui/ModifierKeys.h"
 #include "ui/controls/JStatic.h"
+#include "text/fonts/Font.h"
 
 #include <algorithm>
 #include <memory>
@@ -297,15 +298,23 @@ void CImageBrowserFrameWindow::Layout()
     const int32_t width = GetWidth() - 2 * left;
     const int32_t bottom = GetHeight() - left;
     const int32_t titleHeight = std::max(top - 2, 8);
-    // "Auto Load" and "Load Now" ride in the title bar, left of its buttons.
-    int32_t titleRight = GetWidth() - 2 * (CJFrameWindow::kTitleButtonSize + kLayoutGap);
-    m_LoadNowButton->SetRectXYWH(titleRight - m_LoadNowButton->GetWidth(), 1, m_LoadNowButton->GetWidth(),
-                                 titleHeight);
+    // "Auto Load" and "Load Now" ride in the title bar, left of its buttons: "Load Now" as high as the toggle
+    // button beside it.
+    CJButton* const titleButton = GetTransparencyButton() ? GetTransparencyButton() : GetCloseButton();
+    int32_t titleRight = titleButton ? titleButton->GetRect().m_Left - kLayoutGap : GetWidth();
+    const int32_t loadNowTop = titleButton ? titleButton->GetRect().m_Top : 1;
+    const int32_t loadNowHeight = titleButton ? titleButton->GetHeight() : titleHeight;
+    m_LoadNowButton->SetRectXYWH(titleRight - m_LoadNowButton->GetWidth(), loadNowTop, m_LoadNowButton->GetWidth(),
+                                 loadNowHeight);
     titleRight = m_LoadNowButton->GetRect().m_Left - kLayoutGap;
     m_AutoLoadBox->SetRectXYWH(titleRight - m_AutoLoadBox->GetWidth(), 1, m_AutoLoadBox->GetWidth(), titleHeight);
 
     const int32_t actionHeight = m_ActionButton ? m_ActionButton->GetHeight() + kLayoutGap : 0;
     const int32_t toggleHeight = m_ToggleButton->GetHeight();
+    // The bar's column is as wide as the toggle's arrow needs, so that the arrow shows whole above the bar.
+    CFont* const toggleFont = m_ToggleButton->GetFont();
+    const int32_t columnWidth = std::max(m_SplitBar->GetWidth(),
+                                         toggleFont ? toggleFont->GetStringWidth(m_ToggleButton->GetText()) + 2 : 0);
     const int32_t barX = std::clamp(m_SplitBar->GetRect().m_Left, kSplitBarEdge, std::max(GetWidth() - kSplitBarEdge,
                                                                                            kSplitBarEdge));
     m_SplitBar->SetLimits(kSplitBarEdge, GetWidth() - kSplitBarEdge);
@@ -319,11 +328,11 @@ void CImageBrowserFrameWindow::Layout()
             y += m_ListPopUp->GetHeight() + kLayoutGap;
         }
         m_FolderList->SetRectXYWH(left, y, listWidth, std::max(bottom - y, 1));
-        m_ToggleButton->SetRectXYWH(barX, top, m_SplitBar->GetWidth(), toggleHeight);
+        m_ToggleButton->SetRectXYWH(barX, top, columnWidth, toggleHeight);
         m_SplitBar->Show(true, false);
         m_SplitBar->SetRectXYWH(barX, top + toggleHeight, m_SplitBar->GetWidth(),
                                 std::max(bottom - top - toggleHeight, 1));
-        browserLeft = barX + m_SplitBar->GetWidth() + kLayoutGap;
+        browserLeft = barX + columnWidth + kLayoutGap;
     } else {
         int32_t x = left;
         if (m_ListPopUp) {

@@ -259,13 +259,15 @@ void CObjectEditor::LimitPaneHeights()
         }
         m_TabControl->AddPage(pane);
     }
-    // The tabs take the largest page.
+    // The tabs take the largest page, and are wide enough that no tab lies over another while the screen has room.
     int32_t width = 0;
     int32_t height = 0;
     for (const auto& category : m_Categories) {
         width = std::max(width, category->m_Pane->GetWidth());
         height = std::max(height, category->m_Pane->GetHeight());
     }
+    const int32_t room = (root ? root->GetWidth() : 1024) - (GetWidth() - GetClientWidth()) - 2 * GetMargin();
+    width = std::max(width, std::min(m_TabControl->GetTabsWidth(), room));
     m_TabControl->SetSize(width, height + m_TabControl->GetTabHeight());
 }
 

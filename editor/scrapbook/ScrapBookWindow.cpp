@@ -69,6 +69,7 @@ CScrapBookWindow::CScrapBookWindow(CJWindow& over)
     m_Header->AddColumn(CJString("#"), 20, nullptr, JustifyRight, 0, 0);
     m_Header->AddColumn(CJString("Contents"), 120, nullptr, JustifyLeft, 0, 0);
     m_Header->AddColumn(CJString("Comment"), 120, nullptr, JustifyLeft, 0, 0);
+    m_Header->SetWidth(m_Header->GetColumnsWidth());
     AddChild(m_Header, PlaceBelow, add);
     m_List = new CJListBox(this, &m_Rows, nullptr, 1, false);
     m_List->SetHeader(m_Header);

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int32_t kTableWidth = 670;
 constexpr int32_t kTableHeight = 528;
 // Rows beyond this cannot be jumped to.
 constexpr int32_t kLastJumpableRow = 999;
@@ -58,12 +57,13 @@ CLevelSorterWindow::CLevelSorterWindow(CJWindow& parent) : CJFrameWindow(&parent
     for (const CLevelDataColumn& column : GetLevelDataColumns())
         m_Header->AddColumn(CJString(column.m_Title), column.m_Width, nullptr,
                             column.m_AlignRight ? JustifyRight : JustifyLeft, 0, 0);
-    m_Header->SetWidth(kTableWidth);
+    // As wide as the columns, so that the figures of the last ones show too.
+    m_Header->SetWidth(m_Header->GetColumnsWidth());
     AddChild(m_Header, PlaceTopLeft);
     m_List = new CJListBox(this, &m_Rows, nullptr, 1, false);
     m_List->SetHeader(m_Header);
     AddChild(m_List, PlaceBelowPrevious);
-    m_List->SetSize(kTableWidth, kTableHeight);
+    m_List->SetSize(m_Header->GetWidth(), kTableHeight);
     RebuildRows();
     SelectRow(GetCurrentLevelIndex());
     AddButton("Edit", &CLevelSorterWindow::OnEdit, 0, true);

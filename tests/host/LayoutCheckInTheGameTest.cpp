@@ -4,10 +4,17 @@
 // with every fault it found, naming the screen, the window or layout, the element and the sizes.
 #include "core/input/TypedKey.h"
 #include "ui/ScreenWindow.h"
+#include "ui/controls/JTabControl.h"
+#include "editor/level/LevelEditor.h"
+#include "editor/level/LevelPalette.h"
+#include "editor/properties/ListPropertyEditor.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/Stats.h"
 
+#include "EditorMenuSteps.h"
 #include "FirstLevelSteps.h"
+#include "LevelEditorSteps.h"
+#include "PropertyWindowSteps.h"
 #include "ScreenLayoutCheck.h"
 #include "StoreSteps.h"
 
@@ -43,14 +50,20 @@ std::vector<CScenario::CStep> Key(int key)
     return {[key] { QueueTyped(key); }, [] {}, [] {}};
 }
 
-// Checks the screen and keeps its picture, named after it, in the test's output folder.
+// Keeps the screen's picture, named after it, in the test's output folder.
+void KeepPicture(const char* screen)
+{
+    std::string name = screen;
+    std::replace_if(name.begin(), name.end(), [](char c) { return c == ' ' || c == ',' || c == '\''; }, '-');
+    SaveScreenshot(name.c_str());
+}
+
+// Checks the screen and keeps its picture.
 CScenario::CStep Check(const char* screen)
 {
     return [screen] {
         g_Faults += CheckScreenLayout(screen);
-        std::string name = screen;
-        std::replace_if(name.begin(), name.end(), [](char c) { return c == ' ' || c == ','; }, '-');
-        SaveScreenshot(name.c_str());
+        KeepPicture(screen);
     };
 }
 
@@ -177,9 +190,15 @@ TEST_F(LayoutCheckInTheGame, ThePlayersWindowsTheDayThePauseMenuTheStoreAndTheMa
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
 }
 
-TEST_F(LayoutCheckInTheGame, TheLevelEditorAndItsPaletteFitTheirBoxes)
+namespace {
+
+// Where the hat stand stands on the first day's floor as the level editor shows it.
+const CJWindow::CPoint kHatStandSpot{830, 440};
+
+// The level editor opened on the first day with F6, as a game maker opens it from a running game.
+std::vector<CScenario::CStep> OpenLevelEditor()
 {
-    std::vector<CScenario::CStep> steps = {
+    return {
         [] {
             InstallLayoutProbes();
             GetGame()->StartFirstLevel();
@@ -188,8 +207,82 @@ TEST_F(LayoutCheckInTheGame, TheLevelEditorAndItsPaletteFitTheirBoxes)
         [] { QueueTyped(TypedF6); },
         [] {},
         [] {},
-        Check("the level editor"),
-        Report(),
     };
+}
+
+// A press on the control that reads the caption in the level editor's palette.
+std::vector<CScenario::CStep> PressInPalette(const char* caption)
+{
+    return {[caption] {
+                CJWindow* const control = FindByText(EditorWindow().GetPalette(), caption);
+                if (!control)
+                    Finish(g_Faults + "the palette has no \"" + caption + "\"\n");
+                PressEditorAt(CentreOf(*control));
+            },
+            ReleaseEditorPress, [] {}, [] {}};
+}
+
+// Checks every page of the property window in front, each as its tab shows it.
+CScenario::CStep CheckEveryPage(const char* screen)
+{
+    return [screen] {
+        KeepPicture(screen);
+        CJTabControl& tabs = *OpenPropertyWindow().GetTabControl();
+        const int32_t shown = tabs.GetCurrentPage();
+        for (int32_t i = 0; i < tabs.GetPageCount(); ++i) {
+            tabs.SelectPage(i);
+            g_Faults += CheckScreenLayout(std::string(screen) + ", page \"" + tabs.GetPage(i)->GetTextCStr() + "\"");
+        }
+        tabs.SelectPage(shown);
+    };
+}
+
+} // namespace
+
+TEST_F(LayoutCheckInTheGame, TheLevelEditorAndItsPaletteFitTheirBoxes)
+{
+    std::vector<CScenario::CStep> steps = OpenLevelEditor();
+    steps.push_back(Check("the level editor"));
+    steps.push_back(Report());
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
+
+TEST_F(LayoutCheckInTheGame, TheObjectEditorThePropertyWindowsAndTheImageBrowserFitTheirBoxes)
+{
+    std::vector<CScenario::CStep> steps = OpenLevelEditor();
+    steps = Then(steps, PressInPalette("Level Properties"));
+    steps.push_back(CheckEveryPage("the object editor on the level"));
+    // The hat stand picked on the floor and opened with Return: its Position and Scale rows are spins.
+    steps = Then(steps, {[] { PressEditorAt(kHatStandSpot); }, ReleaseEditorPress, [] {},
+                         [] { QueueTyped(TypedReturn); }, [] {}, [] {}});
+    steps.push_back(CheckEveryPage("the property window of the hat stand"));
+    steps = Then(steps, PressInPalette("Options"));
+    steps.push_back(CheckEveryPage("the editor's options"));
+    // The font row's Browse, on the General page, opens the image browser on the fonts.
+    steps = Then(steps, {[] { PressEditorAt(TabOfPage("General")); }, ReleaseEditorPress, [] {},
+                         [] {
+                             CJButton* const browse =
+                                 FindPropertyRow<CListPropertyEditor>("Editor Font").GetBrowseButton();
+                             if (!browse)
+                                 Finish(g_Faults + "the font row has no \"Browse\"\n");
+                             PressEditorAt(CentreOf(*browse));
+                         },
+                         ReleaseEditorPress, [] {}, [] {}});
+    steps.push_back(Check("the image browser"));
+    steps.push_back(Report());
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
+
+TEST_F(LayoutCheckInTheGame, TheLevelSorterAndTheScrapBookFitTheirBoxes)
+{
+    std::vector<CScenario::CStep> steps = OpenLevelEditor();
+    steps = Then(steps, {[] { PressEditorCentreOf(EditorWindow().GetPalette()->GetLevelButton(), "level button"); },
+                         ReleaseEditorPress, [] {}, [] {}});
+    steps.push_back(Check("the level sorter"));
+    steps = Then(steps, {[] { LevelSorterOnScreen().RequestClose(); }, [] {}, [] {}});
+    steps = Then(steps, {[] { OpenEditorMenu("Edit"); }, ReleaseEditorPress, [] {},
+                         [] { PressEditorMenuItem("Open Scrap Book"); }, ReleaseEditorPress, [] {}, [] {}});
+    steps.push_back(Check("the scrap book"));
+    steps.push_back(Report());
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
 }

@@ -19,6 +19,7 @@
 #include "text/overlays/FrameOverlayTextOverlay.h"
 #include "text/overlays/FrameOverlayTimeline.h"
 #include "ui/controls/JButton.h"
+#include "ui/controls/JTabControl.h"
 #include "ui/ScreenWindow.h"
 #include "ui/WindowDrawingTarget.h"
 #include "game/framework/Game.h"
@@ -472,11 +473,23 @@ public:
             Fault(where, "draws past its rectangle, so it is cut: " + Sizes(ink.m_Rect) + " in " + Sizes(rect));
         if (!top && dynamic_cast<CJButton*>(&window))
             m_Buttons.push_back({where, parent, ink.m_Drawn ? ink.m_Rect : rect});
+        if (auto* const tabs = dynamic_cast<CJTabControl*>(&window))
+            CheckTabsApart(where, *tabs);
         // A control of a window drawn from a layout lies on the layout's panels too, which the window drew first.
         if (!top && !drawnByLayout && parent && parent->GetParent() == CScreenWindow::Get())
             CheckOnPanel(where, ink.m_Drawn ? ink.m_Rect : rect, elements, elements.size());
         for (CJWindow* child = window.GetFrontChild(); child; child = child->GetNextSibling())
             CheckWindow(*child, false, recorder, elements);
+    }
+
+    // A tab control's tabs are buttons too: the control pulls them over each other when they do not fit its width.
+    void CheckTabsApart(const std::string& where, CJTabControl& tabs)
+    {
+        for (int32_t i = 0; i + 1 < tabs.GetPageCount(); ++i)
+            if (Overlap(tabs.GetTabRect(i), tabs.GetTabRect(i + 1)))
+                Fault(where, "the tab \"" + std::string(tabs.GetPage(i)->GetTextCStr()) + "\" lies under \"" +
+                                 tabs.GetPage(i + 1)->GetTextCStr() + "\": " + Sizes(tabs.GetTabRect(i)) + " and " +
+                                 Sizes(tabs.GetTabRect(i + 1)) + " in the control");
     }
 
     void CheckButtonsApart()

@@ -91,6 +91,11 @@ int32_t CJHeader::GetColumnWidth(int32_t index)
     return column ? column->m_Width : 0;
 }
 
+int32_t CJHeader::GetColumnsWidth() const
+{
+    return m_Columns.empty() ? 0 : m_Columns.back()->m_Left + m_Columns.back()->m_Width;
+}
+
 CJString CJHeader::GetColumnCaption(int32_t index)
 {
     const SColumn* const column = GetColumn(index);

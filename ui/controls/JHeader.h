@@ -61,6 +61,8 @@ public:
     void SetSortDirection(int32_t index, int32_t direction);
     bool IsNumericColumn(int32_t index);
     int32_t GetColumnWidth(int32_t index);
+    // The right edge of the last column: the width that shows every column whole.
+    int32_t GetColumnsWidth() const;
     CJString GetColumnCaption(int32_t index);
     int32_t GetSortColumn() const { return m_SortColumn; }
     // Replaces (and deletes) the command run when a click changed the sort.

@@ -5,6 +5,7 @@
 #include "core/messages/GamePlugIn.h"
 #include "core/messages/Message.h"
 #include "object/commands/Command.h"
+#include "graphics/frames/frame/Frame.h"
 #include "text/fonts/Font.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JEdit.h"
@@ -19,6 +20,32 @@ CJString Glyph(uint32_t code)
     const unsigned short text[2] = {static_cast<unsigned short>(code), 0};
     return CJString(text);
 }
+
+// An up or down button of the spin. Its triangle sits low in the font's line, partly below the baseline, so centring
+// the line would push the triangle past the button's foot into its neighbour: the triangle's drawn pixels are
+// centred instead.
+class CSpinArrowButton final : public CJButton {
+public:
+    CSpinArrowButton(CJWindow* parent, uint32_t code) : CJButton(parent, Glyph(code)), m_Code(code) {}
+
+    void DrawCaption(CFrameInterface* frame, int32_t x, int32_t y, int32_t align) override
+    {
+        CFont* const font = GetFont();
+        const CFrame* const glyph = font ? font->GetGlyphFrame(m_Code) : nullptr;
+        CRect ink;
+        if (glyph)
+            glyph->GetContentBounds(ink);
+        if (glyph && ink.m_Bottom > ink.m_Top) {
+            // What the skin added to the line's centred top (a pressed button's push) stays.
+            const int32_t push = y - (GetHeight() - font->GetLineHeight()) / 2;
+            y = (GetHeight() - ink.GetHeight()) / 2 - ink.m_Top - glyph->GetTop() + push;
+        }
+        CJButton::DrawCaption(frame, x, y, align);
+    }
+
+private:
+    uint32_t m_Code;
+};
 
 } // namespace
 
@@ -47,8 +74,8 @@ void CJSpin::Build(const CJString& sizingText)
         m_Edit->SetWidth(font->GetStringWidth(sizingText) + 4);
     AddChild(m_Edit, PlaceTopLeft, nullptr, 0, 0, LayoutPixelOffsets);
     const int32_t height = GetHeight();
-    m_UpButton = new CJButton(this, Glyph(9650));
-    m_DownButton = new CJButton(this, Glyph(9660));
+    m_UpButton = new CSpinArrowButton(this, 9650);
+    m_DownButton = new CSpinArrowButton(this, 9660);
     for (CJButton* button : {m_UpButton, m_DownButton}) {
         button->SetTabStop(false);
         button->SetOutlined(false);

@@ -84,14 +84,27 @@ void CJTabControl::SwitchTo(int32_t index, bool silent)
     m_CurrentPage = index;
 }
 
+int32_t CJTabControl::TabWidth(CJWindow& page)
+{
+    CFont* const font = GetFont();
+    return (font ? font->GetStringWidth(page.GetText()) : 0) + 2 * GetBevelWidth() + 2;
+}
+
+int32_t CJTabControl::GetTabsWidth()
+{
+    int32_t width = 0;
+    for (CJWindow* const page : m_Pages)
+        width += TabWidth(*page);
+    return width;
+}
+
 void CJTabControl::LayOutTabs()
 {
     m_Overlap = 0;
     m_TabRects.clear();
-    CFont* const font = GetFont();
     int32_t x = 0;
     for (CJWindow* const page : m_Pages) {
-        const int32_t width = (font ? font->GetStringWidth(page->GetText()) : 0) + 2 * GetBevelWidth() + 2;
+        const int32_t width = TabWidth(*page);
         m_TabRects.push_back(CRect{x, 0, x + width, m_TabHeight});
         x += width;
     }

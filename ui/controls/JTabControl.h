@@ -32,11 +32,14 @@ public:
     const CRect& GetTabRect(int32_t index) const { return m_TabRects[static_cast<size_t>(index)]; }
     int32_t GetTabHeight() const { return m_TabHeight; }
     int32_t GetOverlap() const { return m_Overlap; }
+    // The width the tabs take side by side, none over another.
+    int32_t GetTabsWidth();
     void SetShowTabs(bool show) { m_ShowTabs = show; }
 
 private:
     void SwitchTo(int32_t index, bool silent);
     void LayOutTabs();
+    int32_t TabWidth(CJWindow& page);
 
     bool m_ShowTabs = true;
     // Children, owned as every child is.
