@@ -138,6 +138,41 @@ shows_station_game() {
     done
 }
 
+# The brass of the fitting room's rails and of the hair game's arrow plates.
+is_gold() {
+    local r g b
+    read -r r g b < <(pixel "$1" "$2")
+    [ "$r" -ge 170 ] && [ "$g" -ge 130 ] && [ "$g" -le 190 ] && [ "$b" -le 110 ]
+}
+
+# The station type whose game the board shows, told by what only that game draws: the fitting room's rails over
+# both racks (each 106 pixels above its rack's middle), the hair chair's two arrow plates (left of each arrow); any
+# other game is told as "other".
+station_game_shown() {
+    local x y x2 y2
+    read -r x y < <(playfield_sprite "Torso Game" TopRack)
+    read -r x2 y2 < <(playfield_sprite "Torso Game" BottomRack)
+    if is_gold "$x" $((y - 106)) && is_gold "$x2" $((y2 - 106)); then
+        echo "Fitting Room"
+        return
+    fi
+    read -r x y < <(playfield_sprite "Hair Game" Previous)
+    read -r x2 y2 < <(playfield_sprite "Hair Game" Next)
+    if is_gold $((x - 30)) $((y - 10)) && is_gold $((x2 - 30)) $((y2 - 10)); then
+        echo "Hair Chair"
+        return
+    fi
+    echo other
+}
+
+# The day's tip on the wall: its box's dark plate, looked at inside its bottom left corner, clear of the text.
+shows_day_tip() {
+    local x y r g b
+    read -r x y < <(sed -n 's/^[ \t]*Positon=\([0-9]*\),\([0-9]*\).*/\1 \2/p' "$resources/Tips Overlay.FOO" | head -n 1)
+    read -r r g b < <(pixel $((x + 8)) $((y + 62)))
+    [ "$r" -le 110 ] && [ "$g" -le 75 ] && [ "$b" -le 85 ] && [ "$r" -gt "$g" ]
+}
+
 shows_end_of_day() {
     is_plaque "$day_continue_x" "$day_continue_y" && is_plaque "$day_replay_x" "$day_replay_y"
 }
@@ -257,17 +292,54 @@ finish_choice_game() {
     ! shows_station_game
 }
 
+# The cell of the bin to click to wash a group of three or more alike, "column row", or nothing when the bin shows
+# no such group. Each cell's colour is its picture's mean (a return of one kind has the same mean wherever it lies,
+# a little darker or lighter with the bin's light from row to row); an empty cell shows the bin's pale blue. Of the
+# groups of alike cells side by side, the one lowest in the bin is chosen, where the returns pile up first.
+bin_group() {
+    convert "$shot" -crop "154x264+$1+$2" +repage -scale '7x12!' txt:- | awk '
+        function alike(a, b) {
+            return (r[a] - r[b]) ^ 2 < 100 && (g[a] - g[b]) ^ 2 < 100 && (bl[a] - bl[b]) ^ 2 < 100
+        }
+        NR > 1 {
+            split($1, p, /[,:]/); gsub(/[()]/, "", $2); split($2, v, ",")
+            k = p[2] * 7 + p[1]; r[k] = v[1]; g[k] = v[2]; bl[k] = v[3]
+            empty[k] = g[k] > r[k] + 25 && bl[k] > g[k] + 15
+        }
+        END {
+            for (row = 11; row >= 0; --row)
+                for (col = 0; col < 7; ++col) {
+                    start = row * 7 + col
+                    if (empty[start] || seen[start]) continue
+                    n = 0; top = 0; stack[top++] = start; seen[start] = 1
+                    while (top > 0) {
+                        k = stack[--top]; ++n
+                        split((k % 7 > 0 ? k - 1 : -1) " " (k % 7 < 6 ? k + 1 : -1) " " (k - 7) " " (k + 7), next_to, " ")
+                        for (i = 1; i <= 4; ++i) {
+                            m = next_to[i] + 0
+                            if (m < 0 || m >= 84 || seen[m] || empty[m] || !alike(k, m)) continue
+                            seen[m] = 1; stack[top++] = m
+                        }
+                    }
+                    if (n >= 3) { print col, row; exit }
+                }
+        }'
+}
+
 # Washes returns out of the washing machine's bin, where the floor has one, as a player does between customers:
-# clicks on cells near the bottom of the bin, where the returns pile up; a click on three or more alike washes them.
+# clicks on a group of three or more alike, again and again as the returns above fall into the gaps, until no
+# group shows (the later days send returns fast, and the fitting room's game waits for room in the bin).
 # The bin's cells hang 10 and 56 pixels from the machine's position, 7 across and 12 down, 22 pixels square.
 clear_the_bin() {
-    local washer wx wy click
+    local washer wx wy col row tries
     washer="$(playfield_sprites "$1" | awk -F '\t' '$1 == "Washing Machine" { print $2; exit }')"
     [ -n "$washer" ] || return 0
     read -r wx wy <<<"$washer"
-    for click in 1 2 3 4 5 6; do
-        click $((wx + 10 + 11 + 22 * (RANDOM % 7))) $((wy + 56 + 11 + 22 * (6 + RANDOM % 6)))
-        sleep 0.4
+    for tries in 1 2 3 4 5 6 7 8; do
+        capture
+        read -r col row < <(bin_group $((wx + 10)) $((wy + 56))) || return 0
+        click $((wx + 10 + 11 + 22 * col)) $((wy + 56 + 11 + 22 * row))
+        sleep 0.6
     done
 }
 
@@ -289,21 +361,41 @@ game_playfield() {
     esac
 }
 
+# The floor's stations a customer at a station of the type (or on a chair) may be carried to next, in the order
+# customers visit them (the station options' order): "type<TAB>station x y<TAB>spot x y" a line. Only the games the
+# tour plays through (the fitting room's and the hair chair's) and the wanted one are on the way.
+stations_after() {
+    local stations="$1" from="$2" wanted="$3" next passed=0
+    [ "$from" = Waiting ] && passed=1
+    while read -r next; do
+        case "$next" in "Fitting Room" | "Hair Chair" | "$wanted") ;; *) continue ;; esac
+        if [ "$passed" = 1 ]; then
+            awk -F '\t' -v type="$next" '$1 == type' <<<"$stations"
+        fi
+        [ "$next" = "$from" ] && passed=1
+        [ "$next" = "$wanted" ] && break
+    done < <(sed -n 's/^[ \t]*Station Order=\(.*[^\r]\)\r*$/\1/p' "$resources/Station Options.Object.txt")
+}
+
 # Serves the day's customers as a player would until a customer sits in the game of the station type wanted; the
-# games of the stations on the way are played through. Answers true with that game on the screen, false when it
-# did not come within the seconds given. A hook may take pictures on the way: `on_game TYPE` runs as each game
-# opens, `on_floor` at each round on the floor.
+# games of the stations on the way, the fitting room's and the hair chair's, are played through, and customers are
+# carried to no other station, since the tour cannot play the other games through. Answers true with the wanted
+# game on the screen, false when it did not come within the seconds given. A hook may take pictures on the way:
+# `on_game TYPE` runs as each game opens, `on_floor` at each round on the floor.
 play_to_game() {
     local floor="$1" wanted="$2" seconds="$3"
-    local stations deadline type place spot x y to_type to_place to_spot tx ty moved served=""
+    local stations deadline type place spot x y to_type to_place to_spot tx ty moved served
     stations="$(floor_stations "$floor")"
     deadline=$((SECONDS + seconds))
     while [ "$SECONDS" -lt "$deadline" ]; do
         kill -0 "$game_pid" 2>/dev/null || fail "the game ended (see $work/game.log)"
         capture
-        # The game of the station the shopkeeper was last sent to.
+        # The shopkeeper serves the stations in the order they were clicked, so the game is told by its look.
         if shows_station_game; then
             sleep 1.5
+            capture
+            served="$(station_game_shown)"
+            [ "$served" = other ] && served="$wanted"
             declare -F on_game >/dev/null && on_game "$served"
             [ "$served" = "$wanted" ] && return 0
             finish_choice_game "$served" "$(game_playfield "$served")" || return 1
@@ -313,9 +405,9 @@ play_to_game() {
         take_payments "$stations"
         clear_the_bin "$floor"
         moved=0
-        # Each customer found waiting at a station she is done with, or else on a chair, is carried to the wanted
-        # station first and then to the others in the floor's order; a station she does not want sends her back.
-        # Those further on go first, so that one customer reaches the wanted station before the shop empties.
+        # Each customer found waiting at a station she is done with, or else on a chair, is carried on to the next
+        # station she may want; a station she does not want sends her back. Those further on go first, so that one
+        # customer reaches the wanted station before the shop empties.
         while IFS=$'\t' read -r type place spot; do
             case "$type" in Cash\ Register*) continue ;; esac
             read -r x y <<<"$spot"
@@ -334,13 +426,11 @@ play_to_game() {
                     moved=1
                     # She is at the station: a click there sends the shopkeeper to serve her, and the station's
                     # game opens once he is there.
-                    served="$to_type"
                     click "$tx" $((ty - 20))
                     try_until 30 shows_station_game || true
                     break
                 fi
-            done < <(awk -F '\t' -v wanted="$wanted" '$1 == wanted' <<<"$stations"; \
-                     awk -F '\t' -v wanted="$wanted" '$1 != wanted' <<<"$stations")
+            done < <(stations_after "$stations" "$type" "$wanted")
             [ "$moved" = 1 ] && break
         done < <(awk -F '\t' '$1 != "Waiting"' <<<"$stations"; awk -F '\t' '$1 == "Waiting"' <<<"$stations")
         [ "$moved" = 1 ] || sleep 1
@@ -648,14 +738,29 @@ part_two() {
     fi
     [ "$took_chairs" = 1 ] || missed 29-waiting-chairs "the waiting chairs were never both taken"
 
-    # The make-up table's, the mirror's and the sewing table's games.
-    for game in "4 Costume Shop Make-Up|Make-Up Table|33-make-up-game|The make-up table's game" \
-        "6 Costume Shop Mirror|Measuring Mirror|34-measurements-game|The measuring mirror's game" \
-        "7 Costume Shop Sewing Room|Sewing Table|35-alterations-game|The sewing table's game"; do
-        IFS='|' read -r day_floor station name caption <<<"$game"
+    # The make-up table's, the mirror's and the sewing table's games; the make-up table's day first shows the day's
+    # tip, which stands on the wall for the day's first seconds.
+    for game in "4 Costume Shop Make-Up|Make-Up Table|33-make-up-game|The make-up table's game|33-day-tip" \
+        "6 Costume Shop Mirror|Measuring Mirror|34-measurements-game|The measuring mirror's game|" \
+        "7 Costume Shop Sewing Room|Sewing Table|35-alterations-game|The sewing table's game|"; do
+        IFS='|' read -r day_floor station name caption tip <<<"$game"
         day="${day_floor%% *}"
         floor="${day_floor#* }"
-        if open_day "$day" && play_to_game "$floor" "$station" 360; then
+        if ! open_day "$day"; then
+            [ -z "$tip" ] || missed "$tip" "the day did not open"
+            missed "$name" "the day did not open"
+            stop_the_day
+            continue
+        fi
+        if [ -n "$tip" ]; then
+            rest_pointer
+            if try_until 10 shows_day_tip; then
+                picture "$tip" "A day opens with its tip on the wall, clear of the stations and the chairs"
+            else
+                missed "$tip" "the day's tip did not show as the day opened"
+            fi
+        fi
+        if play_to_game "$floor" "$station" 360; then
             rest_pointer
             picture "$name" "$caption"
         else
