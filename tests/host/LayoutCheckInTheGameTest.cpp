@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -67,12 +68,32 @@ CScenario::CStep Check(const char* screen)
     };
 }
 
-// Fails with the faults found; names in the test's log the layouts this walk never drew, so that a layout no walk
-// opens shows up as one the check does not cover.
+// The name of each walk's record of the layouts it drew, in its output folder.
+constexpr const char* kLayoutsDrawnRecord = "layouts-drawn.txt";
+
+// The records of the layouts drawn that the walks of this suite left in their output folders, from this run or an
+// earlier one.
+std::vector<std::filesystem::path> WalksRecords()
+{
+    std::vector<std::filesystem::path> records;
+    std::error_code error;
+    const std::string prefix = std::string(testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + ".";
+    for (const auto& entry : std::filesystem::directory_iterator(TestOutputFolder().parent_path(), error))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0 &&
+            std::filesystem::exists(entry.path() / kLayoutsDrawnRecord, error))
+            records.push_back(entry.path() / kLayoutsDrawnRecord);
+    return records;
+}
+
+// Fails with the faults found; names in the test's log the layouts this walk never drew, and those that no walk
+// recorded so far drew, so that a layout no walk opens shows up as one the check does not cover.
 CScenario::CStep Report()
 {
     return [] {
+        RecordLayoutsDrawn(TestOutputFolder() / kLayoutsDrawnRecord);
         std::printf("layouts this walk never drew:%s\n", LayoutsNeverChecked().c_str());
+        std::printf("layouts no layout check has drawn (of the walks run so far):%s\n",
+                    LayoutsNoWalkDrew(WalksRecords()).c_str());
         std::fflush(stdout);
         Finish(g_Faults);
     };

@@ -31,6 +31,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <memory>
@@ -572,6 +573,28 @@ std::string CheckScreenLayout(const std::string& screen)
     faults += over.GetFaults();
     g_Recorder = nullptr;
     return faults;
+}
+
+void RecordLayoutsDrawn(const std::filesystem::path& file)
+{
+    std::ofstream out(file, std::ios::trunc);
+    for (const std::string& name : g_DrawnLayouts)
+        out << name << '\n';
+}
+
+std::string LayoutsNoWalkDrew(const std::vector<std::filesystem::path>& records)
+{
+    std::set<std::string> drawn = g_DrawnLayouts;
+    for (const std::filesystem::path& record : records) {
+        std::ifstream in(record);
+        for (std::string name; std::getline(in, name);)
+            drawn.insert(name);
+    }
+    std::string names;
+    for (const std::string& name : g_LayoutNames)
+        if (!drawn.count(name))
+            names += " \"" + name + "\"";
+    return names;
 }
 
 std::string LayoutsNeverChecked()
