@@ -19,6 +19,10 @@
                                    the editor windows' dark walnut weave, under which the toolkit's white text
                                    reads, and their walnut title strip; the inactive ones a little paler
 
+  data/Resources/-Large Folder.TGA, -Parent Folder.TGA
+                                   the image browser's folder cells, 48 x 40: a tan folder, and the same folder with
+                                   a white arrow pointing up out of it for the folder above
+
 Run from the source root: python3 tools/make_editor_images.py
 """
 import math
@@ -27,7 +31,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_sample_sequences import write_corner_properties, write_one_image_sequence, write_tga  # noqa: E402
-from make_toolkit_images import GOLD, OUTLINE, WHITE, arrow_shape, rectangle, render  # noqa: E402
+from make_toolkit_images import (DARK_TAN, GOLD, OUTLINE, TAN, WHITE, arrow_shape, polygon_distance,  # noqa: E402
+                                 rectangle, render)
 
 BOX = 16
 HANDLE = 11
@@ -154,6 +159,35 @@ def title_pixel(top, bottom):
     return pixel
 
 
+FOLDER_WIDTH = 48
+FOLDER_HEIGHT = 40
+
+
+def large_folder_pixel(with_arrow):
+    """The browser's folder: its back with the tab, its front flap, and for the parent folder an arrow up out of it."""
+    back = [(1.5, 4.5), (17.5, 4.5), (21.5, 9.5), (46.5, 9.5), (46.5, 38.5), (1.5, 38.5)]
+    flap = [(1.5, 15.5), (46.5, 15.5), (46.5, 38.5), (1.5, 38.5)]
+    arrow = render(FOLDER_WIDTH, [arrow_shape((24.0, 3.0), (24.0, 33.0), 11.0, 10.0, 3.5)], WHITE, 1.5)
+
+    def folder(x, y):
+        px, py = x + 0.5, y + 0.5
+        for shape, fill in ((flap, TAN), (back, tuple(c * 4 // 5 for c in TAN))):
+            distance = polygon_distance(px, py, shape)
+            if distance <= 0:
+                return (DARK_TAN if distance > -1.25 else fill) + (255,)
+        return 0, 0, 0, 0
+
+    def pixel(x, y):
+        under = folder(x, y)
+        mark = arrow(x, y) if with_arrow else (0, 0, 0, 0)
+        if mark[3] == 0:
+            return under
+        share = mark[3] / 255
+        colour = tuple(int(round(m * share + u * (1 - share))) for m, u in zip(mark[:3], under[:3]))
+        return colour + (max(mark[3], under[3]),)
+    return pixel
+
+
 def write_sequence(root, name, size, pixel):
     write_one_image_sequence(root, name, size, size, pixel, True)
 
@@ -165,6 +199,8 @@ def main():
     write_tga(os.path.join(root, "-LayerUnchecked.TGA"), BOX, BOX, box_pixel(None))
     for name in ("ViewLayerChecked", "EditLayerChecked", "LayerUnchecked"):
         write_corner_properties(os.path.join(root, name + ".txt"))
+    for name, with_arrow in (("Large Folder", False), ("Parent Folder", True)):
+        write_tga(os.path.join(root, "-" + name + ".TGA"), FOLDER_WIDTH, FOLDER_HEIGHT, large_folder_pixel(with_arrow))
     write_sequence(root, "Scale Handle", HANDLE, handle_pixel("square"))
     write_sequence(root, "Rotate Handle", HANDLE, handle_pixel("bead"))
     write_sequence(root, "Origin Handle", HANDLE, handle_pixel("cross"))
