@@ -20,6 +20,13 @@ constexpr uint32_t kLargestExpandedBlock = 64u << 20;
 bool BuildCompressedBlock(const void* data, uint32_t n, int level, std::vector<uint8_t>& block,
                           uint64_t largestBlock = UINT64_MAX);
 
+// The same block made by libdeflate at its `level` (1-12): the zlib format BuildCompressedBlock writes and every
+// reader takes, made in about a third of zlib's time at a like level and most often smaller. Made whole whatever
+// `largestBlock` is (libdeflate cannot stop part-way), then refused as BuildCompressedBlock refuses it; false too
+// when libdeflate cannot be given its working memory.
+bool BuildCompressedBlockQuickly(const void* data, uint32_t n, int level, std::vector<uint8_t>& block,
+                                 uint64_t largestBlock = UINT64_MAX);
+
 // Expands a zlib stream, whichever library wrote it, into a block of rawSize bytes, as zlib's uncompress would but
 // in a third of its time (libdeflate). Null when the stream is damaged (its checksum included), would expand past
 // rawSize, or rawSize is past what the stream or kLargestExpandedBlock allows; `size` receives the bytes that came

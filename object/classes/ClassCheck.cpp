@@ -10,18 +10,18 @@
 bool CheckClassForProperty(const CJString& name, const CClassInfo* found, const CClassInfo& required,
                            const CProperty& property, bool mustCreate, bool exactClass, CObjectStream* stream)
 {
-    const CJString eightBitName = name.GetEightBitForm();
-    // Only a report quotes the file name: it is joined from its parts when asked for, which every nested object
-    // read passing through here must not pay for.
+    // Only a report quotes the names: the file name is joined from its parts when asked for, which every nested
+    // object read passing through here must not pay for.
+    const auto eightBitName = [&name] { return name.GetEightBitForm(); };
     const auto fileName = [] { return GetCurrentObjectFileName().GetEightBitForm(); };
     CJString report;
     if (!found) {
         if (stream && stream->IsQuiet()) {
-            stream->SetErrorText(CJString("Tried to use an unknown class ", eightBitName.GetText()));
+            stream->SetErrorText(CJString("Tried to use an unknown class ", eightBitName().GetText()));
             return false;
         }
         report.Format("Tried to use an unknown class \"%s\" for a \"%s\" (%s). Last file opened = \"%s\"",
-                      eightBitName.GetText(), property.GetName(), required.GetName(), fileName().GetText());
+                      eightBitName().GetText(), property.GetName(), required.GetName(), fileName().GetText());
     } else if (exactClass ? found != &required : !found->IsDerivedFrom(&required)) {
         report.Format("Tried to use a %s for a %s when a %s is expected. Last file opened = \"%s\"",
                       found->GetName(), property.GetName(), required.GetName(), fileName().GetText());

@@ -48,6 +48,25 @@ CClassInfoList::~CClassInfoList()
     m_Records.DeleteAll();
 }
 
+size_t CClassInfoList::SFoldedNameHash::operator()(std::string_view name) const
+{
+    // FNV-1a over the folded bytes.
+    uint64_t hash = 14695981039346656037ull;
+    for (const char c : name)
+        hash = (hash ^ FoldToLower(static_cast<unsigned char>(c))) * 1099511628211ull;
+    return static_cast<size_t>(hash);
+}
+
+bool CClassInfoList::SFoldedNameEqual::operator()(std::string_view first, std::string_view second) const
+{
+    if (first.size() != second.size())
+        return false;
+    for (size_t i = 0; i < first.size(); ++i)
+        if (FoldToLower(static_cast<unsigned char>(first[i])) != FoldToLower(static_cast<unsigned char>(second[i])))
+            return false;
+    return true;
+}
+
 bool CClassInfoList::Add(CClassInfo* record)
 {
     int32_t index = -1;
@@ -59,35 +78,45 @@ bool CClassInfoList::Add(CClassInfo* record)
     }
     SetSorted(false);
     m_Records.Add(record);
+    m_ByName[record->GetName()] = record;
     return true;
 }
 
-int32_t CClassInfoList::FindExact(const CJString& name) const
+CClassInfo* CClassInfoList::FindExact(const CJString& name) const
 {
-    const int32_t count = static_cast<int32_t>(m_Records.GetCount());
-    int32_t found = -1;
-    if (IsSorted()) {
-        found = FindSorted(name, -1);
-    } else {
-        for (int32_t i = 0; i < count; ++i)
-            if (name.CompareNoCase(m_Records[static_cast<uint32_t>(i)]->GetName()) == 0)
-                found = i;
+    // Names compare as C strings: a string's text ends at its first zero. UTF-16 text names a class only when every
+    // character fits 8 bits.
+    CJString narrowed;
+    const char* text = name.GetText();
+    if (name.IsWide()) {
+        if (name.IsEightBit()) {
+            narrowed = name;
+            narrowed.MakeNarrow();
+            text = narrowed.GetText();
+        } else {
+            text = nullptr;
+        }
     }
-    if (found < 0)
-        for (int32_t i = 0; i < count; ++i)
-            if (m_Records[static_cast<uint32_t>(i)]->HasAlias(name))
-                found = i;
-    return found;
+    if (text) {
+        const auto named = m_ByName.find(std::string_view(text));
+        if (named != m_ByName.end())
+            return named->second;
+    }
+    // Of two records that claim one former name, the later one is the class.
+    for (uint32_t i = m_Records.GetCount(); i-- > 0;)
+        if (m_Records[i]->HasAlias(name))
+            return m_Records[i];
+    return nullptr;
 }
 
 CClassInfo* CClassInfoList::Find(const CJString& name, int32_t* index) const
 {
-    int32_t found = FindExact(name);
-    if (found < 0 && name.GetAt(0) != 'C')
+    CClassInfo* found = FindExact(name);
+    if (!found && name.GetAt(0) != 'C')
         found = FindExact(CJString("C", name.GetEightBitForm().GetText()));
     if (index)
-        *index = found;
-    return found >= 0 ? m_Records[static_cast<uint32_t>(found)] : nullptr;
+        *index = found ? IndexOf(found) : -1;
+    return found;
 }
 
 CClassInfo* CClassInfoList::Find(const char* name, int32_t* index) const
@@ -177,6 +206,9 @@ CJString& CClassInfoList::GetItemNameString(CJString& name, int32_t index) const
 
 void CClassInfoList::RemoveItem(int32_t index)
 {
+    if (static_cast<uint32_t>(index) >= m_Records.GetCount())
+        return;
+    m_ByName.erase(m_Records[static_cast<uint32_t>(index)]->GetName());
     m_Records.RemoveAt(static_cast<uint32_t>(index));
     if (m_Records.IsEmpty())
         m_Records.Free();

@@ -30,6 +30,10 @@ CPerformanceMonitor g_ReadMonitor("Object_ReadAsciiNoReset", 0, 0.0f);
 
 const char kLocationName[] = "Referenced Object List Location";
 
+// Longer than nearly every line and property name of content; a longer one grows its string.
+constexpr int kUsualLineLength = 80;
+constexpr int kUsualNameLength = 40;
+
 // Blanks, tabs and line ends before a line's first character do not count.
 const char* SkipLineStart(const char* text)
 {
@@ -40,7 +44,8 @@ const char* SkipLineStart(const char* text)
 
 bool IsSeparatorLine(const char* text)
 {
-    return std::strncmp(text, "----------", 10) == 0;
+    // The first character settles nearly every line without a call.
+    return text[0] == '-' && std::strncmp(text, "----------", 10) == 0;
 }
 
 // The next line that holds something, from its first character; false at the end of the data.
@@ -171,7 +176,10 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
                       GetCurrentObjectFileName().GetEightBitForm().GetText());
         return ReportDamagedStructure(stream, report);
     }
+    // Room made at once for the lines of most objects: the block then serves every line, where growing it to each
+    // longer line would allocate again.
     CJString line;
+    line.Reserve(kUsualLineLength);
     const char* text = nullptr;
 
     if (!inlineMode) {
@@ -200,6 +208,7 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
     // Kept across lines so that their blocks are reused; a reader that keeps a value shares its block, and the next
     // line then gets a block of its own.
     CJString name;
+    name.Reserve(kUsualNameLength);
     CJString value;
     CLinePropertyFinder finder(*classInfo);
     for (;;) {

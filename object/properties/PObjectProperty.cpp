@@ -222,10 +222,11 @@ void CPObjectProperty::FromText(void* object, const CJString& text, CObjectStrea
 
 CObject* CPObjectProperty::CreateNamed(const CJString& className, CObjectStream* stream) const
 {
-    const CClassInfo* const found = GetClassInfoList().Find(className);
+    CClassInfo* const found = GetClassInfoList().Find(className);
+    // The check refuses a class that cannot be made, so the record found makes the object itself.
     if (!CheckClassForProperty(className, found, *m_RequiredClass, *this, true, false, stream))
         return nullptr;
-    return GetClassInfoList().CreateObject(found->GetName(), GetCreationArgumentA(), GetCreationArgumentB(), false);
+    return found->Create(GetCreationArgumentA(), GetCreationArgumentB());
 }
 
 void CPObjectProperty::ReadLine(void* object, const CJString* lineName, const CJString& value,

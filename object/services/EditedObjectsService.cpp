@@ -28,7 +28,8 @@ CService<CEditedObjectsService>& GetEditedObjectsService()
 
 void ForgetEditedObjectBeforeDeleting(const CObject* object)
 {
-    if (g_SlotDestroyed)
+    // Nothing is edited through a null slot, and releasing an empty member is common.
+    if (!object || g_SlotDestroyed)
         return;
     if (CEditedObjectsService* const editor = GetEditedObjectsService().Find())
         editor->ForgetEditedObject(object);

@@ -15,19 +15,20 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <memory>
 #include <vector>
 
 namespace {
 
-// zlib levels of the cache's compressed planes; readers take a stream of any level. Whether the lossless form is
-// kept is decided on its size at level 9, the size the choice between the forms was tuned on, so that flat art whose
-// planes beat the JPEG stays exact. Level 9 takes many times level 1's time, and a higher level gives a smaller
-// stream, so the levels are tried from the lowest, each stopping as soon as it passes the bound, and level 9 runs
-// only for planes that fit nowhere below it. The smallest stream made is the one stored: the reader expands the
-// planes' streams of every level in about the same time.
-constexpr int kLosslessLevels[] = {1, 6, 9};
+// The cache's compressed planes are zlib streams; readers take a stream of any level and writer. Whether the
+// lossless form is kept is decided on its size at zlib's level 9, the size the choice between the forms was tuned
+// on, so that flat art whose planes beat the JPEG stays exact. zlib's level 9 takes many times the time of a picture's
+// decode, so the planes are first compressed by libdeflate at its middle level, in less time than zlib's fastest
+// level takes and to about zlib's level 8 size: planes that fit the bound that way would fit at zlib's level 9, and
+// that stream is stored. Only planes that do not are tried at zlib's level 9, which stops as soon as its stream
+// passes the bound, and that trial decides.
+constexpr int kQuickLosslessLevel = 6;
+constexpr int kDecidingLosslessLevel = 9;
 // The alpha plane of the lossy form, at the fast level.
 constexpr int kAlphaLevel = 1;
 constexpr uint8_t kLosslessForm = 1;
@@ -111,7 +112,7 @@ void ExtractDeltaPlanes(const CFrame& frame, uint8_t* planes)
     }
 }
 
-// The form is not made (false) when it would pass `largestForm` bytes at level 9 (see kLosslessLevels).
+// The form is not made (false) when it would pass `largestForm` bytes at zlib's level 9 (see kQuickLosslessLevel).
 bool BuildLosslessForm(const CFrame& frame, uint64_t largestForm, std::vector<uint8_t>& out)
 {
     constexpr uint64_t kFormBytesBesideBlock = 1 + 4 + 4;
@@ -123,18 +124,10 @@ bool BuildLosslessForm(const CFrame& frame, uint64_t largestForm, std::vector<ui
     ExtractDeltaPlanes(frame, planes.get());
     const auto size = static_cast<uint32_t>(plane * 4);
     const uint64_t largestBlock = largestForm - kFormBytesBesideBlock;
-    // The fast level's stream, made whole whatever the bound: it is stored when the bound lets it.
     std::vector<uint8_t> kept;
-    if (!BuildCompressedBlock(planes.get(), size, kLosslessLevels[0], kept))
+    if (!BuildCompressedBlockQuickly(planes.get(), size, kQuickLosslessLevel, kept, largestBlock) &&
+        !BuildCompressedBlock(planes.get(), size, kDecidingLosslessLevel, kept, largestBlock))
         return false;
-    bool fits = kept.size() <= largestBlock;
-    std::vector<uint8_t> trial;
-    for (size_t i = 1; i < std::size(kLosslessLevels) && !fits; ++i)
-        fits = BuildCompressedBlock(planes.get(), size, kLosslessLevels[i], trial, largestBlock);
-    if (!fits)
-        return false;
-    if (!trial.empty() && trial.size() < kept.size())
-        kept.swap(trial);
     out.push_back(kLosslessForm);
     out.insert(out.end(), kept.begin(), kept.end());
     AppendInt32(out, frame.GetWidth());

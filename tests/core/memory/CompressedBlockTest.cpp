@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,38 @@ TEST(CompressedBlock, MakesCompress2sStreamWithinTheLargestBlockAndReadsOtherWri
         EXPECT_EQ(exact, block);
         std::vector<uint8_t> tooSmall;
         EXPECT_FALSE(BuildCompressedBlock(data.data(), n, c.level, tooSmall, block.size() - 1));
+        EXPECT_TRUE(tooSmall.empty());
+    }
+}
+
+// libdeflate's block holds a zlib stream that zlib's uncompress and the block reader both expand back to the data,
+// at its fast, middle and hardest levels; a block allowed one byte less than it needs is not made, and one allowed
+// exactly its size is the same block.
+TEST(CompressedBlock, MakesAQuickBlockThatEveryReaderTakesWithinTheLargestBlock)
+{
+    for (const LevelCase& c : {LevelCase{true, 1}, LevelCase{false, 1}, LevelCase{true, 6}, LevelCase{false, 6},
+                               LevelCase{true, 12}}) {
+        SCOPED_TRACE(testing::Message() << "runs " << c.runs << " level " << c.level);
+        const std::string data = MakeData(c.runs);
+        const auto n = static_cast<uint32_t>(data.size());
+        std::vector<uint8_t> block;
+        ASSERT_TRUE(BuildCompressedBlockQuickly(data.data(), n, c.level, block));
+        ASSERT_GT(block.size(), kCompressedBlockHeaderSize);
+        EXPECT_EQ(block[0], 1);
+        uint32_t sizes[2] = {0, 0};
+        std::memcpy(sizes, &block[1], sizeof sizes);
+        EXPECT_EQ(sizes[0], block.size() - kCompressedBlockHeaderSize);
+        EXPECT_EQ(sizes[1], n);
+        EXPECT_EQ(Expand(block, n), data);
+        EXPECT_EQ(ExpandWithZlib(block.data() + kCompressedBlockHeaderSize, block.size() - kCompressedBlockHeaderSize,
+                                 n),
+                  data);
+
+        std::vector<uint8_t> exact;
+        EXPECT_TRUE(BuildCompressedBlockQuickly(data.data(), n, c.level, exact, block.size()));
+        EXPECT_EQ(exact, block);
+        std::vector<uint8_t> tooSmall;
+        EXPECT_FALSE(BuildCompressedBlockQuickly(data.data(), n, c.level, tooSmall, block.size() - 1));
         EXPECT_TRUE(tooSmall.empty());
     }
 }

@@ -188,6 +188,43 @@ TEST(ClassInfoList, KeepsTheRecordWithTheHigherSignature)
     delete same;
 }
 
+// The finds follow the list as it changes: a record taken out is found no more and the records after it are found
+// at their new places, sorted or not; a name given as UTF-16 text finds its class while every character fits 8 bits.
+TEST(ClassInfoList, FindsWhatTheListHoldsAsItChanges)
+{
+    CClassInfoList list;
+    CClassInfo* const records[] = {MakeRecord("CFirstKept", 1.0f), MakeRecord("CTakenOut", 1.0f),
+                                   MakeRecord("CLastKept", 1.0f)};
+    for (CClassInfo* const record : records)
+        ASSERT_TRUE(list.Add(record));
+    list.RemoveItem(1);
+    CJString wide("lastKEPT");
+    wide.MakeWide();
+    CJString beyondEightBits = wide;
+    beyondEightBits.SetAt(1, 0x100 + 'a');
+    for (const bool sorted : {false, true}) {
+        SCOPED_TRACE(sorted ? "sorted" : "unsorted");
+        if (sorted)
+            list.Sort();
+        const struct {
+            CJString name;
+            CClassInfo* found;
+        } cases[] = {
+            {"CTakenOut", nullptr},  {"takenout", nullptr},       {"CLastKept", records[2]},
+            {"cfirstkept", records[0]}, {wide, records[2]},        {beyondEightBits, nullptr},
+        };
+        for (const auto& c : cases) {
+            int32_t index = -2;
+            EXPECT_EQ(list.Find(c.name, &index), c.found) << c.name.GetEightBitForm().GetText();
+            EXPECT_EQ(index, c.found ? list.IndexOf(c.found) : -1) << c.name.GetEightBitForm().GetText();
+        }
+    }
+    EXPECT_EQ(list.Find("CFirstKept", -1), list.IndexOf(records[0]));
+    EXPECT_EQ(list.Find("CLastKept", -1), list.IndexOf(records[2]));
+    ASSERT_TRUE(list.Add(records[1]));
+    EXPECT_EQ(list.Find("CTakenOut"), records[1]) << "found again once added again";
+}
+
 TEST(ClassInfoListDeathTest, AnUnknownOrAbstractClassIsFatalWhenReported)
 {
     EXPECT_EXIT(GetClassInfoList().CreateObject("CNoSuchClass", 0, -1, true), testing::ExitedWithCode(255),
