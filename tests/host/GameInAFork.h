@@ -46,9 +46,7 @@ inline void QueueActivation()
 // A mouse message for the game's queue: a move, a press or a release at (x, y) with the buttons held after it.
 inline void QueueMouse(platform::MessageKind kind, int x, int y, uint32_t buttons)
 {
-    platform::Message message = MakeMessage(kind);
-    message.x = x;
-    message.y = y;
+    platform::Message message = MakePointerMessage(kind, x, y);
     message.button = 0;
     message.buttons = buttons;
     platform::QueueHeadlessMessage(message);

@@ -41,9 +41,7 @@ inline uint32_t g_QueuedButtonsHeld = 0;
 // `button` is the index of the button pressed or released (0 left, 1 right); `held` the bits of those held after.
 inline void QueueButton(platform::MessageKind kind, const CJWindow::CPoint& point, uint32_t held, int button = 0)
 {
-    platform::Message message = MakeMessage(kind);
-    message.x = point.m_X;
-    message.y = point.m_Y;
+    platform::Message message = MakePointerMessage(kind, point.m_X, point.m_Y);
     message.button = button;
     message.buttons = held;
     platform::QueueHeadlessMessage(message);

@@ -44,9 +44,7 @@ inline std::string FloorLayerOrder(const char* layer)
 // Wheel notches at a point of the screen, positive away from the player.
 inline void QueueWheelNotches(const CJWindow::CPoint& point, int notches)
 {
-    platform::Message wheel = MakeMessage(platform::MessageKind::Wheel);
-    wheel.x = point.m_X;
-    wheel.y = point.m_Y;
+    platform::Message wheel = MakePointerMessage(platform::MessageKind::Wheel, point.m_X, point.m_Y);
     wheel.wheelDelta = notches * 120;
     platform::QueueHeadlessMessage(wheel);
 }

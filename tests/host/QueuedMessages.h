@@ -1,15 +1,37 @@
 #pragma once
 
 // Records for the game's queue of test input: made empty of all but their kind, and the clock's steps.
+#include "core/services/DisplayMapping.h"
+
+#include "platform/Platform.h"
 #include "platform/window/Message.h"
 #include "platform/window/Window.h"
 
+#include <cmath>
 #include <cstdint>
 
 inline platform::Message MakeMessage(platform::MessageKind kind)
 {
     platform::Message message;
     message.kind = kind;
+    return message;
+}
+
+// A message of the pointer at the game's point (x, y). Messages carry the window's pixels: on the headless back
+// end they are the game's own, but the real window full screen shows the game scaled, with bars beside or above it,
+// so a point there is first projected to where the game shows it.
+inline platform::Message MakePointerMessage(platform::MessageKind kind, int x, int y)
+{
+    platform::Message message = MakeMessage(kind);
+    message.x = x;
+    message.y = y;
+    if (const CDisplayMapping* const mapping = GetDisplayMappingService().Find(); mapping && !platform::IsHeadless()) {
+        float windowX = static_cast<float>(x);
+        float windowY = static_cast<float>(y);
+        mapping->ProjectPoint(windowX, windowY);
+        message.x = static_cast<int>(std::lround(windowX));
+        message.y = static_cast<int>(std::lround(windowY));
+    }
     return message;
 }
 
