@@ -620,6 +620,102 @@ TEST_F(StartGameWithContent, ServingTheFittingRoomWhileTheBinIsFullWaitsOnTheFlo
 
 namespace {
 
+// A carnival day, whose returns come fast and fill the bin while the fitting room's game covers it.
+constexpr const char* kCarnivalDay = "Masked Parade";
+
+} // namespace
+
+// The fitting room's game always offers a way to finish: on a carnival day whose bin fills up under the open game, a
+// player who does not know the answer tries each hanging place in turn with OK (the first wrong choice showing its
+// tip, after which a wrong OK gives no verdict) and reaches the costume she wants, which ends the game.
+TEST_F(StartGameWithContent, TryingEachCostumeEndsTheFittingGameWhileTheBinFillsUnderIt)
+{
+    EXPECT_EXIT(
+        Play([] {
+            static CStation* s_FittingRoom = nullptr;
+            static CCustomer* s_Customer = nullptr;
+            static int s_Tries = 0;
+            static int s_Wait = 0;
+            static int s_FirstPlace = 0;
+            static bool s_SawTip = false;
+            RunSteps({
+                BeginLevelNamed(kCarnivalDay),
+                Once([] {
+                    CLevelOptions::GetCurrent()->m_CustomerSpawningDisabled = true;
+                    // Nearly full: the top row is left for the drops that come while the game is open.
+                    LayTiles([](int32_t column, int32_t row) { return row == 0 ? 0 : 1 + (column + row * 2) % 4; });
+                    s_FittingRoom = CStation::FindByType(StationTypeNamed("Fitting Room"));
+                    if (!s_FittingRoom)
+                        FailGame("the carnival day has no fitting room");
+                    float x = 0.0f;
+                    float y = 0.0f;
+                    s_FittingRoom->GetCustomerSpot(x, y);
+                    s_Customer = PutScriptedCustomer("Customer1", x, y, 4.0f);
+                    s_Customer->SetCharacterWanted(GetCharacterArray()->Find("Witch", -1));
+                    s_Customer->m_WantsToGoToStation = s_FittingRoom->m_StationType;
+                    CLevelOptions::GetCurrent()->GetPlayfield()->AddSpriteToLayer(s_Customer->GetOwner(), "Customers");
+                    if (!s_FittingRoom->AcceptCustomer(s_Customer, 0.0f))
+                        FailGame("the fitting room refuses the customer");
+                }),
+                Settle(2),
+                Once([] {
+                    const CFPoint at = s_Customer->GetOwner()->GetPosition();
+                    QueueGameClick(at.m_X, at.m_Y - 60.0f);
+                }),
+                [] { return GetActiveMicroGame() != nullptr; },
+                [] {
+                    // The returns go on falling into the covered bin until it is full.
+                    if (!GetActiveMicroGame())
+                        FailGame("the fitting game closed on its own");
+                    return IsReturnsBinFull();
+                },
+                Once([] {
+                    const auto* const torso = dynamic_cast<const CTorsoMicroGame*>(GetActiveMicroGame());
+                    if (!torso || torso->IsWaitingForReturns())
+                        FailGame("no fitting game with filled racks is open");
+                    Say("the bin fills up under the open fitting game");
+                }),
+                [] {
+                    const auto* const torso = dynamic_cast<const CTorsoMicroGame*>(GetActiveMicroGame());
+                    if (!torso)
+                        return true;
+                    s_SawTip = s_SawTip || ShowsTutorial();
+                    if (s_Wait > 0) {
+                        if (--s_Wait == 20)
+                            QueueGameClick(kOKX, kOKY);
+                        return false;
+                    }
+                    if (s_Tries == 0) {
+                        // She starts on the place after the wanted costume's, so that her first choice is wrong.
+                        for (size_t k = 0; k < torso->GetOptions().size(); ++k)
+                            if (torso->GetOptions()[k].m_Character == s_Customer->m_CharacterWanted)
+                                s_FirstPlace = static_cast<int>(k) + 1;
+                    }
+                    if (++s_Tries > 8)
+                        FailGame("eight costumes tried with OK did not end the fitting game");
+                    const float* const place =
+                        kRackPlaces[static_cast<size_t>(s_FirstPlace + s_Tries - 1) % std::size(kRackPlaces)];
+                    QueueMouseAt(platform::MessageKind::MouseMove, place[0], place[1], 0);
+                    QueueGameClick(place[0], place[1]);
+                    s_Wait = 40;
+                    return false;
+                },
+                Once([] {
+                    if (!s_SawTip || s_Tries < 2)
+                        FailGame("the first, wrong costume did not show the tip");
+                    if (s_Customer->m_Hearts <= 4.0f)
+                        FailGame("the fitting game ended without the wanted costume");
+                    Say("trying each costume reaches the wanted one and ends the game");
+                }),
+            });
+        }),
+        testing::ExitedWithCode(0),
+        "the bin fills up under the open fitting game\n(.|\n)*trying each costume reaches the wanted one and ends the "
+        "game\n(.|\n)*the play is over");
+}
+
+namespace {
+
 // The press on the control of the front window with that text; its release follows in the next step.
 CJWindow::CPoint g_WindowPress;
 
