@@ -29,26 +29,29 @@ CSplashScreen::~CSplashScreen()
 
 void CSplashScreen::ShowFrame(CFrame* frame, CFrameOverlayOptions* overlay, CTextSubstitutionList* substitutions)
 {
-    Show(new CImage{frame, false}, overlay, substitutions);
+    ShowImage(frame, nullptr, overlay, substitutions);
+}
+
+void CSplashScreen::Show(std::unique_ptr<CFrame> frame, CFrameOverlayOptions* overlay,
+                         CTextSubstitutionList* substitutions)
+{
+    CFrame* const shown = frame.get();
+    ShowImage(shown, std::move(frame), overlay, substitutions);
 }
 
 bool CSplashScreen::IsPalettized() const
 {
-    const CPalette* const palette = m_Image && m_Image->m_Frame ? m_Image->m_Frame->GetPalette() : nullptr;
+    const CPalette* const palette = m_Frame ? m_Frame->GetPalette() : nullptr;
     return palette && palette->GetType() != 0;
 }
 
-void CSplashScreen::Show(CImage* image, CFrameOverlayOptions* overlay, CTextSubstitutionList* substitutions)
+void CSplashScreen::ShowImage(CFrame* frame, std::unique_ptr<CFrame> own, CFrameOverlayOptions* overlay,
+                              CTextSubstitutionList* substitutions)
 {
-    std::unique_ptr<CImage> taken(image);
-    if (!taken || !taken->m_Frame || !taken->m_Frame->HasPixels()) {
-        if (taken && taken->m_Owned)
-            delete taken->m_Frame;
+    if (!frame || !frame->HasPixels())
         return;
-    }
     Close();
-    CFrame* const frame = taken->m_Frame;
-    const bool drawnOn = overlay && (!taken->m_Owned || frame->GetBitDepth() != GetDefaultBitDepth());
+    const bool drawnOn = overlay && (!own || frame->GetBitDepth() != GetDefaultBitDepth());
     if (frame->IsRunLength() || drawnOn) {
         // Run-length planes draw only through their kernels, and a layout must not draw on a frame the caller
         // keeps: a plain copy at the default depth serves the screen.
@@ -58,15 +61,14 @@ void CSplashScreen::Show(CImage* image, CFrameOverlayOptions* overlay, CTextSubs
                                  frame->GetTop() + frame->GetHeight()},
                    CRect{0, 0, frame->GetWidth(), frame->GetHeight()}, GetBlitNormal());
         copy->SetCornerOffset(frame->GetLeft(), frame->GetTop());
-        if (taken->m_Owned)
-            delete frame;
-        taken->m_Frame = copy.release();
-        taken->m_Owned = true;
+        frame = copy.get();
+        own = std::move(copy);
     }
-    m_Image = std::move(taken);
+    m_OwnFrame = std::move(own);
+    m_Frame = frame;
     if (overlay) {
         // Layouts place things in the picture's pixels, from its top-left corner, wherever its hot spot lies.
-        CFrame& picture = *m_Image->m_Frame;
+        CFrame& picture = *m_Frame;
         COffsetProxyFrame fromCorner(&picture, -picture.GetLeft(), -picture.GetTop());
         overlay->DrawAt(fromCorner, substitutions, false, nullptr);
     }
@@ -89,10 +91,10 @@ void CSplashScreen::Show(CImage* image, CFrameOverlayOptions* overlay, CTextSubs
 
 void CSplashScreen::DrawCentered()
 {
-    if (!m_Image || !m_Image->m_Frame)
+    if (!m_Frame)
         return;
     CScreenFrame& screen = GetScreenFrame();
-    const CFrame& frame = *m_Image->m_Frame;
+    const CFrame& frame = *m_Frame;
     frame.GetRect(m_SourceRect);
     // Centred by its pixels: a picture whose hot spot lies in its middle is not moved by it.
     m_DestinationRect = CRect{0, 0, frame.GetWidth(), frame.GetHeight()};
@@ -140,7 +142,7 @@ void CSplashScreen::WaitMinimumTime()
 void CSplashScreen::Close()
 {
     WaitMinimumTime();
-    if (m_Image && !IsPalettized()) {
+    if (m_Frame && !IsPalettized()) {
         CScreenFrame& screen = GetScreenFrame();
         screen.FadeOut(0.25f, 5.0f, 0);
         uint32_t previous = platform::GetTicks32();
@@ -155,9 +157,6 @@ void CSplashScreen::Close()
 
 void CSplashScreen::FreeImage()
 {
-    if (!m_Image)
-        return;
-    if (m_Image->m_Owned)
-        delete m_Image->m_Frame;
-    m_Image.reset();
+    m_Frame = nullptr;
+    m_OwnFrame.reset();
 }

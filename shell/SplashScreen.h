@@ -14,25 +14,20 @@ class CTextSubstitutionList;
 // replaces it.
 class CSplashScreen {
 public:
-    // The picture and whether the splash deletes it when done.
-    struct CImage {
-        CFrame* m_Frame = nullptr;
-        bool m_Owned = false;
-    };
-
     CSplashScreen();
     ~CSplashScreen();
     CSplashScreen(const CSplashScreen&) = delete;
     CSplashScreen& operator=(const CSplashScreen&) = delete;
 
-    // A frame the splash does not own.
+    // Shows a frame the caller keeps, which must outlive the picture; the splash never draws on it or deletes it.
     void ShowFrame(CFrame* frame, CFrameOverlayOptions* overlay = nullptr,
                    CTextSubstitutionList* substitutions = nullptr);
-    // Takes the holder: ends the previous picture, draws the layout onto it when one is given, and fades it in (a
+    // Takes the frame: ends the previous picture, draws the layout onto it when one is given, and fades it in (a
     // palettized picture shows at once). A picture the layout would draw on is first copied when the splash does
-    // not own it or it is not at the default depth, so a caller's frame is never drawn on. A null holder, or one
-    // whose frame has no pixels, is deleted and nothing changes.
-    void Show(CImage* image, CFrameOverlayOptions* overlay = nullptr, CTextSubstitutionList* substitutions = nullptr);
+    // not own it or it is not at the default depth, so a caller's frame is never drawn on. A null frame, or one
+    // without pixels, is deleted and nothing changes.
+    void Show(std::unique_ptr<CFrame> frame, CFrameOverlayOptions* overlay = nullptr,
+              CTextSubstitutionList* substitutions = nullptr);
     // Waits out the minimum time, fades the picture out (a palettized one stays) and frees it.
     void Close();
     void FreeImage();
@@ -41,15 +36,23 @@ public:
     void DrawAndPresent();
     void WaitMinimumTime();
 
-    const CImage* GetImage() const { return m_Image.get(); }
+    // The picture shown; null when none is.
+    const CFrame* GetImage() const { return m_Frame; }
+    // Whether the picture shown is the splash's own, to be deleted when it goes.
+    bool OwnsImage() const { return m_Frame && m_Frame == m_OwnFrame.get(); }
     float GetMinimumTime() const { return m_MinimumTime; }
 
 private:
     bool IsPalettized() const;
+    // Shows `frame`, which is `own` when the splash owns it and the caller's otherwise.
+    void ShowImage(CFrame* frame, std::unique_ptr<CFrame> own, CFrameOverlayOptions* overlay,
+                   CTextSubstitutionList* substitutions);
 
     uint32_t m_StartTick = 0;
     float m_MinimumTime = 3.0f;
     CRect m_SourceRect;
     CRect m_DestinationRect;
-    std::unique_ptr<CImage> m_Image;
+    // The picture shown: m_OwnFrame's, or a frame the caller keeps.
+    CFrame* m_Frame = nullptr;
+    std::unique_ptr<CFrame> m_OwnFrame;
 };

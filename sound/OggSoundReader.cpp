@@ -61,7 +61,7 @@ bool COggSoundReader::Open(std::unique_ptr<CFile> file)
     Close();
     if (!file)
         return false;
-    file->Seek(0);
+    file->ReturnTo(0);
     m_Data = LoadWholeFile(*file);
     file.reset();
     if (!m_Data)

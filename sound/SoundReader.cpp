@@ -90,7 +90,7 @@ std::unique_ptr<CSoundReader> CreateSoundReader(const char* fileName, uint32_t o
         return nullptr;
     uint8_t header[12] = {};
     const uint32_t got = file->Read(header, sizeof header);
-    file->Seek(0);
+    file->ReturnTo(0);
     std::unique_ptr<CSoundReader> reader;
     if (got == sizeof header && std::memcmp(header, "RIFF", 4) == 0 && std::memcmp(header + 8, "WAVE", 4) == 0)
         reader = std::make_unique<CWaveSoundReader>();

@@ -154,7 +154,7 @@ bool CFileAppendedToZipArchiveFileBuf::WriteArchive() const
         !ReadRange(source, 0, parts.m_DirectoryOffset, archive) ||
         !ReadRange(source, parts.m_DirectoryOffset, parts.m_DirectorySize, directory))
         return false;
-    source.Close();
+    source.CloseAfterReading();
 
     CZipEntry member;
     member.m_StoredName = m_MemberName;

@@ -453,7 +453,7 @@ bool CZipArchive::CommitRewrite(CZipEntry& entry, const std::vector<uint8_t>& da
             copied += n;
         }
     }
-    source.Close();
+    source.CloseAfterReading();
 
     CZipEntry rewritten = entry;
     rewritten.m_VersionNeeded = std::max(rewritten.m_VersionNeeded, kStoredVersionNeeded);

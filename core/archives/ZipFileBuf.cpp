@@ -110,8 +110,9 @@ bool CZipFileBuf::Close()
         m_NewData.clear();
         m_NewData.shrink_to_fit();
     }
+    // The handle of its own only reads the member's bytes; what a rewrite changed goes back through the archive.
     if (m_OwnFile)
-        m_OwnFile->Close();
+        m_OwnFile->CloseAfterReading();
     if (m_Archive)
         m_Archive->CloseMember(*this);
     m_Archive = nullptr;

@@ -10,6 +10,7 @@
 #include "core/timing/PerformanceMonitor.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -121,7 +122,7 @@ CFile::CFile() = default;
 
 CFile::~CFile()
 {
-    CFile::Close();
+    CFile::Abandon();
 }
 
 bool CFile::Close()
@@ -133,7 +134,7 @@ bool CFile::Close()
         kept = WriteCompressedTarget();
     m_CompressedTarget.Empty();
     --g_OpenFiles;
-    kept = m_Buffer->Close() && kept;
+    kept = m_Buffer->Close() && kept && !m_WriteFailed;
     m_Buffer.reset();
     return kept;
 }
@@ -156,6 +157,7 @@ bool CFile::WriteCompressedTarget()
 
 void CFile::ResetStatistics()
 {
+    m_WriteFailed = false;
     m_SmallReads = 0;
     m_Lines = 0;
     m_Utf16Text = false;
@@ -169,14 +171,30 @@ void CFile::Adopt(std::unique_ptr<CFileBuf> buffer, uint32_t flags)
     g_MostOpenFiles = std::max(g_MostOpenFiles, g_OpenFiles);
 }
 
-bool CFile::AttachBuffer(std::unique_ptr<CFileBuf> buffer, uint32_t flags)
+void CFile::CloseAfterReading()
 {
-    Close();
+    assert(!(m_Flags & kOpenWrite) || !m_Buffer);
+    Abandon();
+}
+
+void CFile::Abandon()
+{
+    // A writer that cares whether its data was kept closes the file itself and looks at the answer; what is still
+    // open when the file is reused or destroyed is given up.
+    [[maybe_unused]] const bool kept = Close();
+}
+
+void CFile::Replace(std::unique_ptr<CFileBuf> buffer, uint32_t flags)
+{
+    Abandon();
     ResetStatistics();
-    if (!buffer)
-        return false;
-    Adopt(std::move(buffer), flags);
-    return true;
+    if (buffer)
+        Adopt(std::move(buffer), flags);
+}
+
+void CFile::AttachBuffer(std::unique_ptr<CFileBuf> buffer, uint32_t flags)
+{
+    Replace(std::move(buffer), flags);
 }
 
 std::unique_ptr<CFileBuf> CFile::DetachBuffer()
@@ -192,7 +210,7 @@ bool CFile::Open(const char* path, uint32_t flags)
     m_Path = path ? path : "";
     ResetStatistics();
     if (!path || !path[0]) {
-        Close();
+        Abandon();
         return false;
     }
 
@@ -200,18 +218,18 @@ bool CFile::Open(const char* path, uint32_t flags)
         // The file owns the buffer from now on; the name opens nothing more.
         std::unique_ptr<CMemFileBuf> buffer = TakeMemoryFileBuf(path);
         if (!buffer) {
-            Close();
+            Abandon();
             return false;
         }
         // An open starts at the beginning, wherever the buffer's writer left it.
         buffer->Seek(0);
-        AttachBuffer(std::move(buffer), flags);
+        Replace(std::move(buffer), flags);
         DetectUtf16Signature();
         return true;
     }
 
     if ((flags & kOpenCompressed) && (flags & kOpenWrite)) {
-        AttachBuffer(std::make_unique<CMemFileBuf>(), flags);
+        Replace(std::make_unique<CMemFileBuf>(), flags);
         m_CompressedTarget = path;
         return true;
     }
@@ -222,17 +240,17 @@ bool CFile::Open(const char* path, uint32_t flags)
         uint32_t size = 0;
         std::unique_ptr<uint8_t[]> block = ReadZlibBlock(*this, size);
         if (block) {
-            AttachBuffer(std::make_unique<CMemFileBuf>(std::move(block), size), flags);
+            Replace(std::make_unique<CMemFileBuf>(std::move(block), size), flags);
         } else {
             // Not a block: the plain data serves.
-            Seek(0);
+            ReturnTo(0);
             if (flags & kOpenInMemory) {
                 std::unique_ptr<CMemFileBuf> whole = LoadWholeFile(*this);
                 if (!whole) {
-                    Close();
+                    Abandon();
                     return false;
                 }
-                AttachBuffer(std::move(whole), flags);
+                Replace(std::move(whole), flags);
             }
         }
         DetectUtf16Signature();
@@ -243,17 +261,17 @@ bool CFile::Open(const char* path, uint32_t flags)
     if ((flags & kOpenInMemory) && !(flags & kOpenWrite)) {
         std::unique_ptr<CMemFileBuf> whole = LoadFileToMemory(path, flags & ~kOpenInMemory);
         if (!whole) {
-            Close();
+            Abandon();
             return false;
         }
-        AttachBuffer(std::move(whole), flags);
+        Replace(std::move(whole), flags);
         DetectUtf16Signature();
         return true;
     }
 
     CPerformanceMonitorScope scope(g_OpenMonitor);
     flags |= GetImplicitOpenFlags(path, flags);
-    Close();
+    Abandon();
     std::unique_ptr<CFileBuf> buffer = OpenFileBuf(path, flags);
     if (!buffer)
         return false;
@@ -285,12 +303,22 @@ uint32_t CFile::Read(void* to, uint32_t n)
 
 uint32_t CFile::Write(const void* from, uint32_t n)
 {
-    return m_Buffer ? m_Buffer->Write(from, n) : 0;
+    if (!m_Buffer)
+        return 0;
+    const uint32_t written = m_Buffer->Write(from, n);
+    m_WriteFailed = m_WriteFailed || written < n;
+    return written;
 }
 
 bool CFile::Seek(int32_t position)
 {
     return m_Buffer && m_Buffer->Seek(position);
+}
+
+void CFile::ReturnTo(int32_t position)
+{
+    [[maybe_unused]] const bool moved = Seek(position);
+    assert(moved || !m_Buffer);
 }
 
 bool CFile::SeekRelative(int32_t offset)
@@ -440,7 +468,7 @@ void CFile::Unindent()
         return;
     --m_IndentLevel;
     // The tab written last is one character: two bytes in a UTF-16 text file.
-    SeekRelative(m_Utf16Text ? -2 : -1);
+    ReturnTo(GetPosition() - (m_Utf16Text ? 2 : 1));
 }
 
 bool CFile::ReadLine(CJString& line)

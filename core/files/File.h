@@ -26,36 +26,43 @@ public:
     CFile& operator=(const CFile&) = delete;
 
     // A compressed write stores its block first. False when data written could not be kept (the old file, if
-    // any, is then as it was); true when closed already.
-    virtual bool Close();
+    // any, is then as it was) or a write since the open came up short; true when closed already.
+    [[nodiscard]] virtual bool Close();
+    // Closes a file opened only for reading, which has nothing to lose and so nothing to answer.
+    void CloseAfterReading();
 
     // False when no source yields the path; the previous buffer is closed either way.
-    bool Open(const char* path, uint32_t flags);
-    // Closes, then owns the buffer; false for a null buffer.
-    bool AttachBuffer(std::unique_ptr<CFileBuf> buffer, uint32_t flags);
+    [[nodiscard]] bool Open(const char* path, uint32_t flags);
+    // Closes, then owns the buffer, which cannot fail; a null buffer leaves the file closed.
+    void AttachBuffer(std::unique_ptr<CFileBuf> buffer, uint32_t flags);
     // Hands the buffer over unclosed; the file is then closed.
     std::unique_ptr<CFileBuf> DetachBuffer();
     CFileBuf* GetBuffer() const { return m_Buffer.get(); }
     bool IsOpen() const { return m_Buffer != nullptr; }
 
-    uint32_t Read(void* to, uint32_t n);
+    [[nodiscard]] uint32_t Read(void* to, uint32_t n);
+    // Every write answers at once and is also remembered: one that comes up short makes Close answer false, so a
+    // writer of many values may look at Close alone.
     uint32_t Write(const void* from, uint32_t n);
-    bool Seek(int32_t position);
-    bool SeekRelative(int32_t offset);
+    [[nodiscard]] bool Seek(int32_t position);
+    // Goes back (or on) to a position this open file was at, as GetPosition gave it, or to its start. Its bytes are
+    // still there, so the move cannot fail while the file is open, and there is nothing to answer.
+    void ReturnTo(int32_t position);
+    [[nodiscard]] bool SeekRelative(int32_t offset);
     int32_t GetPosition() const;
     uint32_t GetSize() const;
-    bool Truncate(uint32_t size);
+    [[nodiscard]] bool Truncate(uint32_t size);
 
     // Little-endian values. A read that comes up short answers false and gives 0.
     bool WriteByte(uint8_t value);
     bool WriteInt(int32_t value);
-    bool ReadByte(uint8_t& value);
-    bool ReadInt(int32_t& value);
+    [[nodiscard]] bool ReadByte(uint8_t& value);
+    [[nodiscard]] bool ReadInt(int32_t& value);
     // An int32 length, then the bytes without terminator.
     bool WriteString(const char* text);
     // Clears errno and reads the length. A length that does not fit in the rest of the file, or whose bytes and
     // terminator do not fit in `capacity`, sets errno to ERANGE and reads nothing more; `to` is then untouched.
-    bool ReadString(char* to, uint32_t capacity);
+    [[nodiscard]] bool ReadString(char* to, uint32_t capacity);
 
     // Text without a line end: 8-bit bytes, or UTF-16 units in a UTF-16 text file. Text with characters above 255
     // goes into an 8-bit file in its "UNICODE-HEX<" form.
@@ -72,8 +79,9 @@ public:
     void SetIndenting(bool on) { m_Indenting = on; }
     bool IsIndenting() const { return m_Indenting; }
 
-    // One text line without its line end; false at the end of the data. A UTF-16 line of characters within 8 bits
-    // comes back as 8-bit text.
+    // One text line without its line end; false at the end of the data, which the next read reports again, so a
+    // line skipped without looking needs no check. A UTF-16 line of characters within 8 bits comes back as 8-bit
+    // text.
     bool ReadLine(CJString& line);
     bool ReadNonEmptyLine(CJString& line);
     bool ReadLineInto(char* to, int32_t size);
@@ -82,14 +90,14 @@ public:
 
     // Copies the whole file from position 0 into the other from its position 0; progress gets the share done
     // (0 to 1). False when a read or a write comes up short.
-    bool CopyTo(CFile& other, const ProgressCallback& progress = nullptr);
-    bool ContentEquals(CFile& other);
+    [[nodiscard]] bool CopyTo(CFile& other, const ProgressCallback& progress = nullptr);
+    [[nodiscard]] bool ContentEquals(CFile& other);
     // Moves n bytes from a later offset to an earlier one.
-    bool MoveBlock(uint32_t to, uint32_t from, uint32_t n);
+    [[nodiscard]] bool MoveBlock(uint32_t to, uint32_t from, uint32_t n);
 
     // Writes n bytes as one compressed block (see core/memory/CompressedBlock.h); false, with nothing written, when the
     // data cannot be compressed.
-    static bool WriteCompressedBlock(CFile& file, const void* data, uint32_t n, int level);
+    [[nodiscard]] static bool WriteCompressedBlock(CFile& file, const void* data, uint32_t n, int level);
 
     const CJString& GetPath() const { return m_Path; }
     uint32_t GetOpenFlags() const { return m_Flags; }
@@ -99,6 +107,10 @@ public:
 
 private:
     void Adopt(std::unique_ptr<CFileBuf> buffer, uint32_t flags);
+    // Closes without looking at the answer, when the file is reused or destroyed.
+    void Abandon();
+    // Abandons the open buffer, then owns this one (nothing for null).
+    void Replace(std::unique_ptr<CFileBuf> buffer, uint32_t flags);
     void ResetStatistics();
     void DetectUtf16Signature();
     bool WriteIndentation();
@@ -114,14 +126,16 @@ private:
     // For a compressed write: where the block goes at close.
     CJString m_CompressedTarget;
     int32_t m_Lines = 0;
+    // A write since the open came up short.
+    bool m_WriteFailed = false;
 };
 
 // Opens for reading with the flags' working-folder bits, and closes again.
-bool CanOpenFile(const char* path, uint32_t flags);
+[[nodiscard]] bool CanOpenFile(const char* path, uint32_t flags);
 // The whole file in a new memory buffer; null when it cannot be opened.
-std::unique_ptr<CMemFileBuf> LoadFileToMemory(const char* path, uint32_t flags);
+[[nodiscard]] std::unique_ptr<CMemFileBuf> LoadFileToMemory(const char* path, uint32_t flags);
 // The rest of an open file, from its position, in a new memory buffer.
-std::unique_ptr<CMemFileBuf> LoadWholeFile(CFile& file);
+[[nodiscard]] std::unique_ptr<CMemFileBuf> LoadWholeFile(CFile& file);
 
 // While quiet loading is in force (the calls nest), opened files are not reported to the file-load observer.
 void BeginQuietLoading(const char* label = nullptr);

@@ -23,7 +23,7 @@ bool CompressCreditsText()
     // A short read would cache a cut text as if it were whole.
     if (!text || text->GetSize() != source.GetSize())
         ExitWithFatalError("Couldn't load uncompressed file.", "NO FILE");
-    source.Close();
+    source.CloseAfterReading();
 
     CFile cache;
     if (!cache.Open(kCreditsCache, kOpenWrite | kOpenCreate | kOpenCompressed | kOpenMakeFolders))

@@ -142,7 +142,7 @@ bool CLocalizationTable::Load()
         platform::ExitProcess(-1);
     std::sort(m_Pairs.begin(), m_Pairs.end(),
               [](const SPair& a, const SPair& b) { return KeyBefore(a.m_Key, b.m_Key); });
-    file.Close();
+    file.CloseAfterReading();
     m_Loaded = true;
     LocalizeAll();
     return !m_Error && creditsCached;
@@ -264,10 +264,9 @@ void CLocalizationTable::WriteMissingEntries()
         return;
     const bool utf16 = text.IsUtf16Text();
     const bool lineEndMissing = NeedsLineEndBefore(*static_cast<const CMemFileBuf*>(text.GetBuffer()), utf16);
-    text.Seek(static_cast<int32_t>(text.GetSize()));
     text.SetIndenting(false);
     // An entry written after an unterminated last line would join it and be lost to the next load.
-    bool written = !lineEndMissing || text.WriteText("\r\n");
+    bool written = text.Seek(static_cast<int32_t>(text.GetSize())) && (!lineEndMissing || text.WriteText("\r\n"));
     // The texts go apart from the markers: in an 8-bit file a text beyond 8 bits takes its "UNICODE-HEX<" form, and
     // the markers must stay readable around it.
     for (const SMissingText& entry : missing) {

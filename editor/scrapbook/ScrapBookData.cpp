@@ -1,5 +1,6 @@
 #include "editor/scrapbook/ScrapBookData.h"
 
+#include "core/memory/OwnedPointer.h"
 #include "object/classes/ClassInfo.h"
 #include "object/properties/PObjectProperty.h"
 #include "object/streams/ObjectClipboard.h"
@@ -28,8 +29,7 @@ void CScrapBookData::AddNewest(CObject* scrap)
 {
     g_ScrapsProperty->SetCount(this, GetCount() + 1, 0);
     // The array built an empty slot there; the scrap takes it.
-    delete m_Scraps[0];
-    m_Scraps[0] = scrap;
+    ReplaceOwned(m_Scraps[0], scrap);
 }
 
 void CScrapBookData::Remove(int32_t index)

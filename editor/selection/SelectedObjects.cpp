@@ -1,5 +1,6 @@
 #include "editor/selection/SelectedObjects.h"
 
+#include "core/memory/OwnedPointer.h"
 #include "object/classes/ClassInfo.h"
 #include "object/properties/JStringProperty.h"
 #include "object/properties/PObjectProperty.h"
@@ -44,8 +45,7 @@ void CSelectedObjects::Add(CObject* object, const CJString& layerName)
     const int32_t at = m_Objects.GetCount();
     static_cast<const CPropertyArrayProperty*>(SGetClassInfo()->FindProperty("Objects"))->SetCount(this, at + 1);
     // The array built an empty slot there; the entry takes it.
-    delete m_Objects[at];
-    m_Objects[at] = entry;
+    ReplaceOwned(m_Objects[at], entry);
 }
 
 void CSelectedObjects::GetDescription(CJString& out, const char* remove)

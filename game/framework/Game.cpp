@@ -73,12 +73,12 @@ CLocalizableText g_QuitButton("Quit");
 
 // The start-up picture from the working folder; null when it cannot be read, and the game starts without it. The
 // reader gives it the file's own depth (32 bits for a colour picture).
-CFrame* LoadChannelPicture()
+std::unique_ptr<CFrame> LoadChannelPicture()
 {
     auto picture = std::make_unique<CFrame>();
     if (!ReadJpegFile(*picture, "Channel.jpg", 0))
         return nullptr;
-    return picture.release();
+    return picture;
 }
 
 template <class List>
@@ -182,10 +182,8 @@ bool CGame::HandleMessage(CMessage& message)
 void CGame::Init(CSplashScreen* splash)
 {
     GetSoundList().ReadAll();
-    if (splash) {
-        if (CFrame* const picture = LoadChannelPicture())
-            splash->Show(new CSplashScreen::CImage{picture, true});
-    }
+    if (splash)
+        splash->Show(LoadChannelPicture());
 
     GetSequenceList().Open("Sequences", "Resources", 0);
     if (splash)

@@ -40,7 +40,7 @@ CObject* LoadRootObject(CObjectStream& stream, CObject** slot, bool report, CJSt
     }
     if (!object && error)
         *error = stream.GetErrorText();
-    stream.Close();
+    stream.CloseAfterReading();
     return object;
 }
 
@@ -80,7 +80,7 @@ CObject* ReadObjectFromMemory(const char* text, uint32_t size)
     stream.OpenMemory(std::make_unique<CMemFileBuf>(text, size), kOpenRead, false);
     stream.SetQuiet(true);
     CObject* const object = ReadObjectFromStream(stream);
-    stream.Close();
+    stream.CloseAfterReading();
     return object;
 }
 

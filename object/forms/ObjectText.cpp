@@ -66,19 +66,19 @@ void SkipUnknownBlock(CObjectStream& stream)
     const int32_t start = stream.GetPosition();
     CJString line;
     if (!stream.ReadLine(line)) {
-        stream.Seek(start);
+        stream.ReturnTo(start);
         return;
     }
     const char* text = SkipLineStart(line.GetText());
     if (*text == 'C' && !std::strchr(text, '=')) {
         if (!stream.ReadLine(line)) {
-            stream.Seek(start);
+            stream.ReturnTo(start);
             return;
         }
         text = SkipLineStart(line.GetText());
     }
     if (*text != '{') {
-        stream.Seek(start);
+        stream.ReturnTo(start);
         return;
     }
     for (int32_t depth = 1; depth > 0 && stream.ReadLine(line);) {
@@ -191,12 +191,12 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
         if (*text != '{') {
             const CClassInfo* const named = GetClassInfoList().Find(text);
             if (!named || !classInfo->IsDerivedFrom(named)) {
-                stream.Seek(beforeLine);
+                stream.ReturnTo(beforeLine);
                 return false;
             }
             beforeLine = stream.GetPosition();
             if (!ReadNonBlankLine(stream, line, text) || *text != '{') {
-                stream.Seek(beforeLine);
+                stream.ReturnTo(beforeLine);
                 return false;
             }
         }
@@ -220,7 +220,7 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
             continue;
         if (*text == '}') {
             if (inlineMode) {
-                stream.Seek(position);
+                stream.ReturnTo(position);
                 return true;
             }
             // A closing line with anything after the brace is damage, read as an end of the data.
@@ -250,7 +250,7 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
                 if (!firstInlineProperty) {
                     firstInlineProperty = property;
                 } else if (property == firstInlineProperty) {
-                    stream.Seek(position);
+                    stream.ReturnTo(position);
                     return true;
                 }
             }
@@ -259,7 +259,7 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
             // A reader that took nothing and went back to its own line (an inline element that does not know the
             // line) would be handed the same line for ever: the line is skipped instead.
             if (stream.GetPosition() <= position)
-                stream.Seek(next);
+                stream.ReturnTo(next);
         } else {
             CJString bareName = name;
             const int colons = name.FindString("::");
@@ -276,7 +276,7 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
                 stream.GetReferenceTracker().ReadTextTable(value);
                 carryFirstLine = firstLine;
             } else if (inlineMode) {
-                stream.Seek(position);
+                stream.ReturnTo(position);
                 return true;
             } else {
                 ReadCustomProperties(bareName, value, stream);
@@ -332,7 +332,7 @@ bool CObject::LoadFromFile(const char* path, uint32_t flags)
         const CCurrentObjectFileNameScope scope{CJString(path)};
         read = ReadAscii(stream);
     }
-    stream.Close();
+    stream.CloseAfterReading();
     return read;
 }
 

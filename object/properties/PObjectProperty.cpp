@@ -30,7 +30,7 @@ void SkipObjectBlock(CObjectStream& stream)
     const int32_t start = stream.GetPosition();
     CJString line;
     if (!stream.ReadLine(line) || *SkipBlanks(line.GetText()) != '{') {
-        stream.Seek(start);
+        stream.ReturnTo(start);
         return;
     }
     for (int32_t depth = 1; depth > 0 && stream.ReadLine(line);) {
@@ -268,7 +268,7 @@ void CPObjectProperty::ReadLine(void* object, const CJString* lineName, const CJ
     {
         const auto scope = CCurrentObjectFileNameScope::Extending(GetNameString());
         if (inlineMode) {
-            stream->Seek(position);
+            stream->ReturnTo(position);
             held->ReadAsciiNoReset(*stream, true);
         } else {
             held->ReadAsciiNoReset(*stream, false);

@@ -101,11 +101,11 @@ void CObjectReferenceTracker::ReadTextTable(const CJString& value)
     CJString line;
     if (m_TablePosition < 0 || !m_Stream->Seek(m_TablePosition) || !m_Stream->ReadLine(line) ||
         line.GetLength() > kLongestTableHeading) {
-        m_Stream->Seek(resume);
+        m_Stream->ReturnTo(resume);
         return;
     }
     if (CJString(SkipBlanks(line.GetText())).CompareNoCase("Referenced Objects") != 0) {
-        m_Stream->Seek(resume);
+        m_Stream->ReturnTo(resume);
         return;
     }
     m_TableRead = true;
@@ -118,7 +118,7 @@ void CObjectReferenceTracker::ReadTextTable(const CJString& value)
             break;
         m_TableIdentities.Add(ParseIdentity(text));
     }
-    m_Stream->Seek(resume);
+    m_Stream->ReturnTo(resume);
 }
 
 void CObjectReferenceTracker::ReadBinaryTable()
@@ -137,12 +137,13 @@ void CObjectReferenceTracker::ReadBinaryTable()
         // Four bytes per identity: a count beyond the bytes present is damage, and only what is there is read.
         for (int32_t i = 0; i < count && m_Stream->GetBytesLeft() >= 4; ++i) {
             int32_t identity = 0;
-            m_Stream->ReadInt(identity);
+            if (!m_Stream->ReadInt(identity))
+                break;
             m_TableIdentities.Add(static_cast<uint32_t>(identity));
         }
         m_TableRead = true;
     }
-    m_Stream->Seek(resume);
+    m_Stream->ReturnTo(resume);
 }
 
 void CObjectReferenceTracker::Finish()
@@ -176,10 +177,10 @@ void CObjectReferenceTracker::WriteTextTable()
     m_Stream->Unindent();
     m_Stream->WriteLine("}");
     const int32_t end = m_Stream->GetPosition();
-    m_Stream->Seek(m_TablePosition);
+    m_Stream->ReturnTo(m_TablePosition);
     line.Format("%s=0x%08X", kLocationName, static_cast<uint32_t>(tablePosition));
     m_Stream->WriteText(line);
-    m_Stream->Seek(end);
+    m_Stream->ReturnTo(end);
 }
 
 void CObjectReferenceTracker::WriteBinaryTable()
@@ -190,9 +191,9 @@ void CObjectReferenceTracker::WriteBinaryTable()
     for (uint32_t i = 0; i < m_TableIdentities.GetCount(); ++i)
         m_Stream->WriteInt(static_cast<int32_t>(m_TableIdentities[i]));
     const int32_t end = m_Stream->GetPosition();
-    m_Stream->Seek(m_TablePosition);
+    m_Stream->ReturnTo(m_TablePosition);
     m_Stream->WriteInt(tablePosition);
-    m_Stream->Seek(end);
+    m_Stream->ReturnTo(end);
 }
 
 void CObjectReferenceTracker::ResolvePatches()

@@ -12,7 +12,8 @@ CObjectStream::CObjectStream() : m_Tracker(std::make_unique<CObjectReferenceTrac
 
 CObjectStream::~CObjectStream()
 {
-    CObjectStream::Close();
+    // A writer that cares whether its data was kept closes the stream itself; at the stream's end it is given up.
+    [[maybe_unused]] const bool kept = CObjectStream::Close();
 }
 
 void CObjectStream::StartTracker(uint32_t flags, bool untracked)
@@ -31,7 +32,8 @@ bool CObjectStream::Open(const char* path, uint32_t flags, bool untracked)
 
 bool CObjectStream::OpenMemory(std::unique_ptr<CMemFileBuf> memory, uint32_t flags, bool untracked)
 {
-    if (!AttachBuffer(std::move(memory), flags))
+    AttachBuffer(std::move(memory), flags);
+    if (!IsOpen())
         return false;
     StartTracker(flags, untracked);
     return true;

@@ -19,13 +19,14 @@ public:
     ~CObjectStream() override;
 
     // Opens the file (CFile::Open) and starts the tracker; `untracked` streams carry no identities.
-    bool Open(const char* path, uint32_t flags, bool untracked);
-    // Reads or writes the memory buffer, which the stream then owns.
+    [[nodiscard]] bool Open(const char* path, uint32_t flags, bool untracked);
+    // Reads or writes the memory buffer, which the stream then owns; that cannot fail, and the answer is false only
+    // for a null buffer.
     bool OpenMemory(std::unique_ptr<CMemFileBuf> memory, uint32_t flags, bool untracked);
     // Writes the table of a tracked written stream, or resolves the patches of a tracked read; once only.
     void FinishReferences();
     // Finishes the references first. False when written data could not be kept.
-    bool Close() override;
+    [[nodiscard]] bool Close() override;
 
     bool IsTrackingReferences() const;
     CObjectReferenceTracker& GetReferenceTracker() { return *m_Tracker; }

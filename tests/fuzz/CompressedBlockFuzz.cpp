@@ -22,7 +22,7 @@ int FuzzCompressedBlock(const uint8_t* data, size_t size)
     CJString line;
     while (text.ReadLine(line)) {
     }
-    text.Seek(0);
+    text.ReturnTo(0);
     while (text.GetBuffer()->ReadLineWide(line)) {
     }
     return 0;

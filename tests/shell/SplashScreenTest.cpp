@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,14 +40,14 @@ protected:
         GetIniSection().SetFileName(m_SavedSettingsFile.c_str());
     }
 
-    // An opaque frame of one colour, owned by a new holder.
-    static CSplashScreen::CImage* MakeImage(int32_t width, int32_t height, uint32_t argb)
+    // An opaque frame of one colour.
+    static std::unique_ptr<CFrame> MakeImage(int32_t width, int32_t height, uint32_t argb)
     {
-        auto* frame = new CFrame;
+        auto frame = std::make_unique<CFrame>();
         frame->Create(width, height, 32);
         std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, argb);
         std::memcpy(frame->GetPixels(), pixels.data(), pixels.size() * 4);
-        return new CSplashScreen::CImage{frame, true};
+        return frame;
     }
 
     static uint32_t Pixel(int x, int y)
@@ -102,7 +103,7 @@ TEST_F(SplashScreenTest, IgnoresAPictureWithoutPixels)
 {
     CSplashScreen splash;
     splash.Show(nullptr);
-    splash.Show(new CSplashScreen::CImage{new CFrame, true});
+    splash.Show(std::make_unique<CFrame>());
     EXPECT_EQ(splash.GetImage(), nullptr);
 }
 

@@ -63,7 +63,7 @@ unsigned long FreeTypeStreamRead(FT_Stream stream, unsigned long offset, unsigne
 
 void FreeTypeStreamClose(FT_Stream stream)
 {
-    static_cast<CFile*>(stream->descriptor.pointer)->Close();
+    static_cast<CFile*>(stream->descriptor.pointer)->CloseAfterReading();
 }
 
 } // namespace
@@ -83,14 +83,15 @@ CFreeTypeFontFile::CFreeTypeFontFile(const char* path, float pointSize)
     }
     std::memset(&m_Stream, 0, sizeof(m_Stream));
     std::memset(&m_OpenArgs, 0, sizeof(m_OpenArgs));
-    Open(path, kFaceOpenFlags);
+    const bool opened = Open(path, kFaceOpenFlags);
     m_Stream.size = GetSize();
     m_Stream.descriptor.pointer = static_cast<CFile*>(this);
     m_Stream.read = &FreeTypeStreamRead;
     m_Stream.close = &FreeTypeStreamClose;
     m_OpenArgs.flags = FT_OPEN_STREAM;
     m_OpenArgs.stream = &m_Stream;
-    if (const FT_Error error = FT_Open_Face(g_Library, &m_OpenArgs, 0, &m_Face)) {
+    // A file that cannot be opened is reported as FreeType reports a font it cannot open.
+    if (const FT_Error error = opened ? FT_Open_Face(g_Library, &m_OpenArgs, 0, &m_Face) : FT_Err_Cannot_Open_Resource) {
         m_Face = nullptr;
         const CJString text(path, " is not a font file or could not be opened");
         ShowFreeTypeError(text.GetText(), error);
@@ -111,7 +112,7 @@ CFreeTypeFontFile::~CFreeTypeFontFile()
             g_Library = nullptr;
         }
     }
-    Close();
+    CloseAfterReading();
 }
 
 CFreeTypeFont::CFreeTypeFont() = default;

@@ -1,5 +1,6 @@
 #include "game/progression/levels/LevelSetUserMade.h"
 
+#include "core/memory/OwnedPointer.h"
 #include "object/classes/ClassInfo.h"
 #include "object/properties/PObjectProperty.h"
 #include "game/shop/level/LevelOptions.h"
@@ -48,8 +49,7 @@ void CLevelSetUserMade::InsertLevel(int32_t index, CLevelOptions* level)
     const int32_t at = std::clamp(index, 0, GetCount());
     g_LevelListProperty->SetCount(this, GetCount() + 1, at);
     // The array built an empty slot there; the level takes it.
-    delete m_LevelArray[at];
-    m_LevelArray[at] = level;
+    ReplaceOwned(m_LevelArray[at], level);
 }
 
 void CLevelSetUserMade::RemoveLevel(int32_t index)

@@ -1,5 +1,6 @@
 #include "game/progression/profiles/PlayerStatsForLevel.h"
 
+#include "core/memory/OwnedPointer.h"
 #include "object/classes/ClassInfo.h"
 #include "object/properties/BoolProperty.h"
 #include "object/properties/JStringProperty.h"
@@ -102,8 +103,5 @@ void CPlayerStatsForLevel::SetStartGameState(const CGameState& state)
 
 void CPlayerStatsForLevel::AdoptStartGameState(CGameState* state)
 {
-    if (state == m_GameStateBeforeLevelStarted)
-        return;
-    delete m_GameStateBeforeLevelStarted;
-    m_GameStateBeforeLevelStarted = state;
+    ReplaceOwned(m_GameStateBeforeLevelStarted, state);
 }

@@ -4,6 +4,7 @@
 #include "core/files/DataPath.h"
 #include "core/files/DiskQueries.h"
 #include "core/files/FileOpenFlags.h"
+#include "core/memory/OwnedPointer.h"
 #include "core/system/SystemServices.h"
 #include "object/classes/ClassInfo.h"
 #include "object/properties/PObjectProperty.h"
@@ -170,7 +171,7 @@ bool CStats::Read()
             stream.SetQuiet(true);
             const CCurrentObjectFileNameScope scope{m_Path};
             read = ReadAscii(stream) && !stream.HasFailed();
-            stream.Close();
+            stream.CloseAfterReading();
         }
     }
     if (read)
@@ -259,8 +260,7 @@ CPlayerStats* CStats::CreatePlayer()
     player->m_BuildNumberCreatedWith = kBuildNumber;
     const int32_t at = GetPlayerCount();
     g_PlayersProperty->SetCount(this, at + 1);
-    delete m_Players[at];
-    m_Players[at] = player;
+    ReplaceOwned(m_Players[at], player);
     player->SetOwner(this);
     m_CurrentPlayer = static_cast<uint32_t>(at);
     SetDirty();
@@ -274,8 +274,7 @@ void CStats::AddPlayer(CPlayerStats* player)
     const int32_t count = GetPlayerCount();
     const int32_t at = count == 0 ? 0 : count - 1;
     g_PlayersProperty->SetCount(this, count + 1, at);
-    delete m_Players[at];
-    m_Players[at] = player;
+    ReplaceOwned(m_Players[at], player);
     player->SetOwner(this);
     m_CurrentPlayer = static_cast<uint32_t>(at);
     SetDirty();

@@ -2,6 +2,7 @@
 
 #include "core/localisation/LocalizableText.h"
 #include "core/math/Random.h"
+#include "core/memory/OwnedPointer.h"
 #include "core/messages/Message.h"
 #include "object/classes/ClassInfo.h"
 #include "object/classes/ClassInfoList.h"
@@ -270,8 +271,7 @@ CPlayfield* CLevelOptions::GetOwnPlayfield() const
 
 CPlayfield* CLevelOptions::ClonePlayfield()
 {
-    delete m_PlayfieldClone;
-    m_PlayfieldClone = nullptr;
+    ReplaceOwned(m_PlayfieldClone);
     if (const CPlayfield* const location = GetPlayfieldLibrary()->GetAt(m_LocationPlayfield))
         m_PlayfieldClone = static_cast<CPlayfield*>(location->Clone());
     return m_PlayfieldClone;
@@ -294,12 +294,8 @@ bool CLevelOptions::HasReturnsStation() const
 
 void CLevelOptions::SetActiveMicroGame(CMicroGame* game)
 {
-    if (game == m_ActiveMicroGame)
-        return;
     // The new game is in place before the old one goes, so nothing asking for the running game meets a deleted one.
-    CMicroGame* const previous = m_ActiveMicroGame;
-    m_ActiveMicroGame = game;
-    delete previous;
+    ReplaceOwned(m_ActiveMicroGame, game);
 }
 
 CPlayfield* CLevelOptions::GetMicroGamePlayfield() const
@@ -315,8 +311,7 @@ void CLevelOptions::ResetRunningValues()
         if (CJString(property->GetCategory()).CompareNoCase("Debug") == 0)
             property->Reset(this);
     }
-    delete m_PlayStats;
-    m_PlayStats = nullptr;
+    ReplaceOwned(m_PlayStats);
     m_RevenueToCountUp = 0.0f;
     SetActiveMicroGame(nullptr);
     m_Run = std::make_unique<CLevelRun>();

@@ -194,7 +194,7 @@ void CBatchedProxyFrame::RemapRect(const CRect& rect, const CPaletteRemap& remap
 void CBatchedProxyFrame::Replay()
 {
     const int32_t end = static_cast<int32_t>(m_Recording.GetSize());
-    m_Recording.Seek(0);
+    m_Recording.ReturnTo(0);
     CRecordReader read(m_Recording);
     while (m_Recording.GetPosition() < end) {
         const uint32_t code = read.Word();
@@ -268,5 +268,5 @@ void CBatchedProxyFrame::Replay()
             break;
     }
     // Drawing recorded after a replay goes after what was played.
-    m_Recording.Seek(end);
+    m_Recording.ReturnTo(end);
 }

@@ -4,6 +4,7 @@
 #include "graphics/frames/sequences/Sequence.h"
 
 #include "core/archives/ArchiveRegistry.h"
+#include "core/files/AtomicFileBuf.h"
 #include "core/files/DataPath.h"
 #include "core/files/EnumerateFiles.h"
 #include "core/files/EnumerateFilesCallback.h"
@@ -12,6 +13,7 @@
 #include "core/files/MemFileBuf.h"
 #include "core/files/PathRoutines.h"
 #include "core/memory/CompressedBlock.h"
+#include "core/services/DataProblemReports.h"
 #include "core/services/SystemEvents.h"
 #include "core/strings/JString.h"
 #include "core/system/FatalReport.h"
@@ -360,7 +362,7 @@ void CSequence::ReadProperties(const char* folder, const char* name, bool single
             m_Flags &= ~SequenceCenterHotSpot;
         if (ReadAsciiNoReset(stream, false))
             AfterRead(nullptr);
-        stream.Close();
+        stream.CloseAfterReading();
         return;
     }
     ResetToDefaults();
@@ -375,7 +377,13 @@ void CSequence::ReadProperties(const char* folder, const char* name, bool single
         ExitWithFatalError("Can't Read Or Save Properties", text);
     }
     WriteAscii(written, true);
-    written.Close();
+    // The sequence goes on with its defaults either way, and a file that was not kept is made again next time.
+    if (!written.Close()) {
+        CJString text;
+        text.Format("The sequence \"%s/%s\" had no Properties.txt, and the new one could not be saved: %s", folder,
+                    name, TakeLastWriteFailure().GetText());
+        ReportDataProblem(text);
+    }
 }
 
 bool CSequence::SaveToCache(const char* folder, const char* name, uint32_t jpegQuality, bool lossless,
@@ -404,7 +412,7 @@ bool CSequence::LoadFromCache(const char* folder, const char* name)
         return false;
     const CCurrentObjectFileNameScope fileName(path);
     const bool read = ReadSequenceCache(stream);
-    stream.Close();
+    stream.CloseAfterReading();
     return read;
 }
 

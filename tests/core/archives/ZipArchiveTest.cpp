@@ -237,7 +237,7 @@ TEST_F(ZipArchiveTest, RewritesOnlyMembersOfWritableArchivesWithNothingElseOpen)
     ASSERT_TRUE(reader.Open("Levels/Pack/third.bin", kOpenRead));
     EXPECT_TRUE(WriteMember("Levels/Pack/first.txt", "loose too"));
     EXPECT_EQ(Get("Data/Levels/Pack/first.txt"), "loose too");
-    reader.Close();
+    EXPECT_TRUE(reader.Close());
 
     // A read-only archive file cannot be rewritten either, and stays as it was.
     const std::string before = Get("Data/Levels/Pack.zip");
@@ -257,7 +257,7 @@ TEST_F(ZipArchiveTest, AppendsAMemberThatOtherToolsRead)
     CFile file;
     ASSERT_TRUE(file.Open("Archive.zip;New/Member.txt", kOpenCreate | kOpenWrite));
     file.Write("tiny", 4);
-    file.Seek(1);
+    EXPECT_TRUE(file.Seek(1));
     file.Write("I", 1);
     EXPECT_EQ(Get("Archive.zip"), MakeZip(kThreeMembers));
     ASSERT_TRUE(file.Close());

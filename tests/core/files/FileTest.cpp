@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ using FileTest = DataFolderTest;
 std::string ReadAll(CFile& file)
 {
     std::string bytes(file.GetSize(), '\0');
-    file.Seek(0);
+    EXPECT_TRUE(file.Seek(0));
     bytes.resize(file.Read(bytes.data(), static_cast<uint32_t>(bytes.size())));
     return bytes;
 }
@@ -190,6 +191,47 @@ TEST_F(FileTest, AnswersQuietlyWhenClosed)
     EXPECT_FALSE(file.Open(nullptr, kOpenRead));
 }
 
+// A memory buffer that takes nothing of one of its writes, as a disk that fills and is freed again does.
+class CBufferRefusingAWrite final : public CMemFileBuf {
+public:
+    explicit CBufferRefusingAWrite(int refused) : m_Refused(refused) {}
+    uint32_t Write(const void* from, uint32_t n) override
+    {
+        return ++m_Writes == m_Refused ? 0 : CMemFileBuf::Write(from, n);
+    }
+
+private:
+    int m_Refused;
+    int m_Writes = 0;
+};
+
+TEST_F(FileTest, ACloseAnswersFalseAfterAnyShortWriteSinceTheOpen)
+{
+    struct Case {
+        int refused;
+        bool kept;
+    } const cases[] = {{0, true}, {1, false}, {2, false}, {3, false}};
+    for (const Case& c : cases) {
+        CFile file;
+        file.AttachBuffer(std::make_unique<CBufferRefusingAWrite>(c.refused), kOpenWrite);
+        EXPECT_EQ(file.WriteText("abcd"), c.refused != 1);
+        // The writes after a refused one go through whole; the loss is reported all the same.
+        EXPECT_EQ(file.WriteInt(7), c.refused != 2);
+        EXPECT_EQ(file.WriteByte('!'), c.refused != 3);
+        EXPECT_EQ(file.Close(), c.kept) << "write " << c.refused << " refused";
+    }
+
+    // The next buffer starts clean, and a null one leaves the file closed.
+    CFile file;
+    file.AttachBuffer(std::make_unique<CBufferRefusingAWrite>(1), kOpenWrite);
+    EXPECT_EQ(file.Write("x", 1), 0u);
+    file.AttachBuffer(std::make_unique<CMemFileBuf>(), kOpenWrite);
+    EXPECT_EQ(file.Write("x", 1), 1u);
+    EXPECT_TRUE(file.Close());
+    file.AttachBuffer(nullptr, kOpenRead);
+    EXPECT_FALSE(file.IsOpen());
+}
+
 TEST_F(FileTest, CreatesFilesThatReplaceTheOldOneOnlyAtTheClose)
 {
     Put("Data/Save.txt", "old contents");
@@ -233,18 +275,18 @@ TEST_F(FileTest, UpdatesAndAppendsInPlace)
     ASSERT_TRUE(file.Open("Log.txt", kOpenWrite));
     ASSERT_TRUE(file.Seek(2));
     file.Write("XY", 2);
-    file.Close();
+    EXPECT_TRUE(file.Close());
     EXPECT_EQ(Get("Data/Log.txt"), "abXYef");
 
     ASSERT_TRUE(file.Open("Log.txt", kOpenWrite | kOpenAppend));
     file.Write("++", 2);
-    file.Close();
+    EXPECT_TRUE(file.Close());
     EXPECT_EQ(Get("Data/Log.txt"), "abXYef++");
 
     EXPECT_FALSE(file.Open("Missing.txt", kOpenWrite));
     ASSERT_TRUE(file.Open("Fresh.txt", kOpenWrite | kOpenAppend));
     file.Write("1", 1);
-    file.Close();
+    EXPECT_TRUE(file.Close());
     EXPECT_EQ(Get("Data/Fresh.txt"), "1");
 }
 
@@ -350,20 +392,20 @@ TEST_F(FileTest, WritesUtf16TextIntoAUtf16File)
     CFile file;
     ASSERT_TRUE(file.Open("Wide.txt", kOpenWrite));
     ASSERT_TRUE(file.IsUtf16Text());
-    file.Seek(2);
+    EXPECT_TRUE(file.Seek(2));
     const unsigned short wide[] = {'A', 0x4e2d, 0};
     file.WriteLine(CJString(wide));
     file.Indent();
     file.Unindent();
     file.WriteText("b");
-    file.Close();
+    EXPECT_TRUE(file.Close());
     EXPECT_EQ(Get("Data/Wide.txt"), "\xFF\xFE" + Utf16(u"A\u4e2d\r\nb"));
 }
 
 TEST_F(FileTest, ReadsAndWritesLengthPrefixedValues)
 {
     CFile file;
-    ASSERT_TRUE(file.AttachBuffer(std::make_unique<CMemFileBuf>(), kOpenRead | kOpenWrite));
+    file.AttachBuffer(std::make_unique<CMemFileBuf>(), kOpenRead | kOpenWrite);
     file.WriteByte(0xAB);
     file.WriteInt(-2);
     file.WriteString("name");
@@ -371,7 +413,7 @@ TEST_F(FileTest, ReadsAndWritesLengthPrefixedValues)
     const std::string bytes = ReadAll(file);
     EXPECT_EQ(bytes, std::string("\xAB\xFE\xFF\xFF\xFF\x04\0\0\0name\0\0\0\0", 17));
 
-    file.Seek(0);
+    EXPECT_TRUE(file.Seek(0));
     uint8_t byte = 0;
     int32_t value = 0;
     char text[8];
@@ -403,7 +445,7 @@ TEST_F(FileTest, RefusesStoredStringLengthsThatDoNotFit)
         CFile file;
         file.AttachBuffer(std::make_unique<CMemFileBuf>(), kOpenWrite);
         file.Write(c.bytes.data(), static_cast<uint32_t>(c.bytes.size()));
-        file.Seek(0);
+        EXPECT_TRUE(file.Seek(0));
         char text[64];
         std::memset(text, '#', sizeof text);
         EXPECT_FALSE(file.ReadString(text, c.capacity)) << c.name;
@@ -509,7 +551,7 @@ TEST_F(FileTest, CopiesComparesAndMovesWholeBlocks)
 
     ASSERT_TRUE(copy.Open("Copy.bin", kOpenWrite));
     EXPECT_TRUE(source.ContentEquals(copy));
-    copy.Seek(599999);
+    EXPECT_TRUE(copy.Seek(599999));
     copy.WriteByte(static_cast<uint8_t>(bytes[599999] ^ 1));
     EXPECT_FALSE(source.ContentEquals(copy));
 
@@ -517,7 +559,7 @@ TEST_F(FileTest, CopiesComparesAndMovesWholeBlocks)
     EXPECT_TRUE(copy.MoveBlock(10, 530000, 70000));
     EXPECT_FALSE(copy.MoveBlock(20, 10, 5));
     EXPECT_TRUE(copy.MoveBlock(10, 10, 5));
-    copy.Close();
+    EXPECT_TRUE(copy.Close());
     const std::string moved = Get("Data/Copy.bin");
     EXPECT_EQ(moved.substr(10, 69999), bytes.substr(530000, 69999));
     EXPECT_EQ(moved.substr(0, 10), bytes.substr(0, 10));
@@ -551,7 +593,7 @@ TEST_F(FileTest, CountsOpenFiles)
     {
         CFile first, second;
         ASSERT_TRUE(first.Open("a.txt", kOpenRead));
-        ASSERT_TRUE(second.AttachBuffer(std::make_unique<CMemFileBuf>(), kOpenRead));
+        second.AttachBuffer(std::make_unique<CMemFileBuf>(), kOpenRead);
         EXPECT_EQ(GetOpenFileCount(), before + 2);
         EXPECT_GE(GetMostOpenFiles(), before + 2);
         std::unique_ptr<CFileBuf> buffer = second.DetachBuffer();

@@ -177,7 +177,7 @@ TEST(MemoryFileNames, OpenTheirBufferOnceAndNeverDecodeAPointer)
     CFile second;
     EXPECT_FALSE(second.Open(name.GetText(), kOpenRead));
     ReleaseMemoryFileBuf(name.GetText());
-    file.Close();
+    EXPECT_TRUE(file.Close());
 
     const char* forged[] = {"~CFileBuf 0xDEADBEEF/x", "~CFileBuf 0x12", "~CFileBuf 0xZZZZZZZZ/x",
                             "~cfilebuf 0x00000001/x"};
@@ -204,7 +204,7 @@ TEST_F(LoadToMemoryTest, LoadsAWholeFileOrTheRestOfAnOpenOne)
 
     CFile file;
     ASSERT_TRUE(file.Open("a.bin", kOpenRead));
-    file.Seek(6);
+    EXPECT_TRUE(file.Seek(6));
     const std::unique_ptr<CMemFileBuf> rest = LoadWholeFile(file);
     EXPECT_EQ(Contents(*rest), "6789");
 

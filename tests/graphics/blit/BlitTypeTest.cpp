@@ -53,12 +53,12 @@ TEST(BlitType, OpacityTravelsAsTheFloatsFourBytes)
     CTestBlitType writer;
     writer.SetOpacity(0.3f);
     CFile file;
-    ASSERT_TRUE(file.AttachBuffer(std::make_unique<CMemFileBuf>(), 0x3));
+    file.AttachBuffer(std::make_unique<CMemFileBuf>(), 0x3);
     ASSERT_TRUE(writer.WriteOpacity(file));
     EXPECT_EQ(file.GetSize(), 4u);
 
     CTestBlitType reader;
-    file.Seek(0);
+    EXPECT_TRUE(file.Seek(0));
     ASSERT_TRUE(reader.ReadOpacity(file));
     EXPECT_EQ(reader.GetOpacity(), 0.3f);
     EXPECT_EQ(reader.GetLevel(), 76);

@@ -116,7 +116,7 @@ std::unique_ptr<CObjectStream> StreamOver(const std::string& text)
     auto stream = std::make_unique<CObjectStream>();
     stream->OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite | kOpenRead, true);
     stream->WriteTextRaw(CJString(text.c_str()));
-    stream->Seek(0);
+    EXPECT_TRUE(stream->Seek(0));
     stream->SetQuiet(true);
     return stream;
 }

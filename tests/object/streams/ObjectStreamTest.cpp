@@ -65,7 +65,7 @@ TEST(ObjectStream, AnUntrackedStreamWritesNoIdentities)
     stream.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true);
     CTestBase object;
     object.WriteAscii(stream, true);
-    stream.Close();
+    EXPECT_TRUE(stream.Close());
     EXPECT_FALSE(stream.IsOpen());
     CObjectStream again;
     again.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true);
@@ -108,7 +108,7 @@ TEST(ObjectStream, ResolvesPatchesWithTheObjectsReadUnderTheirIdentities)
     EXPECT_TRUE(tracker.RegisterLoaded(7, &loaded));
     tracker.AddPatch(7, &found);
     tracker.AddPatch(8, &missing);
-    stream->Close();
+    stream->CloseAfterReading();
     EXPECT_EQ(found, &loaded);
     EXPECT_EQ(missing, nullptr);
     EXPECT_FALSE(OpenReading("", false)->GetReferenceTracker().RegisterLoaded(7, &loaded)) << "untracked";

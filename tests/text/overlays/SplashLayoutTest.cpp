@@ -19,6 +19,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -87,9 +88,9 @@ TEST_F(SplashLayoutTest, DrawsTheLayoutOnACopyOfAFrameItDoesNotOwn)
     CSplashScreen splash;
     splash.ShowFrame(&picture, layout.get(), nullptr);
     ASSERT_NE(splash.GetImage(), nullptr);
-    const CFrame& shown = *splash.GetImage()->m_Frame;
+    const CFrame& shown = *splash.GetImage();
     EXPECT_NE(&shown, &picture);
-    EXPECT_TRUE(splash.GetImage()->m_Owned);
+    EXPECT_TRUE(splash.OwnsImage());
     EXPECT_EQ(Red(shown, 3, 4), 255) << "the spot is drawn on what the splash shows";
     EXPECT_EQ(Red(shown, 10, 10), 0);
     EXPECT_EQ(Red(picture, 3, 4), 0) << "the caller's frame is left as it was";
@@ -100,14 +101,16 @@ TEST_F(SplashLayoutTest, DrawsStraightOnAnOwnedFrameAtTheDefaultDepth)
 {
     std::unique_ptr<CFrameOverlayOptions> layout(ReadLayout(kLayout));
     ASSERT_TRUE(layout);
-    auto* picture = new CFrame;
-    picture->Create(16, 16, 32);
-    Fill(*picture, 0xFF000000u);
+    auto owned = std::make_unique<CFrame>();
+    owned->Create(16, 16, 32);
+    Fill(*owned, 0xFF000000u);
+    const CFrame* const picture = owned.get();
 
     CSplashScreen splash;
-    splash.Show(new CSplashScreen::CImage{picture, true}, layout.get(), nullptr);
+    splash.Show(std::move(owned), layout.get(), nullptr);
     ASSERT_NE(splash.GetImage(), nullptr);
-    EXPECT_EQ(splash.GetImage()->m_Frame, picture);
+    EXPECT_EQ(splash.GetImage(), picture);
+    EXPECT_TRUE(splash.OwnsImage());
     EXPECT_EQ(Red(*picture, 3, 4), 255);
     splash.FreeImage();
 }

@@ -1,5 +1,6 @@
 #include "game/framework/script/variables/LocalVariables.h"
 
+#include "core/memory/OwnedPointer.h"
 #include "core/strings/JString.h"
 #include "object/classes/ClassInfo.h"
 #include "object/dynamic/DynamicPropertyRegistry.h"
@@ -63,8 +64,7 @@ void CLocalVariables::Set(const CJString& name, const CExpressionValue& value)
     const int32_t count = GetCount();
     VariableListProperty().SetCount(this, count + 1);
     // SetCount made a default variable in the new slot; the new one takes its place.
-    delete m_LocalVariables[count];
-    m_LocalVariables[count] = variable;
+    ReplaceOwned(m_LocalVariables[count], variable);
 }
 
 const CPObjectProperty& GetLocalVariablesProperty()

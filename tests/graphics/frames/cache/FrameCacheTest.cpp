@@ -284,7 +284,7 @@ TEST(FrameCacheData, ReadsWhatItWroteInAnyFile)
     file.AttachBuffer(std::make_unique<CMemFileBuf>(), kOpenRead | kOpenWrite);
     ASSERT_TRUE(frame.WriteCacheData(file, 65, false));
     ASSERT_TRUE(file.WriteInt(0x5EED));
-    file.Seek(0);
+    EXPECT_TRUE(file.Seek(0));
     CFrame loaded;
     ASSERT_TRUE(loaded.ReadCacheData(file));
     EXPECT_EQ(loaded.GetLeft(), 0);
@@ -312,7 +312,7 @@ TEST(FrameCacheData, PictureOfRowsButNoColumnsWritesAndReadsBack)
     CFile copy;
     copy.AttachBuffer(std::make_unique<CMemFileBuf>(), kOpenRead | kOpenWrite);
     ASSERT_TRUE(frame.WriteCacheData(copy, 80, true));
-    copy.Seek(0);
+    EXPECT_TRUE(copy.Seek(0));
     CFrame again;
     ASSERT_TRUE(again.ReadCacheData(copy));
     EXPECT_EQ(again.GetWidth(), frame.GetWidth());
@@ -368,7 +368,7 @@ TEST(FrameCacheData, LosslessFormHoldsTheDeltaCodedPlanesInOrder)
         CFile file;
         file.AttachBuffer(std::make_unique<CMemFileBuf>(), kOpenRead | kOpenWrite);
         ASSERT_TRUE(frame.WriteCacheData(file, 65, true));
-        file.Seek(0);
+        EXPECT_TRUE(file.Seek(0));
         uint8_t form = 0;
         ASSERT_TRUE(file.ReadByte(form));
         EXPECT_EQ(form, 1);
@@ -400,7 +400,7 @@ TEST(FrameCacheData, KeepsTheExactFormThatOnlyTheHarderLevelsFitAndReadsItBackEx
     bool storedExactly = false;
     ASSERT_TRUE(frame.WriteCacheData(file, 80, false, &storedExactly));
     EXPECT_TRUE(storedExactly);
-    file.Seek(0);
+    EXPECT_TRUE(file.Seek(0));
     CFrame loaded;
     ASSERT_TRUE(loaded.ReadCacheData(file));
     EXPECT_EQ(PixelsOf(loaded), PixelsOf(frame));
@@ -420,7 +420,7 @@ TEST(FrameCacheData, ReadsPlanesThatEitherZlibWriterMade)
     CFile written;
     written.AttachBuffer(std::make_unique<CMemFileBuf>(), kOpenRead | kOpenWrite);
     ASSERT_TRUE(frame.WriteCacheData(written, 65, true));
-    written.Seek(1);
+    EXPECT_TRUE(written.Seek(1));
     uint32_t rawSize = 0;
     const std::unique_ptr<uint8_t[]> planes = ReadZlibBlock(written, rawSize);
     ASSERT_TRUE(planes);
