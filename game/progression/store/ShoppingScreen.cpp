@@ -13,7 +13,6 @@
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/playfield/PlayfieldLayer.h"
-#include "game/framework/services/IllegalMovesService.h"
 #include "game/framework/services/LevelFlowService.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/shop/floor/UpgradableSpriteAI.h"
@@ -21,6 +20,7 @@
 #include "game/shop/workers/WorkerStyleSheet.h"
 #include "game/progression/levels/CurrentLevelIndex.h"
 #include "game/progression/menus/GameScreenOpening.h"
+#include "game/progression/messages/IllegalMoveDisplay.h"
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/rules/Rules.h"
 #include "game/progression/state/GameState.h"
@@ -327,7 +327,7 @@ void CShoppingScreen::ExplainPlaceWithoutOffer(const SPlace& place)
     if (!upgrade)
         return;
     const bool olderAssistant = upgrade->IsAssistant() && state.HasNewerAssistantThan(installed);
-    GetIllegalMovesService().Get().Show(olderAssistant ? "OnlyNewestAssistantSells" : "NothingMoreForStation");
+    GetIllegalMoveDisplay().Show(olderAssistant ? "OnlyNewestAssistantSells" : "NothingMoreForStation");
 }
 
 void CShoppingScreen::HoverPlace(const SPlace& place, float x, float y, const CUpgrade* offer)
@@ -371,7 +371,7 @@ void CShoppingScreen::OnBuy()
     const float cost = offer ? GetOfferCost(*offer, place) : 0.0f;
     if (!offer || cost > state.m_SpendableMoney) {
         PlayRulesAudio(GetShoppingOptions().m_CouldNotBuyAudio);
-        GetIllegalMovesService().Get().Show("ClickedBuyButCanNotAfford");
+        GetIllegalMoveDisplay().Show("ClickedBuyButCanNotAfford");
         return;
     }
     PlayRulesAudio(GetRules().m_UpgradePurchasedAudio);

@@ -3,6 +3,7 @@
 #include "core/input/MouseState.h"
 #include "core/lists/CodeTableList.h"
 #include "core/math/MathTables.h"
+#include "core/memory/OwnedPointer.h"
 #include "core/messages/Message.h"
 #include "core/strings/JString.h"
 #include "object/classes/ClassInfo.h"
@@ -16,7 +17,6 @@
 #include "game/framework/display/ScoreBalloonAI.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
-#include "game/framework/services/IllegalMovesService.h"
 #include "game/framework/plugins/motion/SpritePlugInMoveToPoint.h"
 #include "game/framework/sprites/DraggedSprite.h"
 #include "game/framework/sprites/Sprite.h"
@@ -33,6 +33,7 @@
 #include "game/shop/stations/Station.h"
 #include "game/shop/stations/StationOptions.h"
 #include "game/shop/stations/StationType.h"
+#include "game/progression/messages/IllegalMoveDisplay.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/rules/Rules.h"
@@ -258,8 +259,7 @@ void CCustomer::SlideTo(float x, float y, float seconds)
     const CFPoint position = sprite->GetPosition();
     if (position.m_X == -999.0f && position.m_Y == -999.0f)
         sprite->SetPosition(x - 250.0f, y);
-    delete m_MoverPlugIn;
-    m_MoverPlugIn = new CSpritePlugInMoveToPoint;
+    ReplaceOwned(m_MoverPlugIn, new CSpritePlugInMoveToPoint);
     m_MoverPlugIn->ResetToDefaults();
     m_MoverPlugIn->m_Destination = {x, y};
     m_MoverPlugIn->m_TravelTime = seconds;
@@ -420,10 +420,8 @@ void CCustomer::Update(const CSpriteAIUpdateRecord& record)
         CPlugInUpdateInfo info;
         info.m_Dt = dt;
         m_MoverPlugIn->Update(info);
-        if (info.m_Done) {
-            delete m_MoverPlugIn;
-            m_MoverPlugIn = nullptr;
-        }
+        if (info.m_Done)
+            ReplaceOwned(m_MoverPlugIn);
     }
     if (m_CheckedOut || m_IsNonUpdatingDummy) {
         ForwardUpdate(record);
@@ -630,5 +628,5 @@ void DropCustomerAtPoint(CCustomer& customer, int32_t x, int32_t y)
     }
     // Dropped back where it stands, the customer stays without a word; elsewhere the player learns why not.
     if (station != customer.GetStation())
-        GetIllegalMovesService().Get().Show(station->IsTaken(&customer) ? "StationTaken" : "WrongStationForCustomer");
+        GetIllegalMoveDisplay().Show(station->IsTaken(&customer) ? "StationTaken" : "WrongStationForCustomer");
 }

@@ -9,7 +9,6 @@
 #include "ui/CursorTable.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
-#include "game/framework/services/IllegalMovesService.h"
 #include "game/framework/sprites/DraggedSprite.h"
 #include "game/framework/sprites/MouseMessages.h"
 #include "game/framework/sprites/Sprite.h"
@@ -19,6 +18,7 @@
 #include "game/shop/level/LevelOptions.h"
 #include "game/shop/stations/Station.h"
 #include "game/shop/workers/PlayerCharacter.h"
+#include "game/progression/messages/IllegalMoveDisplay.h"
 
 #include <cmath>
 
@@ -112,7 +112,7 @@ bool CCustomer::HandleClick(bool isRelease, int32_t x, int32_t y)
         return false;
     const CLevelOptions* const level = CLevelOptions::GetCurrent();
     if (level && level->m_CustomerDraggingDisabled) {
-        GetIllegalMovesService().Get().Show("DraggingDisabled");
+        GetIllegalMoveDisplay().Show("DraggingDisabled");
         return false;
     }
     BroadcastOnFloor("Customer Selected");

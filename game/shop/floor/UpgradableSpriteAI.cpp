@@ -7,13 +7,13 @@
 #include "sound/audio/AudioList.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
-#include "game/framework/services/IllegalMovesService.h"
 #include "game/framework/sprites/DraggedSprite.h"
 #include "game/framework/sprites/MouseMessages.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/shop/customers/Customer.h"
 #include "game/shop/floor/FloorEvents.h"
 #include "game/shop/level/LevelOptions.h"
+#include "game/progression/messages/IllegalMoveDisplay.h"
 #include "game/progression/state/GameState.h"
 #include "game/progression/upgrades/Upgrade.h"
 #include "game/progression/upgrades/UpgradeSlot.h"
@@ -68,7 +68,7 @@ void CUpgradableSpriteAI::OnMessage(CMessage& message)
             if (GetDraggedSprite() == sprite) {
                 ClearDraggedSprite();
             } else if (upgrade->CanUseOnCustomers() && level && level->m_PacifierPickupDisabled) {
-                GetIllegalMovesService().Get().Show("PacifierDisabled");
+                GetIllegalMoveDisplay().Show("PacifierDisabled");
             } else {
                 m_GrabPoint[0] = press.m_X;
                 m_GrabPoint[1] = press.m_Y;

@@ -5,7 +5,6 @@
 #include "core/strings/JString.h"
 #include "object/classes/ClassInfo.h"
 #include "graphics/frames/sequences/SequenceList.h"
-#include "game/framework/services/IllegalMovesService.h"
 #include "game/framework/sprites/DraggedSprite.h"
 #include "game/framework/sprites/MouseMessages.h"
 #include "game/framework/sprites/Sprite.h"
@@ -13,6 +12,7 @@
 #include "game/shop/level/LevelOptions.h"
 #include "game/shop/level/LevelPlayStats.h"
 #include "game/shop/pacifiers/PacifierUpgrade.h"
+#include "game/progression/messages/IllegalMoveDisplay.h"
 #include "game/progression/upgrades/UpgradeSlot.h"
 
 #include <algorithm>
@@ -88,7 +88,7 @@ bool CPacifier::TryUseOn(CCustomer* customer)
     if (dx * dx + dy * dy <= 49) {
         if (upgrade)
             PlayFloorAudio(upgrade->m_DropOnCustomerErrorAudio);
-        GetIllegalMovesService().Get().Show("DropCookiesOnCustomer");
+        GetIllegalMoveDisplay().Show("DropCookiesOnCustomer");
         return false;
     }
     if (!upgrade || m_UsesSoFar >= upgrade->m_NumberOfUses || !CUpgradableSpriteAI::TryUseOn(customer))

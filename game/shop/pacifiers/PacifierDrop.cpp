@@ -1,12 +1,12 @@
 #include "game/shop/pacifiers/PacifierDrop.h"
 
 #include "core/input/MouseState.h"
-#include "game/framework/services/IllegalMovesService.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/shop/floor/FloorEvents.h"
 #include "game/shop/pacifiers/GroupPacifier.h"
 #include "game/shop/pacifiers/Pacifier.h"
 #include "game/shop/stations/Station.h"
+#include "game/progression/messages/IllegalMoveDisplay.h"
 #include "game/progression/upgrades/Upgrade.h"
 
 #include <cstdint>
@@ -27,6 +27,6 @@ bool DropCarriedPacifier(CSprite& sprite)
         return false;
     if (const CUpgrade* const upgrade = pacifier->GetUpgrade())
         PlayFloorAudio(upgrade->m_DropOnCustomerErrorAudio);
-    GetIllegalMovesService().Get().Show("DropCookiesOnCustomer");
+    GetIllegalMoveDisplay().Show("DropCookiesOnCustomer");
     return true;
 }

@@ -9,11 +9,11 @@
 #include "graphics/frames/sequences/SequenceList.h"
 #include "text/fonts/FontList.h"
 #include "game/framework/ContentChoice.h"
-#include "game/framework/services/IllegalMovesService.h"
 #include "game/shop/customers/Customer.h"
 #include "game/shop/customers/CustomerOptions.h"
 #include "game/shop/customers/CustomerStyleSheet.h"
 #include "game/shop/floor/FloorEvents.h"
+#include "game/progression/messages/IllegalMoveDisplay.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ TATTERLY_IMPLEMENT_CLASS(CPacifierUpgrade, CUpgrade, 1.0f, &RegisterPacifierUpgr
 
 bool CPacifierUpgrade::DropOnLot(CSprite*, const CFPoint&)
 {
-    GetIllegalMovesService().Get().Show("CantDropOnLot");
+    GetIllegalMoveDisplay().Show("CantDropOnLot");
     return false;
 }
 
@@ -51,7 +51,7 @@ bool CPacifierUpgrade::UseOnCustomer(int32_t, CCustomer* customer)
         return false;
     const CCustomerOptions& options = *GetCustomerOptions();
     if (customer->m_Hearts > static_cast<float>(options.m_MaxNumberOfCustomerHearts) - options.m_MaxHeartPercentToFill) {
-        GetIllegalMovesService().Get().Show("CustomerTooHappyForPacifier");
+        GetIllegalMoveDisplay().Show("CustomerTooHappyForPacifier");
         return false;
     }
     customer->AddHearts(m_HeartsToAdd, false);

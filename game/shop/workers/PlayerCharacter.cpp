@@ -12,7 +12,6 @@
 #include "sound/audio/AudioList.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
-#include "game/framework/services/IllegalMovesService.h"
 #include "game/framework/services/LevelEditorService.h"
 #include "game/framework/sprites/DraggedSprite.h"
 #include "game/framework/sprites/Sprite.h"
@@ -30,6 +29,7 @@
 #include "game/shop/stations/StationUpgrade.h"
 #include "game/shop/workers/PlayerCharacterUpgrade.h"
 #include "game/shop/workers/WorkerStyleSheet.h"
+#include "game/progression/messages/IllegalMoveDisplay.h"
 #include "game/progression/rules/Rules.h"
 #include "game/progression/upgrades/UpgradeSlot.h"
 
@@ -117,7 +117,7 @@ void CPlayerCharacter::QueueStation(CStation* station)
 {
     CLevelOptions* const level = CLevelOptions::GetCurrent();
     if (level && level->m_PCQueuingDisabled) {
-        GetIllegalMovesService().Get().Show("PCQueuingDisabled");
+        GetIllegalMoveDisplay().Show("PCQueuingDisabled");
         return;
     }
     if (!station || std::find(m_Queue.begin(), m_Queue.end(), station) != m_Queue.end())

@@ -197,7 +197,7 @@ TEST_F(CustomerTest, ADropOnNothingOnAStationThatGoesOrTwiceLeavesNothingReserve
     ClearDraggedSprite();
     EXPECT_TRUE(release.IsHandled());
     EXPECT_EQ(customer.GetStation(), &chair);
-    EXPECT_EQ(m_IllegalMoves.m_Shown, std::vector<std::string>{}) << "let go where it sits, it stays without a word";
+    EXPECT_EQ(ShownIllegalMove(), "") << "let go where it sits, it stays without a word";
 
     // Dropped on the station it wants, and again on the same station: held once, by that station alone.
     CStation& fitting = AddStation(kFitting, 300, 200);
@@ -206,14 +206,14 @@ TEST_F(CustomerTest, ADropOnNothingOnAStationThatGoesOrTwiceLeavesNothingReserve
     DropCustomerAtPoint(customer, 300, 200);
     EXPECT_EQ(fitting.GetCustomer(), &customer);
     EXPECT_EQ(chair.GetCustomer(), nullptr);
-    EXPECT_EQ(m_IllegalMoves.m_Shown, std::vector<std::string>{});
+    EXPECT_EQ(ShownIllegalMove(), "");
 
     // A second customer dropped on the busy station is refused with the reason.
     CCustomer& second = AddCustomer({"Gown"}, &chair);
     EXPECT_EQ(second.m_WantsToGoToStation, kFitting);
     DropCustomerAtPoint(second, 300, 200);
     EXPECT_EQ(second.GetStation(), &chair);
-    EXPECT_EQ(m_IllegalMoves.m_Shown, std::vector<std::string>{"StationTaken"});
+    EXPECT_EQ(ShownIllegalMove(), "StationTaken");
 
     // The station goes from the floor: the customer keeps no station, and no later station is blocked by it.
     fitting.GetOwner()->MarkDeleted();
@@ -243,7 +243,7 @@ TEST_F(CustomerTest, APressPicksUpOnlyAWaitingCustomerAndAForbiddenDragSaysSo)
     Level().m_CustomerDraggingDisabled = true;
     EXPECT_FALSE(customer.HandleClick(false, 100, 480));
     EXPECT_EQ(GetDraggedSprite(), nullptr);
-    EXPECT_EQ(m_IllegalMoves.m_Shown, std::vector<std::string>{"DraggingDisabled"});
+    EXPECT_EQ(ShownIllegalMove(), "DraggingDisabled");
     Level().m_CustomerDraggingDisabled = false;
 
     // Waiting for service, a press calls the player character to its station instead.

@@ -96,7 +96,7 @@ TEST_F(PacifierTest, ThePlateShowsTheCookiesLeftUpToThreeAndIsEmptyScenerySpent)
 TEST_F(PacifierTest, ADropWhereThePlateWasTakenUsesNothingAndAHappyCustomerRefuses)
 {
     EXPECT_FALSE(UseAt(305, 304)) << "within 7 pixels of the pick-up";
-    EXPECT_EQ(m_IllegalMoves.m_Shown.back(), "DropCookiesOnCustomer");
+    EXPECT_EQ(ShownIllegalMove(), "DropCookiesOnCustomer");
     EXPECT_EQ(m_Plate->GetUsesSoFar(), 0u);
     EXPECT_EQ(m_Customer->m_Hearts, 2.0f);
 
@@ -112,7 +112,7 @@ TEST_F(PacifierTest, ADropWhereThePlateWasTakenUsesNothingAndAHappyCustomerRefus
         EXPECT_FLOAT_EQ(m_Customer->m_Hearts, c.after) << c.hearts;
         EXPECT_EQ(m_Plate->GetUsesSoFar(), before + (c.accepts ? 1u : 0u)) << c.hearts;
         if (!c.accepts)
-            EXPECT_EQ(m_IllegalMoves.m_Shown.back(), "CustomerTooHappyForPacifier");
+            EXPECT_EQ(ShownIllegalMove(), "CustomerTooHappyForPacifier");
     }
 }
 

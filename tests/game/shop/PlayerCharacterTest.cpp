@@ -69,7 +69,7 @@ TEST_F(PlayerCharacterTest, QueuesEachStationOnceAndCancelsByWhatItIsDoing)
     Level().m_PCQueuingDisabled = true;
     player.QueueStation(&a);
     EXPECT_TRUE(player.GetQueue().empty());
-    EXPECT_EQ(m_IllegalMoves.m_Shown, std::vector<std::string>{"PCQueuingDisabled"});
+    EXPECT_EQ(ShownIllegalMove(), "PCQueuingDisabled");
 }
 
 TEST_F(PlayerCharacterTest, WalksToEachQueuedStationServesItsCustomerAndGoesOn)

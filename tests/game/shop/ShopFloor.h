@@ -31,6 +31,7 @@
 #include "game/shop/tiles/Tile.h"
 #include "game/shop/workers/PlayerCharacter.h"
 #include "game/shop/workers/WorkerStyleSheet.h"
+#include "game/progression/messages/IllegalMoveDisplay.h"
 
 #include "support/SourceTree.h"
 #include "support/TempFolder.h"
@@ -41,16 +42,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// The illegal-move messages the code under test shows, by id.
-class CShownIllegalMoves final : public CIllegalMovesService {
-public:
-    void Update(float) override {}
-    void Draw(CFrameInterface&) override {}
-    void Hide() override {}
-    void Show(const char* messageID) override { m_Shown.emplace_back(messageID); }
-    std::vector<std::string> m_Shown;
-};
 
 // A small shop floor of the test's own: a data root with the station types "!None" (0), "Cash Register" (1), "Fitting
 // Room" (2, 40 dollars, 2 seconds), "Hair Chair" (3) and "Waiting" (4), visited from the chair to the register; the item types
@@ -100,6 +91,15 @@ protected:
         Write("Customer Options.Object.txt", "CCustomerOptions", {});
         // The shop's closing sign, shown as the last customer of a level arrives.
         Write("HUD Options.Object.txt", "CHudOptions", {});
+        // Each message the shop floor may refuse a move with reads as its own id.
+        std::string messages = "Message List=Array\r\n{";
+        for (const char* id : {"StationTaken", "WrongStationForCustomer", "DraggingDisabled", "PCQueuingDisabled",
+                               "PacifierDisabled", "CantDropOnLot", "CustomerTooHappyForPacifier",
+                               "DropCookiesOnCustomer"})
+            messages += std::string("\r\nMessage=CIllegalMoveMessage\r\n{\r\nMessage ID=") + id + "\r\nMessage=" + id +
+                        "\r\n}";
+        Write("Illegal Move Options.Object.txt", "CIllegalMoveMessageOptions", {messages + "\r\n}"});
+        GetIllegalMoveDisplay().Hide();
         GetSequenceList().Open(nullptr, "Resources", 0);
         GetAudioList()->Open(nullptr, "Resources", 0);
         GetFrameOverlayOptionsList().Open(nullptr, "Resources", 0);
@@ -116,6 +116,7 @@ protected:
 
     ~ShopFloorTest() override
     {
+        GetIllegalMoveDisplay().Hide();
         ClearDraggedSprite();
         GetCurrentLevelHolder().Hold(nullptr);
         SetPlayfieldOverride(m_PreviousPlayfield);
@@ -155,6 +156,13 @@ protected:
     }
 
     static CLevelOptions& Level() { return *GetCurrentLevelHolder().GetLevel(); }
+
+    // The id of the message that refuses the player's last move; empty while none is shown.
+    static std::string ShownIllegalMove()
+    {
+        const CIllegalMoveDisplay& display = GetIllegalMoveDisplay();
+        return display.IsShown() ? display.GetText().GetText() : "";
+    }
 
     // The integer array the property of that display name describes becomes the values.
     static void SetIntArray(CObject& object, const char* displayName, std::initializer_list<int32_t> values)
@@ -243,8 +251,8 @@ protected:
 
     TempFolder m_Folder;
     CPlayfield m_Playfield;
-    CShownIllegalMoves m_IllegalMoves;
-    CServiceBinding<CIllegalMovesService> m_IllegalMovesBinding{GetIllegalMovesService(), m_IllegalMoves};
+    // The playfield's steps run the game's own display, as in the game.
+    CServiceBinding<CIllegalMovesService> m_IllegalMovesBinding{GetIllegalMovesService(), GetIllegalMoveDisplay()};
     CServiceBinding<CStationsService> m_StationsBinding{GetStationsService(), GetStationsForGame()};
     // The returns upgrade of AddFullReturnsStation.
     std::unique_ptr<CReturnsUpgrade> m_Washer;

@@ -87,7 +87,7 @@ TEST_F(UpgradableSpriteAITest, APressPicksTheItemUpASecondPutsItBackAndATutorial
     Level().m_PacifierPickupDisabled = true;
     EXPECT_TRUE(Press(200, 200)) << "the forbidden press is still the item's";
     EXPECT_EQ(GetDraggedSprite(), nullptr);
-    EXPECT_EQ(m_IllegalMoves.m_Shown, std::vector<std::string>{"PacifierDisabled"});
+    EXPECT_EQ(ShownIllegalMove(), "PacifierDisabled");
 }
 
 TEST_F(UpgradableSpriteAITest, ACarriedItemLetGoOverACustomerIsUsedOnIt)
