@@ -141,7 +141,9 @@ public:
     virtual bool OnMouse(const CPoint& point, const CPoint& delta, uint32_t buttons, int32_t& cursor);
     virtual void OnMouseRelease(const CPoint& point, uint32_t buttons);
     virtual void OnMouseCancel(uint32_t buttons);
-    virtual bool BroadcastToChildren(int32_t a, int32_t b);
+    // A request code and its argument offered to the children; nothing in the toolkit, the editors or the game sends
+    // one, so no window answers and the base says false.
+    virtual bool BroadcastToChildren(int32_t request, int32_t argument);
     virtual bool OnMouseWheel(int32_t notches, const CPoint& point);
     virtual bool OnKey(int32_t key);
     virtual bool OnHotKeyChar(int32_t key);

@@ -398,11 +398,11 @@ CFPoint CSprite::GetScale() const
     return m_Scale;
 }
 
-bool CSprite::QueryAI(int32_t a, int32_t b)
+bool CSprite::QueryAI(int32_t question, int32_t argument)
 {
     if (!HasFlags(SpriteInteractive))
         return true;
-    return m_AI ? m_AI->Query(this, a, b) : false;
+    return m_AI ? m_AI->Query(this, question, argument) : false;
 }
 
 void CSprite::GetBounds(CRect& bounds)

@@ -75,7 +75,7 @@ public:
     virtual void SetUniformScale(float scale);
     virtual CFPoint GetScale() const;
     // True for a sprite that is not interactive; else the AI chain's Query, false without an AI.
-    virtual bool QueryAI(int32_t a, int32_t b);
+    virtual bool QueryAI(int32_t question, int32_t argument);
     // The bounds of everything the four passes draw, relative to the position.
     virtual void GetBounds(CRect& bounds);
     virtual CFPoint GetPosition() const;

@@ -64,9 +64,9 @@ void CSpriteAI::DrawDeferred(const CSpriteAIDrawRecord& record)
 
 void CSpriteAI::GetExtent(CRect&) {}
 
-bool CSpriteAI::Query(CSprite* sprite, int32_t a, int32_t b)
+bool CSpriteAI::Query(CSprite* sprite, int32_t question, int32_t argument)
 {
-    return m_Successor ? m_Successor->Query(sprite, a, b) : false;
+    return m_Successor ? m_Successor->Query(sprite, question, argument) : false;
 }
 
 void CSpriteAI::OnMessage(CMessage& message)

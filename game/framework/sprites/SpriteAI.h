@@ -52,8 +52,8 @@ public:
     virtual void DrawDeferred(const CSpriteAIDrawRecord& record);
     // An AI that covers an area fills in its rectangle; the base leaves it as it is.
     virtual void GetExtent(CRect& extent);
-    // The successor's answer; false at the end of the chain.
-    virtual bool Query(CSprite* sprite, int32_t a, int32_t b);
+    // A question code and its argument, from CSprite::QueryAI: the successor's answer; false at the end of the chain.
+    virtual bool Query(CSprite* sprite, int32_t question, int32_t argument);
     virtual void OnMessage(CMessage& message);
     // Called on the head by CSprite::DrawShadow after the shadow.
     virtual void ShadowHook(CSprite* sprite, CFrameInterface& target);

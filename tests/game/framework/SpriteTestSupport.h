@@ -121,10 +121,10 @@ public:
         CSpriteAI::OnMessage(message);
     }
     void Notify(CSprite*, int32_t value) override { m_Log.push_back(m_Name + " notify " + std::to_string(value)); }
-    bool Query(CSprite* sprite, int32_t a, int32_t b) override
+    bool Query(CSprite* sprite, int32_t question, int32_t argument) override
     {
         m_Log.push_back(m_Name + " query");
-        return CSpriteAI::Query(sprite, a, b) || a == b;
+        return CSpriteAI::Query(sprite, question, argument) || question == argument;
     }
 
 private:
