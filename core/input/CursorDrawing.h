@@ -35,4 +35,13 @@ public:
     virtual bool GetFrameBounds(const CCursorDrawing& cursor, CRect& bounds) = 0;
 };
 
+// What the mouse state does while no frame library stands behind the service: a cursor without frames.
+// A test derives from it to answer only what it needs.
+class CNoCursorDrawing : public CCursorDrawingService {
+public:
+    int32_t GetFrameCount(const CSequence&) override { return 0; }
+    void DrawFrame(CFrameInterface&, const CCursorDrawing&) override {}
+    bool GetFrameBounds(const CCursorDrawing&, CRect&) override { return false; }
+};
+
 CService<CCursorDrawingService>& GetCursorDrawingService();

@@ -10,4 +10,11 @@ public:
     virtual bool IsOptionEnabled(const char* option) const = 0;
 };
 
+// What the engine does while no game stands behind the service: no option is on.
+// A test derives from it to answer only what it needs.
+class CNoGameOptions : public CGameOptionsService {
+public:
+    bool IsOptionEnabled(const char*) const override { return false; }
+};
+
 CService<CGameOptionsService>& GetGameOptionsService();

@@ -22,18 +22,9 @@ namespace {
 using platform::MessageKind;
 
 // The level is always in progress, so quitting asks first.
-class CLevelInProgress final : public CLevelFlowService {
+class CLevelInProgress final : public CNoLevelFlow {
 public:
-    void Update(float, bool) override {}
     bool IsLevelInProgress() const override { return true; }
-    void DrawDebugLines(CFrameInterface&) override {}
-    int32_t GetCurrentLevelIndex() const override { return 0; }
-    void SetCurrentLevelIndex(int32_t) override {}
-    int32_t GetLevelCount() const override { return 0; }
-    bool IsTutorialLevel() const override { return false; }
-    void ChooseStartingGameState(bool) override {}
-    void BeginLevel() override {}
-    void HoldLevel() override {}
 };
 
 using WindowTreeInTheGame = GameScenarioTest;

@@ -17,7 +17,7 @@
 
 namespace {
 
-class COpenLevelEditor final : public CLevelEditorWindowService {
+class COpenLevelEditor final : public CNoLevelEditorWindow {
 public:
     bool IsOpen() const override { return true; }
 };

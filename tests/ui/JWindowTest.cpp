@@ -786,12 +786,9 @@ TEST_F(JWindowTest, ADamagedSettingsFileCannotThrowAWindowOutOfReach)
     WriteIniInt(file.c_str(), "Far", "Position X", INT32_MAX);
     WriteIniInt(file.c_str(), "Far", "Position Y", INT32_MAX);
     // The screen window's area bounds the windows without a parent.
-    class CScreen final : public CScreenWindowService {
+    class CScreen final : public CNoScreenWindow {
     public:
         CJWindow* GetScreenWindow() override { return &m_Window; }
-        void ShowToolTip(CJWindow&, const CJString&, const CJWindow::CPoint&, bool, int32_t, int32_t, int32_t) override
-        {
-        }
         CTestWindow m_Window;
     } screen;
     screen.m_Window.SetRectXYWH(0, 0, 640, 480);

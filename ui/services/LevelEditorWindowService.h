@@ -11,4 +11,11 @@ public:
     virtual bool IsOpen() const = 0;
 };
 
+// What the toolkit does while no level editor stands behind the service: it is never open.
+// A test derives from it to answer only what it needs.
+class CNoLevelEditorWindow : public CLevelEditorWindowService {
+public:
+    bool IsOpen() const override { return false; }
+};
+
 CService<CLevelEditorWindowService>& GetLevelEditorWindowService();

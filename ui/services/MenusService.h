@@ -13,4 +13,11 @@ public:
     virtual CJWindow* OpenEditContextMenu(CJEdit& edit, const CJWindow::CPoint& screenPoint) = 0;
 };
 
+// What the toolkit does while no menus stand behind the service: no menu opens.
+// A test derives from it to answer only what it needs.
+class CNoMenus : public CMenusService {
+public:
+    CJWindow* OpenEditContextMenu(CJEdit&, const CJWindow::CPoint&) override { return nullptr; }
+};
+
 CService<CMenusService>& GetMenusService();

@@ -17,4 +17,12 @@ public:
                                       const CJString& quit) = 0;
 };
 
+// What the game does while no message box stands behind the service: no box shows, and nobody is asked to quit.
+// A test derives from it to answer only what it needs.
+class CNoMessageBox : public CMessageBoxService {
+public:
+    CJWindow* CreateMessageBox(CJWindow*, const CJString&, const CJString&) override { return nullptr; }
+    void ShowQuitConfirmation(const CJString&, const CJString&, const CJString&, const CJString&) override {}
+};
+
 CService<CMessageBoxService>& GetMessageBoxService();

@@ -21,4 +21,12 @@ public:
                              int32_t kind, int32_t underlineStart, int32_t underlineLength) = 0;
 };
 
+// What the toolkit does while no screen window stands behind the service: there is no root, and no tip shows.
+// A test derives from it to answer only what it needs.
+class CNoScreenWindow : public CScreenWindowService {
+public:
+    CJWindow* GetScreenWindow() override { return nullptr; }
+    void ShowToolTip(CJWindow&, const CJString&, const CJWindow::CPoint&, bool, int32_t, int32_t, int32_t) override {}
+};
+
 CService<CScreenWindowService>& GetScreenWindowService();

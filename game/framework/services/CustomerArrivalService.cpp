@@ -1,15 +1,5 @@
 #include "game/framework/services/CustomerArrivalService.h"
 
-namespace {
-
-// What the game does while nothing stands behind the service.
-class CNoCustomerArrival final : public CCustomerArrivalService {
-public:
-    void Update(float) override {}
-};
-
-} // namespace
-
 CService<CCustomerArrivalService>& GetCustomerArrivalService()
 {
     static CNoCustomerArrival none;

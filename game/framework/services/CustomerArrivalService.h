@@ -9,4 +9,10 @@ public:
     virtual void Update(float dt) = 0;
 };
 
+// What the game does while nothing stands behind the service. A test derives from it to answer only what it needs.
+class CNoCustomerArrival : public CCustomerArrivalService {
+public:
+    void Update(float) override {}
+};
+
 CService<CCustomerArrivalService>& GetCustomerArrivalService();

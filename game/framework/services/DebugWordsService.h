@@ -19,4 +19,14 @@ public:
     virtual void ClearLevelRequests() = 0;
 };
 
+// What the game does while nothing stands behind the service. A test derives from it to answer only what it needs.
+class CNoDebugWords : public CDebugWordsService {
+public:
+    void Register(bool) override {}
+    bool IsForcedLevelCompletionPending() const override { return false; }
+    bool IsForcedFailurePending() const override { return false; }
+    bool IsPerfectPlayPending() const override { return false; }
+    void ClearLevelRequests() override {}
+};
+
 CService<CDebugWordsService>& GetDebugWordsService();

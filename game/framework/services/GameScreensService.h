@@ -26,4 +26,17 @@ public:
     virtual void OpenEndOfLevelScreen(bool complete) = 0;
 };
 
+// What the game does while nothing stands behind the service. A test derives from it to answer only what it needs.
+class CNoGameScreens : public CGameScreensService {
+public:
+    bool IsOpen(EGameWindow) const override { return false; }
+    void Close(EGameWindow) override {}
+    void OpenPauseMenu() override {}
+    void OpenMainMenu() override {}
+    void PlaceWorldMapButtons() override {}
+    CJWindow* FindWindow(EGameWindow) const override { return nullptr; }
+    void OpenStore() override {}
+    void OpenEndOfLevelScreen(bool) override {}
+};
+
 CService<CGameScreensService>& GetGameScreensService();

@@ -18,4 +18,13 @@ public:
     virtual void Show(const char* messageID) = 0;
 };
 
+// What the game does while nothing stands behind the service. A test derives from it to answer only what it needs.
+class CNoIllegalMoves : public CIllegalMovesService {
+public:
+    void Update(float) override {}
+    void Draw(CFrameInterface&) override {}
+    void Hide() override {}
+    void Show(const char*) override {}
+};
+
 CService<CIllegalMovesService>& GetIllegalMovesService();

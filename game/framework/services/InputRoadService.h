@@ -11,4 +11,11 @@ public:
     virtual void DrainQueue() = 0;
 };
 
+// What the game does while nothing stands behind the service. A test derives from it to answer only what it needs.
+class CNoInputRoad : public CInputRoadService {
+public:
+    void Enable(bool) override {}
+    void DrainQueue() override {}
+};
+
 CService<CInputRoadService>& GetInputRoadService();

@@ -31,4 +31,20 @@ public:
     virtual void HoldLevel() = 0;
 };
 
+// What the game does while nothing stands behind the service: there is no level to play.
+// A test derives from it to answer only what it needs.
+class CNoLevelFlow : public CLevelFlowService {
+public:
+    void Update(float, bool) override {}
+    bool IsLevelInProgress() const override { return false; }
+    void DrawDebugLines(CFrameInterface&) override {}
+    int32_t GetCurrentLevelIndex() const override { return 0; }
+    void SetCurrentLevelIndex(int32_t) override {}
+    int32_t GetLevelCount() const override { return 0; }
+    bool IsTutorialLevel() const override { return false; }
+    void ChooseStartingGameState(bool) override {}
+    void BeginLevel() override {}
+    void HoldLevel() override {}
+};
+
 CService<CLevelFlowService>& GetLevelFlowService();

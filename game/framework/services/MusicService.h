@@ -14,4 +14,13 @@ public:
     virtual void StopSong() = 0;
 };
 
+// What the game does while nothing stands behind the service. A test derives from it to answer only what it needs.
+class CNoMusic : public CMusicService {
+public:
+    void PlayPeriodSong(const char*) override {}
+    void Update(float) override {}
+    void RestartFadeIn() override {}
+    void StopSong() override {}
+};
+
 CService<CMusicService>& GetMusicService();

@@ -13,4 +13,12 @@ public:
     virtual void SaveOnShutdown() = 0;
 };
 
+// What the game does while nothing stands behind the service. A test derives from it to answer only what it needs.
+class CNoPlayerStatistics : public CPlayerStatisticsService {
+public:
+    void AddProgramTime(float) override {}
+    void AddLevelTime(float) override {}
+    void SaveOnShutdown() override {}
+};
+
 CService<CPlayerStatisticsService>& GetPlayerStatisticsService();

@@ -11,4 +11,11 @@ public:
     virtual CJString GetNextAdviceText() const = 0;
 };
 
+// What the game does while no advice stands behind the service: none applies.
+// A test derives from it to answer only what it needs.
+class CNoAdvice : public CAdviceService {
+public:
+    CJString GetNextAdviceText() const override { return CJString(); }
+};
+
 CService<CAdviceService>& GetAdviceService();

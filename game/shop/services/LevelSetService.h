@@ -38,4 +38,17 @@ public:
     virtual bool GetPlayerFigures(const CLevelOptions& level, CLevelPlayerFigures& figures) const = 0;
 };
 
+// What the game does while no level set stands behind the service: the set is empty, no level is current (index
+// 0), and no player has figures for a level. A test derives from it to answer only what it needs.
+class CNoLevelSet : public CLevelSetService {
+public:
+    CLevelOptions* GetCurrentEntry() override { return nullptr; }
+    int32_t GetCurrentLevelIndex() const override { return 0; }
+    int32_t GetLevelCount() const override { return 0; }
+    int32_t GetFirstTutorialLevel() const override { return -1; }
+    bool IsLastStandardLevel(int32_t) const override { return false; }
+    bool HasReturnsStation(int32_t) const override { return false; }
+    bool GetPlayerFigures(const CLevelOptions&, CLevelPlayerFigures&) const override { return false; }
+};
+
 CService<CLevelSetService>& GetLevelSetService();

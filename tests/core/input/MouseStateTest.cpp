@@ -55,17 +55,10 @@ private:
     std::string& m_Log;
 };
 
-// The stand-in addresses above are no sequences: the mouse state draws them through a cursor that has no frames.
-class CFramelessCursors final : public CCursorDrawingService {
-public:
-    int32_t GetFrameCount(const CSequence&) override { return 0; }
-    void DrawFrame(CFrameInterface&, const CCursorDrawing&) override {}
-    bool GetFrameBounds(const CCursorDrawing&, CRect&) override { return false; }
-};
-
 class MouseStateTest : public testing::Test {
 protected:
-    CFramelessCursors m_Cursors;
+    // The stand-in addresses above are no sequences: the mouse state draws them through a cursor that has no frames.
+    CNoCursorDrawing m_Cursors;
     CServiceBinding<CCursorDrawingService> m_CursorsBinding{GetCursorDrawingService(), m_Cursors};
 
     void SetUp() override

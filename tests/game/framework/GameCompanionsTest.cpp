@@ -180,7 +180,7 @@ std::vector<EGameWindow> g_Open;
 std::vector<EGameWindow> g_Closed;
 
 // The game's screens as a list of open windows, recording which ones the game closes.
-class ScreensForTest final : public CGameScreensService {
+class ScreensForTest final : public CNoGameScreens {
 public:
     bool IsOpen(EGameWindow window) const override
     {
@@ -190,12 +190,6 @@ public:
         return false;
     }
     void Close(EGameWindow window) override { g_Closed.push_back(window); }
-    void OpenPauseMenu() override {}
-    void OpenMainMenu() override {}
-    void PlaceWorldMapButtons() override {}
-    CJWindow* FindWindow(EGameWindow) const override { return nullptr; }
-    void OpenStore() override {}
-    void OpenEndOfLevelScreen(bool) override {}
 };
 
 class GameWindowsTest : public testing::Test {

@@ -53,75 +53,57 @@ bool IsOpen(EGameWindow window)
 }
 
 // The parts of the game behind the game object's services, recording what the game asks of them.
-class RecordingInputRoad final : public CInputRoadService {
+class RecordingInputRoad final : public CNoInputRoad {
 public:
-    void Enable(bool) override {}
     void DrainQueue() override { Record("input"); }
 };
 
-class RecordingMusic final : public CMusicService {
+class RecordingMusic final : public CNoMusic {
 public:
-    void PlayPeriodSong(const char*) override {}
     void Update(float) override { Record("music"); }
-    void RestartFadeIn() override {}
-    void StopSong() override {}
 };
 
-class RecordingStatistics final : public CPlayerStatisticsService {
+class RecordingStatistics final : public CNoPlayerStatistics {
 public:
     void AddProgramTime(float) override { Record("total time"); }
     void AddLevelTime(float) override { Record("level time"); }
-    void SaveOnShutdown() override {}
 };
 
-class RecordingArrivals final : public CCustomerArrivalService {
+class RecordingArrivals final : public CNoCustomerArrival {
 public:
     void Update(float) override { Record("arrivals"); }
 };
 
-class RecordingLevelFlow final : public CLevelFlowService {
+class RecordingLevelFlow final : public CNoLevelFlow {
 public:
     void Update(float, bool paused) override { Record(paused ? "level paused" : "level"); }
     bool IsLevelInProgress() const override { return g_LevelInProgress; }
     void DrawDebugLines(CFrameInterface&) override { Record("debug lines"); }
     int32_t GetCurrentLevelIndex() const override { return m_Index; }
     void SetCurrentLevelIndex(int32_t index) override { m_Index = index; }
-    int32_t GetLevelCount() const override { return 0; }
-    bool IsTutorialLevel() const override { return false; }
     void ChooseStartingGameState(bool useEditorChoice) override
     {
         Record(useEditorChoice ? "starting state, editor's choice" : "starting state");
     }
     void BeginLevel() override { Record("begin level " + std::to_string(m_Index)); }
-    void HoldLevel() override {}
     int32_t m_Index = 7;
 };
 
-class RecordingScreens final : public CGameScreensService {
+class RecordingScreens final : public CNoGameScreens {
 public:
     bool IsOpen(EGameWindow window) const override { return ::IsOpen(window); }
     void Close(EGameWindow window) override { Record("close " + std::to_string(static_cast<int>(window))); }
     void OpenPauseMenu() override { Record("pause menu"); }
-    void OpenMainMenu() override {}
-    void PlaceWorldMapButtons() override {}
-    CJWindow* FindWindow(EGameWindow) const override { return nullptr; }
-    void OpenStore() override {}
-    void OpenEndOfLevelScreen(bool) override {}
 };
 
-class RecordingLevelEditor final : public CLevelEditorService {
+class RecordingLevelEditor final : public CNoLevelEditor {
 public:
     void Open(int32_t mode) override { Record("editor " + std::to_string(mode)); }
-    bool IsOpen() const override { return false; }
     bool IsEditingLevels() const override { return true; }
-    int32_t GetGameStateChoice() const override { return 0; }
-    bool IsShowingSpawnLimiting() const override { return false; }
-    void DrawSprite(CFrameInterface& frame, CSprite& sprite) override { sprite.Draw(frame); }
 };
 
-class RecordingQuitBox final : public CMessageBoxService {
+class RecordingQuitBox final : public CNoMessageBox {
 public:
-    CJWindow* CreateMessageBox(CJWindow*, const CJString&, const CJString&) override { return nullptr; }
     void ShowQuitConfirmation(const CJString& title, const CJString& text, const CJString& keep,
                               const CJString& quit) override
     {

@@ -203,12 +203,9 @@ TEST(Playfield, UpdatesEveryLayerButDrawsAndMessagesOnlyVisibleOnesTopFirst)
     playfield.FindLayer("Hidden")->SetVisible(false);
 
     // The illegal-move message's time runs with the playfield's steps.
-    class CStepRecorder final : public CIllegalMovesService {
+    class CStepRecorder final : public CNoIllegalMoves {
     public:
         void Update(float dt) override { m_Steps.push_back(dt); }
-        void Draw(CFrameInterface&) override {}
-        void Hide() override {}
-        void Show(const char*) override {}
         std::vector<float> m_Steps;
     } illegalMoves;
     const CServiceBinding<CIllegalMovesService> binding(GetIllegalMovesService(), illegalMoves);

@@ -202,13 +202,9 @@ TEST_F(SpriteTest, DrawsTheFrontSpriteOnTopAndLetsTheEditorDrawTheMainPass)
     EXPECT_EQ(PixelWord(canvas, 4, 4), 0xFFFF0000u);
 
     // An open level editor that draws nothing itself and records which sprites it was handed.
-    class RecordingEditor final : public CLevelEditorService {
+    class RecordingEditor final : public CNoLevelEditor {
     public:
-        void Open(int32_t) override {}
         bool IsOpen() const override { return true; }
-        bool IsEditingLevels() const override { return false; }
-        int32_t GetGameStateChoice() const override { return 0; }
-        bool IsShowingSpawnLimiting() const override { return false; }
         void DrawSprite(CFrameInterface&, CSprite& sprite) override
         {
             m_Drawn.push_back(sprite.GetScriptingName().GetText());

@@ -8,13 +8,9 @@
 #include <vector>
 
 // The hidden debug mode as the test sets it: whether a forced level completion is pending.
-class CForcedCompletion final : public CDebugWordsService {
+class CForcedCompletion final : public CNoDebugWords {
 public:
-    void Register(bool) override {}
     bool IsForcedLevelCompletionPending() const override { return m_Pending; }
-    bool IsForcedFailurePending() const override { return false; }
-    bool IsPerfectPlayPending() const override { return false; }
-    void ClearLevelRequests() override {}
     bool m_Pending = false;
 };
 

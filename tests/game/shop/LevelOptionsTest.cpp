@@ -539,11 +539,8 @@ TEST_F(LevelOptionsTest, CompletesThePlayerInteractionForScriptsAndStopsTheSong)
     CLevelOptions& level = *HoldLevelClone(GetCurrentLevelHolder(), *entry);
     std::vector<std::string> heard;
     level.m_PlayfieldClone->FindSpriteByName("Counter")->AddAI(new CHearingAI(heard));
-    class CSongStops final : public CMusicService {
+    class CSongStops final : public CNoMusic {
     public:
-        void PlayPeriodSong(const char*) override {}
-        void Update(float) override {}
-        void RestartFadeIn() override {}
         void StopSong() override { ++m_Stops; }
         int m_Stops = 0;
     } music;
@@ -632,7 +629,7 @@ TEST_F(LevelOptionsTest, GivesThePlayerAndStatsTokens)
     levelSet.m_PlayerFigures.m_BuildNumberCreatedWith = 24;
     levelSet.m_PlayerFigures.m_IsFirstTimePlaying = true;
     levelSet.m_PlayerFigures.m_Difficulty = 1;
-    class CHireHelp final : public CAdviceService {
+    class CHireHelp final : public CNoAdvice {
     public:
         CJString GetNextAdviceText() const override { return CJString("Hire Help"); }
     } advice;

@@ -67,7 +67,7 @@ TEST(Property, CorvaneOnlyPropertiesAreListedOnlyWhenTheGameSaysSo)
     EXPECT_EQ(property.GetVisibility(), kPropertyHidden) << "no game object";
 
     // Options that are on exactly when they are named in the set.
-    class COptions final : public CGameOptionsService {
+    class COptions final : public CNoGameOptions {
     public:
         bool IsOptionEnabled(const char* option) const override { return std::strcmp(option, m_On) == 0; }
         const char* m_On = "";

@@ -160,7 +160,7 @@ TEST_F(JButtonTest, KeysClickOnlyWhileTheLevelEditorIsOpen)
     EXPECT_FALSE(first->OnKey(TypedSpace));
     EXPECT_FALSE(first->IsChecked());
 
-    class COpenEditor final : public CLevelEditorWindowService {
+    class COpenEditor final : public CNoLevelEditorWindow {
     public:
         bool IsOpen() const override { return true; }
     } editor;

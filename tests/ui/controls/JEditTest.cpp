@@ -28,7 +28,7 @@ namespace {
 using CPoint = CJWindow::CPoint;
 
 // Menus that count the context menus asked for, and open none.
-class CMenuCounter final : public CMenusService {
+class CMenuCounter final : public CNoMenus {
 public:
     CJWindow* OpenEditContextMenu(CJEdit& edit, const CPoint&) override
     {

@@ -24,9 +24,8 @@ struct ShownTip {
 std::vector<ShownTip> g_Tips;
 
 // A screen window that keeps the tips it was asked to show.
-class CTipRecorder final : public CScreenWindowService {
+class CTipRecorder final : public CNoScreenWindow {
 public:
-    CJWindow* GetScreenWindow() override { return nullptr; }
     void ShowToolTip(CJWindow&, const CJString& text, const CPoint& point, bool atMouse, int32_t kind, int32_t,
                      int32_t) override
     {
