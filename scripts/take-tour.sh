@@ -5,14 +5,16 @@
 # playfields give, typed names), writing each screen as a small PNG to docs/tour/ (or the folder given), with
 # docs/tour/README.md listing them.
 #
-# usage: scripts/take-tour.sh [--part 1|2] [folder]
+# usage: scripts/take-tour.sh [--part 1|2|3] [folder]
 #
 # The first part plays as a new player: the splash, the main menu, naming a player, the story, the tutorial day with
 # its hints served through to the till and its won end, the town map, the options with their sound, display, help
 # and credits windows, Change Player and the dress-up screen. The second part starts from a profile that has won the
 # first nine days (written by tools/make_profile.py into the throwaway folder), so that the later days open from the
-# map: the store, each station's game, the returns bin, the pause menu, a day lost by leaving its customers waiting,
-# and the level and object editors.
+# map: the store, the games of the fitting room, the hair chair and the measuring mirror, the returns bin, the pause
+# menu, a day lost by leaving its customers waiting, and the level and object editors. The third starts from a
+# profile nine days on in Kids mode, whose customers wait as long as the scripted player needs to reach the make-up
+# table's and the sewing table's games.
 #
 # --part takes the pictures of one part alone, beside those already in the folder (the index lists that part's).
 # A screen that does not come within its time is reported and the tour goes on where it can; the script ends
@@ -295,7 +297,8 @@ finish_choice_game() {
 # The cell of the bin to click to wash a group of three or more alike, "column row", or nothing when the bin shows
 # no such group. Each cell's colour is its picture's mean (a return of one kind has the same mean wherever it lies,
 # a little darker or lighter with the bin's light from row to row); an empty cell shows the bin's pale blue. Of the
-# groups of alike cells side by side, the one lowest in the bin is chosen, where the returns pile up first.
+# groups of alike cells side by side, the one reaching highest is chosen: a pile at the top fills the bin, and the
+# fitting room's game waits until it is lowered.
 bin_group() {
     convert "$shot" -crop "154x264+$1+$2" +repage -scale '7x12!' txt:- | awk '
         function alike(a, b) {
@@ -307,7 +310,7 @@ bin_group() {
             empty[k] = g[k] > r[k] + 25 && bl[k] > g[k] + 15
         }
         END {
-            for (row = 11; row >= 0; --row)
+            for (row = 0; row <= 11; ++row)
                 for (col = 0; col < 7; ++col) {
                     start = row * 7 + col
                     if (empty[start] || seen[start]) continue
@@ -363,18 +366,34 @@ game_playfield() {
 
 # The floor's stations a customer at a station of the type (or on a chair) may be carried to next, in the order
 # customers visit them (the station options' order): "type<TAB>station x y<TAB>spot x y" a line. Only the games the
-# tour plays through (the fitting room's and the hair chair's) and the wanted one are on the way.
+# tour plays through (the fitting room's and the hair chair's), the wanted one and the till are on the way: a
+# customer who wants none of the games left goes to pay rather than keep her station from the next.
 stations_after() {
     local stations="$1" from="$2" wanted="$3" next passed=0
     [ "$from" = Waiting ] && passed=1
     while read -r next; do
-        case "$next" in "Fitting Room" | "Hair Chair" | "$wanted") ;; *) continue ;; esac
+        case "$next" in "Fitting Room" | "Hair Chair" | "$wanted" | "Cash Register") ;; *) continue ;; esac
         if [ "$passed" = 1 ]; then
             awk -F '\t' -v type="$next" '$1 == type' <<<"$stations"
         fi
         [ "$next" = "$from" ] && passed=1
-        [ "$next" = "$wanted" ] && break
     done < <(sed -n 's/^[ \t]*Station Order=\(.*[^\r]\)\r*$/\1/p' "$resources/Station Options.Object.txt")
+}
+
+# A customer at a station who waits for the shopkeeper to serve her: the bell in her thought bubble, which hangs a
+# little right of her row of hearts.
+waits_for_service() {
+    local r g b
+    read -r r g b < <(pixel $(($1 + 33)) $(($2 - 97)))
+    [ $(((r - 200) * (r - 200) + (g - 160) * (g - 160) + (b - 72) * (b - 72))) -le 300 ]
+}
+
+# Whether a station's game shows; while it does not, the bin is washed, since the fitting room's game waits for
+# room in a full bin.
+game_or_wash() {
+    shows_station_game && return 0
+    clear_the_bin "$1"
+    return 1
 }
 
 # Serves the day's customers as a player would until a customer sits in the game of the station type wanted; the
@@ -413,8 +432,15 @@ play_to_game() {
             read -r x y <<<"$spot"
             capture
             customer_at "$x" "$y" || continue
+            if waits_for_service "$x" "$y"; then
+                # A click that did not reach her (the window busy) is made again.
+                click "$x" $((y - 20))
+                try_until 20 game_or_wash "$floor" || true
+                moved=1
+                break
+            fi
             while IFS=$'\t' read -r to_type to_place to_spot; do
-                case "$to_type" in Waiting | Cash\ Register* | "$type") continue ;; esac
+                case "$to_type" in Waiting | Cash\ Register\ * | "$type") continue ;; esac
                 read -r tx ty <<<"$to_spot"
                 capture
                 customer_at "$tx" "$ty" && continue
@@ -425,9 +451,9 @@ play_to_game() {
                 if customer_at "$tx" "$ty" && ! customer_at "$x" "$y"; then
                     moved=1
                     # She is at the station: a click there sends the shopkeeper to serve her, and the station's
-                    # game opens once he is there.
+                    # game opens once he is there; at the till he takes her money.
                     click "$tx" $((ty - 20))
-                    try_until 30 shows_station_game || true
+                    [ "$to_type" = "Cash Register" ] || try_until 30 game_or_wash "$floor" || true
                     break
                 fi
             done < <(stations_after "$stations" "$type" "$wanted")
@@ -676,6 +702,26 @@ on_floor() {
     fi
 }
 
+# The picture of a station's game as it opens.
+picture_as_it_opens() {
+    rest_pointer
+    picture "$@"
+}
+
+# Opens the day of that index from the map and serves its customers until one sits in the game of the station type
+# wanted, for a picture of it (taken by the command given, picture_as_it_opens by default); then stops the day.
+play_station_day() {
+    local day="$1" floor="$2" station="$3" name="$4" caption="$5" seconds="$6" take="${7:-picture_as_it_opens}"
+    if ! open_day "$day"; then
+        missed "$name" "the day did not open"
+    elif play_to_game "$floor" "$station" "$seconds"; then
+        "$take" "$name" "$caption"
+    else
+        missed "$name" "no customer came to the ${station}'s game"
+    fi
+    stop_the_day
+}
+
 # Part two: a player who has won the first nine days, so that every day opens from the map.
 part_two() {
     python3 "$root/tools/make_profile.py" Rosa 9 "$folder/Stats.dat"
@@ -738,36 +784,21 @@ part_two() {
     fi
     [ "$took_chairs" = 1 ] || missed 29-waiting-chairs "the waiting chairs were never both taken"
 
-    # The make-up table's, the mirror's and the sewing table's games; the make-up table's day first shows the day's
-    # tip, which stands on the wall for the day's first seconds.
-    for game in "4 Costume Shop Make-Up|Make-Up Table|33-make-up-game|The make-up table's game|33-day-tip" \
-        "6 Costume Shop Mirror|Measuring Mirror|34-measurements-game|The measuring mirror's game|" \
-        "7 Costume Shop Sewing Room|Sewing Table|35-alterations-game|The sewing table's game|"; do
-        IFS='|' read -r day_floor station name caption tip <<<"$game"
-        day="${day_floor%% *}"
-        floor="${day_floor#* }"
-        if ! open_day "$day"; then
-            [ -z "$tip" ] || missed "$tip" "the day did not open"
-            missed "$name" "the day did not open"
-            stop_the_day
-            continue
-        fi
-        if [ -n "$tip" ]; then
-            rest_pointer
-            if try_until 10 shows_day_tip; then
-                picture "$tip" "A day opens with its tip on the wall, clear of the stations and the chairs"
-            else
-                missed "$tip" "the day's tip did not show as the day opened"
-            fi
-        fi
-        if play_to_game "$floor" "$station" 360; then
-            rest_pointer
-            picture "$name" "$caption"
+    # Dress Rehearsal opens with the day's tip, which stands on the wall for the day's first seconds.
+    if open_day 4; then
+        rest_pointer
+        if try_until 10 shows_day_tip; then
+            picture 33-day-tip "A day opens with its tip on the wall, clear of the stations and the chairs"
         else
-            missed "$name" "no customer came to the ${station}'s game"
+            missed 33-day-tip "the day's tip did not show as Dress Rehearsal opened"
         fi
-        stop_the_day
-    done
+    else
+        missed 33-day-tip "Dress Rehearsal did not open"
+    fi
+    stop_the_day
+
+    # Carnival Eve: the measuring mirror, the first station of a customer who wants it.
+    play_station_day 6 "Costume Shop Mirror" "Measuring Mirror" 34-measurements-game "The measuring mirror's game" 360
 
     # A lost day: Opening Day with its customers left waiting until they all walk out.
     if open_day 1 && try_until 480 shows_end_of_day; then
@@ -797,22 +828,70 @@ part_two() {
     fi
 }
 
+# Part three: a player nine days on who chose Kids mode in the profile dialog, whose customers never walk out. The
+# make-up table comes after the fitting room and the hair chair, and a sewing table after the fitting room with the
+# returns bin beside it to keep clear: the tour's scripted player, driving the window from outside, plays through the
+# games before them too slowly for a customer of the standard difficulty to wait for it.
+part_three() {
+    if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
+        # The editors of part two are still open: their game is ended, not quit.
+        kill "$game_pid"
+        wait "$game_pid" 2>/dev/null || true
+        game_pid=""
+    fi
+    # The pictures part two takes on the way are not taken again.
+    unset -f on_game on_wrong_choice on_floor
+    python3 "$root/tools/make_profile.py" Pip 9 "$folder/Stats.dat" --kids
+    start_game
+    wait_until 120 "the main menu" shows_main_menu
+    click "$play_x" "$play_y"
+    wait_until 30 "the town map" shows_map
+    sleep 1
+    play_station_day 4 "Costume Shop Make-Up" "Make-Up Table" 33-make-up-game "The make-up table's game" 600
+    play_station_day 7 "Costume Shop Sewing Room" "Sewing Table" 35-alterations-game \
+        "The sewing table's game, the seam cut halfway" 600 picture_mid_cut
+}
+
+# The sewing table's game mid-play: the scissors pressed at the seam's start and held along the dashed line to its
+# middle, where the picture is taken before they are let go. The seam runs from the board's First Cut X along the
+# middle of its band (the canvas's Top and Bottom).
+picture_mid_cut() {
+    local board="$resources/Playfields/Alterations Game.Playfield.txt" first top bottom x y
+    first="$(sed -n 's/^[ \t]*First Cut X=\([0-9]*\).*/\1/p' "$board" | head -n 1)"
+    top="$(sed -n 's/^[ \t]*Top=\([0-9]*\).*/\1/p' "$board" | head -n 1)"
+    bottom="$(sed -n 's/^[ \t]*Bottom=\([0-9]*\).*/\1/p' "$board" | head -n 1)"
+    y=$(((top + bottom) / 2))
+    xdotool mousemove $((first + 10)) "$y"
+    sleep 0.3
+    xdotool mousedown 1
+    sleep 0.2
+    # Short steps: the scissors cut only up to a scissor length ahead of the cut.
+    for ((x = first + 25; x <= first + 320; x += 15)); do
+        xdotool mousemove "$x" "$y"
+        sleep 0.08
+    done
+    sleep 1
+    picture "$@"
+    xdotool mouseup 1
+}
+
 # --- The tour ----------------------------------------------------------------------------------------------------
 
 # Takes the pictures of the parts asked for, then writes the index of the pictures taken.
 main() {
-    parts="1 2"
+    parts="1 2 3"
     if [ "${1:-}" = --part ]; then
-        parts="${2:?usage: scripts/take-tour.sh [--part 1|2] [folder]}"
+        parts="${2:?usage: scripts/take-tour.sh [--part 1|2|3] [folder]}"
         shift 2
     fi
     pictures="$(realpath -m "${1:-$root/docs/tour}")"
 
     prepare_game
-    [ "$parts" != "1 2" ] || rm -rf "$pictures"
+    [ "$parts" != "1 2 3" ] || rm -rf "$pictures"
     mkdir -p "$pictures"
     [[ " $parts " != *" 1 "* ]] || part_one
     [[ " $parts " != *" 2 "* ]] || part_two
+    [[ " $parts " != *" 3 "* ]] || part_three
 
     {
         echo "# A tour of Tatterly"

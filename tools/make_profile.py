@@ -8,10 +8,11 @@ out takes its default when the game reads it, and the game writes the file back 
 The number of days comes from the level set in data/Resources/Levels.Object.txt, so that the records stay in step
 with the campaign.
 
-usage: tools/make_profile.py NAME DAYS_WON OUTPUT [--channel NAME]
+usage: tools/make_profile.py NAME DAYS_WON OUTPUT [--channel NAME] [--kids]
   NAME      the player's name as the profile dialog would store it (13 characters at most)
   DAYS_WON  how many days, from the first (the tutorial), are won; the next day is the one the map selects
   OUTPUT    the file to write, "Stats.dat" in the game's working folder
+  --kids    the player chose the profile dialog's Kids mode, whose customers wait as long as it takes
 """
 import argparse
 import os
@@ -69,7 +70,12 @@ def level_record(won, money):
             "\t\t\t\t}\n" % (flag, flag, flag, start, flag))
 
 
-def profile_text(name, days_won, channel):
+# The profile dialog's difficulties, as the profile stores them.
+KIDS_DIFFICULTY = 0
+STANDARD_DIFFICULTY = 2
+
+
+def profile_text(name, days_won, channel, difficulty=STANDARD_DIFFICULTY):
     levels = campaign_levels()
     if not levels:
         sys.exit("make_profile: %s names no levels" % LEVELS)
@@ -91,7 +97,7 @@ def profile_text(name, days_won, channel):
             "\t\t\tName=%s\n"
             "\t\t\tID=4711\n"
             "\t\t\tChannel=%s\n"
-            "\t\t\tDifficulty=2\n"
+            "\t\t\tDifficulty=%d\n"
             "\t\t\tSelected Level=%d\n"
             "\t\t\tFirst Story Page Was Shown=1\n"
             "\t\t\tStory Chapters Unlocked=%d\n"
@@ -102,7 +108,7 @@ def profile_text(name, days_won, channel):
             "\t\t\tIs First Time Playing=0\n"
             "\t\t}\n\t}\n"
             "\tCurrent Player=0\n}\n"
-            % (name, channel, min(days_won, len(levels) - 1), max(len(periods) - 1, 0), len(levels), records))
+            % (name, channel, difficulty, min(days_won, len(levels) - 1), max(len(periods) - 1, 0), len(levels), records))
 
 
 def main():
@@ -111,10 +117,12 @@ def main():
     parser.add_argument("days_won", type=int)
     parser.add_argument("output")
     parser.add_argument("--channel", default=DEFAULT_CHANNEL)
+    parser.add_argument("--kids", action="store_true")
     arguments = parser.parse_args()
     if not 0 < len(arguments.name) <= 13 or "\n" in arguments.name:
         sys.exit("make_profile: a player's name is one line of 1 to 13 characters")
-    text = profile_text(arguments.name, arguments.days_won, arguments.channel)
+    text = profile_text(arguments.name, arguments.days_won, arguments.channel,
+                        KIDS_DIFFICULTY if arguments.kids else STANDARD_DIFFICULTY)
     with open(arguments.output, "w", encoding="latin-1", newline="\n") as file:
         file.write(text)
 
