@@ -6,6 +6,7 @@
 #include "core/services/SystemEvents.h"
 #include "graphics/blit/BlitNormal.h"
 #include "graphics/blit/BlitTypeList.h"
+#include "graphics/frames/cache/FrameAsMipMapTexture.h"
 #include "graphics/frames/frame/Rect.h"
 #include "graphics/frames/screen/ScreenFrame.h"
 #include "sound/Sound.h"
@@ -84,8 +85,10 @@ void CTheoraPlayerList::DrawAll()
     CScreenFrame& screen = GetScreenFrame();
     for (CTheoraPlayer* player : m_Players) {
         player->UpdateFrame();
-        // Whatever the screen keeps for a frame (its texture) was made from the previous picture.
-        player->FreeDynamicValues();
+        // Whatever the screen keeps for a frame (its texture) was made from the previous picture: the texture takes
+        // the new one in place, as a new texture for every picture would take a screen's worth of memory each time.
+        if (!RefreshFrameTexture(*player))
+            player->FreeDynamicValues();
         CRect bounds;
         player->GetRect(bounds);
         CRect destination;

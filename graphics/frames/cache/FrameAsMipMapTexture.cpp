@@ -48,11 +48,12 @@ uint32_t PremultiplyPixel(const uint8_t* bgra)
 // The frame's pixels premultiplied, in a block one texel wider and higher than the frame where the texture has
 // room: those texels repeat the frame's last column and row, so that filtering at the right and bottom edges reads
 // the frame's own edge rather than the empty rest of the texture.
-std::vector<uint32_t> MakeTexels(const CFrameInterface& frame32, int32_t blockWidth, int32_t blockHeight)
+void MakeTexels(const CFrameInterface& frame32, int32_t blockWidth, int32_t blockHeight,
+                std::vector<uint32_t>& texels)
 {
     const int32_t width = frame32.GetWidth();
     const int32_t height = frame32.GetHeight();
-    std::vector<uint32_t> texels(static_cast<size_t>(blockWidth) * static_cast<size_t>(blockHeight));
+    texels.resize(static_cast<size_t>(blockWidth) * static_cast<size_t>(blockHeight));
     const uint8_t* const pixels = frame32.GetPixels();
     const int32_t* const rows = frame32.GetRowOffsets();
     for (int32_t y = 0; y < blockHeight; ++y) {
@@ -63,7 +64,6 @@ std::vector<uint32_t> MakeTexels(const CFrameInterface& frame32, int32_t blockWi
             out[x] = PremultiplyPixel(pixels + (static_cast<size_t>(rows[row]) + static_cast<size_t>(column)) * 4);
         }
     }
-    return texels;
 }
 
 } // namespace
@@ -107,7 +107,18 @@ bool CFrameAsMipMapTexture::CreateData(const CFrameInterface& frame)
     m_Texture = device->CreateTexture(textureWidth, textureHeight);
     if (!m_Texture)
         return false;
+    std::vector<uint32_t> texels;
+    if (!UploadPixels(frame, texels))
+        return false;
+    return CreateQuad(frame, textureWidth, textureHeight);
+}
 
+bool CFrameAsMipMapTexture::UploadPixels(const CFrameInterface& frame, std::vector<uint32_t>& texels)
+{
+    const int32_t width = frame.GetWidth();
+    const int32_t height = frame.GetHeight();
+    const int32_t textureWidth = m_Texture->GetWidth();
+    const int32_t textureHeight = m_Texture->GetHeight();
     // Only plain 32-bit pixels are read directly; anything else is first drawn into a 32-bit copy.
     const bool plain32 = frame.GetBitDepth() == 32 && frame.GetPixels() && frame.GetRowOffsets() &&
                          (frame.GetFlags() & FrameRunLength) == 0;
@@ -121,9 +132,17 @@ bool CFrameAsMipMapTexture::CreateData(const CFrameInterface& frame)
     }
     const int32_t blockWidth = std::min(std::min(width, textureWidth) + 1, textureWidth);
     const int32_t blockHeight = std::min(std::min(height, textureHeight) + 1, textureHeight);
-    const std::vector<uint32_t> texels = MakeTexels(*pixels, blockWidth, blockHeight);
+    MakeTexels(*pixels, blockWidth, blockHeight, texels);
     m_Texture->Upload(0, 0, blockWidth, blockHeight, texels.data(), blockWidth);
-    return CreateQuad(frame, textureWidth, textureHeight);
+    return true;
+}
+
+bool CFrameAsMipMapTexture::Refresh(const CFrameInterface& frame)
+{
+    if (!m_Texture || m_Frame != &frame || frame.GetWidth() != m_FrameWidth || frame.GetHeight() != m_FrameHeight)
+        return false;
+    CPerformanceMonitorScope scope(GetCreateDataMonitor());
+    return UploadPixels(frame, m_RefreshTexels);
 }
 
 bool CFrameAsMipMapTexture::CreateQuad(const CFrameInterface& frame, int32_t textureWidth, int32_t textureHeight)
@@ -240,6 +259,19 @@ CFrameAsMipMapTexture* CreateFrameTexture(const CFrameInterface& frame)
     texture->CreateData(frame);
     texture->SetFrame(&frame, frame.GetWidth(), frame.GetHeight());
     return texture;
+}
+
+bool RefreshFrameTexture(CFrameInterface& frame)
+{
+    CObject* const attached = GetFrameTextureProperty().GetDynamicValue(&frame);
+    if (!attached || !attached->IsKindOf(CFrameAsMipMapTexture::SGetClassInfo()))
+        return false;
+    auto* const texture = static_cast<CFrameAsMipMapTexture*>(attached);
+    if (texture->GetFrame() != &frame)
+        return false;
+    // What else the frame keeps was made from the old pixels too.
+    ReleaseFrameCaches(frame, &GetFrameTextureProperty());
+    return texture->Refresh(frame);
 }
 
 CFrameAsMipMapTexture* GetFrameTexture(const CFrameInterface& frame)

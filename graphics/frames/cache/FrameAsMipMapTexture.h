@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class CBlitXParams;
 class CFrameInterface;
@@ -20,7 +21,7 @@ uint32_t PremultiplyColor(uint32_t argb);
 
 // A frame as the screen draws it: a device texture made from its pixels, premultiplied, and the quad that places
 // them around the hot spot. Made on the frame's first draw on the screen, attached to the frame as a hidden dynamic
-// value and never uploaded again; deleted with the frame.
+// value and uploaded again only when the frame's owner says its pixels changed; deleted with the frame.
 class CFrameAsMipMapTexture : public CObject {
     TATTERLY_DECLARE_CLASS(CFrameAsMipMapTexture)
 
@@ -33,6 +34,9 @@ public:
     // Uploads the frame into a texture of a size the device accepts, then places the quad. False, leaving no
     // texture, when the device cannot make one; the object is not asked again.
     bool CreateData(const CFrameInterface& frame);
+    // The frame's pixels changed, its size did not: they are uploaded into the texture it has. False, changing
+    // nothing, when there is no texture or it was made for another frame or size.
+    bool Refresh(const CFrameInterface& frame);
     // The quad's corners (the frame's rectangle around its hot spot) and the texture coordinates of its edges.
     bool CreateQuad(const CFrameInterface& frame, int32_t textureWidth, int32_t textureHeight);
 
@@ -52,6 +56,11 @@ public:
     float GetBottomV() const { return m_BottomV; }
 
 private:
+    bool UploadPixels(const CFrameInterface& frame, std::vector<uint32_t>& texels);
+
+    // The premultiplied pixels of the last refresh, kept so that a frame refreshed at every draw (a video's)
+    // reuses one block instead of taking a screen's worth of new memory each time.
+    std::vector<uint32_t> m_RefreshTexels;
     int32_t m_FrameWidth = 0;
     int32_t m_FrameHeight = 0;
     const CFrameInterface* m_Frame = nullptr;
@@ -64,3 +73,6 @@ private:
 // name.
 CFrameAsMipMapTexture* GetFrameTexture(const CFrameInterface& frame);
 CFrameAsMipMapTexture* CreateFrameTexture(const CFrameInterface& frame);
+// The frame's pixels changed in place (a video's next picture): its texture, when it has one of its size, takes them
+// and the frame's other caches are let go. False when it has none; its next draw then makes one.
+bool RefreshFrameTexture(CFrameInterface& frame);

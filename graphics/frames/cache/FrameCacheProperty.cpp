@@ -29,9 +29,9 @@ CPObjectProperty* MakeFrameCacheProperty(const char* name, CClassInfo* requiredC
     return property;
 }
 
-void ReleaseFrameCaches(CFrameInterface& frame)
+void ReleaseFrameCaches(CFrameInterface& frame, const CPObjectProperty* keep)
 {
     for (const CPObjectProperty* const property : GetFrameCacheProperties())
-        if (property->GetDynamicValue(&frame))
+        if (property != keep && property->GetDynamicValue(&frame))
             property->SetDynamicObject(&frame, nullptr);
 }

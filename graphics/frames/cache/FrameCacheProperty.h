@@ -11,4 +11,5 @@ CPObjectProperty* MakeFrameCacheProperty(const char* name, CClassInfo* requiredC
 
 // Deletes every cache the frame carries; each is made again from the pixels at its next request. What a frame drawn
 // once keeps for its next draw (a device texture above all) is let go this way when it is not wanted for a while.
-void ReleaseFrameCaches(CFrameInterface& frame);
+// The cache under `keep`, when one is named, stays.
+void ReleaseFrameCaches(CFrameInterface& frame, const CPObjectProperty* keep = nullptr);
