@@ -83,8 +83,9 @@ TEST(TinkerOptions, TheCheckBoxSwitchesWhatTheEngineReadsAndKeepsKeyedOptionsInT
         box->SetChecked(0);
         EXPECT_TRUE(option.OnControlCommand(box, CJWindow::ChildActivated));
         EXPECT_FALSE(c.engineReads());
-        if (*c.key)
+        if (*c.key) {
             EXPECT_FALSE(GetIniSection().GetBool(c.key, true));
+        }
         c.engineSets(false);
     }
 }

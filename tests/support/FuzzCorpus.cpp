@@ -45,8 +45,9 @@ void ReplayFuzzCorpus(const char* name, int (*target)(const uint8_t* data, size_
         const size_t step = seed.nasty ? std::max<size_t>(whole.size() / kPlacesInANastySeed, 1) : 1;
         for (size_t length = 0; length <= whole.size(); length += step)
             EXPECT_EQ(target(bytes, length), 0);
-        if (whole.size() % step != 0)
+        if (whole.size() % step != 0) {
             EXPECT_EQ(target(bytes, whole.size()), 0);
+        }
         for (size_t at = 0; at < whole.size(); at += step) {
             std::string damaged = whole;
             damaged[at] = static_cast<char>(~damaged[at]);

@@ -196,7 +196,7 @@ TEST_F(ReturnsBinTest, ASpawnedTileAcceleratesToItsTopSpeedLandsAndHopsBack)
     for (int32_t i = 0; i < 120; ++i) {
         board.Update(kStep, true, false);
         fastest = std::max(fastest, tile.m_Velocity[1]);
-        hopped = hopped || tile.m_Offset[1] < 0.0f && tile.m_Velocity[1] < 0.0f;
+        hopped = hopped || (tile.m_Offset[1] < 0.0f && tile.m_Velocity[1] < 0.0f);
         EXPECT_LE(tile.m_Offset[1], 0.0f);
     }
     EXPECT_FLOAT_EQ(fastest, topSpeed);

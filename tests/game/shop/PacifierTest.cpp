@@ -111,8 +111,9 @@ TEST_F(PacifierTest, ADropWhereThePlateWasTakenUsesNothingAndAHappyCustomerRefus
         EXPECT_EQ(UseAt(500, 300), c.accepts) << c.hearts;
         EXPECT_FLOAT_EQ(m_Customer->m_Hearts, c.after) << c.hearts;
         EXPECT_EQ(m_Plate->GetUsesSoFar(), before + (c.accepts ? 1u : 0u)) << c.hearts;
-        if (!c.accepts)
+        if (!c.accepts) {
             EXPECT_EQ(ShownIllegalMove(), "CustomerTooHappyForPacifier");
+        }
     }
 }
 

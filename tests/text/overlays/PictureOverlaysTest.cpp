@@ -129,8 +129,9 @@ TEST_F(PictureOverlaysTest, GivesTheToolTipOfWhatLiesUnderTheMouse)
         const std::string expected = c.tip ? "Buy Top Hat" : "";
         EXPECT_EQ(std::string(tip.GetEightBitForm().GetText()), expected) << c.name;
         // Markers draw nothing outside the editor.
-        if (c.kind == "CFrameOverlayPositionMarker")
+        if (c.kind == "CFrameOverlayPositionMarker") {
             EXPECT_FALSE(AnyInk(drawn, 0, 0, 64, 64)) << c.name;
+        }
     }
 }
 
