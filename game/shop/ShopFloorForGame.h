@@ -1,9 +1,7 @@
 #pragma once
 
 class CCustomerArrivalService;
-class CStationsService;
 
-// The shop floor as the game object and the level's figures reach it: the arrival step of the running level, and
-// the rewards its returns station gave. The composition root binds them.
+// The shop floor as the game object reaches it: the arrival step of the running level. The composition root binds
+// it.
 CCustomerArrivalService& GetCustomerArrivalForGame();
-CStationsService& GetStationsForGame();

@@ -38,7 +38,6 @@
 #include "game/framework/services/UpgradesService.h"
 #include "game/shop/services/AdviceService.h"
 #include "game/shop/services/LevelSetService.h"
-#include "game/shop/services/StationsService.h"
 #include "game/shop/ShopFloorForGame.h"
 #include "game/shop/ShopForGame.h"
 #include "game/progression/advice/AdviceForGame.h"
@@ -83,7 +82,6 @@ void BindServices()
     // The shop floor and the progression serve the game object.
     GetShopService().Bind(GetShopForGame());
     GetCustomerArrivalService().Bind(GetCustomerArrivalForGame());
-    GetStationsService().Bind(GetStationsForGame());
     GetPlayerStatisticsService().Bind(GetPlayerStatisticsForGame());
     GetIllegalMovesService().Bind(GetIllegalMoveDisplay());
     GetMusicService().Bind(GetMusicPlayerForGame());

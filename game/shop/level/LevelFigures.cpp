@@ -1,8 +1,8 @@
 #include "game/shop/level/LevelFigures.h"
 
 #include "game/shop/level/LevelOptions.h"
+#include "game/shop/level/LevelRun.h"
 #include "game/shop/services/LevelSetService.h"
-#include "game/shop/services/StationsService.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,7 +13,6 @@ CLevelFigures GetCurrentLevelFigures()
     const CLevelOptions* const level = CLevelOptions::GetCurrent();
     if (!level)
         return figures;
-    const CStationsService& stations = GetStationsService().Get();
     figures.m_LevelOptions = level;
     figures.m_LevelIndex = GetLevelSetService().Get().GetCurrentLevelIndex();
     figures.m_RequiredRevenue = level->m_RequiredRevenue;
@@ -24,8 +23,10 @@ CLevelFigures GetCurrentLevelFigures()
     figures.m_CustomersSpawned = level->m_CustomersSpawned;
     figures.m_CustomersServedOrLost = level->m_CustomersServedOrLost.GetCount();
     figures.m_CustomersLost = level->m_NumCustomersLost;
-    figures.m_FirstReturnRewardAchieved = stations.IsFirstReturnRewardAchieved();
-    figures.m_SecondReturnRewardAchieved = stations.IsSecondReturnRewardAchieved();
+    if (const CLevelRun* const run = level->FindRun()) {
+        figures.m_FirstReturnRewardAchieved = run->IsFirstReturnRewardAchieved();
+        figures.m_SecondReturnRewardAchieved = run->IsSecondReturnRewardAchieved();
+    }
     figures.m_NewItems = level->m_DiscoveredItemsThisLevel.GetCount();
     return figures;
 }

@@ -8,8 +8,9 @@
 class CCustomer;
 
 // What a begun level keeps while it runs and no file stores: the decks its customers and power-ups are dealt from,
-// and the customer the debug mode's perfect play treated last. The level being played owns one from its start, so
-// nothing of one run reaches the next: a level begun again starts with a fresh run.
+// the customer the debug mode's perfect play treated last, and the rewards its returns station's check gave. The
+// level being played owns one from its start, so nothing of one run reaches the next: a level begun again starts
+// with a fresh run, without the rewards of the run before.
 class CLevelRun {
 public:
     // Customer style sheet indices still to be sent, the next one last.
@@ -20,9 +21,17 @@ public:
     // Only compared with: that customer may have left the floor since.
     const CCustomer* GetLastPerfectlyServed() const { return m_LastPerfectlyServed; }
     void SetLastPerfectlyServed(const CCustomer* customer) { m_LastPerfectlyServed = customer; }
+    // The returns station's reward check reached its first (second) line in this run; the end of the level and
+    // the play record read them here.
+    bool IsFirstReturnRewardAchieved() const { return m_FirstReturnRewardAchieved; }
+    bool IsSecondReturnRewardAchieved() const { return m_SecondReturnRewardAchieved; }
+    void SetFirstReturnRewardAchieved() { m_FirstReturnRewardAchieved = true; }
+    void SetSecondReturnRewardAchieved() { m_SecondReturnRewardAchieved = true; }
 
 private:
     std::vector<int32_t> m_CustomerDeck;
     CPowerUpDeck m_PowerUpDeck;
     const CCustomer* m_LastPerfectlyServed = nullptr;
+    bool m_FirstReturnRewardAchieved = false;
+    bool m_SecondReturnRewardAchieved = false;
 };

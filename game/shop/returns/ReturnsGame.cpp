@@ -22,6 +22,7 @@
 #include "game/shop/floor/FloorEvents.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/shop/level/LevelPlayStats.h"
+#include "game/shop/level/LevelRun.h"
 #include "game/shop/returns/ReturnsUpgrade.h"
 #include "game/shop/services/LevelSetService.h"
 #include "game/shop/tiles/GridGameBoard.h"
@@ -282,15 +283,9 @@ void CReturnsGame::UpdateRewardCheck(float dt)
     const bool firstNow = m_PassedFirst && FloorToInt(m_LinePosition / height) < firstRewardRow;
     m_PassedSecond = static_cast<float>(rows) * height <= position;
 
-    CStats& stats = CStats::Get();
     if (firstNow) {
         m_RewardState = kFirstRewardReached;
-        m_FirstReward = true;
-        if (CPlayerStatsForLevel* const record = stats.GetCurrentLevelStats();
-            record && !record->IsFirstReturnRewardAchieved()) {
-            record->SetFirstReturnRewardAchieved();
-            stats.SetDirty();
-        }
+        RecordReward(true);
         GiveRewardCoins(true);
         SendToSprite(GetOwner(), "FirstRewardAchieved");
     }
@@ -302,18 +297,57 @@ void CReturnsGame::UpdateRewardCheck(float dt)
     }
     if (m_PassedSecond) {
         m_RewardState = kSecondRewardReached;
-        m_SecondReward = true;
-        if (CPlayerStatsForLevel* const record = stats.GetCurrentLevelStats();
-            record && !record->IsSecondReturnRewardAchieved()) {
-            record->SetSecondReturnRewardAchieved();
-            stats.SetDirty();
-        }
+        RecordReward(false);
         GiveRewardCoins(false);
         SendToSprite(GetOwner(), "SecondRewardAchieved");
         FinishRewardCheck();
         return;
     }
     m_LinePosition = position;
+}
+
+void CReturnsGame::RecordReward(bool first)
+{
+    if (CLevelOptions* const level = CLevelOptions::GetCurrent()) {
+        CLevelRun& run = level->GetRun();
+        if (first)
+            run.SetFirstReturnRewardAchieved();
+        else
+            run.SetSecondReturnRewardAchieved();
+    }
+    CStats& stats = CStats::Get();
+    CPlayerStatsForLevel* const record = stats.GetCurrentLevelStats();
+    if (!record)
+        return;
+    if (first && !record->IsFirstReturnRewardAchieved())
+        record->SetFirstReturnRewardAchieved();
+    else if (!first && !record->IsSecondReturnRewardAchieved())
+        record->SetSecondReturnRewardAchieved();
+    else
+        return;
+    stats.SetDirty();
+}
+
+namespace {
+
+const CLevelRun* FindRunOfCurrentLevel()
+{
+    const CLevelOptions* const level = CLevelOptions::GetCurrent();
+    return level ? level->FindRun() : nullptr;
+}
+
+} // namespace
+
+bool CReturnsGame::HasFirstReward() const
+{
+    const CLevelRun* const run = FindRunOfCurrentLevel();
+    return run && run->IsFirstReturnRewardAchieved();
+}
+
+bool CReturnsGame::HasSecondReward() const
+{
+    const CLevelRun* const run = FindRunOfCurrentLevel();
+    return run && run->IsSecondReturnRewardAchieved();
 }
 
 void CReturnsGame::FinishRewardCheck()

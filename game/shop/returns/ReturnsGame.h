@@ -68,8 +68,9 @@ public:
     void SpawnTile(int32_t style);
     void EmptyBin();
 
-    bool HasFirstReward() const { return m_FirstReward; }
-    bool HasSecondReward() const { return m_SecondReward; }
+    // The rewards the check gave in the run of the level being played, where they are kept; false without one.
+    bool HasFirstReward() const;
+    bool HasSecondReward() const;
     int32_t GetRewardState() const { return m_RewardState; }
     float GetLinePosition() const { return m_LinePosition; }
     float GetCountdown() const { return m_Countdown; }
@@ -87,6 +88,8 @@ private:
     void StartRewardCheck();
     void UpdateRewardCheck(float dt);
     void FinishRewardCheck();
+    // Keeps the reward in the level's run and, when not there yet, in the player's record of the level.
+    void RecordReward(bool first);
     void GiveRewardCoins(bool first);
     void DrawRewardLines(CFrameInterface& frame, const CReturnsUpgrade& upgrade) const;
     // Rows of the bin, tile height and the rows the first reward needs, as the check measures them.
@@ -104,8 +107,6 @@ private:
     bool m_BinFillingDisabled = false;
     int32_t m_NextPowerUpStyle = -1;
     bool m_CoinTimeOutDisabled = false;
-    bool m_FirstReward = false;
-    bool m_SecondReward = false;
     bool m_WaitingForBin = false;
     // The "Returns" slot's index, looked up on first use.
     mutable int32_t m_ReturnsSlot = -1;

@@ -16,7 +16,7 @@
 #include "game/framework/script/gamestate/HasUpgradeExpression.h"
 #include "game/shop/level/CurrentLevel.h"
 #include "game/shop/level/LevelOptions.h"
-#include "game/shop/services/StationsService.h"
+#include "game/shop/level/LevelRun.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/PlayerStatsForLevel.h"
 #include "game/progression/profiles/Stats.h"
@@ -38,23 +38,15 @@ enum Slot : int32_t { kNoSlot, kCounter, kLaundry, kRack };
 enum Upgrade : int32_t { kNone, kCounterDeluxe, kCounterGold, kFreeMat, kHelper, kRackBasic, kRackGift, kRackGold };
 constexpr uint32_t kNoAssistant = CGameState::kNoAssistant;
 
-// The rewards the returns station gave in the running level, as each test sets them.
-class CReturnsRewards final : public CStationsService {
-public:
-    bool IsFirstReturnRewardAchieved() const override { return m_First; }
-    bool IsSecondReturnRewardAchieved() const override { return m_Second; }
-    bool m_First = false;
-    bool m_Second = false;
-};
-
 // Four slots and eight upgrades: two for the counter (the second with costs by tier), a free mat, a basic rack and
 // two racks whose requirement never holds (a free one and a bought one) for the rack, and a laundry helper given
 // free at instance 1 from the third level on. What the game state reads of the game is the test's too: the level
-// being played (with goals and customers of 0 until a test sets them) at the level set's index 0, the rewards of
-// its returns station, the rules (no spendable profit until a test sets one) and the process's current player.
+// being played (with goals and customers of 0 until a test sets them, and the rewards of its returns station kept in
+// its run) at the level set's index 0, the rules (no spendable profit until a test sets one) and the process's
+// current player.
 class GameStateTest : public UpgradeContentTest {
 protected:
-    GameStateTest() : m_RewardsBinding(GetStationsService(), m_Rewards)
+    GameStateTest()
     {
         WriteSlot("!None");
         WriteSlot("Counter", "Max Count=2\r\n");
@@ -121,8 +113,6 @@ protected:
     ProcessStatsScope m_Stats{m_Folder.Path()};
     RulesInMemory m_Rules;
     CLevelSetDouble m_LevelSet;
-    CReturnsRewards m_Rewards;
-    CServiceBinding<CStationsService> m_RewardsBinding;
     std::unique_ptr<CGameState> m_State;
 };
 
@@ -450,7 +440,7 @@ TEST_F(GameStateTest, RecordsTheLevelsPlayUnderPlainKeys)
     Level().m_RequiredRevenue = 500;
     Level().m_ExpertGoal = 1000;
     Level().m_MasterGoal = 2000;
-    m_Rewards.m_First = true;
+    Level().GetRun().SetFirstReturnRewardAchieved();
     SetListCount(Level(), "Discovered Items This Level", 3);
     Level().m_Customers = 10;
     SetListCount(Level(), "Customers Served Or Lost", 6);
@@ -512,7 +502,11 @@ TEST_F(GameStateTest, RecordsTheLevelsPlayUnderPlainKeys)
     } const cases[] = {{0, 300, false, "50", "1"}, {1, 300, true, "30", "2"}, {0, 800, true, "80", "2"}};
     for (const Case& c : cases) {
         Player().m_Difficulty = static_cast<uint32_t>(c.difficulty);
-        m_Rewards.m_Second = c.secondReward;
+        // Each case is a run of its own, in which the check reached the first line and maybe the second.
+        Level().ResetRunningValues();
+        Level().GetRun().SetFirstReturnRewardAchieved();
+        if (c.secondReward)
+            Level().GetRun().SetSecondReturnRewardAchieved();
         m_State->m_Revenue = c.revenue;
         std::map<std::string, std::string> keys;
         for (const auto& [key, text] : record())

@@ -454,6 +454,8 @@ TEST_F(LevelOptionsTest, HoldsAFreshCloneOfTheLevelWithItsOwnPlayfield)
     before.GetCustomerDeck().push_back(3);
     const CCustomer served;
     before.SetLastPerfectlyServed(&served);
+    before.SetFirstReturnRewardAchieved();
+    before.SetSecondReturnRewardAchieved();
     CLevelOptions* const restarted = HoldLevelClone(GetCurrentLevelHolder(), *held);
     ASSERT_NE(restarted, nullptr);
     EXPECT_EQ(std::string(restarted->m_DisplayName.GetText()), "Entry");
@@ -462,6 +464,8 @@ TEST_F(LevelOptionsTest, HoldsAFreshCloneOfTheLevelWithItsOwnPlayfield)
     const CLevelRun& run = restarted->GetRun();
     EXPECT_TRUE(run.GetCustomerDeck().empty());
     EXPECT_EQ(run.GetLastPerfectlyServed(), nullptr);
+    EXPECT_FALSE(run.IsFirstReturnRewardAchieved() || run.IsSecondReturnRewardAchieved())
+        << "the rewards of the run before stay with it";
 }
 
 TEST_F(LevelOptionsTest, ServesThePlayfieldInOrderOfPrecedence)
@@ -592,6 +596,14 @@ TEST_F(LevelOptionsTest, AnswersWhatTheRestOfTheGameAsksOfTheLevelBeingPlayed)
     EXPECT_EQ(figures.m_CustomersSpawned, 5);
     EXPECT_EQ(figures.m_CustomersLost, 1);
     EXPECT_EQ(figures.m_NewItems, 1);
+    EXPECT_FALSE(figures.m_FirstReturnRewardAchieved || figures.m_SecondReturnRewardAchieved);
+
+    // The returns rewards are the run's: the first line alone, then both.
+    level.GetRun().SetFirstReturnRewardAchieved();
+    EXPECT_TRUE(GetCurrentLevelFigures().m_FirstReturnRewardAchieved);
+    EXPECT_FALSE(GetCurrentLevelFigures().m_SecondReturnRewardAchieved);
+    level.GetRun().SetSecondReturnRewardAchieved();
+    EXPECT_TRUE(GetCurrentLevelFigures().m_SecondReturnRewardAchieved);
 }
 
 TEST_F(LevelOptionsTest, GivesThePlayerAndStatsTokens)

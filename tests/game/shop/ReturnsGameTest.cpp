@@ -3,6 +3,8 @@
 #include "core/math/Random.h"
 #include "core/messages/Message.h"
 #include "game/framework/sprites/MouseMessages.h"
+#include "game/shop/level/LevelOptions.h"
+#include "game/shop/level/LevelRun.h"
 #include "game/shop/returns/ReturnsGamePlugIns.h"
 #include "game/shop/returns/ReturnsUpgrade.h"
 #include "game/shop/tiles/GridGameBoard.h"
@@ -214,6 +216,9 @@ TEST_F(ReturnsBinTest, AnEmptyBinEarnsBothRewardsAndPaysThem)
     EXPECT_EQ(returns.GetRewardState(), CReturnsGame::kSecondRewardReached);
     EXPECT_TRUE(returns.HasFirstReward());
     EXPECT_TRUE(returns.HasSecondReward());
+    ASSERT_NE(Level().FindRun(), nullptr);
+    EXPECT_TRUE(Level().FindRun()->IsFirstReturnRewardAchieved()) << "the level's run keeps the rewards";
+    EXPECT_TRUE(Level().FindRun()->IsSecondReturnRewardAchieved());
     EXPECT_EQ(CGameState::Get().m_Revenue, revenue + 60.0f + 150.0f);
     EXPECT_EQ(PlayStats().m_ReturnUnusedPowerUps, 0);
 

@@ -13,7 +13,6 @@
 #include "game/framework/services/IllegalMovesService.h"
 #include "game/framework/sprites/DraggedSprite.h"
 #include "game/framework/sprites/Sprite.h"
-#include "game/shop/ShopFloorForGame.h"
 #include "game/shop/customers/Customer.h"
 #include "game/shop/customers/CustomerStyleSheetArray.h"
 #include "game/shop/goods/Character.h"
@@ -24,7 +23,6 @@
 #include "game/shop/level/LevelOptions.h"
 #include "game/shop/returns/ReturnsGame.h"
 #include "game/shop/returns/ReturnsUpgrade.h"
-#include "game/shop/services/StationsService.h"
 #include "game/shop/stations/Station.h"
 #include "game/shop/stations/StationType.h"
 #include "game/shop/tiles/GridGameBoard.h"
@@ -253,7 +251,6 @@ protected:
     CPlayfield m_Playfield;
     // The playfield's steps run the game's own display, as in the game.
     CServiceBinding<CIllegalMovesService> m_IllegalMovesBinding{GetIllegalMovesService(), GetIllegalMoveDisplay()};
-    CServiceBinding<CStationsService> m_StationsBinding{GetStationsService(), GetStationsForGame()};
     // The returns upgrade of AddFullReturnsStation.
     std::unique_ptr<CReturnsUpgrade> m_Washer;
 
