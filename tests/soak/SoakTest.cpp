@@ -188,6 +188,10 @@ public:
 
     void ProcessSystemEvents() override
     {
+        // A main menu made during the last frame (the map's or the pause menu's way back to it) has its Quit enabled
+        // until it is kept out of reach: before the input queued last pass reaches it, as well as after.
+        if (!GetApplication().m_StartingUp)
+            KeepTheMainMenusQuitOutOfReach();
         GetMessagePump().ProcessSystemEvents();
         platform::AdvanceTestClock(kPassMs);
         if (GetApplication().m_StartingUp)
