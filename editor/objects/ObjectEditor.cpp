@@ -496,7 +496,7 @@ bool CObjectEditor::Update(float dt)
         for (const auto& row : m_PropertyEditors)
             row->OnControlCommand(this, ChildChanged);
         for (const auto& custom : m_CustomEditors)
-            custom->OnCommand(this, 1);
+            custom->OnCommand(this, ChildChanged);
     }
     return false;
 }
