@@ -9,6 +9,8 @@
 
 #include "../ui/ToolkitRootTest.h"
 
+#include "support/SettingsFileScope.h"
+#include "support/SoundDeviceScope.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -35,17 +37,10 @@ CJWindow::CPoint CentreOf(const CJWindow& window)
 
 class SoundOptionsTest : public ToolkitRootTest {
 protected:
-    SoundOptionsTest() : m_Saved(GetIniSection().GetFileName())
+    SoundOptionsTest()
     {
-        GetIniSection().SetFileName((m_Temp / "Settings.CFG").c_str());
         MakeCanvas(m_Canvas, 640, 480);
         m_Root->SizeToFrame(&m_Canvas);
-    }
-    ~SoundOptionsTest() override
-    {
-        GetIniSection().SetFileName(m_Saved.GetText());
-        GetSoundDevice().SetVolumeOffset(0);
-        GetSoundDevice().SetVolumeScale(1.0f);
     }
 
     CTestSoundOptions* Open()
@@ -56,7 +51,9 @@ protected:
     }
 
     TempFolder m_Temp;
-    CJString m_Saved;
+    const SettingsFileScope m_Settings{m_Temp / "Settings.CFG"};
+    // The settings build the engine's music here, in this test's folder and without a sound output.
+    const SoundDeviceScope m_Sound;
 };
 
 } // namespace
