@@ -2,6 +2,7 @@
 
 #include "core/localisation/LocalizableText.h"
 #include "core/settings/IniSection.h"
+#include "sound/Music.h"
 #include "sound/SoundDevice.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JCheckBox.h"
@@ -45,6 +46,12 @@ void ApplyMaster(int32_t sliderValue, bool muted)
 void ApplyEffects(int32_t sliderValue, bool muted)
 {
     GetSoundDevice().SetVolumeScale(muted ? 0.0f : static_cast<float>(sliderValue) / kEffectsSpread + 0.5f);
+}
+
+// The game's songs take their level from the engine's music at every update, so setting it here is heard at once.
+void ApplyMusic(int32_t sliderValue, bool muted)
+{
+    GetMusic().SetMusicVolume(muted ? kMutedMusic : sliderValue - kSliderTop);
 }
 
 } // namespace
@@ -118,8 +125,8 @@ int32_t CSoundOptions::OnChildCommand(CJWindow* child, int32_t code)
             settings.WriteInt("SFx Mute", muted ? 1 : 0);
             ApplyEffects(m_EffectsSlider->GetValue(), muted);
         } else if (child == m_MusicMute) {
-            // The playing music takes its level from the engine's music, which reads these keys.
             settings.WriteInt("Music Mute", muted ? 1 : 0);
+            ApplyMusic(m_MusicSlider->GetValue(), muted);
         }
         UpdateSliderStates();
     } else if (code == ChildChanged && child) {
@@ -136,9 +143,15 @@ int32_t CSoundOptions::OnChildCommand(CJWindow* child, int32_t code)
             settings.WriteInt("SFx Mute", 0);
             m_EffectsMute->SetChecked(0);
         } else if (child == m_MusicSlider) {
-            settings.WriteInt("Music Volume", m_MusicSlider->GetValue() - kSliderTop);
+            const int32_t value = m_MusicSlider->GetValue();
+            ApplyMusic(value, false);
+            settings.WriteInt("Music Volume", value - kSliderTop);
             settings.WriteInt("Music Mute", 0);
             m_MusicMute->SetChecked(0);
+            // The engine's own music, when it plays, takes the level now, and starts again if it was silenced.
+            CMusic& music = GetMusic();
+            music.SetVolume(value - kSliderTop);
+            music.Service();
         }
         UpdateSliderStates();
     }

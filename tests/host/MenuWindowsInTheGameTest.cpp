@@ -1,12 +1,15 @@
 // The menu windows off the player's road, reached as a player reaches them: the change-player window and the sound
-// and display windows from the main menu, each over its background picture, and the pause menu's confirmation boxes,
-// kept playing, restarting and stopping.
+// and display windows from the main menu, each over its background picture, the sound window's music row heard in
+// the song that plays, and the pause menu's confirmation boxes, kept playing, restarting and stopping.
 #include "core/input/MouseState.h"
 #include "core/input/TypedKey.h"
+#include "core/settings/IniSection.h"
 #include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/sequences/DefaultFrameList.h"
 #include "ui/JMessageBox.h"
+#include "ui/controls/JCheckBox.h"
 #include "ui/controls/JListBox.h"
+#include "ui/controls/JSlider.h"
 #include "ui/ScreenWindow.h"
 #include "game/framework/Game.h"
 #include "game/shop/level/LevelOptions.h"
@@ -21,6 +24,7 @@
 #include "game/progression/state/GameState.h"
 #include "game/progression/worldmap/WorldMapWindow.h"
 #include "sound/FileList.h"
+#include "sound/Music.h"
 #include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
 #include "text/overlays/TextSubstitutionList.h"
@@ -140,6 +144,30 @@ std::string BackgroundPictureMisses(CJWindow& window, const char* name)
     return "";
 }
 
+// The child of type T lowest on the screen in the window's tree: the sound window's last row is the music's.
+template <class T>
+T* LowestInTree(CJWindow& window)
+{
+    T* lowest = dynamic_cast<T*>(&window);
+    for (CJWindow* child = window.GetFrontChild(); child; child = child->GetNextSibling())
+        if (T* const found = LowestInTree<T>(*child);
+            found && (!lowest || found->GetScreenRect().m_Top > lowest->GetScreenRect().m_Top))
+            lowest = found;
+    return lowest;
+}
+
+// What is wrong with the music's level: the engine's music, which the settings and the sound window set, and the
+// stream of the song that plays, which takes its level from it every update, must both be at the level.
+std::string MusicLevelMisses(int32_t level, const char* when)
+{
+    const int32_t music = GetMusic().GetMusicVolume();
+    const int32_t song = GetMusicPlayer().GetStream().GetVolume();
+    if (music == level && song == level)
+        return "";
+    return std::string(when) + ": the music is at " + std::to_string(music) + " and the song at " +
+           std::to_string(song) + ", not " + std::to_string(level) + "\n";
+}
+
 using MenuWindowsInTheGame = GameScenarioTest;
 
 } // namespace
@@ -227,6 +255,57 @@ TEST_F(MenuWindowsInTheGame, TheMainMenuOpensTheChangePlayerSoundAndDisplayWindo
                             Finish("Display opened no display window\n");
                         SaveScreenshot("display-options");
                         Finish(BackgroundPictureMisses(*display, "MenuScreen_Button_Display"));
+                    },
+                }),
+                testing::ExitedWithCode(0), "all held");
+}
+
+TEST_F(MenuWindowsInTheGame, TheSoundWindowsMusicMuteAndSliderSetTheLevelOfTheSongThatPlays)
+{
+    EXPECT_EXIT(Play({
+                    [] { PressCaption("Options"); },
+                    ReleaseMenuClick,
+                    [] {},
+                    [] { PressCaption("Sound"); },
+                    ReleaseMenuClick,
+                    [] {},
+                    [] {
+                        auto* const sound = FrontWindowAs<CGameSoundOptions>("the sound window");
+                        if (!GetMusicPlayer().IsSongPlaying())
+                            Finish("the main menu plays no song\n");
+                        if (const std::string misses = MusicLevelMisses(CMusic::kDefaultMusicVolume, "at start");
+                            !misses.empty())
+                            Finish(misses);
+                        g_MenuClick = CentreOf(*LowestInTree<CJCheckBox>(*sound));
+                        QueuePress(g_MenuClick);
+                    },
+                    ReleaseMenuClick,
+                    [] {},
+                    [] {
+                        if (GetIniSection().GetInt("Music Mute", 0) != 1)
+                            Finish("the music's mute box did not tick\n");
+                        if (const std::string misses = MusicLevelMisses(-3333, "muted"); !misses.empty())
+                            Finish(misses);
+                        QueuePress(g_MenuClick);
+                    },
+                    ReleaseMenuClick,
+                    [] {},
+                    [] {
+                        if (const std::string misses = MusicLevelMisses(CMusic::kDefaultMusicVolume, "unmuted");
+                            !misses.empty())
+                            Finish(misses);
+                        g_MenuClick = CentreOf(*LowestInTree<CJSlider>(*Front()));
+                        QueuePress(g_MenuClick);
+                    },
+                    ReleaseMenuClick,
+                    [] {},
+                    [] {
+                        const int32_t level = LowestInTree<CJSlider>(*Front())->GetValue() - 3333;
+                        if (level == CMusic::kDefaultMusicVolume)
+                            Finish("the press on the music's slider did not move it\n");
+                        if (GetIniSection().GetInt("Music Volume", 0) != level)
+                            Finish("the music's slider did not write its level\n");
+                        Finish(MusicLevelMisses(level, "slid"));
                     },
                 }),
                 testing::ExitedWithCode(0), "all held");

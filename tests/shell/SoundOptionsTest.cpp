@@ -2,6 +2,7 @@
 
 #include "core/input/TypedKey.h"
 #include "core/settings/IniSection.h"
+#include "sound/Music.h"
 #include "sound/SoundDevice.h"
 #include "sound/SoundSettings.h"
 #include "ui/controls/JCheckBox.h"
@@ -102,8 +103,17 @@ TEST_F(SoundOptionsTest, MuteBoxesAndSlidersApplyAndKeepTheirLevels)
     Click(effectsMute.m_X, effectsMute.m_Y);
     EXPECT_FLOAT_EQ(GetSoundDevice().GetVolumeScale(), 0.0f);
 
+    // The music row sets the engine's music, from which the game's songs take their level.
     options->m_MusicSlider->SetValue(1000, false);
     EXPECT_EQ(settings.GetInt("Music Volume", 0), 1000 - 3333);
+    EXPECT_EQ(GetMusic().GetMusicVolume(), 1000 - 3333);
+    const CJWindow::CPoint musicMute = CentreOf(*options->m_MusicMute);
+    Click(musicMute.m_X, musicMute.m_Y);
+    EXPECT_EQ(settings.GetInt("Music Mute", 0), 1);
+    EXPECT_EQ(GetMusic().GetMusicVolume(), -3333);
+    Click(musicMute.m_X, musicMute.m_Y);
+    EXPECT_EQ(settings.GetInt("Music Mute", 1), 0);
+    EXPECT_EQ(GetMusic().GetMusicVolume(), 1000 - 3333) << "unmuted, the music is back at the slider's level";
 
     Type(TypedEscape);
     Step();
