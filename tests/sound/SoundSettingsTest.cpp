@@ -1,10 +1,11 @@
 #include "sound/SoundSettings.h"
 
 #include "core/settings/IniSection.h"
-#include "core/strings/JString.h"
 #include "sound/Music.h"
 #include "sound/SoundDevice.h"
 
+#include "support/SettingsFileScope.h"
+#include "support/SoundDeviceScope.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -28,20 +29,10 @@ struct SoundSettingsCase {
 
 class SoundSettingsTest : public testing::TestWithParam<SoundSettingsCase> {
 protected:
-    void SetUp() override
-    {
-        m_Saved = GetIniSection().GetFileName();
-        GetIniSection().SetFileName((m_Temp / "Settings.CFG").c_str());
-    }
-    void TearDown() override
-    {
-        GetIniSection().SetFileName(m_Saved.GetText());
-        GetSoundDevice().SetVolumeOffset(0);
-        GetSoundDevice().SetVolumeScale(1.0f);
-    }
-
     TempFolder m_Temp;
-    CJString m_Saved;
+    const SettingsFileScope m_Settings{m_Temp / "Settings.CFG"};
+    // The settings set the device's levels and stereo choice and build the engine's music without a sound output.
+    const SoundDeviceScope m_Sound;
 };
 
 TEST_P(SoundSettingsTest, SetsTheDeviceFromTheOptions)
