@@ -36,7 +36,8 @@ public:
     // program with the fatal report that names the file being read.
     CObject* CreateObject(const char* name, int32_t creationA, int32_t creationB, bool report) const;
     CObject* CreateObject(const CJString& name, int32_t creationA, int32_t creationB, bool report) const;
-    // By name without case; finds are binary searches until the next addition.
+    // Orders the records by name without case, the order the editors list them in. Finds do not depend on it: they
+    // look the name up in the table of names.
     void Sort();
 
     CClassInfo* GetAt(int32_t index) const;
