@@ -262,7 +262,8 @@ bool SoftwareRasteriser::FillRectangle(const RasterVertex& a1, const RasterVerte
     if (texture && (!samePlane(setups[0].u, setups[1].u) || !samePlane(setups[0].v, setups[1].v)))
         return false;
 
-    // Both halves' boxes are the rectangle's, clipped to the target.
+    // Both halves' boxes are the rectangle's, clipped to the target: its left column and top row are the first whose
+    // centres lie inside, so each run starts at the box's left and the diagonal's edge function at its top row.
     const Setup& box = setups[0];
     // The diagonal's edge function as the first half's edges hold it: that half has the pixels where it is at least
     // 0, the other the rest of the row.
@@ -287,9 +288,8 @@ bool SoftwareRasteriser::FillRectangle(const RasterVertex& a1, const RasterVerte
     const int64_t lastRow = std::min<int64_t>(CeilDivide(y1, kSubpixels) - 1, m_Target.height - 1);
     if (firstColumn > lastColumn || firstRow > lastRow)
         return true;
-    const int64_t from = firstColumn - box.left, to = lastColumn - box.left;
+    const int64_t to = lastColumn - box.left;
     uint32_t colour[4] = {box.colour[0], box.colour[1], box.colour[2], box.colour[3]};
-    cutAt += (firstRow - box.top) * cut->stepY;
     for (int64_t y = firstRow; y <= lastRow; ++y, cutAt += cut->stepY) {
         // The first column (from the box's left) of the half that lies to the right of the diagonal in this row.
         int64_t split = 0;
@@ -297,7 +297,7 @@ bool SoftwareRasteriser::FillRectangle(const RasterVertex& a1, const RasterVerte
             split = cutAt >= 0 ? 0 : CeilDivide(-cutAt, cut->stepX);
         else
             split = (cutAt < 0 ? -1 : FloorDivide(cutAt, -cut->stepX)) + 1;
-        split = std::clamp(split, from, to + 1);
+        split = std::clamp<int64_t>(split, 0, to + 1);
         const double py = static_cast<double>(y);
         const auto texelAt = [&](const Plane& plane, int64_t column, double texels) {
             return texture ? SoftwareTexture::ToTexelSteps(plane.Value(static_cast<double>(box.left + column), py), texels)
@@ -307,22 +307,22 @@ bool SoftwareRasteriser::FillRectangle(const RasterVertex& a1, const RasterVerte
         if (y + kPrefetchRows <= lastRow) {
             // Every cache line of the run (16 pixels a line), the last one included.
             const uint32_t* const ahead = row + kPrefetchRows * m_Target.width;
-            for (int64_t x = from; x <= to; x += 16)
+            for (int64_t x = 0; x <= to; x += 16)
                 __builtin_prefetch(ahead + x, 1);
             __builtin_prefetch(ahead + to, 1);
         }
-        const int64_t texelU = texelAt(box.u, from, texelsU), texelV = texelAt(box.v, from, texelsV);
+        const int64_t texelU = texelAt(box.u, 0, texelsU), texelV = texelAt(box.v, 0, texelsV);
         // The right half starts its texels afresh from the plane; where that is where the left half's steps
         // arrive, the row is one run.
-        if (split > from && split <= to) {
+        if (split > 0 && split <= to) {
             const int64_t splitU = texelAt(box.u, split, texelsU), splitV = texelAt(box.v, split, texelsV);
-            if (splitU != texelU + stepU * (split - from) || splitV != texelV + stepV * (split - from)) {
-                FillSpan(row + from, static_cast<int>(split - from), colour, texelU, texelV, stepU, stepV);
+            if (splitU != texelU + stepU * split || splitV != texelV + stepV * split) {
+                FillSpan(row, static_cast<int>(split), colour, texelU, texelV, stepU, stepV);
                 FillSpan(row + split, static_cast<int>(to - split + 1), colour, splitU, splitV, stepU, stepV);
                 continue;
             }
         }
-        FillSpan(row + from, static_cast<int>(to - from + 1), colour, texelU, texelV, stepU, stepV);
+        FillSpan(row, static_cast<int>(to + 1), colour, texelU, texelV, stepU, stepV);
     }
     return true;
 }
