@@ -45,9 +45,10 @@ uint8_t NearestGameIndex(const SRgb& color)
 }
 
 // Rewrites the pixel block as `outBytes` per pixel, row after row from the block's start (each pixel is read before
-// anything is written over it, and the output never overtakes the input), then makes the rows width apart.
+// anything is written over it, and the output never overtakes the input), then makes the rows width apart. False
+// where the new row table cannot be made, the frame then keeping no storage.
 template <class Convert>
-void ConvertPlainPixels(CFrame& frame, int32_t outBytes, int32_t depth, Convert&& convert)
+[[nodiscard]] bool ConvertPlainPixels(CFrame& frame, int32_t outBytes, int32_t depth, Convert&& convert)
 {
     const int32_t left = frame.GetLeft();
     const int32_t top = frame.GetTop();
@@ -56,21 +57,21 @@ void ConvertPlainPixels(CFrame& frame, int32_t outBytes, int32_t depth, Convert&
         convert(pixel, out);
         out += outBytes;
     });
-    frame.SetupRows(frame.GetWidth(), true);
+    if (!frame.SetupRows(frame.GetWidth(), true))
+        return false;
     frame.SetCornerOffset(left, top);
     frame.SetDepthFlags(depth);
+    return true;
 }
 
-void ConvertPlainTo8(CFrame& frame, bool dither)
+[[nodiscard]] bool ConvertPlainTo8(CFrame& frame, bool dither)
 {
     const int32_t bytes = frame.GetBytesPerPixel();
-    if (!dither) {
-        ConvertPlainPixels(frame, 1, 8,
-                           [bytes](const uint8_t* in, uint8_t* out) { *out = NearestGameIndex(ReadRgb(in, bytes)); });
-        return;
-    }
+    if (!dither)
+        return ConvertPlainPixels(
+            frame, 1, 8, [bytes](const uint8_t* in, uint8_t* out) { *out = NearestGameIndex(ReadRgb(in, bytes)); });
     CDitherer ditherer(frame.GetWidth(), kDitherStrength, &GetGamePalette(), &GetGamePaletteInverse());
-    ConvertPlainPixels(frame, 1, 8, [bytes, &ditherer](const uint8_t* in, uint8_t* out) {
+    return ConvertPlainPixels(frame, 1, 8, [bytes, &ditherer](const uint8_t* in, uint8_t* out) {
         const SRgb color = ReadRgb(in, bytes);
         *out =
             ditherer.DitherPixel(static_cast<float>(color.m_Red) / 255.0f, static_cast<float>(color.m_Green) / 255.0f,
@@ -84,16 +85,14 @@ float Quantize(float channel, float levels)
     return std::trunc(channel * levels) / levels;
 }
 
-void ConvertPlainTo16(CFrame& frame, bool dither)
+[[nodiscard]] bool ConvertPlainTo16(CFrame& frame, bool dither)
 {
     const int32_t bytes = frame.GetBytesPerPixel();
-    if (!dither) {
-        ConvertPlainPixels(frame, 2, 16,
-                           [bytes](const uint8_t* in, uint8_t* out) { WriteRgb565(out, ReadRgb(in, bytes)); });
-        return;
-    }
+    if (!dither)
+        return ConvertPlainPixels(frame, 2, 16,
+                                  [bytes](const uint8_t* in, uint8_t* out) { WriteRgb565(out, ReadRgb(in, bytes)); });
     CDitherer ditherer(frame.GetWidth(), kDitherStrength, nullptr, nullptr);
-    ConvertPlainPixels(frame, 2, 16, [bytes, &ditherer](const uint8_t* in, uint8_t* out) {
+    return ConvertPlainPixels(frame, 2, 16, [bytes, &ditherer](const uint8_t* in, uint8_t* out) {
         const SRgb color = ReadRgb(in, bytes);
         ditherer.BeginPixel(static_cast<float>(color.m_Red) / 255.0f, static_cast<float>(color.m_Green) / 255.0f,
                             static_cast<float>(color.m_Blue) / 255.0f);
@@ -253,8 +252,7 @@ bool CFilterChangeBitDepth::Apply(CFrame& frame, const CRect&)
     switch (m_Depth) {
     case 8:
         if (plain && (depth == 16 || depth == 24 || depth == 32)) {
-            ConvertPlainTo8(frame, m_Dither);
-            return true;
+            return ConvertPlainTo8(frame, m_Dither);
         }
         if (banded && (depth == 24 || depth == 32)) {
             const auto toIndex = [bytes](const uint8_t* in, uint8_t* out) {
@@ -270,8 +268,7 @@ bool CFilterChangeBitDepth::Apply(CFrame& frame, const CRect&)
         return true;
     case 16:
         if (plain && (depth == 24 || depth == 32)) {
-            ConvertPlainTo16(frame, m_Dither);
-            return true;
+            return ConvertPlainTo16(frame, m_Dither);
         }
         if (translucent && (depth == 24 || depth == 32)) {
             const auto to565 = [bytes](const uint8_t* in, uint8_t* out) { WriteRgb565(out, ReadRgb(in, bytes)); };
@@ -285,16 +282,16 @@ bool CFilterChangeBitDepth::Apply(CFrame& frame, const CRect&)
         return true;
     case 24:
         if (plain && depth == 32) {
-            if (IsOpaqueEnoughFor24(frame))
-                ConvertPlainPixels(frame, 3, 24, [](const uint8_t* in, uint8_t* out) {
-                    const uint8_t blue = in[0];
-                    const uint8_t green = in[1];
-                    const uint8_t red = in[2];
-                    out[0] = blue;
-                    out[1] = green;
-                    out[2] = red;
-                });
-            return true;
+            if (!IsOpaqueEnoughFor24(frame))
+                return true;
+            return ConvertPlainPixels(frame, 3, 24, [](const uint8_t* in, uint8_t* out) {
+                const uint8_t blue = in[0];
+                const uint8_t green = in[1];
+                const uint8_t red = in[2];
+                out[0] = blue;
+                out[1] = green;
+                out[2] = red;
+            });
         }
         if (translucent && depth == 32) {
             const auto to24 = [](const uint8_t* in, uint8_t* out) {

@@ -116,7 +116,8 @@ CFrame::CFrame()
 {
     CPerformanceMonitorScope scope(GetConstructionMonitor());
     ConstructMembers();
-    SetupRows(0, true);
+    // An empty frame has no row table to make, so only the corner and the sizes' logarithms are set: nothing fails.
+    static_cast<void>(SetupRows(0, true));
 }
 
 CFrame::~CFrame()
@@ -154,11 +155,10 @@ int32_t CFrame::Allocate(int32_t width, int32_t height, int32_t depth)
 int32_t CFrame::Create(int32_t width, int32_t height, int32_t depth)
 {
     const int32_t pitch = Allocate(width, height, depth);
-    SetupRows(pitch, true);
-    return pitch;
+    return SetupRows(pitch, true) ? pitch : 0;
 }
 
-void CFrame::SetupRows(int32_t pitch, bool rebuild)
+bool CFrame::SetupRows(int32_t pitch, bool rebuild)
 {
     m_Left = 0;
     m_Top = 0;
@@ -169,18 +169,19 @@ void CFrame::SetupRows(int32_t pitch, bool rebuild)
         // A table whose last offset would not fit its 32 bits is never made: such a frame keeps no storage.
         if (pitch < 0 || (entries - 1) * static_cast<size_t>(pitch) > kLargestFrameBytes) {
             FreeStorage();
-            return;
+            return false;
         }
         auto* rows = static_cast<int32_t*>(std::malloc(sizeof(int32_t) * entries));
         if (!rows) {
             FreeStorage();
-            return;
+            return false;
         }
         for (size_t i = 0; i < entries; ++i)
             rows[i] = static_cast<int32_t>(i * static_cast<size_t>(pitch));
         std::free(m_Rows[0]);
         m_Rows[0] = rows;
     }
+    return true;
 }
 
 void CFrame::SetDepthFlags(int32_t depth)

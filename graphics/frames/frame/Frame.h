@@ -26,9 +26,11 @@ public:
     // pixels, answering the width. 0, without storage, for a depth other than 8, 16, 24 or 32, a size beyond
     // 65535, or more bytes than 32-bit offsets reach (2^31 - 1).
     int32_t Allocate(int32_t width, int32_t height, int32_t depth);
+    // Allocate, then the row table; 0, without storage, where either cannot be made.
     int32_t Create(int32_t width, int32_t height, int32_t depth);
     // The hot spot moves to the corner; with `rebuild` the row table becomes max(height, 2) entries of i * pitch.
-    void SetupRows(int32_t pitch, bool rebuild);
+    // False where the table cannot be made (its offsets past 32 bits, or no memory): the frame then keeps no storage.
+    [[nodiscard]] bool SetupRows(int32_t pitch, bool rebuild);
     void SetDepthFlags(int32_t depth);
     void FreeStorage();
     // Shrinks each block to the size it uses.

@@ -257,7 +257,8 @@ TgaDecodeStatus DecodeTga(CFrame& frame, const uint8_t* data, size_t size, int32
     if (depthMade == 0)
         return TgaDecodeStatus::Refused;
     // Rows first, so that a frame left by a decode that fails part way is still whole, only its pixels unfinished.
-    frame.SetupRows(width, true);
+    if (!frame.SetupRows(width, true))
+        return TgaDecodeStatus::Refused;
 
     const int32_t fileBytes = header.m_PixelDepth / 8;
     const size_t rowBytes = static_cast<size_t>(width) * fileBytes;

@@ -103,6 +103,24 @@ TEST_F(Frame, CreateBuildsRowsAndKeepsPixelsOfTheSameShape)
     }
 }
 
+// A frame no row tall holds no pixels and needs no row table, and is made. A row table that cannot be made (here the
+// pitch of the pixels kept would take its last offset past 32 bits) leaves the frame without storage, and Create says
+// so rather than answer the pitch.
+TEST_F(Frame, CreateAnswersNothingWhereItsRowTableCannotBeMade)
+{
+    CFrame flat;
+    EXPECT_EQ(flat.Create(5, 0, 32), 5);
+    EXPECT_EQ(flat.GetWidth(), 5);
+    EXPECT_FALSE(flat.HasPixels());
+
+    CFrame frame;
+    ASSERT_EQ(frame.Create(4, 4, 32), 4);
+    frame.GetPlaneRowsForWriting(0)[1] = 1 << 30;
+    EXPECT_EQ(frame.Create(4, 4, 32), 0);
+    EXPECT_FALSE(frame.HasPixels());
+    EXPECT_EQ(frame.GetRowOffsets(), nullptr);
+}
+
 TEST_F(Frame, FillSetsEveryPixelInItsDepth)
 {
     const CColor color = MakeColor(0x30, 0x20, 0x10, 0x40);
