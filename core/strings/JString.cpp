@@ -1142,7 +1142,7 @@ CJString CJString::GetUnicodeHexForm() const
     return encoded;
 }
 
-void CJString::DecodeUnicodeHex(bool narrowWhenEightBit)
+void CJString::DecodeUnicodeHex(EDecodedText decoded)
 {
     if (IsWide())
         return;
@@ -1182,7 +1182,7 @@ void CJString::DecodeUnicodeHex(bool narrowWhenEightBit)
     if (decodedUpTo == 0)
         return;
     count += text.size() - decodedUpTo;
-    if (narrowWhenEightBit && eightBit) {
+    if (decoded == EDecodedText::kNarrowWhenEightBit && eightBit) {
         SBlock* const block = NewBlock(false, static_cast<int>(count));
         char* to = BlockText(block);
         const auto plain = [&to, &text](size_t from, size_t end) {

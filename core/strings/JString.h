@@ -175,9 +175,11 @@ public:
     CJString GetEightBitForm() const;
     // The text as one "UNICODE-HEX<...>" section, whatever its characters.
     CJString GetUnicodeHexForm() const;
-    // Turns every "UNICODE-HEX<...>" section of 8-bit text back into the UTF-16 text it encodes; with
-    // narrowWhenEightBit, text whose every unit fits 8 bits stays 8-bit (what MakeNarrow would then make of it).
-    void DecodeUnicodeHex(bool narrowWhenEightBit = false);
+    // What decoding makes of text whose every unit fits 8 bits: UTF-16 text all the same, or 8-bit text (what
+    // MakeNarrow would then make of it).
+    enum class EDecodedText { kWide, kNarrowWhenEightBit };
+    // Turns every "UNICODE-HEX<...>" section of 8-bit text back into the UTF-16 text it encodes.
+    void DecodeUnicodeHex(EDecodedText decoded = EDecodedText::kWide);
     // Decimal text to integer, saturating at the 32-bit limits (UTF-16 text that overflows gives -2147483648).
     int32_t ToInt() const;
     float ToFloat() const;

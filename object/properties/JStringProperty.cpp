@@ -10,7 +10,6 @@
 
 #include <new>
 #include <string>
-#include <string_view>
 
 namespace {
 
@@ -23,17 +22,6 @@ CJString EncodeAsUnicodeHex(const CJString& text)
     return text.GetUnicodeHexForm();
 }
 
-// The first character after the leading blanks and tabs; 0 when there is none.
-int FirstNonBlankChar(const CJString& text)
-{
-    const auto first = [](const auto* units) {
-        while (*units == ' ' || *units == '\t')
-            ++units;
-        return static_cast<int>(*units);
-    };
-    return text.IsWide() ? first(text.GetWideText()) : first(reinterpret_cast<const unsigned char*>(text.GetText()));
-}
-
 // A value the reader would not give back as itself when written on its own line.
 bool IsAmbiguousOneLineValue(const CJString& text)
 {
@@ -41,24 +29,50 @@ bool IsAmbiguousOneLineValue(const CJString& text)
            text.Find('\r') >= 0;
 }
 
-bool IsAmbiguousBlockLine(const CJString& line, bool first)
+// A line of a multi-line value that the reader would not give back as itself: an empty first line, a line whose
+// first character after its blanks and tabs is a brace, and one holding an encoded section's start or a carriage
+// return. The same rule for 8-bit and UTF-16 lines.
+template <class Unit>
+bool IsAmbiguousBlockLine(const Unit* units, int length, bool first)
 {
-    if (first && line.IsEmpty())
+    if (first && length == 0)
         return true;
-    const int start = FirstNonBlankChar(line);
-    return start == '{' || start == '}' || line.FindString(kUnicodeHexPrefix) >= 0 || line.Find('\r') >= 0;
+    int start = 0;
+    while (start < length && (units[start] == ' ' || units[start] == '\t'))
+        ++start;
+    if (start < length && (units[start] == '{' || units[start] == '}'))
+        return true;
+    constexpr int kPrefixLength = static_cast<int>(sizeof(kUnicodeHexPrefix) - 1);
+    const auto startsSection = [units](int at) {
+        for (int k = 0; k < kPrefixLength; ++k)
+            if (units[at + k] != static_cast<Unit>(kUnicodeHexPrefix[k]))
+                return false;
+        return true;
+    };
+    for (int i = 0; i < length; ++i)
+        if (units[i] == '\r' || (i + kPrefixLength <= length && startsSection(i)))
+            return true;
+    return false;
 }
 
-// What IsAmbiguousBlockLine says of an 8-bit line, or true where only the string's own test can tell (a line holding
-// a zero, which the string's tests read as its end).
-bool IsAmbiguousEightBitBlockLine(std::string_view line, bool first)
+void AppendWritten(std::string& to, const CJString& written)
 {
-    if ((first && line.empty()) || line.find('\0') != std::string_view::npos)
-        return true;
-    const size_t start = line.find_first_not_of(" \t");
-    const char opening = start == std::string_view::npos ? '\0' : line[start];
-    return opening == '{' || opening == '}' || line.find(kUnicodeHexPrefix) != std::string_view::npos ||
-           line.find('\r') != std::string_view::npos;
+    to.append(written.GetText(), static_cast<size_t>(written.GetLength()));
+}
+
+// An 8-bit line that needs no encoding is copied as it stands, without a string of its own.
+void AppendBlockLine(std::string& to, const char* units, int length, bool ambiguous)
+{
+    if (ambiguous)
+        AppendWritten(to, EncodeAsUnicodeHex(CJString(units, length)));
+    else
+        to.append(units, static_cast<size_t>(length));
+}
+
+void AppendBlockLine(std::string& to, const unsigned short* units, int length, bool ambiguous)
+{
+    const CJString line(units, length);
+    AppendWritten(to, ambiguous ? EncodeAsUnicodeHex(line) : line.GetEightBitForm());
 }
 
 // The block's text with its ambiguous lines encoded; lines keep their line feeds. Built in one pass over the text,
@@ -75,21 +89,8 @@ CJString EscapeBlockText(const CJString& text)
                 ++end;
             if (!first)
                 escaped += '\n';
-            // An 8-bit line that needs no encoding is copied as it stands, without a string of its own.
-            if constexpr (sizeof(*units) == 1) {
-                if (!IsAmbiguousEightBitBlockLine(std::string_view(units + start, static_cast<size_t>(end - start)),
-                                                  first)) {
-                    escaped.append(units + start, static_cast<size_t>(end - start));
-                    if (end >= length)
-                        return;
-                    start = end + 1;
-                    continue;
-                }
-            }
-            const CJString line(units + start, end - start);
-            const CJString written =
-                IsAmbiguousBlockLine(line, first) ? EncodeAsUnicodeHex(line) : line.GetEightBitForm();
-            escaped.append(written.GetText(), static_cast<size_t>(written.GetLength()));
+            const int count = end - start;
+            AppendBlockLine(escaped, units + start, count, IsAmbiguousBlockLine(units + start, count, first));
             if (end >= length)
                 return;
             start = end + 1;
@@ -283,7 +284,7 @@ void CJStringProperty::FromText(void* object, const CJString& text, CObjectStrea
             lines.Add(line);
         value = lines.Take();
     }
-    value.DecodeUnicodeHex(true);
+    value.DecodeUnicodeHex(CJString::EDecodedText::kNarrowWhenEightBit);
     if (value.IsWide() && value.IsEightBit())
         value.MakeNarrow();
     StoreRead(object, value, stream);

@@ -747,7 +747,7 @@ TEST_F(JString, DecodingKeepsEightBitTextNarrowWhenAsked)
         if (expected.IsWide() && expected.IsEightBit())
             expected.MakeNarrow();
         CJString decoded(text);
-        decoded.DecodeUnicodeHex(true);
+        decoded.DecodeUnicodeHex(CJString::EDecodedText::kNarrowWhenEightBit);
         EXPECT_EQ(decoded.IsWide(), !narrows);
         EXPECT_EQ(UnitsOf(decoded), UnitsOf(expected));
     }

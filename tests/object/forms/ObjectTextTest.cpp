@@ -94,6 +94,13 @@ TEST(TextForm, EveryPropertyKindReadsBackAsItWasWritten)
          "\tNotes=multi-line\r\n{\r\nUNICODE-HEX<>\nlast\r\n\t}\r\n"},
         {"wide multi-line text", [](CTestAllKinds& o) { o.m_Notes = Wide({'a', '\n', 0x263A, 0}); },
          "\tNotes=multi-line\r\n{\r\na\nUNICODE-HEX<3A26>\r\n\t}\r\n"},
+        {"multi-line text with a carriage return and an encoded section",
+         [](CTestAllKinds& o) { o.m_Notes = "a\rb\nx UNICODE-HEX<4100>\nc"; },
+         "\tNotes=multi-line\r\n{\r\nUNICODE-HEX<61000D006200>\nUNICODE-HEX<7800200055004E00490043004F00440045002D00"
+         "4800450058003C0034003100300030003E00>\nc\r\n\t}\r\n"},
+        {"wide multi-line text with a brace line",
+         [](CTestAllKinds& o) { o.m_Notes = Wide({0x263A, '\n', '\t', '{', 0}); },
+         "\tNotes=multi-line\r\n{\r\nUNICODE-HEX<3A26>\nUNICODE-HEX<09007B00>\r\n\t}\r\n"},
         {"localized text", [](CTestAllKinds& o) { o.m_Title.SetSource("Hat\nStand"); }, "\tTitle=multi-line\r\n"},
         {"empty array",
          [](CTestAllKinds& o) { CTestAllKinds::SGetClassInfo()->FindProperty("Numbers")->Reset(&o); },
