@@ -1,5 +1,8 @@
 #include "core/services/DataProblemReports.h"
 
+#include "core/files/AtomicFileBuf.h"
+#include "core/strings/JString.h"
+
 namespace {
 
 class CNoDataProblemReporter final : public CDataProblemReporter {
@@ -19,4 +22,15 @@ CService<CDataProblemReporter>& GetDataProblemReporterService()
 void ReportDataProblem(const CJString& text)
 {
     GetDataProblemReporterService().Get().ReportDataProblem(text);
+}
+
+void ReportSaveFailure(const CJString& whatFailed)
+{
+    CJString text(whatFailed);
+    if (const CJString reason = TakeLastWriteFailure(); reason.IsNotEmpty()) {
+        text += ": ";
+        text += reason;
+    }
+    text += ".";
+    ReportDataProblem(text);
 }

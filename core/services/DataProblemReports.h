@@ -15,3 +15,7 @@ public:
 CService<CDataProblemReporter>& GetDataProblemReporterService();
 
 void ReportDataProblem(const CJString& text);
+// Reports a save that failed: `whatFailed` says what could not be saved ("Could not save \"Hat.txt\""), and the
+// reason the file layer kept for the last refused write follows it where there is one. The reason is taken, so a
+// later failure that has none of its own does not show this one's.
+void ReportSaveFailure(const CJString& whatFailed);

@@ -94,8 +94,8 @@ CScrapBookWindow::~CScrapBookWindow()
     if (!m_Data->SaveToFile(CScrapBookData::kFileName, 0)) {
         CJString text("Could not save the scrap book \"");
         text += CScrapBookData::kFileName;
-        text += "\".";
-        ReportDataProblem(text);
+        text += "\"";
+        ReportSaveFailure(text);
     }
     g_ScrapBook = nullptr;
 }

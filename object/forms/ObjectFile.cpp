@@ -109,8 +109,8 @@ CObject* LoadObjectFromFile(const char* path, uint32_t flags, bool saveBack, COb
     if (object && saveBack && !object->SaveToFile(path, 0)) {
         CJString text("Could not save \"");
         text += path;
-        text += "\" in its new form.";
-        ReportDataProblem(text);
+        text += "\" in its new form";
+        ReportSaveFailure(text);
     }
     return object;
 }

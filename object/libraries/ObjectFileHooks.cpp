@@ -1,6 +1,5 @@
 #include "object/libraries/ObjectFileHooks.h"
 
-#include "core/files/AtomicFileBuf.h"
 #include "core/files/DataPath.h"
 #include "core/lists/List.h"
 #include "core/services/DataProblemReports.h"
@@ -84,13 +83,7 @@ bool SaveObjectFileReportingFailure(CObject* object)
     CJString text("Could not save \"");
     text += name;
     text += "\"";
-    const CJString reason = TakeLastWriteFailure();
-    if (reason.IsNotEmpty()) {
-        text += ": ";
-        text += reason;
-    }
-    text += ".";
-    ReportDataProblem(text);
+    ReportSaveFailure(text);
     return false;
 }
 

@@ -189,8 +189,8 @@ CFrame* LoadFrameFromFolder(const char* folder, const char* name, CFrameFilter* 
     if (!hadPropertyFile && frameClass != CFrame::SGetClassInfo() && !frame->SaveToFile(propertyPath.GetText(), flags)) {
         CJString text("Could not save the options of \"");
         text += propertyPath;
-        text += "\".";
-        ReportDataProblem(text);
+        text += "\"";
+        ReportSaveFailure(text);
     }
     return loaded ? frame.release() : nullptr;
 }

@@ -4,7 +4,6 @@
 #include "graphics/frames/sequences/Sequence.h"
 
 #include "core/archives/ArchiveRegistry.h"
-#include "core/files/AtomicFileBuf.h"
 #include "core/files/DataPath.h"
 #include "core/files/EnumerateFiles.h"
 #include "core/files/EnumerateFilesCallback.h"
@@ -380,9 +379,8 @@ void CSequence::ReadProperties(const char* folder, const char* name, bool single
     // The sequence goes on with its defaults either way, and a file that was not kept is made again next time.
     if (!written.Close()) {
         CJString text;
-        text.Format("The sequence \"%s/%s\" had no Properties.txt, and the new one could not be saved: %s", folder,
-                    name, TakeLastWriteFailure().GetText());
-        ReportDataProblem(text);
+        text.Format("The sequence \"%s/%s\" had no Properties.txt, and the new one could not be saved", folder, name);
+        ReportSaveFailure(text);
     }
 }
 
