@@ -32,9 +32,7 @@ public:
     {
         CFont* const font = GetFont();
         const CFrame* const glyph = font ? font->GetGlyphFrame(m_Code) : nullptr;
-        CRect ink;
-        if (glyph)
-            glyph->GetContentBounds(ink);
+        const CRect& ink = InkOf(glyph);
         if (glyph && ink.m_Bottom > ink.m_Top) {
             // What the skin added to the line's centred top (a pressed button's push) stays.
             const int32_t push = y - (GetHeight() - font->GetLineHeight()) / 2;
@@ -44,7 +42,29 @@ public:
     }
 
 private:
+    // The glyph's drawn pixels, found by scanning them: once per glyph, which is new when the font or its size
+    // changes (its size is compared too, in case a new glyph takes a freed one's place).
+    const CRect& InkOf(const CFrame* glyph)
+    {
+        const bool same = glyph == m_InkGlyph && (!glyph || (glyph->GetWidth() == m_InkGlyphWidth &&
+                                                              glyph->GetHeight() == m_InkGlyphHeight));
+        if (!same) {
+            m_Ink = CRect();
+            if (glyph) {
+                glyph->GetContentBounds(m_Ink);
+                m_InkGlyphWidth = glyph->GetWidth();
+                m_InkGlyphHeight = glyph->GetHeight();
+            }
+            m_InkGlyph = glyph;
+        }
+        return m_Ink;
+    }
+
     uint32_t m_Code;
+    const CFrame* m_InkGlyph = nullptr;
+    int32_t m_InkGlyphWidth = 0;
+    int32_t m_InkGlyphHeight = 0;
+    CRect m_Ink;
 };
 
 } // namespace
