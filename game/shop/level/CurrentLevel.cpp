@@ -35,11 +35,14 @@ CLevelOptions* GetCurrentLevel()
 
 CLevelOptions* HoldLevelClone(CCurrentLevelHolder& holder, const CLevelOptions& level)
 {
-    // Cloned before the held level goes, since a restart clones the very level that is held.
+    // Cloned before the held level goes, since a restart clones the very level that is held; the held level goes
+    // before the clone makes its own playfield, and the pictures' caches go once for the two changes.
     auto* const clone = static_cast<CLevelOptions*>(level.Clone());
-    holder.Hold(nullptr);
-    if (!clone)
+    if (!clone) {
+        holder.Hold(nullptr);
         return nullptr;
+    }
+    holder.m_Level.reset();
     clone->ResetRunningValues();
     clone->ClonePlayfield();
     holder.Hold(clone);

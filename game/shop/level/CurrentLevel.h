@@ -20,6 +20,8 @@ public:
     void Hold(CLevelOptions* level);
 
 private:
+    friend CLevelOptions* HoldLevelClone(CCurrentLevelHolder& holder, const CLevelOptions& level);
+
     std::unique_ptr<CLevelOptions> m_Level;
 };
 
