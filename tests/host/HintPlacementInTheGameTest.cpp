@@ -113,13 +113,11 @@ bool IsReachable(const CSprite& sprite)
 // Each sprite of the floor the player reaches (stations, the waiting chairs and the register's line among them).
 void ForEachReachableOnTheFloor(const std::function<void(CSprite&)>& visit)
 {
-    CPlayfield& floor = *CLevelOptions::GetCurrent()->GetPlayfield();
-    for (int32_t layer = 0; layer < floor.GetLayerCount(); ++layer) {
-        const CSpriteList& sprites = floor.GetLayer(layer)->GetSprites();
-        for (int32_t i = 0; i < sprites.GetCount(); ++i)
-            if (IsReachable(*sprites.At(i)) && !sprites.At(i)->HasFlags(SpriteDeleted))
-                visit(*sprites.At(i));
-    }
+    CLevelOptions::GetCurrent()->GetPlayfield()->FindSpriteIf([&visit](CSprite& sprite) {
+        if (IsReachable(sprite) && !sprite.HasFlags(SpriteDeleted))
+            visit(sprite);
+        return false;
+    });
 }
 
 void ExpectFloorClearOf(const std::string& hint, const CRect& box)
@@ -191,23 +189,19 @@ void ExpectStoreClearOf(const CRect& tip)
         tip.m_Bottom > panel.m_Bottom)
         FailGame("the store's tip (" + Describe(tip) + ") reaches out of the store's panel (" + Describe(panel) +
                  ") over the floor");
-    const CPlayfield& floor = *GetCurrentPlayfield();
     int32_t places = 0;
-    for (int32_t layer = 0; layer < floor.GetLayerCount(); ++layer) {
-        const CSpriteList& sprites = floor.GetLayer(layer)->GetSprites();
-        for (int32_t i = 0; i < sprites.GetCount(); ++i) {
-            auto* const place = dynamic_cast<CShoppingUpgradeButton*>(sprites.At(i)->GetAI());
-            if (!place)
-                continue;
-            ++places;
-            CRect drawn = place->GetSpriteBounds();
-            drawn.Offset(RoundFloatToInt(sprites.At(i)->GetPosition().m_X),
-                         RoundFloatToInt(sprites.At(i)->GetPosition().m_Y));
-            if (Overlap(tip, drawn))
-                FailGame("the store's tip (" + Describe(tip) + ") covers the place " +
-                         sprites.At(i)->GetScriptingName().GetText() + " (" + Describe(drawn) + ")");
-        }
-    }
+    GetCurrentPlayfield()->FindSpriteIf([&tip, &places](const CSprite& sprite) {
+        auto* const place = dynamic_cast<CShoppingUpgradeButton*>(sprite.GetAI());
+        if (!place)
+            return false;
+        ++places;
+        CRect drawn = place->GetSpriteBounds();
+        drawn.Offset(RoundFloatToInt(sprite.GetPosition().m_X), RoundFloatToInt(sprite.GetPosition().m_Y));
+        if (Overlap(tip, drawn))
+            FailGame("the store's tip (" + Describe(tip) + ") covers the place " +
+                     sprite.GetScriptingName().GetText() + " (" + Describe(drawn) + ")");
+        return false;
+    });
     if (places == 0)
         FailGame("the store put no place on the floor");
     for (CJWindow* child = GetShoppingScreen()->GetFrontChild(); child; child = child->GetNextSibling())

@@ -5,7 +5,6 @@
 #include "object/classes/ClassInfo.h"
 #include "object/properties/ListProperty.h"
 #include "game/framework/playfield/Playfield.h"
-#include "game/framework/playfield/PlayfieldLayer.h"
 #include "game/framework/services/GameScreensService.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/progression/tutorials/DrawTutorial.h"
@@ -35,13 +34,13 @@ bool IsTutorialPopUpShowing(const CPlayfield& playfield)
 
 void DrawTutorialPopUpsOver(const CPlayfield& playfield, CFrameInterface& frame)
 {
-    for (int32_t layer = 0; layer < playfield.GetLayerCount(); ++layer) {
-        const CSpriteList& sprites = playfield.GetLayer(layer)->GetSprites();
-        for (int32_t i = 0; i < sprites.GetCount(); ++i)
-            if (const auto* const popUp = dynamic_cast<const CTutorialPopUpSpriteAI*>(sprites.At(i)->GetAI());
-                popUp && !sprites.At(i)->HasFlags(SpriteDeleted))
-                popUp->DrawPopUp(frame);
-    }
+    // Every pop-up is drawn: the walk is asked to go on after each.
+    playfield.FindSpriteIf([&frame](const CSprite& sprite) {
+        if (const auto* const popUp = dynamic_cast<const CTutorialPopUpSpriteAI*>(sprite.GetAI());
+            popUp && !sprite.HasFlags(SpriteDeleted))
+            popUp->DrawPopUp(frame);
+        return false;
+    });
 }
 
 CTutorialPopUpSpriteAI::CTutorialPopUpSpriteAI()
