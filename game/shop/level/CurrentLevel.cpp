@@ -10,14 +10,15 @@ CCurrentLevelHolder::~CCurrentLevelHolder() = default;
 
 void CCurrentLevelHolder::Hold(CLevelOptions* level)
 {
-    const bool changes = m_Level.get() != level;
+    // Handing over the level already held keeps it: a reset to the same pointer would delete what it keeps.
+    if (m_Level.get() == level)
+        return;
     m_Level.reset(level);
     // Each day draws pictures the days before did not (its customers' costumes, its floor, its upgrades), and every
     // picture drawn keeps a device texture and smaller copies for its next draw: kept from day to day, the game's
     // memory would grow with every day played. So a day's end, and the screens between days (the map, the store)
     // at the next day's start, let theirs go; the pictures the next screens draw make theirs again once.
-    if (changes)
-        GetSequenceList().ReleaseFrameCaches();
+    GetSequenceList().ReleaseFrameCaches();
 }
 
 CCurrentLevelHolder& GetCurrentLevelHolder()

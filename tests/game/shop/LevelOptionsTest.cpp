@@ -466,6 +466,11 @@ TEST_F(LevelOptionsTest, HoldsAFreshCloneOfTheLevelWithItsOwnPlayfield)
     EXPECT_EQ(run.GetLastPerfectlyServed(), nullptr);
     EXPECT_FALSE(run.IsFirstReturnRewardAchieved() || run.IsSecondReturnRewardAchieved())
         << "the rewards of the run before stay with it";
+
+    // Holding the level already held keeps it whole.
+    GetCurrentLevelHolder().Hold(restarted);
+    EXPECT_EQ(CLevelOptions::GetCurrent(), restarted);
+    EXPECT_EQ(std::string(restarted->m_DisplayName.GetText()), "Entry");
 }
 
 TEST_F(LevelOptionsTest, ServesThePlayfieldInOrderOfPrecedence)
