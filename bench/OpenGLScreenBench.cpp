@@ -1,7 +1,8 @@
 // The quads of ScreenBench (N textured 64 x 64 frames of varying opacity, then presented) drawn through the real
 // OpenGL device in a 1024 x 768 window, beside SDL2's own accelerated renderer drawing the same quads with
 // SDL_RenderCopy into a window of the same size, in the same run. "quads/frame-time" reads how many quads the
-// OpenGL device fits in 1/60 s, and "opengl/sdl" its speed against SDL's renderer (above 1: faster).
+// OpenGL device fits in 1/60 s, and "opengl/sdl" its speed against SDL's renderer (above 1: faster), timed in pairs
+// so that it holds on a busy machine; the label names the back end SDL chose.
 //
 // Run it on a virtual display with Mesa's software renderer, as the build machines have no GPU:
 //     xvfb-run -a -s "-screen 0 1280x1024x24" build/release/bin/OpenGLScreenBench
@@ -21,6 +22,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -82,6 +84,12 @@ public:
 
     bool IsReady() const { return m_Renderer && !m_Textures.empty(); }
 
+    std::string GetRendererName() const
+    {
+        SDL_RendererInfo info{};
+        return SDL_GetRendererInfo(m_Renderer, &info) == 0 && info.name ? std::string("SDL: ") + info.name : "";
+    }
+
     void DrawPass(int64_t count)
     {
         SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
@@ -102,17 +110,25 @@ private:
     std::vector<SDL_Texture*> m_Textures;
 };
 
-// The median seconds of one pass, timed over runs of ten.
-template <class Pass>
-double SecondsPerPass(Pass pass)
+// How many times as fast as SDL's renderer the device draws and presents a pass: the median, over pairs timed one
+// right after the other, of SDL's time over the device's, each timing a run of passes long enough (about 50 ms)
+// that one interruption does not decide it. Both of a pair meet the same load of a shared machine.
+template <class Pass, class Anchor>
+double SpeedRatio(Pass pass, Anchor anchor)
 {
-    constexpr int kPasses = 10;
+    constexpr double kTimingSeconds = 0.05;
+    constexpr int kPairs = 15;
     pass();
-    return bench_timing::MedianSeconds(5, [&] {
-               for (int i = 0; i < kPasses; ++i)
-                   pass();
-           }) /
-           kPasses;
+    anchor();
+    const double once = std::max(bench_timing::MedianSeconds(3, pass), 1e-6);
+    const int repeats = std::clamp(static_cast<int>(kTimingSeconds / once), 2, 200);
+    const auto runOf = [repeats](auto& work) {
+        return [&work, repeats] {
+            for (int i = 0; i < repeats; ++i)
+                work();
+        };
+    };
+    return bench_timing::MedianRatio(kPairs, [] {}, runOf(anchor), [] {}, runOf(pass));
 }
 
 void DrawQuads(benchmark::State& state)
@@ -139,12 +155,13 @@ void DrawQuads(benchmark::State& state)
     state.counters["quads/frame-time"] = benchmark::Counter(
         static_cast<double>(count) * static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
 
-    const double openGl = SecondsPerPass(drawPass);
     CSdlQuads sdl(frames);
     if (!sdl.IsReady()) {
         state.SkipWithError(("SDL's renderer did not start: " + std::string(SDL_GetError())).c_str());
     } else {
-        state.counters["opengl/sdl"] = SecondsPerPass([&] { sdl.DrawPass(count); }) / openGl;
+        state.SetLabel(sdl.GetRendererName());
+        const auto sdlPass = [&] { sdl.DrawPass(count); };
+        state.counters["opengl/sdl"] = SpeedRatio(drawPass, sdlPass);
     }
     trans.SetOpacity(previous);
 }

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstdint>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -308,6 +310,35 @@ bool DrawScene(GpuDevice& device, std::string& error)
     return drawn;
 }
 
+// Where the two devices' back buffers differ by more than rounding, one line a pixel; empty when they agree.
+std::string DifferencesFromSoftware(GpuDevice& device, GpuDevice& software)
+{
+    std::vector<uint32_t> pixels, expected;
+    int width = 0, height = 0, softwareWidth = 0, softwareHeight = 0;
+    if (!device.ReadBackBuffer(pixels, width, height) ||
+        !software.ReadBackBuffer(expected, softwareWidth, softwareHeight))
+        return "a back buffer cannot be read";
+    if (pixels.size() != expected.size() || width != softwareWidth)
+        return "the back buffers differ in size";
+    // Rounding differs by a step or two between the two; a misplaced pixel or a wrong blend differs by far more.
+    constexpr int kTolerance = 3;
+    std::string differences;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            const int channel = static_cast<int>((pixels[i] >> shift) & 0xFF);
+            const int wanted = static_cast<int>((expected[i] >> shift) & 0xFF);
+            if (std::abs(channel - wanted) > kTolerance) {
+                char text[96];
+                std::snprintf(text, sizeof text, "\n  at %zu,%zu: 0x%08X, software 0x%08X",
+                              i % static_cast<size_t>(width), i / static_cast<size_t>(width), pixels[i], expected[i]);
+                differences += text;
+                break;
+            }
+        }
+    }
+    return differences;
+}
+
 } // namespace
 
 TEST_F(OpenGLDeviceTest, DrawsTheSceneTheSoftwareDeviceDraws)
@@ -319,27 +350,97 @@ TEST_F(OpenGLDeviceTest, DrawsTheSceneTheSoftwareDeviceDraws)
     ASSERT_TRUE(software.Create(m_Screen->window, 8, 8, false, error)) << error;
     ASSERT_TRUE(DrawScene(software, error)) << error;
 
-    std::vector<uint32_t> pixels, expected;
-    int width = 0, height = 0;
-    ASSERT_TRUE(device.ReadBackBuffer(pixels, width, height));
-    ASSERT_TRUE(software.ReadBackBuffer(expected, width, height));
-    ASSERT_EQ(pixels.size(), expected.size());
-    // Rounding differs by a step or two between the two; a misplaced pixel or a wrong blend differs by far more.
-    constexpr int kTolerance = 3;
-    std::string differences;
-    for (size_t i = 0; i < pixels.size(); ++i) {
-        for (int shift = 0; shift < 32; shift += 8) {
-            const int channel = static_cast<int>((pixels[i] >> shift) & 0xFF);
-            const int wanted = static_cast<int>((expected[i] >> shift) & 0xFF);
-            if (std::abs(channel - wanted) > kTolerance) {
-                char text[80];
-                std::snprintf(text, sizeof text, "\n  at %zu,%zu: 0x%08X, software 0x%08X", i % kSceneWidth,
-                              i / kSceneWidth, pixels[i], expected[i]);
-                differences += text;
-                break;
-            }
+    const std::string differences = DifferencesFromSoftware(device, software);
+    EXPECT_TRUE(differences.empty()) << "OpenGL differs from the software device:" << differences;
+    EXPECT_TRUE(device.Present());
+}
+
+namespace {
+
+// A premultiplied picture of its own colour for each number, its alpha and colour changing across it.
+std::unique_ptr<GpuTexture> MakePicture(GpuDevice& device, int width, int height, uint32_t number)
+{
+    std::unique_ptr<GpuTexture> texture = device.CreateTexture(width, height);
+    if (!texture)
+        return nullptr;
+    std::vector<uint32_t> texels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const uint32_t alpha = 0x60u + static_cast<uint32_t>(x * 23 + y * 11) % 0xA0u;
+            const auto channel = [alpha](uint32_t seed) { return seed % (alpha + 1); };
+            texels.push_back(alpha << 24 | channel(number * 71 + static_cast<uint32_t>(x) * 29) << 16 |
+                             channel(number * 43 + static_cast<uint32_t>(y) * 37) << 8 | channel(number * 97 + 5));
         }
     }
+    return texture->Upload(0, 0, width, height, texels.data(), width) ? std::move(texture) : nullptr;
+}
+
+// Sprites as the screen draws them, each placed by a projection of its own: pictures of one size and of another in
+// turn at assorted opacities, some added. Then a picture changed, a block written and a picture freed and another
+// made in its place, each between draws: what was drawn before shows what was there before.
+bool DrawSprites(GpuDevice& device, std::string& error)
+{
+    std::vector<std::unique_ptr<GpuTexture>> pictures;
+    const struct Size { int width, height; } sizes[] = {{8, 8}, {8, 8}, {16, 4}, {8, 8}, {8, 8}};
+    for (uint32_t i = 0; i < std::size(sizes); ++i) {
+        pictures.push_back(MakePicture(device, sizes[i].width, sizes[i].height, i));
+        if (!pictures.back())
+            return false;
+    }
+    if (!device.Reset(kSceneWidth, kSceneHeight, false, error))
+        return false;
+    device.BeginScene();
+    device.Clear(0xFF204060u);
+    device.SetTextureAddress(TextureAddress::Clamp);
+    device.SetTextureFilter(TextureFilter::Point);
+    const auto sprite = [&](const GpuTexture& picture, int x, int y, uint32_t opacity) {
+        device.SetProjection(MultiplyMatrices(TranslationMatrix(static_cast<float>(x), static_cast<float>(y), 0),
+                                              ScenePixels()));
+        const auto width = static_cast<float>(picture.GetWidth()), height = static_cast<float>(picture.GetHeight());
+        const uint32_t colour = opacity * 0x01010101u;
+        const GpuVertex corners[] = {{0, 0, 0, colour, 0, 0},
+                                     {width, 0, 0, colour, 1, 0},
+                                     {width, height, 0, colour, 1, 1},
+                                     {0, height, 0, colour, 0, 1}};
+        return device.DrawPrimitives(PrimitiveType::TriangleFan, &picture, corners, 4);
+    };
+    bool drawn = true;
+    for (int i = 0; i < 40; ++i) {
+        device.SetBlendMode(i % 7 == 6 ? BlendMode::Additive : BlendMode::Over);
+        drawn &= sprite(*pictures[static_cast<size_t>(i) % pictures.size()], (i * 13) % 40, (i * 7) % 28,
+                        static_cast<uint32_t>(255 - i * 5));
+    }
+    device.SetBlendMode(BlendMode::Over);
+
+    drawn &= sprite(*pictures[0], 30, 20, 255);
+    const std::vector<uint32_t> green(64, 0xFF00C000u);
+    drawn &= pictures[0]->Upload(0, 0, 8, 8, green.data(), 8);
+    drawn &= sprite(*pictures[0], 36, 23, 255);
+
+    drawn &= sprite(*pictures[1], 2, 20, 255);
+    const std::vector<uint32_t> grey(12, 0xFF909090u);
+    drawn &= device.WriteBackBuffer(4, 22, 4, 3, grey.data());
+    drawn &= sprite(*pictures[3], 6, 24, 200);
+
+    drawn &= sprite(*pictures[4], 20, 2, 255);
+    pictures[4].reset();
+    const std::unique_ptr<GpuTexture> newcomer = MakePicture(device, 8, 8, 9);
+    drawn &= newcomer && sprite(*newcomer, 24, 5, 255);
+    device.EndScene();
+    return drawn;
+}
+
+} // namespace
+
+TEST_F(OpenGLDeviceTest, DrawsSpritesChangesAndWritesInTheOrderTheSoftwareDeviceDoes)
+{
+    OpenGLDevice& device = m_Screen->device;
+    std::string error;
+    ASSERT_TRUE(DrawSprites(device, error)) << error;
+    SoftwareDevice software;
+    ASSERT_TRUE(software.Create(m_Screen->window, 8, 8, false, error)) << error;
+    ASSERT_TRUE(DrawSprites(software, error)) << error;
+    const std::string differences = DifferencesFromSoftware(device, software);
     EXPECT_TRUE(differences.empty()) << "OpenGL differs from the software device:" << differences;
     EXPECT_TRUE(device.Present());
 }

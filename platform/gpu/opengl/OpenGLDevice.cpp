@@ -31,6 +31,8 @@ OpenGLDevice::~OpenGLDevice()
 
 void OpenGLDevice::Release()
 {
+    if (m_Link)
+        m_Link->flushDraws = nullptr;
     if (m_Context) {
         const bool current = MakeCurrent();
         if (current) {
@@ -92,6 +94,7 @@ bool OpenGLDevice::Create(Window& window, int width, int height, bool fullScreen
     m_Link = std::make_shared<GlContextLink>();
     m_Link->window = m_Window;
     m_Link->context = m_Context;
+    m_Link->flushDraws = [this] { FlushDraws(); };
     glGenFramebuffers(1, &m_Framebuffer);
     glGenTextures(1, &m_ColourTexture);
     if (!m_Primitives.Make(error) || !MakeBackBuffer(width, height, error)) {
@@ -118,6 +121,8 @@ bool OpenGLDevice::MakeBackBuffer(int width, int height, std::string& error)
 {
     if (!CheckBackBufferSize(width, height, m_LargestSide, error))
         return false;
+    // What was drawn into the old back buffer lands there before it goes.
+    m_Primitives.SetTarget(m_Framebuffer, m_Width, m_Height);
     DropGlErrors();
     // A texture rather than a renderbuffer, so that blocks of pixels can be written into it directly.
     glBindTexture(GL_TEXTURE_2D, m_ColourTexture);
@@ -136,6 +141,7 @@ bool OpenGLDevice::MakeBackBuffer(int width, int height, std::string& error)
     }
     m_Width = width;
     m_Height = height;
+    m_Primitives.SetTarget(m_Framebuffer, m_Width, m_Height);
     BindBackBuffer();
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -146,6 +152,11 @@ void OpenGLDevice::BindBackBuffer()
 {
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
     glViewport(0, 0, m_Width, m_Height);
+}
+
+bool OpenGLDevice::FlushDraws()
+{
+    return m_Primitives.Flush();
 }
 
 void OpenGLDevice::GetBackBufferSize(int& width, int& height) const
@@ -173,6 +184,7 @@ void OpenGLDevice::Clear(uint32_t argb)
 {
     if (!m_Context || m_Width == 0 || !MakeCurrent())
         return;
+    FlushDraws();
     BindBackBuffer();
     const auto channel = [argb](int shift) { return static_cast<float>((argb >> shift) & 0xFFu) / 255.0f; };
     glClearColor(channel(16), channel(8), channel(0), 1.0f);
@@ -183,6 +195,7 @@ bool OpenGLDevice::Present()
 {
     if (!m_Context || m_Width == 0 || !MakeCurrent())
         return false;
+    FlushDraws();
     // The window may have more pixels than its coordinates on a dense display: place the picture in pixels.
     int windowWidth = 0, windowHeight = 0, drawableWidth = 0, drawableHeight = 0;
     SDL_GetWindowSize(m_Window, &windowWidth, &windowHeight);
@@ -190,8 +203,11 @@ bool OpenGLDevice::Present()
     int x = 0, y = 0, width = 0, height = 0;
     FitBackBuffer(drawableWidth, drawableHeight, m_Width, m_Height, x, y, width, height);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // Bars where the shapes differ; where the picture covers the whole window, it overwrites every pixel.
+    if (width != drawableWidth || height != drawableHeight) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer);
     const bool sameSize = width == m_Width && height == m_Height;
     // Both count rows from the bottom; the bars above and below are equal, so the flip needs no care.
@@ -216,6 +232,7 @@ bool OpenGLDevice::ReadBackBuffer(std::vector<uint32_t>& pixels, int& width, int
         return false;
     const size_t rowLength = static_cast<size_t>(m_Width);
     std::vector<uint32_t> bottomUp(rowLength * static_cast<size_t>(m_Height));
+    FlushDraws();
     DropGlErrors();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
@@ -251,6 +268,7 @@ bool OpenGLDevice::WriteBackBuffer(int x, int y, int width, int height, const ui
     }
     const std::ptrdiff_t rowLength = block.width;
     CopyOpaqueRows(pixels, width, block, bottomUp.data() + (block.height - 1) * rowLength, -rowLength);
+    FlushDraws();
     DropGlErrors();
     glBindTexture(GL_TEXTURE_2D, m_ColourTexture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -287,9 +305,8 @@ bool OpenGLDevice::DrawPrimitives(PrimitiveType type, const GpuTexture* texture,
     const auto* glTexture = dynamic_cast<const OpenGLTexture*>(texture);
     if (texture && !(glTexture && glTexture->BelongsTo(m_Link)))
         return false;
-    BindBackBuffer();
-    const OpenGLPrimitives::State state{glTexture ? glTexture->GetName() : 0u, m_Address, m_Filter, m_Blend,
-                                        &m_Projection, m_Width, m_Height};
+    const OpenGLPrimitives::State state{glTexture ? glTexture->GetName() : 0u, glTexture ? glTexture->GetLayer() : 0,
+                                        m_Address, m_Filter, m_Blend, &m_Projection};
     if (type == PrimitiveType::LineStrip)
         return DrawLineStrip(state, vertices, vertexCount);
     return m_Primitives.Draw(type, state, vertices, vertexCount);

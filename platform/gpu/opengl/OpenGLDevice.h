@@ -60,6 +60,8 @@ private:
     bool MakeCurrent();
     bool MakeBackBuffer(int width, int height, std::string& error);
     void BindBackBuffer();
+    // Hands the draws held back to OpenGL, into the back buffer; false when the driver reports an error.
+    bool FlushDraws();
     bool DrawLineStrip(const OpenGLPrimitives::State& state, const GpuVertex* vertices, int vertexCount);
 
     SDL_Window* m_Window = nullptr;
