@@ -426,6 +426,15 @@ bool DrawSprites(GpuDevice& device, std::string& error)
     pictures[4].reset();
     const std::unique_ptr<GpuTexture> newcomer = MakePicture(device, 8, 8, 9);
     drawn &= newcomer && sprite(*newcomer, 24, 5, 255);
+
+    // Edges through pixel centres, the diagonal shared by the two triangles too: each such pixel is filled once,
+    // and the same ones on both devices.
+    device.SetProjection(ScenePixels());
+    const GpuVertex halves[] = {{40.5f, 1.5f, 0, 0x80804000u, 0, 0},
+                                {46.5f, 1.5f, 0, 0x80804000u, 0, 0},
+                                {46.5f, 7.5f, 0, 0x80804000u, 0, 0},
+                                {40.5f, 7.5f, 0, 0x80804000u, 0, 0}};
+    drawn &= device.DrawPrimitives(PrimitiveType::TriangleFan, nullptr, halves, 4);
     device.EndScene();
     return drawn;
 }

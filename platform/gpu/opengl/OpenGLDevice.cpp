@@ -124,9 +124,11 @@ bool OpenGLDevice::MakeBackBuffer(int width, int height, std::string& error)
     // What was drawn into the old back buffer lands there before it goes.
     m_Primitives.SetTarget(m_Framebuffer, m_Width, m_Height);
     DropGlErrors();
-    // A texture rather than a renderbuffer, so that blocks of pixels can be written into it directly.
+    // A texture rather than a renderbuffer, so that blocks of pixels can be written into it directly. Its rows run
+    // from the top, as the window's do. The unsized format lets the driver keep the pixels in the order they
+    // arrive in, which is the window's own on common drivers: with the rows' order, that makes presenting a copy.
     glBindTexture(GL_TEXTURE_2D, m_ColourTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -210,8 +212,9 @@ bool OpenGLDevice::Present()
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer);
     const bool sameSize = width == m_Width && height == m_Height;
-    // Both count rows from the bottom; the bars above and below are equal, so the flip needs no care.
-    glBlitFramebuffer(0, 0, m_Width, m_Height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT,
+    // The back buffer's first row is its top, the window's is its bottom: the copy turns over. The bars above and
+    // below are equal, so the turn needs no care.
+    glBlitFramebuffer(0, 0, m_Width, m_Height, x, y + height, x + width, y, GL_COLOR_BUFFER_BIT,
                       sameSize ? GL_NEAREST : GL_LINEAR);
     SDL_GL_SwapWindow(m_Window);
     BindBackBuffer();
@@ -230,22 +233,16 @@ bool OpenGLDevice::ReadBackBuffer(std::vector<uint32_t>& pixels, int& width, int
 {
     if (!m_Context || m_Width == 0 || !MakeCurrent())
         return false;
-    const size_t rowLength = static_cast<size_t>(m_Width);
-    std::vector<uint32_t> bottomUp(rowLength * static_cast<size_t>(m_Height));
+    std::vector<uint32_t> topDown(static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height));
     FlushDraws();
     DropGlErrors();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     // BGRA with the reversed packed type puts alpha, red, green, blue in a 32-bit word from the high byte down.
-    glReadPixels(0, 0, m_Width, m_Height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, bottomUp.data());
+    glReadPixels(0, 0, m_Width, m_Height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, topDown.data());
     if (glGetError() != GL_NO_ERROR)
         return false;
-    pixels.resize(bottomUp.size());
-    for (int row = 0; row < m_Height; ++row) {
-        const auto source = bottomUp.begin() + static_cast<std::ptrdiff_t>(rowLength * static_cast<size_t>(m_Height - 1 - row));
-        std::copy(source, source + static_cast<std::ptrdiff_t>(rowLength),
-                  pixels.begin() + static_cast<std::ptrdiff_t>(rowLength * static_cast<size_t>(row)));
-    }
+    pixels = std::move(topDown);
     width = m_Width;
     height = m_Height;
     BindBackBuffer();
@@ -259,22 +256,21 @@ bool OpenGLDevice::WriteBackBuffer(int x, int y, int width, int height, const ui
     ClippedBlock block;
     if (!ClipToBackBuffer(m_Width, m_Height, x, y, width, height, block))
         return true;
-    // OpenGL counts rows from the bottom: the rows go in reversed, made opaque on the way.
-    std::vector<uint32_t> bottomUp;
+    // The rows go in made opaque on the way; the back buffer's rows run from the top, as the block's do.
+    std::vector<uint32_t> opaque;
     try {
-        bottomUp.resize(static_cast<size_t>(block.width) * static_cast<size_t>(block.height));
+        opaque.resize(static_cast<size_t>(block.width) * static_cast<size_t>(block.height));
     } catch (const std::bad_alloc&) {
         return false;
     }
-    const std::ptrdiff_t rowLength = block.width;
-    CopyOpaqueRows(pixels, width, block, bottomUp.data() + (block.height - 1) * rowLength, -rowLength);
+    CopyOpaqueRows(pixels, width, block, opaque.data(), block.width);
     FlushDraws();
     DropGlErrors();
     glBindTexture(GL_TEXTURE_2D, m_ColourTexture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, block.x, m_Height - block.y - block.height, block.width, block.height, GL_BGRA,
-                    GL_UNSIGNED_INT_8_8_8_8_REV, bottomUp.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, block.x, block.y, block.width, block.height, GL_BGRA,
+                    GL_UNSIGNED_INT_8_8_8_8_REV, opaque.data());
     glBindTexture(GL_TEXTURE_2D, 0);
     return glGetError() == GL_NO_ERROR;
 }

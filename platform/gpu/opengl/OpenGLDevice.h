@@ -16,8 +16,8 @@ struct GlContextLink;
 }
 
 // The drawing device on OpenGL 3.3 core, in a context that SDL makes for the game window. The screen draws into a
-// back buffer of its own size (a framebuffer object); Present scales it to the window and swaps, so the back
-// buffer's size and contents never depend on the window's.
+// back buffer of its own size (a framebuffer object, its top row first); Present copies or scales it to the window
+// and swaps, so the back buffer's size and contents never depend on the window's.
 namespace platform {
 
 class OpenGLDevice final : public GpuDevice {

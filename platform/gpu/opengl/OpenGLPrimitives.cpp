@@ -18,8 +18,10 @@ constexpr size_t kMostVertices = size_t{1} << 16;
 
 // The matrices arrive in row-vector order, which OpenGL reads as the transposed, column-vector matrix: they go in
 // as they are. The matrices place pixel centres at whole coordinates; OpenGL has them half a pixel further on, so
-// every vertex moves by that half pixel (pixelShift, in clip units before the division by w). Colour and texture
-// position change linearly across the screen, as on the software device. A texture is a layer of an array.
+// every vertex moves by that half pixel (pixelShift, in clip units before the division by w). Then y turns over:
+// the back buffer keeps its top row first, as the window does, so that presenting it is a plain copy, and its
+// edges through pixel centres fall to the top-left rule as on the software device. Colour and texture position
+// change linearly across the screen, as on the software device. A texture is a layer of an array.
 const char* const kVertexShader = R"(#version 330 core
 layout(std140) uniform Projections {
     mat4 projections[256];
@@ -37,6 +39,7 @@ void main()
 {
     vec4 clip = projections[projection] * vec4(position, 1.0);
     clip.xy += pixelShift * clip.w;
+    clip.y = -clip.y;
     gl_Position = clip;
     vertexColour = colour;
     texelPosition = texturePosition;
