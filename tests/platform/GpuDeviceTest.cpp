@@ -375,8 +375,8 @@ std::unique_ptr<GpuTexture> MakePicture(GpuDevice& device, int width, int height
     return texture->Upload(0, 0, width, height, texels.data(), width) ? std::move(texture) : nullptr;
 }
 
-// Sprites as the screen draws them, each placed by a projection of its own: pictures of one size and of another in
-// turn at assorted opacities, some added. Then a picture changed, a block written and a picture freed and another
+// Sprites as the screen draws them, filtered, each placed by a projection of its own: pictures of one size and of
+// another in turn at assorted opacities, some added, most on whole pixels and some between them. Then a picture changed, a block written and a picture freed and another
 // made in its place, each between draws: what was drawn before shows what was there before.
 bool DrawSprites(GpuDevice& device, std::string& error)
 {
@@ -392,10 +392,9 @@ bool DrawSprites(GpuDevice& device, std::string& error)
     device.BeginScene();
     device.Clear(0xFF204060u);
     device.SetTextureAddress(TextureAddress::Clamp);
-    device.SetTextureFilter(TextureFilter::Point);
-    const auto sprite = [&](const GpuTexture& picture, int x, int y, uint32_t opacity) {
-        device.SetProjection(MultiplyMatrices(TranslationMatrix(static_cast<float>(x), static_cast<float>(y), 0),
-                                              ScenePixels()));
+    device.SetTextureFilter(TextureFilter::Linear);
+    const auto sprite = [&](const GpuTexture& picture, float x, float y, uint32_t opacity) {
+        device.SetProjection(MultiplyMatrices(TranslationMatrix(x, y, 0), ScenePixels()));
         const auto width = static_cast<float>(picture.GetWidth()), height = static_cast<float>(picture.GetHeight());
         const uint32_t colour = opacity * 0x01010101u;
         const GpuVertex corners[] = {{0, 0, 0, colour, 0, 0},
@@ -407,8 +406,9 @@ bool DrawSprites(GpuDevice& device, std::string& error)
     bool drawn = true;
     for (int i = 0; i < 40; ++i) {
         device.SetBlendMode(i % 7 == 6 ? BlendMode::Additive : BlendMode::Over);
-        drawn &= sprite(*pictures[static_cast<size_t>(i) % pictures.size()], (i * 13) % 40, (i * 7) % 28,
-                        static_cast<uint32_t>(255 - i * 5));
+        const float between = i % 5 == 4 ? 0.5f : 0.0f;
+        drawn &= sprite(*pictures[static_cast<size_t>(i) % pictures.size()], static_cast<float>((i * 13) % 40),
+                        static_cast<float>((i * 7) % 28) + between, static_cast<uint32_t>(255 - i * 5));
     }
     device.SetBlendMode(BlendMode::Over);
 

@@ -9,12 +9,48 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 namespace platform {
 namespace {
 
 constexpr int kRequiredGlVersion = 33;   // as epoxy numbers versions: major * 10 + minor
+
+// Whether the quad lays its texture's texels one to one on the back buffer's pixels, each texel's centre on a
+// pixel's: there linear filtering reads each texel alone, and the nearest texel gives the same pixels for a quarter
+// of the reads. Sprites drawn at their own size on a screen of the game's size are such quads.
+bool MapsTexelsOntoPixels(const GpuVertex* quad, const GpuMatrix& projection, int width, int height,
+                          int textureWidth, int textureHeight)
+{
+    // Far below the step of the filter's weights.
+    constexpr double kSlack = 1.0 / 1024.0;
+    double firstX = 0.0, firstY = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        float clip[4];
+        TransformPoint(projection, quad[i].x, quad[i].y, quad[i].z, clip);
+        if (!(clip[3] > 0.0f))
+            return false;
+        // Pixel centres at whole numbers, as the projection places them.
+        const double screenX = (static_cast<double>(clip[0]) / clip[3] + 1.0) * 0.5 * width;
+        const double screenY = (1.0 - static_cast<double>(clip[1]) / clip[3]) * 0.5 * height;
+        const double offsetX = static_cast<double>(quad[i].u) * textureWidth - screenX;
+        const double offsetY = static_cast<double>(quad[i].v) * textureHeight - screenY;
+        if (!std::isfinite(offsetX) || !std::isfinite(offsetY))
+            return false;
+        if (i == 0) {
+            // Texel centres lie half a texel on from whole texture positions.
+            if (std::abs(offsetX - std::floor(offsetX) - 0.5) > kSlack ||
+                std::abs(offsetY - std::floor(offsetY) - 0.5) > kSlack)
+                return false;
+            firstX = offsetX;
+            firstY = offsetY;
+        } else if (std::abs(offsetX - firstX) > kSlack || std::abs(offsetY - firstY) > kSlack) {
+            return false;
+        }
+    }
+    return true;
+}
 
 std::string GlText(GLenum name)
 {
@@ -301,8 +337,13 @@ bool OpenGLDevice::DrawPrimitives(PrimitiveType type, const GpuTexture* texture,
     const auto* glTexture = dynamic_cast<const OpenGLTexture*>(texture);
     if (texture && !(glTexture && glTexture->BelongsTo(m_Link)))
         return false;
+    TextureFilter filter = m_Filter;
+    if (filter == TextureFilter::Linear && glTexture && type != PrimitiveType::LineStrip && vertexCount == 4 &&
+        MapsTexelsOntoPixels(vertices, m_Projection, m_Width, m_Height,
+                             glTexture->GetWidth(), glTexture->GetHeight()))
+        filter = TextureFilter::Point;
     const OpenGLPrimitives::State state{glTexture ? glTexture->GetName() : 0u, glTexture ? glTexture->GetLayer() : 0,
-                                        m_Address, m_Filter, m_Blend, &m_Projection};
+                                        m_Address, filter, m_Blend, &m_Projection};
     if (type == PrimitiveType::LineStrip)
         return DrawLineStrip(state, vertices, vertexCount);
     return m_Primitives.Draw(type, state, vertices, vertexCount);
