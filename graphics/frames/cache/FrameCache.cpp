@@ -12,10 +12,12 @@
 
 #include <emmintrin.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace {
@@ -39,27 +41,6 @@ void AppendInt32(std::vector<uint8_t>& out, int32_t value)
     uint8_t bytes[4];
     std::memcpy(bytes, &value, 4);
     out.insert(out.end(), bytes, bytes + 4);
-}
-
-// One channel (0 blue, 1 green, 2 red, 3 alpha) of a plain 32-bit frame, row by row without gaps, delta-coded.
-// The rows are read channel by channel, each byte less the one four bytes before it, which the compiler turns into
-// vector steps.
-void ExtractDeltaPlane(const CFrame& frame, int32_t channel, uint8_t* to)
-{
-    const int32_t width = frame.GetWidth();
-    const int32_t height = frame.GetHeight();
-    // A picture of rows but no columns holds no pixels at all.
-    if (width == 0)
-        return;
-    uint8_t previous = 0;
-    for (int32_t y = 0; y < height; ++y) {
-        const uint8_t* const row = frame.GetPixels() + static_cast<size_t>(frame.GetRowOffsets()[y]) * 4 + channel;
-        to[0] = static_cast<uint8_t>(row[0] - previous);
-        for (int32_t x = 1; x < width; ++x)
-            to[x] = static_cast<uint8_t>(row[4 * x] - row[4 * x - 4]);
-        previous = row[4 * (width - 1)];
-        to += width;
-    }
 }
 
 // One channel of four pixels (at `shift` bits) in each 32-bit lane, packed into sixteen bytes.
@@ -112,26 +93,98 @@ void ExtractDeltaPlanes(const CFrame& frame, uint8_t* planes)
     }
 }
 
-// The form is not made (false) when it would pass `largestForm` bytes at zlib's level 9 (see kQuickLosslessLevel).
-bool BuildLosslessForm(const CFrame& frame, uint64_t largestForm, std::vector<uint8_t>& out)
+// The largest lossless form kept beside a lossy form of the size: the lossy one must save five per cent and 200
+// bytes to be chosen.
+uint64_t LargestKeptLosslessForm(uint64_t lossy)
+{
+    return static_cast<uint64_t>(std::floor((static_cast<double>(lossy) + 200.0) * 100.0 / 95.0));
+}
+
+// Makes one frame's cache data, in an order that keeps little memory at once: the JPEG (whose coder holds the whole
+// picture's coefficients) is made and its coder gone before the four delta-coded planes are made, and those serve
+// both forms, the lossy form's alpha plane being the fourth. The builder owns the planes and the quick compressor.
+class CCacheDataBuilder {
+public:
+    explicit CCacheDataBuilder(const CFrame& frame);
+
+    // The chosen form into `data`: the lossy one only where `lossyAllowed` and it is smaller by the margin.
+    bool Build(int32_t jpegQuality, bool lossyAllowed, std::vector<uint8_t>& data, bool& lossless);
+
+private:
+    // Form 0: the picture as a JPEG behind its int32 size (counting the size word itself), then the alpha plane.
+    bool BuildLossyForm(const CMemFileBuf& jpeg, std::vector<uint8_t>& out) const;
+    // Form 1, not made (false) when it would pass `largestForm` bytes at zlib's level 9 (see kQuickLosslessLevel).
+    bool BuildLosslessForm(uint64_t largestForm, std::vector<uint8_t>& out);
+
+    const CFrame& m_Frame;
+    const size_t m_PlaneSize;
+    std::unique_ptr<uint8_t[]> m_Planes;
+    CQuickBlockCompressor m_QuickCompressor{kQuickLosslessLevel};
+};
+
+CCacheDataBuilder::CCacheDataBuilder(const CFrame& frame)
+    : m_Frame(frame), m_PlaneSize(static_cast<size_t>(frame.GetWidth()) * frame.GetHeight())
+{
+}
+
+bool CCacheDataBuilder::Build(int32_t jpegQuality, bool lossyAllowed, std::vector<uint8_t>& data, bool& lossless)
+{
+    if (m_PlaneSize * 4 > UINT32_MAX)
+        return false;
+    CFile jpeg;
+    jpeg.AttachBuffer(std::make_unique<CMemFileBuf>(), kOpenRead | kOpenWrite);
+    const bool jpegMade = lossyAllowed && WriteJpeg(m_Frame, jpeg, jpegQuality);
+    // Every byte of the planes is written before it is read.
+    m_Planes.reset(new (std::nothrow) uint8_t[std::max<size_t>(m_PlaneSize * 4, 1)]);
+    if (!m_Planes)
+        return false;
+    ExtractDeltaPlanes(m_Frame, m_Planes.get());
+    // The lossy form first: its size bounds the lossless form that would still be kept, and the lossless
+    // compression stops as soon as it passes that bound.
+    std::vector<uint8_t> lossyForm;
+    const bool lossyMade = jpegMade && BuildLossyForm(*static_cast<const CMemFileBuf*>(jpeg.GetBuffer()), lossyForm);
+    uint64_t largestLossless = UINT64_MAX;
+    if (lossyMade)
+        largestLossless = LargestKeptLosslessForm(lossyForm.size());
+    std::vector<uint8_t> losslessForm;
+    lossless = BuildLosslessForm(largestLossless, losslessForm);
+    // A lossless form made within the bound is the one kept.
+    if (lossless)
+        data = std::move(losslessForm);
+    else if (lossyMade)
+        data = std::move(lossyForm);
+    return lossless || lossyMade;
+}
+
+bool CCacheDataBuilder::BuildLossyForm(const CMemFileBuf& jpeg, std::vector<uint8_t>& out) const
+{
+    std::vector<uint8_t> block;
+    if (jpeg.GetSize() > INT32_MAX - 4 ||
+        !BuildCompressedBlock(m_Planes.get() + m_PlaneSize * 3, static_cast<uint32_t>(m_PlaneSize), kAlphaLevel,
+                              block))
+        return false;
+    out.push_back(kLossyForm);
+    AppendInt32(out, static_cast<int32_t>(jpeg.GetSize() + 4));
+    out.insert(out.end(), jpeg.GetData(), jpeg.GetData() + jpeg.GetSize());
+    out.insert(out.end(), block.begin(), block.end());
+    return true;
+}
+
+bool CCacheDataBuilder::BuildLosslessForm(uint64_t largestForm, std::vector<uint8_t>& out)
 {
     constexpr uint64_t kFormBytesBesideBlock = 1 + 4 + 4;
-    const size_t plane = static_cast<size_t>(frame.GetWidth()) * frame.GetHeight();
-    if (plane * 4 > UINT32_MAX || largestForm < kFormBytesBesideBlock)
+    if (largestForm < kFormBytesBesideBlock)
         return false;
-    // Every byte of the planes is written before it is read.
-    const auto planes = std::make_unique_for_overwrite<uint8_t[]>(plane * 4);
-    ExtractDeltaPlanes(frame, planes.get());
-    const auto size = static_cast<uint32_t>(plane * 4);
+    const auto size = static_cast<uint32_t>(m_PlaneSize * 4);
     const uint64_t largestBlock = largestForm - kFormBytesBesideBlock;
     std::vector<uint8_t> kept;
-    if (!BuildCompressedBlockQuickly(planes.get(), size, kQuickLosslessLevel, kept, largestBlock) &&
-        !BuildCompressedBlock(planes.get(), size, kDecidingLosslessLevel, kept, largestBlock))
+    if (!m_QuickCompressor.Build(m_Planes.get(), size, kept, largestBlock) &&
+        !BuildCompressedBlock(m_Planes.get(), size, kDecidingLosslessLevel, kept, largestBlock))
         return false;
     out.push_back(kLosslessForm);
     out.insert(out.end(), kept.begin(), kept.end());
-    AppendInt32(out, frame.GetWidth());
-    AppendInt32(out, frame.GetHeight());
+    AppendInt32(out, m_Frame.GetWidth());
+    AppendInt32(out, m_Frame.GetHeight());
     return true;
 }
 
@@ -199,28 +252,6 @@ bool ReadLosslessForm(CFile& file, CFrame& frame)
         sums[3] = static_cast<uint8_t>(sums[3] + alpha[i]);
         std::memcpy(pixel, sums, 4);
     }
-    return true;
-}
-
-// Form 0: the picture as a JPEG behind its int32 size (counting the size word itself), then the alpha plane.
-bool BuildLossyForm(const CFrame& frame, int32_t quality, std::vector<uint8_t>& out)
-{
-    CFile jpeg;
-    jpeg.AttachBuffer(std::make_unique<CMemFileBuf>(), kOpenRead | kOpenWrite);
-    if (!WriteJpeg(frame, jpeg, quality))
-        return false;
-    const auto* const buffer = static_cast<const CMemFileBuf*>(jpeg.GetBuffer());
-    const size_t plane = static_cast<size_t>(frame.GetWidth()) * frame.GetHeight();
-    const auto alpha = std::make_unique_for_overwrite<uint8_t[]>(plane);
-    ExtractDeltaPlane(frame, 3, alpha.get());
-    std::vector<uint8_t> block;
-    if (buffer->GetSize() > INT32_MAX - 4 ||
-        !BuildCompressedBlock(alpha.get(), static_cast<uint32_t>(plane), kAlphaLevel, block))
-        return false;
-    out.push_back(kLossyForm);
-    AppendInt32(out, static_cast<int32_t>(buffer->GetSize() + 4));
-    out.insert(out.end(), buffer->GetData(), buffer->GetData() + buffer->GetSize());
-    out.insert(out.end(), block.begin(), block.end());
     return true;
 }
 
@@ -320,17 +351,6 @@ void DeltaDecodePlane(uint8_t* plane, uint32_t size)
         plane[i] = static_cast<uint8_t>(plane[i] + plane[i - 1]);
 }
 
-namespace {
-
-// The largest lossless form kept beside a lossy form of the size: the lossy one must save five per cent and 200
-// bytes to be chosen.
-uint64_t LargestKeptLosslessForm(uint64_t lossy)
-{
-    return static_cast<uint64_t>(std::floor((static_cast<double>(lossy) + 200.0) * 100.0 / 95.0));
-}
-
-} // namespace
-
 bool PrefersLosslessCache(uint32_t lossless, uint32_t lossy)
 {
     return lossless <= LargestKeptLosslessForm(lossy);
@@ -341,25 +361,16 @@ bool CFrame::WriteCacheData(CFile& file, int32_t jpegQuality, bool lossless, boo
     // A frame without pixels is cached as an empty picture; any other must be plain 32 bits.
     if (HasPixels() && (GetBitDepth() != 32 || IsRunLength()))
         return false;
-    // The lossy form first: its size bounds the lossless form that would still be kept, and the lossless
-    // compression stops as soon as it passes that bound.
     const bool lossyAllowed = !GetNoJpegCache() && !lossless && HasPixels();
-    std::vector<uint8_t> lossyForm;
-    const bool lossyMade = lossyAllowed && BuildLossyForm(*this, jpegQuality, lossyForm);
-    uint64_t largestLossless = UINT64_MAX;
-    if (lossyMade)
-        largestLossless = LargestKeptLosslessForm(lossyForm.size());
-    std::vector<uint8_t> losslessForm;
-    const bool losslessMade = BuildLosslessForm(*this, largestLossless, losslessForm);
-    if (!losslessMade && !lossyMade)
+    CCacheDataBuilder builder(*this);
+    std::vector<uint8_t> data;
+    bool keptLossless = false;
+    if (!builder.Build(jpegQuality, lossyAllowed, data, keptLossless))
         return false;
-    // A lossless form made within the bound is the one kept.
-    const bool keepLossless = losslessMade;
-    const std::vector<uint8_t>& chosen = keepLossless ? losslessForm : lossyForm;
     if (storedExactly)
-        *storedExactly = keepLossless;
-    const auto size = static_cast<uint32_t>(chosen.size());
-    return file.Write(chosen.data(), size) == size;
+        *storedExactly = keptLossless;
+    const auto size = static_cast<uint32_t>(data.size());
+    return file.Write(data.data(), size) == size;
 }
 
 bool CFrame::ReadCacheData(CFile& file)
