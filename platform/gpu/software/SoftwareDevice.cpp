@@ -4,6 +4,7 @@
 #include "platform/gpu/software/SoftwareTexture.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace platform {
@@ -76,7 +77,11 @@ bool SoftwareDevice::Present()
 {
     if (!m_Created || m_Loss != DeviceState::Ok)
         return false;
-    m_Presented = m_BackBuffer;
+    // Copied by memcpy rather than the vector's assignment, which AddressSanitizer's builds turn into its own
+    // byte-at-a-time memmove: a twentieth of a whole-game test's time went to copying the screen at each present.
+    m_Presented.resize(m_BackBuffer.size());
+    if (!m_BackBuffer.empty())
+        std::memcpy(m_Presented.data(), m_BackBuffer.data(), m_BackBuffer.size() * sizeof(uint32_t));
     return true;
 }
 
