@@ -242,6 +242,21 @@ private:
     int& m_Runs;
 };
 
+// In the forked child: StartGame over the content in the folder (the working folder, the test clock running), with
+// plenty of disk and its window active, then the scenario's steps; the game ending first is a failure.
+[[noreturn]] inline void PlayScenarioIn(const std::filesystem::path& folder, std::vector<CScenario::CStep> steps)
+{
+    platform::SetFreeDiskBytesOverride(uint64_t{1} << 40);
+    platform::Message activate = MakeMessage(platform::MessageKind::Activate);
+    activate.activeState = 1;
+    platform::QueueHeadlessMessage(activate);
+    CScenario::Start(std::move(steps));
+    const std::string exePath = (folder / "tatterly").string();
+    CHostStartupRecord record{"Tatterly", nullptr, const_cast<char*>(exePath.c_str())};
+    StartGame(&record);
+    Finish("the game ended before the scenario did\n");
+}
+
 // The game in a fork of this process over a copy of the sample content, its window active and the test clock
 // running; the scenario's steps come after StartGame has built everything.
 class GameScenarioTest : public testing::Test {
@@ -252,18 +267,7 @@ protected:
         CopyPreparedCacheInto(m_Folder.Path());
     }
 
-    [[noreturn]] void Play(std::vector<CScenario::CStep> steps)
-    {
-        platform::SetFreeDiskBytesOverride(uint64_t{1} << 40);
-        platform::Message activate = MakeMessage(platform::MessageKind::Activate);
-        activate.activeState = 1;
-        platform::QueueHeadlessMessage(activate);
-        CScenario::Start(std::move(steps));
-        const std::string exePath = (m_Folder.Path() / "tatterly").string();
-        CHostStartupRecord record{"Tatterly", nullptr, const_cast<char*>(exePath.c_str())};
-        StartGame(&record);
-        Finish("the game ended before the scenario did\n");
-    }
+    [[noreturn]] void Play(std::vector<CScenario::CStep> steps) { PlayScenarioIn(m_Folder.Path(), std::move(steps)); }
 
     SampleContentFolder m_Folder;
 };

@@ -1,6 +1,5 @@
 #include "PreparedCache.h"
 
-#include "GameInAFork.h"
 #include "GameScenario.h"
 
 #include "support/SourceTree.h"
@@ -8,7 +7,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <string>
 #include <system_error>
 
 #include <fcntl.h>
@@ -19,8 +17,9 @@ namespace {
 
 constexpr const char* kCacheFolder = "Cache";
 
-// In the forked child: the game started in the folder as a scenario starts it, ended once its main menu shows, when
-// every picture the start loads has been cached.
+// In the forked child: the game started in the folder as a scenario starts it (its folder and clock set as the
+// scenario's content folder sets them), ended once its main menu shows, when every picture the start loads has been
+// cached.
 [[noreturn]] void StartUntilTheMainMenu(const std::filesystem::path& folder)
 {
     const int quiet = open("/dev/null", O_WRONLY);
@@ -34,13 +33,7 @@ constexpr const char* kCacheFolder = "Cache";
         std::_Exit(2);
     platform::UseTestClock(50000);
     platform::ClearHeadlessMessages();
-    platform::SetFreeDiskBytesOverride(uint64_t{1} << 40);
-    QueueActivation();
-    CScenario::Start({[] { std::_Exit(0); }});
-    const std::string exePath = (folder / "tatterly").string();
-    CHostStartupRecord record{"Tatterly", nullptr, const_cast<char*>(exePath.c_str())};
-    StartGame(&record);
-    std::_Exit(1);
+    PlayScenarioIn(folder, {[] { std::_Exit(0); }});
 }
 
 // The folder whose "Cache" holds the prepared caches, made at the first call; null where the game could not start.
