@@ -47,15 +47,19 @@ struct GlTexturePage {
 
 namespace {
 
-// A page takes about this many bytes, in up to kMostLayers layers: small pictures share a page with many others,
-// while a page of a size few pictures have wastes little.
-constexpr size_t kPageBytes = size_t{1} << 20;
+// A new page has as many layers as there are textures of its size already, at least kFirstLayers, so that a size
+// few pictures have wastes little, and at most about kPageBytes (a picture that large has a page of its own) and
+// kMostLayers.
+constexpr size_t kFirstLayers = 4;
+constexpr size_t kPageBytes = size_t{1} << 18;
 constexpr size_t kMostLayers = 64;
 
-std::shared_ptr<GlTexturePage> MakePage(const std::shared_ptr<GlContextLink>& link, int width, int height)
+std::shared_ptr<GlTexturePage> MakePage(const std::shared_ptr<GlContextLink>& link, int width, int height,
+                                        size_t textures)
 {
     const size_t textureBytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-    const int layers = static_cast<int>(std::clamp(kPageBytes / textureBytes, size_t{1}, kMostLayers));
+    const size_t most = std::clamp(kPageBytes / textureBytes, size_t{1}, kMostLayers);
+    const int layers = static_cast<int>(std::min(std::max(textures, kFirstLayers), most));
     DropGlErrors();
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -85,12 +89,16 @@ std::shared_ptr<GlTexturePage> TakeLayer(const std::shared_ptr<GlContextLink>& l
     std::vector<std::weak_ptr<GlTexturePage>>& pages = link->pages;
     pages.erase(std::remove_if(pages.begin(), pages.end(), [](const auto& page) { return page.expired(); }),
                 pages.end());
+    size_t textures = 0;
     for (const std::weak_ptr<GlTexturePage>& known : pages) {
         std::shared_ptr<GlTexturePage> page = known.lock();
-        if (page && page->width == width && page->height == height && (layer = page->TakeLayer()) >= 0)
+        if (!page || page->width != width || page->height != height)
+            continue;
+        if ((layer = page->TakeLayer()) >= 0)
             return page;
+        textures += page->taken.size();
     }
-    std::shared_ptr<GlTexturePage> page = MakePage(link, width, height);
+    std::shared_ptr<GlTexturePage> page = MakePage(link, width, height, textures);
     if (page)
         layer = page->TakeLayer();
     return page;
