@@ -2,10 +2,10 @@
 
 #include "sound/SoundDevice.h"
 
-#include "platform/system/Clock.h"
-
 #include "DataRootTest.h"
 #include "WaveBytes.h"
+#include "support/SoundDeviceScope.h"
+#include "support/TestClockScope.h"
 
 #include <cstdint>
 #include <string>
@@ -23,16 +23,13 @@ class SoundOutputTest : public DataRootTest {
 protected:
     SoundOutputTest()
     {
-        platform::UseTestClock(1000);
         CSoundDevice& device = GetSoundDevice();
         device.Init();
         device.SetVolumeScale(1.0f);
         device.SetVolumeOffset(0);
     }
-    ~SoundOutputTest() override
-    {
-        GetSoundDevice().StopAllSounds();
-        GetSoundDevice().Shutdown();
-        platform::UseRealClock();
-    }
+
+private:
+    const TestClockScope m_Clock{1000};
+    const SoundDeviceScope m_Sound;
 };

@@ -1,11 +1,13 @@
 #include "sound/Music.h"
 
-#include "core/settings/IniSection.h"
 #include "sound/FileList.h"
 #include "sound/SoundDevice.h"
 
 #include "DataRootTest.h"
 #include "WaveBytes.h"
+#include "support/SettingsFileScope.h"
+#include "support/SoundDeviceScope.h"
+#include "support/TestClockScope.h"
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/system/Clock.h"
@@ -42,20 +44,9 @@ class MusicTest : public DataRootTest {
 protected:
     void SetUp() override
     {
-        platform::UseTestClock(1000);
-        m_SavedSettings = GetIniSection().GetFileName();
-        GetIniSection().SetFileName((m_Folder / "Settings.CFG").c_str());
-        GetSoundDevice().Shutdown();
         ASSERT_TRUE(GetSoundDevice().Init());
         GetSoundDevice().SetVolumeOffset(0);
         GetSoundDevice().SetStereo(true);
-    }
-
-    void TearDown() override
-    {
-        GetSoundDevice().Shutdown();
-        GetIniSection().SetFileName(m_SavedSettings.GetText());
-        platform::UseRealClock();
     }
 
     // A track of a constant level, a fifth of a second long.
@@ -75,7 +66,9 @@ protected:
         return platform::GetAudioDevice().TakeRecording();
     }
 
-    CJString m_SavedSettings;
+    const TestClockScope m_Clock{1000};
+    const SettingsFileScope m_Settings{m_Folder / "Settings.CFG"};
+    const SoundDeviceScope m_Sound{SoundDeviceScope::Start::ShutDown};
 };
 
 TEST_F(MusicTest, PlaysTheTracksBackToBackEachOnceInTheShuffledOrder)

@@ -3,7 +3,9 @@
 #include "sound/Sound.h"
 #include "sound/SoundDS.h"
 #include "sound/SoundDeviceDS.h"
+#include "support/SoundDeviceScope.h"
 #include "support/TempFolder.h"
+#include "support/TestClockScope.h"
 #include "WaveBytes.h"
 
 #include "platform/audio/AudioDevice.h"
@@ -24,7 +26,6 @@ class SoundDeviceTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        platform::UseTestClock(1000);
         ASSERT_TRUE(Device().Init());
         Device().StopAllSounds();
         Device().SetVolumeScale(1.0f);
@@ -37,10 +38,6 @@ protected:
     {
         for (CSound* sound : m_Sounds)
             Device().DeleteSound(sound);
-        Device().StopAllSounds();
-        // Closes the output, so the next test opens it again on its own clock.
-        Device().Shutdown();
-        platform::UseRealClock();
     }
 
     static CSoundDevice& Device() { return GetSoundDevice(); }
@@ -82,6 +79,9 @@ protected:
         return platform::GetAudioDevice().TakeRecording();
     }
 
+    const TestClockScope m_Clock{1000};
+    // Closes the output when the test ends, so the next test opens it again on its own clock.
+    const SoundDeviceScope m_Sound;
     TempFolder m_Folder;
     std::string m_Path;
     std::vector<CSound*> m_Sounds;

@@ -1,10 +1,12 @@
 #include "sound/SoundStream.h"
 
 #include "core/settings/IniSection.h"
-#include "core/strings/JString.h"
 #include "sound/SoundDevice.h"
 
+#include "support/SettingsFileScope.h"
+#include "support/SoundDeviceScope.h"
 #include "support/TempFolder.h"
+#include "support/TestClockScope.h"
 #include "WaveBytes.h"
 
 #include "platform/audio/AudioDevice.h"
@@ -53,21 +55,9 @@ class SoundStreamTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        platform::UseTestClock(1000);
-        m_SavedSettings = GetIniSection().GetFileName();
-        GetIniSection().SetFileName((m_Folder / "Settings.CFG").c_str());
         ASSERT_TRUE(GetSoundDevice().Init());
         GetSoundDevice().SetVolumeOffset(0);
         GetSoundDevice().SetStereo(true);
-    }
-
-    void TearDown() override
-    {
-        m_Stream.reset();
-        GetSoundDevice().SetVolumeOffset(0);
-        GetSoundDevice().Shutdown();
-        GetIniSection().SetFileName(m_SavedSettings.GetText());
-        platform::UseRealClock();
     }
 
     std::string WriteWave(const std::string& name, const std::vector<int16_t>& samples)
@@ -96,7 +86,10 @@ protected:
     }
 
     TempFolder m_Folder;
-    CJString m_SavedSettings;
+    const TestClockScope m_Clock{1000};
+    const SettingsFileScope m_Settings{m_Folder / "Settings.CFG"};
+    const SoundDeviceScope m_Sound;
+    // Last, so that the stream is gone before the device shuts down.
     std::unique_ptr<CSoundStream> m_Stream;
 };
 

@@ -1,8 +1,5 @@
 #include "game/progression/music/MusicPlayer.h"
 
-#include "core/files/DataPath.h"
-#include "core/settings/IniSection.h"
-#include "core/strings/JString.h"
 #include "sound/FileList.h"
 #include "sound/Music.h"
 #include "sound/SoundDevice.h"
@@ -16,7 +13,11 @@
 
 #include "../LevelSetDouble.h"
 #include "../RulesInMemory.h"
+#include "support/DataRootScope.h"
+#include "support/SettingsFileScope.h"
+#include "support/SoundDeviceScope.h"
 #include "support/TempFolder.h"
+#include "support/TestClockScope.h"
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/system/Clock.h"
@@ -78,10 +79,6 @@ class MusicPlayerTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        platform::UseTestClock(1000);
-        SetDataRoot(m_Folder.Path().string().c_str());
-        m_SavedSettings = GetIniSection().GetFileName();
-        GetIniSection().SetFileName((m_Folder / "Settings.CFG").c_str());
         for (const Song& song : kSongs)
             m_Folder.Write(std::string("Music/") + song.name, WaveOf(song.level, song.seconds));
         m_Folder.Write("Resources/Main Menu.Period.txt",
@@ -89,7 +86,6 @@ protected:
                        "Is Main Menu Period=1\r\n}\r\n");
         m_Folder.Write("Resources/Shop.Period.txt",
                        "CPeriod\r\n{\r\nIntro Music=Intro.wav\r\nMain Loop Music=Waltz.wav\r\n}\r\n");
-        GetSoundDevice().Shutdown();
         ASSERT_TRUE(GetSoundDevice().Init());
         GetSoundDevice().SetVolumeOffset(0);
         GetMusic().SetMusicVolume(0);
@@ -100,12 +96,8 @@ protected:
 
     void TearDown() override
     {
-        GetSoundDevice().Shutdown();
         GetPeriodArray()->ClearEntries();
         GetPeriodArray()->Open(nullptr, "Resources", 0);
-        GetIniSection().SetFileName(m_SavedSettings.GetText());
-        SetDataRoot(".");
-        platform::UseRealClock();
     }
 
     static int32_t SongIndex(const char* name) { return GetMusicFileList().Find(name, -1); }
@@ -123,7 +115,10 @@ protected:
     }
 
     TempFolder m_Folder;
-    CJString m_SavedSettings;
+    const DataRootScope m_Root{m_Folder.Path()};
+    const TestClockScope m_Clock{1000};
+    const SettingsFileScope m_Settings{m_Folder / "Settings.CFG"};
+    const SoundDeviceScope m_Sound{SoundDeviceScope::Start::ShutDown};
     RulesInMemory m_Rules;
     int16_t m_LastHeard = 0;
 };

@@ -1,7 +1,6 @@
 #include "game/shop/backgrounds/Scenery.h"
 
 #include "core/input/MouseState.h"
-#include "graphics/frames/frame/FrameSettings.h"
 #include "graphics/frames/sequences/Sequence.h"
 #include "graphics/frames/sequences/SequenceList.h"
 #include "sound/audio/AudioList.h"
@@ -17,6 +16,7 @@
 #include "sound/ListTestSupport.h"
 #include "game/RulesInMemory.h"
 
+#include "support/BitDepthScope.h"
 #include "support/TestClasses.h"
 
 #include <gtest/gtest.h>
@@ -54,9 +54,8 @@ constexpr float kStep = 1.0f / 60.0f;
 // scenery AI and a follower behind it.
 class SceneryTest : public SoundOutputTest {
 protected:
-    SceneryTest() : m_Depth(GetDefaultBitDepth())
+    SceneryTest()
     {
-        SetDefaultBitDepth(32);
         Write("Resources/Sounds/Bell.wav", MakeWave(22050, 2205));
         Write("Resources/!None.Audio.txt", "CAudioRandomFromSet\r\n{\r\n}\r\n");
         Write("Resources/-Blank.TGA", MakeSolidTga(1, 1, 0));
@@ -82,7 +81,6 @@ protected:
         GetSequenceList().ClearEntries();
         GetAudioList()->ClearEntries();
         GetSoundList().Clear();
-        SetDefaultBitDepth(m_Depth);
     }
 
     static int32_t Sequence(const char* name) { return GetSequenceList().Find(name, -1); }
@@ -103,13 +101,11 @@ protected:
     }
     void Step() { m_Scenery->Update(CSpriteAIUpdateRecord{&m_Sprite, kStep}); }
 
+    const BitDepthScope m_Depth{32};
     RulesInMemory m_Rules;
     CSprite m_Sprite;
     CScenery* m_Scenery = nullptr;
     CTestSceneryFollower* m_Follower = nullptr;
-
-private:
-    int32_t m_Depth;
 };
 
 } // namespace

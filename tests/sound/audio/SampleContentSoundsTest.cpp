@@ -11,6 +11,7 @@
 #include "sound/audio/AudioList.h"
 
 #include "support/SampleContentFolder.h"
+#include "support/SoundDeviceScope.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +32,10 @@ protected:
     {
         GetAudioList()->ClearEntries();
         GetSoundList().Clear();
-        GetSoundDevice().Shutdown();
     }
 
     SampleContentFolder m_Content;
+    const SoundDeviceScope m_Sound;
 };
 
 TEST_F(SampleContentSounds, EveryAudioObjectPlaysASoundThatDecodes)

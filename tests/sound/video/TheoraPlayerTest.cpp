@@ -1,8 +1,6 @@
 #include "sound/video/TheoraPlayer.h"
 
 #include "core/input/MouseState.h"
-#include "core/settings/IniSection.h"
-#include "core/strings/JString.h"
 #include "graphics/frames/frame/Rect.h"
 #include "graphics/frames/screen/ScreenFrame.h"
 #include "sound/Sound.h"
@@ -13,6 +11,7 @@
 
 #include "../ListTestSupport.h"
 #include "QuadrantsVideo.h"
+#include "support/SettingsFileScope.h"
 
 #include "platform/gpu/GpuDevice.h"
 #include "platform/system/Clock.h"
@@ -38,23 +37,17 @@ protected:
         Write(kVideo, QuadrantsFixture("quadrants.ogg"));
         Write("Resources/Track.wav", MakeWave(22050, 4 * 22050));
         GetSoundList().Enumerate("Sounds", "Resources", ".wav", ".ogg");
-        m_SavedSettings = GetIniSection().GetFileName();
-        GetIniSection().SetFileName((m_Folder / "Test.CFG").c_str());
         EXPECT_TRUE(GetScreenFrame().SetFullScreen(true)) << GetScreenFrame().GetLastErrorText();
         // An inactive game's message pump rests 100 ms a call; the video plays while the game is in front.
         GetApplication().m_Active = true;
         GetApplication().m_Minimised = false;
         platform::ClearHeadlessMessages();
     }
-    ~TheoraPlayerTest() override
-    {
-        platform::ClearHeadlessMessages();
-        GetIniSection().SetFileName(m_SavedSettings.GetText());
-    }
+    ~TheoraPlayerTest() override { platform::ClearHeadlessMessages(); }
 
     static uint64_t Now() { return platform::GetMilliseconds(); }
 
-    CJString m_SavedSettings;
+    const SettingsFileScope m_Settings{m_Folder / "Test.CFG"};
 };
 
 TEST_F(TheoraPlayerTest, ShowsEachPictureAtItsTimeAndDropsOneThatIsLate)
