@@ -1,11 +1,10 @@
 #pragma once
 
 #include "core/archives/ArchiveRegistry.h"
-#include "core/files/DataPath.h"
 
-#include "platform/system/Process.h"
-
+#include "support/DataRootScope.h"
 #include "support/TempFolder.h"
+#include "support/WorkingFolderScope.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +14,7 @@
 // test resolve inside the folder. Everything goes back as it was afterwards.
 class DataFolderTest : public testing::Test {
 protected:
-    DataFolderTest() : m_PreviousFolder(platform::GetWorkingFolder())
-    {
-        platform::SetWorkingFolder(m_Folder.Path().string());
-        SetDataRoot("Data");
-    }
-    ~DataFolderTest() override
-    {
-        UnmountArchives();
-        SetDataRoot(".");
-        platform::SetWorkingFolder(m_PreviousFolder);
-    }
+    ~DataFolderTest() override { UnmountArchives(); }
 
     // Writes a file relative to the working folder and answers its full path.
     std::string Put(const std::string& name, const std::string& bytes) const { return m_Folder.Write(name, bytes); }
@@ -35,5 +24,6 @@ protected:
     TempFolder m_Folder;
 
 private:
-    std::string m_PreviousFolder;
+    const WorkingFolderScope m_Working{m_Folder.Path()};
+    const DataRootScope m_DataRoot{"Data"};
 };

@@ -34,7 +34,6 @@ protected:
         AddLayer("Hidden", {6});
         AddLayer("Fixed", {7});
         AddLayer("Top", {8, 9});
-        m_PreviousPlayfield = SetPlayfieldOverride(&m_Playfield);
         CLevelEditor::Open(1);
         // The designer's choices of what shows and what may be picked, made after the editor read its own.
         Layer("Hidden").SetVisible(false);
@@ -48,7 +47,6 @@ protected:
     {
         if (CLevelEditor* const editor = CLevelEditor::GetWindow())
             editor->Destroy();
-        SetPlayfieldOverride(m_PreviousPlayfield);
         if (m_AddedFont >= 0)
             GetFontList().RemoveEntry(m_AddedFont);
     }
@@ -106,7 +104,9 @@ protected:
     static constexpr const char* kEditorFont = "Plain White 12";
 
     CPlayfield m_Playfield;
-    CPlayfield* m_PreviousPlayfield = nullptr;
+    // The playfield the game's code reaches while the test runs; the one before it comes back just before the
+    // playfield goes, after the test's own sprites are deleted.
+    const CPlayfieldOverrideScope m_Served{&m_Playfield};
     int32_t m_AddedFont = -1;
 };
 

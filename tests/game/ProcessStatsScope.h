@@ -4,6 +4,8 @@
 #include "game/shop/customers/CustomerStyleSheetArray.h"
 #include "game/progression/profiles/Stats.h"
 
+#include "support/WorkingFolderScope.h"
+
 #include <filesystem>
 #include <vector>
 
@@ -14,9 +16,8 @@
 // customer library are put back.
 class ProcessStatsScope {
 public:
-    explicit ProcessStatsScope(const std::filesystem::path& folder) : m_Previous(std::filesystem::current_path())
+    explicit ProcessStatsScope(const std::filesystem::path& folder) : m_Working(folder)
     {
-        std::filesystem::current_path(folder);
         CCustomerStyleSheetArray& customers = *GetCustomerStyleSheetArray();
         for (const char* const mannequin : {"Male_Mannequin", "Female_Mannequin"})
             if (customers.Find(mannequin, -1) < 0) {
@@ -30,12 +31,12 @@ public:
         CCustomerStyleSheetArray& customers = *GetCustomerStyleSheetArray();
         for (const char* const mannequin : m_Added)
             customers.RemoveEntry(customers.Find(mannequin, -1));
-        std::filesystem::current_path(m_Previous);
     }
     ProcessStatsScope(const ProcessStatsScope&) = delete;
     ProcessStatsScope& operator=(const ProcessStatsScope&) = delete;
 
 private:
-    std::filesystem::path m_Previous;
+    // Outlives the body of the destructor, which saves the statistics into the folder.
+    const WorkingFolderScope m_Working;
     std::vector<const char*> m_Added;
 };

@@ -2,6 +2,8 @@
 
 #include "platform/system/Clock.h"
 
+#include "support/TestClockScope.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -15,12 +17,7 @@ namespace {
 // A timer whose calls write down the clock's reading and the thread they ran on.
 class PeriodicTimerTest : public testing::Test {
 protected:
-    void SetUp() override { platform::UseTestClock(1000); }
-    void TearDown() override
-    {
-        m_Timer.Kill();
-        platform::UseRealClock();
-    }
+    void TearDown() override { m_Timer.Kill(); }
 
     bool Start(uint32_t periodMs)
     {
@@ -37,6 +34,8 @@ protected:
         return m_Readings;
     }
 
+    // Outlives the timer, whose thread reads the clock until it is killed.
+    const TestClockScope m_Clock{1000};
     platform::PeriodicTimer m_Timer;
     std::mutex m_Mutex;
     std::vector<uint64_t> m_Readings;

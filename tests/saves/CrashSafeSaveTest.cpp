@@ -10,6 +10,7 @@
 #include "game/progression/profiles/Stats.h"
 
 #include "support/TempFolder.h"
+#include "support/WorkingFolderScope.h"
 
 #include "platform/system/ProfileFile.h"
 
@@ -214,11 +215,8 @@ void SaveFrameCache(int generation)
 // The test works in a folder of its own, which the frame cache's relative folder is found from.
 class CrashSafeSave : public testing::Test {
 protected:
-    CrashSafeSave() : m_OldFolder(std::filesystem::current_path()) { std::filesystem::current_path(m_Folder.Path()); }
-    ~CrashSafeSave() override { std::filesystem::current_path(m_OldFolder); }
-
     TempFolder m_Folder;
-    std::filesystem::path m_OldFolder;
+    const WorkingFolderScope m_Working{m_Folder.Path()};
 };
 
 } // namespace

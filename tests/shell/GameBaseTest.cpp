@@ -1,6 +1,5 @@
 #include "shell/GameBase.h"
 
-#include "core/settings/IniSection.h"
 #include "core/system/HostStartupRecord.h"
 #include "core/timing/PerformanceMonitor.h"
 #include "graphics/frames/frame/Frame.h"
@@ -18,6 +17,9 @@
 
 #include "platform/system/Clock.h"
 #include "platform/window/Window.h"
+#include "support/HostStartupRecordScope.h"
+#include "support/SettingsFileScope.h"
+#include "support/SoundDeviceScope.h"
 #include "support/TestClockScope.h"
 #include "support/WorkingFolderScope.h"
 
@@ -56,25 +58,18 @@ class GameBaseTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_OldFolder = std::filesystem::current_path();
-        std::filesystem::current_path(m_Folder.Path());
-        platform::UseTestClock(50000);
         m_Game = new CountingGame();
         m_Game->RunFrame();   // takes the first clock reading
         m_Game->updates = m_Game->draws = 0;
     }
-    void TearDown() override
-    {
-        DeleteGameBase();
-        // The game named the process's settings file; later tests expect the default again.
-        GetIniSection().SetFileName(GetDefaultIniFileName().GetText());
-        platform::UseRealClock();
-        std::filesystem::current_path(m_OldFolder);
-    }
+    void TearDown() override { DeleteGameBase(); }
     CountingGame& Game() { return *m_Game; }
 
     TempFolder m_Folder;
-    std::filesystem::path m_OldFolder;
+    const WorkingFolderScope m_Working{m_Folder.Path()};
+    const TestClockScope m_Clock{50000};
+    // The game names the process's settings file; later tests expect the one before it again.
+    const SettingsFileScope m_Settings;
     CountingGame* m_Game = nullptr;
 };
 
@@ -237,7 +232,10 @@ TEST(GameBaseMusic, AStartTrackOfTheMusicFolderPlaysFromStartUpAndTheOtherTracks
     // At the recorded level: "Music Volume" 0.
     folder.Write("Tatterly.CFG", "[Options]\r\nMusic Volume=0\r\n");
     CHostStartupRecord record{"Tatterly", nullptr, nullptr};
-    SetHostStartupRecord(&record);
+    const HostStartupRecordScope hostRecord(&record);
+    const SettingsFileScope settings;
+    // The music is built afresh over this folder's tracks, and gone again when the test ends.
+    const SoundDeviceScope sound(SoundDeviceScope::Start::ShutDown);
     new MusicGame("theme.WAV");
     EXPECT_TRUE(GetMusic().IsPlaying()) << "started at once, the working folder being writable";
     EXPECT_STREQ(GetMusicFileList().CurrentName(), "Theme.wav");
@@ -254,8 +252,6 @@ TEST(GameBaseMusic, AStartTrackOfTheMusicFolderPlaysFromStartUpAndTheOtherTracks
 
     DeleteGameBase();
     EXPECT_EQ(GetSoundDevice().GetVolumeOffset(), 0);
-    GetIniSection().SetFileName(GetDefaultIniFileName().GetText());
-    SetHostStartupRecord(nullptr);
 }
 
 TEST_F(GameBaseTest, TheRootWindowTakesTheAddedWindowsAndTellsWhetherOneIsOpenAndShown)

@@ -5,6 +5,7 @@
 #include "shell/Application.h"
 #include "shell/MessagePump.h"
 #include "support/IdentityDisplayMapping.h"
+#include "support/TestClockScope.h"
 
 #include "platform/system/Clock.h"
 #include "platform/window/Window.h"
@@ -52,13 +53,11 @@ class MessagePumpTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        platform::UseTestClock(1000);
         platform::ClearHeadlessMessages();
         GetApplication().m_Active = true;
         GetApplication().m_Minimised = false;
         ClearKeyboardState(true);
     }
-    void TearDown() override { platform::UseRealClock(); }
 
     // Pumps the messages and answers the typed codes they left in the ring.
     std::vector<int> TypedCodesOf(std::initializer_list<Message> messages)
@@ -74,6 +73,7 @@ protected:
 
     // The pointer's points are the window's, whatever view an earlier test left.
     CIdentityDisplayMappingBinding m_Mapping;
+    const TestClockScope m_Clock{1000};
 };
 
 } // namespace

@@ -1,12 +1,13 @@
 #include "shell/SplashScreen.h"
 
-#include "core/settings/IniSection.h"
 #include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/images/JPEGFileIO.h"
 #include "graphics/frames/screen/ScreenFrame.h"
 #include "shell/Application.h"
+#include "support/SettingsFileScope.h"
 #include "support/SourceTree.h"
 #include "support/TempFolder.h"
+#include "support/TestClockScope.h"
 
 #include "platform/gpu/GpuDevice.h"
 #include "platform/system/Clock.h"
@@ -26,20 +27,11 @@ class SplashScreenTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_SavedSettingsFile = GetIniSection().GetFileName();
-        GetIniSection().SetFileName((m_Folder / "Test.CFG").c_str());
         ASSERT_TRUE(GetScreenFrame().SetFullScreen(true)) << GetScreenFrame().GetLastErrorText();
-        platform::UseTestClock(5000);
         // An inactive game's message pump rests 100 ms a call; the splash runs while the game is in front.
         GetApplication().m_Active = true;
         GetApplication().m_Minimised = false;
     }
-    void TearDown() override
-    {
-        platform::UseRealClock();
-        GetIniSection().SetFileName(m_SavedSettingsFile.c_str());
-    }
-
     // An opaque frame of one colour.
     static std::unique_ptr<CFrame> MakeImage(int32_t width, int32_t height, uint32_t argb)
     {
@@ -60,7 +52,8 @@ protected:
 
 private:
     TempFolder m_Folder;
-    std::string m_SavedSettingsFile;
+    const SettingsFileScope m_Settings{m_Folder / "Test.CFG"};
+    const TestClockScope m_Clock{5000};
 };
 
 TEST_F(SplashScreenTest, FadesThePictureInCentredOnTheScreen)

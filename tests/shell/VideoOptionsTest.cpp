@@ -7,6 +7,7 @@
 
 #include "../ui/ToolkitRootTest.h"
 
+#include "support/SettingsFileScope.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -22,20 +23,15 @@ public:
 
 class VideoOptionsTest : public ToolkitRootTest {
 protected:
-    VideoOptionsTest() : m_Saved(GetIniSection().GetFileName()), m_Brightness(GetScreenFrame().GetBrightness())
+    VideoOptionsTest() : m_Brightness(GetScreenFrame().GetBrightness())
     {
-        GetIniSection().SetFileName((m_Temp / "Settings.CFG").c_str());
         MakeCanvas(m_Canvas, 640, 480);
         m_Root->SizeToFrame(&m_Canvas);
     }
-    ~VideoOptionsTest() override
-    {
-        GetIniSection().SetFileName(m_Saved.GetText());
-        GetScreenFrame().SetBrightness(m_Brightness);
-    }
+    ~VideoOptionsTest() override { GetScreenFrame().SetBrightness(m_Brightness); }
 
     TempFolder m_Temp;
-    CJString m_Saved;
+    const SettingsFileScope m_Settings{m_Temp / "Settings.CFG"};
     float m_Brightness;
 };
 

@@ -13,5 +13,5 @@ protected:
     void Write(const std::string& name, const std::string& bytes = "x") const { m_Folder.Write(name, bytes); }
 
     TempFolder m_Folder;
-    const DataRootScope m_Root{m_Folder.Path()};
+    const DataRootScope m_DataRoot{m_Folder.Path()};
 };

@@ -4,11 +4,13 @@
 
 #include <string>
 
-// For its life the process's settings file is the given one; the file named before it comes back at the end,
-// however the test ends, so no later test reads or writes the settings this one made.
+// For its life the process's settings file is the given one, or the one the game a test starts names for itself;
+// the file named before it comes back at the end, however the test ends, so no later test reads or writes the
+// settings this one made.
 class SettingsFileScope {
 public:
-    explicit SettingsFileScope(const std::string& fileName) : m_Previous(GetIniSection().GetFileName())
+    SettingsFileScope() : m_Previous(GetIniSection().GetFileName()) {}
+    explicit SettingsFileScope(const std::string& fileName) : SettingsFileScope()
     {
         GetIniSection().SetFileName(fileName.c_str());
     }

@@ -9,6 +9,8 @@
 #include "graphics/frames/sequences/SequenceList.h"
 #include "text/fonts/FontList.h"
 
+#include "support/LibraryEntriesScope.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -207,6 +209,8 @@ TEST_F(FontBitmapTest, CutsTheStripNamedLikeItsFontFileAtTheFirstGlyph)
     m_Folder.Write("Resources/-Tiny/Tiny0000.TGA", ToTga(strip));
     m_Folder.Write("Resources/Fonts/Tiny.FONT.TXT",
                    "CFontBitmap\r\n{\r\n\tFirst ASCII=65\r\n\tLast ASCII=67\r\n\tPoint Size=20\r\n}\r\n");
+    const LibraryEntriesScope sequences(GetSequenceList());
+    const LibraryEntriesScope fonts(GetFontList());
     GetSequenceList().Open(nullptr, "Resources", 0);
     GetFontList().Open("Fonts", "Resources|Fonts", 0);
     auto* const font = static_cast<CFontBitmap*>(GetFontList().GetAt(GetFontList().Find("Tiny", -1)));
@@ -215,6 +219,4 @@ TEST_F(FontBitmapTest, CutsTheStripNamedLikeItsFontFileAtTheFirstGlyph)
     EXPECT_EQ(font->GetCharAdvance('B'), 8);
     EXPECT_TRUE(font->IsCut());
     EXPECT_EQ(font->GetLineHeight(), 4);
-    GetFontList().ClearEntries();
-    GetSequenceList().ClearEntries();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/files/DataPath.h"
-#include "graphics/frames/frame/FrameSettings.h"
 #include "text/fonts/TrueTypeFileList.h"
 
+#include "support/BitDepthScope.h"
+#include "support/DataRootScope.h"
 #include "support/SourceTree.h"
 #include "support/TempFolder.h"
 
@@ -24,23 +24,17 @@ inline std::string DefaultFacePath()
 // layout, so its entries hold in each.
 class FontFixture : public testing::Test {
 protected:
-    FontFixture() : m_Depth(GetDefaultBitDepth())
+    FontFixture()
     {
         const std::filesystem::path fonts = m_Folder.Path() / "Resources/Fonts";
         std::filesystem::create_directories(fonts);
         std::filesystem::copy_file(DefaultFacePath(), fonts / "!default.ttf");
-        SetDataRoot(m_Folder.Path().string().c_str());
-        SetDefaultBitDepth(32);
         EnumerateTrueTypeFiles();
-    }
-    ~FontFixture() override
-    {
-        SetDefaultBitDepth(m_Depth);
-        SetDataRoot(".");
     }
 
     TempFolder m_Folder;
 
 private:
-    int32_t m_Depth;
+    const DataRootScope m_DataRoot{m_Folder.Path()};
+    const BitDepthScope m_Depth{32};
 };

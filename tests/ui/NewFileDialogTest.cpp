@@ -15,6 +15,7 @@
 
 #include "ToolkitRootTest.h"
 
+#include "support/DataRootScope.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,6 @@ class NewFileDialogTest : public ToolkitRootTest {
 protected:
     NewFileDialogTest()
     {
-        SetDataRoot(m_Folder.Path().string().c_str());
         m_Folder.Write("Resources/Hats/Bonnet.Style.txt", "CObject\r\n{\r\n}\r\n");
         m_Options.m_Title = "New Style";
         m_Options.m_RootFolder = "Resources/";
@@ -51,7 +51,6 @@ protected:
         MakeCanvas(m_Canvas, 640, 480);
         m_Root->SizeToFrame(&m_Canvas);
     }
-    ~NewFileDialogTest() override { SetDataRoot("."); }
 
     CNewFileDialog* Open()
     {
@@ -72,6 +71,7 @@ protected:
     }
 
     TempFolder m_Folder;
+    const DataRootScope m_DataRoot{m_Folder.Path()};
     CNewFileOptions m_Options;
     int m_Writes = 0;
 };

@@ -11,6 +11,7 @@
 #include "platform/system/Process.h"
 
 #include "../FileTestSupport.h"
+#include "support/HostStartupRecordScope.h"
 #include "support/ZipWriter.h"
 
 #include <gtest/gtest.h>
@@ -41,16 +42,10 @@ void ListFolder(const char* folder)
 // Mounting starts from the host's record; the tests name a host program of their own.
 class ArchiveTreeTest : public DataFolderTest {
 protected:
-    ArchiveTreeTest()
-    {
-        m_HostPath = Put("Host/tatterly", "#!/bin/sh\nnot an archive\n");
-        m_Record = {"Tatterly", nullptr, const_cast<char*>(m_HostPath.c_str())};
-        SetHostStartupRecord(&m_Record);
-    }
-    ~ArchiveTreeTest() override { SetHostStartupRecord(nullptr); }
-
-    std::string m_HostPath;
-    CHostStartupRecord m_Record{};
+    std::string m_HostPath = Put("Host/tatterly", "#!/bin/sh\nnot an archive\n");
+    CHostStartupRecord m_Record{"Tatterly", nullptr, const_cast<char*>(m_HostPath.c_str())};
+    // The record is read as it is set, so it is set once it is whole.
+    const HostStartupRecordScope m_HostRecord{&m_Record};
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/system/FileSystem.h"
 
 #include "../FileTestSupport.h"
+#include "support/DataRootScope.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,7 @@ std::string CompressedBlockOf(const std::string& data)
 
 TEST(DataPath, ResolvesRelativePathsAgainstTheRootOfTheFlags)
 {
-    SetDataRoot("Data");
+    const DataRootScope root("Data");
     // The game keeps its cache folder in the working folder while it runs.
     struct Case {
         const char* path;

@@ -1,13 +1,13 @@
 #include "core/input/MouseState.h"
 
 #include "core/input/CursorDrawing.h"
-#include "core/settings/IniSection.h"
 #include "core/system/SystemServices.h"
 #include "graphics/frames/screen/ScreenFrame.h"
 
 #include "platform/window/headless/HeadlessWindow.h"
 #include "platform/window/Window.h"
 
+#include "support/SettingsFileScope.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -81,15 +81,12 @@ protected:
     void SetUp() override
     {
         MouseStateTest::SetUp();
-        m_SavedSettingsFile = GetIniSection().GetFileName();
-        GetIniSection().SetFileName((m_Folder / "Test.CFG").c_str());
         ASSERT_TRUE(GetScreenFrame().SetFullScreen(false)) << GetScreenFrame().GetLastErrorText();
     }
-    void TearDown() override { GetIniSection().SetFileName(m_SavedSettingsFile.c_str()); }
 
 private:
     TempFolder m_Folder;
-    std::string m_SavedSettingsFile;
+    const SettingsFileScope m_Settings{m_Folder / "Test.CFG"};
 };
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "core/localisation/LocalizableText.h"
 #include "core/localisation/LocalizedString.h"
 #include "core/localisation/StringAnnotationPair.h"
-#include "core/settings/IniSection.h"
 #include "core/strings/JString.h"
 #include "core/system/SystemServices.h"
 #include "shell/GameBase.h"
@@ -13,6 +12,7 @@
 #include "platform/window/MessageBox.h"
 
 #include "../FileTestSupport.h"
+#include "support/SettingsFileScope.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -434,13 +434,14 @@ TEST_F(LocalizationTest, TheGamesStartUpTranslatesAndCachesTheCredits)
 {
     Put("Data/Local.txt", "ENGLISH: Hello[END]\r\nLOCALIZED: Hallo[END]\r\n");
     Put("Data/-Credits.txt", "Thanks\r\n");
+    // The game names its own settings file.
+    const SettingsFileScope settings;
     new CGameBase(1.0f / 60.0f, 1.0f / 60.0f, 1.0f / 12.0f);
     EXPECT_STREQ(g_Greeting.GetString().GetText(), "Hallo");
     // Built in the working folder, as every cache the game makes.
     EXPECT_FALSE(Get("Cache/Credits.bin").empty());
     EXPECT_FALSE(std::filesystem::exists(FullPath("Data/Cache")));
     DeleteGameBase();
-    GetIniSection().SetFileName(GetDefaultIniFileName().GetText());
 
     // The process-wide table goes back to having no file.
     std::remove(FullPath("Data/Local.txt").c_str());

@@ -5,6 +5,7 @@
 #include "platform/system/FileSystem.h"
 #include "platform/system/ProfileFile.h"
 
+#include "support/SettingsFileScope.h"
 #include "support/TempFolder.h"
 
 #include "platform/WorkingFolderScope.h"
@@ -188,13 +189,11 @@ TEST_F(IniSectionTest, ProcessRecordStartsWithTheDefaultFileAndOptions)
 {
     CIniSection& settings = GetIniSection();
     EXPECT_STREQ(settings.GetSectionName(), "Options");
-    const std::string previous = settings.GetFileName();
-    EXPECT_EQ(previous, ".\\Config.INI");
+    EXPECT_EQ(std::string(settings.GetFileName()), ".\\Config.INI");
 
-    settings.SetFileName(m_File.c_str());
+    const SettingsFileScope file(m_File);
     settings.WriteInt("Display FPS", 1);
     EXPECT_EQ(GetIniInt(m_File.c_str(), "Options", "Display FPS", 0), 1);
-    settings.SetFileName(previous.c_str());
 }
 
 TEST_F(IniSectionTest, GetStringBringsAWideTextBackFromItsEightBitForm)

@@ -12,7 +12,9 @@
 #include "platform/window/MessageBox.h"
 #include "platform/window/Window.h"
 
+#include "support/MessageBoxAnswererScope.h"
 #include "support/TempFolder.h"
+#include "support/TestClockScope.h"
 
 #include "platform/WorkingFolderScope.h"
 
@@ -44,8 +46,8 @@ TEST(ShowFatalError, ShowsAHiddenCursorForTheBoxAndHidesItAfter)
 {
     HideSystemCursorNow();
     std::vector<std::string> seen;
-    platform::SetMessageBoxAnswerer([&seen](const std::string& caption, const std::string& text,
-                                            platform::MessageBoxButtons) {
+    const MessageBoxAnswererScope answerer([&seen](const std::string& caption, const std::string& text,
+                                                   platform::MessageBoxButtons) {
         seen.push_back(caption + "|" + text + "|" + (HeadlessWindow().IsSystemCursorShown() ? "shown" : "hidden"));
         return platform::MessageBoxAnswer::Ok;
     });
@@ -53,7 +55,6 @@ TEST(ShowFatalError, ShowsAHiddenCursorForTheBoxAndHidesItAfter)
     EXPECT_FALSE(HeadlessWindow().IsSystemCursorShown());
     EXPECT_EQ(ShowMessage("Error", "Executable path is not writable."), 1);
     EXPECT_TRUE(HeadlessWindow().IsSystemCursorShown()) << "a plain message leaves the cursor shown";
-    platform::SetMessageBoxAnswerer(nullptr);
 
     EXPECT_EQ(seen, (std::vector<std::string>{"FATAL ERROR|Can't allocate my window|shown",
                                                "Error|Executable path is not writable.|shown"}));
@@ -81,15 +82,14 @@ TEST(ShowMessage, TurnsToTheBoxInTheGameWindowWhereTheSystemsDialogCannotShowAnd
         CRecordingWindowBox box(shows);
         const CServiceBinding<CWindowReportBox> binding(GetWindowReportBoxService(), box);
         std::vector<std::string> answered;
-        platform::SetMessageBoxAnswerer([&answered](const std::string& caption, const std::string&,
-                                                    platform::MessageBoxButtons) {
+        const MessageBoxAnswererScope answerer([&answered](const std::string& caption, const std::string&,
+                                                           platform::MessageBoxButtons) {
             answered.push_back(caption);
             return platform::MessageBoxAnswer::Ok;
         });
         testing::internal::CaptureStderr();
         ShowFatalError("Fatal Error", "The file Sprites.txt is damaged.");
         const std::string printed = testing::internal::GetCapturedStderr();
-        platform::SetMessageBoxAnswerer(nullptr);
 
         EXPECT_EQ(printed, "Fatal Error: The file Sprites.txt is damaged.\n") << shows;
         if (shows) {
@@ -258,12 +258,9 @@ TEST(PostQuit, PostsTheQuitMessageToTheWindow)
 
 class TickTest : public testing::Test {
 protected:
-    void SetUp() override { platform::UseTestClock(0); }
-    void TearDown() override
-    {
-        UnfreezeTickCount();
-        platform::UseRealClock();
-    }
+    void TearDown() override { UnfreezeTickCount(); }
+
+    const TestClockScope m_Clock{0};
 };
 
 TEST_F(TickTest, CountsMillisecondsInTwentyFourBits)

@@ -1,5 +1,7 @@
 #include "core/timing/FrameRateMeter.h"
 
+#include "support/TestClockScope.h"
+
 #include "platform/system/Clock.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +10,7 @@ namespace {
 
 class FrameRateMeterTest : public testing::Test {
 protected:
-    void SetUp() override { platform::UseTestClock(5000); }
-    void TearDown() override { platform::UseRealClock(); }
+    const TestClockScope m_Clock{5000};
 
     // Ticks count times, each after intervalMs; answers the last rate.
     float TickEvery(CFrameRateMeter& meter, int count, uint64_t intervalMs)

@@ -30,16 +30,10 @@ int64_t Newest(const CPerformanceMonitor& monitor, const CPerformanceHistory& hi
 
 class PerformanceMonitorTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        platform::UseTestClock(1000);
-        SwitchProfiling(true);
-    }
-    void TearDown() override
-    {
-        SwitchProfiling(false);
-        platform::UseRealClock();
-    }
+    void SetUp() override { SwitchProfiling(true); }
+    void TearDown() override { SwitchProfiling(false); }
+
+    const TestClockScope m_Clock{1000};
 };
 
 TEST_F(PerformanceMonitorTest, InnerMonitorTimeLeavesTheOuterSelfTime)

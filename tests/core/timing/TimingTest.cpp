@@ -1,5 +1,7 @@
 #include "core/timing/Timing.h"
 
+#include "support/TestClockScope.h"
+
 #include "platform/system/Clock.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +15,7 @@ namespace {
 
 class TimingTest : public testing::Test {
 protected:
-    void SetUp() override { platform::UseTestClock(1000); }
-    void TearDown() override { platform::UseRealClock(); }
+    const TestClockScope m_Clock{1000};
 };
 
 TEST_F(TimingTest, CarriesOnUpwardsWhenTheTickWraps)

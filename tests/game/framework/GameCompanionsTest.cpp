@@ -12,6 +12,7 @@
 #include "text/overlays/TextSubstitutionList.h"
 
 #include "support/TempFolder.h"
+#include "support/WorkingFolderScope.h"
 
 #include <gtest/gtest.h>
 
@@ -40,11 +41,8 @@ std::vector<unsigned> Units(const std::u16string& text)
 // Runs the test in its own working folder, where screenshots and the channel file live.
 class GameWorkingFolderTest : public testing::Test {
 protected:
-    GameWorkingFolderTest() : m_OldFolder(std::filesystem::current_path()) { std::filesystem::current_path(m_Folder.Path()); }
-    ~GameWorkingFolderTest() override { std::filesystem::current_path(m_OldFolder); }
-
     TempFolder m_Folder;
-    std::filesystem::path m_OldFolder;
+    const WorkingFolderScope m_Working{m_Folder.Path()};
 };
 
 std::unique_ptr<CFrame> MakeFrame(int32_t depth, const CColor& color)

@@ -59,14 +59,13 @@ protected:
         m_Playfield.FindLayer("Hidden")->SetVisible(false);
         m_Acting = MakeListener("Acting", false);
         m_Playfield.AddSpriteToLayer(m_Acting, "Top");
-        m_Previous = SetPlayfieldOverride(&m_Playfield);
         PlugInTestLog().clear();
     }
-    ~PlugInActions() override { SetPlayfieldOverride(m_Previous); }
 
     CPlayfield m_Playfield;
+    // The playfield the code under test reaches; the one before it comes back just before the playfield goes.
+    const CPlayfieldOverrideScope m_Served{&m_Playfield};
     CSprite* m_Acting = nullptr;
-    CPlayfield* m_Previous = nullptr;
 };
 
 } // namespace

@@ -83,11 +83,9 @@ protected:
         m_Playfield.ResetToDefaults();
         m_Playfield.GetOrCreateLayer("Lot");
         m_Playfield.GetOrCreateLayer("Effects");
-        m_PreviousOverride = SetPlayfieldOverride(&m_Playfield);
     }
     ~ScriptTest() override
     {
-        SetPlayfieldOverride(m_PreviousOverride);
         GetFrameOverlayOptionsList().ClearEntries();
         GetGeneralObjectArray()->ClearEntries();
         GetFontList().ClearEntries();
@@ -130,7 +128,6 @@ protected:
     CSpriteList& Layer(const char* name) { return m_Playfield.GetOrCreateLayer(name)->GetSprites(); }
 
     CPlayfield m_Playfield;
-
-private:
-    CPlayfield* m_PreviousOverride = nullptr;
+    // The playfield the code under test reaches; the one before it comes back just before the playfield goes.
+    const CPlayfieldOverrideScope m_Served{&m_Playfield};
 };

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "core/files/DataPath.h"
 #include "graphics/frames/colours/Color.h"
 #include "graphics/frames/frame/Frame.h"
-#include "graphics/frames/frame/FrameSettings.h"
 #include "graphics/frames/sequences/Sequence.h"
 #include "graphics/frames/sequences/SequenceList.h"
 #include "game/framework/services/LevelEditorService.h"
@@ -11,6 +9,8 @@
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteAI.h"
 
+#include "support/BitDepthScope.h"
+#include "support/DataRootScope.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -54,21 +54,14 @@ inline CSequence* MakeSquareSequence(int32_t count, float framesPerSecond, int32
 // bits. Entry 0 of the sequence list is an empty sequence, as id 0 means none; tests add theirs after it.
 class SpriteTest : public testing::Test {
 protected:
-    SpriteTest() : m_Depth(GetDefaultBitDepth())
+    SpriteTest()
     {
         m_Folder.Write("Resources/Readme.md", "test data\n");
-        SetDataRoot(m_Folder.Path().string().c_str());
-        SetDefaultBitDepth(32);
         GetSequenceList().Open(nullptr, "Resources", 0);
         GetSequenceList().GetCount();
         GetSequenceList().AddEntry(MakeSquareSequence(0, 0.0f, 1, MakeColor(0, 0, 0, 0)), "None");
     }
-    ~SpriteTest() override
-    {
-        GetSequenceList().ClearEntries();
-        SetDefaultBitDepth(m_Depth);
-        SetDataRoot(".");
-    }
+    ~SpriteTest() override { GetSequenceList().ClearEntries(); }
 
     // Adds the sequence to the list and answers its id.
     int32_t AddSequence(CSequence* sequence, const char* name)
@@ -83,7 +76,8 @@ protected:
     TempFolder m_Folder;
 
 private:
-    int32_t m_Depth;
+    const DataRootScope m_DataRoot{m_Folder.Path()};
+    const BitDepthScope m_Depth{32};
 };
 
 // A 32-bit canvas of that size, cleared to transparent black.

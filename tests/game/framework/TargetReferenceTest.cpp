@@ -41,13 +41,12 @@ protected:
         m_Playfield.AddSpriteToLayer(MakeSprite("", 7.0f, 8.0f), "Top");
         m_Playfield.AddSpriteToLayer(MakeSprite("CASHIER", 9.0f, 10.0f), "Top");
         m_Playfield.AddSpriteToLayer(MakeSprite("Cashier ", 11.0f, 12.0f), "Top");
-        m_Previous = SetPlayfieldOverride(&m_Playfield);
     }
-    ~TargetReference() override { SetPlayfieldOverride(m_Previous); }
 
     CPlayfield m_Playfield;
+    // The playfield the code under test reaches; the one before it comes back just before the playfield goes.
+    const CPlayfieldOverrideScope m_Served{&m_Playfield};
     CSprite* m_FloorCashier = nullptr;
-    CPlayfield* m_Previous = nullptr;
 };
 
 std::string Positions(const CSpriteList& sprites)

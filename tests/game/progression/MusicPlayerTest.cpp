@@ -115,7 +115,7 @@ protected:
     }
 
     TempFolder m_Folder;
-    const DataRootScope m_Root{m_Folder.Path()};
+    const DataRootScope m_DataRoot{m_Folder.Path()};
     const TestClockScope m_Clock{1000};
     const SettingsFileScope m_Settings{m_Folder / "Settings.CFG"};
     const SoundDeviceScope m_Sound{SoundDeviceScope::Start::ShutDown};

@@ -1,6 +1,5 @@
 #include "PlayerProfileTestContent.h"
 
-#include "core/files/DataPath.h"
 #include "object/libraries/GeneralObjectArray.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
 #include "sound/FileList.h"
@@ -43,7 +42,6 @@ PlayerProfileContent::PlayerProfileContent()
         Write(std::string("Music/") + song, "");
     for (const char* layout : kLayouts)
         Write(std::string("Resources/") + layout + ".FOO", Block("CFrameOverlayOptions"));
-    SetDataRoot(m_Folder.Path().string().c_str());
     Relist();
 }
 
@@ -55,7 +53,6 @@ PlayerProfileContent::~PlayerProfileContent()
     GetTutorialArray()->Clear();
     GetItemArray()->Clear();
     GetCustomerStyleSheetArray()->Clear();
-    SetDataRoot(".");
 }
 
 void PlayerProfileContent::AddGeneralObject(const std::string& name, const std::string& text) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/DataRootScope.h"
 #include "support/TempFolder.h"
 
 #include <cstdint>
@@ -48,4 +49,5 @@ public:
 
 private:
     TempFolder m_Folder;
+    const DataRootScope m_DataRoot{m_Folder.Path()};
 };

@@ -15,6 +15,8 @@
 
 #include "platform/window/MessageBox.h"
 
+#include "support/MessageBoxAnswererScope.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -212,7 +214,7 @@ TEST_F(StatsTest, EveryDamagedFileIsKeptUnderANameOfItsOwnAndToldOnce)
     // An earlier damaged copy, in another letter case: its name is taken all the same.
     m_Content.Write("Stats.DAT.Bad", "the first damaged file");
     std::vector<std::string> boxes;
-    platform::SetMessageBoxAnswerer(
+    const MessageBoxAnswererScope answerer(
         [&boxes](const std::string& caption, const std::string& text, platform::MessageBoxButtons) {
             boxes.push_back(caption + ": " + text);
             return platform::MessageBoxAnswer::Ok;
@@ -241,7 +243,6 @@ TEST_F(StatsTest, EveryDamagedFileIsKeptUnderANameOfItsOwnAndToldOnce)
     EXPECT_TRUE(fresh.GetDamagedCopyPath().IsEmpty());
     EXPECT_TRUE(boxes.empty());
     testing::internal::GetCapturedStderr();
-    platform::SetMessageBoxAnswerer(nullptr);
     EXPECT_EQ(ReadWholeFile(m_Content.PathOf("Stats.DAT.Bad")), "the first damaged file");
 }
 

@@ -1,6 +1,5 @@
 #include "game/progression/story/StoryChapter.h"
 
-#include "core/files/DataPath.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/PlayerStatsForLevel.h"
 #include "game/progression/profiles/Stats.h"
@@ -9,6 +8,7 @@
 #include "game/GoodsLibraryChecks.h"
 #include "game/LevelSetDouble.h"
 #include "game/ProcessStatsScope.h"
+#include "support/DataRootScope.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +43,6 @@ class StoryChapterPagesTest : public testing::Test {
 protected:
     StoryChapterPagesTest()
     {
-        SetDataRoot(m_Folder.Path().string().c_str());
         m_Folder.Write("Resources/Intro.Chapter.txt",
                        "CStoryChapter\r\n{\r\nPages List=Array\r\n{\r\nItem Count=2\r\n"
                        "Pages=CStoryPage\r\n{\r\nText=Once upon a time\r\n}\r\n"
@@ -58,7 +57,6 @@ protected:
     {
         GetStoryChapterArray()->ClearEntries();
         GetStoryChapterArray()->Open(nullptr, "Resources", 0);
-        SetDataRoot(".");
     }
 
     static const CStoryChapter& Chapter(const char* name)
@@ -77,6 +75,7 @@ protected:
     }
 
     TempFolder m_Folder;
+    const DataRootScope m_DataRoot{m_Folder.Path()};
     ProcessStatsScope m_Stats{m_Folder.Path()};
     CLevelSetDouble m_LevelSet;
 };

@@ -110,7 +110,6 @@ protected:
         auto* const level = new CLevelOptions;
         level->m_Period = 2;
         GetCurrentLevelHolder().Hold(level);
-        SetPlayfieldOverride(&m_Playfield);
         auto* const registerSprite = new CSprite;
         registerSprite->SetScriptingName("Register");
         registerSprite->SetPosition(100.0f, 50.0f);
@@ -119,7 +118,6 @@ protected:
 
     ~TutorialDrawing() override
     {
-        SetPlayfieldOverride(nullptr);
         GetCurrentLevelHolder().Hold(nullptr);
         GetSequenceList().Clear();
         GetSequenceList().Open(nullptr, "Resources", 0);
@@ -131,6 +129,8 @@ protected:
     ProcessStatsScope m_Stats{m_StatsFolder.Path()};
     TutorialContent m_Content;
     CPlayfield m_Playfield;
+    // The playfield the code under test reaches; the one before it comes back just before the playfield goes.
+    const CPlayfieldOverrideScope m_Served{&m_Playfield};
     CFrame* m_ArrowFrame = nullptr;
     CProbeOverlay* m_Overlay = nullptr;
 };

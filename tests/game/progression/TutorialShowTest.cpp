@@ -64,7 +64,6 @@ protected:
     {
         m_Level = new CLevelOptions;
         GetCurrentLevelHolder().Hold(m_Level);
-        SetPlayfieldOverride(&m_Playfield);
 
         auto* const listener = new CSprite;
         m_Listener = new CListeningAI;
@@ -85,7 +84,6 @@ protected:
 
     ~TutorialStage() override
     {
-        SetPlayfieldOverride(nullptr);
         GetCurrentLevelHolder().Hold(nullptr);
         GetPlayfieldLibrary()->ClearEntries();
         GetPlayfieldLibrary()->Open(nullptr, "Resources", 0);
@@ -159,6 +157,8 @@ protected:
     CCustomer m_Customer;
     CLevelOptions* m_Level = nullptr;
     CPlayfield m_Playfield;
+    // The playfield the code under test reaches; the one before it comes back just before the playfield goes.
+    const CPlayfieldOverrideScope m_Served{&m_Playfield};
     CListeningAI* m_Listener = nullptr;
 };
 

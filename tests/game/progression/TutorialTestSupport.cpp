@@ -1,6 +1,5 @@
 #include "TutorialTestSupport.h"
 
-#include "core/files/DataPath.h"
 #include "object/forms/ObjectFile.h"
 #include "object/libraries/GeneralObjectArray.h"
 #include "game/progression/tutorials/Tutorial.h"
@@ -19,7 +18,6 @@ std::string Block(const std::string& className, const std::string& lines)
 
 TutorialContent::TutorialContent()
 {
-    SetDataRoot(m_Folder.Path().string().c_str());
     Relist();
 }
 
@@ -29,7 +27,6 @@ TutorialContent::~TutorialContent()
     GetTutorialArray()->Open(nullptr, "Resources", 0);
     GetGeneralObjectArray()->Clear();
     GetGeneralObjectArray()->Open(nullptr, "", 0);
-    SetDataRoot(".");
 }
 
 void TutorialContent::AddTutorial(const std::string& name, const std::string& lines) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/DataRootScope.h"
 #include "support/TempFolder.h"
 
 #include <string>
@@ -27,6 +28,7 @@ public:
 
 private:
     TempFolder m_Folder;
+    const DataRootScope m_DataRoot{m_Folder.Path()};
 };
 
 // The text form of an object, and an object read back from it (null when the text holds none).

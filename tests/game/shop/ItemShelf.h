@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/files/DataPath.h"
 #include "sound/audio/AudioList.h"
 #include "game/shop/customers/CustomerStyleSheetArray.h"
 #include "game/shop/goods/Item.h"
@@ -8,6 +7,7 @@
 #include "game/shop/goods/Outfit.h"
 #include "game/shop/stations/StationType.h"
 
+#include "support/DataRootScope.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,6 @@ class ItemShelfTest : public testing::Test {
 protected:
     ItemShelfTest()
     {
-        SetDataRoot(m_Folder.Path().string().c_str());
         WriteObject("0 Cobbler.StationType.txt", "CStationType", {"Used To Calculate Stations To Visit=1"});
         WriteObject("1 Tailor.StationType.txt", "CStationType", {"Used To Calculate Stations To Visit=1"});
         WriteObject("2 Milliner.StationType.txt", "CStationType", {});
@@ -66,7 +65,6 @@ protected:
         // Opened by the game itself: empty again, as before the test.
         GetCustomerStyleSheetArray()->ClearEntries();
         GetAudioList()->ClearEntries();
-        SetDataRoot(".");
     }
 
     static std::string ExcludesLine(const char* item)
@@ -121,4 +119,5 @@ protected:
     }
 
     TempFolder m_Folder;
+    const DataRootScope m_DataRoot{m_Folder.Path()};
 };

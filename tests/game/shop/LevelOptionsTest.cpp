@@ -483,10 +483,11 @@ TEST_F(LevelOptionsTest, ServesThePlayfieldInOrderOfPrecedence)
     EXPECT_EQ(level.GetPlayfield(), Shop()) << "the editor's choice before the clone";
     SetEditorPlayfieldIndex(57);
     EXPECT_EQ(level.GetPlayfield(), nullptr) << "a choice past the library is no playfield";
-    CPlayfield microGame;
-    SetPlayfieldOverride(&microGame);
-    EXPECT_EQ(level.GetPlayfield(), &microGame) << "the override before everything";
-    SetPlayfieldOverride(nullptr);
+    {
+        CPlayfield microGame;
+        const CPlayfieldOverrideScope served(&microGame);
+        EXPECT_EQ(level.GetPlayfield(), &microGame) << "the override before everything";
+    }
     ClearEditorPlayfieldIndex();
     EXPECT_EQ(level.GetOwnPlayfield(), clone);
     EXPECT_FALSE(level.HasReturnsStation()) << "the shop's counter is no returns station";

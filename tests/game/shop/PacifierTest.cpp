@@ -2,7 +2,6 @@
 
 #include "core/input/MouseState.h"
 #include "core/messages/Message.h"
-#include "graphics/frames/frame/FrameSettings.h"
 #include "game/framework/sprites/MouseMessages.h"
 #include "game/shop/level/LevelPlayStats.h"
 #include "game/shop/pacifiers/GroupPacifier.h"
@@ -12,6 +11,8 @@
 #include "graphics/frames/ResourceFolderTest.h"
 
 #include "ShopFloor.h"
+
+#include "support/BitDepthScope.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,8 @@ namespace {
 // customer at (500, 300).
 class PacifierTest : public ShopFloorTest {
 protected:
-    PacifierTest() : m_Depth(GetDefaultBitDepth())
+    PacifierTest()
     {
-        SetDefaultBitDepth(32);
         // Entry 0 of the sequence list stands for none.
         for (const char* name : {"!None", "CookiePacifier1", "CookiePacifier2", "CookiePacifier3", "CookiePacifier1_glow",
                                  "CookiePacifier2_glow", "CookiePacifier3_glow", "CookiePlateEmpty"})
@@ -46,8 +46,6 @@ protected:
         m_Customer->m_Hearts = 2.0f;
     }
 
-    ~PacifierTest() override { SetDefaultBitDepth(m_Depth); }
-
     static int32_t Sequence(const char* name) { return GetSequenceList().Find(name, -1); }
 
     // The plate picked up at (300, 300) and let go over the customer with the cursor at (x, y).
@@ -62,7 +60,7 @@ protected:
         return used;
     }
 
-    const int32_t m_Depth;
+    const BitDepthScope m_Depth{32};
     CPacifierUpgrade m_Upgrade;
     CPacifier* m_Plate = nullptr;
     CSprite* m_PlateSprite = nullptr;

@@ -1,6 +1,5 @@
 #include "game/shop/periods/Period.h"
 
-#include "core/files/DataPath.h"
 #include "core/math/Random.h"
 #include "object/classes/ClassInfo.h"
 #include "object/properties/PropertyArrayProperty.h"
@@ -12,6 +11,7 @@
 #include "game/shop/level/LevelOptions.h"
 
 #include "game/RulesInMemory.h"
+#include "support/DataRootScope.h"
 #include "support/TempFolder.h"
 #include "support/TestClasses.h"
 
@@ -37,7 +37,6 @@ class PeriodTest : public testing::Test {
 protected:
     PeriodTest()
     {
-        SetDataRoot(m_Folder.Path().string().c_str());
         m_Folder.Write("Resources/Main Menu.Period.txt", "CPeriod\r\n{\r\nIs Main Menu Period=1\r\n}\r\n");
         m_Folder.Write("Resources/Victorian.Period.txt",
                        "CPeriod\r\n{\r\nPeriod Year=1850\r\n"
@@ -56,12 +55,12 @@ protected:
         GetPeriodArray()->ClearEntries();
         GetPeriodArray()->Open(nullptr, "Resources", 0);
         GetCustomerStyleSheetArray()->ClearEntries();
-        SetDataRoot(".");
     }
 
     static CPeriod& Period(const char* name) { return *GetPeriodArray()->GetAt(GetPeriodArray()->Find(name, -1)); }
 
     TempFolder m_Folder;
+    const DataRootScope m_DataRoot{m_Folder.Path()};
 };
 
 } // namespace

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/files/DataPath.h"
 #include "object/libraries/GeneralObjectArray.h"
-#include "graphics/frames/frame/FrameSettings.h"
 #include "graphics/frames/sequences/SequenceList.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
 #include "sound/audio/AudioList.h"
@@ -24,6 +22,8 @@
 
 #include "game/RulesInMemory.h"
 
+#include "support/BitDepthScope.h"
+#include "support/DataRootScope.h"
 #include "support/ImageFixtures.h"
 #include "support/TempFolder.h"
 
@@ -64,10 +64,8 @@ public:
     static int32_t Style(const char* name) { return GetTileStyleSheetArray()->Find(name, -1); }
 
 protected:
-    ReturnsBinTest() : m_Depth(GetDefaultBitDepth())
+    ReturnsBinTest()
     {
-        SetDataRoot(m_Folder.Path().string().c_str());
-        SetDefaultBitDepth(32);
         // Entry 0 of the sequence list stands for none.
         m_Folder.Write("Resources/-!None.TGA", ReadImageFixture("raw32_top_down.tga"));
         m_Folder.Write("Resources/-WashingMachineAnim.TGA", ReadImageFixture("raw32_top_down.tga"));
@@ -100,14 +98,12 @@ protected:
         m_Rules = std::make_unique<RulesInMemory>();
         m_Playfield.GetOrCreateLayer("Lot");
         m_Playfield.GetOrCreateLayer("Effects");
-        m_PreviousPlayfield = SetPlayfieldOverride(&m_Playfield);
         GetCurrentLevelHolder().Hold(new CLevelOptions);
     }
 
     ~ReturnsBinTest() override
     {
         GetCurrentLevelHolder().Hold(nullptr);
-        SetPlayfieldOverride(m_PreviousPlayfield);
         for (int32_t i = 0; i < m_Playfield.GetLayerCount(); ++i) {
             CSpriteList& sprites = m_Playfield.GetLayer(i)->GetSprites();
             while (sprites.GetCount() > 0) {
@@ -125,8 +121,6 @@ protected:
         GetFrameOverlayOptionsList().ClearEntries();
         GetAudioList()->ClearEntries();
         GetSequenceList().ClearEntries();
-        SetDefaultBitDepth(m_Depth);
-        SetDataRoot(".");
     }
 
     void Write(const std::string& name, const char* className, std::initializer_list<std::string> lines)
@@ -214,13 +208,16 @@ protected:
     }
 
     TempFolder m_Folder;
+    const DataRootScope m_DataRoot{m_Folder.Path()};
+    const BitDepthScope m_Depth{32};
     CPlayfield m_Playfield;
-    CPlayfield* m_PreviousPlayfield = nullptr;
+    // The playfield the game's code reaches while the test runs; the one before it comes back just before the
+    // playfield goes, after the test's own sprites are deleted.
+    const CPlayfieldOverrideScope m_Served{&m_Playfield};
     std::unique_ptr<CGridGameBoard> m_Board;
     std::unique_ptr<CReturnsUpgrade> m_Upgrade;
 
 private:
     // The end of the level counts down by the rules.
     std::unique_ptr<RulesInMemory> m_Rules;
-    int32_t m_Depth;
 };

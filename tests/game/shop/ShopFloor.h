@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/files/DataPath.h"
 #include "core/services/Service.h"
 #include "object/classes/ClassInfo.h"
 #include "object/libraries/GeneralObjectArray.h"
@@ -31,6 +30,7 @@
 #include "game/shop/workers/WorkerStyleSheet.h"
 #include "game/progression/messages/IllegalMoveDisplay.h"
 
+#include "support/DataRootScope.h"
 #include "support/SourceTree.h"
 #include "support/TempFolder.h"
 
@@ -54,7 +54,6 @@ protected:
 
     ShopFloorTest()
     {
-        SetDataRoot(m_Folder.Path().string().c_str());
         for (const char* name : {"-Heart Full.TGA", "-Heart Empty.TGA", "-Heart Empty Warning.TGA", "!None.Audio.txt",
                                  "Move In Baloon.FOO"})
             m_Folder.Write(std::string("Resources/") + name,
@@ -108,7 +107,6 @@ protected:
 
         for (const char* layer : {"Lot", "Customers", "Crew", "Effects"})
             m_Playfield.GetOrCreateLayer(layer);
-        m_PreviousPlayfield = SetPlayfieldOverride(&m_Playfield);
         GetCurrentLevelHolder().Hold(new CLevelOptions);
     }
 
@@ -117,7 +115,6 @@ protected:
         GetIllegalMoveDisplay().Hide();
         ClearDraggedSprite();
         GetCurrentLevelHolder().Hold(nullptr);
-        SetPlayfieldOverride(m_PreviousPlayfield);
         // The sprites go before the libraries their AIs read.
         for (int32_t i = 0; i < m_Playfield.GetLayerCount(); ++i) {
             CSpriteList& sprites = m_Playfield.GetLayer(i)->GetSprites();
@@ -136,7 +133,6 @@ protected:
         GetFrameOverlayOptionsList().ClearEntries();
         GetAudioList()->ClearEntries();
         GetSequenceList().ClearEntries();
-        SetDataRoot(".");
     }
 
     static std::vector<CObjectFileLibrary*> Libraries()
@@ -248,12 +244,13 @@ protected:
     }
 
     TempFolder m_Folder;
+    const DataRootScope m_DataRoot{m_Folder.Path()};
     CPlayfield m_Playfield;
+    // The playfield the game's code reaches while the test runs; the one before it comes back just before the
+    // playfield goes, after the test's own sprites are deleted.
+    const CPlayfieldOverrideScope m_Served{&m_Playfield};
     // The playfield's steps run the game's own display, as in the game.
     CServiceBinding<CIllegalMovesService> m_IllegalMovesBinding{GetIllegalMovesService(), GetIllegalMoveDisplay()};
     // The returns upgrade of AddFullReturnsStation.
     std::unique_ptr<CReturnsUpgrade> m_Washer;
-
-private:
-    CPlayfield* m_PreviousPlayfield = nullptr;
 };

@@ -1,12 +1,12 @@
 #include "game/shop/tiles/TileStyleSheet.h"
 
-#include "core/files/DataPath.h"
 #include "graphics/frames/frame/Frame.h"
-#include "graphics/frames/frame/FrameSettings.h"
 #include "graphics/frames/sequences/Sequence.h"
 #include "graphics/frames/sequences/SequenceList.h"
 #include "game/shop/tiles/Tile.h"
 
+#include "support/BitDepthScope.h"
+#include "support/DataRootScope.h"
 #include "support/ImageFixtures.h"
 #include "support/TempFolder.h"
 
@@ -17,10 +17,8 @@ namespace {
 // Two one-image sequences and a tile style file in a data root of the test's own.
 class TileStyleSheetTest : public testing::Test {
 protected:
-    TileStyleSheetTest() : m_Depth(GetDefaultBitDepth())
+    TileStyleSheetTest()
     {
-        SetDataRoot(m_Folder.Path().string().c_str());
-        SetDefaultBitDepth(32);
         m_Folder.Write("Resources/-Plain.TGA", ReadImageFixture("raw32_top_down.tga"));
         m_Folder.Write("Resources/-Shirt.TGA", ReadImageFixture("raw24_bottom_up.tga"));
         GetSequenceList().Open(nullptr, "Resources", 0);
@@ -30,8 +28,6 @@ protected:
         GetTileStyleSheetArray()->ClearEntries();
         GetTileStyleSheetArray()->Open(nullptr, "Resources", 0);
         GetSequenceList().ClearEntries();
-        SetDefaultBitDepth(m_Depth);
-        SetDataRoot(".");
     }
 
     CTileStyleSheet& ReadStyle(const std::string& lines)
@@ -45,7 +41,8 @@ protected:
     TempFolder m_Folder;
 
 private:
-    int32_t m_Depth;
+    const DataRootScope m_DataRoot{m_Folder.Path()};
+    const BitDepthScope m_Depth{32};
 };
 
 } // namespace

@@ -1,12 +1,13 @@
 #include "game/shop/floor/UpgradableSpriteAI.h"
 
-#include "graphics/frames/frame/FrameSettings.h"
 #include "game/framework/sprites/MouseMessages.h"
 #include "game/progression/upgrades/Upgrade.h"
 
 #include "graphics/frames/ResourceFolderTest.h"
 
 #include "ShopFloor.h"
+
+#include "support/BitDepthScope.h"
 
 #include <gtest/gtest.h>
 
@@ -39,10 +40,9 @@ public:
 
 class UpgradableSpriteAITest : public ShopFloorTest {
 protected:
-    UpgradableSpriteAITest() : m_Depth(GetDefaultBitDepth())
+    UpgradableSpriteAITest()
     {
         // A plate of 40 x 40 pixels, opaque all over, centred on its hot spot.
-        SetDefaultBitDepth(32);
         m_Folder.Write("Resources/-Plate.TGA", MakeSolidTga(40, 40, 0xFF808080));
         GetSequenceList().ClearEntries();
         GetSequenceList().Open(nullptr, "Resources", 0);
@@ -53,8 +53,6 @@ protected:
         m_Plate->SetUpgrade(&m_Treat);
     }
 
-    ~UpgradableSpriteAITest() override { SetDefaultBitDepth(m_Depth); }
-
     // A press at the point; answers whether it came back handled.
     bool Press(int32_t x, int32_t y)
     {
@@ -63,7 +61,7 @@ protected:
         return press.IsHandled();
     }
 
-    const int32_t m_Depth;
+    const BitDepthScope m_Depth{32};
     CCarriedTreat m_Treat;
     CSprite m_Sprite;
     CTreatPlate* m_Plate = nullptr;

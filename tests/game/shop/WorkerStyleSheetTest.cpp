@@ -2,8 +2,9 @@
 
 #include "core/files/DataPath.h"
 
-#include "support/TempFolder.h"
 #include "support/DataRootScope.h"
+#include "support/LibraryEntriesScope.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ TEST(WorkerStyleSheet, ReadsItsSpeedAndFeetWithTheirDefaultsForWhatTheFileLeaves
     for (const Case& c : cases) {
         folder.Write("Resources/Assistant1.WorkerStyleSheet.txt",
                      std::string("CWorkerStyleSheet\r\n{\r\n") + c.lines + "}\r\n");
+        const LibraryEntriesScope entries(*GetWorkerStyleSheetArray());
         GetWorkerStyleSheetArray()->Open(nullptr, "Resources", 0);
         const CWorkerStyleSheet* const sheet =
             GetWorkerStyleSheetArray()->GetAt(GetWorkerStyleSheetArray()->FindOrReportMissing("Assistant1", -1));
@@ -31,6 +33,5 @@ TEST(WorkerStyleSheet, ReadsItsSpeedAndFeetWithTheirDefaultsForWhatTheFileLeaves
         EXPECT_FLOAT_EQ(sheet->m_WalkingSpeed, c.speed) << c.lines;
         EXPECT_FLOAT_EQ(sheet->m_FeetOffset[0], c.feetX) << c.lines;
         EXPECT_FLOAT_EQ(sheet->m_FeetOffset[1], c.feetY) << c.lines;
-        GetWorkerStyleSheetArray()->ClearEntries();
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/files/DataPath.h"
 #include "core/lists/VirtualArray.h"
-#include "graphics/frames/frame/FrameSettings.h"
 
+#include "support/BitDepthScope.h"
+#include "support/DataRootScope.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -40,21 +40,11 @@ inline std::string ListNames(CVirtualArray& list)
 // ends.
 class ResourceFolderTest : public testing::Test {
 protected:
-    ResourceFolderTest() : m_Depth(GetDefaultBitDepth())
-    {
-        SetDataRoot(m_Folder.Path().string().c_str());
-        SetDefaultBitDepth(32);
-    }
-    ~ResourceFolderTest() override
-    {
-        SetDefaultBitDepth(m_Depth);
-        SetDataRoot(".");
-    }
-
     void Write(const std::string& name, const std::string& bytes) { m_Folder.Write(name, bytes); }
 
     TempFolder m_Folder;
 
 private:
-    int32_t m_Depth;
+    const DataRootScope m_DataRoot{m_Folder.Path()};
+    const BitDepthScope m_Depth{32};
 };

@@ -12,6 +12,8 @@
 
 #include "platform/window/MessageBox.h"
 
+#include "support/MessageBoxAnswererScope.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -170,7 +172,7 @@ TEST(TextForm, LocalizedTextsAreTranslatedEachTimeTheyAreSet)
 TEST(TextForm, AQuietReadOfADamagedTranslationTokenFailsWithoutABox)
 {
     std::vector<std::string> boxes;
-    platform::SetMessageBoxAnswerer(
+    const MessageBoxAnswererScope answerer(
         [&boxes](const std::string& caption, const std::string&, platform::MessageBoxButtons) {
             boxes.push_back(caption);
             return platform::MessageBoxAnswer::Ok;
@@ -182,7 +184,6 @@ TEST(TextForm, AQuietReadOfADamagedTranslationTokenFailsWithoutABox)
     // A content file of the game still shows the translation's error and reads on.
     EXPECT_NE(std::unique_ptr<CObject>(ReadContent(text)), nullptr);
     EXPECT_EQ(boxes, std::vector<std::string>{"Error in localization text"});
-    platform::SetMessageBoxAnswerer(nullptr);
 }
 
 TEST(TextForm, WritesTheClassNameTheBlockAndEveryPropertyAtItsDefault)

@@ -1,7 +1,6 @@
 #include "../TestObjects.h"
 #include "../TextSupport.h"
 
-#include "core/files/DataPath.h"
 #include "core/files/FileListList.h"
 #include "core/lists/DirectoryTree.h"
 #include "core/strings/JString.h"
@@ -11,6 +10,7 @@
 #include "object/libraries/ObjectFileArrayProxy.h"
 #include "object/libraries/ObjectFileHooks.h"
 #include "object/properties/ListProperty.h"
+#include "support/DataRootScope.h"
 #include "support/TempFolder.h"
 #include "support/TestClasses.h"
 
@@ -89,16 +89,12 @@ std::string ItemText(int count, const char* name)
 // A data root with a "Resources" folder of shelf files; the root goes back when the test ends.
 class ObjectFileLibraryTest : public testing::Test {
 protected:
-    ObjectFileLibraryTest() { SetDataRoot(m_Folder.Path().string().c_str()); }
-    ~ObjectFileLibraryTest() override
-    {
-        g_ReadingShelf = nullptr;
-        SetDataRoot(".");
-    }
+    ~ObjectFileLibraryTest() override { g_ReadingShelf = nullptr; }
 
     void Write(const std::string& name, const std::string& text) { m_Folder.Write(name, text); }
 
     TempFolder m_Folder;
+    const DataRootScope m_DataRoot{m_Folder.Path()};
 };
 
 std::string Names(CVirtualArray& list)

@@ -2,6 +2,8 @@
 
 #include "platform/system/Clock.h"
 
+#include "support/TestClockScope.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -20,11 +22,7 @@ namespace {
 class AudioDeviceTest : public testing::Test {
 protected:
     void SetUp() override { OpenOutput(true); }
-    void TearDown() override
-    {
-        GetAudioDevice().Close();
-        UseRealClock();
-    }
+    void TearDown() override { GetAudioDevice().Close(); }
 
     void OpenOutput(bool stereo)
     {
@@ -72,6 +70,9 @@ protected:
         AdvanceTestClock(ms);
         return GetAudioDevice().TakeRecording();
     }
+
+    // The real clock comes back after the output closes in TearDown.
+    const TestClockScope m_Clock{1000};
 };
 
 TEST_F(AudioDeviceTest, SumsPlayingBuffersAndClipsTheSum)

@@ -3,14 +3,16 @@
 
 #include "OverlayTestKinds.h"
 
-#include "core/settings/IniSection.h"
 #include "graphics/frames/colours/Color.h"
 #include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/frame/FrameSettings.h"
 #include "graphics/frames/screen/ScreenFrame.h"
 #include "text/overlays/FrameOverlayOptions.h"
 #include "shell/Application.h"
+#include "support/BitDepthScope.h"
+#include "support/SettingsFileScope.h"
 #include "support/TempFolder.h"
+#include "support/TestClockScope.h"
 
 #include "platform/system/Clock.h"
 
@@ -28,20 +30,10 @@ class SplashLayoutTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_SavedSettingsFile = GetIniSection().GetFileName();
-        GetIniSection().SetFileName((m_Folder / "Test.CFG").c_str());
         ASSERT_TRUE(GetScreenFrame().SetFullScreen(true)) << GetScreenFrame().GetLastErrorText();
-        platform::UseTestClock(5000);
         GetApplication().m_Active = true;
         GetApplication().m_Minimised = false;
-        m_SavedDepth = GetDefaultBitDepth();
         SetDefaultBitDepth(32);
-    }
-    void TearDown() override
-    {
-        SetDefaultBitDepth(m_SavedDepth);
-        platform::UseRealClock();
-        GetIniSection().SetFileName(m_SavedSettingsFile.c_str());
     }
 
     static void Fill(CFrame& frame, uint32_t argb)
@@ -59,8 +51,9 @@ protected:
 
 private:
     TempFolder m_Folder;
-    std::string m_SavedSettingsFile;
-    int32_t m_SavedDepth = 32;
+    const SettingsFileScope m_Settings{m_Folder / "Test.CFG"};
+    const TestClockScope m_Clock{5000};
+    const BitDepthScope m_Depth;
 };
 
 // A white 4 x 4 spot at (2, 3).

@@ -7,6 +7,7 @@
 
 #include "../ToolkitRootTest.h"
 #include "RecordingParentWindow.h"
+#include "support/TestClockScope.h"
 
 #include "platform/system/Clock.h"
 
@@ -37,9 +38,6 @@ std::vector<std::string> RowTexts(CJListBox& list)
 
 class JListBoxTest : public ToolkitRootTest {
 protected:
-    JListBoxTest() { platform::UseTestClock(100000); }
-    ~JListBoxTest() override { platform::UseRealClock(); }
-
     // A list box of the names in a parent that records its codes, on the root.
     CJListBox* MakeList(const std::vector<const char*>& names, int32_t rows = 5)
     {
@@ -53,6 +51,7 @@ protected:
     }
 
     CDynamicList m_Names;
+    const TestClockScope m_Clock{100000};
     CRecordingParentWindow* m_Parent = nullptr;
 };
 

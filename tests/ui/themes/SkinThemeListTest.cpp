@@ -16,6 +16,7 @@
 #include "ui/themes/JWindowClassicTheme.h"
 #include "ui/ThemeSpecifier.h"
 
+#include "support/LibraryEntriesScope.h"
 #include "support/SourceTree.h"
 #include "support/TempFolder.h"
 
@@ -161,6 +162,7 @@ TEST_F(SkinThemeListTest, TheSampleThemeSpanwrightReadsFromTheGamesDataWithEvery
     // Only names are resolved: no picture is loaded, so no cache is written into the source tree.
     SetDataRoot(SourcePath("data").c_str());
     OpenImages();
+    const LibraryEntriesScope fonts(GetFontList());
     GetFontList().Open("Fonts", "Resources|Fonts", 0);
     OpenThemes();
     const auto* const theme = static_cast<CJWindowAlphaTheme*>(Theme("Spanwright"));
@@ -176,7 +178,6 @@ TEST_F(SkinThemeListTest, TheSampleThemeSpanwrightReadsFromTheGamesDataWithEvery
     EXPECT_NE(theme->m_Options.m_ButtonBorder, nullptr);
     EXPECT_EQ(theme->m_Options.m_SpaceAroundText, 3);
     EXPECT_GE(theme->m_Options.m_GeneralFont, 0);
-    GetFontList().ClearEntries();
 }
 
 TEST_F(SkinThemeListTest, AThemeSpecifierLendsTheNamedThemeToTheWindowsBuiltUnderIt)

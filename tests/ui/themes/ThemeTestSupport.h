@@ -6,6 +6,8 @@
 #include "graphics/frames/sequences/SequenceList.h"
 #include "text/fonts/Font.h"
 
+#include "support/BitDepthScope.h"
+#include "support/DataRootScope.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -100,17 +102,7 @@ inline void MakeCanvas(CFrame& frame, int32_t width, int32_t height)
 // entries; frames stay at 32 bits. Everything goes back when the test ends.
 class SkinResourceTest : public testing::Test {
 protected:
-    SkinResourceTest() : m_Depth(GetDefaultBitDepth())
-    {
-        SetDataRoot(m_Folder.Path().string().c_str());
-        SetDefaultBitDepth(32);
-    }
-    ~SkinResourceTest() override
-    {
-        GetSequenceList().ClearEntries();
-        SetDefaultBitDepth(m_Depth);
-        SetDataRoot(".");
-    }
+    ~SkinResourceTest() override { GetSequenceList().ClearEntries(); }
 
     // A one-image sequence of that name; call OpenImages once all are written.
     void WriteImage(const std::string& name, const std::vector<std::string>& rows)
@@ -123,5 +115,6 @@ protected:
     TempFolder m_Folder;
 
 private:
-    int32_t m_Depth;
+    const DataRootScope m_DataRoot{m_Folder.Path()};
+    const BitDepthScope m_Depth{32};
 };

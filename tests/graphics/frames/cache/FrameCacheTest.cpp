@@ -1,6 +1,5 @@
 #include "graphics/frames/cache/FrameCache.h"
 
-#include "core/files/DataPath.h"
 #include "core/files/File.h"
 #include "core/files/MemFileBuf.h"
 #include "core/memory/CompressedBlock.h"
@@ -9,6 +8,8 @@
 
 #include "platform/system/FileSystem.h"
 
+#include "support/DataRootScope.h"
+#include "support/FrameEncodingScope.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -29,12 +30,11 @@ namespace {
 
 class FrameCacheTest : public testing::Test {
 protected:
-    FrameCacheTest() { SetDataRoot(m_Folder.Path().string().c_str()); }
-    ~FrameCacheTest() override { SetDataRoot("."); }
-
     std::string CacheFile(const std::string& name) const { return m_Folder / ("Cache/Art/" + name + ".Frame"); }
 
     TempFolder m_Folder;
+    const DataRootScope m_DataRoot{m_Folder.Path()};
+    const FrameEncodingScope m_Encoding;
 };
 
 // A 3 x 2 picture with every kind of alpha, placed off its hot spot.
@@ -130,7 +130,6 @@ TEST_F(FrameCacheTest, LossyFormKeepsAlphaExactAndColoursClose)
     SetNoJpegCache(true);
     ASSERT_TRUE(photo.SaveCache("Art", "Photo", 80, false));
     EXPECT_EQ(ReadWholeFile(CacheFile("Photo"))[8], 1);
-    SetNoJpegCache(false);
 }
 
 TEST_F(FrameCacheTest, DamagedLossyCachesAreRefused)

@@ -10,6 +10,8 @@
 #include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/frame/Rect.h"
 
+#include "support/FrameEncodingScope.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,7 +28,7 @@ constexpr uint32_t kRed = 0xFFFF0000;
 constexpr uint32_t kGreen = 0xFF00FF00;
 constexpr uint32_t kBlue = 0xFF0000FF;
 
-// Restores the process-wide switches whatever a test sets.
+// The process-wide switches come back whatever a test sets.
 class RunLengthEncoderTest : public testing::Test {
 protected:
     void SetUp() override
@@ -34,11 +36,8 @@ protected:
         SetRunLengthEncoding(true);
         SetFillThreshold(8);
     }
-    void TearDown() override
-    {
-        SetRunLengthEncoding(false);
-        SetFillThreshold(8);
-    }
+
+    const FrameEncodingScope m_Encoding;
 };
 
 void MakeFrame32(CFrame& frame, const std::vector<uint32_t>& pixels, int32_t width)

@@ -2,7 +2,6 @@
 
 #include "core/archives/ArchiveRegistry.h"
 #include "core/archives/MountArchives.h"
-#include "core/files/DataPath.h"
 #include "core/system/HostStartupRecord.h"
 #include "graphics/frames/cache/RunLengthEncoder.h"
 #include "graphics/frames/filters/FrameFilter.h"
@@ -11,9 +10,13 @@
 #include "graphics/frames/frame/StandAloneFrame.h"
 
 #include "platform/system/FileSystem.h"
-#include "platform/system/Process.h"
 
+#include "support/BitDepthScope.h"
+#include "support/DataRootScope.h"
+#include "support/FrameEncodingScope.h"
+#include "support/HostStartupRecordScope.h"
 #include "support/TempFolder.h"
+#include "support/WorkingFolderScope.h"
 #include "support/ZipWriter.h"
 
 #include <gtest/gtest.h>
@@ -49,18 +52,7 @@ std::string MakeTga(int32_t width, int32_t height, const std::vector<uint32_t>& 
 
 class FrameLoadTest : public testing::Test {
 protected:
-    FrameLoadTest()
-    {
-        SetDataRoot(m_Folder.Path().string().c_str());
-        SetDefaultBitDepth(32);
-        SetNoJpegCache(true);
-    }
-    ~FrameLoadTest() override
-    {
-        SetDataRoot(".");
-        SetDefaultBitDepth(0);
-        SetNoJpegCache(false);
-    }
+    FrameLoadTest() { SetNoJpegCache(true); }
 
     // The file's time moved by whole seconds from now, so no test waits for the clock.
     void SetAge(const std::string& name, int32_t seconds) const
@@ -84,6 +76,9 @@ protected:
     }
 
     TempFolder m_Folder;
+    const DataRootScope m_DataRoot{m_Folder.Path()};
+    const BitDepthScope m_Depth{32};
+    const FrameEncodingScope m_Encoding;
 };
 
 TEST_F(FrameLoadTest, BuildsFromTheSourceOnceAndThenReadsTheCache)
@@ -186,11 +181,10 @@ TEST_F(FrameLoadTest, CacheInAnArchiveIsUsedOverANewerSource)
     const std::string cache = ReadWholeFile(m_Folder / "Cache/Art/Hero.Frame");
     std::filesystem::remove_all(m_Folder / "Cache");
 
-    const std::string previous = platform::GetWorkingFolder();
-    platform::SetWorkingFolder(m_Folder.Path().string());
+    const WorkingFolderScope working(m_Folder.Path());
     const std::string host = m_Folder.Write("Host/tatterly", "not an archive");
     CHostStartupRecord record{"Tatterly", nullptr, const_cast<char*>(host.c_str())};
-    SetHostStartupRecord(&record);
+    const HostStartupRecordScope hostRecord(&record);
     m_Folder.Write("Data.ZIP", MakeZip({{"Cache/Art/Hero.Frame", cache}}));
     m_Folder.Write("Data/Art/Hero.TGA", MakeTga(2, 1, {0xFF102030, 0xFF000080}));
     MountArchives("Data", 0, false, true);
@@ -199,8 +193,6 @@ TEST_F(FrameLoadTest, CacheInAnArchiveIsUsedOverANewerSource)
     EXPECT_EQ(LoadPixel(frame), pixel);
 
     UnmountArchives();
-    SetHostStartupRecord(nullptr);
-    platform::SetWorkingFolder(previous);
 }
 
 // The options hold for the length of one load: a flat picture gets no fills, and its cache is lossless although
@@ -214,7 +206,6 @@ TEST_F(FrameLoadTest, StandAloneOptionsHoldForTheirOwnLoad)
     m_Folder.Write("Art/Flat.txt", "CStandAloneFrame\r\n{\r\nRLE All Copy=1\r\nLoss Less 2=1\r\n}\r\n");
     SetAge("Art/Flat.txt", -100);
     std::unique_ptr<CFrame> frame(LoadFrameFromFolder("Art/", "Flat", nullptr, 1, 0, nullptr));
-    SetRunLengthEncoding(false);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->GetFlags() & FrameRunLength, static_cast<uint32_t>(FrameRunTranslucent));
     ASSERT_NE(frame->GetPixels(), nullptr);

@@ -4,6 +4,8 @@
 #include "core/files/MemFileBuf.h"
 #include "graphics/frames/cache/RunLengthEncoder.h"
 
+#include "support/FrameEncodingScope.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -66,9 +68,9 @@ void MakeBandedFrame(CFrame& frame)
                                0xC0102030, 0xFF000000, 0xFF000001, 0x60777777, 0xFF112233};
     std::memcpy(frame.GetPixels(), pixels, sizeof(pixels));
     frame.SetCornerOffset(-4, 9);
+    const FrameEncodingScope encoding;
     SetRunLengthEncoding(true);
     EXPECT_TRUE(EncodeRunLengthPlanes(frame, 0, 8, false));
-    SetRunLengthEncoding(false);
 }
 
 TEST(FrmRecord, HeaderDescribesTheFrame)

@@ -1,6 +1,5 @@
 #include "graphics/frames/screen/ScreenFrame.h"
 
-#include "core/settings/IniSection.h"
 #include "core/settings/TinkerOptions.h"
 #include "graphics/blit/BlitNormalWrap.h"
 #include "graphics/blit/BlitTrans.h"
@@ -12,6 +11,7 @@
 #include "graphics/frames/colours/Color.h"
 #include "graphics/frames/frame/BlitXParams.h"
 #include "graphics/frames/frame/Rect.h"
+#include "support/SettingsFileScope.h"
 #include "support/TempFolder.h"
 
 #include "platform/gpu/GpuDevice.h"
@@ -65,8 +65,6 @@ class ScreenFrameTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_SavedSettingsFile = GetIniSection().GetFileName();
-        GetIniSection().SetFileName((m_Folder / "Test.CFG").c_str());
         ChooseDesktop(1024, 768, false);
     }
     void TearDown() override
@@ -75,7 +73,6 @@ protected:
         Screen().FadeIn(0.0f, 0);
         Screen().UpdateFade(0.0f);
         ChooseDesktop(1024, 768, false);
-        GetIniSection().SetFileName(m_SavedSettingsFile.c_str());
     }
 
     static CScreenFrame& Screen() { return GetScreenFrame(); }
@@ -104,7 +101,7 @@ protected:
 
 private:
     TempFolder m_Folder;
-    std::string m_SavedSettingsFile;
+    const SettingsFileScope m_Settings{m_Folder / "Test.CFG"};
 };
 
 TEST_F(ScreenFrameTest, ChoosesTheBackBufferForEachMode)

@@ -3,6 +3,8 @@
 #include "core/system/StatusFont.h"
 #include "graphics/frames/screen/ReportBoxLayout.h"
 
+#include "support/TestClockScope.h"
+
 #include "platform/gpu/software/SoftwareDevice.h"
 #include "platform/system/Clock.h"
 #include "platform/window/Message.h"
@@ -63,17 +65,12 @@ class ReportBoxInWindowTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        platform::UseTestClock(1000);
         platform::ClearHeadlessMessages();
         std::string error;
         ASSERT_TRUE(m_Device.Create(platform::GetWindow(), kWidth, kHeight, false, error)) << error;
         m_Device.Clear(kGame);
     }
-    void TearDown() override
-    {
-        platform::ClearHeadlessMessages();
-        platform::UseRealClock();
-    }
+    void TearDown() override { platform::ClearHeadlessMessages(); }
 
     uint32_t Shown(int x, int y) const
     {
@@ -82,6 +79,7 @@ protected:
 
     CReportBoxPart Ok(const CReportBoxInWindow& box) const { return box.GetLayout().okButton; }
 
+    const TestClockScope m_Clock{1000};
     platform::SoftwareDevice m_Device;
 };
 

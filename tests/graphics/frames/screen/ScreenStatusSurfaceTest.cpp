@@ -1,12 +1,14 @@
 #include "graphics/frames/screen/ScreenStatusSurface.h"
 
-#include "core/settings/IniSection.h"
 #include "core/settings/TinkerOptions.h"
 #include "core/system/StartupStatusText.h"
 #include "core/system/StatusFont.h"
 #include "graphics/frames/screen/ScreenFrame.h"
 #include "shell/GameBase.h"
+#include "support/SettingsFileScope.h"
 #include "support/TempFolder.h"
+#include "support/TestClockScope.h"
+#include "support/WorkingFolderScope.h"
 
 #include "platform/gpu/GpuDevice.h"
 #include "platform/system/Clock.h"
@@ -16,7 +18,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,6 @@ class ScreenStatusSurfaceTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_OldFolder = std::filesystem::current_path();
-        std::filesystem::current_path(m_Folder.Path());
-        platform::UseTestClock(1000);
         new CGameBase(1.0f / 60.0f, 1.0f / 60.0f, 1.0f / 12.0f);
         ASSERT_NE(GetScreenFrame().GetDevice(), nullptr);
         Device().Clear(kBackground);
@@ -44,9 +42,6 @@ protected:
     {
         SetEnableLoadingMessages(false);
         DeleteGameBase();
-        GetIniSection().SetFileName(GetDefaultIniFileName().GetText());
-        platform::UseRealClock();
-        std::filesystem::current_path(m_OldFolder);
     }
 
     static platform::GpuDevice& Device() { return *GetScreenFrame().GetDevice(); }
@@ -87,7 +82,10 @@ protected:
     }
 
     TempFolder m_Folder;
-    std::filesystem::path m_OldFolder;
+    const WorkingFolderScope m_Working{m_Folder.Path()};
+    const TestClockScope m_Clock{1000};
+    // The game names its own settings file.
+    const SettingsFileScope m_Settings;
     int m_Width = 0, m_Height = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "graphics/frames/frame/StandAloneFrame.h"
 #include "support/TempFolder.h"
 #include "support/BitDepthScope.h"
+#include "support/FrameEncodingScope.h"
 
 #include <gtest/gtest.h>
 
@@ -134,12 +135,11 @@ TEST(FrameList, NamesCacheFilesByCompressionAndBitDepth)
     } const cases[] = {
         {true, 16, "FRAME"}, {false, 8, "frm"}, {false, 16, "frm16"}, {false, 24, "frm24"}, {false, 32, "frm32"},
     };
-    const bool compressed = GetFrameCompression();
+    const FrameEncodingScope encoding;
     const BitDepthScope depth;
     for (const Case& c : cases) {
         SetFrameCompression(c.compressed);
         SetDefaultBitDepth(c.depth);
         EXPECT_STREQ(GetFrameCacheExtension(), c.extension) << c.compressed << " " << c.depth;
     }
-    SetFrameCompression(compressed);
 }

@@ -18,6 +18,8 @@
 #include "platform/system/Clock.h"
 #include "support/BitDepthScope.h"
 #include "support/DataRootScope.h"
+#include "support/FrameEncodingScope.h"
+#include "support/TestClockScope.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +61,7 @@ std::string Rect(const CRect& rect)
 
 class SequenceClockTest : public testing::Test {
 protected:
-    SequenceClockTest() { platform::UseTestClock(0); }
-    ~SequenceClockTest() override { platform::UseRealClock(); }
+    const TestClockScope m_Clock{0};
 };
 
 } // namespace
@@ -365,14 +366,13 @@ TEST(Sequence, NamesCacheFilesByCompressionAndBitDepth)
     } const cases[] = {
         {true, 8, "SEQUENCE"}, {false, 8, "seq"}, {false, 16, "seq16"}, {false, 24, "seq24"}, {false, 32, "seq32"},
     };
-    const bool compressed = GetFrameCompression();
+    const FrameEncodingScope encoding;
     const BitDepthScope depth;
     for (const Case& c : cases) {
         SetFrameCompression(c.compressed);
         SetDefaultBitDepth(c.depth);
         EXPECT_STREQ(GetSequenceCacheExtension(), c.extension) << c.compressed << " " << c.depth;
     }
-    SetFrameCompression(compressed);
 }
 
 TEST(Sequence, WritesNoCacheWhenItsFramesDoNotFitOneStrip)
