@@ -1,7 +1,7 @@
 #include "platform/system/FileSystem.h"
 
-#include "WorkingFolderScope.h"
 #include "support/TempFolder.h"
+#include "support/WorkingFolderScope.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>

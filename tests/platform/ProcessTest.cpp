@@ -1,7 +1,7 @@
 #include "platform/system/Process.h"
 
-#include "WorkingFolderScope.h"
 #include "support/TempFolder.h"
+#include "support/WorkingFolderScope.h"
 
 #include <signal.h>
 #include <sys/wait.h>

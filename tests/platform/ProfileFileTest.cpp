@@ -3,8 +3,8 @@
 #include "platform/system/FileSystem.h"
 #include "platform/system/Process.h"
 
-#include "WorkingFolderScope.h"
 #include "support/TempFolder.h"
+#include "support/WorkingFolderScope.h"
 
 
 #include <gtest/gtest.h>

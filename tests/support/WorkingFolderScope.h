@@ -1,23 +1,26 @@
 #pragma once
 
-#include <filesystem>
+#include "platform/system/Process.h"
 
-// For its life the process works in the given folder; the folder it worked in before comes back at the end, however
-// the test ends (a failed ASSERT returns from the test body past any restore written after it).
+#include <filesystem>
+#include <string>
+
+// For its life the process works in the given folder, entered the way the game enters folders; the folder it worked
+// in before comes back at the end, however the test ends (a failed ASSERT returns from the test body past any restore
+// written after it).
 class WorkingFolderScope {
 public:
-    explicit WorkingFolderScope(const std::filesystem::path& folder) : m_Previous(std::filesystem::current_path())
+    explicit WorkingFolderScope(const std::filesystem::path& folder)
+        : m_Previous(platform::GetWorkingFolder()), m_Entered(platform::SetWorkingFolder(folder.string()))
     {
-        std::filesystem::current_path(folder);
     }
-    ~WorkingFolderScope()
-    {
-        std::error_code ignored;
-        std::filesystem::current_path(m_Previous, ignored);
-    }
+    ~WorkingFolderScope() { static_cast<void>(platform::SetWorkingFolder(m_Previous)); }
     WorkingFolderScope(const WorkingFolderScope&) = delete;
     WorkingFolderScope& operator=(const WorkingFolderScope&) = delete;
 
+    bool Entered() const { return m_Entered; }
+
 private:
-    std::filesystem::path m_Previous;
+    const std::string m_Previous;
+    const bool m_Entered;
 };

@@ -8,7 +8,7 @@
 #include "support/SettingsFileScope.h"
 #include "support/TempFolder.h"
 
-#include "platform/WorkingFolderScope.h"
+#include "support/WorkingFolderScope.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include "support/TempFolder.h"
 #include "support/TestClockScope.h"
 
-#include "platform/WorkingFolderScope.h"
+#include "support/WorkingFolderScope.h"
 
 #include <gtest/gtest.h>
 
