@@ -1,13 +1,14 @@
 // The whole game played for a long stretch of test-clock time on the headless back ends, with random but valid input:
 // the pointer moving, clicking and dragging, keys typed (the editor's among them). It must neither crash, nor end,
-// nor make a fatal report, and once warmed up the memory it holds beside its loaded pictures must stop growing. The one way out a player has,
-// the main menu's Quit, is kept out of the random player's reach, so that the whole stretch is played.
+// nor make a fatal report, and once warmed up the memory it holds beside its loaded pictures must stop growing. The
+// random player may press every button, Quit among them: the game's requests to end are taken out of its queue
+// before the game reads it, so that the whole stretch is played. (Disabling the main menu's Quit did not serve: a
+// menu made by one click of a frame took the next click of the same frame on its Quit.)
 //
 // TATTERLY_SOAK_SECONDS sets the stretch in seconds of game time (default 90, the normal test run's share);
 // scripts/soak.sh runs it for an hour.
 #include "core/services/SystemEvents.h"
 #include "core/system/HostStartupRecord.h"
-#include "game/progression/menus/MainMenuWindow.h"
 #include "shell/Application.h"
 #include "shell/MessagePump.h"
 
@@ -166,13 +167,22 @@ private:
     int m_Y = 384;
 };
 
-// Keeps the main menu's Quit, whose caption the layout gives, from taking clicks or keys while the menu is up.
-void KeepTheMainMenusQuitOutOfReach()
+// Takes the game's requests to end (a quit it posted for itself, from the main menu's Quit or a confirmed quit of a
+// day) out of the window's queue, handing every other record back in its order; answers how many it took.
+int TakeOutTheRequestsToQuit()
 {
-    if (CMainMenuWindow* const menu = GetMainMenuWindow())
-        for (CJWindow* child = menu->GetFrontChild(); child; child = child->GetNextSibling())
-            if (child->GetText().Compare("Quit") == 0 && child->IsEnabled())
-                child->SetEnabled(false);
+    std::vector<platform::Message> kept;
+    int taken = 0;
+    platform::Message message;
+    while (platform::GetWindow().PeekMessage(message)) {
+        if (message.kind == platform::MessageKind::Quit)
+            ++taken;
+        else
+            kept.push_back(message);
+    }
+    for (const platform::Message& record : kept)
+        platform::QueueHeadlessMessage(record);
+    return taken;
 }
 
 // The game's own pump, with each pass moving the test clock on, giving the next input and, past the warm-up,
@@ -188,15 +198,12 @@ public:
 
     void ProcessSystemEvents() override
     {
-        // A main menu made during the last frame (the map's or the pause menu's way back to it) has its Quit enabled
-        // until it is kept out of reach: before the input queued last pass reaches it, as well as after.
-        if (!GetApplication().m_StartingUp)
-            KeepTheMainMenusQuitOutOfReach();
+        // The game asks to end from its frame (a button's command), so the request waits in the queue for this pass.
+        m_QuitsRefused += TakeOutTheRequestsToQuit();
         GetMessagePump().ProcessSystemEvents();
         platform::AdvanceTestClock(kPassMs);
         if (GetApplication().m_StartingUp)
             return;
-        KeepTheMainMenusQuitOutOfReach();
         // An activation queued before the window existed may have been lost.
         if (m_Pass == 0 && !GetApplication().m_Active) {
             platform::Message activate = Make(platform::MessageKind::Activate);
@@ -231,9 +238,9 @@ private:
         const uint64_t last = *std::min_element(m_Held.end() - static_cast<ptrdiff_t>(quarter), m_Held.end());
         std::fprintf(stderr,
                      "held beside the loaded pictures after the warm-up %llu bytes, at the end %llu bytes "
-                     "(resident %llu bytes)\n",
+                     "(resident %llu bytes); the game asked to end %d times\n",
                      static_cast<unsigned long long>(first), static_cast<unsigned long long>(last),
-                     static_cast<unsigned long long>(ResidentBytes()));
+                     static_cast<unsigned long long>(ResidentBytes()), m_QuitsRefused);
         std::exit(static_cast<double>(last) <= static_cast<double>(first) * (1.0 + kMostGrowth) ? 3 : 4);
     }
 
@@ -251,6 +258,7 @@ private:
     int m_Pass = 0;
     CRandomPlayer m_Player;
     std::vector<uint64_t> m_Held;
+    int m_QuitsRefused = 0;
 };
 
 // Started in a fork of this process, in a working folder of its own holding a copy of the game's content.
