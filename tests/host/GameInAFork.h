@@ -36,13 +36,6 @@ struct FakeHost {
     std::string exePath;
 };
 
-inline void QueueActivation()
-{
-    platform::Message activate = MakeMessage(platform::MessageKind::Activate);
-    activate.activeState = 1;
-    platform::QueueHeadlessMessage(activate);
-}
-
 // A mouse message for the game's queue: a move, a press or a release at (x, y) with the buttons held after it.
 inline void QueueMouse(platform::MessageKind kind, int x, int y, uint32_t buttons)
 {

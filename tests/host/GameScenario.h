@@ -247,9 +247,7 @@ private:
 [[noreturn]] inline void PlayScenarioIn(const std::filesystem::path& folder, std::vector<CScenario::CStep> steps)
 {
     platform::SetFreeDiskBytesOverride(uint64_t{1} << 40);
-    platform::Message activate = MakeMessage(platform::MessageKind::Activate);
-    activate.activeState = 1;
-    platform::QueueHeadlessMessage(activate);
+    QueueActivation();
     CScenario::Start(std::move(steps));
     const std::string exePath = (folder / "tatterly").string();
     CHostStartupRecord record{"Tatterly", nullptr, const_cast<char*>(exePath.c_str())};

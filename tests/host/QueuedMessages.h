@@ -17,6 +17,14 @@ inline platform::Message MakeMessage(platform::MessageKind kind)
     return message;
 }
 
+// The window made active, as the player's desktop gives it.
+inline void QueueActivation()
+{
+    platform::Message activate = MakeMessage(platform::MessageKind::Activate);
+    activate.activeState = 1;
+    platform::QueueHeadlessMessage(activate);
+}
+
 // A message of the pointer at the game's point (x, y). Messages carry the window's pixels: on the headless back
 // end they are the game's own, but the real window full screen shows the game scaled, with bars beside or above it,
 // so a point there is first projected to where the game shows it.

@@ -168,7 +168,8 @@ private:
 };
 
 // Takes the game's requests to end (a quit it posted for itself, from the main menu's Quit or a confirmed quit of a
-// day) out of the window's queue, handing every other record back in its order; answers how many it took.
+// day) out of the window's queue, handing every other record back in its order; answers how many it took. The soak
+// queues plain input only: a clock, probe or end-of-pass record would act as it is taken here.
 int TakeOutTheRequestsToQuit()
 {
     std::vector<platform::Message> kept;

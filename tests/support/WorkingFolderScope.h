@@ -2,6 +2,8 @@
 
 #include "platform/system/Process.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 
@@ -13,6 +15,9 @@ public:
     explicit WorkingFolderScope(const std::filesystem::path& folder)
         : m_Previous(platform::GetWorkingFolder()), m_Entered(platform::SetWorkingFolder(folder.string()))
     {
+        // A test that went on in the folder it was in would write where other tests look.
+        if (!m_Entered)
+            ADD_FAILURE() << "could not enter the folder " << folder;
     }
     ~WorkingFolderScope() { static_cast<void>(platform::SetWorkingFolder(m_Previous)); }
     WorkingFolderScope(const WorkingFolderScope&) = delete;

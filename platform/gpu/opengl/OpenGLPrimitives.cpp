@@ -13,7 +13,7 @@ namespace {
 
 // Each queued draw keeps its own projection, one of the block's matrices, which the vertex names.
 constexpr int kMostProjections = 256;   // 16 KB, the least block every OpenGL 3.3 driver takes
-// A batch of more vertices is drawn in parts, so that the queue's memory stays small.
+// A batch stops growing past this many vertices, so that the queue's memory stays small (one larger draw is queued whole).
 constexpr size_t kMostVertices = size_t{1} << 16;
 
 // The matrices arrive in row-vector order, which OpenGL reads as the transposed, column-vector matrix: they go in
