@@ -13,7 +13,7 @@ namespace {
 
 // The texts the seeds translate: plain, annotated over two lines, and with tokens the translation must keep.
 CJString g_Pause("Pause");
-CJString g_TwoLines("Two\nlines");
+CJString g_FuzzedTwoLines("Two\nlines");
 CJString g_Hearts("%s[Name] has %d hearts.");
 CJString g_Cafe("Caf\xE9");
 
@@ -31,7 +31,7 @@ public:
             m_Game.push_back(list[i]);
         list.RemoveAll();
         list.Add({&g_Pause, nullptr, 0});
-        list.Add({&g_TwoLines, "a title", 0});
+        list.Add({&g_FuzzedTwoLines, "a title", 0});
         list.Add({&g_Hearts, nullptr, 1});
         list.Add({&g_Cafe, nullptr, 0});
         for (uint32_t i = 0; i < kGameTextsKept && i < m_Game.size(); ++i)

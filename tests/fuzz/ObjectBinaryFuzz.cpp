@@ -53,7 +53,7 @@ void RegisterFuzzBinaryRecord(CClassInfo* classInfo)
 }
 
 // The binary form of the object in a memory stream of the given tracking.
-std::unique_ptr<CMemFileBuf> WriteBinary(CObject& object, bool tracked)
+std::unique_ptr<CMemFileBuf> WriteFuzzBinary(CObject& object, bool tracked)
 {
     CObjectStream stream;
     stream.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, !tracked);
@@ -65,7 +65,7 @@ std::unique_ptr<CMemFileBuf> WriteBinary(CObject& object, bool tracked)
     return bytes ? std::make_unique<CMemFileBuf>(std::move(bytes), size) : nullptr;
 }
 
-bool ReadBinary(CObject& object, const uint8_t* data, size_t size, bool tracked)
+bool ReadFuzzBinary(CObject& object, const uint8_t* data, size_t size, bool tracked)
 {
     CObjectStream stream;
     stream.OpenMemory(std::make_unique<CMemFileBuf>(data, static_cast<uint32_t>(size)), kOpenRead, !tracked);
@@ -79,7 +79,7 @@ TATTERLY_IMPLEMENT_CLASS(CFuzzBinaryRecord, CObject, 1.0f, &RegisterFuzzBinaryRe
 namespace {
 
 // This source is linked into its program whole, so a registration at start-up always runs.
-const bool g_FuzzClassesRegistered = [] {
+const bool g_BinaryFuzzClassesRegistered = [] {
     RegisterClass(&CFuzzBinaryRecord::SGetClassInfo);
     return true;
 }();
@@ -94,13 +94,13 @@ int FuzzObjectBinary(const uint8_t* data, size_t size)
     const bool tracked = (data[0] & 1) != 0;
     CFuzzBinaryRecord record;
     record.ResetToDefaults();
-    if (!ReadBinary(record, data + 1, size - 1, tracked))
+    if (!ReadFuzzBinary(record, data + 1, size - 1, tracked))
         return 0;
     // Whatever was read writes a binary form that reads back equal.
-    const std::unique_ptr<CMemFileBuf> written = WriteBinary(record, tracked);
+    const std::unique_ptr<CMemFileBuf> written = WriteFuzzBinary(record, tracked);
     CFuzzBinaryRecord again;
     again.ResetToDefaults();
-    if (!written || !ReadBinary(again, written->GetData(), written->GetSize(), tracked) || !again.IsEqual(record))
+    if (!written || !ReadFuzzBinary(again, written->GetData(), written->GetSize(), tracked) || !again.IsEqual(record))
         std::abort();
     return 0;
 }

@@ -96,7 +96,7 @@ void FillReceiver(CFuzzDeltaRecord& record)
         std::abort();
 }
 
-bool ContainsNoCase(const std::string& haystack, const CJString& needle)
+bool DeltaContainsNoCase(const std::string& haystack, const CJString& needle)
 {
     const std::string name = needle.GetEightBitForm().GetText();
     if (name.empty())
@@ -119,7 +119,8 @@ bool MayReachAFatalReport(const uint8_t* data, size_t size)
     for (uint32_t i = 0; i < registry.GetCount(); ++i) {
         const CProperty* const property = registry.GetProperty(static_cast<int32_t>(i));
         if (dynamic_cast<const CPObjectProperty*>(property) &&
-            (ContainsNoCase(bytes, property->GetName()) || ContainsNoCase(bytes, property->GetAlternateName())))
+            (DeltaContainsNoCase(bytes, property->GetName()) ||
+             DeltaContainsNoCase(bytes, property->GetAlternateName())))
             return true;
     }
     return false;

@@ -13,7 +13,7 @@
 
 namespace {
 
-void ReadMember(CZipArchive& archive, const char* path, uint32_t flags)
+void ReadWholeMember(CZipArchive& archive, const char* path, uint32_t flags)
 {
     std::unique_ptr<CFileBuf> member = archive.OpenMember(path, flags);
     if (!member)
@@ -52,8 +52,8 @@ int FuzzZipDirectory(const uint8_t* data, size_t size)
         if (archive.Init(name.GetText(), "Fuzz/", false, false, 0)) {
             for (int32_t i = 0; i < archive.GetEntryCount(); ++i) {
                 const std::string path = archive.GetEntry(i).m_StoredName;
-                ReadMember(archive, path.c_str(), 0);
-                ReadMember(archive, path.c_str(), kOpenPreEnumerated);
+                ReadWholeMember(archive, path.c_str(), 0);
+                ReadWholeMember(archive, path.c_str(), kOpenPreEnumerated);
             }
             for (const bool folders : {false, true}) {
                 CRoughFileCounter counter;

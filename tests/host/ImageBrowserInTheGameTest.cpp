@@ -53,7 +53,7 @@ CImageBrowserFrameWindow& Browser()
     return *browser;
 }
 
-CJWindow::CPoint CentreOfCell(int32_t cell)
+CJWindow::CPoint CentreOfImageCell(int32_t cell)
 {
     const CRect rect = Browser().GetBrowser()->GetCellScreenRect(cell);
     return CJWindow::CPoint{(rect.m_Left + rect.m_Right) / 2, (rect.m_Top + rect.m_Bottom) / 2};
@@ -115,7 +115,7 @@ TEST_F(ImageBrowserInTheGame, PicksAFontForARowByMouseAndKeys)
                     if (cell != cells.GetSelectedCell())
                         g_PickedCell = cell;
                 g_PickedEntry = cells.GetCell(g_PickedCell).GetNode();
-                PressEditorAt(CentreOfCell(g_PickedCell));
+                PressEditorAt(CentreOfImageCell(g_PickedCell));
             },
             ReleaseEditorPress,
             [] {

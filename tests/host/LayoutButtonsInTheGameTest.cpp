@@ -44,7 +44,7 @@ private:
 
 // The picture the display last showed at the point, and the named image's pixel at the offset from its corner,
 // both as the display shows them over black.
-uint32_t Shown(const CJWindow::CPoint& point)
+uint32_t ShownButton(const CJWindow::CPoint& point)
 {
     const auto* const device = dynamic_cast<const platform::SoftwareDevice*>(GetScreenFrame().GetDevice());
     if (!device || device->GetPresentedPicture().size() != 1024u * 768u)
@@ -101,12 +101,12 @@ TEST_F(LayoutButtonsInTheGame, TheOptionsLayoutDrawsItsDoneButtonWhichTakesTheCl
                         done->SetCommand(new CCountingCommand(runs));
                     },
                     [] {
-                        if (!LooksLike(Shown(onPlaque()), "Menu Button", 30, 36))
+                        if (!LooksLike(ShownButton(onPlaque()), "Menu Button", 30, 36))
                             Finish("the layout did not draw its button\n");
                         QueuePointerTo(CentreOf(*done));
                     },
                     [] {
-                        if (LooksLike(Shown(onPlaque()), "Menu Button", 30, 36))
+                        if (LooksLike(ShownButton(onPlaque()), "Menu Button", 30, 36))
                             Finish("the layout did not light its button under the pointer\n");
                         QueueButton(platform::MessageKind::ButtonDown, CentreOf(*done), platform::kButtonLeft);
                     },

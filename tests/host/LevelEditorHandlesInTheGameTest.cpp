@@ -24,7 +24,7 @@
 namespace {
 
 // The hat stand stands at (830, 440), well away from the palette, with room around it for its handles.
-const CJWindow::CPoint kHatStandSpot{830, 440};
+const CJWindow::CPoint kEditorHatStandSpot{830, 440};
 // Over the editor, away from its palette.
 const CJWindow::CPoint kOverTheFloor{700, 260};
 
@@ -76,7 +76,7 @@ void ReleaseHandle()
 
 void SelectHatStand()
 {
-    PressEditorAt(kHatStandSpot);
+    PressEditorAt(kEditorHatStandSpot);
 }
 
 void ExpectHatStandAsFirst(const char* what)

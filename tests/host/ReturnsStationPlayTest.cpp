@@ -76,7 +76,7 @@ CLevelPlayStats& Stats()
     return CLevelOptions::GetCurrent()->GetPlayStats();
 }
 
-int32_t TileStyleNamed(const char* name)
+int32_t ReturnsTileStyleNamed(const char* name)
 {
     const int32_t index = GetTileStyleSheetArray()->Find(name, -1);
     if (index <= 0)
@@ -231,13 +231,13 @@ TEST_F(StartGameWithContent, PlaysTheReturnsBinFromACheckOutToBothRewardsOfTheDa
                     Say("the washing machine's bin starts with 35 returns");
                     // The level's script chooses the power-up the next check-out brings.
                     auto* const next = new CPowerUpStyleForNextCustomerCheckedOutSpritePlugIn;
-                    next->m_TileStyle = TileStyleNamed("PowerUp Large Bomb");
+                    next->m_TileStyle = ReturnsTileStyleNamed("PowerUp Large Bomb");
                     RunScript(next);
                     s_Customer = SeatCustomerAtRegister();
                 }),
                 Settle(2),
                 Once([] {
-                    if (Returns().GetNextPowerUpStyle() != TileStyleNamed("PowerUp Large Bomb"))
+                    if (Returns().GetNextPowerUpStyle() != ReturnsTileStyleNamed("PowerUp Large Bomb"))
                         FailGame("the script did not choose the next check-out's power-up");
                     // A press on the customer at the register calls the shopkeeper to take her money.
                     const CFPoint at = s_Customer->GetOwner()->GetPosition();
@@ -245,7 +245,7 @@ TEST_F(StartGameWithContent, PlaysTheReturnsBinFromACheckOutToBothRewardsOfTheDa
                 }),
                 [] { return s_Customer->HasCheckedOut(); },
                 Once([] {
-                    if (Bin().CountPowerUps() != 1 || FindStyle(TileStyleNamed("PowerUp Large Bomb")).row < 0 ||
+                    if (Bin().CountPowerUps() != 1 || FindStyle(ReturnsTileStyleNamed("PowerUp Large Bomb")).row < 0 ||
                         Returns().GetNextPowerUpStyle() != -1)
                         FailGame("the check-out dropped no large bomb into the bin");
                     Say("the customer's check-out drops the chosen power-up into the bin");
@@ -290,7 +290,7 @@ TEST_F(StartGameWithContent, PlaysTheReturnsBinFromACheckOutToBothRewardsOfTheDa
                 Once([] {
                     if (!Returns().IsBinFillingDisabled())
                         FailGame("the script did not stop the bin's drops");
-                    QueueClickOnCell(FindStyle(TileStyleNamed("PowerUp Large Bomb")));
+                    QueueClickOnCell(FindStyle(ReturnsTileStyleNamed("PowerUp Large Bomb")));
                 }),
                 Settle(3),
                 Once([] {
@@ -299,7 +299,7 @@ TEST_F(StartGameWithContent, PlaysTheReturnsBinFromACheckOutToBothRewardsOfTheDa
                     Say("the large bomb empties the bin");
                     // The level's script drops a coin, which the player takes before it fades.
                     auto* const coin = new CSpawnReturnGameItemSpritePlugIn;
-                    coin->m_TileStyle = TileStyleNamed("PowerUp Coin");
+                    coin->m_TileStyle = ReturnsTileStyleNamed("PowerUp Coin");
                     RunScript(coin);
                 }),
                 Settle(2),
@@ -307,7 +307,7 @@ TEST_F(StartGameWithContent, PlaysTheReturnsBinFromACheckOutToBothRewardsOfTheDa
                 Once([] {
                     s_RevenueBefore = CGameState::Get().m_Revenue;
                     SaveScreenshot("returns-bin-with-coin");
-                    QueueClickOnCell(FindStyle(TileStyleNamed("PowerUp Coin")));
+                    QueueClickOnCell(FindStyle(ReturnsTileStyleNamed("PowerUp Coin")));
                 }),
                 Settle(3),
                 Once([] {
@@ -389,8 +389,8 @@ template <typename Pattern>
 void LayTiles(const Pattern& styleAt)
 {
     CGridGameBoard& bin = Bin();
-    const int32_t styles[] = {0, TileStyleNamed("Returned Cape"), TileStyleNamed("Returned Gown"),
-                              TileStyleNamed("Returned Hat"), TileStyleNamed("Returned Boots")};
+    const int32_t styles[] = {0, ReturnsTileStyleNamed("Returned Cape"), ReturnsTileStyleNamed("Returned Gown"),
+                              ReturnsTileStyleNamed("Returned Hat"), ReturnsTileStyleNamed("Returned Boots")};
     for (int32_t row = 0; row < bin.GetHeight(); ++row)
         for (int32_t column = 0; column < bin.GetWidth(); ++column) {
             CTile* const tile = bin.GetTile(column, row);
@@ -812,7 +812,7 @@ TEST_F(StartGameWithContent, TheDebugWordsDropAPowerUpAndWashTheBinCleanToEndThe
                         }),
                         Settle(3),
                         Once([] {
-                            if (FindStyle(TileStyleNamed("PowerUp Large Bomb")).row < 0)
+                            if (FindStyle(ReturnsTileStyleNamed("PowerUp Large Bomb")).row < 0)
                                 FailGame("the bomb's word dropped no large bomb");
                             Say("a typed word drops a large bomb into the bin");
                             QueueTypedText("lorvaGrintZep");

@@ -200,7 +200,7 @@ std::vector<SElement> g_Elements;
 std::set<std::string> g_DrawnLayouts;
 std::vector<std::string> g_LayoutNames;
 
-std::string Describe(CFrameOverlay& overlay)
+std::string DescribeWindow(CFrameOverlay& overlay)
 {
     CJString description;
     overlay.GetDescription(description, nullptr);
@@ -212,7 +212,7 @@ std::string Describe(CFrameOverlay& overlay)
     return text;
 }
 
-std::string Describe(CJWindow& window)
+std::string DescribeWindow(CJWindow& window)
 {
     int status = 0;
     char* const demangled = abi::__cxa_demangle(typeid(window).name(), nullptr, nullptr, &status);
@@ -268,7 +268,7 @@ public:
         element.m_Ink = local.End();
         if (element.m_Kind == EKind::kOther || !element.m_Ink.m_Drawn)
             return;
-        element.m_What = Describe(*m_Inner);
+        element.m_What = DescribeWindow(*m_Inner);
         if (auto* const text = dynamic_cast<CFrameOverlayTextOverlay*>(m_Inner.get())) {
             MeasureText(*text, params, element);
             element.m_Shown = SubstituteOverlayText(text->m_Text.GetTranslated(), params.m_pSubstitutions).GetText();
@@ -356,7 +356,7 @@ bool Inside(const CRect& inner, const CRect& outer, int32_t slack)
            inner.m_Right <= outer.m_Right + slack && inner.m_Bottom <= outer.m_Bottom + slack;
 }
 
-bool Overlap(const CRect& a, const CRect& b)
+bool RectsOverlap(const CRect& a, const CRect& b)
 {
     return std::max(a.m_Left, b.m_Left) < std::min(a.m_Right, b.m_Right) &&
            std::max(a.m_Top, b.m_Top) < std::min(a.m_Bottom, b.m_Bottom);
@@ -426,7 +426,7 @@ public:
                 continue;
             const CRect& under = panel.m_Screen.m_Rect;
             const auto area = [](const CRect& r) { return int64_t{r.GetWidth()} * r.GetHeight(); };
-            if (!Overlap(rect, under) || area(under) <= area(rect))
+            if (!RectsOverlap(rect, under) || area(under) <= area(rect))
                 continue;
             if (!Inside(rect, under, kSlack))
                 Fault(where, "runs past the panel under it (" + panel.m_Layout + " / " + panel.m_What + "): " +
@@ -445,7 +445,7 @@ public:
         const CRect& clip = window.GetScreenClipRect();
         if (rect.IsEmpty() || clip.IsEmpty())
             return;
-        const std::string where = Describe(window);
+        const std::string where = DescribeWindow(window);
         CJWindow* const parent = window.GetParent();
         // A window that covers the whole screen and more (the level editor's) is not off it; what it holds is
         // checked against the screen as well as against it.
@@ -453,7 +453,7 @@ public:
         if (!scrolled && !Inside(rect, kScreen, 0) && !Inside(kScreen, rect, 0))
             Fault(where, "off the screen: " + Sizes(rect));
         else if (!top && !scrolled && parent && !Inside(rect, parent->GetScreenRect(), 0))
-            Fault(where, "outside its parent " + Describe(*parent) + ": " + Sizes(rect) + " in " +
+            Fault(where, "outside its parent " + DescribeWindow(*parent) + ": " + Sizes(rect) + " in " +
                              Sizes(parent->GetScreenRect()));
         SInk ink;
         bool drawnByLayout = false;
@@ -487,7 +487,7 @@ public:
     void CheckTabsApart(const std::string& where, CJTabControl& tabs)
     {
         for (int32_t i = 0; i + 1 < tabs.GetPageCount(); ++i)
-            if (Overlap(tabs.GetTabRect(i), tabs.GetTabRect(i + 1)))
+            if (RectsOverlap(tabs.GetTabRect(i), tabs.GetTabRect(i + 1)))
                 Fault(where, "the tab \"" + std::string(tabs.GetPage(i)->GetTextCStr()) + "\" lies under \"" +
                                  tabs.GetPage(i + 1)->GetTextCStr() + "\": " + Sizes(tabs.GetTabRect(i)) + " and " +
                                  Sizes(tabs.GetTabRect(i + 1)) + " in the control");
@@ -498,7 +498,8 @@ public:
         // Buttons of one window; windows themselves may lie over each other, as the editor's do.
         for (size_t i = 0; i < m_Buttons.size(); ++i)
             for (size_t j = i + 1; j < m_Buttons.size(); ++j)
-                if (m_Buttons[i].m_Parent == m_Buttons[j].m_Parent && Overlap(m_Buttons[i].m_Rect, m_Buttons[j].m_Rect))
+                if (m_Buttons[i].m_Parent == m_Buttons[j].m_Parent &&
+                    RectsOverlap(m_Buttons[i].m_Rect, m_Buttons[j].m_Rect))
                     Fault(m_Buttons[i].m_Where, "overlaps " + m_Buttons[j].m_Where + ": " +
                                                     Sizes(m_Buttons[i].m_Rect) + " and " + Sizes(m_Buttons[j].m_Rect));
     }
@@ -557,7 +558,7 @@ std::string CheckScreenLayout(const std::string& screen)
         g_Collecting = true;
         window->Draw(&mapped);
         g_Collecting = false;
-        CGroupCheck group(screen, Describe(*window));
+        CGroupCheck group(screen, DescribeWindow(*window));
         group.CheckElements(g_Elements);
         group.CheckWindow(*window, true, recorder, g_Elements);
         group.CheckButtonsApart();

@@ -142,7 +142,7 @@ constexpr Spot kSpots[] = {
 
 // What the running game shows of the sample playfield now, and what it has played since the last look, each line
 // after the look's name.
-std::string Describe(const std::string& look)
+std::string DescribeSample(const std::string& look)
 {
     std::ostringstream out;
     CPlayfield* const playfield = GetCurrentPlayfield();
@@ -201,7 +201,7 @@ public:
         ++m_Updates;
         for (const Look& look : kLooks)
             if (m_Updates == look.update)
-                std::ofstream(m_Report, std::ios::app) << Describe(look.name);
+                std::ofstream(m_Report, std::ios::app) << DescribeSample(look.name);
         if (m_Updates == std::end(kLooks)[-1].update)
             std::_Exit(0);
         if (m_Updates == 1) {

@@ -29,6 +29,7 @@
 #include "game/progression/rules/Rules.h"
 
 #include "GameScenario.h"
+#include "PlaySteps.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -58,7 +58,7 @@ const Corvane::CShape2D& Member()
     return g_Container->m_Shape;
 }
 
-std::string Describe(const Corvane::CShape2D& shape)
+std::string DescribeShape(const Corvane::CShape2D& shape)
 {
     std::string text = std::to_string(shape.GetPointCount()) + " points:";
     for (uint32_t i = 0; i < shape.GetPointCount(); ++i)
@@ -67,7 +67,7 @@ std::string Describe(const Corvane::CShape2D& shape)
     return text + "\n";
 }
 
-bool Near(const CShape2DPoint& p, float x, float y)
+bool NearPoint(const CShape2DPoint& p, float x, float y)
 {
     return std::fabs(p.m_X - x) < 0.5f && std::fabs(p.m_Y - y) < 0.5f;
 }
@@ -124,8 +124,8 @@ TEST_F(ShapeEditorInTheGame, DrawsMovesTurnsAndDeletesPointsOfAShapeMember)
             ReleaseEditorPress,
             [] {
                 const Corvane::CShape2D& shape = Member();
-                if (shape.GetPointCount() != 4 || !shape.IsClosed() || !Near(shape.GetPoint(1), 200, 100))
-                    Finish("the clicks drew " + Describe(shape));
+                if (shape.GetPointCount() != 4 || !shape.IsClosed() || !NearPoint(shape.GetPoint(1), 200, 100))
+                    Finish("the clicks drew " + DescribeShape(shape));
                 if (ShapeWindow().GetTool()->GetModel().IsCreating())
                     Finish("the closing click left the polygon open\n");
                 // The first corner dragged by (10, 20): the closing point goes with it.
@@ -135,8 +135,8 @@ TEST_F(ShapeEditorInTheGame, DrawsMovesTurnsAndDeletesPointsOfAShapeMember)
             [] { QueueRelease(InShapeEditor(111, 119)); },
             [] {
                 const Corvane::CShape2D& shape = Member();
-                if (!Near(shape.GetPoint(0), 110, 120) || !Near(shape.GetPoint(3), 110, 120))
-                    Finish("the drag left " + Describe(shape));
+                if (!NearPoint(shape.GetPoint(0), 110, 120) || !NearPoint(shape.GetPoint(3), 110, 120))
+                    Finish("the drag left " + DescribeShape(shape));
                 // Keys go to the window under the pointer: "d" clears the selection, "h" flips about the centre.
                 QueuePointerTo(InShapeEditor(400, 300));
                 QueueTyped('d');
@@ -145,8 +145,8 @@ TEST_F(ShapeEditorInTheGame, DrawsMovesTurnsAndDeletesPointsOfAShapeMember)
             [] {
                 const Corvane::CShape2D& shape = Member();
                 // The bounds run from x 110 to 200, so the centre is 155: 200 flips to 110, 110 to 200.
-                if (!Near(shape.GetPoint(1), 110, 100) || !Near(shape.GetPoint(0), 200, 120))
-                    Finish("\"h\" left " + Describe(shape));
+                if (!NearPoint(shape.GetPoint(1), 110, 100) || !NearPoint(shape.GetPoint(0), 200, 120))
+                    Finish("\"h\" left " + DescribeShape(shape));
                 // The corner at (150, 200) right-clicked: its menu deletes it.
                 PressEditorAt(InShapeEditor(160, 200), kRightButton);
             },
@@ -163,7 +163,7 @@ TEST_F(ShapeEditorInTheGame, DrawsMovesTurnsAndDeletesPointsOfAShapeMember)
             [] {
                 const Corvane::CShape2D& shape = Member();
                 if (shape.GetPointCount() != 3)
-                    Finish("\"Delete Point\" left " + Describe(shape));
+                    Finish("\"Delete Point\" left " + DescribeShape(shape));
                 if (ShapeWindow().GetTool()->GetModel().GetMenuPoint() != -1)
                     Finish("the closed menu still marks a point\n");
                 PressEditorAt(CentreOf(*ShapeRow().GetEditButton()));
@@ -214,7 +214,7 @@ TEST_F(ShapeEditorInTheGame, ShowsWhatAClickWouldDoAsThePointersPicture)
             },
             [] {
                 if (Member().GetPointCount() != 3)
-                    Finish("the merge left " + Describe(Member()));
+                    Finish("the merge left " + DescribeShape(Member()));
                 Finish("");
             },
         })),

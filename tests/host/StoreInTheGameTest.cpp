@@ -66,14 +66,14 @@ CShoppingUpgradeButton& PlaceButtonOn(const char* name)
 }
 
 // The middle of the station's drawn picture, on the screen (the floor shares the screen's coordinates).
-CJWindow::CPoint MiddleOf(const char* name)
+CJWindow::CPoint MiddleOfRect(const char* name)
 {
     return MiddleOfPlace(PlaceButtonOn(name));
 }
 
 void PressStation(const char* name)
 {
-    g_StepClick = MiddleOf(name);
+    g_StepClick = MiddleOfRect(name);
     QueuePress(g_StepClick);
 }
 
@@ -157,7 +157,7 @@ TEST_F(StoreInTheGame, ThePlayerBuysSellsBackIsRefusedWhatCostsTooMuchAndOpensTh
             StepExpect(StepChild("Sell") == nullptr, "a free upgrade can be sold");
             SaveScreenshot("store-on-the-floor");
             g_MarkBefore = StateMarkColour("Sewing Table 1");
-            QueuePointerTo(MiddleOf("Fitting Room"));
+            QueuePointerTo(MiddleOfRect("Fitting Room"));
         },
         [] {},
         [] {

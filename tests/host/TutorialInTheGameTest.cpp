@@ -28,7 +28,7 @@
 
 namespace {
 
-CCustomer* g_Customer = nullptr;
+CCustomer* g_TutorialCustomer = nullptr;
 
 CTutorialPopUpSpriteAI* FindPopUp()
 {
@@ -97,8 +97,8 @@ std::string PopUpName()
 // for the lesson's script to take its next step.
 void RunUntilTheCustomerWantsToGoOn()
 {
-    for (int i = 0; i < 3600 && (g_Customer->m_CustomerState == CCustomer::kWantService ||
-                                 g_Customer->m_CustomerState == CCustomer::kIsBeingServiced);
+    for (int i = 0; i < 3600 && (g_TutorialCustomer->m_CustomerState == CCustomer::kWantService ||
+                                 g_TutorialCustomer->m_CustomerState == CCustomer::kIsBeingServiced);
          ++i)
         GetGame()->Update(1.0f / 60.0f);
     for (int i = 0; i < 10; ++i)
@@ -122,9 +122,9 @@ TEST_F(TutorialInTheGame, TheFirstDaysTutorialTeachesPickUpDropServiceAndTheRegi
             SaveScreenshot("tutorial-on-the-first-day");
         },
         [] {
-            for (int i = 0; i < 3000 && !(g_Customer = FindSeatedCustomer()); ++i)
+            for (int i = 0; i < 3000 && !(g_TutorialCustomer = FindSeatedCustomer()); ++i)
                 GetGame()->Update(1.0f / 60.0f);
-            StepExpect(g_Customer != nullptr, "no customer sat down to choose a station");
+            StepExpect(g_TutorialCustomer != nullptr, "no customer sat down to choose a station");
             StepExpect(PopUpName() == "First Fitting Pick Up", "the tutorial closed before the player did what it asks");
             // One lesson at a time: she can be picked up now she sits, but the shopkeeper waits to be sent until she
             // stands at her station.
@@ -132,18 +132,18 @@ TEST_F(TutorialInTheGame, TheFirstDaysTutorialTeachesPickUpDropServiceAndTheRegi
                            CLevelOptions::GetCurrent()->m_PCQueuingDisabled,
                        "the first lesson lets the shopkeeper be sent, or the customer not be picked up");
             // The hint speaks of the customer as the player sees her (or him).
-            const CCustomerStyleSheet* const style = g_Customer->GetStyleSheet();
+            const CCustomerStyleSheet* const style = g_TutorialCustomer->GetStyleSheet();
             const bool female = !style || style->m_IsFemale;
             const std::string shown = GetTutorialMessage(*FindPopUp()->GetTutorial()).GetText();
             StepExpect(PronounOfTheOtherSex(shown, female).empty(),
                        ("the hint speaks of the wrong customer: \"" + shown + "\"").c_str());
-            g_StepClick = PointAt(g_Customer->GetOwner()->GetPosition());
+            g_StepClick = PointAt(g_TutorialCustomer->GetOwner()->GetPosition());
             QueuePress(g_StepClick);
         },
         [] {},
         [] {
             StepExpect(PopUpName() == "First Fitting Drop", "picking the customer up did not lead on to the drop");
-            const CStation* const wanted = CStation::FindFreeOfType(g_Customer->m_WantsToGoToStation, nullptr);
+            const CStation* const wanted = CStation::FindFreeOfType(g_TutorialCustomer->m_WantsToGoToStation, nullptr);
             StepExpect(wanted != nullptr, "the customer's station is taken");
             g_StepClick = PointAt(wanted->GetOwner()->GetPosition());
             QueueButton(platform::MessageKind::MouseMove, g_StepClick, platform::kButtonLeft);
@@ -152,14 +152,14 @@ TEST_F(TutorialInTheGame, TheFirstDaysTutorialTeachesPickUpDropServiceAndTheRegi
         [] {},
         [] {},
         [] {
-            StepExpect(GetDraggedSprite() != g_Customer->GetOwner() && g_Customer->GetStation() &&
-                           g_Customer->m_CustomerState == CCustomer::kWantService,
+            StepExpect(GetDraggedSprite() != g_TutorialCustomer->GetOwner() && g_TutorialCustomer->GetStation() &&
+                           g_TutorialCustomer->m_CustomerState == CCustomer::kWantService,
                        "the customer was not dropped on her station");
             StepExpect(PopUpName() == "First Fitting Serve",
                        ("the drop did not lead on to the service but to \"" + PopUpName() + "\"").c_str());
             StepExpect(!CLevelOptions::GetCurrent()->m_PCQueuingDisabled,
                        "the shopkeeper cannot be sent to the customer at her station");
-            g_StepClick = PointAt(g_Customer->GetOwner()->GetPosition());
+            g_StepClick = PointAt(g_TutorialCustomer->GetOwner()->GetPosition());
             QueuePress(g_StepClick);
         },
         StepRelease,
@@ -167,13 +167,14 @@ TEST_F(TutorialInTheGame, TheFirstDaysTutorialTeachesPickUpDropServiceAndTheRegi
             RunUntilTheCustomerWantsToGoOn();
             StepExpect(PopUpName() == "First Fitting Register",
                        ("the fitting led on to \"" + PopUpName() + "\", the customer in state " +
-                        std::to_string(g_Customer->m_CustomerState) + ", not to the register")
+                        std::to_string(g_TutorialCustomer->m_CustomerState) + ", not to the register")
                            .c_str());
             // Dressed, she walks to the free register by herself; a click there calls the shopkeeper to take her money.
-            for (int i = 0; i < 600 && g_Customer->m_CustomerState != CCustomer::kWantService; ++i)
+            for (int i = 0; i < 600 && g_TutorialCustomer->m_CustomerState != CCustomer::kWantService; ++i)
                 GetGame()->Update(1.0f / 60.0f);
-            StepExpect(g_Customer->m_CustomerState == CCustomer::kWantService, "the customer did not go to the register");
-            g_StepClick = PointAt(g_Customer->GetOwner()->GetPosition());
+            StepExpect(g_TutorialCustomer->m_CustomerState == CCustomer::kWantService,
+                       "the customer did not go to the register");
+            g_StepClick = PointAt(g_TutorialCustomer->GetOwner()->GetPosition());
             QueuePress(g_StepClick);
         },
         StepRelease,

@@ -29,7 +29,7 @@ std::string ReadMember(CZipArchive& archive, const char* path, uint32_t flags = 
     return bytes;
 }
 
-std::string ReadPath(const char* path, uint32_t flags = kOpenRead)
+std::string ReadThroughFile(const char* path, uint32_t flags = kOpenRead)
 {
     CFile file;
     if (!file.Open(path, flags))
@@ -217,8 +217,8 @@ TEST_F(ZipArchiveTest, RewritesAMemberLastAndLeavesAValidArchive)
     char bytes[4] = {};
     EXPECT_EQ(reader.Read(bytes, 3), 3u);
     EXPECT_EQ(std::string(bytes, 3), std::string("3\0" "3", 3));
-    EXPECT_EQ(ReadPath("Levels/Pack/first.txt"), "rewritten\r\n");
-    EXPECT_EQ(ReadPath("Levels/Pack/sub/second.txt"), "22222");
+    EXPECT_EQ(ReadThroughFile("Levels/Pack/first.txt"), "rewritten\r\n");
+    EXPECT_EQ(ReadThroughFile("Levels/Pack/sub/second.txt"), "22222");
 }
 
 TEST_F(ZipArchiveTest, RewritesOnlyMembersOfWritableArchivesWithNothingElseOpen)

@@ -32,7 +32,7 @@ std::string ReadAll(CFile& file)
     return bytes;
 }
 
-std::string ReadPath(const char* path, uint32_t flags)
+std::string ReadOpenedFile(const char* path, uint32_t flags)
 {
     CFile file;
     return file.Open(path, flags) ? ReadAll(file) : std::string("<not opened>");
@@ -150,20 +150,20 @@ TEST_F(FileTest, ReadsTheDataFolderThenTheUnresolvedPathAndAnyCase)
     Put("Data/Both.txt", "from data");
     Put("Both.txt", "from working");
 
-    EXPECT_EQ(ReadPath("Resources/Walk.txt", kOpenRead), "data");
-    EXPECT_EQ(ReadPath("RESOURCES\\walk.TXT", kOpenRead), "data");
-    EXPECT_EQ(ReadPath("data/resources/WALK.txt", kOpenWorkingFolder | kOpenRead), "data");
+    EXPECT_EQ(ReadOpenedFile("Resources/Walk.txt", kOpenRead), "data");
+    EXPECT_EQ(ReadOpenedFile("RESOURCES\\walk.TXT", kOpenRead), "data");
+    EXPECT_EQ(ReadOpenedFile("data/resources/WALK.txt", kOpenWorkingFolder | kOpenRead), "data");
     // Not in the data folder: tried once more as given, relative to the working folder.
-    EXPECT_EQ(ReadPath("Loose.txt", kOpenRead), "working");
-    EXPECT_EQ(ReadPath("Both.txt", kOpenRead), "from data");
-    EXPECT_EQ(ReadPath("./Both.txt", kOpenRead), "from working");
+    EXPECT_EQ(ReadOpenedFile("Loose.txt", kOpenRead), "working");
+    EXPECT_EQ(ReadOpenedFile("Both.txt", kOpenRead), "from data");
+    EXPECT_EQ(ReadOpenedFile("./Both.txt", kOpenRead), "from working");
     // A path resolved against the working folder still reads from there when it is opened again.
-    EXPECT_EQ(ReadPath(ResolveDataPath("./Both.txt", kOpenWorkingFolder).GetText(), kOpenRead), "from working");
-    EXPECT_EQ(ReadPath("Both.txt", kOpenWorkingFolder | kOpenRead), "from working");
-    EXPECT_EQ(ReadPath(FullPath("Both.txt").c_str(), kOpenRead), "from working");
-    EXPECT_EQ(ReadPath("Missing.txt", kOpenRead), "<not opened>");
-    EXPECT_EQ(ReadPath("Resources/Walk.txt", kOpenRead | kOpenArchiveOnly), "<not opened>");
-    EXPECT_EQ(ReadPath("Resources/Walk.txt", 0), "<not opened>");
+    EXPECT_EQ(ReadOpenedFile(ResolveDataPath("./Both.txt", kOpenWorkingFolder).GetText(), kOpenRead), "from working");
+    EXPECT_EQ(ReadOpenedFile("Both.txt", kOpenWorkingFolder | kOpenRead), "from working");
+    EXPECT_EQ(ReadOpenedFile(FullPath("Both.txt").c_str(), kOpenRead), "from working");
+    EXPECT_EQ(ReadOpenedFile("Missing.txt", kOpenRead), "<not opened>");
+    EXPECT_EQ(ReadOpenedFile("Resources/Walk.txt", kOpenRead | kOpenArchiveOnly), "<not opened>");
+    EXPECT_EQ(ReadOpenedFile("Resources/Walk.txt", 0), "<not opened>");
     EXPECT_TRUE(CanOpenFile("Resources/Walk.txt", 0));
     EXPECT_FALSE(CanOpenFile("Resources/Walk.txt", kOpenWorkingFolder));
 }
@@ -470,12 +470,12 @@ TEST_F(FileTest, WritesCompressedBlocksAndReadsThemBack)
     EXPECT_EQ(stored[0], '\1');
     EXPECT_EQ(stored.substr(1, 4), std::string({static_cast<char>(stored.size() - 9), 0, 0, 0}));
     EXPECT_EQ(stored.substr(5, 4), std::string({static_cast<char>(text.size() & 0xFF), 1, 0, 0}));
-    EXPECT_EQ(ReadPath("./Stats.dat", kOpenCompressed | kOpenRead), text);
-    EXPECT_EQ(ReadPath("./Stats.dat", kOpenCompressed | kOpenRead | kOpenInMemory), text);
+    EXPECT_EQ(ReadOpenedFile("./Stats.dat", kOpenCompressed | kOpenRead), text);
+    EXPECT_EQ(ReadOpenedFile("./Stats.dat", kOpenCompressed | kOpenRead | kOpenInMemory), text);
 
     // A plain file read as compressed gives its own bytes from the start.
     Put("Plain.txt", "\x02plain");
-    EXPECT_EQ(ReadPath("./Plain.txt", kOpenCompressed | kOpenRead), "\x02plain");
+    EXPECT_EQ(ReadOpenedFile("./Plain.txt", kOpenCompressed | kOpenRead), "\x02plain");
     ASSERT_TRUE(file.Open("./Plain.txt", kOpenCompressed | kOpenRead | kOpenInMemory));
     EXPECT_TRUE(file.GetBuffer()->IsMemoryBuffer());
     EXPECT_EQ(ReadAll(file), "\x02plain");
@@ -573,16 +573,16 @@ TEST_F(FileTest, ReportsOpensToTheObserverOutsideQuietLoading)
     SetFileLoadObserver([](const char* path) { reported.push_back(path); });
     Put("Data/a.txt", "a");
     EXPECT_TRUE(CanOpenFile("a.txt", 0));
-    ReadPath("a.txt", kOpenRead);
-    ReadPath("a.txt", kOpenRead | kOpenNoNotify);
+    ReadOpenedFile("a.txt", kOpenRead);
+    ReadOpenedFile("a.txt", kOpenRead | kOpenNoNotify);
     BeginQuietLoading("Game Startup");
     BeginQuietLoading();
-    ReadPath("a.txt", kOpenRead);
+    ReadOpenedFile("a.txt", kOpenRead);
     EndQuietLoading();
-    ReadPath("a.txt", kOpenRead);
+    ReadOpenedFile("a.txt", kOpenRead);
     EndQuietLoading();
-    ReadPath("./Data/a.txt", kOpenRead);
-    ReadPath("b.txt", kOpenRead);
+    ReadOpenedFile("./Data/a.txt", kOpenRead);
+    ReadOpenedFile("b.txt", kOpenRead);
     SetFileLoadObserver(nullptr);
     EXPECT_EQ(reported, (std::vector<std::string>{"a.txt", "b.txt"}));
 }

@@ -17,7 +17,7 @@ std::string Contents(const CMemFileBuf& buffer)
     return std::string(reinterpret_cast<const char*>(buffer.GetData()), buffer.GetSize());
 }
 
-std::vector<std::string> ReadLines(CFileBuf& buffer)
+std::vector<std::string> ReadMemLines(CFileBuf& buffer)
 {
     std::vector<std::string> lines;
     CJString line;
@@ -135,7 +135,7 @@ TEST(MemFileBuf, ReadsLinesEndingAtTheFirstCrOrLf)
     };
     for (const Case& c : cases) {
         CMemFileBuf buffer(c.bytes.data(), static_cast<uint32_t>(c.bytes.size()));
-        EXPECT_EQ(ReadLines(buffer), c.lines) << c.name;
+        EXPECT_EQ(ReadMemLines(buffer), c.lines) << c.name;
     }
 }
 

@@ -40,7 +40,7 @@ CLocalizableText g_OneLetter("X");
 CLocalizableText g_NothingToSay("");
 
 // The bytes of a UTF-16 text file holding the given 8-bit text.
-std::string Utf16(const std::string& text)
+std::string Utf16Of(const std::string& text)
 {
     std::string bytes = "\xFF\xFE";
     for (const char c : text) {
@@ -138,7 +138,7 @@ const char* const kTranslations = "ENGLISH: Hello[END]\r\n"
 TEST_F(LocalizationTest, TranslatesRegisteredTextsFromAFileInEitherEncoding)
 {
     for (const bool utf16 : {false, true}) {
-        Put("Local.txt", utf16 ? Utf16(kTranslations) : std::string(kTranslations));
+        Put("Local.txt", utf16 ? Utf16Of(kTranslations) : std::string(kTranslations));
         CLocalizationTable table;
         EXPECT_TRUE(table.Load()) << "UTF-16 " << utf16;
         EXPECT_STREQ(g_Greeting.GetString().GetText(), "Hallo");
@@ -157,11 +157,11 @@ TEST_F(LocalizationTest, AppendsEveryMissingTextOnceInTheFilesEncoding)
     const std::string known = "ENGLISH: Hello[END]\r\nLOCALIZED: Hallo[END]";
     const std::string added = "\r\n" + EntriesFor({&g_Greeting});
     for (const bool utf16 : {false, true}) {
-        const auto encode = [utf16](const std::string& text) { return utf16 ? Utf16(text) : text; };
+        const auto encode = [utf16](const std::string& text) { return utf16 ? Utf16Of(text) : text; };
         Put("Local.txt", encode(known));
         CLocalizationTable table;
         EXPECT_TRUE(table.Load());
-        EXPECT_EQ(Get("Local.txt"), encode(known) + (utf16 ? Utf16(added).substr(2) : added)) << "UTF-16 " << utf16;
+        EXPECT_EQ(Get("Local.txt"), encode(known) + (utf16 ? Utf16Of(added).substr(2) : added)) << "UTF-16 " << utf16;
         EXPECT_STREQ(g_TwoLines.GetString().GetText(), "First line\nSecond line");
 
         // The file now knows every text: the next run reads it back whole and adds nothing.
@@ -237,8 +237,8 @@ TEST_F(LocalizationTest, TheEnginesWordsTakeTheirTranslations)
 TEST_F(LocalizationTest, TranslationsBeyondEightBitsArriveAsUtf16)
 {
     // "Hello" as two CJK characters, U+4F60 U+597D.
-    const std::string file =
-        Utf16("ENGLISH: Hello[END]\r\nLOCALIZED: ") + std::string("\x60\x4F\x7D\x59", 4) + Utf16("[END]\r\n").substr(2);
+    const std::string file = Utf16Of("ENGLISH: Hello[END]\r\nLOCALIZED: ") + std::string("\x60\x4F\x7D\x59", 4) +
+                             Utf16Of("[END]\r\n").substr(2);
     Put("Local.txt", file);
     CLocalizationTable table;
     EXPECT_TRUE(table.Load());

@@ -19,7 +19,7 @@ std::vector<unsigned short> Units(std::u16string_view text)
     return units;
 }
 
-int Sign(int value)
+int CompareSign(int value)
 {
     return (value > 0) - (value < 0);
 }
@@ -80,7 +80,7 @@ TEST(WideRoutines, CompareByUnitsAndFoldOnlyLowerCaseLetters)
         case kNarrowNoCase: result = CompareWideNarrowNoCase(a.data(), b.c_str()); break;
         case kNarrowNoCaseN: result = CompareWideNarrowNoCaseN(a.data(), b.c_str(), c.n); break;
         }
-        EXPECT_EQ(Sign(result), c.sign) << "routine " << c.routine << " case " << (&c - cases);
+        EXPECT_EQ(CompareSign(result), c.sign) << "routine " << c.routine << " case " << (&c - cases);
     }
     // The result is the difference of the first differing pair.
     EXPECT_EQ(CompareWide(Units(u"a").data(), Units(u"\u0416").data()), 'a' - 0x416);

@@ -27,7 +27,7 @@ std::string Show(const CExpressionValue& value)
 }
 
 // A binary operator of the class, created through the registry, holding the two operands (either may be null).
-std::unique_ptr<CExpressionBinaryOperator> MakeBinary(CClassInfo* classInfo, CExpression* a, CExpression* b)
+std::unique_ptr<CExpressionBinaryOperator> MakeEvaluatedBinary(CClassInfo* classInfo, CExpression* a, CExpression* b)
 {
     auto* const op = static_cast<CExpressionBinaryOperator*>(classInfo->Create(0, -1));
     op->m_pOperandA = a;
@@ -85,7 +85,7 @@ TEST(ExpressionEvaluate, BinaryOperatorsCombineTheirOperandsByTheirTypes)
         {"not equal", CExpressionIfNotEqualTo::SGetClassInfo(), MakeInt(1), MakeInt(2), "1:1"},
     };
     for (const Case& c : cases) {
-        const auto op = MakeBinary(c.classInfo, Fixed(c.a), Fixed(c.b));
+        const auto op = MakeEvaluatedBinary(c.classInfo, Fixed(c.a), Fixed(c.b));
         EXPECT_EQ(Show(EvaluateFrom(*op, kUntouched)), c.expected) << c.label;
     }
 }
@@ -98,19 +98,19 @@ TEST(ExpressionEvaluate, MissingOperandsGiveFalseForComparisonsAndCountAsUnknown
         CExpressionIfEqualTo::SGetClassInfo(),     CExpressionIfNotEqualTo::SGetClassInfo(),
     };
     for (CClassInfo* const classInfo : comparisons) {
-        const auto onlyA = MakeBinary(classInfo, Fixed(MakeInt(1)), nullptr);
+        const auto onlyA = MakeEvaluatedBinary(classInfo, Fixed(MakeInt(1)), nullptr);
         EXPECT_EQ(Show(EvaluateFrom(*onlyA, kUntouched)), "1:0") << classInfo->GetName();
-        const auto onlyB = MakeBinary(classInfo, nullptr, Fixed(MakeInt(1)));
+        const auto onlyB = MakeEvaluatedBinary(classInfo, nullptr, Fixed(MakeInt(1)));
         EXPECT_EQ(Show(EvaluateFrom(*onlyB, kUntouched)), "1:0") << classInfo->GetName();
     }
 
-    const auto add = MakeBinary(CExpressionAdd::SGetClassInfo(), nullptr, Number(2));
+    const auto add = MakeEvaluatedBinary(CExpressionAdd::SGetClassInfo(), nullptr, Number(2));
     EXPECT_EQ(Show(EvaluateFrom(*add)), "2:2");
-    const auto subtract = MakeBinary(CExpressionSubtract::SGetClassInfo(), nullptr, Number(2));
+    const auto subtract = MakeEvaluatedBinary(CExpressionSubtract::SGetClassInfo(), nullptr, Number(2));
     EXPECT_EQ(Show(EvaluateFrom(*subtract, kUntouched)), "0:");
 
     // An operand removed after an evaluation leaves its last value behind.
-    const auto concatenate = MakeBinary(CExpressionConcatenate::SGetClassInfo(), Word("a"), Word("b"));
+    const auto concatenate = MakeEvaluatedBinary(CExpressionConcatenate::SGetClassInfo(), Word("a"), Word("b"));
     EXPECT_EQ(Show(EvaluateFrom(*concatenate)), "3:ab");
     delete concatenate->m_pOperandB;
     concatenate->m_pOperandB = nullptr;
@@ -127,7 +127,7 @@ TEST(ExpressionEvaluate, AndAndOrEvaluateBothOperandsEveryTime)
     for (CClassInfo* const classInfo : {CExpressionAnd::SGetClassInfo(), CExpressionOr::SGetClassInfo()}) {
         CFixedExpression* const a = Fixed(MakeInt(classInfo == CExpressionAnd::SGetClassInfo() ? 0 : 1));
         CFixedExpression* const b = Fixed(MakeInt(1));
-        const auto op = MakeBinary(classInfo, a, b);
+        const auto op = MakeEvaluatedBinary(classInfo, a, b);
         EvaluateFrom(*op);
         EXPECT_EQ(a->m_Evaluations, 1) << classInfo->GetName();
         EXPECT_EQ(b->m_Evaluations, 1) << classInfo->GetName();

@@ -32,7 +32,7 @@ std::unique_ptr<CExpressionIfGreaterThan> ReadComparison(const std::string& line
 }
 
 // "number 2.5", "text Hello", "null" or the class name of what the operand holds.
-std::string Describe(const CExpression* operand)
+std::string DescribeProperty(const CExpression* operand)
 {
     if (!operand)
         return "null";
@@ -84,16 +84,16 @@ TEST(ExpressionProperty, ReadsBareNumbersAndWordsAndFullBlocks)
     for (const Case& c : cases) {
         const auto comparison = ReadComparison(std::string("Operand A=") + c.value + "\n");
         ASSERT_NE(comparison, nullptr) << c.value;
-        EXPECT_EQ(Describe(comparison->m_pOperandA), c.expected) << "'" << c.value << "'";
+        EXPECT_EQ(DescribeProperty(comparison->m_pOperandA), c.expected) << "'" << c.value << "'";
         // The line that is not there keeps the default.
-        EXPECT_EQ(Describe(comparison->m_pOperandB), "number 0") << c.value;
+        EXPECT_EQ(DescribeProperty(comparison->m_pOperandB), "number 0") << c.value;
     }
 
     const auto blocks = ReadComparison("Operand A=CExpressionScriptingText\n{\nText=12\n}\n"
                                        "Operand B=ExpressionRandomInteger\n{\nMaximum (inclusive)=6\n}\n");
     ASSERT_NE(blocks, nullptr);
-    EXPECT_EQ(Describe(blocks->m_pOperandA), "text 12");
-    ASSERT_EQ(Describe(blocks->m_pOperandB), "CExpressionRandomInteger");
+    EXPECT_EQ(DescribeProperty(blocks->m_pOperandA), "text 12");
+    ASSERT_EQ(DescribeProperty(blocks->m_pOperandB), "CExpressionRandomInteger");
     EXPECT_EQ(static_cast<CExpressionRandomInteger*>(blocks->m_pOperandB)->m_Maximum, 6);
 }
 
@@ -143,7 +143,7 @@ TEST(ExpressionProperty, EveryNumberSurvivesASave)
         const std::unique_ptr<CObject> back = ReadObjectText(WriteObjectText(comparison));
         ASSERT_NE(back, nullptr);
         const CExpression* const operand = static_cast<CExpressionIfGreaterThan*>(back.get())->m_pOperandA;
-        ASSERT_EQ(Describe(operand).rfind("number", 0), 0u) << number;
+        ASSERT_EQ(DescribeProperty(operand).rfind("number", 0), 0u) << number;
         EXPECT_EQ(static_cast<const CExpressionNumber*>(operand)->m_Value, number);
     }
 }
@@ -152,10 +152,10 @@ TEST(ExpressionProperty, ResetsToItsDefaultNumberAndKnowsWhenItHoldsIt)
 {
     CExpressionScale scale;
     scale.ResetToDefaults();
-    EXPECT_EQ(Describe(scale.m_pInputValue), "null");
-    EXPECT_EQ(Describe(scale.m_pMinimumInput), "number 0");
-    EXPECT_EQ(Describe(scale.m_pMaximumInput), "number 100");
-    EXPECT_EQ(Describe(scale.m_pMaximumOutput), "number 100");
+    EXPECT_EQ(DescribeProperty(scale.m_pInputValue), "null");
+    EXPECT_EQ(DescribeProperty(scale.m_pMinimumInput), "number 0");
+    EXPECT_EQ(DescribeProperty(scale.m_pMaximumInput), "number 100");
+    EXPECT_EQ(DescribeProperty(scale.m_pMaximumOutput), "number 100");
 
     const auto* const property =
         static_cast<const CExpressionProperty*>(scale.GetClassInfo()->FindProperty("Maximum Input Value"));
@@ -195,23 +195,23 @@ TEST(ExpressionProperty, ClipboardTextUsesTheShortFormsToo)
     EXPECT_STREQ(text.GetText(), "0");
 
     property->FromText(&comparison, "42.5", nullptr);
-    EXPECT_EQ(Describe(comparison.m_pOperandA), "number 42.5");
+    EXPECT_EQ(DescribeProperty(comparison.m_pOperandA), "number 42.5");
     property->FromText(&comparison, "Hello", nullptr);
-    EXPECT_EQ(Describe(comparison.m_pOperandA), "text Hello");
+    EXPECT_EQ(DescribeProperty(comparison.m_pOperandA), "text Hello");
     property->ToText(&comparison, text);
     EXPECT_STREQ(text.GetText(), "CExpressionScriptingText");
     property->FromText(&comparison, "CExpressionRandomFloat", nullptr);
-    EXPECT_EQ(Describe(comparison.m_pOperandA), "CExpressionRandomFloat");
+    EXPECT_EQ(DescribeProperty(comparison.m_pOperandA), "CExpressionRandomFloat");
     property->FromText(&comparison, "", nullptr);
-    EXPECT_EQ(Describe(comparison.m_pOperandA), "null");
+    EXPECT_EQ(DescribeProperty(comparison.m_pOperandA), "null");
 }
 
 TEST(ExpressionProperty, TheOperatorLabelIsNeitherReadNorSavedNorCompared)
 {
     const auto labelled = ReadComparison("Operand A=1\nOperator=anything at all\nOperand B=2\n");
     ASSERT_NE(labelled, nullptr);
-    EXPECT_EQ(Describe(labelled->m_pOperandA), "number 1");
-    EXPECT_EQ(Describe(labelled->m_pOperandB), "number 2");
+    EXPECT_EQ(DescribeProperty(labelled->m_pOperandA), "number 1");
+    EXPECT_EQ(DescribeProperty(labelled->m_pOperandB), "number 2");
     const std::unique_ptr<CObject> copy(labelled->Clone());
     ASSERT_NE(copy, nullptr);
     EXPECT_TRUE(copy->IsEqual(*labelled));
@@ -229,6 +229,6 @@ TEST(ExpressionProperty, TheOperatorLabelIsNeitherReadNorSavedNorCompared)
     in.OpenMemory(std::make_unique<CMemFileBuf>(bytes.get(), size), kOpenRead, true);
     CExpressionIfGreaterThan back;
     ASSERT_TRUE(back.ReadBin(in));
-    EXPECT_EQ(Describe(back.m_pOperandA), "text Hello");
-    EXPECT_EQ(Describe(back.m_pOperandB), "number 2");
+    EXPECT_EQ(DescribeProperty(back.m_pOperandA), "text Hello");
+    EXPECT_EQ(DescribeProperty(back.m_pOperandB), "number 2");
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string Show(const CExpressionValue& value)
+std::string ShowText(const CExpressionValue& value)
 {
     return std::to_string(value.GetType()) + ":" + value.GetText().GetText();
 }
@@ -47,26 +47,26 @@ TEST(ExpressionText, CountsAndCodesTheTextFormOfTheOperand)
     for (const Case& c : cases) {
         CExpressionCountTextCharacters count;
         count.m_pOperand = Fixed(c.operand);
-        EXPECT_EQ(Show(EvaluateFrom(count)), "1:" + std::to_string(c.count)) << c.label;
+        EXPECT_EQ(ShowText(EvaluateFrom(count)), "1:" + std::to_string(c.count)) << c.label;
         CExpressionAsciiValue code;
         code.m_pText = Fixed(c.operand);
-        EXPECT_EQ(Show(EvaluateFrom(code)), "1:" + std::to_string(c.code)) << c.label;
+        EXPECT_EQ(ShowText(EvaluateFrom(code)), "1:" + std::to_string(c.code)) << c.label;
     }
     CExpressionCountTextCharacters emptyCount;
-    EXPECT_EQ(Show(EvaluateFrom(emptyCount, MakeText("x"))), "1:0");
+    EXPECT_EQ(ShowText(EvaluateFrom(emptyCount, MakeText("x"))), "1:0");
     CExpressionAsciiValue emptyCode;
-    EXPECT_EQ(Show(EvaluateFrom(emptyCode, MakeText("x"))), "1:0");
+    EXPECT_EQ(ShowText(EvaluateFrom(emptyCode, MakeText("x"))), "1:0");
 }
 
 TEST(ExpressionText, AppendsTextFormsAndIsFalseWithoutBothOperands)
 {
     CExpressionAppendText append;
     append.m_pOperandA = Fixed(MakeInt(2));
-    EXPECT_EQ(Show(EvaluateFrom(append, MakeText("x"))), "1:0");
+    EXPECT_EQ(ShowText(EvaluateFrom(append, MakeText("x"))), "1:0");
     append.m_pOperandB = Fixed(MakeFloat(0.5f));
-    EXPECT_EQ(Show(EvaluateFrom(append)), "3:20.5");
+    EXPECT_EQ(ShowText(EvaluateFrom(append)), "3:20.5");
     static_cast<CFixedExpression*>(append.m_pOperandB)->m_Value = MakeText(" apples");
-    EXPECT_EQ(Show(EvaluateFrom(append)), "3:2 apples");
+    EXPECT_EQ(ShowText(EvaluateFrom(append)), "3:2 apples");
 }
 
 TEST(ExpressionText, TakesPartOfATextWithinItsBounds)
@@ -85,23 +85,23 @@ TEST(ExpressionText, TakesPartOfATextWithinItsBounds)
         part.m_pText = Word(c.text);
         part.m_pSkip = Fixed(MakeInt(c.skip));
         part.m_pInclude = Fixed(MakeInt(c.include));
-        EXPECT_EQ(Show(EvaluateFrom(part)), std::string("3:") + c.expected)
+        EXPECT_EQ(ShowText(EvaluateFrom(part)), std::string("3:") + c.expected)
             << c.text << " skip " << c.skip << " include " << c.include;
     }
 
     CExpressionPartOfText part;
     part.ResetToDefaults();
-    EXPECT_EQ(Show(EvaluateFrom(part, MakeText("x"))), "1:0");
+    EXPECT_EQ(ShowText(EvaluateFrom(part, MakeText("x"))), "1:0");
     part.m_pText = Fixed(MakeInt(12345));
-    EXPECT_EQ(Show(EvaluateFrom(part)), "3:12345");
+    EXPECT_EQ(ShowText(EvaluateFrom(part)), "3:12345");
     // Without counts nothing is skipped and everything is included.
     delete part.m_pSkip;
     part.m_pSkip = nullptr;
     delete part.m_pInclude;
     part.m_pInclude = nullptr;
-    EXPECT_EQ(Show(EvaluateFrom(part)), "3:12345");
+    EXPECT_EQ(ShowText(EvaluateFrom(part)), "3:12345");
     part.m_pSkip = Word("3.9");
-    EXPECT_EQ(Show(EvaluateFrom(part)), "3:45");
+    EXPECT_EQ(ShowText(EvaluateFrom(part)), "3:45");
 }
 
 TEST(ExpressionText, DisplayableTextsGiveTheirTranslationAndKeepTheirSource)
@@ -118,8 +118,8 @@ TEST(ExpressionText, DisplayableTextsGiveTheirTranslationAndKeepTheirSource)
     ASSERT_NE(greeting, nullptr);
     ASSERT_NE(farewell, nullptr);
     auto& translated = static_cast<CExpressionDisplayableText&>(*greeting);
-    EXPECT_EQ(Show(EvaluateFrom(translated)), "3:Hallo");
-    EXPECT_EQ(Show(EvaluateFrom(static_cast<CExpression&>(*farewell))), "3:Bye");
+    EXPECT_EQ(ShowText(EvaluateFrom(translated)), "3:Hallo");
+    EXPECT_EQ(ShowText(EvaluateFrom(static_cast<CExpression&>(*farewell))), "3:Bye");
     CJString description;
     translated.GetDescription(description, nullptr);
     EXPECT_STREQ(description.GetText(), "\"Hello\"");

@@ -14,7 +14,7 @@ constexpr int32_t kInteger = CExpressionValue::kInteger;
 constexpr int32_t kFloat = CExpressionValue::kFloat;
 constexpr int32_t kString = CExpressionValue::kString;
 
-std::string Show(const CExpressionValue& value)
+std::string ShowValue(const CExpressionValue& value)
 {
     return std::to_string(value.GetType()) + ":" + value.GetText().GetText();
 }
@@ -51,16 +51,16 @@ TEST(ExpressionValue, SettersKeepTheTextFormBesideTheNumber)
 
     CExpressionValue flag;
     flag.SetBool(true);
-    EXPECT_EQ(Show(flag), "1:1");
+    EXPECT_EQ(ShowValue(flag), "1:1");
     flag.SetBool(false);
-    EXPECT_EQ(Show(flag), "1:0");
+    EXPECT_EQ(ShowValue(flag), "1:0");
 }
 
 TEST(ExpressionValue, SetTextAsTakesTheNumberOfTheTextForNumericTypes)
 {
     CExpressionValue value;
     value.SetTextAs("12abc", kInteger);
-    EXPECT_EQ(Show(value), "1:12abc");
+    EXPECT_EQ(ShowValue(value), "1:12abc");
     EXPECT_EQ(value.AsInt(), 12);
 
     value.SetTextAs("2.5", kFloat);
@@ -68,13 +68,13 @@ TEST(ExpressionValue, SetTextAsTakesTheNumberOfTheTextForNumericTypes)
     EXPECT_EQ(value.AsInt(), 2);
 
     value.SetTextAs("7", kString);
-    EXPECT_EQ(Show(value), "3:7");
+    EXPECT_EQ(ShowValue(value), "3:7");
 
     // A code no value has (a damaged variable type) makes an Unknown, which arithmetic leaves alone.
     value.SetTextAs("9", 17);
     EXPECT_EQ(value.GetType(), kUnknown);
     value.Subtract(MakeInt(1));
-    EXPECT_EQ(Show(value), "0:9");
+    EXPECT_EQ(ShowValue(value), "0:9");
 }
 
 TEST(ExpressionValue, AssigningCopiesTypeNumberAndText)
@@ -82,11 +82,11 @@ TEST(ExpressionValue, AssigningCopiesTypeNumberAndText)
     CExpressionValue value = MakeFloat(2.5f);
     CExpressionValue copy;
     copy = value;
-    EXPECT_EQ(Show(copy), "2:2.5");
+    EXPECT_EQ(ShowValue(copy), "2:2.5");
     EXPECT_FLOAT_EQ(copy.AsFloat(), 2.5f);
     CExpressionValue& same = copy;
     copy = same;
-    EXPECT_EQ(Show(copy), "2:2.5");
+    EXPECT_EQ(ShowValue(copy), "2:2.5");
 }
 
 TEST(ExpressionValue, ReadsEveryTypeAsIntegerFloatAndTruth)
@@ -165,7 +165,7 @@ TEST(ExpressionValue, AppliesOperatorsByTheTypesOfBothSides)
     for (const Case& c : cases) {
         CExpressionValue value = c.left;
         value.Apply(c.right, c.op);
-        EXPECT_EQ(Show(value), c.expected) << c.label;
+        EXPECT_EQ(ShowValue(value), c.expected) << c.label;
     }
 }
 
@@ -182,7 +182,7 @@ TEST(ExpressionValue, DivisionAndRemainderByZeroLeaveTheValue)
             for (const char op : {'/', '%'}) {
                 CExpressionValue value = left;
                 value.Apply(zero, op);
-                EXPECT_EQ(Show(value), Show(left)) << Show(left) << " " << op << " " << Show(zero);
+                EXPECT_EQ(ShowValue(value), ShowValue(left)) << ShowValue(left) << " " << op << " " << ShowValue(zero);
             }
         }
     }
@@ -191,7 +191,7 @@ TEST(ExpressionValue, DivisionAndRemainderByZeroLeaveTheValue)
     value.Modulo(MakeInt(2));
     value.Multiply(MakeInt(5));
     value.Subtract(MakeInt(1));
-    EXPECT_EQ(Show(value), "1:4");
+    EXPECT_EQ(ShowValue(value), "1:4");
 }
 
 TEST(ExpressionValue, ComparesAsFloatsThenIntegersThenTextsWithoutCase)

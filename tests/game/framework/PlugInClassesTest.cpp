@@ -34,7 +34,7 @@ std::string Labels(const CSpritePlugInProxy& container)
 }
 
 // The translator that makes `target` from objects of `source`, by menu text.
-CTranslator* FindTranslator(CClassInfo* source, CClassInfo* target)
+CTranslator* FindPlugInTranslator(CClassInfo* source, CClassInfo* target)
 {
     for (CTranslator* translator = GetTranslatorList(); translator; translator = translator->GetNext())
         if (translator->GetSourceBaseClass() == source && translator->GetTargetClass() == target)
@@ -123,12 +123,12 @@ TEST(PlugInClasses, ConvertersOfferThemselvesOnlyWhereTheyChangeTheClass)
     CClassInfo* const randomClass = CSpritePlugInRandomOrderSequence::SGetClassInfo();
     CClassInfo* const setClass = CSpritePlugInSimultaneous::SGetClassInfo();
     CClassInfo* const plugInClass = CSpritePlugIn::SGetClassInfo();
-    CTranslator* const toRandom = FindTranslator(sequenceClass, randomClass);
-    CTranslator* const toSequence = FindTranslator(sequenceClass, sequenceClass);
-    CTranslator* const setToSequence = FindTranslator(setClass, sequenceClass);
-    CTranslator* const toSet = FindTranslator(sequenceClass, setClass);
-    CTranslator* const wrapInSequence = FindTranslator(plugInClass, sequenceClass);
-    CTranslator* const wrapInSet = FindTranslator(plugInClass, setClass);
+    CTranslator* const toRandom = FindPlugInTranslator(sequenceClass, randomClass);
+    CTranslator* const toSequence = FindPlugInTranslator(sequenceClass, sequenceClass);
+    CTranslator* const setToSequence = FindPlugInTranslator(setClass, sequenceClass);
+    CTranslator* const toSet = FindPlugInTranslator(sequenceClass, setClass);
+    CTranslator* const wrapInSequence = FindPlugInTranslator(plugInClass, sequenceClass);
+    CTranslator* const wrapInSet = FindPlugInTranslator(plugInClass, setClass);
     for (CTranslator* translator : {toRandom, toSequence, setToSequence, toSet, wrapInSequence, wrapInSet})
         ASSERT_NE(translator, nullptr);
 
@@ -168,18 +168,18 @@ TEST(PlugInClasses, ConvertersCarryTheChildrenAcross)
     auto* const set = new CSpritePlugInSimultaneous;
     set->Append(new CSpritePlugInTestStep("A"));
     set->Append(new CSpritePlugInTestStep("B"));
-    std::unique_ptr<CObject> sequence(FindTranslator(setClass, sequenceClass)->Translate(set));
+    std::unique_ptr<CObject> sequence(FindPlugInTranslator(setClass, sequenceClass)->Translate(set));
     ASSERT_TRUE(sequence->IsKindOf(sequenceClass));
     EXPECT_EQ(Labels(static_cast<CSpritePlugInSequence&>(*sequence)), "AB");
 
     static_cast<CSpritePlugInSequence&>(*sequence).m_WhenDone = CSpritePlugInSequence::kStop;
-    std::unique_ptr<CObject> random(
-        FindTranslator(sequenceClass, CSpritePlugInRandomOrderSequence::SGetClassInfo())->Translate(sequence.release()));
+    std::unique_ptr<CObject> random(FindPlugInTranslator(sequenceClass, CSpritePlugInRandomOrderSequence::SGetClassInfo())
+                                        ->Translate(sequence.release()));
     ASSERT_EQ(random->GetClassInfo(), CSpritePlugInRandomOrderSequence::SGetClassInfo());
     EXPECT_EQ(Labels(static_cast<CSpritePlugInSequence&>(*random)), "AB");
     EXPECT_EQ(static_cast<CSpritePlugInSequence&>(*random).m_WhenDone, CSpritePlugInSequence::kStop);
 
-    std::unique_ptr<CObject> backToSet(FindTranslator(sequenceClass, setClass)->Translate(random.release()));
+    std::unique_ptr<CObject> backToSet(FindPlugInTranslator(sequenceClass, setClass)->Translate(random.release()));
     ASSERT_EQ(backToSet->GetClassInfo(), setClass);
     EXPECT_EQ(Labels(static_cast<CSpritePlugInSimultaneous&>(*backToSet)), "AB");
 }
@@ -189,7 +189,7 @@ TEST(PlugInClasses, WrappersPutThePlugInItselfIntoANewContainer)
     CClassInfo* const plugInClass = CSpritePlugIn::SGetClassInfo();
     for (CClassInfo* const container : {CSpritePlugInSequence::SGetClassInfo(), CSpritePlugInSimultaneous::SGetClassInfo()}) {
         auto* const step = new CSpritePlugInTestStep("A");
-        std::unique_ptr<CObject> wrapped(FindTranslator(plugInClass, container)->Translate(step));
+        std::unique_ptr<CObject> wrapped(FindPlugInTranslator(plugInClass, container)->Translate(step));
         ASSERT_EQ(wrapped->GetClassInfo(), container);
         const auto& proxy = static_cast<const CSpritePlugInProxy&>(*wrapped);
         ASSERT_EQ(proxy.GetChildCount(), 1);

@@ -22,7 +22,7 @@
 
 namespace {
 
-CSprite* MakeSprite(const char* name, float x, float y)
+CSprite* MakeTargetSprite(const char* name, float x, float y)
 {
     auto* const sprite = new CSprite;
     sprite->SetScriptingName(name);
@@ -35,12 +35,12 @@ class TargetReference : public testing::Test {
 protected:
     TargetReference()
     {
-        m_Playfield.AddSpriteToLayer(m_FloorCashier = MakeSprite("Cashier", 1.0f, 2.0f), "Floor");
-        m_Playfield.AddSpriteToLayer(MakeSprite("Cashier 2", 3.0f, 4.0f), "Floor");
-        m_Playfield.AddSpriteToLayer(MakeSprite("cashier", 5.0f, 6.0f), "Floor");
-        m_Playfield.AddSpriteToLayer(MakeSprite("", 7.0f, 8.0f), "Top");
-        m_Playfield.AddSpriteToLayer(MakeSprite("CASHIER", 9.0f, 10.0f), "Top");
-        m_Playfield.AddSpriteToLayer(MakeSprite("Cashier ", 11.0f, 12.0f), "Top");
+        m_Playfield.AddSpriteToLayer(m_FloorCashier = MakeTargetSprite("Cashier", 1.0f, 2.0f), "Floor");
+        m_Playfield.AddSpriteToLayer(MakeTargetSprite("Cashier 2", 3.0f, 4.0f), "Floor");
+        m_Playfield.AddSpriteToLayer(MakeTargetSprite("cashier", 5.0f, 6.0f), "Floor");
+        m_Playfield.AddSpriteToLayer(MakeTargetSprite("", 7.0f, 8.0f), "Top");
+        m_Playfield.AddSpriteToLayer(MakeTargetSprite("CASHIER", 9.0f, 10.0f), "Top");
+        m_Playfield.AddSpriteToLayer(MakeTargetSprite("Cashier ", 11.0f, 12.0f), "Top");
     }
 
     CPlayfield m_Playfield;
@@ -101,7 +101,7 @@ TEST_F(TargetReference, ResolvesTheFirstMatchOrTheAskingSpriteUnderThis)
         EXPECT_EQ(point.m_X, c.x) << c.name;
     }
     // A sprite that is itself named this wins over the asking sprite.
-    m_Playfield.AddSpriteToLayer(MakeSprite("This", 70.0f, 80.0f), "Top");
+    m_Playfield.AddSpriteToLayer(MakeTargetSprite("This", 70.0f, 80.0f), "Top");
     CFPoint point;
     EXPECT_TRUE(m_Playfield.ResolvePosition(CScriptReferenceToTarget("this"), point, &asking));
     EXPECT_EQ(point.m_X, 70.0f);
@@ -134,7 +134,7 @@ TEST_F(TargetReference, NamedPositionsKeepTheLastPointFound)
     asking.SetPosition(5.5f, 6.5f);
     EXPECT_EQ(self.GetPosition(&asking).m_X, 5.5f);
     EXPECT_EQ(self.GetPosition(nullptr).m_Y, 6.5f) << "the last point stays";
-    m_Playfield.AddSpriteToLayer(MakeSprite("THIS", 40.0f, 41.0f), "Top");
+    m_Playfield.AddSpriteToLayer(MakeTargetSprite("THIS", 40.0f, 41.0f), "Top");
     EXPECT_EQ(self.GetPosition(&asking).m_X, 40.0f) << "a sprite named this comes first";
 
     SetPlayfieldOverride(nullptr);

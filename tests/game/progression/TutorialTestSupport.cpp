@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string Block(const std::string& className, const std::string& lines)
+std::string TutorialBlock(const std::string& className, const std::string& lines)
 {
     return className + "\r\n{\r\n" + lines + "}\r\n";
 }
@@ -31,13 +31,13 @@ TutorialContent::~TutorialContent()
 
 void TutorialContent::AddTutorial(const std::string& name, const std::string& lines) const
 {
-    m_Folder.Write("Resources/" + name + ".Tutorial.txt", Block("CTutorial", lines));
+    m_Folder.Write("Resources/" + name + ".Tutorial.txt", TutorialBlock("CTutorial", lines));
 }
 
 void TutorialContent::AddGeneralObject(const std::string& name, const std::string& className,
                                        const std::string& lines) const
 {
-    m_Folder.Write("Resources/" + name + ".Object.txt", Block(className, lines));
+    m_Folder.Write("Resources/" + name + ".Object.txt", TutorialBlock(className, lines));
 }
 
 void TutorialContent::Relist() const

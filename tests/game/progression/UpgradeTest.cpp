@@ -288,7 +288,7 @@ TATTERLY_IMPLEMENT_CLASS(CTestOwnerIsTheGameState, CExpression, 1.0f, nullptr)
 
 namespace {
 
-const bool g_TestClassesRegistered = RegisterTestClasses({&CTestOwnerIsTheGameState::SGetClassInfo});
+const bool g_UpgradeClassesRegistered = RegisterTestClasses({&CTestOwnerIsTheGameState::SGetClassInfo});
 
 } // namespace
 

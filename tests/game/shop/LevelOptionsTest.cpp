@@ -61,7 +61,7 @@
 
 namespace {
 
-std::string ObjectText(CObject& object)
+std::string LevelOptionsText(CObject& object)
 {
     uint32_t size = 0;
     const std::unique_ptr<uint8_t[]> text = object.WriteToMemory(size);
@@ -248,7 +248,7 @@ TEST_F(LevelOptionsTest, StartsFromItsDefaultsAndWritesBackWhatItReads)
     EXPECT_EQ(Entries(level->m_Characters), (std::vector<int32_t>{Character("Bob"), Character("Alice")}));
     EXPECT_EQ(level->m_LocationPlayfield, GetPlayfieldLibrary()->Find("Shop", -1));
 
-    const std::string text = ObjectText(*level);
+    const std::string text = LevelOptionsText(*level);
     EXPECT_EQ(text.find("Tutorial Plug In"), std::string::npos) << "written only when the level has a tutorial";
     const std::unique_ptr<CLevelOptions> again = ReadLevelText(text);
     EXPECT_TRUE(again->IsEqual(*level)) << text;
@@ -259,7 +259,7 @@ TEST_F(LevelOptionsTest, WritesItsTutorialScriptAndForcedStateWhenItHasThem)
     CLevelOptions level;
     level.m_TutorialPlugIn = new CSpritePlugInSequence;
     level.m_ForcedGameState = new CGameState;
-    const std::string text = ObjectText(level);
+    const std::string text = LevelOptionsText(level);
     EXPECT_NE(text.find("Tutorial Plug In=CSpritePlugInSequence"), std::string::npos) << text;
     const std::unique_ptr<CLevelOptions> again = ReadLevelText(text);
     ASSERT_NE(again->m_TutorialPlugIn, nullptr);

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string ObjectText(CObject& object)
+std::string PlayStatsText(CObject& object)
 {
     uint32_t size = 0;
     const std::unique_ptr<uint8_t[]> text = object.WriteToMemory(size);
@@ -50,7 +50,7 @@ TEST(LevelPlayStats, StartsAtZeroAndWritesOnlyItsNamedCounters)
     stats.m_PresentRateSum = 700.0f;
     stats.m_MicroGameSeconds = 2.5f;
     stats.m_PacifiersUsed = 3;
-    const std::string text = ObjectText(stats);
+    const std::string text = PlayStatsText(stats);
     EXPECT_NE(text.find("Micro Game Seconds=2.5"), std::string::npos) << text;
     EXPECT_NE(text.find("Pacifierused=3"), std::string::npos) << text;
     EXPECT_EQ(text.find("=12"), std::string::npos) << "the frame count has no name to be written under";

@@ -44,7 +44,7 @@ TATTERLY_IMPLEMENT_CLASS(CTestSceneryFollower, CSpriteAI, 1.0f, nullptr)
 
 namespace {
 
-const bool g_TestClassesRegistered = RegisterTestClasses({&CTestSceneryFollower::SGetClassInfo});
+const bool g_SceneryClassesRegistered = RegisterTestClasses({&CTestSceneryFollower::SGetClassInfo});
 
 constexpr float kStep = 1.0f / 60.0f;
 

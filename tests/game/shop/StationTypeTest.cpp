@@ -15,7 +15,7 @@
 
 namespace {
 
-std::string ObjectText(CObject& object)
+std::string StationTypeText(CObject& object)
 {
     uint32_t size = 0;
     const std::unique_ptr<uint8_t[]> text = object.WriteToMemory(size);
@@ -149,7 +149,7 @@ TEST_F(StationTypeTest, ReadsEveryPropertyAndWritesItBack)
     for (const Flag& f : flags)
         EXPECT_TRUE(f.value) << f.name << " differs from its default";
 
-    EXPECT_EQ(ObjectText(*cutting), kCutting);
+    EXPECT_EQ(StationTypeText(*cutting), kCutting);
 }
 
 TEST_F(StationTypeTest, AnEmptyFileGivesTheDefaults)

@@ -16,7 +16,7 @@
 namespace {
 
 // Pixel (x, y) of the source holds 1 + y * 16 + x in every byte that fits.
-void MakeSource(CFrame& frame, int32_t width, int32_t height, int32_t depth)
+void MakeWrapSource(CFrame& frame, int32_t width, int32_t height, int32_t depth)
 {
     frame.Create(width, height, depth);
     const int32_t bytes = frame.GetBytesPerPixel();
@@ -54,7 +54,7 @@ protected:
 TEST_F(WrappingBlits, PowerOfTwoTypesMaskBothCoordinates)
 {
     CFrame source, destination;
-    MakeSource(source, 4, 4, 8);
+    MakeWrapSource(source, 4, 4, 8);
     destination.Create(6, 3, 8);
     ASSERT_TRUE(destination.BlitRaw(source, CRect{-1, 5, 3, 9}, CRect{0, 0, 6, 3}, GetBlitNormalWrapPow2()));
     for (int32_t j = 0; j < 3; ++j)
@@ -64,7 +64,7 @@ TEST_F(WrappingBlits, PowerOfTwoTypesMaskBothCoordinates)
 
     // A width that is not a power of two repeats only its first power-of-two columns.
     CFrame odd, oddDestination;
-    MakeSource(odd, 6, 2, 16);
+    MakeWrapSource(odd, 6, 2, 16);
     oddDestination.Create(8, 1, 16);
     ASSERT_TRUE(oddDestination.BlitRaw(odd, CRect{0, 0, 1, 1}, CRect{0, 0, 8, 1}, GetBlitNormalWrapPow2()));
     for (int32_t i = 0; i < 8; ++i)
@@ -85,7 +85,7 @@ TEST_F(WrappingBlits, PowerOfTwoThirtyTwoBitTilesBlendAtALevelAndTurnOpaque)
 
     // 24-bit tiles land opaque in 32 bits at any opacity.
     CFrame rgb, wide;
-    MakeSource(rgb, 2, 2, 24);
+    MakeWrapSource(rgb, 2, 2, 24);
     wide.Create(3, 1, 32);
     ASSERT_TRUE(wide.BlitRaw(rgb, CRect{1, 1, 2, 2}, CRect{0, 0, 3, 1}, GetBlitNormalWrapPow2()));
     EXPECT_EQ(wide.GetPixel(0, 0), 0xFF000000u | At(1, 1));
@@ -95,7 +95,7 @@ TEST_F(WrappingBlits, PowerOfTwoThirtyTwoBitTilesBlendAtALevelAndTurnOpaque)
 TEST_F(WrappingBlits, OneDirectionTypesLeaveWhatLiesOutsideTheSourceUndrawn)
 {
     CFrame source;
-    MakeSource(source, 4, 2, 8);
+    MakeWrapSource(source, 4, 2, 8);
     CFrame across, down;
     across.Create(6, 4, 8);
     down.Create(6, 4, 8);
@@ -120,7 +120,7 @@ TEST_F(WrappingBlits, RecolouringARunLengthFrameKeepsItsShapeAndTransparency)
     picture.Set(2, 1, 0x4444, 0);
     CFrame runs, source;
     picture.Build(runs, true);
-    MakeSource(source, 2, 2, 16);
+    MakeWrapSource(source, 2, 2, 16);
     ASSERT_TRUE(runs.BlitRaw(source, CRect{1, 0, 2, 1}, CRect{0, 0, 1, 1}, GetBlitNormalWrapPow2()));
     const struct { int32_t x, y; bool covered; uint32_t value; uint8_t alpha; } cases[] = {
         {0, 0, true, At(1, 0), 255}, {1, 0, true, At(1, 0), 255}, {2, 0, true, At(1, 0), 255},
@@ -148,7 +148,7 @@ TEST_F(WrappingBlits, RecolouringARunLengthFrameKeepsItsShapeAndTransparency)
 TEST_F(WrappingBlits, AnySizeTilesStartLeftOfTheAreaWhateverThePosition)
 {
     CFrame source;
-    MakeSource(source, 3, 3, 8);
+    MakeWrapSource(source, 3, 3, 8);
     // 1 puts tiles at -1, 2 and 5; -1 and 7 give the same grid phase as 2 and 1.
     const struct { int32_t x0; int32_t phase; } cases[] = {{1, 1}, {4, 1}, {-1, 2}, {0, 0}, {7, 1}};
     for (const auto& c : cases) {
@@ -167,7 +167,7 @@ TEST_F(WrappingBlits, AFrameBlitTilesTheWholeDestinationRectangle)
 {
     // Through the frame's clipping blit, not only the raw one: the area to tile is larger than the source.
     CFrame source;
-    MakeSource(source, 4, 4, 32);
+    MakeWrapSource(source, 4, 4, 32);
     for (CBlitType* type : {static_cast<CBlitType*>(&GetBlitNormalWrapPow2()),
                             static_cast<CBlitType*>(&GetBlitNormalWrapAny())}) {
         CFrame destination;

@@ -16,7 +16,7 @@
 namespace {
 
 // One-pixel frames of a depth holding a raw value, and the value a blit leaves.
-struct PixelCase {
+struct TransPixelCase {
     int32_t sourceDepth;
     uint32_t source;
     int32_t destinationDepth;
@@ -24,7 +24,7 @@ struct PixelCase {
     uint32_t expected;
 };
 
-uint32_t BlitOnePixel(const PixelCase& c, CBlitType& blitType)
+uint32_t BlitTransOnePixel(const TransPixelCase& c, CBlitType& blitType)
 {
     CFrame source, destination;
     source.Create(1, 1, c.sourceDepth);
@@ -59,7 +59,7 @@ TEST_F(TransparentMask, KeysAndBlendsEachPairOfDepthsAtFullOpacity)
     palette.GetData()[15] = 10; // entry 5: blue 10, green 20, red 30
     palette.GetData()[16] = 20;
     palette.GetData()[17] = 30;
-    const PixelCase cases[] = {
+    const TransPixelCase cases[] = {
         {8, 0, 8, 9, 9},
         {8, 5, 8, 9, 5},
         {8, 0, 24, 0x010203, 0x010203},
@@ -84,8 +84,8 @@ TEST_F(TransparentMask, KeysAndBlendsEachPairOfDepthsAtFullOpacity)
         {32, 0xFFFFFFFF, 16, 0, 0xFFFF},
         {32, 0x00FFFFFF, 16, 0x1234, 0x1234},
     };
-    for (const PixelCase& c : cases)
-        EXPECT_EQ(BlitOnePixel(c, GetBlitTrans()), c.expected)
+    for (const TransPixelCase& c : cases)
+        EXPECT_EQ(BlitTransOnePixel(c, GetBlitTrans()), c.expected)
             << c.sourceDepth << "->" << c.destinationDepth << " source " << std::hex << c.source;
 }
 
@@ -93,7 +93,7 @@ TEST_F(TransparentMask, BlendsThirtyTwoBitSourcesAtTheOpacityLevel)
 {
     GetBlitTrans().SetOpacity(0.5f);
     ASSERT_EQ(GetBlitTrans().GetLevel(), 128);
-    const PixelCase cases[] = {
+    const TransPixelCase cases[] = {
         // e = (255 * 128) >> 8 = 127: weight 63 of 128.
         {32, 0xFFFFFFFF, 32, 0, 0x7D7D7D7D},
         // e = (7 * 128) >> 8 = 3: below 4, unchanged.
@@ -102,14 +102,14 @@ TEST_F(TransparentMask, BlendsThirtyTwoBitSourcesAtTheOpacityLevel)
         {32, 0x05FFFFFF, 24, 0, 0},
         {32, 0xFFFFFFFF, 24, 0, 0x808080},
     };
-    for (const PixelCase& c : cases)
-        EXPECT_EQ(BlitOnePixel(c, GetBlitTrans()), c.expected)
+    for (const TransPixelCase& c : cases)
+        EXPECT_EQ(BlitTransOnePixel(c, GetBlitTrans()), c.expected)
             << c.sourceDepth << "->" << c.destinationDepth << " source " << std::hex << c.source;
 }
 
 TEST_F(TransparentMask, OpacityLeavesEightSixteenAndTwentyFourBitSourcesAlone)
 {
-    const PixelCase cases[] = {
+    const TransPixelCase cases[] = {
         {8, 5, 8, 9, 5},
         {16, 0xF800, 16, 0x1234, 0xF800},
         {16, 0xF800, 32, 0, 0xFFFF0000},
@@ -118,34 +118,34 @@ TEST_F(TransparentMask, OpacityLeavesEightSixteenAndTwentyFourBitSourcesAlone)
     };
     for (const float opacity : {1.0f, 0.5f, 0.0f}) {
         GetBlitTrans().SetOpacity(opacity);
-        for (const PixelCase& c : cases)
-            EXPECT_EQ(BlitOnePixel(c, GetBlitTrans()), c.expected) << opacity << " " << c.sourceDepth;
+        for (const TransPixelCase& c : cases)
+            EXPECT_EQ(BlitTransOnePixel(c, GetBlitTrans()), c.expected) << opacity << " " << c.sourceDepth;
     }
 }
 
 TEST_F(TransparentMask, EightBitSourcesUseTheGamePaletteWithoutOwnColoursAndNothingWithoutAny)
 {
-    const PixelCase c{8, 5, 32, 0x04010203, 0};
-    EXPECT_EQ(BlitOnePixel(c, GetBlitTrans()), 0x04010203u);
+    const TransPixelCase c{8, 5, 32, 0x04010203, 0};
+    EXPECT_EQ(BlitTransOnePixel(c, GetBlitTrans()), 0x04010203u);
     CPalette& game = GetGamePalette();
     game.SetType(1);
     std::memset(game.GetData(), 0, 768);
     game.GetData()[15] = 40;
-    EXPECT_EQ(BlitOnePixel(c, GetBlitTrans()), 0xFF000028u);
+    EXPECT_EQ(BlitTransOnePixel(c, GetBlitTrans()), 0xFF000028u);
     game.SetType(0);
 }
 
 TEST_F(TransparentMask, EightBitSourcesIntoSixteenBitsTakeTheGamePalettesColours)
 {
-    const PixelCase c{8, 5, 16, 0x1234, 0};
-    EXPECT_EQ(BlitOnePixel(c, GetBlitTrans()), 0u);
+    const TransPixelCase c{8, 5, 16, 0x1234, 0};
+    EXPECT_EQ(BlitTransOnePixel(c, GetBlitTrans()), 0u);
     CPalette& game = GetGamePalette();
     game.SetType(1);
     std::memset(game.GetData(), 0, 768);
     game.GetData()[17] = 255; // entry 5: red
     BuildPaletteTable16();
-    EXPECT_EQ(BlitOnePixel(c, GetBlitTrans()), 0xF800u);
-    EXPECT_EQ(BlitOnePixel(PixelCase{8, 0, 16, 0x1234, 0}, GetBlitTrans()), 0x1234u);
+    EXPECT_EQ(BlitTransOnePixel(c, GetBlitTrans()), 0xF800u);
+    EXPECT_EQ(BlitTransOnePixel(TransPixelCase{8, 0, 16, 0x1234, 0}, GetBlitTrans()), 0x1234u);
     game.SetType(0);
     BuildPaletteTable16();
 }
@@ -217,20 +217,20 @@ TEST(TintBlitTypes, MultiplyAndAddTheTintColour)
 {
     InitBlitTables();
     SetTintColor(0xFF804020);
-    const PixelCase multiply{32, 0xFFC8C8C8, 32, 0x28000000, 0x00643219};
-    EXPECT_EQ(BlitOnePixel(multiply, GetBlitTransBlendMultColor()), multiply.expected);
-    const PixelCase add{32, 0xFFC8C8C8, 32, 0x28000000, 0x28633118};
-    EXPECT_EQ(BlitOnePixel(add, GetBlitTransBlendAddColor()), add.expected);
+    const TransPixelCase multiply{32, 0xFFC8C8C8, 32, 0x28000000, 0x00643219};
+    EXPECT_EQ(BlitTransOnePixel(multiply, GetBlitTransBlendMultColor()), multiply.expected);
+    const TransPixelCase add{32, 0xFFC8C8C8, 32, 0x28000000, 0x28633118};
+    EXPECT_EQ(BlitTransOnePixel(add, GetBlitTransBlendAddColor()), add.expected);
 
     // A tint alpha of 0 changes nothing.
     SetTintColor(0x00FFFFFF);
-    const PixelCase none{32, 0xFFC8C8C8, 32, 0x28000000, 0x28000000};
-    EXPECT_EQ(BlitOnePixel(none, GetBlitTransBlendMultColor()), none.expected);
+    const TransPixelCase none{32, 0xFFC8C8C8, 32, 0x28000000, 0x28000000};
+    EXPECT_EQ(BlitTransOnePixel(none, GetBlitTransBlendMultColor()), none.expected);
 
     // Below full opacity the tint is not applied: the source blends at the level, its alpha byte cleared.
     GetBlitTransBlendMultColor().SetOpacity(0.5f);
-    const PixelCase faded{32, 0xFFFFFFFF, 32, 0x28000000, 0x007F7F7F};
-    EXPECT_EQ(BlitOnePixel(faded, GetBlitTransBlendMultColor()), faded.expected);
+    const TransPixelCase faded{32, 0xFFFFFFFF, 32, 0x28000000, 0x007F7F7F};
+    EXPECT_EQ(BlitTransOnePixel(faded, GetBlitTransBlendMultColor()), faded.expected);
     GetBlitTransBlendMultColor().SetOpacity(1.0f);
     SetTintColor(0);
 

@@ -21,7 +21,7 @@ CBlitType& NormalScale()
     return *list.GetBlitType(list.Find("Normal Scale", -1));
 }
 
-uint32_t PixelAt(const CFrame& frame, int32_t x, int32_t y)
+uint32_t KernelPixelAt(const CFrame& frame, int32_t x, int32_t y)
 {
     uint32_t pixel = 0;
     std::memcpy(&pixel, frame.GetPixels() + 4 * (static_cast<size_t>(y) * frame.GetPitch() + x), 4);
@@ -72,9 +72,9 @@ TEST(KeepAlphaKernels, NormalScaleWritesTheNearestSampleInEveryForm)
                         const auto i = static_cast<uint64_t>(x - c.to.m_Left), j = static_cast<uint64_t>(y - c.to.m_Top);
                         const int32_t sx = std::min(c.from.m_Left + static_cast<int32_t>((stepX * i) >> 16), c.from.m_Right - 1);
                         const int32_t sy = std::min(c.from.m_Top + static_cast<int32_t>((stepY * j) >> 16), c.from.m_Bottom - 1);
-                        expected = (PixelAt(source, sx, sy) & 0x00FFFFFFu) | (expected & 0xFF000000u);
+                        expected = (KernelPixelAt(source, sx, sy) & 0x00FFFFFFu) | (expected & 0xFF000000u);
                     }
-                    ASSERT_EQ(PixelAt(destination, x, y), expected)
+                    ASSERT_EQ(KernelPixelAt(destination, x, y), expected)
                         << form.name << " at " << x << "," << y << " from case " << (&c - cases);
                 }
             }
@@ -95,6 +95,7 @@ TEST(KeepAlphaKernels, NormalScaleWithinOneFrameReadsTheSourceRows)
     ASSERT_TRUE(frame.BlitRaw(frame, CRect{0, 0, 4, 2}, CRect{8, 0, 24, 4}, NormalScale()));
     for (int32_t y = 0; y < 4; ++y)
         for (int32_t x = 8; x < 24; ++x)
-            EXPECT_EQ(PixelAt(frame, x, y), (PixelAt(copy, (x - 8) / 4, y / 2) & 0xFFFFFFu) | (PixelAt(copy, x, y) & 0xFF000000u))
+            EXPECT_EQ(KernelPixelAt(frame, x, y),
+                      (KernelPixelAt(copy, (x - 8) / 4, y / 2) & 0xFFFFFFu) | (KernelPixelAt(copy, x, y) & 0xFF000000u))
                 << x << "," << y;
 }

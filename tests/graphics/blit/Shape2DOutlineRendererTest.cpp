@@ -14,7 +14,7 @@ using Corvane::CShape2D;
 
 namespace {
 
-constexpr uint32_t kBackground = 0xFF303030u;
+constexpr uint32_t kOutlineBackground = 0xFF303030u;
 
 CShape2D MakeLine(float x1, float y1, float x2, float y2)
 {
@@ -45,7 +45,7 @@ TEST(Shape2DOutlineRenderer, StrokesLinesAlongPixelCentresExactly)
         CFrame frame;
         frame.Create(16, 11, 32);
         frame.SetCornerOffset(c.left, c.top);
-        FillFrame(frame, kBackground);
+        FillFrame(frame, kOutlineBackground);
         CShape2DOutlineRenderer outline;
         outline.m_Shape = &c.shape;
         outline.m_Width = c.width;
@@ -56,7 +56,7 @@ TEST(Shape2DOutlineRenderer, StrokesLinesAlongPixelCentresExactly)
         ASSERT_TRUE(frame.Render(outline)) << c.name;
         for (int32_t py = 0; py < 11; ++py)
             for (int32_t px = 0; px < 16; ++px)
-                EXPECT_EQ(PixelAt(frame, px, py), c.stroked.Contains(px, py) ? 0xFFE0A010u : kBackground)
+                EXPECT_EQ(PixelAt(frame, px, py), c.stroked.Contains(px, py) ? 0xFFE0A010u : kOutlineBackground)
                     << c.name << " at " << px << "," << py;
     }
 }
@@ -133,7 +133,7 @@ TEST(Shape2DOutlineRenderer, GrowsItsBoundsByTheWidthAndClipsThem)
     outline.m_Clipped = 1;
     outline.m_Clip = {1, -1, 20, 2};
     outline.m_Scale = 0.5f;
-    FillFrame(frame, kBackground);
+    FillFrame(frame, kOutlineBackground);
     ASSERT_TRUE(outline.Render(frame));
     EXPECT_EQ(outline.m_DrawnBounds.m_Left, 1);
     EXPECT_EQ(outline.m_DrawnBounds.m_Top, -1);
@@ -141,7 +141,7 @@ TEST(Shape2DOutlineRenderer, GrowsItsBoundsByTheWidthAndClipsThem)
     EXPECT_EQ(outline.m_DrawnBounds.m_Bottom, 2);
     for (int32_t py = 0; py < 4; ++py)
         for (int32_t px = 0; px < 4; ++px)
-            EXPECT_EQ(PixelAt(frame, px, py), kBackground);
+            EXPECT_EQ(PixelAt(frame, px, py), kOutlineBackground);
 
     // The clip rectangle bounds what is drawn.
     const CShape2D across = MakeLine(0, 1.5f, 4, 1.5f);
@@ -153,7 +153,7 @@ TEST(Shape2DOutlineRenderer, GrowsItsBoundsByTheWidthAndClipsThem)
     outline.m_Clip = {1, 0, 3, 4};
     ASSERT_TRUE(outline.Render(frame));
     for (int32_t px = 0; px < 4; ++px)
-        EXPECT_EQ(PixelAt(frame, px, 1), px == 1 || px == 2 ? 0xFF000000u : kBackground) << px;
+        EXPECT_EQ(PixelAt(frame, px, 1), px == 1 || px == 2 ? 0xFF000000u : kOutlineBackground) << px;
 }
 
 TEST(Shape2DOutlineRenderer, RefusesWidthsOfZeroOrLessMissingShapesAndOtherTargets)

@@ -15,7 +15,7 @@ using Corvane::CShape2D;
 
 namespace {
 
-constexpr uint32_t kBackground = 0xFF404040u;
+constexpr uint32_t kTexturedBackground = 0xFF404040u;
 constexpr int32_t kTextureWidth = 3;
 constexpr int32_t kTextureHeight = 2;
 
@@ -87,7 +87,7 @@ TEST(Shape2DTexturedShapeRenderer, TilesTheTextureFromTheTargetsHotSpotPlusTheOf
         CFrame target;
         target.Create(12, 9, 32);
         target.SetCornerOffset(c.left, c.top);
-        FillFrame(target, kBackground);
+        FillFrame(target, kTexturedBackground);
         CShape2DTexturedShapeRenderer renderer;
         renderer.m_Texture = &texture;
         renderer.m_Shape = &shape;
@@ -107,7 +107,7 @@ TEST(Shape2DTexturedShapeRenderer, TilesTheTextureFromTheTargetsHotSpotPlusTheOf
         for (int32_t py = 0; py < target.GetHeight(); ++py) {
             for (int32_t px = 0; px < target.GetWidth(); ++px) {
                 const bool inside = px >= 1 + shiftX && px < 8 + shiftX && py >= 1 + shiftY && py < 6 + shiftY;
-                uint32_t expected = kBackground;
+                uint32_t expected = kTexturedBackground;
                 if (inside) {
                     expected = Texel(Wrap(px + c.left + c.offsetX, kTextureWidth, mirror),
                                      Wrap(py + c.top + c.offsetY, kTextureHeight, mirror));
@@ -129,7 +129,7 @@ TEST(Shape2DTexturedShapeRenderer, RefusesMissingPartsAndFramesItCannotReadOrDra
     const CShape2D empty(1, 10);
     CFrame target;
     target.Create(4, 4, 32);
-    FillFrame(target, kBackground);
+    FillFrame(target, kTexturedBackground);
 
     CShape2DTexturedShapeRenderer renderer;
     renderer.m_DrawnBounds = {1, 2, 3, 4};
@@ -154,7 +154,7 @@ TEST(Shape2DTexturedShapeRenderer, RefusesMissingPartsAndFramesItCannotReadOrDra
     EXPECT_FALSE(renderer.Render(target)) << "a texture without pixels";
     renderer.m_Texture = &texture;
     EXPECT_EQ(renderer.m_DrawnBounds.m_Right, 3);
-    EXPECT_EQ(PixelAt(target, 0, 0), kBackground);
+    EXPECT_EQ(PixelAt(target, 0, 0), kTexturedBackground);
 }
 
 TEST(Shape2DTexturedShapeRenderer, DrawsTexturesOfOtherDepthsThroughACopyAndLeavesThemAsTheyWere)
@@ -174,13 +174,13 @@ TEST(Shape2DTexturedShapeRenderer, DrawsTexturesOfOtherDepthsThroughACopyAndLeav
     renderer.m_Shape = &square;
     CFrame expected;
     expected.Create(6, 4, 32);
-    FillFrame(expected, kBackground);
+    FillFrame(expected, kTexturedBackground);
     renderer.m_Texture = &texture;
     ASSERT_TRUE(renderer.Render(expected));
 
     CFrame drawn;
     drawn.Create(6, 4, 32);
-    FillFrame(drawn, kBackground);
+    FillFrame(drawn, kTexturedBackground);
     renderer.m_Texture = &deep;
     ASSERT_TRUE(renderer.Render(drawn));
     for (int32_t y = 0; y < 4; ++y)

@@ -10,14 +10,14 @@
 
 namespace {
 
-using Pixels = std::vector<uint16_t>;
+using Span16Pixels = std::vector<uint16_t>;
 
-uint8_t* Bytes(Pixels& pixels)
+uint8_t* Bytes(Span16Pixels& pixels)
 {
     return reinterpret_cast<uint8_t*>(pixels.data());
 }
 
-const uint8_t* Bytes(const Pixels& pixels)
+const uint8_t* Bytes(const Span16Pixels& pixels)
 {
     return reinterpret_cast<const uint8_t*>(pixels.data());
 }
@@ -44,13 +44,13 @@ TEST_F(Span16, PlainAndFourPixelBlendsDifferAsStoredArtExpects)
         {0x1234, 0xBEEF, 252, 0xBEEF, 0xB6CF},
     };
     for (const Case& c : cases) {
-        Pixels quad(4, c.d), plain(4, c.d);
-        const Pixels source(4, c.s);
+        Span16Pixels quad(4, c.d), plain(4, c.d);
+        const Span16Pixels source(4, c.s);
         const uint8_t alpha[4] = {c.a, c.a, c.a, c.a};
         SpanAlpha16Mmx(Bytes(quad), Bytes(source), alpha, 4);
         SpanAlpha16(Bytes(plain), Bytes(source), alpha, 4);
-        EXPECT_EQ(quad, Pixels(4, c.quad)) << std::hex << c.d << " " << c.s << " " << int(c.a);
-        EXPECT_EQ(plain, Pixels(4, c.plain)) << std::hex << c.d << " " << c.s << " " << int(c.a);
+        EXPECT_EQ(quad, Span16Pixels(4, c.quad)) << std::hex << c.d << " " << c.s << " " << int(c.a);
+        EXPECT_EQ(plain, Span16Pixels(4, c.plain)) << std::hex << c.d << " " << c.s << " " << int(c.a);
         EXPECT_EQ(plain[0], BlendRGB565(c.d, c.s, c.a));
     }
 }
@@ -64,13 +64,13 @@ TEST_F(Span16, FourPixelBlendIsTheRoundedMeanForEveryInput)
         return static_cast<uint16_t>(seed >> 12);
     };
     for (int32_t a = 0; a < 256; ++a) {
-        Pixels d(8), s(8);
+        Span16Pixels d(8), s(8);
         for (int32_t i = 0; i < 8; ++i) {
             d[i] = next();
             s[i] = next();
         }
         s[5] = d[5];
-        const Pixels before = d;
+        const Span16Pixels before = d;
         const uint8_t alpha[8] = {uint8_t(a), uint8_t(a), uint8_t(a), uint8_t(a),
                                   uint8_t(a), uint8_t(a), uint8_t(a), uint8_t(a)};
         BlendRGB565QuadAlpha(Bytes(d), Bytes(s), alpha, 2);
@@ -90,66 +90,66 @@ TEST_F(Span16, FourPixelTablesBlendGroupsAndLeaveTheTailToThePlainBlend)
 {
     // Alphas 0, 3, 252, 255 in one group: the first two stay, the last two reach the source.
     {
-        Pixels quad(4, 0), plain(4, 0);
-        const Pixels source(4, 0xFFFF);
+        Span16Pixels quad(4, 0), plain(4, 0);
+        const Span16Pixels source(4, 0xFFFF);
         const uint8_t alpha[4] = {0, 3, 252, 255};
         SpanAlpha16Mmx(Bytes(quad), Bytes(source), alpha, 4);
         SpanAlpha16(Bytes(plain), Bytes(source), alpha, 4);
-        EXPECT_EQ(quad, (Pixels{0, 0, 0xFFFF, 0xFFFF}));
-        EXPECT_EQ(plain, (Pixels{0, 0, 0xF7DE, 0xF7DE}));
+        EXPECT_EQ(quad, (Span16Pixels{0, 0, 0xFFFF, 0xFFFF}));
+        EXPECT_EQ(plain, (Span16Pixels{0, 0, 0xF7DE, 0xF7DE}));
     }
     // Seven pixels: one group of four, a plain tail of three; the pixel after the run is left alone.
     {
-        Pixels d(8, 0);
-        const Pixels source(8, 0xFFFF);
+        Span16Pixels d(8, 0);
+        const Span16Pixels source(8, 0xFFFF);
         const uint8_t alpha[8] = {128, 128, 128, 128, 128, 128, 128, 128};
         SpanAlpha16Mmx(Bytes(d), Bytes(source), alpha, 7);
-        EXPECT_EQ(d, (Pixels{0x8410, 0x8410, 0x8410, 0x8410, 0x7BEF, 0x7BEF, 0x7BEF, 0}));
-        Pixels fill(8, 0);
+        EXPECT_EQ(d, (Span16Pixels{0x8410, 0x8410, 0x8410, 0x8410, 0x7BEF, 0x7BEF, 0x7BEF, 0}));
+        Span16Pixels fill(8, 0);
         SpanAlphaFill16Mmx(Bytes(fill), 0xFFFF, 128, 7);
         EXPECT_EQ(fill, d);
     }
     // At level 255 a fill reaches white in its groups and stops short in its tail; the plain fill everywhere.
     {
         SetCurrentOpacityLevel(255);
-        Pixels quad(6, 0), plain(6, 0);
+        Span16Pixels quad(6, 0), plain(6, 0);
         SpanLevelFill16Mmx(Bytes(quad), 0xFFFF, 6);
         SpanLevelFill16(Bytes(plain), 0xFFFF, 6);
-        EXPECT_EQ(quad, (Pixels{0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xF7DE, 0xF7DE}));
-        EXPECT_EQ(plain, Pixels(6, 0xF7DE));
+        EXPECT_EQ(quad, (Span16Pixels{0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xF7DE, 0xF7DE}));
+        EXPECT_EQ(plain, Span16Pixels(6, 0xF7DE));
     }
 }
 
 TEST_F(Span16, AlphaAtLevelWeighsGroupsByTheProductAndTheTailByTheOpacityRow)
 {
     SetCurrentOpacityLevel(128);
-    const Pixels source(5, 0xFFFF);
+    const Span16Pixels source(5, 0xFFFF);
     const uint8_t alpha[5] = {255, 255, 255, 255, 255};
-    Pixels quad(5, 0), plain(5, 0);
+    Span16Pixels quad(5, 0), plain(5, 0);
     SpanAlphaLevel16Mmx(Bytes(quad), Bytes(source), alpha, 5);
     SpanAlphaLevel16(Bytes(plain), Bytes(source), alpha, 5);
     const uint16_t group = TintRGB565Pixel(0, 0xFFFF, 127);
     const uint16_t tail = BlendRGB565(0, 0xFFFF, 128);
-    EXPECT_EQ(quad, (Pixels{group, group, group, group, tail}));
-    EXPECT_EQ(plain, Pixels(5, tail));
+    EXPECT_EQ(quad, (Span16Pixels{group, group, group, group, tail}));
+    EXPECT_EQ(plain, Span16Pixels(5, tail));
 
     // The fills weigh every pixel by the row's entry for the alpha, and by the level.
-    Pixels alphaFill(5, 0), levelFill(5, 0);
+    Span16Pixels alphaFill(5, 0), levelFill(5, 0);
     SpanAlphaLevelFill16Mmx(Bytes(alphaFill), 0xFFFF, 255, 5);
     SpanLevelFill16Mmx(Bytes(levelFill), 0xFFFF, 5);
     const uint16_t rowGroup = TintRGB565Pixel(0, 0xFFFF, 128);
-    EXPECT_EQ(alphaFill, (Pixels{rowGroup, rowGroup, rowGroup, rowGroup, tail}));
+    EXPECT_EQ(alphaFill, (Span16Pixels{rowGroup, rowGroup, rowGroup, rowGroup, tail}));
     EXPECT_EQ(levelFill, alphaFill);
-    Pixels level(5, 0);
+    Span16Pixels level(5, 0);
     SpanLevel16(Bytes(level), Bytes(source), 5);
-    EXPECT_EQ(level, Pixels(5, tail));
+    EXPECT_EQ(level, Span16Pixels(5, tail));
 }
 
 TEST_F(Span16, CopyAndFillWriteExactlyTheRunWithTheLowHalfOfTheValue)
 {
     for (int32_t count = 0; count <= 5; ++count) {
-        Pixels fill(6, 0xEEEE), copy(6, 0xEEEE);
-        const Pixels source{1, 2, 3, 4, 5, 6};
+        Span16Pixels fill(6, 0xEEEE), copy(6, 0xEEEE);
+        const Span16Pixels source{1, 2, 3, 4, 5, 6};
         SpanFill16(Bytes(fill), 0xABCD1234, count);
         SpanCopy16(Bytes(copy), Bytes(source), count);
         for (int32_t i = 0; i < 6; ++i) {

@@ -19,14 +19,14 @@
 
 namespace {
 
-CProperty* GetCommentProperty()
+CProperty* FindCommentProperty()
 {
     return CObject::SGetClassInfo()->GetDynamicPropertyRegistry()->Find("Comment");
 }
 
 void SetComment(CObject& object, const char* text)
 {
-    GetCommentProperty()->FromText(GetCommentProperty()->AddDynamicValue(&object), CJString(text), nullptr);
+    FindCommentProperty()->FromText(FindCommentProperty()->AddDynamicValue(&object), CJString(text), nullptr);
 }
 
 TEST(Object, CopiesThePropertiesOfTheNearestSharedClassAndResetsTheRest)
@@ -74,7 +74,7 @@ TEST(Object, ClonesCompareEqualAndStayIndependent)
     EXPECT_STREQ(original.m_Text.GetText(), "shared?");
     EXPECT_TRUE(clone->IsNotEqual(original));
 
-    const auto* const comment = static_cast<const CJStringProperty*>(GetCommentProperty());
+    const auto* const comment = static_cast<const CJStringProperty*>(FindCommentProperty());
     EXPECT_STREQ(comment->GetStringValue(clone.get()).GetText(), "a note");
     EXPECT_NE(clone->GetDynamicValueOffset(comment), original.GetDynamicValueOffset(comment));
     EXPECT_FALSE(CTestBase().IsEqual(CTestDerived())) << "different classes";
@@ -103,13 +103,13 @@ TEST(Object, DynamicValuesKeepOneBlockPerPropertyAndEmptyRecordsCountAsNone)
 {
     CTestBase object;
     SetComment(object, "one");
-    void* const block = object.GetDynamicValueOffset(GetCommentProperty());
+    void* const block = object.GetDynamicValueOffset(FindCommentProperty());
     SetComment(object, "two");
-    EXPECT_EQ(object.GetDynamicValueOffset(GetCommentProperty()), block);
+    EXPECT_EQ(object.GetDynamicValueOffset(FindCommentProperty()), block);
     EXPECT_EQ(object.GetDynamicValues()->GetCount(), 1);
 
-    object.GetDynamicValues()->Remove(GetCommentProperty());
-    EXPECT_FALSE(object.HasDynamicValue(GetCommentProperty()));
+    object.GetDynamicValues()->Remove(FindCommentProperty());
+    EXPECT_FALSE(object.HasDynamicValue(FindCommentProperty()));
     const CProperty* const dynamicProperties = CObject::SGetClassInfo()->GetProperty(0);
     EXPECT_FALSE(dynamicProperties->ShouldWrite(&object));
     EXPECT_TRUE(object.IsEqual(CTestBase())) << "an empty record holds no values";

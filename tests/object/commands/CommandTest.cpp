@@ -9,10 +9,10 @@
 
 namespace {
 
-int g_Runs = 0;
+int g_CommandRuns = 0;
 bool g_Allowed = true;
 
-void CountRun() { ++g_Runs; }
+void CountRun() { ++g_CommandRuns; }
 bool Allowed() { return g_Allowed; }
 
 // Records what it was asked, and counts its own deletion.
@@ -63,10 +63,10 @@ public:
 
 TEST(FunctionCommand, RunsTheFunctionAndAsksItsTestOnlyWhenThereIsOne)
 {
-    g_Runs = 0;
+    g_CommandRuns = 0;
     CFunctionCommand plain(&CountRun);
     plain.Execute();
-    EXPECT_EQ(g_Runs, 1);
+    EXPECT_EQ(g_CommandRuns, 1);
     EXPECT_TRUE(plain.CanExecute());
     EXPECT_FALSE(plain.HasCanExecute());
     EXPECT_EQ(plain.GetValue(), 0);

@@ -43,7 +43,7 @@ void RegisterTestStats(CClassInfo* classInfo)
 
 TATTERLY_IMPLEMENT_CLASS_WITHOUT_PARENT(CTestStats, 1.0f, &RegisterTestStats)
 
-const bool g_TestClassesRegistered = RegisterTestClasses({&CTestStats::SGetClassInfo});
+const bool g_StatsClassesRegistered = RegisterTestClasses({&CTestStats::SGetClassInfo});
 
 // Added to the root while the program runs, after every class record above exists.
 CIntProperty& LateCounter()
@@ -61,7 +61,7 @@ const CJStringProperty& Comment()
     return static_cast<const CJStringProperty&>(*CObject::SGetClassInfo()->GetDynamicPropertyRegistry()->Find("Comment"));
 }
 
-void SetComment(CObject& object, const char* text)
+void SetStatsComment(CObject& object, const char* text)
 {
     Comment().FromText(Comment().AddDynamicValue(&object), CJString(text), nullptr);
 }
@@ -91,7 +91,7 @@ TEST(DynamicProperties, ValuesAddedToAnObjectAreSavedAndReadBack)
     {
         CTestStats stats;
         stats.m_Level = 3;
-        SetComment(stats, "first profile");
+        SetStatsComment(stats, "first profile");
         LateCounter().FromText(LateCounter().AddDynamicValue(&stats), CJString("12"), nullptr);
         ASSERT_TRUE(stats.SaveToFile(path.c_str(), 0));
     }
@@ -142,7 +142,7 @@ TEST(DynamicProperties, TrackedStreamsLeaveOutValuesAtTheirDefaultsButKeepTheCou
 {
     CTestStats stats;
     stats.m_Tracked = true;
-    SetComment(stats, "");
+    SetStatsComment(stats, "");
     const std::string text = WriteText(stats);
     EXPECT_NE(text.find("Dynamic Properties=1\r\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("Comment="), std::string::npos) << text;
@@ -154,11 +154,11 @@ TEST(DynamicProperties, TrackedStreamsLeaveOutValuesAtTheirDefaultsButKeepTheCou
 TEST(DynamicProperties, CopiesHoldEqualButIndependentValues)
 {
     CTestStats original;
-    SetComment(original, "shared?");
+    SetStatsComment(original, "shared?");
     const std::unique_ptr<CObject> copy(original.Clone());
     ASSERT_NE(copy, nullptr);
     EXPECT_TRUE(copy->IsEqual(original));
-    SetComment(*copy, "no");
+    SetStatsComment(*copy, "no");
     EXPECT_STREQ(Comment().GetStringValue(&original).GetText(), "shared?");
     EXPECT_FALSE(copy->IsEqual(original));
 }

@@ -39,7 +39,7 @@ TATTERLY_IMPLEMENT_CLASS(CTestShelfItem, CTestBase, 1.0f, nullptr)
 
 namespace {
 
-const bool g_TestClassesRegistered = RegisterTestClasses({&CTestShelfItem::SGetClassInfo});
+const bool g_ShelfClassesRegistered = RegisterTestClasses({&CTestShelfItem::SGetClassInfo});
 
 } // namespace
 

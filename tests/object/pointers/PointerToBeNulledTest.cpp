@@ -13,20 +13,20 @@
 namespace {
 
 // A target that keeps its registrations in a member, as the window classes do.
-class CTarget {
+class CNulledTarget {
 public:
-    CTarget() = default;
-    CTarget(const CTarget&) = delete;
-    CTarget& operator=(const CTarget&) = delete;
-    ~CTarget() { delete m_PointerToBeNulledArray; }
+    CNulledTarget() = default;
+    CNulledTarget(const CNulledTarget&) = delete;
+    CNulledTarget& operator=(const CNulledTarget&) = delete;
+    ~CNulledTarget() { delete m_PointerToBeNulledArray; }
 
     uint32_t RegisteredCount() const { return m_PointerToBeNulledArray ? m_PointerToBeNulledArray->GetCount() : 0; }
 
     CPointerToBeNulledArray* m_PointerToBeNulledArray = nullptr;
 };
 
-using CWeakTarget =
-    CSmartPointerToBeNulledTemplate<CTarget, CPointerToBeNulledArray, CNonCObjectPointerToBeNulledArrayAccessor<CTarget>>;
+using CWeakTarget = CSmartPointerToBeNulledTemplate<CNulledTarget, CPointerToBeNulledArray,
+                                                    CNonCObjectPointerToBeNulledArrayAccessor<CNulledTarget>>;
 
 // Records the order in which an array nulls its registrations.
 class CNullRecorder : public CGenericPointerToBeNulled {
@@ -41,7 +41,7 @@ private:
 
 TEST(PointerToBeNulled, EveryPointerToADyingTargetBecomesNull)
 {
-    auto target = std::make_unique<CTarget>();
+    auto target = std::make_unique<CNulledTarget>();
     CWeakTarget first(target.get());
     CWeakTarget second(target.get());
     CWeakTarget third;
@@ -55,15 +55,15 @@ TEST(PointerToBeNulled, EveryPointerToADyingTargetBecomesNull)
     EXPECT_EQ(second.Get(), nullptr);
     EXPECT_EQ(third.Get(), nullptr);
     // Nulled pointers may be set again and destroyed without reaching the dead target.
-    CTarget next;
+    CNulledTarget next;
     first.Set(&next);
     EXPECT_EQ(next.RegisteredCount(), 1u);
 }
 
 TEST(PointerToBeNulled, RepointingOrDestroyingAPointerTakesItOutOfItsTargetsArray)
 {
-    auto a = std::make_unique<CTarget>();
-    CTarget b;
+    auto a = std::make_unique<CNulledTarget>();
+    CNulledTarget b;
     CWeakTarget moved(a.get());
     auto dropped = std::make_unique<CWeakTarget>(a.get());
     CWeakTarget stays(a.get());

@@ -52,7 +52,7 @@ void RegisterTestOwner(CClassInfo* classInfo)
 
 TATTERLY_IMPLEMENT_CLASS(CTestOwner, CObject, 1.0f, &RegisterTestOwner)
 
-const bool g_TestClassesRegistered = RegisterTestClasses({&CTestOwner::SGetClassInfo});
+const bool g_OwnerClassesRegistered = RegisterTestClasses({&CTestOwner::SGetClassInfo});
 
 std::unique_ptr<CTestOwner> Read(const std::string& body)
 {

@@ -82,7 +82,7 @@ void RegisterTestChooser(CClassInfo* classInfo)
 
 TATTERLY_IMPLEMENT_CLASS(CTestChooser, CObject, 1.0f, &RegisterTestChooser)
 
-const bool g_TestClassesRegistered = RegisterTestClasses({&CTestChooser::SGetClassInfo});
+const bool g_ChooserClassesRegistered = RegisterTestClasses({&CTestChooser::SGetClassInfo});
 
 const CListPropertyABC& PropertyNamed(const char* name)
 {

@@ -89,14 +89,15 @@ void RegisterTestHolder(CClassInfo* classInfo)
 
 TATTERLY_IMPLEMENT_CLASS(CTestHolder, CObject, 1.0f, &RegisterTestHolder)
 
-const bool g_TestClassesRegistered = RegisterTestClasses({&CTestSlotAware::SGetClassInfo, &CTestHolder::SGetClassInfo});
+const bool g_HolderClassesRegistered =
+    RegisterTestClasses({&CTestSlotAware::SGetClassInfo, &CTestHolder::SGetClassInfo});
 
 const CPObjectProperty& Property(const char* name)
 {
     return static_cast<const CPObjectProperty&>(*CTestHolder::SGetClassInfo()->FindProperty(name));
 }
 
-std::unique_ptr<CTestHolder> Read(const std::string& body)
+std::unique_ptr<CTestHolder> ReadHolder(const std::string& body)
 {
     return std::unique_ptr<CTestHolder>(static_cast<CTestHolder*>(ReadText("CTestHolder\r\n{\r\n" + body + "}\r\n")));
 }
@@ -147,13 +148,13 @@ TEST(PObjectProperty, OwnedObjectsRoundTripByClassName)
 
 TEST(PObjectProperty, AnEmptyValueNullsTheMemberAndLeavesTheNextLine)
 {
-    const std::unique_ptr<CTestHolder> read = Read("Options=\r\nLabel=next\r\n");
+    const std::unique_ptr<CTestHolder> read = ReadHolder("Options=\r\nLabel=next\r\n");
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->m_Options, nullptr);
     EXPECT_STREQ(read->m_Label.GetText(), "next");
 
     // A class named without its block: the object keeps its defaults, and the line after is the holder's again.
-    const std::unique_ptr<CTestHolder> bare = Read("Child=CTestDerived\r\nLabel=after\r\n");
+    const std::unique_ptr<CTestHolder> bare = ReadHolder("Child=CTestDerived\r\nLabel=after\r\n");
     ASSERT_NE(bare, nullptr);
     ASSERT_NE(bare->m_Child, nullptr);
     EXPECT_EQ(bare->m_Child->GetClassInfo(), CTestDerived::SGetClassInfo());
@@ -180,7 +181,7 @@ TEST(PObjectProperty, ASameClassNameKeepsTheObjectAndAnotherReplacesIt)
 
 TEST(PObjectProperty, AnObjectWrittenWithoutItsBlockIsReadInline)
 {
-    const std::unique_ptr<CTestHolder> read = Read("Count=5\r\nName=inline\r\nLabel=after\r\n");
+    const std::unique_ptr<CTestHolder> read = ReadHolder("Count=5\r\nName=inline\r\nLabel=after\r\n");
     ASSERT_NE(read, nullptr);
     ASSERT_NE(read->m_Child, nullptr);
     EXPECT_EQ(read->m_Child->GetClassInfo(), CTestBase::SGetClassInfo());

@@ -17,7 +17,7 @@
 
 namespace {
 
-const CProperty& Property(const char* name)
+const CProperty& AllKindsProperty(const char* name)
 {
     const CProperty* const property = CTestAllKinds::SGetClassInfo()->FindProperty(name);
     EXPECT_NE(property, nullptr) << name;
@@ -27,13 +27,13 @@ const CProperty& Property(const char* name)
 std::string TextOf(const CTestAllKinds& object, const char* name)
 {
     CJString text;
-    Property(name).ToText(&object, text);
+    AllKindsProperty(name).ToText(&object, text);
     return text.GetText();
 }
 
-void Read(CTestAllKinds& object, const char* name, const char* text)
+void ReadAllKinds(CTestAllKinds& object, const char* name, const char* text)
 {
-    Property(name).FromText(&object, CJString(text), nullptr);
+    AllKindsProperty(name).FromText(&object, CJString(text), nullptr);
 }
 
 TEST(Property, SplitsTheDisplayNameAtTheFirstSlash)
@@ -116,7 +116,7 @@ TEST(NumericProperties, ReadTextIntoTheirRangesAndNamedValues)
     };
     for (const Case& c : cases) {
         CTestAllKinds object;
-        Read(object, c.property, c.text);
+        ReadAllKinds(object, c.property, c.text);
         EXPECT_EQ(TextOf(object, c.property), c.stored) << c.property << " = " << c.text;
     }
     const CUintProperty plain("Plain", 0, 4, kPropertyListed, 0, nullptr, 0, 0);
@@ -128,7 +128,7 @@ TEST(NumericProperties, ReadTextIntoTheirRangesAndNamedValues)
 TEST(NumericProperties, TheSpinFieldTypesThroughTheFormulaWithoutClamping)
 {
     CTestAllKinds object;
-    const auto& fraction = static_cast<const CFloatProperty&>(Property("Fraction"));
+    const auto& fraction = static_cast<const CFloatProperty&>(AllKindsProperty("Fraction"));
     fraction.SetFromDisplayText(&object, CJString("250"));
     EXPECT_FLOAT_EQ(object.m_Fraction, 2.5f);
     EXPECT_FLOAT_EQ(fraction.GetFormula().ToDisplay(0.25f), 25.0f);
@@ -143,13 +143,13 @@ TEST(BitProperty, TouchesOnlyItsOwnBits)
     CTestAllKinds object;
     EXPECT_EQ(object.m_Flags, 0x4u) << "Bit Three's default is set";
     object.m_Flags = 0xF0;
-    Read(object, "Bit Three", "1");
+    ReadAllKinds(object, "Bit Three", "1");
     EXPECT_EQ(object.m_Flags, 0xF4u);
     EXPECT_EQ(TextOf(object, "Bit Three"), "1");
-    Read(object, "Bit One", "1");
-    Read(object, "Bit Three", "0");
+    ReadAllKinds(object, "Bit One", "1");
+    ReadAllKinds(object, "Bit Three", "0");
     EXPECT_EQ(object.m_Flags, 0xF1u);
-    EXPECT_EQ(Property("Bit One").GetBitMask(), 0x1u);
+    EXPECT_EQ(AllKindsProperty("Bit One").GetBitMask(), 0x1u);
 }
 
 TEST(PointProperties, ReadTwoNumbersOrKeepTheirValue)
@@ -172,7 +172,7 @@ TEST(PointProperties, ReadTwoNumbersOrKeepTheirValue)
     };
     for (const Case& c : cases) {
         CTestAllKinds object;
-        Read(object, c.property, c.text);
+        ReadAllKinds(object, c.property, c.text);
         EXPECT_EQ(TextOf(object, c.property), c.stored) << c.property << " = " << c.text;
     }
 }

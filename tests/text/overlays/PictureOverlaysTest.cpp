@@ -19,7 +19,7 @@
 
 namespace {
 
-std::string OneOverlay(const std::string& kind, const std::string& keys)
+std::string OnePictureOverlay(const std::string& kind, const std::string& keys)
 {
     return "CFrameOverlayOptions\n{\nText Overlays=Array\n{\nArray Item=" + kind + "\n{\n" + keys + "}\n}\n}\n";
 }
@@ -67,7 +67,8 @@ TEST_F(PictureOverlaysTest, DrawsAnImageOnItsHotSpotAndFadesItWithoutTransformin
     } const cases[] = {{"plain", "", 1.0f}, {"own opacity", "Opacity=0.5\n", 0.5f}};
     for (const Case& c : cases) {
         CFrame drawn;
-        Draw(OneOverlay("CFrameOverlayFrameOverlay", std::string("Image=Blue\nPosition=10,10\n") + c.keys), drawn);
+        Draw(OnePictureOverlay("CFrameOverlayFrameOverlay", std::string("Image=Blue\nPosition=10,10\n") + c.keys),
+             drawn);
         // The same picture blitted plainly at that opacity: a fade alone is no transform.
         CFrame reference;
         reference.Create(64, 64, 32);
@@ -94,7 +95,8 @@ TEST_F(PictureOverlaysTest, TransformsASequenceThroughAKeptCopyOnlyBeyondAHundre
             cache->SetMemoryBudget(0), cache->SetMemoryBudget(CTransformedFrameCache::kDefaultMemoryBudget);
         const int32_t before = CTransformedFrameCache::GetCache(*green)->GetCount();
         CFrame drawn;
-        Draw(OneOverlay("CFrameOverlaySequenceOverlay", std::string("Sequence=Green\nPosition=20,20\n") + c.keys),
+        Draw(OnePictureOverlay("CFrameOverlaySequenceOverlay",
+                               std::string("Sequence=Green\nPosition=20,20\n") + c.keys),
              drawn);
         EXPECT_EQ(CTransformedFrameCache::GetCache(*green)->GetCount() - before, c.copies) << c.keys;
         EXPECT_TRUE(AnyInk(drawn, 17, 17, 23, 23)) << c.keys;
@@ -125,7 +127,7 @@ TEST_F(PictureOverlaysTest, GivesTheToolTipOfWhatLiesUnderTheMouse)
         params.m_pSubstitutions = &substitutions;
         params.m_MousePoint = c.mouse;
         CFrame drawn;
-        const CJString tip = Draw(OneOverlay(c.kind, c.keys + "Tool Tip=Buy %s[Item]\n"), drawn, params);
+        const CJString tip = Draw(OnePictureOverlay(c.kind, c.keys + "Tool Tip=Buy %s[Item]\n"), drawn, params);
         const std::string expected = c.tip ? "Buy Top Hat" : "";
         EXPECT_EQ(std::string(tip.GetEightBitForm().GetText()), expected) << c.name;
         // Markers draw nothing outside the editor.
@@ -151,7 +153,7 @@ TEST_F(PictureOverlaysTest, OutlinesABoxOnePixelAtATimeInsideItselfAndFillsWhatI
     };
     for (const Case& c : cases) {
         CFrame drawn;
-        Draw(OneOverlay("CBoxFrameOverlay", std::string("Positon=10,10\nFill Color=0,0,255,255\n"
+        Draw(OnePictureOverlay("CBoxFrameOverlay", std::string("Positon=10,10\nFill Color=0,0,255,255\n"
                                                         "Outline Color=255,0,0,255\n") + c.keys),
              drawn);
         const int32_t middle = 10 + static_cast<int32_t>(c.row.size() - 1) / 2;
@@ -162,7 +164,7 @@ TEST_F(PictureOverlaysTest, OutlinesABoxOnePixelAtATimeInsideItselfAndFillsWhatI
 
 TEST_F(PictureOverlaysTest, ChoosesTheChildForEmptyOnlyForAnEmptyTextOrExactly0)
 {
-    const std::string layoutText = OneOverlay(
+    const std::string layoutText = OnePictureOverlay(
         "CConditionalFrameOverlay",
         "ID=Badge\nString To Check=%s[Count]\n"
         "Overlay To Draw When String Is Not Empty=CBoxFrameOverlay\n{\nID=Shown\nPositon=0,0\nSize=2,2\n"

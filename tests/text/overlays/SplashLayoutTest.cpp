@@ -57,7 +57,7 @@ private:
 };
 
 // A white 4 x 4 spot at (2, 3).
-const char* const kLayout = R"(CFrameOverlayOptions
+const char* const kSplashLayout = R"(CFrameOverlayOptions
 {
 Text Overlays=Array
 {
@@ -72,7 +72,7 @@ Position=2,3
 
 TEST_F(SplashLayoutTest, DrawsTheLayoutOnACopyOfAFrameItDoesNotOwn)
 {
-    std::unique_ptr<CFrameOverlayOptions> layout(ReadLayout(kLayout));
+    std::unique_ptr<CFrameOverlayOptions> layout(ReadLayout(kSplashLayout));
     ASSERT_TRUE(layout);
     CFrame picture;
     picture.Create(16, 16, 32);
@@ -92,7 +92,7 @@ TEST_F(SplashLayoutTest, DrawsTheLayoutOnACopyOfAFrameItDoesNotOwn)
 
 TEST_F(SplashLayoutTest, DrawsStraightOnAnOwnedFrameAtTheDefaultDepth)
 {
-    std::unique_ptr<CFrameOverlayOptions> layout(ReadLayout(kLayout));
+    std::unique_ptr<CFrameOverlayOptions> layout(ReadLayout(kSplashLayout));
     ASSERT_TRUE(layout);
     auto owned = std::make_unique<CFrame>();
     owned->Create(16, 16, 32);

@@ -27,7 +27,7 @@ std::string ApplyPairs(const CPairs& pairs, const char* source)
     return list.Apply(CJString(source)).GetText();
 }
 
-CJString Wide(std::u16string_view text)
+CJString WideText(std::u16string_view text)
 {
     std::vector<unsigned short> units(text.begin(), text.end());
     units.push_back(0);
@@ -78,7 +78,7 @@ TEST(TextSubstitutionList, ReplacesTokensInListOrder)
 TEST(TextSubstitutionList, LeavesTheSourceAloneAndHandlesWideText)
 {
     CTextSubstitutionList list;
-    list.AddString("%s[Name]", Wide(u"\u00c5sa \u4e2d"), 0);
+    list.AddString("%s[Name]", WideText(u"\u00c5sa \u4e2d"), 0);
     const CJString source("Hi %s[NAME]");
     const CJString result = list.Apply(source);
     EXPECT_STREQ(source.GetText(), "Hi %s[NAME]");
@@ -86,7 +86,7 @@ TEST(TextSubstitutionList, LeavesTheSourceAloneAndHandlesWideText)
 
     CTextSubstitutionList narrow;
     narrow.AddString("%S[NAME]", CJString("Bo"), 0);
-    EXPECT_EQ(UnitsOf(narrow.Apply(Wide(u"\u4e2d %s[name] \u4e2d"))), u"\u4e2d Bo \u4e2d");
+    EXPECT_EQ(UnitsOf(narrow.Apply(WideText(u"\u4e2d %s[name] \u4e2d"))), u"\u4e2d Bo \u4e2d");
 }
 
 TEST(TextSubstitutionList, AddsNumbersFlagsAndTagsAsTheirTexts)

@@ -21,7 +21,7 @@ namespace {
 
 using CPoint = CJWindow::CPoint;
 
-std::string SelectedText(CJListBox& list)
+std::string SelectedListText(CJListBox& list)
 {
     CJString text;
     return list.GetSelectedText(text).GetText();
@@ -80,7 +80,7 @@ TEST_F(JListBoxTest, TypingSearchesTheRowsForTwoSecondsAndAMissSoundsAnError)
     for (const Key& key : keys) {
         platform::AdvanceTestClock(key.pauseMs);
         list->OnKey(key.key);
-        EXPECT_EQ(SelectedText(*list), key.selected) << key.key;
+        EXPECT_EQ(SelectedListText(*list), key.selected) << key.key;
         EXPECT_EQ(std::string(list->GetSearchText().GetText()), key.search) << key.key;
     }
     EXPECT_EQ(sounds.m_Sounds, (std::vector<std::string>{"Player Error.wav", "Player Error.wav"}));
@@ -100,11 +100,11 @@ TEST_F(JListBoxTest, NavigationSkipsRowsThatCannotBeChosenAndTellsTheParent)
     };
     for (const Key& key : keys) {
         EXPECT_TRUE(list->OnKey(key.key));
-        EXPECT_EQ(SelectedText(*list), key.selected) << key.key;
+        EXPECT_EQ(SelectedListText(*list), key.selected) << key.key;
     }
     EXPECT_EQ(m_Parent->m_Codes.size(), 8u) << "code 1 for every change";
     list->SetSelection(1, false);
-    EXPECT_EQ(SelectedText(*list), "C") << "a row that cannot be chosen is refused";
+    EXPECT_EQ(SelectedListText(*list), "C") << "a row that cannot be chosen is refused";
 }
 
 TEST_F(JListBoxTest, AOneRowListMovesItsSelectionWithTheWheel)
@@ -112,9 +112,9 @@ TEST_F(JListBoxTest, AOneRowListMovesItsSelectionWithTheWheel)
     CJListBox* const list = MakeList({"Lace", "Linen", "Silk"}, 1);
     list->SetSelection(0, true);
     list->OnMouseWheel(-1, CPoint{});
-    EXPECT_EQ(SelectedText(*list), "Linen");
+    EXPECT_EQ(SelectedListText(*list), "Linen");
     list->OnMouseWheel(1, CPoint{});
-    EXPECT_EQ(SelectedText(*list), "Lace");
+    EXPECT_EQ(SelectedListText(*list), "Lace");
 
     CJListBox* const tall = new CJListBox(m_Parent, &m_Names, nullptr, 60, true);
     tall->SetVisibleRows(2);
@@ -158,12 +158,12 @@ TEST_F(JListBoxTest, TreesOpenSmallListsWholeAndShowTheLastOfOneOrTwoChildren)
     EXPECT_EQ(RowTexts(chainList)[1], "B");
     EXPECT_EQ(chainList.GetRowCount(), 14 + 4) << "A's B and B's C opened by themselves, with C's D1 and D2";
     bigList.SelectItemByData(many.Find("Hats/Straw", -1), true);
-    EXPECT_EQ(SelectedText(bigList), "Straw") << "selecting an item opens its folders";
+    EXPECT_EQ(SelectedListText(bigList), "Straw") << "selecting an item opens its folders";
     bigList.SetSelection(3, true);
     bigList.OnKey(TypedArrowLeft);
     EXPECT_EQ(RowTexts(bigList)[4], "Day") << "Left closes an open folder";
     bigList.OnKey(TypedArrowLeft);
-    EXPECT_EQ(SelectedText(bigList), "Gowns") << "then goes to its parent";
+    EXPECT_EQ(SelectedListText(bigList), "Gowns") << "then goes to its parent";
 }
 
 // A list sized by its window (the image browser's folder tree) shows every row its height holds, whatever rows it

@@ -32,7 +32,7 @@ private:
     bool& m_Allowed;
 };
 
-CPoint CentreOf(const CJWindow& window)
+CPoint MenuCentreOf(const CJWindow& window)
 {
     const CRect& rect = window.GetScreenRect();
     return CPoint{(rect.m_Left + rect.m_Right) / 2, (rect.m_Top + rect.m_Bottom) / 2};
@@ -48,7 +48,7 @@ protected:
     }
     void ClickOn(const CJWindow& window)
     {
-        const CPoint centre = CentreOf(window);
+        const CPoint centre = MenuCentreOf(window);
         Click(centre.m_X, centre.m_Y);
     }
 };
@@ -72,12 +72,12 @@ TEST_F(JMenuTest, ANestedItemRunsItsCommandAndClosesThePullDownsUpToTheBarWhichS
     ASSERT_EQ(m_Root->GetFrontChild(), fileMenu) << "the press opened the pull-down";
     EXPECT_EQ(fileMenu->GetScreenRect().m_Top, file->GetScreenRect().m_Bottom) << "below the bar's item";
     EXPECT_EQ(fileMenu->GetScreenRect().m_Left, file->GetScreenRect().m_Left);
-    MoveTo(CentreOf(*recent).m_X, CentreOf(*recent).m_Y);
+    MoveTo(MenuCentreOf(*recent).m_X, MenuCentreOf(*recent).m_Y);
     EXPECT_TRUE(recent->IsHovered());
     ClickOn(*recent);
     ASSERT_EQ(m_Root->GetFrontChild(), recentMenu);
     EXPECT_EQ(recentMenu->GetScreenRect().m_Left, recent->GetScreenRect().m_Right) << "beside the nested item";
-    MoveTo(CentreOf(*last).m_X, CentreOf(*last).m_Y);
+    MoveTo(MenuCentreOf(*last).m_X, MenuCentreOf(*last).m_Y);
     ClickOn(*last);
 
     EXPECT_EQ(opens, 1);
@@ -102,7 +102,7 @@ TEST_F(JMenuTest, AContextMenuGoesWhenAnItemIsChosenOrThePlayerPressesOutsideIt)
                        CJWindow::LayoutNoGrowParent);
         m_Root->AddChildOnTop(menu, CJWindow::PlaceAtOffsets, nullptr, 20, 20, CJWindow::LayoutPixelOffsets);
         if (choose) {
-            MoveTo(CentreOf(*item).m_X, CentreOf(*item).m_Y);
+            MoveTo(MenuCentreOf(*item).m_X, MenuCentreOf(*item).m_Y);
             ClickOn(*item);
         } else {
             Click(190, 90);
@@ -123,7 +123,7 @@ TEST_F(JMenuTest, ADisabledItemTakesNeitherTheMouseNorItsHotKeyAndEnterRunsOnlyW
     m_Root->AddChildOnTop(menu, CJWindow::PlaceAtOffsets, nullptr, 20, 20, CJWindow::LayoutPixelOffsets);
     EXPECT_FALSE(item->IsEnabled()) << "activation asked the command";
 
-    MoveTo(CentreOf(*item).m_X, CentreOf(*item).m_Y);
+    MoveTo(MenuCentreOf(*item).m_X, MenuCentreOf(*item).m_Y);
     EXPECT_TRUE(item->IsActive()) << "the highlight moves over a disabled item";
     ClickOn(*item);
     HoldKey(56);
@@ -191,7 +191,7 @@ TEST_F(JMenuTest, TheEditsContextMenuEnablesWhatTheEditCanDoAndDoesIt)
     CJWindow* selectAll = menu->GetFrontChild();
     while (selectAll->GetText().Compare("Select All") != 0)
         selectAll = selectAll->GetNextSibling();
-    MoveTo(CentreOf(*selectAll).m_X, CentreOf(*selectAll).m_Y);
+    MoveTo(MenuCentreOf(*selectAll).m_X, MenuCentreOf(*selectAll).m_Y);
     ClickOn(*selectAll);
     EXPECT_EQ(m_Root->GetFrontChild(), edit);
     EXPECT_EQ(edit->GetContextMenu(), nullptr);
@@ -211,7 +211,7 @@ TEST_F(JMenuTest, DrawsTheMenuTheHighlightedItemAndAnEtchedSeparator)
     menu.AddItem(new CJTextMenuItem(&menu, CJString("Sew"), nullptr, 0));
     menu.SetActive(true);
     int32_t cursor = 0;
-    cut->OnMouseMove(CentreOf(*cut), CPoint{}, cursor);
+    cut->OnMouseMove(MenuCentreOf(*cut), CPoint{}, cursor);
 
     CFrame canvas;
     MakeCanvas(canvas, menu.GetWidth(), menu.GetHeight());

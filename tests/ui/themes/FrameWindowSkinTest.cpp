@@ -30,7 +30,7 @@ void MakeLetterFrame(CFrame& frame, char letter)
 }
 
 // The letter's colour with the colour filled over it.
-uint32_t LetterUnder(char letter, int32_t red, int32_t green, int32_t blue, int32_t alpha)
+uint32_t SkinLetterUnder(char letter, int32_t red, int32_t green, int32_t blue, int32_t alpha)
 {
     CFrame pixel;
     MakeLetterFrame(pixel, letter);
@@ -108,8 +108,8 @@ TEST_F(FrameWindowSkinTest, ClassicBackIsTheTextureWithTheTitleTileAndTheLinesUn
         EXPECT_EQ(at(20, 17), c.tile) << "the tile ends at the capital height and four units";
         EXPECT_EQ(at(20, 18), 'A');
         EXPECT_EQ(at(12, 25), 'A');
-        EXPECT_EQ(frame.GetPixel(12, 19), LetterUnder('A', 0, 0, 0, 128));
-        EXPECT_EQ(frame.GetPixel(12, 20), LetterUnder('A', 255, 255, 255, 24));
+        EXPECT_EQ(frame.GetPixel(12, 19), SkinLetterUnder('A', 0, 0, 0, 128));
+        EXPECT_EQ(frame.GetPixel(12, 20), SkinLetterUnder('A', 255, 255, 255, 24));
     }
 }
 

@@ -29,7 +29,7 @@ public:
 };
 
 // A window that counts the hook a border's back part calls after drawing.
-class CHookCountingWindow : public CJWindow {
+class CThemeHookCountingWindow : public CJWindow {
 public:
     using CJWindow::CJWindow;
     void ReservedHookA(CFrameInterface*) override { ++m_Hooks; }
@@ -89,7 +89,7 @@ TEST_F(SkinTheme, AnAlphaThemeDrawsAWindowsBorderBackThenHookAndFrontWithoutTheH
     border->m_BackgroundColor.SetRGBA(255, 0, 0, 255);
     border->m_TopOuterColor.SetRGBA(0, 255, 0, 255);
     theme.m_Options.m_WindowBorder = border;
-    CHookCountingWindow window(nullptr);
+    CThemeHookCountingWindow window(nullptr);
     CFrame frame;
     MakeCanvas(frame, 4, 4);
     theme.DrawBorder(border, window, frame, CRect{0, 0, 4, 4}, false, false);

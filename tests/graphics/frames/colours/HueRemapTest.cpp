@@ -54,7 +54,7 @@ void SetRules(CHueRemapperStyleSheet& sheet, const std::vector<Rule>& rules)
         SetRule(*sheet.m_HueRemapperDataArray[static_cast<int32_t>(i)], rules[i]);
 }
 
-void MakeFrame32(CFrame& frame, const Bytes& pixels)
+void MakeHueFrame32(CFrame& frame, const Bytes& pixels)
 {
     frame.Create(static_cast<int32_t>(pixels.size() / 4), 1, 32);
     frame.SetCornerOffset(-1, -2);
@@ -155,7 +155,7 @@ TEST_F(HueRemap, RebuildRemapsRuleByRuleAndKeepsAlphaAndHotSpot)
     };
     for (const Case& c : cases) {
         CFrame frame;
-        MakeFrame32(frame, {0, 0, 255, 200, 50, 50, 50, 7});
+        MakeHueFrame32(frame, {0, 0, 255, 200, 50, 50, 50, 7});
         CHueRemapperStyleSheet sheet;
         SetRules(sheet, c.rules);
         CHueRemapFrameProperty* cache = CHueRemapFrameProperty::GetOrBuild(frame, sheet.m_HueRemapperDataArray, 0);
@@ -193,7 +193,7 @@ TEST_F(HueRemap, OnlyTrueColourFramesAreCopied)
 TEST_F(HueRemap, SlotsAreBuiltOnRequestAndRebuiltWhenTheirRulesChange)
 {
     CFrame frame;
-    MakeFrame32(frame, {0, 0, 255, 255});
+    MakeHueFrame32(frame, {0, 0, 255, 255});
     CHueRemapperStyleSheet sheet;
     SetRules(sheet, {kRedToGreen});
     CHueRemapFrameProperty* cache = CHueRemapFrameProperty::GetOrBuild(frame, sheet.m_HueRemapperDataArray, 3);
@@ -234,7 +234,7 @@ TEST_F(HueRemap, StyleSheetsComeFromTheirLibraryByIndex)
     save("Green", {kRedToGreen});
 
     CFrame frame;
-    MakeFrame32(frame, {0, 0, 255, 255});
+    MakeHueFrame32(frame, {0, 0, 255, 255});
     const CFrame* blue = GetHueRemappedFrame(frame, 0);
     ASSERT_NE(blue, nullptr);
     EXPECT_EQ(PixelBytes(*blue), (Bytes{252, 2, 2, 255}));

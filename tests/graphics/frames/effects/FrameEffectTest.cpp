@@ -25,7 +25,7 @@
 
 namespace {
 
-void StorePixel(CFrame& frame, int32_t x, int32_t y, uint32_t value)
+void StoreEffectPixel(CFrame& frame, int32_t x, int32_t y, uint32_t value)
 {
     std::memcpy(frame.GetPixels() + 4 * (y * frame.GetPitch() + x), &value, 4);
 }
@@ -60,7 +60,7 @@ std::string Mask(const CFrame& frame)
 }
 
 // A transparent 32-bit frame of the size, its pixel (0, 0) at hot-spot (left, top).
-void MakeFrame(CFrame& frame, int32_t width, int32_t height, int32_t left, int32_t top)
+void MakeEffectFrame(CFrame& frame, int32_t width, int32_t height, int32_t left, int32_t top)
 {
     frame.Create(width, height, 32);
     frame.Clear();
@@ -70,11 +70,11 @@ void MakeFrame(CFrame& frame, int32_t width, int32_t height, int32_t left, int32
 // One opaque pixel on the hot spot.
 void MakeDot(CFrame& frame, uint32_t color = 0xFF204080u)
 {
-    MakeFrame(frame, 1, 1, 0, 0);
-    StorePixel(frame, 0, 0, color);
+    MakeEffectFrame(frame, 1, 1, 0, 0);
+    StoreEffectPixel(frame, 0, 0, color);
 }
 
-CColor Rgba(int32_t red, int32_t green, int32_t blue, int32_t alpha)
+CColor EffectRgba(int32_t red, int32_t green, int32_t blue, int32_t alpha)
 {
     CColor color;
     color.SetRGBA(red, green, blue, alpha);
@@ -106,7 +106,7 @@ std::unique_ptr<CFrameEffectExpand> MakeExpand(float x, float y)
 
 TEST(FrameEffect, GivesTheRectangleEachEffectDrawsOver)
 {
-    const CColor white = Rgba(255, 255, 255, 255);
+    const CColor white = EffectRgba(255, 255, 255, 255);
     auto blur = std::make_unique<CFrameEffectBlur>();
     blur->m_Offset[0] = 0.5f;
     auto emptyLayer = std::make_unique<CFrameEffectLayer>();
@@ -143,7 +143,7 @@ TEST(FrameEffect, GivesTheRectangleEachEffectDrawsOver)
 TEST(FrameEffect, NewFrameOfANothingIsTwoByTwoAroundTheCorner)
 {
     CFrame source;
-    MakeFrame(source, 3, 2, -4, 5);
+    MakeEffectFrame(source, 3, 2, -4, 5);
     CFrameEffectBlit blit;
     const std::unique_ptr<CFrame> frame(blit.ApplyToNewFrame(source));
     ASSERT_NE(frame, nullptr);
@@ -163,17 +163,17 @@ TEST(FrameEffect, BlitDrawsTheSourceMovedAndTinted)
         CColor color;
         std::vector<uint32_t> pixels;
     } const cases[] = {
-        {"in place", 0.0f, Rgba(255, 255, 255, 255), {0, 0xFF204080u, 0x80102030u, 0}},
-        {"one right", 1.0f, Rgba(255, 255, 255, 255), {0, 0, 0xFF204080u, 0x80102030u}},
-        {"one left, a half-strength shadow", -1.0f, Rgba(0, 0, 0, 128), {0x80000000u, 0x40000000u, 0, 0}},
+        {"in place", 0.0f, EffectRgba(255, 255, 255, 255), {0, 0xFF204080u, 0x80102030u, 0}},
+        {"one right", 1.0f, EffectRgba(255, 255, 255, 255), {0, 0, 0xFF204080u, 0x80102030u}},
+        {"one left, a half-strength shadow", -1.0f, EffectRgba(0, 0, 0, 128), {0x80000000u, 0x40000000u, 0, 0}},
     };
     for (const Case& c : cases) {
         CFrame source;
-        MakeFrame(source, 2, 1, -1, 0);
-        StorePixel(source, 0, 0, 0xFF204080u);
-        StorePixel(source, 1, 0, 0x80102030u);
+        MakeEffectFrame(source, 2, 1, -1, 0);
+        StoreEffectPixel(source, 0, 0, 0xFF204080u);
+        StoreEffectPixel(source, 1, 0, 0x80102030u);
         CFrame destination;
-        MakeFrame(destination, 4, 1, -2, 0);
+        MakeEffectFrame(destination, 4, 1, -2, 0);
         MakeBlit(c.x, 0.0f, c.color)->Apply(source, destination);
         EXPECT_EQ(Pixels(destination), c.pixels) << c.name;
     }
@@ -182,10 +182,10 @@ TEST(FrameEffect, BlitDrawsTheSourceMovedAndTinted)
 TEST(FrameEffect, BlitNewFrameHoldsTheSourceWhereItsHotSpotIs)
 {
     CFrame source;
-    MakeFrame(source, 4, 3, -2, -1);
-    StorePixel(source, 1, 1, 0xFF102030u);
-    StorePixel(source, 2, 2, 0xFF405060u);
-    const std::unique_ptr<CFrame> frame(MakeBlit(0.0f, -1.0f, Rgba(255, 255, 255, 255))->ApplyToNewFrame(source));
+    MakeEffectFrame(source, 4, 3, -2, -1);
+    StoreEffectPixel(source, 1, 1, 0xFF102030u);
+    StoreEffectPixel(source, 2, 2, 0xFF405060u);
+    const std::unique_ptr<CFrame> frame(MakeBlit(0.0f, -1.0f, EffectRgba(255, 255, 255, 255))->ApplyToNewFrame(source));
     ASSERT_EQ(frame->GetWidth(), 2);
     ASSERT_EQ(frame->GetHeight(), 2);
     // The visible pixels span (1, 1) to (3, 3) of the source, moved up by one.
@@ -214,7 +214,7 @@ TEST(FrameEffect, ExpandStampsTheSourceInsideTheEllipse)
         CFrame source;
         MakeDot(source);
         CFrame destination;
-        MakeFrame(destination, 7, 7, -3, -3);
+        MakeEffectFrame(destination, 7, 7, -3, -3);
         MakeExpand(c.x, c.y)->Apply(source, destination);
         EXPECT_EQ(Mask(destination), c.mask) << c.x << ", " << c.y;
     }
@@ -225,7 +225,7 @@ TEST(FrameEffect, ExpandDrawsEveryStampInItsColour)
     CFrame source;
     MakeDot(source);
     auto expand = MakeExpand(1.0f, 1.0f);
-    expand->m_BlitColor = Rgba(0, 0, 0, 255);
+    expand->m_BlitColor = EffectRgba(0, 0, 0, 255);
     const std::unique_ptr<CFrame> frame(expand->ApplyToNewFrame(source));
     ASSERT_EQ(frame->GetWidth(), 3);
     EXPECT_EQ(frame->GetLeft(), -1);
@@ -243,10 +243,10 @@ TEST(FrameEffect, BlurSpreadsTheSourceOverTheRoomItKeeps)
         std::vector<uint32_t> pixels;
     } const cases[] = {
         // A stack blur of radius 1 weighs 1, 2, 1 each way.
-        {"plain", Rgba(255, 255, 255, 255), 0.0f,
+        {"plain", EffectRgba(255, 255, 255, 255), 0.0f,
          {0x0F204080u, 0x1F204080u, 0x0F204080u, 0x1F204080u, 0x3F204080u, 0x1F204080u, 0x0F204080u, 0x1F204080u,
           0x0F204080u}},
-        {"moved right", Rgba(255, 255, 255, 255), 1.0f,
+        {"moved right", EffectRgba(255, 255, 255, 255), 1.0f,
          {0, 0x0F204080u, 0x1F204080u, 0, 0x1F204080u, 0x3F204080u, 0, 0x0F204080u, 0x1F204080u}},
     };
     for (const Case& c : cases) {
@@ -256,7 +256,7 @@ TEST(FrameEffect, BlurSpreadsTheSourceOverTheRoomItKeeps)
         blur.m_BlurSize = 1;
         blur.m_BlitColor = c.color;
         CFrame destination;
-        MakeFrame(destination, 3, 3, -1, -1);
+        MakeEffectFrame(destination, 3, 3, -1, -1);
         blur.m_Offset[0] = c.x;
         blur.Apply(source, destination);
         EXPECT_EQ(Pixels(destination), c.pixels) << c.name;
@@ -281,7 +281,7 @@ TEST(FrameEffect, NewFrameOfAnOutsizedEffectIsMadeWithoutDrawing)
         {"blur", std::move(blur), false},
         {"expand", MakeExpand(1.0e9f, 40000.0f), false},
         // Moved to the end of the coordinate range, where nothing is visible.
-        {"blit", MakeBlit(3.0e9f, 0.0f, Rgba(255, 255, 255, 255)), true},
+        {"blit", MakeBlit(3.0e9f, 0.0f, EffectRgba(255, 255, 255, 255)), true},
     };
     for (Case& c : cases) {
         CFrame source;
@@ -303,9 +303,9 @@ TEST(FrameEffect, LayerDrawsEachEffectFromTheFirstEffectsFrame)
     MakeDot(source, 0xFFFFFFFFu);
 
     CFrameEffectLayer sides;
-    sides.AddLayeredEffect(MakeBlit(1.0f, 0.0f, Rgba(255, 0, 0, 255)).release());
+    sides.AddLayeredEffect(MakeBlit(1.0f, 0.0f, EffectRgba(255, 0, 0, 255)).release());
     sides.AddLayeredEffect(nullptr);
-    sides.AddLayeredEffect(MakeBlit(-1.0f, 0.0f, Rgba(0, 0, 255, 255)).release());
+    sides.AddLayeredEffect(MakeBlit(-1.0f, 0.0f, EffectRgba(0, 0, 255, 255)).release());
     const std::unique_ptr<CFrame> both(sides.ApplyToNewFrame(source));
     ASSERT_EQ(both->GetWidth(), 3);
     EXPECT_EQ(both->GetLeft(), -1);
@@ -313,7 +313,7 @@ TEST(FrameEffect, LayerDrawsEachEffectFromTheFirstEffectsFrame)
 
     CFrameEffectLayer outlined;
     outlined.m_pApplyBeforeLayering = MakeExpand(1.0f, 1.0f).release();
-    outlined.AddLayeredEffect(MakeBlit(1.0f, 0.0f, Rgba(255, 0, 0, 255)).release());
+    outlined.AddLayeredEffect(MakeBlit(1.0f, 0.0f, EffectRgba(255, 0, 0, 255)).release());
     const std::unique_ptr<CFrame> moved(outlined.ApplyToNewFrame(source));
     EXPECT_EQ(moved->GetLeft(), 0);
     EXPECT_EQ(moved->GetTop(), -1);

@@ -18,35 +18,35 @@
 
 namespace {
 
-void StorePixel(CFrame& frame, int32_t x, int32_t y, uint32_t value)
+void StoreTexturePixel(CFrame& frame, int32_t x, int32_t y, uint32_t value)
 {
     std::memcpy(frame.GetPixels() + 4 * (y * frame.GetPitch() + x), &value, 4);
 }
 
-uint32_t LoadPixel(const CFrame& frame, int32_t x, int32_t y)
+uint32_t LoadTexturePixel(const CFrame& frame, int32_t x, int32_t y)
 {
     uint32_t value = 0;
     std::memcpy(&value, frame.GetPixels() + 4 * (y * frame.GetPitch() + x), 4);
     return value;
 }
 
-std::vector<uint32_t> Pixels(const CFrame& frame)
+std::vector<uint32_t> TexturizedPixels(const CFrame& frame)
 {
     std::vector<uint32_t> pixels;
     for (int32_t y = 0; y < frame.GetHeight(); ++y)
         for (int32_t x = 0; x < frame.GetWidth(); ++x)
-            pixels.push_back(LoadPixel(frame, x, y));
+            pixels.push_back(LoadTexturePixel(frame, x, y));
     return pixels;
 }
 
 // A 32-bit frame of the size, every pixel the colour (0xAARRGGBB), its pixel (0, 0) at hot-spot (left, top).
-void MakeFrame(CFrame& frame, int32_t width, int32_t height, int32_t left, int32_t top, uint32_t color = 0)
+void MakeTexturizeFrame(CFrame& frame, int32_t width, int32_t height, int32_t left, int32_t top, uint32_t color = 0)
 {
     frame.Create(width, height, 32);
     frame.SetCornerOffset(left, top);
     for (int32_t y = 0; y < height; ++y)
         for (int32_t x = 0; x < width; ++x)
-            StorePixel(frame, x, y, color);
+            StoreTexturePixel(frame, x, y, color);
 }
 
 TEST(FrameEffectTexturize, MultipliesEachChannelOverTheOverlapOnly)
@@ -64,21 +64,21 @@ TEST(FrameEffectTexturize, MultipliesEachChannelOverTheOverlapOnly)
     CFrameEffectTexturize effect;
     for (const Case& c : cases) {
         CFrame texture;
-        MakeFrame(texture, 2, 1, 0, 0, c.texture);
+        MakeTexturizeFrame(texture, 2, 1, 0, 0, c.texture);
         CFrame source;
-        MakeFrame(source, 2, 1, 1, 0, c.source);
+        MakeTexturizeFrame(source, 2, 1, 1, 0, c.source);
         effect.MultiplyBySource(source, texture);
-        EXPECT_EQ(Pixels(texture), (std::vector<uint32_t>{c.texture, c.result})) << std::hex << c.source;
+        EXPECT_EQ(TexturizedPixels(texture), (std::vector<uint32_t>{c.texture, c.result})) << std::hex << c.source;
     }
     // A source of another depth is read through its colours: 24 bits are opaque.
     CFrame texture;
-    MakeFrame(texture, 1, 1, 0, 0, 0x80808080u);
+    MakeTexturizeFrame(texture, 1, 1, 0, 0, 0x80808080u);
     CFrame source;
     source.Create(1, 1, 24);
     const uint8_t bgr[3] = {0x80, 0xFF, 0x00};
     std::memcpy(source.GetPixels(), bgr, 3);
     effect.MultiplyBySource(source, texture);
-    EXPECT_EQ(LoadPixel(texture, 0, 0), 0x80008040u);
+    EXPECT_EQ(LoadTexturePixel(texture, 0, 0), 0x80008040u);
 }
 
 TEST(FrameEffectTexturize, StretchCoversTheTargetOrTheWholeReferenceCentred)
@@ -97,16 +97,16 @@ TEST(FrameEffectTexturize, StretchCoversTheTargetOrTheWholeReferenceCentred)
     };
     for (const Case& c : cases) {
         CFrame texture;
-        MakeFrame(texture, 2, 2, c.textureLeft, c.textureLeft, 0xFF336699u);
+        MakeTexturizeFrame(texture, 2, 2, c.textureLeft, c.textureLeft, 0xFF336699u);
         CFrame reference;
-        MakeFrame(reference, 2, 1, 0, 0);
+        MakeTexturizeFrame(reference, 2, 1, 0, 0);
         CFrame target;
-        MakeFrame(target, 4, 1, 0, 0);
+        MakeTexturizeFrame(target, 4, 1, 0, 0);
         CFrameEffectStretchTexture stretch;
         stretch.m_StretchToOriginalSize = c.toOriginal;
         stretch.MapTexture(reference, texture, target);
         std::string coverage;
-        for (const uint32_t pixel : Pixels(target)) {
+        for (const uint32_t pixel : TexturizedPixels(target)) {
             const uint32_t alpha = pixel >> 24;
             coverage += alpha == 255 ? '#' : alpha == 0 ? '.' : '+';
             if (alpha == 255) {
@@ -122,26 +122,26 @@ TEST(FrameEffectTexturize, TileRepeatsTheTextureFromItsOriginOrARandomOne)
     const uint32_t a = 0xFF102030u;
     const uint32_t b = 0xFF405060u;
     CFrame texture;
-    MakeFrame(texture, 2, 1, 0, 0);
-    StorePixel(texture, 0, 0, a);
-    StorePixel(texture, 1, 0, b);
+    MakeTexturizeFrame(texture, 2, 1, 0, 0);
+    StoreTexturePixel(texture, 0, 0, a);
+    StoreTexturePixel(texture, 1, 0, b);
     CFrame reference;
-    MakeFrame(reference, 1, 1, 0, 0);
+    MakeTexturizeFrame(reference, 1, 1, 0, 0);
 
     CFrameEffectTileTexture tile;
     tile.m_RandomizeTileOffset = false;
     CFrame target;
-    MakeFrame(target, 5, 1, -1, 0);
+    MakeTexturizeFrame(target, 5, 1, -1, 0);
     tile.MapTexture(reference, texture, target);
-    EXPECT_EQ(Pixels(target), (std::vector<uint32_t>{b, a, b, a, b}));
+    EXPECT_EQ(TexturizedPixels(target), (std::vector<uint32_t>{b, a, b, a, b}));
 
     tile.m_RandomizeTileOffset = true;
     GetRandom().Seed(7);
     for (int32_t draw = 0; draw < 8; ++draw) {
         CFrame shifted;
-        MakeFrame(shifted, 4, 1, 0, 0);
+        MakeTexturizeFrame(shifted, 4, 1, 0, 0);
         tile.MapTexture(reference, texture, shifted);
-        const std::vector<uint32_t> pixels = Pixels(shifted);
+        const std::vector<uint32_t> pixels = TexturizedPixels(shifted);
         EXPECT_TRUE(pixels == (std::vector<uint32_t>{a, b, a, b}) || pixels == (std::vector<uint32_t>{b, a, b, a}))
             << std::hex << pixels[0] << " " << pixels[1];
     }
@@ -158,10 +158,10 @@ TEST_F(FrameEffectTexturizeListTest, LaysTheListedTextureIntoTheSourcesShape)
     m_Folder.Write("Resources/-Grey.TGA", MakeSolidTga(3, 3, 0xFF808080u));
     GetSequenceList().Open(nullptr, "Resources", 0);
     CFrame source;
-    MakeFrame(source, 4, 3, -2, -1);
-    StorePixel(source, 1, 1, 0xFFFF0000u);
-    StorePixel(source, 2, 1, 0x80FFFFFFu);
-    StorePixel(source, 2, 2, 0xFF00FF80u);
+    MakeTexturizeFrame(source, 4, 3, -2, -1);
+    StoreTexturePixel(source, 1, 1, 0xFFFF0000u);
+    StoreTexturePixel(source, 2, 1, 0x80FFFFFFu);
+    StoreTexturePixel(source, 2, 2, 0xFF00FF80u);
 
     CFrameEffectTexturize effect;
     ASSERT_NE(dynamic_cast<CFrameEffectStretchTexture*>(effect.m_pPolicy), nullptr);
@@ -170,25 +170,25 @@ TEST_F(FrameEffectTexturizeListTest, LaysTheListedTextureIntoTheSourcesShape)
     ASSERT_EQ(frame->GetHeight(), 2);
     EXPECT_EQ(frame->GetLeft(), -1);
     EXPECT_EQ(frame->GetTop(), 0);
-    EXPECT_EQ(Pixels(*frame), (std::vector<uint32_t>{0xFF800000u, 0x80808080u, 0, 0xFF008040u}));
+    EXPECT_EQ(TexturizedPixels(*frame), (std::vector<uint32_t>{0xFF800000u, 0x80808080u, 0, 0xFF008040u}));
 }
 
 TEST_F(FrameEffectTexturizeListTest, DrawsNothingWithoutATextureOrAPolicy)
 {
     CFrame source;
-    MakeFrame(source, 1, 1, 0, 0, 0xFFFFFFFFu);
+    MakeTexturizeFrame(source, 1, 1, 0, 0, 0xFFFFFFFFu);
     CFrameEffectTexturize effect;
     CFrame destination;
-    MakeFrame(destination, 1, 1, 0, 0);
+    MakeTexturizeFrame(destination, 1, 1, 0, 0);
     effect.Apply(source, destination);
-    EXPECT_EQ(LoadPixel(destination, 0, 0), 0u);
+    EXPECT_EQ(LoadTexturePixel(destination, 0, 0), 0u);
 
     m_Folder.Write("Resources/-Grey.TGA", MakeSolidTga(1, 1, 0xFF808080u));
     GetSequenceList().Open(nullptr, "Resources", 0);
     delete effect.m_pPolicy;
     effect.m_pPolicy = nullptr;
     effect.Apply(source, destination);
-    EXPECT_EQ(LoadPixel(destination, 0, 0), 0u);
+    EXPECT_EQ(LoadTexturePixel(destination, 0, 0), 0u);
 }
 
 } // namespace

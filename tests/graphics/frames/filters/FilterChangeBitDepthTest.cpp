@@ -19,9 +19,9 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 // Game palette: entry 1 black, 2 grey 100, 3 pure red, 4 pure green; the rest white.
-class GamePaletteScope {
+class FewColoursPaletteScope {
 public:
-    GamePaletteScope()
+    FewColoursPaletteScope()
     {
         CPalette& palette = GetGamePalette();
         palette.SetType(1);
@@ -31,7 +31,7 @@ public:
             std::memcpy(palette.GetData() + 3 * i, colors[i], 3);
         ResetGamePaletteInverse();
     }
-    ~GamePaletteScope()
+    ~FewColoursPaletteScope()
     {
         GetGamePalette().SetType(0);
         ResetGamePaletteInverse();
@@ -46,7 +46,7 @@ void MakePlain(CFrame& frame, int32_t width, int32_t height, int32_t depth, cons
     std::memcpy(frame.GetPixels(), pixels.data(), pixels.size());
 }
 
-Bytes PixelBytes(const CFrame& frame)
+Bytes DepthPixelBytes(const CFrame& frame)
 {
     const uint8_t* pixels = frame.GetPixels();
     return Bytes(pixels, pixels + static_cast<size_t>(frame.GetWidth()) * frame.GetHeight() * frame.GetBytesPerPixel());
@@ -57,7 +57,7 @@ Bytes Word(uint32_t value)
     return {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
 }
 
-Bytes Join(std::initializer_list<Bytes> parts)
+Bytes JoinDepthBytes(std::initializer_list<Bytes> parts)
 {
     Bytes joined;
     for (const Bytes& part : parts)
@@ -96,7 +96,7 @@ Bytes RunPlaneBytes(const CFrame& frame, const uint8_t* plane)
 
 TEST(FilterChangeBitDepth, ConvertsPlainFramesInPlace)
 {
-    GamePaletteScope palette;
+    FewColoursPaletteScope palette;
     const uint32_t red565 = PackRGB565(255, 0, 0);
     const uint32_t grey565 = PackRGB565(96, 100, 104);
     struct Case {
@@ -124,14 +124,15 @@ TEST(FilterChangeBitDepth, ConvertsPlainFramesInPlace)
          {0, 0, 255, 10, 104, 100, 96, 255, 0, 0, 0, 0},
          16,
          16,
-         Join({Word(red565), Word(grey565), Word(0)})},
-        {"24 to 16", 24, {0, 0, 255, 104, 100, 96, 0, 0, 0}, 16, 16, Join({Word(red565), Word(grey565), Word(0)})},
+         JoinDepthBytes({Word(red565), Word(grey565), Word(0)})},
+        {"24 to 16", 24, {0, 0, 255, 104, 100, 96, 0, 0, 0}, 16, 16,
+         JoinDepthBytes({Word(red565), Word(grey565), Word(0)})},
         {"24 to 8", 24, {0, 0, 250, 90, 100, 110, 0, 250, 0}, 8, 8, {3, 2, 4}},
         {"32 to 8", 32, {0, 0, 250, 0, 90, 100, 110, 255, 0, 0, 0, 255}, 8, 8, {3, 2, 1}},
-        {"16 to 8", 16, Join({Word(0xF800), Word(0x07E0), Word(0)}), 8, 8, {3, 4, 1}},
+        {"16 to 8", 16, JoinDepthBytes({Word(0xF800), Word(0x07E0), Word(0)}), 8, 8, {3, 4, 1}},
         {"8 to 16 has no conversion", 8, {1, 2, 3}, 16, 8, {1, 2, 3}},
-        {"16 to 24 has no conversion", 16, Join({Word(1), Word(2), Word(3)}), 24, 16,
-         Join({Word(1), Word(2), Word(3)})},
+        {"16 to 24 has no conversion", 16, JoinDepthBytes({Word(1), Word(2), Word(3)}), 24, 16,
+         JoinDepthBytes({Word(1), Word(2), Word(3)})},
         {"32 to 32", 32, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 32, 32, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
     };
     for (const Case& c : cases) {
@@ -139,7 +140,7 @@ TEST(FilterChangeBitDepth, ConvertsPlainFramesInPlace)
         MakePlain(frame, 3, 1, c.depth, c.pixels);
         EXPECT_TRUE(Convert(frame, c.target, false)) << c.name;
         EXPECT_EQ(frame.GetBitDepth(), c.expectedDepth) << c.name;
-        EXPECT_EQ(PixelBytes(frame), c.expected) << c.name;
+        EXPECT_EQ(DepthPixelBytes(frame), c.expected) << c.name;
         EXPECT_EQ(frame.GetLeft(), -3) << c.name;
         EXPECT_EQ(frame.GetTop(), -4) << c.name;
     }
@@ -159,7 +160,7 @@ TEST(FilterChangeBitDepth, RowsOfAConvertedFrameAreItsWidthApart)
 
 TEST(FilterChangeBitDepth, DitheringCarriesTheErrorAlongTheRow)
 {
-    GamePaletteScope palette;
+    FewColoursPaletteScope palette;
     struct Case {
         const char* name;
         int32_t depth;
@@ -177,17 +178,18 @@ TEST(FilterChangeBitDepth, DitheringCarriesTheErrorAlongTheRow)
          {0, 0, 7, 0, 0, 7},
          16,
          false,
-         Join({Word(PackRGB565(7, 0, 0)), Word(PackRGB565(7, 0, 0))})},
-        {"16 bits dithered", 24, {0, 0, 7, 0, 0, 7}, 16, true, Join({Word(0), Word(PackRGB565(8, 0, 0))})},
+         JoinDepthBytes({Word(PackRGB565(7, 0, 0)), Word(PackRGB565(7, 0, 0))})},
+        {"16 bits dithered", 24, {0, 0, 7, 0, 0, 7}, 16, true, JoinDepthBytes({Word(0), Word(PackRGB565(8, 0, 0))})},
         // Green 3 lies below the first 6-bit step (4.05), red and blue 3 below the 5-bit one: the error lifts only
         // green, which has 63 steps.
-        {"16 bits dithered green", 24, {3, 3, 3, 3, 3, 3}, 16, true, Join({Word(0), Word(PackRGB565(0, 4, 0))})},
+        {"16 bits dithered green", 24, {3, 3, 3, 3, 3, 3}, 16, true,
+         JoinDepthBytes({Word(0), Word(PackRGB565(0, 4, 0))})},
     };
     for (const Case& c : cases) {
         CFrame frame;
         MakePlain(frame, 2, 1, c.depth, c.pixels);
         EXPECT_TRUE(Convert(frame, c.target, c.dither)) << c.name;
-        EXPECT_EQ(PixelBytes(frame), c.expected) << c.name;
+        EXPECT_EQ(DepthPixelBytes(frame), c.expected) << c.name;
     }
 }
 
@@ -213,9 +215,10 @@ TEST(FilterChangeBitDepth, NarrowsTranslucentRunPlanesAndKeepsTheirCodes)
         ASSERT_TRUE(Convert(frame, target, false)) << target;
         EXPECT_EQ(frame.GetBitDepth(), target);
         if (target == 16) {
-            EXPECT_EQ(RunPlaneBytes(frame, frame.GetPixels()), Join({{0x41}, Word(PackRGB565(255, 0, 0)), {0x82}}));
+            EXPECT_EQ(RunPlaneBytes(frame, frame.GetPixels()),
+                      JoinDepthBytes({{0x41}, Word(PackRGB565(255, 0, 0)), {0x82}}));
             EXPECT_EQ(RunPlaneBytes(frame, frame.GetPlane4()),
-                      Join({{0x81, 0x42}, Word(PackRGB565(0, 255, 0)), Word(PackRGB565(96, 100, 104))}));
+                      JoinDepthBytes({{0x81, 0x42}, Word(PackRGB565(0, 255, 0)), Word(PackRGB565(96, 100, 104))}));
         } else {
             EXPECT_EQ(RunPlaneBytes(frame, frame.GetPixels()), Bytes({0x41, 0, 0, 255, 0x82}));
             EXPECT_EQ(RunPlaneBytes(frame, frame.GetPlane4()), Bytes({0x81, 0x42, 0, 255, 0, 104, 100, 96}));
@@ -231,7 +234,7 @@ TEST(FilterChangeBitDepth, NarrowsTranslucentRunPlanesAndKeepsTheirCodes)
 
 TEST(FilterChangeBitDepth, BandedRunPlanesBecomeGamePaletteIndices)
 {
-    GamePaletteScope palette;
+    FewColoursPaletteScope palette;
     CFrame frame;
     frame.SetSize(3, 1);
     frame.SetFlags(FrameRunBanded | FrameDepth32);

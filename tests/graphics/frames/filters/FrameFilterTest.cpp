@@ -46,7 +46,7 @@ void SetPixel32(CFrame& frame, int32_t x, int32_t y, const Bytes& bgra)
     std::memcpy(frame.GetPixels() + 4 * (y * frame.GetWidth() + x), bgra.data(), 4);
 }
 
-Bytes PixelBytes(const CFrame& frame)
+Bytes FilterPixelBytes(const CFrame& frame)
 {
     const uint8_t* pixels = frame.GetPixels();
     return Bytes(pixels, pixels + static_cast<size_t>(frame.GetWidth()) * frame.GetHeight() * frame.GetBytesPerPixel());
@@ -214,7 +214,7 @@ TEST_F(FrameFilter, AlphaFiltersChangeOnly32BitPixels)
         CFrameFilter chain;
         ASSERT_TRUE(chain.Add(c.request)) << c.name;
         EXPECT_TRUE(chain.ApplyAll(frame)) << c.name;
-        EXPECT_EQ(PixelBytes(frame), c.expected) << c.name;
+        EXPECT_EQ(FilterPixelBytes(frame), c.expected) << c.name;
 
         CFrame other;
         other.Create(1, 1, 24);
@@ -258,7 +258,7 @@ TEST_F(FrameFilter, BlackBiasTurnsDarknessIntoTransparency)
         chain.Remove(7);
         EXPECT_TRUE(chain.ApplyAll(frame)) << c.name;
         EXPECT_EQ(frame.GetBitDepth(), c.expectedDepth) << c.name;
-        EXPECT_EQ(PixelBytes(frame), c.expected) << c.name;
+        EXPECT_EQ(FilterPixelBytes(frame), c.expected) << c.name;
         EXPECT_EQ(frame.GetLeft(), -1) << c.name;
     }
 }
@@ -278,7 +278,7 @@ TEST_F(FrameFilter, BlackBiasClearsDarkPaletteIndices)
     chain.SetTargetBitDepth(8);
     chain.Add(4);
     EXPECT_TRUE(chain.ApplyAll(frame));
-    EXPECT_EQ(PixelBytes(frame), (Bytes{0, 2, 0}));
+    EXPECT_EQ(FilterPixelBytes(frame), (Bytes{0, 2, 0}));
     CFrame empty;
     EXPECT_FALSE(chain.ApplyAll(empty));
     game.SetType(0);

@@ -1,19 +1,8 @@
 #include "graphics/frames/frame/Rect.h"
 
+#include "graphics/frames/SpyFrame.h"
+
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-// Global, so that the test macros find them beside CRect.
-static bool operator==(const CRect& a, const CRect& b)
-{
-    return a.m_Left == b.m_Left && a.m_Top == b.m_Top && a.m_Right == b.m_Right && a.m_Bottom == b.m_Bottom;
-}
-
-static std::ostream& operator<<(std::ostream& out, const CRect& r)
-{
-    return out << "(" << r.m_Left << "," << r.m_Top << "," << r.m_Right << "," << r.m_Bottom << ")";
-}
 
 TEST(Rect, InflateContainsAndIntersect)
 {

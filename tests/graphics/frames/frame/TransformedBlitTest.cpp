@@ -15,14 +15,14 @@
 
 namespace {
 
-constexpr uint32_t kBackground = 0xFF000000u;
+constexpr uint32_t kBlitBackground = 0xFF000000u;
 
-void StorePixel(CFrame& frame, int32_t x, int32_t y, uint32_t value)
+void StoreBlitPixel(CFrame& frame, int32_t x, int32_t y, uint32_t value)
 {
     std::memcpy(frame.GetPixels() + 4 * (y * frame.GetPitch() + x), &value, 4);
 }
 
-uint32_t LoadPixel(const CFrame& frame, int32_t x, int32_t y)
+uint32_t LoadBlitPixel(const CFrame& frame, int32_t x, int32_t y)
 {
     uint32_t value = 0;
     std::memcpy(&value, frame.GetPixels() + 4 * (y * frame.GetPitch() + x), 4);
@@ -35,20 +35,20 @@ uint32_t SourceColor(int32_t x, int32_t y)
     return 0xFF000000u | uint32_t(60 * x + 20) << 16 | uint32_t(70 * y + 30) << 8 | uint32_t(15 * (x + y) + 5);
 }
 
-void MakeSource(CFrame& source)
+void MakeBlitSource(CFrame& source)
 {
     source.Create(4, 3, 32);
     for (int32_t y = 0; y < 3; ++y)
         for (int32_t x = 0; x < 4; ++x)
-            StorePixel(source, x, y, SourceColor(x, y));
+            StoreBlitPixel(source, x, y, SourceColor(x, y));
 }
 
-void MakeDestination(CFrame& destination, int32_t size = 24)
+void MakeBlitDestination(CFrame& destination, int32_t size = 24)
 {
     destination.Create(size, size, 32);
     for (int32_t y = 0; y < size; ++y)
         for (int32_t x = 0; x < size; ++x)
-            StorePixel(destination, x, y, kBackground);
+            StoreBlitPixel(destination, x, y, kBlitBackground);
 }
 
 // Every pixel of the destination against the reference (a colour per pixel), within the tolerance per channel.
@@ -58,7 +58,7 @@ void ExpectImage(const CFrame& destination, const std::function<uint32_t(int32_t
     int32_t failures = 0;
     for (int32_t y = 0; y < destination.GetHeight(); ++y) {
         for (int32_t x = 0; x < destination.GetWidth(); ++x) {
-            const uint32_t got = LoadPixel(destination, x, y);
+            const uint32_t got = LoadBlitPixel(destination, x, y);
             const uint32_t want = reference(x, y);
             for (int32_t shift = 0; shift < 32; shift += 8) {
                 const int32_t difference = std::abs(int32_t(got >> shift & 0xFF) - int32_t(want >> shift & 0xFF));
@@ -78,8 +78,8 @@ class TransformedBlit : public testing::Test {
 protected:
     void SetUp() override
     {
-        MakeSource(m_Source);
-        MakeDestination(m_Destination);
+        MakeBlitSource(m_Source);
+        MakeBlitDestination(m_Destination);
     }
 
     CFrame m_Source;
@@ -130,7 +130,7 @@ TEST_F(TransformedBlit, TurnsAndFlipsAgainstReferenceImages)
          }},
     };
     for (const Case& c : cases) {
-        MakeDestination(m_Destination);
+        MakeBlitDestination(m_Destination);
         CBlitXParams params(&m_Source, 10.0f, 10.0f, c.angle, 1.0f, 1.0f, White(), c.flags | c.highQuality, 0.0f, 0.0f,
                             true);
         EXPECT_TRUE(CFrame::BlitX(m_Destination, params)) << c.name;
@@ -139,7 +139,7 @@ TEST_F(TransformedBlit, TurnsAndFlipsAgainstReferenceImages)
             [&](int32_t x, int32_t y) {
                 int32_t i = 0, j = 0;
                 c.sourceOf(x, y, &i, &j);
-                return i >= 0 && i < 4 && j >= 0 && j < 3 ? SourceColor(i, j) : kBackground;
+                return i >= 0 && i < 4 && j >= 0 && j < 3 ? SourceColor(i, j) : kBlitBackground;
             },
             2, c.name);
     }
@@ -148,7 +148,7 @@ TEST_F(TransformedBlit, TurnsAndFlipsAgainstReferenceImages)
 TEST_F(TransformedBlit, TakesThePlainBlitOnlyForWholeUnturnedUnscaledDrawings)
 {
     CFrame plain;
-    MakeDestination(plain);
+    MakeBlitDestination(plain);
     plain.BlitAt(m_Source, 10, 20 - 12, GetBlitTrans());
 
     struct Case {
@@ -162,7 +162,7 @@ TEST_F(TransformedBlit, TakesThePlainBlitOnlyForWholeUnturnedUnscaledDrawings)
         {0.0f, 10.25f, CRect{10, 8, 15, 11}}, // not on a whole pixel
     };
     for (const Case& c : cases) {
-        MakeDestination(m_Destination);
+        MakeBlitDestination(m_Destination);
         CBlitXParams params(&m_Source, c.x, 8.0f, c.angle, 1.0f, 1.0f, White(), 0, 0.0f, 0.0f, true);
         EXPECT_TRUE(CFrame::BlitX(m_Destination, params)) << c.angle;
         EXPECT_EQ(params.m_DrawnBounds, c.bounds) << c.angle << " at " << c.x;
@@ -182,8 +182,8 @@ TEST_F(TransformedBlit, SkipsSourcesTooFaintToShow)
     for (const Case& c : cases) {
         CFrame faint;
         faint.Create(2, 2, 32);
-        StorePixel(faint, 1, 1, uint32_t(c.sourceAlpha) << 24 | 0xFFFFFF);
-        MakeDestination(m_Destination);
+        StoreBlitPixel(faint, 1, 1, uint32_t(c.sourceAlpha) << 24 | 0xFFFFFF);
+        MakeBlitDestination(m_Destination);
         CBlitXParams params(&faint, 3.0f, 3.0f, 30.0f, 1.0f, 1.0f, White(c.tintAlpha), 0, 0.0f, 0.0f, true);
         EXPECT_TRUE(CFrame::BlitX(m_Destination, params));
         EXPECT_EQ(params.m_DrawnBounds.IsEmpty(), !c.drawn) << c.sourceAlpha << " x " << c.tintAlpha;
@@ -219,7 +219,7 @@ TEST_F(TransformedBlit, DrawsAFrameWhosePixelsLieFarFromItsHotSpot)
     CBlitXParams params(&m_Source, -95.0f, 2.0f, 1.0f, 1.0f, 1.0f, White(), 0, 0.0f, 0.0f, true);
     EXPECT_TRUE(CFrame::BlitX(m_Destination, params));
     EXPECT_EQ(params.m_DrawnBounds, (CRect{4, 3, 9, 7}));
-    EXPECT_NE(LoadPixel(m_Destination, 6, 5), kBackground);
+    EXPECT_NE(LoadBlitPixel(m_Destination, 6, 5), kBlitBackground);
 }
 
 TEST_F(TransformedBlit, MeasuresWithoutDrawingAndKeepsInsideItsClip)
@@ -228,7 +228,7 @@ TEST_F(TransformedBlit, MeasuresWithoutDrawingAndKeepsInsideItsClip)
     CFrame::BlitX(m_Destination, hidden);
     EXPECT_EQ(hidden.m_DrawnBounds, (CRect{10, 10, 18, 16}));
     ExpectImage(
-        m_Destination, [](int32_t, int32_t) { return kBackground; }, 0, "hidden");
+        m_Destination, [](int32_t, int32_t) { return kBlitBackground; }, 0, "hidden");
 
     CBlitXParams clipped(&m_Source, 10.0f, 10.0f, 0.0f, 2.0f, 2.0f, White(), 0, 0.0f, 0.0f, true);
     clipped.m_Clipped = 1;
@@ -238,9 +238,9 @@ TEST_F(TransformedBlit, MeasuresWithoutDrawingAndKeepsInsideItsClip)
     for (int32_t y = 0; y < 24; ++y)
         for (int32_t x = 0; x < 24; ++x)
             if (x >= 14 || y >= 12) {
-                EXPECT_EQ(LoadPixel(m_Destination, x, y), kBackground) << x << "," << y;
+                EXPECT_EQ(LoadBlitPixel(m_Destination, x, y), kBlitBackground) << x << "," << y;
             }
-    EXPECT_NE(LoadPixel(m_Destination, 13, 11), kBackground);
+    EXPECT_NE(LoadBlitPixel(m_Destination, 13, 11), kBlitBackground);
 }
 
 TEST_F(TransformedBlit, TintsMultiplyOrAddOnEitherPath)
@@ -261,16 +261,16 @@ TEST_F(TransformedBlit, TintsMultiplyOrAddOnEitherPath)
     CFrame grey;
     grey.Create(2, 2, 32);
     for (int32_t i = 0; i < 4; ++i)
-        StorePixel(grey, i % 2, i / 2, 0xFF646464u);
+        StoreBlitPixel(grey, i % 2, i / 2, 0xFF646464u);
     for (const Case& c : cases) {
         m_Destination.Create(24, 24, 32);
         for (int32_t i = 0; i < 24 * 24; ++i)
-            StorePixel(m_Destination, i % 24, i / 24, 0xFF505050u);
+            StoreBlitPixel(m_Destination, i % 24, i / 24, 0xFF505050u);
         CBlitXParams params(&grey, 10.0f, 10.0f, c.angle, 1.0f, 1.0f, MakeTestColor(128, 255, 0, 255), c.flags, 0.0f,
                             0.0f, true);
         EXPECT_TRUE(CFrame::BlitX(m_Destination, params)) << c.name;
         const int32_t x = c.angle == 0.0f ? 10 : 9;
-        const uint32_t got = LoadPixel(m_Destination, x, 10);
+        const uint32_t got = LoadBlitPixel(m_Destination, x, 10);
         // The blenders shift by 16 where 255 * 255 is full strength, so each channel may fall short by a little.
         EXPECT_NEAR(int32_t(got >> 16 & 0xFF), c.red, 4) << c.name;
         EXPECT_NEAR(int32_t(got >> 8 & 0xFF), c.green, 4) << c.name;
@@ -286,11 +286,11 @@ TEST_F(TransformedBlit, ShrinksThroughTheHalfSizeCopies)
     source.Create(4, 4, 32);
     for (int32_t y = 0; y < 4; ++y)
         for (int32_t x = 0; x < 4; ++x)
-            StorePixel(source, x, y, x == 0 ? 0xFFFF0000u : 0xFF0000FFu);
+            StoreBlitPixel(source, x, y, x == 0 ? 0xFFFF0000u : 0xFF0000FFu);
     CBlitXParams params(&source, 10.0f, 10.0f, 0.0f, 0.25f, 0.25f, White(), 0, 0.0f, 0.0f, true);
     EXPECT_TRUE(CFrame::BlitX(m_Destination, params));
     EXPECT_EQ(params.m_DrawnBounds, (CRect{10, 10, 11, 11}));
-    const uint32_t got = LoadPixel(m_Destination, 10, 10);
+    const uint32_t got = LoadBlitPixel(m_Destination, 10, 10);
     EXPECT_NEAR(int32_t(got >> 16 & 0xFF), 64, 2);
     EXPECT_NEAR(int32_t(got & 0xFF), 191, 2);
 }
@@ -313,7 +313,7 @@ TEST_F(TransformedBlit, HitTestsThroughTheInverseTransformIgnoringTheTint)
 {
     CFrame holed;
     holed.Create(4, 4, 32);
-    StorePixel(holed, 2, 1, 0xFF112233u);
+    StoreBlitPixel(holed, 2, 1, 0xFF112233u);
     struct Case {
         int32_t x, y;
         bool hit;
@@ -344,16 +344,16 @@ TEST_F(TransformedBlit, DrawsOnlyThePartNamedBySubRectangle)
         m_Destination,
         [](int32_t x, int32_t y) {
             const int32_t i = y - 10, j = 9 - x;
-            return i >= 1 && i < 3 && j >= 0 && j < 2 ? SourceColor(i, j) : kBackground;
+            return i >= 1 && i < 3 && j >= 0 && j < 2 ? SourceColor(i, j) : kBlitBackground;
         },
         2, "part");
 
     CFrame plain;
-    MakeDestination(plain);
+    MakeBlitDestination(plain);
     CBlitXParams unturned(&m_Source, 10.0f, 10.0f, 0.0f, 1.0f, 1.0f, White(), 0, 0.0f, 0.0f, true);
     unturned.m_SubRect = CFRect{1.0f, 0.0f, 3.0f, 2.0f};
     EXPECT_TRUE(CFrame::BlitX(plain, unturned));
     EXPECT_EQ(unturned.m_DrawnBounds, (CRect{11, 10, 13, 12}));
-    EXPECT_EQ(LoadPixel(plain, 11, 10), SourceColor(1, 0));
-    EXPECT_EQ(LoadPixel(plain, 10, 10), kBackground);
+    EXPECT_EQ(LoadBlitPixel(plain, 11, 10), SourceColor(1, 0));
+    EXPECT_EQ(LoadBlitPixel(plain, 10, 10), kBlitBackground);
 }

@@ -18,14 +18,14 @@
 
 namespace {
 
-int32_t Read(CFrame& frame, const std::string& data, int32_t depth, const char* path = "Images/Test.tga")
+int32_t ReadTga(CFrame& frame, const std::string& data, int32_t depth, const char* path = "Images/Test.tga")
 {
     CTGAFileIO reader;
     return reader.ReadFromMemory(frame, AsBytes(data), data.size(), path, depth);
 }
 
 // A plain frame of the depth whose pixel values are the given bytes, row after row.
-void MakeFrame(CFrame& frame, int32_t width, int32_t height, int32_t depth, const std::vector<uint8_t>& bytes)
+void MakeTgaFrame(CFrame& frame, int32_t width, int32_t height, int32_t depth, const std::vector<uint8_t>& bytes)
 {
     ASSERT_NE(frame.Create(width, height, depth), 0);
     ASSERT_EQ(bytes.size(), static_cast<size_t>(width * height * depth / 8));
@@ -59,7 +59,7 @@ TEST(TGAReader, ReadsEveryTrueColourFormToTheFixturePixels)
         CTGAFileIO reader;
         EXPECT_EQ(reader.GetBitDepthOf(AsBytes(data), data.size()), c.fileDepth);
         CFrame frame;
-        ASSERT_EQ(Read(frame, data, 32), kFixtureWidth);
+        ASSERT_EQ(ReadTga(frame, data, 32), kFixtureWidth);
         ASSERT_EQ(frame.GetHeight(), kFixtureHeight);
         EXPECT_EQ(frame.GetBitDepth(), 32);
         for (int32_t y = 0; y < kFixtureHeight; ++y) {
@@ -89,12 +89,12 @@ TEST(TGAReader, ConvertsRowsIntoTheFramesDepth)
 
     const std::string data = ReadImageFixture("raw24_bottom_up.tga");
     CFrame eight;
-    ASSERT_EQ(Read(eight, data, 8), kFixtureWidth);
+    ASSERT_EQ(ReadTga(eight, data, 8), kFixtureWidth);
     EXPECT_EQ(*PixelAt(eight, 0, 0), 17);
     EXPECT_EQ(*PixelAt(eight, 3, 0), 0);
 
     CFrame sixteen;
-    ASSERT_EQ(Read(sixteen, data, 16), kFixtureWidth);
+    ASSERT_EQ(ReadTga(sixteen, data, 16), kFixtureWidth);
     for (int32_t x = 0; x < kFixtureWidth; ++x) {
         const SFixturePixel& p = kFixturePixels[1][x];
         uint16_t value = 0;
@@ -103,7 +103,7 @@ TEST(TGAReader, ConvertsRowsIntoTheFramesDepth)
     }
 
     CFrame twentyFour;
-    ASSERT_EQ(Read(twentyFour, data, 24), kFixtureWidth);
+    ASSERT_EQ(ReadTga(twentyFour, data, 24), kFixtureWidth);
     const uint8_t* got = PixelAt(twentyFour, 3, 1);
     EXPECT_EQ((std::vector<int>{got[0], got[1], got[2]}), (std::vector<int>{50, 100, 200}));
 
@@ -117,7 +117,7 @@ TEST(TGAReader, RefillsAFrameOfAsManyPixelsAtItsOwnDepth)
     CFrame frame;
     ASSERT_NE(frame.Create(8, 1, 32), 0);
     const uint8_t* const block = frame.GetPixels();
-    ASSERT_EQ(Read(frame, ReadImageFixture("raw24_bottom_up.tga"), 24), kFixtureWidth);
+    ASSERT_EQ(ReadTga(frame, ReadImageFixture("raw24_bottom_up.tga"), 24), kFixtureWidth);
     EXPECT_EQ(frame.GetPixels(), block);
     EXPECT_EQ(frame.GetBitDepth(), 32);
     EXPECT_EQ(frame.GetWidth(), kFixtureWidth);
@@ -129,7 +129,7 @@ TEST(TGAReader, RefillsAFrameOfAsManyPixelsAtItsOwnDepth)
     CFrame cut;
     ASSERT_NE(cut.Create(8, 1, 32), 0);
     const uint8_t* const cutBlock = cut.GetPixels();
-    EXPECT_EQ(Read(cut, ReadImageFixture("rle24_top_down.tga").substr(0, 30), 24), 0);
+    EXPECT_EQ(ReadTga(cut, ReadImageFixture("rle24_top_down.tga").substr(0, 30), 24), 0);
     EXPECT_EQ(cut.GetPixels(), cutBlock);
     EXPECT_EQ(cut.GetWidth(), 8);
     EXPECT_EQ(cut.GetHeight(), 1);
@@ -140,21 +140,21 @@ TEST(TGAReader, RefusesFilesItDoesNotTakeAndEveryTruncatedFile)
 {
     for (const char* name : {"mapped8.tga", "rgb.png", "colour.jpg"}) {
         CFrame frame;
-        EXPECT_EQ(Read(frame, ReadImageFixture(name), 32), 0) << name;
+        EXPECT_EQ(ReadTga(frame, ReadImageFixture(name), 32), 0) << name;
     }
     // Cut anywhere, a file is refused: never read past its end, never taken as a whole image.
     for (const char* name : {"raw24_bottom_up.tga", "raw32_top_down.tga", "rle24_top_down.tga", "rle32_bottom_up.tga"}) {
         const std::string whole = ReadImageFixture(name);
         for (size_t length = 0; length < whole.size(); ++length) {
             CFrame frame;
-            EXPECT_EQ(Read(frame, whole.substr(0, length), 32), 0) << name << " cut to " << length;
+            EXPECT_EQ(ReadTga(frame, whole.substr(0, length), 32), 0) << name << " cut to " << length;
         }
     }
     // A header that claims more rows than the data holds is refused before a frame is made for it.
     std::string huge = ReadImageFixture("rle24_top_down.tga");
     huge[12] = huge[13] = huge[14] = huge[15] = '\xFF';
     CFrame frame;
-    EXPECT_EQ(Read(frame, huge, 32), 0);
+    EXPECT_EQ(ReadTga(frame, huge, 32), 0);
     EXPECT_FALSE(frame.HasPixels());
 }
 
@@ -166,7 +166,7 @@ TEST(TGAReader, RefusesAPacketThatPassesTheEndOfItsRow)
     EXPECT_EQ(DecodeTga(frame, AsBytes(data), data.size(), 32, row), TgaDecodeStatus::CorruptRow);
     EXPECT_EQ(row, 0) << "the second stored row of a bottom-up image is the top row";
 
-    EXPECT_EXIT(Read(frame, data, 32, "Images/Broken.tga"), testing::ExitedWithCode(255),
+    EXPECT_EXIT(ReadTga(frame, data, 32, "Images/Broken.tga"), testing::ExitedWithCode(255),
                 "FATAL ERROR: The TGA you loaded 'Images/Broken.tga' is corrupt \\(line 0\\)\\.");
 
     // A 2 x 2, 24-bit, bottom-up run-length image whose one packet runs over all four pixels: far shorter than one
@@ -177,7 +177,7 @@ TEST(TGAReader, RefusesAPacketThatPassesTheEndOfItsRow)
     EXPECT_EQ(DecodeTga(small, AsBytes(crossing), crossing.size(), 32, row), TgaDecodeStatus::CorruptRow);
     EXPECT_EQ(row, 1);
     EXPECT_FALSE(small.HasPixels()) << "no frame is made for a file that does not decode";
-    EXPECT_EXIT(Read(small, crossing, 32, "Images/Short.tga"), testing::ExitedWithCode(255),
+    EXPECT_EXIT(ReadTga(small, crossing, 32, "Images/Short.tga"), testing::ExitedWithCode(255),
                 "FATAL ERROR: The TGA you loaded 'Images/Short.tga' is corrupt \\(line 1\\)\\.");
 }
 
@@ -201,7 +201,7 @@ TEST(TGAWriter, EncodesRowsInPackets)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CFrame frame;
-        MakeFrame(frame, c.width, 1, c.depth, c.pixels);
+        MakeTgaFrame(frame, c.width, 1, c.depth, c.pixels);
         const std::string file = Save(frame);
         const size_t start = c.depth == 8 ? 18 + 768 : 18;
         ASSERT_GE(file.size(), start);
@@ -249,16 +249,16 @@ TEST(TGAWriter, WritesAHeaderForEachDepth)
 TEST(TGAWriter, WritesFilesTheReaderGivesBack)
 {
     CFrame source;
-    ASSERT_EQ(Read(source, ReadImageFixture("rle32_bottom_up.tga"), 32), kFixtureWidth);
+    ASSERT_EQ(ReadTga(source, ReadImageFixture("rle32_bottom_up.tga"), 32), kFixtureWidth);
     CFrame back;
-    ASSERT_EQ(Read(back, Save(source), 32), kFixtureWidth);
+    ASSERT_EQ(ReadTga(back, Save(source), 32), kFixtureWidth);
     EXPECT_EQ(std::memcmp(back.GetPixels(), source.GetPixels(), kFixtureWidth * kFixtureHeight * 4), 0);
 
     // A 16-bit frame comes back as the 24-bit colours its 5-6-5 values stand for.
     CFrame sixteen;
-    MakeFrame(sixteen, 2, 1, 16, {0x00, 0xF8, 0x1F, 0x00});
+    MakeTgaFrame(sixteen, 2, 1, 16, {0x00, 0xF8, 0x1F, 0x00});
     CFrame fromSixteen;
-    ASSERT_EQ(Read(fromSixteen, Save(sixteen), 24), 2);
+    ASSERT_EQ(ReadTga(fromSixteen, Save(sixteen), 24), 2);
     const uint8_t* red = PixelAt(fromSixteen, 0, 0);
     const uint8_t* blue = PixelAt(fromSixteen, 1, 0);
     EXPECT_EQ((std::vector<int>{red[0], red[1], red[2], blue[0], blue[1], blue[2]}),

@@ -54,7 +54,7 @@ uint32_t ScaleColour(uint32_t argb, uint32_t f)
 }
 
 // A plain 32-bit frame whose pixels are 0xAARRGGBB words, row by row.
-void MakeFrame(CFrame& frame, int32_t width, int32_t height, const std::vector<uint32_t>& pixels)
+void MakeScreenTestFrame(CFrame& frame, int32_t width, int32_t height, const std::vector<uint32_t>& pixels)
 {
     ASSERT_NE(frame.Create(width, height, 32), 0);
     std::memcpy(frame.GetPixels(), pixels.data(), pixels.size() * 4);
@@ -162,7 +162,7 @@ TEST_F(ScreenFrameTest, DrawsFramesAsQuadsAtTheirOpacity)
     // Opaque, half-transparent and invisible pixels; the hot spot one pixel in from the corner.
     const std::vector<uint32_t> pixels = {0xFFC86432u, 0x80FF0000u, 0x00FFFFFFu, 0xFF0000FFu};
     CFrame frame;
-    MakeFrame(frame, 2, 2, pixels);
+    MakeScreenTestFrame(frame, 2, 2, pixels);
     frame.SetCornerOffset(-1, -1);
     CBlitTrans& trans = GetBlitTrans();
     const float previous = trans.GetOpacity();
@@ -193,7 +193,7 @@ TEST_F(ScreenFrameTest, ClipsQuadsToTheSourceRectangleAndTheScreen)
     for (size_t i = 0; i < pixels.size(); ++i)
         pixels[i] = 0xFF000000u | static_cast<uint32_t>(i * 16);
     CFrame frame;
-    MakeFrame(frame, 4, 4, pixels);
+    MakeScreenTestFrame(frame, 4, 4, pixels);
     // Columns 1 and 2 of rows 2 and 3, drawn at (100, 200).
     EXPECT_TRUE(Screen().Blit(frame, CRect{1, 2, 3, 4}, CRect{100, 200, 102, 202}, GetBlitTrans()));
     for (int y = 199; y <= 202; ++y)
@@ -362,7 +362,7 @@ TEST_F(ScreenFrameTest, TilesTheSourceOncePerTexture)
     for (size_t i = 0; i < pixels.size(); ++i)
         pixels[i] = 0xFF000000u | static_cast<uint32_t>(i * 0x0F0301);
     CFrame tile;
-    MakeFrame(tile, 4, 4, pixels);
+    MakeScreenTestFrame(tile, 4, 4, pixels);
     EXPECT_TRUE(Screen().Blit(tile, CRect{1, 2, 5, 6}, CRect{300, 100, 310, 106}, GetBlitNormalWrapPow2()));
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 10; ++x)
@@ -378,7 +378,7 @@ TEST_F(ScreenFrameTest, TexturesArePowersOfTwoThatRepeatTheFramesEdgeInTheirPadd
     pixels[99] = 0xFFFFFFFFu;               // the top right corner
     pixels[59 * 100] = 0x80800000u;         // the bottom left corner
     CFrame frame;
-    MakeFrame(frame, 100, 60, pixels);
+    MakeScreenTestFrame(frame, 100, 60, pixels);
     const CFrameAsMipMapTexture* const texture = GetFrameTexture(frame);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(GetFrameTexture(frame), texture);
@@ -402,7 +402,7 @@ TEST_F(ScreenFrameTest, AFrameWhoseCachesWereLetGoIsDrawnFromItsPixelsAgain)
 {
     const uint32_t red = 0xFFFF0000u, blue = 0xFF0000FFu;
     CFrame frame;
-    MakeFrame(frame, 64, 64, std::vector<uint32_t>(64 * 64, red));
+    MakeScreenTestFrame(frame, 64, 64, std::vector<uint32_t>(64 * 64, red));
     CColor white;
     white.Set(255, 255, 255, 255);
     // Drawn whole and at a quarter of its size: a texture, and a smaller copy with a texture of its own.
@@ -435,7 +435,7 @@ TEST_F(ScreenFrameTest, DrawsTransformedFramesAboutTheirPivot)
 {
     const uint32_t red = 0xFFFF0000u, blue = 0xFF0000FFu;
     CFrame pair;
-    MakeFrame(pair, 2, 1, {red, blue});
+    MakeScreenTestFrame(pair, 2, 1, {red, blue});
     CColor white;
     white.Set(255, 255, 255, 255);
     // Mirrored about its hot spot: the pixels swap sides of it.
@@ -452,7 +452,7 @@ TEST_F(ScreenFrameTest, DrawsTransformedFramesAboutTheirPivot)
 
     // Part of a frame: only its own pixels, where they lie in the whole frame.
     CFrame row;
-    MakeFrame(row, 4, 1, {red, 0xFF00FF00u, blue, 0xFFFFFFFFu});
+    MakeScreenTestFrame(row, 4, 1, {red, 0xFF00FF00u, blue, 0xFFFFFFFFu});
     CBlitXParams part(&row, 600.0f, 10.0f, 0.0f, 1.0f, 1.0f, white, 0, 0.0f, 0.0f, true);
     part.m_SubRect = CFRect{1.0f, 0.0f, 3.0f, 1.0f};
     Screen().Render(part);
@@ -466,7 +466,7 @@ TEST_F(ScreenFrameTest, DrawsTransformedFramesAboutTheirPivot)
     for (size_t i = 0; i < halves.size(); ++i)
         halves[i] = (i % 64) < 32 ? red : blue;
     CFrame big;
-    MakeFrame(big, 64, 64, halves);
+    MakeScreenTestFrame(big, 64, 64, halves);
     CBlitXParams small(&big, 200.0f, 300.0f, 0.0f, 0.25f, 0.25f, white, 0, 32.0f, 32.0f, true);
     EXPECT_TRUE(Screen().Render(small));
     struct Case {
@@ -484,7 +484,7 @@ TEST_F(ScreenFrameTest, TilesSourcesOfAnySizeWithWholeTiles)
     const std::vector<uint32_t> pixels = {0xFF100000u, 0xFF200000u, 0xFF300000u,
                                           0xFF001000u, 0xFF002000u, 0xFF003000u};
     CFrame tile;
-    MakeFrame(tile, 3, 2, pixels);
+    MakeScreenTestFrame(tile, 3, 2, pixels);
     EXPECT_TRUE(Screen().Blit(tile, CRect{1, 0, 4, 2}, CRect{50, 60, 57, 65}, GetBlitNormalWrapAny()));
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 7; ++x)

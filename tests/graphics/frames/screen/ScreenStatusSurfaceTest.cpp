@@ -24,7 +24,7 @@
 namespace {
 
 // Not a grey, so every pixel the status lines write (grey levels) differs from it.
-constexpr uint32_t kBackground = 0xFF2040A0u;
+constexpr uint32_t kStatusBackground = 0xFF2040A0u;
 
 struct Box { int x, y, width, height; };
 
@@ -35,7 +35,7 @@ protected:
     {
         new CGameBase(1.0f / 60.0f, 1.0f / 60.0f, 1.0f / 12.0f);
         ASSERT_NE(GetScreenFrame().GetDevice(), nullptr);
-        Device().Clear(kBackground);
+        Device().Clear(kStatusBackground);
         SetEnableLoadingMessages(true);
     }
     void TearDown() override
@@ -59,7 +59,7 @@ protected:
         int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
         for (int y = 0; y < m_Height; ++y) {
             for (int x = 0; x < m_Width; ++x) {
-                if (pixels[static_cast<size_t>(y * m_Width + x)] == kBackground)
+                if (pixels[static_cast<size_t>(y * m_Width + x)] == kStatusBackground)
                     continue;
                 left = std::min(left, x);
                 right = std::max(right, x);
@@ -100,7 +100,7 @@ TEST_F(ScreenStatusSurfaceTest, DrawsLinesAsWhiteTextOnBlackWhereTheLayoutPutsTh
     EXPECT_GT(status.Show("Mounting \"Data\"", true, 0), 0);
 
     std::vector<uint32_t> screen = ReadScreen();
-    std::vector<uint32_t> expected(screen.size(), kBackground);
+    std::vector<uint32_t> expected(screen.size(), kStatusBackground);
     Paste(expected, 1, 1, "Loading frames");
     Paste(expected, 1 + loadingWidth + 5, 1, "done.");
     Paste(expected, 1, 1 + CStatusFont::kLineHeight, "Mounting \"Data\"");
@@ -139,7 +139,7 @@ TEST_F(ScreenStatusSurfaceTest, DrawsTextInExactlyTheBoxItMeasures)
         {2, 30, "\x01\x7f\x81"}, {9, 9, "  "},
     };
     for (const Case& c : cases) {
-        Device().Clear(kBackground);
+        Device().Clear(kStatusBackground);
         int width = 0, height = 0;
         surface.MeasureText(c.text, width, height);
         surface.DrawText(c.x, c.y, c.text);
@@ -168,7 +168,7 @@ TEST_F(ScreenStatusSurfaceTest, KeepsToTheBackBufferAtItsEdges)
         {INT_MIN, INT_MAX, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
-        Device().Clear(kBackground);
+        Device().Clear(kStatusBackground);
         surface.DrawText(c.x, c.y, "Edge");
         const Box box = ChangedBox(ReadScreen());
         EXPECT_EQ(box.x, c.changed.x) << c.x << "," << c.y;
@@ -178,7 +178,7 @@ TEST_F(ScreenStatusSurfaceTest, KeepsToTheBackBufferAtItsEdges)
     }
 
     // A fill larger than the screen blackens the screen; empty fills change nothing.
-    Device().Clear(kBackground);
+    Device().Clear(kStatusBackground);
     surface.FillBlack(5, 5, 0, 10);
     surface.FillBlack(5, 5, 10, -1);
     surface.FillBlack(INT_MAX, INT_MAX, INT_MAX, INT_MAX);

@@ -32,7 +32,7 @@
 namespace {
 
 // A 32-bit frame of one colour with its upper-left corner at (left, top).
-CFrame* MakeFrame(int32_t width, int32_t height, int32_t left, int32_t top, uint8_t shade = 200)
+CFrame* MakeSequenceFrame(int32_t width, int32_t height, int32_t left, int32_t top, uint8_t shade = 200)
 {
     auto* frame = new CFrame;
     frame->Create(width, height, 32);
@@ -44,12 +44,12 @@ CFrame* MakeFrame(int32_t width, int32_t height, int32_t left, int32_t top, uint
 }
 
 // A sequence of `count` frames, reset to its defaults (15 frames per second, "Transparent Mask").
-std::unique_ptr<CSequence> MakeSequence(int32_t count)
+std::unique_ptr<CSequence> MakeTestSequence(int32_t count)
 {
     auto sequence = std::make_unique<CSequence>();
     sequence->ResetToDefaults();
     for (int32_t i = 0; i < count; ++i)
-        sequence->AddFrame(MakeFrame(4, 4, -2, -2));
+        sequence->AddFrame(MakeSequenceFrame(4, 4, -2, -2));
     return sequence;
 }
 
@@ -102,7 +102,7 @@ TEST_F(SequenceClockTest, PicksTheFrameTheGlobalClockShows)
     };
     for (const Case& c : cases) {
         platform::SetTestClock(c.ms);
-        auto sequence = MakeSequence(c.count);
+        auto sequence = MakeTestSequence(c.count);
         sequence->SetRawFramesPerSecond(c.fps);
         CJString useEvery;
         useEvery.Format("%u", c.useEvery);
@@ -132,7 +132,7 @@ TEST_F(SequenceClockTest, AnEmptySequenceHasNoFrameAndDrawsNothing)
 
 TEST(Sequence, ChoosesFramesByFractionAndIndex)
 {
-    auto sequence = MakeSequence(8);
+    auto sequence = MakeTestSequence(8);
     struct Case {
         float fraction;
         int32_t frame;
@@ -149,8 +149,8 @@ TEST(Sequence, ChoosesFramesByFractionAndIndex)
 
 TEST(Sequence, DrawsTheChosenFrameAtItsHotSpotAndNothingForAnEmptySlotOrABadIndex)
 {
-    auto sequence = MakeSequence(0);
-    sequence->AddFrame(MakeFrame(2, 2, -1, -1, 90));
+    auto sequence = MakeTestSequence(0);
+    sequence->AddFrame(MakeSequenceFrame(2, 2, -1, -1, 90));
     sequence->AddFrame(nullptr);
     CFrame target;
     target.Create(6, 6, 32);
@@ -167,22 +167,22 @@ TEST(Sequence, DrawsTheChosenFrameAtItsHotSpotAndNothingForAnEmptySlotOrABadInde
 
 TEST(Sequence, BoundsAreTheUnionOfThePresentFrames)
 {
-    auto sequence = MakeSequence(0);
+    auto sequence = MakeTestSequence(0);
     CRect bounds;
     sequence->GetBounds(bounds);
     EXPECT_EQ(Rect(bounds), "99999,999999,-999999,-999999");
     sequence->AddFrame(nullptr);
     sequence->GetBounds(bounds);
     EXPECT_EQ(Rect(bounds), "99999,999999,-999999,-999999");
-    sequence->AddFrame(MakeFrame(4, 2, -2, -1));
-    sequence->AddFrame(MakeFrame(2, 6, 1, -3));
+    sequence->AddFrame(MakeSequenceFrame(4, 2, -2, -1));
+    sequence->AddFrame(MakeSequenceFrame(2, 6, 1, -3));
     sequence->GetBounds(bounds);
     EXPECT_EQ(Rect(bounds), "-2,-3,3,3");
 }
 
 TEST(Sequence, ChangingAnOffsetMovesEveryFrameOnceByTheDifference)
 {
-    auto sequence = MakeSequence(2);
+    auto sequence = MakeTestSequence(2);
     const CProperty* const xOffset = CSequence::SGetClassInfo()->FindProperty("X Offset");
     const CProperty* const yOffset = CSequence::SGetClassInfo()->FindProperty("Y Offset");
     xOffset->FromText(sequence.get(), CJString("4"), nullptr);
@@ -228,7 +228,7 @@ TEST(Sequence, ReadsTheOldBlackBiasKeyAndTheMisspelledCropName)
 
 TEST(Sequence, CarriesItsCoordinatesAsADynamicValueMadeOnFirstUse)
 {
-    auto sequence = MakeSequence(3);
+    auto sequence = MakeTestSequence(3);
     CSequenceOfCoordinates* const coordinates = GetCoordinates(*sequence);
     ASSERT_NE(coordinates, nullptr);
     EXPECT_EQ(GetCoordinates(*sequence), coordinates);
@@ -318,10 +318,10 @@ TEST(Sequence, MakesItsLoadFilterFromItsOptionsAndBlitType)
 
 TEST(Sequence, CarriesItsFramesInTheBinaryFormAndRefusesADamagedRecord)
 {
-    auto sequence = MakeSequence(0);
-    sequence->AddFrame(MakeFrame(3, 2, -1, -1, 40));
+    auto sequence = MakeTestSequence(0);
+    sequence->AddFrame(MakeSequenceFrame(3, 2, -1, -1, 40));
     sequence->AddFrame(nullptr);
-    sequence->AddFrame(MakeFrame(2, 4, 0, -2, 90));
+    sequence->AddFrame(MakeSequenceFrame(2, 4, 0, -2, 90));
     sequence->AddFrame(new CFrame);
     CObjectStream written;
     written.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true);
@@ -379,12 +379,12 @@ TEST(Sequence, WritesNoCacheWhenItsFramesDoNotFitOneStrip)
 {
     TempFolder folder;
     const DataRootScope dataRoot(folder.Path());
-    auto sequence = MakeSequence(0);
+    auto sequence = MakeTestSequence(0);
     for (int32_t i = 0; i < 3; ++i)
-        sequence->AddFrame(MakeFrame(30000, 1, 0, 0));
+        sequence->AddFrame(MakeSequenceFrame(30000, 1, 0, 0));
     EXPECT_FALSE(sequence->SaveToCache("Resources", "Wide", 80, true, false));
     EXPECT_FALSE(std::filesystem::exists(folder / "Cache/Resources/Wide.Sequence"));
-    auto narrow = MakeSequence(3);
+    auto narrow = MakeTestSequence(3);
     EXPECT_TRUE(narrow->SaveToCache("Resources", "Narrow", 80, true, false));
     EXPECT_TRUE(std::filesystem::exists(folder / "Cache/Resources/Narrow.Sequence"));
 }
