@@ -25,6 +25,10 @@ bool IsBelievableExpansion(uint64_t streamSize, uint64_t rawSize)
 // The output room a compression starts with, before it grows.
 constexpr uint64_t kFirstRoom = 4096;
 
+struct FreeCompressor {
+    void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
+};
+
 struct FreeDecompressor {
     void operator()(libdeflate_decompressor* decompressor) const { libdeflate_free_decompressor(decompressor); }
 };
@@ -73,48 +77,37 @@ bool BuildCompressedBlock(const void* data, uint32_t n, int level, std::vector<u
     return true;
 }
 
-void CQuickBlockCompressor::FreeCompressor::operator()(libdeflate_compressor* compressor) const
-{
-    libdeflate_free_compressor(compressor);
-}
-
-CQuickBlockCompressor::CQuickBlockCompressor(int level)
-    : m_Compressor(libdeflate_alloc_compressor(level))
-{
-}
-
-CQuickBlockCompressor::~CQuickBlockCompressor() = default;
-
-bool CQuickBlockCompressor::Build(const void* data, uint32_t n, std::vector<uint8_t>& block, uint64_t largestBlock)
+bool BuildQuickCompressedBlock(const void* data, uint32_t n, int level, std::vector<uint8_t>& block,
+                               uint64_t largestBlock)
 {
     block.clear();
-    if (!m_Compressor || (!data && n) || n > kLargestExpandedBlock || largestBlock < kCompressedBlockHeaderSize)
+    if ((!data && n) || n > kLargestExpandedBlock || largestBlock < kCompressedBlockHeaderSize)
+        return false;
+    const std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(libdeflate_alloc_compressor(level));
+    if (!compressor)
         return false;
     static const uint8_t kNothing = 0;
     // libdeflate writes its bits a word at a time and refuses a stream that leaves its output less than a word
     // spare, so it is given that much beyond the largest stream the block may hold, and the size is checked after.
     constexpr uint64_t kWriterSlack = 16;
     const uint64_t largestStream = largestBlock - kCompressedBlockHeaderSize;
-    const uint64_t room = std::min<uint64_t>(libdeflate_zlib_compress_bound(m_Compressor.get(), n),
+    const uint64_t room = std::min<uint64_t>(libdeflate_zlib_compress_bound(compressor.get(), n),
                                              largestStream > UINT64_MAX - kWriterSlack ? largestStream
                                                                                         : largestStream + kWriterSlack);
     // The stream is written apart and copied once its size is known: room for the worst case is left untouched (its
-    // pages never made), where a block sized to it would be cleared whole first. The room stays for the next block.
-    if (m_RoomSize < room) {
-        m_Room.reset(new (std::nothrow) uint8_t[static_cast<size_t>(room)]);
-        m_RoomSize = m_Room ? static_cast<size_t>(room) : 0;
-        if (!m_Room)
-            return false;
-    }
-    const size_t streamSize = libdeflate_zlib_compress(m_Compressor.get(), n ? data : &kNothing, n, m_Room.get(),
-                                                       static_cast<size_t>(room));
+    // pages never made), where a block sized to it would be cleared whole first.
+    const std::unique_ptr<uint8_t[]> stream(new (std::nothrow) uint8_t[static_cast<size_t>(room)]);
+    if (!stream)
+        return false;
+    const size_t streamSize =
+        libdeflate_zlib_compress(compressor.get(), n ? data : &kNothing, n, stream.get(), static_cast<size_t>(room));
     if (streamSize == 0 || streamSize > largestStream || streamSize > INT32_MAX)
         return false;
     block.resize(kCompressedBlockHeaderSize + streamSize);
     block[0] = 1;
     WriteLittleEndian32(&block[1], static_cast<uint32_t>(streamSize));
     WriteLittleEndian32(&block[5], n);
-    std::copy(m_Room.get(), m_Room.get() + streamSize, block.begin() + kCompressedBlockHeaderSize);
+    std::copy(stream.get(), stream.get() + streamSize, block.begin() + kCompressedBlockHeaderSize);
     return true;
 }
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 class CFile;
-struct libdeflate_compressor;
 
 // One zlib-compressed block as files store it, little-endian:
 //   byte 1 (the flag), int32 compressed size c, int32 uncompressed size, then c bytes of zlib stream.
@@ -21,29 +20,13 @@ constexpr uint32_t kLargestExpandedBlock = 64u << 20;
 bool BuildCompressedBlock(const void* data, uint32_t n, int level, std::vector<uint8_t>& block,
                           uint64_t largestBlock = UINT64_MAX);
 
-// libdeflate's compressor at one level, kept for every block its owner makes: its tables and the room its streams
-// are written into are made once, not for each block.
-class CQuickBlockCompressor {
-public:
-    explicit CQuickBlockCompressor(int level);
-    ~CQuickBlockCompressor();
-    CQuickBlockCompressor(const CQuickBlockCompressor&) = delete;
-    CQuickBlockCompressor& operator=(const CQuickBlockCompressor&) = delete;
-
-    // The block BuildCompressedBlock makes, in the same zlib format that every reader takes, made by libdeflate at
-    // the level (1-12) in about a third of zlib's time at a like level and most often smaller. Made whole whatever
-    // `largestBlock` is (libdeflate cannot stop part-way), then refused as BuildCompressedBlock refuses it; false
-    // too when libdeflate could not be given its working memory.
-    bool Build(const void* data, uint32_t n, std::vector<uint8_t>& block, uint64_t largestBlock = UINT64_MAX);
-
-private:
-    struct FreeCompressor {
-        void operator()(libdeflate_compressor* compressor) const;
-    };
-    std::unique_ptr<libdeflate_compressor, FreeCompressor> m_Compressor;
-    std::unique_ptr<uint8_t[]> m_Room;
-    size_t m_RoomSize = 0;
-};
+// The block BuildCompressedBlock makes, in the same zlib format that every reader takes, made by libdeflate at the
+// level (1-12) in about a third of zlib's time at a like level and most often smaller. Made whole whatever
+// `largestBlock` is (libdeflate cannot stop part-way), then refused as BuildCompressedBlock refuses it; false too
+// when libdeflate could not be given its working memory. A compressor is made for each block: one kept across the
+// blocks of many pictures was measured to save nothing beside a picture's compression.
+bool BuildQuickCompressedBlock(const void* data, uint32_t n, int level, std::vector<uint8_t>& block,
+                               uint64_t largestBlock = UINT64_MAX);
 
 // Expands a zlib stream, whichever library wrote it, into a block of rawSize bytes, as zlib's uncompress would but
 // in a third of its time (libdeflate). Null when the stream is damaged (its checksum included), would expand past

@@ -100,9 +100,14 @@ uint64_t LargestKeptLosslessForm(uint64_t lossy)
     return static_cast<uint64_t>(std::floor((static_cast<double>(lossy) + 200.0) * 100.0 / 95.0));
 }
 
+// The bytes of the lossless form beside its block: the form byte, then the width and the height.
+constexpr uint64_t kLosslessFormBytesBesideBlock = 1 + 4 + 4;
+
 // Makes one frame's cache data, in an order that keeps little memory at once: the JPEG (whose coder holds the whole
-// picture's coefficients) is made and its coder gone before the four delta-coded planes are made, and those serve
-// both forms, the lossy form's alpha plane being the fourth. The builder owns the planes and the quick compressor.
+// picture's coefficients) is made and its buffer gone before the four delta-coded planes are made, and those serve
+// both forms, the lossy form's alpha plane being the fourth. The lossy form is finished first: its size bounds the
+// lossless form that would still be kept, and the lossless compression stops at that bound or is refused past it.
+// The builder owns the planes.
 class CCacheDataBuilder {
 public:
     explicit CCacheDataBuilder(const CFrame& frame);
@@ -111,15 +116,17 @@ public:
     bool Build(int32_t jpegQuality, bool lossyAllowed, std::vector<uint8_t>& data, bool& lossless);
 
 private:
-    // Form 0: the picture as a JPEG behind its int32 size (counting the size word itself), then the alpha plane.
-    bool BuildLossyForm(const CMemFileBuf& jpeg, std::vector<uint8_t>& out) const;
-    // Form 1, not made (false) when it would pass `largestForm` bytes at zlib's level 9 (see kQuickLosslessLevel).
-    bool BuildLosslessForm(uint64_t largestForm, std::vector<uint8_t>& out);
+    // Form 0 is the picture as a JPEG behind its int32 size (counting the size word itself), then the alpha plane.
+    // Its start, the form byte, the size and the JPEG, into `out`; false when no JPEG was made.
+    bool BeginLossyForm(int32_t jpegQuality, std::vector<uint8_t>& out) const;
+    // The alpha plane after that start; false when its block was not made.
+    bool EndLossyForm(std::vector<uint8_t>& out) const;
+    // Form 1 around the planes' block.
+    void MakeLosslessForm(const std::vector<uint8_t>& block, std::vector<uint8_t>& out) const;
 
     const CFrame& m_Frame;
     const size_t m_PlaneSize;
     std::unique_ptr<uint8_t[]> m_Planes;
-    CQuickBlockCompressor m_QuickCompressor{kQuickLosslessLevel};
 };
 
 CCacheDataBuilder::CCacheDataBuilder(const CFrame& frame)
@@ -129,63 +136,68 @@ CCacheDataBuilder::CCacheDataBuilder(const CFrame& frame)
 
 bool CCacheDataBuilder::Build(int32_t jpegQuality, bool lossyAllowed, std::vector<uint8_t>& data, bool& lossless)
 {
+    lossless = false;
     if (m_PlaneSize * 4 > UINT32_MAX)
         return false;
-    CFile jpeg;
-    jpeg.AttachBuffer(std::make_unique<CMemFileBuf>(), kOpenRead | kOpenWrite);
-    const bool jpegMade = lossyAllowed && WriteJpeg(m_Frame, jpeg, jpegQuality);
+    std::vector<uint8_t> lossyForm;
+    const bool jpegMade = lossyAllowed && BeginLossyForm(jpegQuality, lossyForm);
     // Every byte of the planes is written before it is read.
     m_Planes.reset(new (std::nothrow) uint8_t[std::max<size_t>(m_PlaneSize * 4, 1)]);
     if (!m_Planes)
         return false;
     ExtractDeltaPlanes(m_Frame, m_Planes.get());
-    // The lossy form first: its size bounds the lossless form that would still be kept, and the lossless
-    // compression stops as soon as it passes that bound.
-    std::vector<uint8_t> lossyForm;
-    const bool lossyMade = jpegMade && BuildLossyForm(*static_cast<const CMemFileBuf*>(jpeg.GetBuffer()), lossyForm);
-    uint64_t largestLossless = UINT64_MAX;
-    if (lossyMade)
-        largestLossless = LargestKeptLosslessForm(lossyForm.size());
-    std::vector<uint8_t> losslessForm;
-    lossless = BuildLosslessForm(largestLossless, losslessForm);
-    // A lossless form made within the bound is the one kept.
+    const bool lossyMade = jpegMade && EndLossyForm(lossyForm);
+    const uint64_t largestLossless = lossyMade ? LargestKeptLosslessForm(lossyForm.size()) : UINT64_MAX;
+    // A lossless form made within the bound is the one kept: the quick stream where it fits, else the deciding
+    // level's, which stops as soon as it passes the bound.
+    const auto size = static_cast<uint32_t>(m_PlaneSize * 4);
+    std::vector<uint8_t> kept;
+    lossless = largestLossless >= kLosslessFormBytesBesideBlock &&
+               (BuildQuickCompressedBlock(m_Planes.get(), size, kQuickLosslessLevel, kept,
+                                          largestLossless - kLosslessFormBytesBesideBlock) ||
+                BuildCompressedBlock(m_Planes.get(), size, kDecidingLosslessLevel, kept,
+                                     largestLossless - kLosslessFormBytesBesideBlock));
     if (lossless)
-        data = std::move(losslessForm);
+        MakeLosslessForm(kept, data);
     else if (lossyMade)
         data = std::move(lossyForm);
     return lossless || lossyMade;
 }
 
-bool CCacheDataBuilder::BuildLossyForm(const CMemFileBuf& jpeg, std::vector<uint8_t>& out) const
+bool CCacheDataBuilder::BeginLossyForm(int32_t jpegQuality, std::vector<uint8_t>& out) const
 {
-    std::vector<uint8_t> block;
-    if (jpeg.GetSize() > INT32_MAX - 4 ||
-        !BuildCompressedBlock(m_Planes.get() + m_PlaneSize * 3, static_cast<uint32_t>(m_PlaneSize), kAlphaLevel,
-                              block))
+    // The JPEG's buffer goes as soon as its bytes are in the form, before the planes take their memory.
+    CFile jpeg;
+    jpeg.AttachBuffer(std::make_unique<CMemFileBuf>(), kOpenRead | kOpenWrite);
+    if (!WriteJpeg(m_Frame, jpeg, jpegQuality))
+        return false;
+    const auto& bytes = *static_cast<const CMemFileBuf*>(jpeg.GetBuffer());
+    if (bytes.GetSize() > INT32_MAX - 4)
         return false;
     out.push_back(kLossyForm);
-    AppendInt32(out, static_cast<int32_t>(jpeg.GetSize() + 4));
-    out.insert(out.end(), jpeg.GetData(), jpeg.GetData() + jpeg.GetSize());
+    AppendInt32(out, static_cast<int32_t>(bytes.GetSize() + 4));
+    out.insert(out.end(), bytes.GetData(), bytes.GetData() + bytes.GetSize());
+    return true;
+}
+
+bool CCacheDataBuilder::EndLossyForm(std::vector<uint8_t>& out) const
+{
+    std::vector<uint8_t> block;
+    if (!BuildCompressedBlock(m_Planes.get() + m_PlaneSize * 3, static_cast<uint32_t>(m_PlaneSize), kAlphaLevel,
+                              block))
+        return false;
     out.insert(out.end(), block.begin(), block.end());
     return true;
 }
 
-bool CCacheDataBuilder::BuildLosslessForm(uint64_t largestForm, std::vector<uint8_t>& out)
+void CCacheDataBuilder::MakeLosslessForm(const std::vector<uint8_t>& block, std::vector<uint8_t>& out) const
 {
-    constexpr uint64_t kFormBytesBesideBlock = 1 + 4 + 4;
-    if (largestForm < kFormBytesBesideBlock)
-        return false;
-    const auto size = static_cast<uint32_t>(m_PlaneSize * 4);
-    const uint64_t largestBlock = largestForm - kFormBytesBesideBlock;
-    std::vector<uint8_t> kept;
-    if (!m_QuickCompressor.Build(m_Planes.get(), size, kept, largestBlock) &&
-        !BuildCompressedBlock(m_Planes.get(), size, kDecidingLosslessLevel, kept, largestBlock))
-        return false;
+    out.clear();
+    out.reserve(block.size() + kLosslessFormBytesBesideBlock);
     out.push_back(kLosslessForm);
-    out.insert(out.end(), kept.begin(), kept.end());
+    out.insert(out.end(), block.begin(), block.end());
     AppendInt32(out, m_Frame.GetWidth());
     AppendInt32(out, m_Frame.GetHeight());
-    return true;
 }
 
 // The running sums of sixteen delta-coded bytes that follow `sum`, in four shifted adds; `sum` becomes the last.

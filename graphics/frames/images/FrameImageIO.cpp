@@ -154,9 +154,9 @@ CFrameImageIO* FindSourceImage(const char* folder, const char* name, uint32_t fl
         const CJString path = JoinImagePath(folder, name, formats[found]->GetExtension());
         if (!CanOpenFile(path.GetText(), flags))
             continue;
-        for (size_t other = 0; other < formats.size(); ++other) {
-            if (other == found)
-                continue;
+        // The formats before this one were looked for just now and are not there: each look for a missing name
+        // reads the folder through (names are found without regard to case), so none is looked for twice.
+        for (size_t other = found + 1; other < formats.size(); ++other) {
             const CJString otherPath = JoinImagePath(folder, name, formats[other]->GetExtension());
             if (CanOpenFile(otherPath.GetText(), flags)) {
                 CJString text;

@@ -92,8 +92,7 @@ TEST(CompressedBlock, MakesCompress2sStreamWithinTheLargestBlockAndReadsOtherWri
 
 // libdeflate's block holds a zlib stream that zlib's uncompress and the block reader both expand back to the data,
 // at its fast, middle and hardest levels; a block allowed one byte less than it needs is not made, and one allowed
-// exactly its size is the same block. One compressor makes them all, and its room, left small by a tight bound,
-// still takes the whole block after it.
+// exactly its size is the same block.
 TEST(CompressedBlock, MakesAQuickBlockThatEveryReaderTakesWithinTheLargestBlock)
 {
     for (const LevelCase& c : {LevelCase{true, 1}, LevelCase{false, 1}, LevelCase{true, 6}, LevelCase{false, 6},
@@ -101,12 +100,11 @@ TEST(CompressedBlock, MakesAQuickBlockThatEveryReaderTakesWithinTheLargestBlock)
         SCOPED_TRACE(testing::Message() << "runs " << c.runs << " level " << c.level);
         const std::string data = MakeData(c.runs);
         const auto n = static_cast<uint32_t>(data.size());
-        CQuickBlockCompressor compressor(c.level);
         std::vector<uint8_t> tooSmall;
-        EXPECT_FALSE(compressor.Build(data.data(), n, tooSmall, kCompressedBlockHeaderSize + 10));
+        EXPECT_FALSE(BuildQuickCompressedBlock(data.data(), n, c.level, tooSmall, kCompressedBlockHeaderSize + 10));
         EXPECT_TRUE(tooSmall.empty());
         std::vector<uint8_t> block;
-        ASSERT_TRUE(compressor.Build(data.data(), n, block));
+        ASSERT_TRUE(BuildQuickCompressedBlock(data.data(), n, c.level, block));
         ASSERT_GT(block.size(), kCompressedBlockHeaderSize);
         EXPECT_EQ(block[0], 1);
         uint32_t sizes[2] = {0, 0};
@@ -119,12 +117,12 @@ TEST(CompressedBlock, MakesAQuickBlockThatEveryReaderTakesWithinTheLargestBlock)
                   data);
 
         std::vector<uint8_t> exact;
-        EXPECT_TRUE(compressor.Build(data.data(), n, exact, block.size()));
+        EXPECT_TRUE(BuildQuickCompressedBlock(data.data(), n, c.level, exact, block.size()));
         EXPECT_EQ(exact, block);
-        EXPECT_FALSE(compressor.Build(data.data(), n, tooSmall, block.size() - 1));
+        EXPECT_FALSE(BuildQuickCompressedBlock(data.data(), n, c.level, tooSmall, block.size() - 1));
         EXPECT_TRUE(tooSmall.empty());
         std::vector<uint8_t> half;
-        ASSERT_TRUE(compressor.Build(data.data(), n / 2, half));
+        ASSERT_TRUE(BuildQuickCompressedBlock(data.data(), n / 2, c.level, half));
         EXPECT_EQ(Expand(half, n / 2), data.substr(0, n / 2));
     }
 }
