@@ -104,6 +104,10 @@ bool DecodePng(const uint8_t* data, size_t size, SPngImage* image, CFrame* into)
         return false;
     }
     png_set_user_limits(png, 0xFFFF, 0xFFFF);
+    // The zlib stream's checksum over the decoded bytes is not computed: libpng checks each chunk's CRC-32, which
+    // covers every byte of the stream as stored, so a damaged file is still refused, and the checksum would be a
+    // second pass over the whole picture, about a twentieth of its decode.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_set_read_fn(png, &source, ReadFromSource);
     png_read_info(png, info);
     SetTransforms(png, info);
