@@ -119,6 +119,11 @@ bool CAtomicFileBuf::ReadLine(CJString& line)
     return CFileBuf::ReadLine(line);
 }
 
+bool CAtomicFileBuf::ReadLineView(std::string_view& line, CJString& storage)
+{
+    return CFileBuf::ReadLineView(line, storage);
+}
+
 bool CAtomicFileBuf::ReadLineWide(CJString& line)
 {
     return CFileBuf::ReadLineWide(line);

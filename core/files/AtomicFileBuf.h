@@ -25,6 +25,7 @@ public:
     const uint8_t* ReadDirect(uint32_t n) override;
     std::unique_ptr<uint8_t[]> DetachData(uint32_t* size = nullptr) override;
     bool ReadLine(CJString& line) override;
+    bool ReadLineView(std::string_view& line, CJString& storage) override;
     bool ReadLineWide(CJString& line) override;
 
 private:

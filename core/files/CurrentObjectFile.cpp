@@ -9,7 +9,7 @@ namespace {
 
 class CObjectFileName {
 public:
-    CObjectFileName() { m_Parts.push_back({CJString("Program.EXE"), true}); }
+    CObjectFileName() { m_Parts.push_back({CJString("Program.EXE"), nullptr, true}); }
 
     const CJString& GetText()
     {
@@ -20,7 +20,7 @@ public:
             m_Text = m_Parts[first].m_Text;
             for (std::size_t i = first + 1; i < m_Parts.size(); ++i) {
                 m_Text.AppendChar(':');
-                m_Text.Append(m_Parts[i].m_Text);
+                m_Text.Append(*m_Parts[i].m_Extension);
             }
             m_Stale = false;
         }
@@ -29,13 +29,19 @@ public:
 
     void Replace(const CJString& name)
     {
-        m_Parts.back() = {name, true};
+        m_Parts.back() = {name, nullptr, true};
         m_Stale = true;
     }
 
-    void Push(const CJString& text, bool whole)
+    void Push(const CJString& name)
     {
-        m_Parts.push_back({text, whole});
+        m_Parts.push_back({name, nullptr, true});
+        m_Stale = true;
+    }
+
+    void PushExtension(const CJString& part)
+    {
+        m_Parts.push_back({CJString(), &part, false});
         m_Stale = true;
     }
 
@@ -48,8 +54,11 @@ public:
     }
 
 private:
+    // A whole name is kept as a copy; an extension (pushed for every object read inside another) only by its
+    // address, which its pusher keeps alive.
     struct SPart {
         CJString m_Text;
+        const CJString* m_Extension;
         bool m_Whole;
     };
     std::vector<SPart> m_Parts;
@@ -77,12 +86,12 @@ void SetCurrentObjectFileName(const CJString& name)
 
 void PushCurrentObjectFileName(const CJString& name)
 {
-    CurrentObjectFileName().Push(name, true);
+    CurrentObjectFileName().Push(name);
 }
 
 void PushCurrentObjectFileNameExtension(const CJString& part)
 {
-    CurrentObjectFileName().Push(part, false);
+    CurrentObjectFileName().PushExtension(part);
 }
 
 void PopCurrentObjectFileName()

@@ -12,7 +12,8 @@ class CJString;
 const CJString& GetCurrentObjectFileName();
 // Replaces the innermost part by a whole name.
 void SetCurrentObjectFileName(const CJString& name);
-// Each push lasts until the matching pop.
+// Each push lasts until the matching pop. An extension is held by reference, so it outlives its push (it is the name
+// of the property being read).
 void PushCurrentObjectFileName(const CJString& name);
 void PushCurrentObjectFileNameExtension(const CJString& part);
 void PopCurrentObjectFileName();

@@ -486,6 +486,24 @@ bool CFile::ReadLine(CJString& line)
     return true;
 }
 
+bool CFile::ReadLineView(std::string_view& line, CJString& storage)
+{
+    if (!m_Buffer) {
+        line = {};
+        return false;
+    }
+    if (m_Utf16Text) {
+        // A UTF-16 line whose characters fit 8 bits is handed on as 8-bit text; any other stays as ReadLine gives it.
+        const bool read = ReadLine(storage);
+        line = storage.GetText();
+        return read;
+    }
+    if (!m_Buffer->ReadLineView(line, storage))
+        return false;
+    ++m_Lines;
+    return true;
+}
+
 bool CFile::ReadNonEmptyLine(CJString& line)
 {
     while (ReadLine(line))

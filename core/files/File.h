@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 class CFileBuf;
 class CMemFileBuf;
@@ -83,6 +84,10 @@ public:
     // line skipped without looking needs no check. A UTF-16 line of characters within 8 bits comes back as 8-bit
     // text.
     bool ReadLine(CJString& line);
+    // The same line, counted the same, as a view up to its first zero byte (where every reader of the text stops):
+    // into the bytes of a memory buffer, valid until the file is written or closed; else into `storage`, valid until
+    // the next line is read into it.
+    bool ReadLineView(std::string_view& line, CJString& storage);
     bool ReadNonEmptyLine(CJString& line);
     bool ReadLineInto(char* to, int32_t size);
     // Lines written or read since the open, for line numbers in messages.

@@ -195,6 +195,13 @@ bool CFileBuf::ReadLine(CJString& line)
     }
 }
 
+bool CFileBuf::ReadLineView(std::string_view& line, CJString& storage)
+{
+    const bool read = ReadLine(storage);
+    line = storage.GetText();
+    return read;
+}
+
 bool CFileBuf::ReadLineWide(CJString& line)
 {
     line.Empty();

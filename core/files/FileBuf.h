@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 class CJString;
 
@@ -43,6 +44,10 @@ public:
     virtual bool ReadLine(CJString& line);
     // One UTF-16 text line; only memory buffers read UTF-16 lines.
     virtual bool ReadLineWide(CJString& line);
+    // One 8-bit text line as ReadLine gives it, up to its first zero byte (where every reader of the text stops).
+    // A memory buffer points into its own bytes, valid while the buffer is neither written nor closed; other
+    // buffers read the line into `storage` and point there.
+    virtual bool ReadLineView(std::string_view& line, CJString& storage);
 
     // One line into `to`, terminated; false when the line and its terminator do not fit in `room` bytes, or at the
     // end of the data. The position is left at the next line, or where it was on failure.

@@ -12,22 +12,31 @@
 
 namespace {
 
-// The first '\r' or '\n' at or after `from`, else `size`; sixteen bytes a step while sixteen are left.
-uint32_t FindLineEnd(const uint8_t* data, uint32_t from, uint32_t size)
+// The first '\r' or '\n' at or after `from`, else `size`; sixteen bytes a step while sixteen are left. With
+// `orZero`, a zero byte before them counts as well.
+template <bool orZero>
+uint32_t FindLineEndFrom(const uint8_t* data, uint32_t from, uint32_t size)
 {
     const __m128i carriageReturn = _mm_set1_epi8('\r');
     const __m128i lineFeed = _mm_set1_epi8('\n');
     uint32_t at = from;
     for (; size - at >= 16; at += 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
-        const int ends =
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, carriageReturn), _mm_cmpeq_epi8(bytes, lineFeed)));
+        __m128i found = _mm_or_si128(_mm_cmpeq_epi8(bytes, carriageReturn), _mm_cmpeq_epi8(bytes, lineFeed));
+        if constexpr (orZero)
+            found = _mm_or_si128(found, _mm_cmpeq_epi8(bytes, _mm_setzero_si128()));
+        const int ends = _mm_movemask_epi8(found);
         if (ends)
             return at + static_cast<uint32_t>(__builtin_ctz(static_cast<unsigned>(ends)));
     }
-    while (at < size && data[at] != '\r' && data[at] != '\n')
+    while (at < size && data[at] != '\r' && data[at] != '\n' && (!orZero || data[at] != 0))
         ++at;
     return at;
+}
+
+uint32_t FindLineEnd(const uint8_t* data, uint32_t from, uint32_t size)
+{
+    return FindLineEndFrom<false>(data, from, size);
 }
 
 constexpr char kMemoryNamePrefix[] = "~CFileBuf 0x";
@@ -269,19 +278,46 @@ bool CMemFileBuf::ReadLine(CJString& line)
         return false;
     }
     const uint32_t start = m_Position;
-    const uint32_t end = FindLineEnd(m_Data, start, m_Size);
+    const uint32_t end = PassLine();
     // The line's own block is written over where nobody else holds it, so reading line after line into one string
     // allocates only when a line is longer than any before it.
     if (end == start && !line.IsWide())
         line.Truncate();
     else
         line.AssignN(reinterpret_cast<const char*>(m_Data + start), static_cast<int>(end - start));
+    return true;
+}
+
+bool CMemFileBuf::ReadLineView(std::string_view& line, CJString&)
+{
+    if (!m_Data || m_Position >= m_Size) {
+        line = {};
+        return false;
+    }
+    const uint32_t start = m_Position;
+    // One pass finds the line's end or its first zero byte, where the text stops; only a line that holds a zero
+    // looks on for its end.
+    const uint32_t textEnd = FindLineEndFrom<true>(m_Data, start, m_Size);
+    m_Position = textEnd < m_Size && m_Data[textEnd] == 0 ? FindLineEnd(m_Data, textEnd, m_Size) : textEnd;
+    PassLineEnd();
+    line = std::string_view(reinterpret_cast<const char*>(m_Data + start), textEnd - start);
+    return true;
+}
+
+uint32_t CMemFileBuf::PassLine()
+{
+    const uint32_t end = FindLineEnd(m_Data, m_Position, m_Size);
     m_Position = end;
+    PassLineEnd();
+    return end;
+}
+
+void CMemFileBuf::PassLineEnd()
+{
     if (m_Position < m_Size && m_Data[m_Position] == '\r')
         ++m_Position;
     if (m_Position < m_Size && m_Data[m_Position] == '\n')
         ++m_Position;
-    return true;
 }
 
 bool CMemFileBuf::ReadLineWide(CJString& line)

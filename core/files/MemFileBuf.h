@@ -45,6 +45,7 @@ public:
     std::unique_ptr<uint8_t[]> DetachData(uint32_t* size = nullptr) override;
     // A line ends at the first CR or LF; one CR and then one LF after it are skipped, so LF CR ends two lines.
     bool ReadLine(CJString& line) override;
+    bool ReadLineView(std::string_view& line, CJString& storage) override;
     // UTF-16 little-endian units; a byte-order mark at the position is skipped.
     bool ReadLineWide(CJString& line) override;
 
@@ -56,6 +57,10 @@ protected:
 
 private:
     void ReleaseBlock();
+    // Moves past the line at the position and its line end; answers where the line's text ends.
+    uint32_t PassLine();
+    // Moves past one CR and then one LF at the position.
+    void PassLineEnd();
 
     uint32_t m_Position = 0;
     uint32_t m_Size = 0;

@@ -97,7 +97,8 @@ void CClassInfo::SetPath(const char* text)
     m_Path.AppendWithSeparator("/", text ? text : "");
 }
 
-CProperty* CClassInfo::FindProperty(const CJString& name, int32_t* index) const
+template <typename Name>
+CProperty* CClassInfo::FindPropertyNamed(const Name& name, int32_t* index) const
 {
     const int32_t count = GetPropertyCount();
     if (index)
@@ -128,6 +129,16 @@ CProperty* CClassInfo::FindProperty(const CJString& name, int32_t* index) const
     if (index)
         *index = found;
     return GetProperty(found);
+}
+
+CProperty* CClassInfo::FindProperty(const CJString& name, int32_t* index) const
+{
+    return FindPropertyNamed(name, index);
+}
+
+CProperty* CClassInfo::FindProperty(std::string_view name) const
+{
+    return FindPropertyNamed(name, nullptr);
 }
 
 CProperty* CClassInfo::FindProperty(const char* name, int32_t* index) const

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 class CDynamicPropertyRegistry;
 class CObject;
@@ -53,6 +54,8 @@ public:
     // last one ended. Alternate names are tried last.
     CProperty* FindProperty(const CJString& name, int32_t* index = nullptr) const;
     CProperty* FindProperty(const char* name, int32_t* index = nullptr) const;
+    // The same search for a name read as a view of a line.
+    CProperty* FindProperty(std::string_view name) const;
     // The first property that claims a line name which no property carries, or null.
     CProperty* FindPropertyAcceptingName(const CJString& name) const;
     CProperty* GetProperty(int32_t index) const { return m_Properties[static_cast<uint32_t>(index)]; }
@@ -104,6 +107,9 @@ protected:
     void SetAbstract(bool abstract) { m_Abstract = abstract; }
 
 private:
+    // By name, else by alternate name; the hint of the name found last is tried first.
+    template <typename Name>
+    CProperty* FindPropertyNamed(const Name& name, int32_t* index) const;
     // Clones of the ancestor's properties become this record's inherited ones; its dynamic properties are copied.
     void InheritFrom(const CClassInfo& ancestor);
 

@@ -48,25 +48,6 @@ CClassInfoList::~CClassInfoList()
     m_Records.DeleteAll();
 }
 
-size_t CClassInfoList::SFoldedNameHash::operator()(std::string_view name) const
-{
-    // FNV-1a over the folded bytes.
-    uint64_t hash = 14695981039346656037ull;
-    for (const char c : name)
-        hash = (hash ^ FoldToLower(static_cast<unsigned char>(c))) * 1099511628211ull;
-    return static_cast<size_t>(hash);
-}
-
-bool CClassInfoList::SFoldedNameEqual::operator()(std::string_view first, std::string_view second) const
-{
-    if (first.size() != second.size())
-        return false;
-    for (size_t i = 0; i < first.size(); ++i)
-        if (FoldToLower(static_cast<unsigned char>(first[i])) != FoldToLower(static_cast<unsigned char>(second[i])))
-            return false;
-    return true;
-}
-
 bool CClassInfoList::Add(CClassInfo* record)
 {
     int32_t index = -1;
@@ -78,7 +59,7 @@ bool CClassInfoList::Add(CClassInfo* record)
     }
     SetSorted(false);
     m_Records.Add(record);
-    m_ByName[record->GetName()] = record;
+    m_ByName.Put(record);
     return true;
 }
 
@@ -97,11 +78,9 @@ CClassInfo* CClassInfoList::FindExact(const CJString& name) const
             text = nullptr;
         }
     }
-    if (text) {
-        const auto named = m_ByName.find(std::string_view(text));
-        if (named != m_ByName.end())
-            return named->second;
-    }
+    if (text)
+        if (CClassInfo* const named = m_ByName.Find(text))
+            return named;
     // Of two records that claim one former name, the later one is the class.
     for (uint32_t i = m_Records.GetCount(); i-- > 0;)
         if (m_Records[i]->HasAlias(name))
@@ -208,7 +187,7 @@ void CClassInfoList::RemoveItem(int32_t index)
 {
     if (static_cast<uint32_t>(index) >= m_Records.GetCount())
         return;
-    m_ByName.erase(m_Records[static_cast<uint32_t>(index)]->GetName());
+    m_ByName.Remove(m_Records[static_cast<uint32_t>(index)]->GetName());
     m_Records.RemoveAt(static_cast<uint32_t>(index));
     if (m_Records.IsEmpty())
         m_Records.Free();

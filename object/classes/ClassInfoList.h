@@ -2,11 +2,10 @@
 
 #include "core/lists/VirtualArray.h"
 #include "core/memory/ArrayPOD.h"
+#include "object/classes/ClassNameTable.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class CClassInfo;
@@ -57,22 +56,13 @@ public:
     void RemoveItem(int32_t index) override;
 
 private:
-    // Class names compared as the finds compare them: A-Z taken as a-z.
-    struct SFoldedNameHash {
-        size_t operator()(std::string_view name) const;
-    };
-    struct SFoldedNameEqual {
-        bool operator()(std::string_view first, std::string_view second) const;
-    };
-
     // One pass of the find: by name, then by alias.
     CClassInfo* FindExact(const CJString& name) const;
 
     CArrayPOD<CClassInfo*> m_Records;
     // Every record by its name, which is unique without case (an addition replaces a record of its name): every
     // object read from text is made by name, and a search of the list per object cost more than the object's read.
-    // The views are of the records' own names.
-    std::unordered_map<std::string_view, CClassInfo*, SFoldedNameHash, SFoldedNameEqual> m_ByName;
+    CClassNameTable m_ByName;
 };
 
 CClassInfoList& GetClassInfoList();

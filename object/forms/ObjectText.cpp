@@ -23,16 +23,13 @@
 #include "object/streams/ObjectStream.h"
 
 #include <cstring>
+#include <string_view>
 
 namespace {
 
 CPerformanceMonitor g_ReadMonitor("Object_ReadAsciiNoReset", 0, 0.0f);
 
 const char kLocationName[] = "Referenced Object List Location";
-
-// Longer than nearly every line and property name of content; a longer one grows its string.
-constexpr int kUsualLineLength = 80;
-constexpr int kUsualNameLength = 40;
 
 // Blanks, tabs and line ends before a line's first character do not count.
 const char* SkipLineStart(const char* text)
@@ -42,18 +39,27 @@ const char* SkipLineStart(const char* text)
     return text;
 }
 
-bool IsSeparatorLine(const char* text)
+std::string_view SkipLineStart(std::string_view text)
 {
-    // The first character settles nearly every line without a call.
-    return text[0] == '-' && std::strncmp(text, "----------", 10) == 0;
+    size_t first = 0;
+    while (first < text.size() && (text[first] == ' ' || text[first] == '\t' || text[first] == '\r' ||
+                                   text[first] == '\n'))
+        ++first;
+    return text.substr(first);
+}
+
+bool IsSeparatorLine(std::string_view text)
+{
+    return text.starts_with("----------");
 }
 
 // The next line that holds something, from its first character; false at the end of the data.
-bool ReadNonBlankLine(CObjectStream& stream, CJString& line, const char*& text)
+bool ReadNonBlankLine(CObjectStream& stream, CJString& storage, std::string_view& text)
 {
-    while (stream.ReadLine(line)) {
-        text = SkipLineStart(line.GetText());
-        if (*text)
+    std::string_view line;
+    while (stream.ReadLineView(line, storage)) {
+        text = SkipLineStart(line);
+        if (!text.empty())
             return true;
     }
     return false;
@@ -107,16 +113,18 @@ class CLinePropertyFinder {
 public:
     explicit CLinePropertyFinder(const CClassInfo& classInfo) : m_ClassInfo(classInfo) {}
 
-    const CProperty* Find(const CJString& name)
+    const CProperty* Find(std::string_view name)
     {
-        if (m_Claimant && name.Compare(m_ClaimedName) == 0)
+        // The claimed name is 8-bit text made from an earlier line, so it matches byte for byte.
+        if (m_Claimant && name == std::string_view(m_ClaimedName.GetText()))
             return m_Claimant;
         if (const CProperty* const property = m_ClassInfo.FindProperty(name))
             return property;
-        const CProperty* const claimant = m_ClassInfo.FindPropertyAcceptingName(name);
+        const CJString named(name.data(), static_cast<int>(name.size()));
+        const CProperty* const claimant = m_ClassInfo.FindPropertyAcceptingName(named);
         if (claimant) {
             m_Claimant = claimant;
-            m_ClaimedName = name;
+            m_ClaimedName = named;
         }
         return claimant;
     }
@@ -176,26 +184,25 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
                       GetCurrentObjectFileName().GetEightBitForm().GetText());
         return ReportDamagedStructure(stream, report);
     }
-    // Room made at once for the lines of most objects: the block then serves every line, where growing it to each
-    // longer line would allocate again.
-    CJString line;
-    line.Reserve(kUsualLineLength);
-    const char* text = nullptr;
+    // Lines are read as views of the stream's bytes: nothing is copied until a property keeps a value.
+    CJString lineStorage;
+    std::string_view text;
 
     if (!inlineMode) {
         // A line that opens no block belongs to whoever reads on: a nested object written without its block keeps
         // its defaults and the owner's next property is still read.
         int32_t beforeLine = stream.GetPosition();
-        if (!ReadNonBlankLine(stream, line, text))
+        if (!ReadNonBlankLine(stream, lineStorage, text))
             return false;
-        if (*text != '{') {
-            const CClassInfo* const named = GetClassInfoList().Find(text);
+        if (text[0] != '{') {
+            const CClassInfo* const named =
+                GetClassInfoList().Find(CJString(text.data(), static_cast<int>(text.size())));
             if (!named || !classInfo->IsDerivedFrom(named)) {
                 stream.ReturnTo(beforeLine);
                 return false;
             }
             beforeLine = stream.GetPosition();
-            if (!ReadNonBlankLine(stream, line, text) || *text != '{') {
+            if (!ReadNonBlankLine(stream, lineStorage, text) || text[0] != '{') {
                 stream.ReturnTo(beforeLine);
                 return false;
             }
@@ -205,47 +212,46 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
     // "Object ID" counts only as the block's first line, or right after the table location line.
     bool firstLine = true;
     const CProperty* firstInlineProperty = nullptr;
-    // Kept across lines so that their blocks are reused; a reader that keeps a value shares its block, and the next
-    // line then gets a block of its own.
-    CJString name;
-    name.Reserve(kUsualNameLength);
+    // Kept across lines so that its block is reused; a reader that keeps a value shares its block, and the next line
+    // then gets a block of its own.
     CJString value;
     CLinePropertyFinder finder(*classInfo);
     for (;;) {
         const int32_t position = stream.GetPosition();
-        if (!stream.ReadLine(line))
+        std::string_view line;
+        if (!stream.ReadLineView(line, lineStorage))
             break;
-        text = SkipLineStart(line.GetText());
-        if (!*text || IsSeparatorLine(text))
+        text = SkipLineStart(line);
+        if (text.empty() || IsSeparatorLine(text))
             continue;
-        if (*text == '}') {
+        if (text[0] == '}') {
             if (inlineMode) {
                 stream.ReturnTo(position);
                 return true;
             }
             // A closing line with anything after the brace is damage, read as an end of the data.
-            if (text[1] == 0)
+            if (text.size() == 1)
                 return true;
             break;
         }
-        if (*text == '{') {
+        if (text[0] == '{') {
             CJString report;
             report.Format("Found unexpected '{' while parsing class \"%s\" in file \"%s\".  ReadCustomProperties was "
                           "likely overridden without calling through to the base class for unhandled properties.",
                           classInfo->GetName(), GetCurrentObjectFileName().GetEightBitForm().GetText());
             return ReportDamagedStructure(stream, report);
         }
-        const char* const equals = std::strchr(text, '=');
-        if (!equals)
+        const size_t equals = text.find('=');
+        if (equals == std::string_view::npos)
             continue;
-        name.AssignN(text, static_cast<int>(equals - text));
-        value = equals + 1;
+        const std::string_view lineName = text.substr(0, equals);
+        value.AssignN(text.data() + equals + 1, static_cast<int>(text.size() - equals - 1));
         bool carryFirstLine = false;
 
-        if (firstLine && IsSamePropertyName(name, "Object ID")) {
+        if (firstLine && IsSamePropertyName(lineName, "Object ID")) {
             stream.GetReferenceTracker().RegisterLoaded(static_cast<uint32_t>(ParseInt32(value.GetText(), nullptr, 0)),
                                                         this);
-        } else if (const CProperty* const property = finder.Find(name)) {
+        } else if (const CProperty* const property = finder.Find(lineName)) {
             if (inlineMode) {
                 if (!firstInlineProperty) {
                     firstInlineProperty = property;
@@ -255,12 +261,13 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
                 }
             }
             const int32_t next = stream.GetPosition();
-            property->ReadLine(this, &name, value, &stream, position);
+            property->ReadLine(this, &lineName, value, &stream, position);
             // A reader that took nothing and went back to its own line (an inline element that does not know the
             // line) would be handed the same line for ever: the line is skipped instead.
             if (stream.GetPosition() <= position)
                 stream.ReturnTo(next);
         } else {
+            const CJString name(lineName.data(), static_cast<int>(lineName.size()));
             CJString bareName = name;
             const int colons = name.FindString("::");
             const CProperty* qualified = nullptr;

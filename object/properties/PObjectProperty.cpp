@@ -229,7 +229,7 @@ CObject* CPObjectProperty::CreateNamed(const CJString& className, CObjectStream*
     return found->Create(GetCreationArgumentA(), GetCreationArgumentB());
 }
 
-void CPObjectProperty::ReadLine(void* object, const CJString* lineName, const CJString& value,
+void CPObjectProperty::ReadLine(void* object, const std::string_view* lineName, const CJString& value,
                                 CObjectStream* stream, int32_t position) const
 {
     // The reader reached this property through AcceptsName: the line is the first one of an object written

@@ -46,6 +46,12 @@ bool CProperty::HasName(const CJString& name) const
            (m_AlternateName.IsNotEmpty() && IsSamePropertyName(name, m_AlternateName));
 }
 
+bool CProperty::HasName(std::string_view name) const
+{
+    return IsSamePropertyName(name, m_Name) ||
+           (m_AlternateName.IsNotEmpty() && IsSamePropertyName(name, m_AlternateName));
+}
+
 int32_t CProperty::GetVisibility() const
 {
     switch (m_Kind) {
@@ -123,7 +129,7 @@ void CProperty::DestroyMember(void* object) const
 
 void CProperty::AfterRead(void*, bool) const {}
 
-void CProperty::ReadLine(void* object, const CJString*, const CJString& value, CObjectStream* stream, int32_t) const
+void CProperty::ReadLine(void* object, const std::string_view*, const CJString& value, CObjectStream* stream, int32_t) const
 {
     FromText(object, value, stream);
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 class CClassInfo;
 class CFile;
@@ -89,6 +90,7 @@ public:
     const CJString& GetMemberName() const { return m_MemberName; }
     // Whether the line name is the property's name or its alternate name, without case.
     bool HasName(const CJString& name) const;
+    bool HasName(std::string_view name) const;
     // What the editor does with the property: kind 4 asks the game (1 or 0), kind 5 is 0, others are themselves.
     int32_t GetVisibility() const;
     int32_t GetKind() const { return m_Kind; }
@@ -141,9 +143,9 @@ public:
     virtual void ToText(const void* object, CJString& out) const = 0;
     // `stream` is null when the text does not come from a file (the editor, the clipboard).
     virtual void FromText(void* object, const CJString& text, CObjectStream* stream) const = 0;
-    // One Name=Value line of the text form (`lineName` may be null); `position` is where the line starts. Kinds that
-    // read blocks of lines override it; the base hands the value to FromText.
-    virtual void ReadLine(void* object, const CJString* lineName, const CJString& value, CObjectStream* stream,
+    // One Name=Value line of the text form (`lineName` may be null; it views the line being read); `position` is
+    // where the line starts. Kinds that read blocks of lines override it; the base hands the value to FromText.
+    virtual void ReadLine(void* object, const std::string_view* lineName, const CJString& value, CObjectStream* stream,
                           int32_t position) const;
     // False when the value need not be written at all.
     virtual bool ShouldWrite(const void* object) const;

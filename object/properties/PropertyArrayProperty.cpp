@@ -307,7 +307,7 @@ void CPropertyArrayProperty::FromText(void* object, const CJString& text, CObjec
     ReadLine(object, nullptr, text, stream, -1);
 }
 
-void CPropertyArrayProperty::ReadLine(void* object, const CJString* lineName, const CJString& value,
+void CPropertyArrayProperty::ReadLine(void* object, const std::string_view* lineName, const CJString& value,
                                       CObjectStream* stream, int32_t position) const
 {
     if (!stream) {
@@ -321,7 +321,8 @@ void CPropertyArrayProperty::ReadLine(void* object, const CJString* lineName, co
     // A line of one element written in the object's own body (found through AcceptsName). Named elements are
     // exactly one per item name: such a line sets the element it names.
     if (m_ItemNames) {
-        const int32_t index = lineName ? m_ItemNames->Find(*lineName, -1) : -1;
+        const int32_t index =
+            lineName ? m_ItemNames->Find(CJString(lineName->data(), static_cast<int>(lineName->size())), -1) : -1;
         if (index >= 0 && index < GetCount(object))
             m_Element->ReadLine(GetElement(object, index), lineName, value, stream, position);
         return;

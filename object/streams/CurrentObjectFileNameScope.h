@@ -7,8 +7,8 @@ class CCurrentObjectFileNameScope {
 public:
     // The name stands alone while the scope lives.
     explicit CCurrentObjectFileNameScope(const CJString& name);
-    // The current name with ":" and the part (the property that holds an object read inside another, or the list
-    // property that looks a name up).
+    // The current name with ":" and the part (the name of the property that holds an object read inside another, or
+    // of the list property that looks a name up), which outlives the scope.
     static CCurrentObjectFileNameScope Extending(const CJString& part);
     ~CCurrentObjectFileNameScope();
     CCurrentObjectFileNameScope(const CCurrentObjectFileNameScope&) = delete;

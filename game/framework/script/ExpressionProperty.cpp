@@ -86,7 +86,7 @@ void CExpressionProperty::ToText(const void* object, CJString& out) const
         CPObjectProperty::ToText(object, out);
 }
 
-void CExpressionProperty::ReadLine(void* object, const CJString* lineName, const CJString& value,
+void CExpressionProperty::ReadLine(void* object, const std::string_view* lineName, const CJString& value,
                                    CObjectStream* stream, int32_t position) const
 {
     const bool inlineMode = lineName && !HasName(*lineName);

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -315,6 +316,16 @@ TEST_F(FileTest, ReadsDiskLinesWithEveryLineEnd)
         ASSERT_TRUE(file.Open("Lines.txt", kOpenRead));
         EXPECT_EQ(ReadLines(file), c.lines) << c.name;
         EXPECT_EQ(file.GetLineCount(), static_cast<int32_t>(c.lines.size())) << c.name;
+
+        // As views: of a line read into the storage, counted the same.
+        ASSERT_TRUE(file.Open("Lines.txt", kOpenRead));
+        std::vector<std::string> views;
+        std::string_view line;
+        CJString storage;
+        while (file.ReadLineView(line, storage))
+            views.emplace_back(line);
+        EXPECT_EQ(views, c.lines) << c.name << " as views";
+        EXPECT_EQ(file.GetLineCount(), static_cast<int32_t>(c.lines.size())) << c.name << " as views";
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -23,6 +24,16 @@ std::vector<std::string> ReadMemLines(CFileBuf& buffer)
     CJString line;
     while (buffer.ReadLine(line))
         lines.push_back(line.GetText());
+    return lines;
+}
+
+std::vector<std::string> ReadMemLineViews(CFileBuf& buffer)
+{
+    std::vector<std::string> lines;
+    std::string_view line;
+    CJString storage;
+    while (buffer.ReadLineView(line, storage))
+        lines.emplace_back(line);
     return lines;
 }
 
@@ -120,11 +131,21 @@ TEST(MemFileBuf, ComparesCopiesAndRewinds)
 
 TEST(MemFileBuf, ReadsLinesEndingAtTheFirstCrOrLf)
 {
+    using namespace std::string_literals;
+    const std::string block(16, 'x');
+    // A line's text, read into a string or as a view, ends at its first zero byte; the line still ends at its CR or
+    // LF. Lines longer than the 16 bytes searched at once find their ends and zeros in any block.
     struct Case {
         const char* name;
         std::string bytes;
         std::vector<std::string> lines;
     } const cases[] = {
+        {"zero", "ab\0cd\r\nef"s, {"ab", "ef"}},
+        {"zero at the start", "\0\nb"s, {"", "b"}},
+        {"zero at the end", "a\nb\0"s, {"a", "b"}},
+        {"zero in the second block", block + "ab\0"s + block + "\r\nc", {block + "ab", "c"}},
+        {"end in the second block", block + "ab\r\n" + block, {block + "ab", block}},
+        {"zeros in both blocks", "a\0"s + block + "\0b\nc"s, {"a", "c"}},
         {"CR LF", "a\r\nb\r\n", {"a", "b"}},
         {"LF", "a\nb", {"a", "b"}},
         {"CR", "a\rb", {"a", "b"}},
@@ -136,6 +157,8 @@ TEST(MemFileBuf, ReadsLinesEndingAtTheFirstCrOrLf)
     for (const Case& c : cases) {
         CMemFileBuf buffer(c.bytes.data(), static_cast<uint32_t>(c.bytes.size()));
         EXPECT_EQ(ReadMemLines(buffer), c.lines) << c.name;
+        buffer.Seek(0);
+        EXPECT_EQ(ReadMemLineViews(buffer), c.lines) << c.name << " as views";
     }
 }
 

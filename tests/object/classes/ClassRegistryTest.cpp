@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -223,6 +224,39 @@ TEST(ClassInfoList, FindsWhatTheListHoldsAsItChanges)
     EXPECT_EQ(list.Find("CLastKept", -1), list.IndexOf(records[2]));
     ASSERT_TRUE(list.Add(records[1]));
     EXPECT_EQ(list.Find("CTakenOut"), records[1]) << "found again once added again";
+}
+
+TEST(ClassInfoList, FindsEveryClassOfALongListInAnyCaseAfterOthersAreTakenOut)
+{
+    // Enough names that the table of names grows several times and names share runs of slots, so taking one out
+    // must leave every other findable.
+    constexpr int kClasses = 300;
+    std::vector<std::string> names;
+    for (int i = 0; i < kClasses; ++i)
+        names.push_back("CShopClass" + std::to_string(i * 7919 % 1000));
+    CClassInfoList list;
+    std::vector<CClassInfo*> records;
+    for (const std::string& name : names) {
+        records.push_back(MakeRecord(name.c_str(), 1.0f));
+        ASSERT_TRUE(list.Add(records.back())) << name;
+    }
+    std::vector<CClassInfo*> takenOut;
+    for (int i = kClasses - 1; i >= 0; --i)
+        if (i % 3 == 1) {
+            takenOut.push_back(records[i]);
+            list.RemoveItem(list.IndexOf(records[i]));
+        }
+    for (int i = 0; i < kClasses; ++i) {
+        std::string folded = names[i];
+        for (char& c : folded)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        CClassInfo* const expected = i % 3 == 1 ? nullptr : records[i];
+        EXPECT_EQ(list.Find(names[i].c_str()), expected) << names[i];
+        EXPECT_EQ(list.Find(folded.c_str()), expected) << folded;
+        EXPECT_EQ(list.Find(names[i].c_str() + 1), expected) << "without its C: " << names[i];
+    }
+    for (CClassInfo* const record : takenOut)
+        delete record;
 }
 
 TEST(ClassInfoListDeathTest, AnUnknownOrAbstractClassIsFatalWhenReported)
