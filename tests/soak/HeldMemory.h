@@ -21,7 +21,11 @@ inline uint64_t HeldBytes()
         if (const size_t held = __sanitizer_get_current_allocated_bytes())
             return held;
     }
-    return mallinfo2().uordblks;
+    // glibc counts blocks it maps on their own (hblkhd) apart from those of its heap (uordblks), and the size from
+    // which a block is mapped on its own rises as the program frees large blocks: counting the heap alone would move
+    // pictures' pixels in and out of the figure as the game plays.
+    const struct mallinfo2 counts = mallinfo2();
+    return counts.uordblks + counts.hblkhd;
 }
 
 // The process's resident memory as the system counts it (/proc/self/statm), for the log: what a player's system
