@@ -221,9 +221,14 @@ public:
 
 private:
     // Pictures are read on first use and stay loaded, so a screen the player reaches for the first time late in the
-    // stretch adds its pictures for good: what must not grow is what the game holds beside them.
+    // stretch adds its pictures for good: what must not grow is what the game holds beside them. What a picture drawn
+    // once keeps for its next draw (its texture above all) stays until the game lets it go at a day's change, and the
+    // random player seldom changes the day: the caches are let go here as at a day's change, so that a screen first
+    // drawn late in the stretch cannot lift the floor with its textures, while a cache that outlived its picture
+    // still would.
     static uint64_t HeldBesideThePictures()
     {
+        GetSequenceList().ReleaseFrameCaches();
         const uint64_t held = HeldBytes();
         const uint64_t pictures = LoadedPictureBytes();
         return held > pictures ? held - pictures : 0;
