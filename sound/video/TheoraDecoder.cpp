@@ -50,14 +50,14 @@ constexpr const char* kHeadersCutShort = "End of file while searching for codec 
 // screen each way, and a full-HD frame fits), so a frame beyond it is a damaged video.
 constexpr uint32_t kLargestFrameSide = 2048;
 
-uint8_t ClampToByte(int32_t value)
+// The conversion runs for every pixel of every picture a video shows: it is written out inline, since the
+// sanitizers' builds call a function that the compiler would otherwise keep out of line.
+inline uint8_t ClampToByte(int32_t value)
 {
-    return static_cast<uint8_t>(std::clamp(value, 0, 255));
+    return static_cast<uint8_t>(value < 0 ? 0 : (value > 255 ? 255 : value));
 }
 
-} // namespace
-
-void ConvertYCbCrToBgr(int32_t y, int32_t u, int32_t v, uint8_t bgr[3])
+inline void ConvertPixel(int32_t y, int32_t u, int32_t v, uint8_t bgr[3])
 {
     const int32_t c = 298 * (y - 16);
     const int32_t d = u - 128;
@@ -65,6 +65,13 @@ void ConvertYCbCrToBgr(int32_t y, int32_t u, int32_t v, uint8_t bgr[3])
     bgr[2] = ClampToByte((c + 409 * e + 128) >> 8);
     bgr[1] = ClampToByte((c - 100 * d - 208 * e + 128) >> 8);
     bgr[0] = ClampToByte((c + 516 * d + 128) >> 8);
+}
+
+} // namespace
+
+void ConvertYCbCrToBgr(int32_t y, int32_t u, int32_t v, uint8_t bgr[3])
+{
+    ConvertPixel(y, u, v, bgr);
 }
 
 CTheoraDecoder::CTheoraDecoder() = default;
@@ -281,7 +288,7 @@ void CTheoraDecoder::ConvertPicture(uint8_t* pixels, int32_t pitchBytes, int32_t
         for (int32_t x = 0; x < columns; ++x, out += 4) {
             const int32_t lx = left + x;
             const int32_t cx = std::min(lx >> xShift, chromaWidth - 1);
-            ConvertYCbCrToBgr(lumaRow[lx], blueRow[cx], redRow[cx], out);
+            ConvertPixel(lumaRow[lx], blueRow[cx], redRow[cx], out);
             out[3] = 255;
         }
     }

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 TATTERLY_IMPLEMENT_CLASS(CFrameAsMipMapTexture, CObject, 1.0f, nullptr)
@@ -48,17 +49,16 @@ uint32_t PremultiplyPixel(const uint8_t* bgra)
 // The frame's pixels premultiplied, in a block one texel wider and higher than the frame where the texture has
 // room: those texels repeat the frame's last column and row, so that filtering at the right and bottom edges reads
 // the frame's own edge rather than the empty rest of the texture.
-void MakeTexels(const CFrameInterface& frame32, int32_t blockWidth, int32_t blockHeight,
-                std::vector<uint32_t>& texels)
+// Every texel of the block is written.
+void MakeTexels(const CFrameInterface& frame32, int32_t blockWidth, int32_t blockHeight, uint32_t* texels)
 {
     const int32_t width = frame32.GetWidth();
     const int32_t height = frame32.GetHeight();
-    texels.resize(static_cast<size_t>(blockWidth) * static_cast<size_t>(blockHeight));
     const uint8_t* const pixels = frame32.GetPixels();
     const int32_t* const rows = frame32.GetRowOffsets();
     for (int32_t y = 0; y < blockHeight; ++y) {
         const int32_t row = std::min(y, height - 1);
-        uint32_t* const out = texels.data() + static_cast<size_t>(y) * blockWidth;
+        uint32_t* const out = texels + static_cast<size_t>(y) * blockWidth;
         for (int32_t x = 0; x < blockWidth; ++x) {
             const int32_t column = std::min(x, width - 1);
             out[x] = PremultiplyPixel(pixels + (static_cast<size_t>(rows[row]) + static_cast<size_t>(column)) * 4);
@@ -107,13 +107,12 @@ bool CFrameAsMipMapTexture::CreateData(const CFrameInterface& frame)
     m_Texture = device->CreateTexture(textureWidth, textureHeight);
     if (!m_Texture)
         return false;
-    std::vector<uint32_t> texels;
-    if (!UploadPixels(frame, texels))
+    if (!UploadPixels(frame, nullptr))
         return false;
     return CreateQuad(frame, textureWidth, textureHeight);
 }
 
-bool CFrameAsMipMapTexture::UploadPixels(const CFrameInterface& frame, std::vector<uint32_t>& texels)
+bool CFrameAsMipMapTexture::UploadPixels(const CFrameInterface& frame, std::vector<uint32_t>* keptTexels)
 {
     const int32_t width = frame.GetWidth();
     const int32_t height = frame.GetHeight();
@@ -132,8 +131,20 @@ bool CFrameAsMipMapTexture::UploadPixels(const CFrameInterface& frame, std::vect
     }
     const int32_t blockWidth = std::min(std::min(width, textureWidth) + 1, textureWidth);
     const int32_t blockHeight = std::min(std::min(height, textureHeight) + 1, textureHeight);
+    const size_t count = static_cast<size_t>(blockWidth) * static_cast<size_t>(blockHeight);
+    // MakeTexels writes every texel, so a block used once is not cleared first: for a picture as large as the
+    // screen, clearing cost as much as making the texels.
+    std::unique_ptr<uint32_t[]> onceTexels;
+    uint32_t* texels = nullptr;
+    if (keptTexels) {
+        keptTexels->resize(count);
+        texels = keptTexels->data();
+    } else {
+        onceTexels = std::make_unique_for_overwrite<uint32_t[]>(count);
+        texels = onceTexels.get();
+    }
     MakeTexels(*pixels, blockWidth, blockHeight, texels);
-    m_Texture->Upload(0, 0, blockWidth, blockHeight, texels.data(), blockWidth);
+    m_Texture->Upload(0, 0, blockWidth, blockHeight, texels, blockWidth);
     return true;
 }
 
@@ -142,7 +153,7 @@ bool CFrameAsMipMapTexture::Refresh(const CFrameInterface& frame)
     if (!m_Texture || m_Frame != &frame || frame.GetWidth() != m_FrameWidth || frame.GetHeight() != m_FrameHeight)
         return false;
     CPerformanceMonitorScope scope(GetCreateDataMonitor());
-    return UploadPixels(frame, m_RefreshTexels);
+    return UploadPixels(frame, &m_RefreshTexels);
 }
 
 bool CFrameAsMipMapTexture::CreateQuad(const CFrameInterface& frame, int32_t textureWidth, int32_t textureHeight)

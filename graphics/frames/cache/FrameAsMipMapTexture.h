@@ -56,7 +56,8 @@ public:
     float GetBottomV() const { return m_BottomV; }
 
 private:
-    bool UploadPixels(const CFrameInterface& frame, std::vector<uint32_t>& texels);
+    // The frame's texels made in `keptTexels` where it is given (a refresh's), else in a block used once.
+    bool UploadPixels(const CFrameInterface& frame, std::vector<uint32_t>* keptTexels);
 
     // The premultiplied pixels of the last refresh, kept so that a frame refreshed at every draw (a video's)
     // reuses one block instead of taking a screen's worth of new memory each time.

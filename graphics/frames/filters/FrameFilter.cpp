@@ -13,6 +13,7 @@
 #include "graphics/frames/frame/FrameSettings.h"
 #include "graphics/frames/frame/Rect.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -25,6 +26,23 @@ std::unique_ptr<CFrameFilter> MakeRunLengthNode(int32_t mode)
 {
     return std::make_unique<CFilterRLEColor0>(mode);
 }
+
+// The blocks a frame holds, their size and their depth: where a chain of filters leaves them all as they were,
+// nothing was narrowed in place and there is nothing to give back.
+struct SStorageShape {
+    const uint8_t* planes[5];
+    int32_t width;
+    int32_t height;
+    uint32_t flags;
+
+    explicit SStorageShape(const CFrame& frame)
+        : planes{frame.GetPixels(), frame.GetPlane1(), frame.GetPlane2(), frame.GetPlane3(), frame.GetPlane4()},
+          width(frame.GetWidth()), height(frame.GetHeight()), flags(frame.GetFlags())
+    {
+    }
+
+    bool operator==(const SStorageShape&) const = default;
+};
 
 } // namespace
 
@@ -158,8 +176,12 @@ bool CFrameFilter::ApplyAll(CFrame& frame)
 {
     const CRect rect{0, 0, frame.GetWidth(), frame.GetHeight()};
     bool result = true;
+    const SStorageShape before(frame);
     for (CFrameFilter* node = this; node; node = node->m_Next.get())
         result = node->Apply(frame, rect) && result;
-    frame.CompactStorage();
+    // A shrinking reallocation may copy the whole picture (the sanitizers' allocator always does): it is made only
+    // where a filter changed the storage.
+    if (!(SStorageShape(frame) == before))
+        frame.CompactStorage();
     return result;
 }

@@ -858,8 +858,12 @@ void CFrame::RemapRect(const CRect& rect, const CPaletteRemap& remap)
 
 void CFrame::CopyFrom(const CFrameInterface& source, const CRect& rect)
 {
+    // New storage comes zeroed; only pixels this frame already had, of the same size and depth, are cleared.
+    const bool keepsItsPixels = HasPlainPixels() && m_Width == rect.GetWidth() && m_Height == rect.GetHeight() &&
+                                GetBitDepth() == source.GetBitDepth();
     Create(rect.GetWidth(), rect.GetHeight(), source.GetBitDepth());
-    Clear();
+    if (keepsItsPixels)
+        Clear();
     if (const CPalette* const palette = source.GetPalette())
         EnsurePalette().CopyFrom(*palette);
     CRect sourceBounds;

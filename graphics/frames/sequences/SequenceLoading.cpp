@@ -509,7 +509,12 @@ bool CSequence::ReadSequenceCache(CObjectStream& stream)
             CRect stripRect;
             strip.GetRect(stripRect);
             CRect inside;
-            if (inside.Intersect(rect, stripRect))
+            // A sequence of one picture is the whole strip: the frame takes the strip's pixels instead of a copy.
+            const bool wholeStrip = rect.m_Left == stripRect.m_Left && rect.m_Top == stripRect.m_Top &&
+                                    rect.m_Right == stripRect.m_Right && rect.m_Bottom == stripRect.m_Bottom;
+            if (infoCount == 1 && wholeStrip)
+                frame->TakeStorage(strip);
+            else if (inside.Intersect(rect, stripRect))
                 frame->CopyFrom(strip, inside);
             CFrameFilter chain;
             chain.Add((m_Flags & SequenceDoDither) ? 12 : 11);

@@ -444,6 +444,28 @@ TEST_F(Frame, CopyFrameTakesTheRectangleAndTheHotSpot)
     EXPECT_EQ(copy.GetPlane4()[5], 77);
 }
 
+// A copy of a rectangle that reaches past the source is clear where the source has no pixels, whether the copy's
+// storage is new or kept from an earlier picture of the same size.
+TEST_F(Frame, ACopyIsClearWhereTheSourceHasNoPixels)
+{
+    CFrame source;
+    source.Create(2, 2, 32);
+    source.Fill(MakeColor(10, 20, 30, 255));
+    CFrame fresh;
+    CFrame reused;
+    reused.Create(3, 2, 32);
+    reused.Fill(MakeColor(200, 100, 50, 255));
+    for (CFrame* copy : {&fresh, &reused}) {
+        copy->CopyFrom(source, CRect{1, 0, 4, 2});
+        ASSERT_EQ(copy->GetWidth(), 3);
+        for (int32_t y = 0; y < 2; ++y) {
+            EXPECT_EQ(copy->GetPixel(0, y), source.GetPixel(1, y)) << y;
+            EXPECT_EQ(copy->GetPixel(1, y), 0u) << y;
+            EXPECT_EQ(copy->GetPixel(2, y), 0u) << y;
+        }
+    }
+}
+
 TEST_F(Frame, ObjectSizeAddsThePixelMemory)
 {
     CFrame empty;

@@ -388,3 +388,55 @@ TEST(Sequence, WritesNoCacheWhenItsFramesDoNotFitOneStrip)
     EXPECT_TRUE(narrow->SaveToCache("Resources", "Narrow", 80, true, false));
     EXPECT_TRUE(std::filesystem::exists(folder / "Cache/Resources/Narrow.Sequence"));
 }
+
+// A cache read gives back each frame's pixels and corner as they were saved, whether the sequence's one picture is
+// the whole strip or its pictures share it.
+TEST(Sequence, ACacheReadGivesBackEveryPixelAndCornerOfItsFrames)
+{
+    struct Picture {
+        int32_t width, height, left, top;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Picture> pictures;
+    } const cases[] = {
+        {"One", {{5, 3, -2, -1}}},
+        {"Three", {{5, 3, -2, -1}, {2, 4, 0, 0}, {3, 1, 1, -3}}},
+    };
+    TempFolder folder;
+    const DataRootScope dataRoot(folder.Path());
+    // Frames are read at the default depth: at 32 bits they keep the saved pixels exactly.
+    const BitDepthScope depth;
+    SetDefaultBitDepth(32);
+    for (const Case& c : cases) {
+        auto saved = MakeTestSequence(0);
+        for (size_t i = 0; i < c.pictures.size(); ++i) {
+            const Picture& p = c.pictures[i];
+            CFrame* const frame = MakeSequenceFrame(p.width, p.height, p.left, p.top);
+            // Opaque pixels that differ from each other and from frame to frame, so a misplaced copy shows.
+            for (int32_t y = 0; y < p.height; ++y)
+                for (int32_t x = 0; x < p.width; ++x) {
+                    CColor color;
+                    color.SetRGBA(static_cast<int32_t>(60 * i + 10), 40 * y + 5, 30 * x + 7, 255);
+                    frame->SetPixel(p.left + x, p.top + y, color);
+                }
+            saved->AddFrame(frame);
+        }
+        ASSERT_TRUE(saved->SaveToCache("Resources", c.name, 80, true, false)) << c.name;
+        CSequence read;
+        ASSERT_TRUE(read.LoadFromCache("Resources", c.name)) << c.name;
+        ASSERT_EQ(read.GetCount(), saved->GetCount()) << c.name;
+        for (int32_t i = 0; i < saved->GetCount(); ++i) {
+            const CFrame& was = *saved->GetFrame(i);
+            const CFrame* const is = read.GetFrame(i);
+            ASSERT_NE(is, nullptr) << c.name << " " << i;
+            ASSERT_EQ(is->GetWidth(), was.GetWidth()) << c.name << " " << i;
+            ASSERT_EQ(is->GetHeight(), was.GetHeight()) << c.name << " " << i;
+            EXPECT_EQ(is->GetLeft(), was.GetLeft()) << c.name << " " << i;
+            EXPECT_EQ(is->GetTop(), was.GetTop()) << c.name << " " << i;
+            for (int32_t y = was.GetTop(); y < was.GetTop() + was.GetHeight(); ++y)
+                for (int32_t x = was.GetLeft(); x < was.GetLeft() + was.GetWidth(); ++x)
+                    EXPECT_EQ(is->GetPixel(x, y), was.GetPixel(x, y)) << c.name << " " << i << " at " << x << "," << y;
+        }
+    }
+}
