@@ -32,6 +32,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -242,6 +243,13 @@ private:
     int& m_Runs;
 };
 
+// Takes the intro video out of the content copied into the working folder.
+inline void LeaveOutTheIntroVideo(const std::filesystem::path& folder)
+{
+    std::error_code ignored;
+    std::filesystem::remove(folder / "Data/Resources/corvane_video.ogg", ignored);
+}
+
 // In the forked child: StartGame over the content in the folder (the working folder, the test clock running), with
 // plenty of disk and its window active, then the scenario's steps; the game ending first is a failure.
 [[noreturn]] inline void PlayScenarioIn(const std::filesystem::path& folder, std::vector<CScenario::CStep> steps)
@@ -257,12 +265,17 @@ private:
 
 // The game in a fork of this process over a copy of the sample content, its window active and the test clock
 // running; the scenario's steps come after StartGame has built everything.
+//
+// The copy leaves out the intro video, which the game starts without as it does for content that has none: no
+// scenario's steps begin before the main menu, and the video's pictures were a tenth of a scenario's time under the
+// sanitizers. The tests of the start itself (StartGameWithContent's, WholeGame's among them) play it.
 class GameScenarioTest : public testing::Test {
 protected:
     GameScenarioTest()
     {
         GTEST_FLAG_SET(death_test_style, "fast");
         CopyPreparedCacheInto(m_Folder.Path());
+        LeaveOutTheIntroVideo(m_Folder.Path());
     }
 
     [[noreturn]] void Play(std::vector<CScenario::CStep> steps) { PlayScenarioIn(m_Folder.Path(), std::move(steps)); }

@@ -47,6 +47,7 @@ const TempFolder* PreparedFolder()
                               failed);
         if (failed)
             return static_cast<TempFolder*>(nullptr);
+        LeaveOutTheIntroVideo(folder->Path());
         const pid_t child = fork();
         if (child == 0)
             StartUntilTheMainMenu(folder->Path());

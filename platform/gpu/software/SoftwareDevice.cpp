@@ -4,6 +4,7 @@
 #include "platform/gpu/software/SoftwareTexture.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <new>
 
@@ -70,7 +71,18 @@ DeviceState SoftwareDevice::TestCooperativeLevel()
 
 void SoftwareDevice::Clear(uint32_t argb)
 {
-    std::fill(m_BackBuffer.begin(), m_BackBuffer.end(), argb | kOpaque);
+    // The game clears the whole screen after each present. The first row is filled pixel by pixel, the rest copied
+    // from what is filled already, in blocks that double: AddressSanitizer's builds check each store of a fill
+    // but a copy's range once, and a pixel-by-pixel fill of the screen cost a thirtieth of a scenario's time.
+    const size_t count = m_BackBuffer.size();
+    const size_t first = std::min(count, static_cast<size_t>(std::max(m_Width, 1)));
+    std::fill(m_BackBuffer.begin(), m_BackBuffer.begin() + static_cast<std::ptrdiff_t>(first), argb | kOpaque);
+    uint32_t* const pixels = m_BackBuffer.data();
+    for (size_t filled = first; filled < count;) {
+        const size_t block = std::min(filled, count - filled);
+        std::memcpy(pixels + filled, pixels, block * sizeof(uint32_t));
+        filled += block;
+    }
 }
 
 bool SoftwareDevice::Present()
