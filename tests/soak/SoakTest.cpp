@@ -38,10 +38,16 @@ namespace {
 
 constexpr int kPassMs = 50;
 constexpr int kDefaultSoakSeconds = 90;
-// Screens and pictures load as play first reaches them, and what drawing them keeps (textures, smaller copies)
-// stays until the day changes; the random player has reached what it reaches within three quarters of a minute,
-// past which the memory held may only wander.
+// Screens, fonts and sounds load as play first reaches them; in 90 seconds the random player has reached what it
+// reaches within three quarters of a minute, while in an hour it goes on finding screens for a few minutes more
+// (the hold rose from 10.8 MB at one minute to 12.0 MB at three, then stayed within 12.0-12.2 MB to the hour's end).
+// Past the warm-up the memory held may only wander.
 constexpr int kWarmUpSeconds = 45;
+
+int WarmUpSeconds(int seconds)
+{
+    return std::max(kWarmUpSeconds, seconds / 10);
+}
 constexpr int kSampleEveryPasses = 20;
 constexpr double kMostGrowth = 0.05;
 
@@ -191,7 +197,9 @@ int TakeOutTheRequestsToQuit()
 // else 4 with the samples. Should the game end before that, the process ends with 5.
 class CSoakPump final : public CSystemEventPump {
 public:
-    explicit CSoakPump(int seconds) : m_Passes(seconds * 1000 / kPassMs), m_Player(20240611)
+    explicit CSoakPump(int seconds)
+        : m_Passes(seconds * 1000 / kPassMs), m_WarmUpPasses(WarmUpSeconds(seconds) * 1000 / kPassMs),
+          m_Player(20240611)
     {
         s_Played = &m_Pass;
         std::atexit(&EndedEarly);
@@ -213,7 +221,7 @@ public:
         }
         m_Player.QueueSomeInput();
         ++m_Pass;
-        if (m_Pass * kPassMs > kWarmUpSeconds * 1000 && m_Pass % kSampleEveryPasses == 0)
+        if (m_Pass > m_WarmUpPasses && m_Pass % kSampleEveryPasses == 0)
             m_Held.push_back(HeldBesideThePictures());
         if (m_Pass >= m_Passes)
             Finish();
@@ -261,6 +269,7 @@ private:
 
     static inline const int* s_Played = nullptr;
     const int m_Passes;
+    const int m_WarmUpPasses;
     int m_Pass = 0;
     CRandomPlayer m_Player;
     std::vector<uint64_t> m_Held;
