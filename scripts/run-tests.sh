@@ -19,7 +19,8 @@ esac
 
 "$root/scripts/setup-debian.sh"
 if [ "$steps" != tests ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTATTERLY_SANITIZE=ON -DTATTERLY_BENCH=OFF
+    source "$root/scripts/checked-tree.sh"
+    configure_checked_tree "$build" -DTATTERLY_BENCH=OFF
     cmake --build "$build"
 fi
 if [ "$steps" = build ]; then

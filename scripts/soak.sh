@@ -7,7 +7,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/sanitize"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTATTERLY_SANITIZE=ON >/dev/null
+source "$root/scripts/checked-tree.sh"
+configure_checked_tree "$build" >/dev/null
 cmake --build "$build" --target soak_tests
 TATTERLY_SOAK_SECONDS="${1:-3600}" TATTERLY_SOURCE_DIR="$root" TATTERLY_PLATFORM=headless SDL_AUDIODRIVER=dummy \
     SDL_VIDEODRIVER=offscreen "$build/bin/soak_tests"
