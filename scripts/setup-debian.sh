@@ -7,8 +7,8 @@ set -euo pipefail
 packages=(
     # the build, LLVM's linker (faster than GNU ld), the compiler cache, the layer check (python3) and the clones of
     # scripts/measure-ci.sh; clang and its sanitizers' run time build the test command's tree (the release build
-    # stays with GCC)
-    build-essential lld cmake ninja-build ccache pkg-config python3 git clang libclang-rt-14-dev
+    # stays with GCC), and llvm gives that run time the llvm-symbolizer that names the functions of its reports
+    build-essential lld cmake ninja-build ccache pkg-config python3 git clang libclang-rt-14-dev llvm
     # the engine's libraries
     libsdl2-dev libepoxy-dev zlib1g-dev libpng-dev libjpeg62-turbo-dev libfreetype-dev libvorbis-dev libtheora-dev libagg-dev libdeflate-dev
     # the tests, and the benchmarks the test command builds (pixman: the blit benchmark's comparison)

@@ -16,4 +16,5 @@ void SetCurrentObjectFileName(const CJString& name);
 // of the property being read).
 void PushCurrentObjectFileName(const CJString& name);
 void PushCurrentObjectFileNameExtension(const CJString& part);
+void PushCurrentObjectFileNameExtension(CJString&&) = delete;
 void PopCurrentObjectFileName();

@@ -54,7 +54,7 @@ public:
     // last one ended. Alternate names are tried last.
     CProperty* FindProperty(const CJString& name, int32_t* index = nullptr) const;
     CProperty* FindProperty(const char* name, int32_t* index = nullptr) const;
-    // The same search for a name read as a view of a line.
+    // The same search for a name read as a view of a line, which holds no zero byte (a line is cut at its first).
     CProperty* FindProperty(std::string_view name) const;
     // The first property that claims a line name which no property carries, or null.
     CProperty* FindPropertyAcceptingName(const CJString& name) const;

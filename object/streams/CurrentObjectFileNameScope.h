@@ -10,6 +10,7 @@ public:
     // The current name with ":" and the part (the name of the property that holds an object read inside another, or
     // of the list property that looks a name up), which outlives the scope.
     static CCurrentObjectFileNameScope Extending(const CJString& part);
+    static CCurrentObjectFileNameScope Extending(CJString&&) = delete;
     ~CCurrentObjectFileNameScope();
     CCurrentObjectFileNameScope(const CCurrentObjectFileNameScope&) = delete;
     CCurrentObjectFileNameScope& operator=(const CCurrentObjectFileNameScope&) = delete;

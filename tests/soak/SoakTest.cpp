@@ -233,7 +233,8 @@ private:
     // once keeps for its next draw (its texture above all) stays until the game lets it go at a day's change, and the
     // random player seldom changes the day: the caches are let go here as at a day's change, so that a screen first
     // drawn late in the stretch cannot lift the floor with its textures, while a cache that outlived its picture
-    // still would.
+    // still would. (A cache that grows while its picture lives, the transformed copies, keeps to a budget of its own,
+    // which its own tests check.)
     static uint64_t HeldBesideThePictures()
     {
         GetSequenceList().ReleaseFrameCaches();

@@ -31,7 +31,7 @@ std::string TextOf(const CTestAllKinds& object, const char* name)
     return text.GetText();
 }
 
-void ReadAllKinds(CTestAllKinds& object, const char* name, const char* text)
+void ReadAllKindsProperty(CTestAllKinds& object, const char* name, const char* text)
 {
     AllKindsProperty(name).FromText(&object, CJString(text), nullptr);
 }
@@ -116,7 +116,7 @@ TEST(NumericProperties, ReadTextIntoTheirRangesAndNamedValues)
     };
     for (const Case& c : cases) {
         CTestAllKinds object;
-        ReadAllKinds(object, c.property, c.text);
+        ReadAllKindsProperty(object, c.property, c.text);
         EXPECT_EQ(TextOf(object, c.property), c.stored) << c.property << " = " << c.text;
     }
     const CUintProperty plain("Plain", 0, 4, kPropertyListed, 0, nullptr, 0, 0);
@@ -143,11 +143,11 @@ TEST(BitProperty, TouchesOnlyItsOwnBits)
     CTestAllKinds object;
     EXPECT_EQ(object.m_Flags, 0x4u) << "Bit Three's default is set";
     object.m_Flags = 0xF0;
-    ReadAllKinds(object, "Bit Three", "1");
+    ReadAllKindsProperty(object, "Bit Three", "1");
     EXPECT_EQ(object.m_Flags, 0xF4u);
     EXPECT_EQ(TextOf(object, "Bit Three"), "1");
-    ReadAllKinds(object, "Bit One", "1");
-    ReadAllKinds(object, "Bit Three", "0");
+    ReadAllKindsProperty(object, "Bit One", "1");
+    ReadAllKindsProperty(object, "Bit Three", "0");
     EXPECT_EQ(object.m_Flags, 0xF1u);
     EXPECT_EQ(AllKindsProperty("Bit One").GetBitMask(), 0x1u);
 }
@@ -172,7 +172,7 @@ TEST(PointProperties, ReadTwoNumbersOrKeepTheirValue)
     };
     for (const Case& c : cases) {
         CTestAllKinds object;
-        ReadAllKinds(object, c.property, c.text);
+        ReadAllKindsProperty(object, c.property, c.text);
         EXPECT_EQ(TextOf(object, c.property), c.stored) << c.property << " = " << c.text;
     }
 }

@@ -24,7 +24,7 @@ void Fill(CFrame& frame, int32_t width, int32_t height, int32_t depth, const std
         std::memcpy(frame.GetPixels() + i * bytes, pixels[i].data(), static_cast<size_t>(bytes));
 }
 
-Pixel PixelAt(const CFrameInterface& frame, int32_t x, int32_t y)
+Pixel MipPixelAt(const CFrameInterface& frame, int32_t x, int32_t y)
 {
     Pixel pixel{0, 0, 0, 255};
     const int32_t bytes = frame.GetBytesPerPixel();
@@ -68,7 +68,7 @@ TEST(MakeHalfSizeFrame, AveragesEachBlockByDepth)
         ASSERT_EQ(half.GetHeight(), c.halfHeight) << c.name;
         EXPECT_EQ(half.GetBitDepth(), c.depth) << c.name;
         for (int32_t i = 0; i < c.halfWidth * c.halfHeight; ++i)
-            EXPECT_EQ(PixelAt(half, i % c.halfWidth, i / c.halfWidth), c.expected[static_cast<size_t>(i)])
+            EXPECT_EQ(MipPixelAt(half, i % c.halfWidth, i / c.halfWidth), c.expected[static_cast<size_t>(i)])
                 << c.name << " pixel " << i;
     }
 }
@@ -115,7 +115,7 @@ TEST(MipMapFrameProperty, BuildsEachDistinctLevelOnceAndDeletesItOnce)
     }
     for (int32_t i = 8; i < CMipMapFrameProperty::kLevelCount; ++i)
         EXPECT_EQ(chain->GetLevel(i), chain->GetLevel(7)) << "level " << i;
-    EXPECT_EQ(PixelAt(*chain->GetLevel(7), 0, 0), (Pixel{10, 20, 30, 255}));
+    EXPECT_EQ(MipPixelAt(*chain->GetLevel(7), 0, 0), (Pixel{10, 20, 30, 255}));
 
     std::set<const CFrameInterface*> distinct;
     for (int32_t i = 0; i < CMipMapFrameProperty::kLevelCount; ++i)
