@@ -169,8 +169,6 @@ private:
     CPoint m_RubberBandStart{-1, -1};
     CPoint m_RubberBandEnd{-1, -1};
     uint8_t m_GridPaintValue = 0;
-    // Whether the current left-button drag has passed the drag threshold.
-    bool m_LeftDragging = false;
     // Hears the image browsers' drops for as long as the editor is open.
     std::unique_ptr<CGamePlugIn> m_DropListener;
 };

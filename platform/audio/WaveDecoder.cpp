@@ -195,9 +195,6 @@ private:
     const std::vector<std::array<int32_t, 2>> m_Coefficients;
 };
 
-// The largest block we accept: far beyond what any encoder writes, small enough that one block's samples fit.
-constexpr uint32_t kMaxBlockBytes = 1u << 20;
-
 std::unique_ptr<WaveDecoder> CreateImaAdpcm(const WaveFormatRecord& source)
 {
     const uint32_t channels = source.channels;
@@ -248,8 +245,8 @@ uint64_t WaveDecoder::GetPcmBytesOf(uint64_t sourceBytes) const
 
 std::unique_ptr<WaveDecoder> WaveDecoder::Create(const WaveFormatRecord& source)
 {
-    if (source.channels < 1 || source.channels > 2 || source.samplesPerSecond == 0 || source.blockAlign == 0 ||
-        source.blockAlign > kMaxBlockBytes)
+    // A block's size is a 16-bit count, so one block's samples always fit in memory; only none is refused.
+    if (source.channels < 1 || source.channels > 2 || source.samplesPerSecond == 0 || source.blockAlign == 0)
         return nullptr;
     switch (source.formatTag) {
     case kWaveFormatALaw:

@@ -32,9 +32,10 @@ std::string g_Faults;
 // The steps' press: on the control that reads the caption anywhere in the front window's tree.
 void PressText(const char* caption)
 {
-    CJWindow* const control = FindByText(StepFront(), caption);
+    CJWindow* const front = StepFront();
+    CJWindow* const control = FindByText(front, caption);
     if (!control)
-        Finish(g_Faults + "nothing in the front window (" + (StepFront() ? typeid(*StepFront()).name() : "none") +
+        Finish(g_Faults + "nothing in the front window (" + (front ? typeid(*front).name() : "none") +
                ") reads \"" + caption + "\"\n");
     g_StepClick = CentreOf(*control);
     QueuePress(g_StepClick);

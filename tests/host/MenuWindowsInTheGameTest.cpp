@@ -52,9 +52,10 @@ CJWindow* Front()
 // Presses the control with that caption anywhere in the front window's tree; the next step releases it.
 void PressCaption(const char* caption)
 {
-    CJWindow* const control = FindByText(Front(), caption);
+    CJWindow* const front = Front();
+    CJWindow* const control = FindByText(front, caption);
     if (!control)
-        Finish(std::string("nothing in the front window (") + (Front() ? typeid(*Front()).name() : "none") +
+        Finish(std::string("nothing in the front window (") + (front ? typeid(*front).name() : "none") +
                ") reads \"" + caption + "\"\n");
     g_MenuClick = CentreOf(*control);
     QueuePress(g_MenuClick);

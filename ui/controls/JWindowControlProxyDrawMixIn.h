@@ -2,7 +2,6 @@
 
 #include "text/overlays/FrameOverlayProxyDrawPart.h"
 
-#include <cstdint>
 #include <functional>
 
 class CFrameInterface;
@@ -24,7 +23,6 @@ protected:
     bool IsDrawingFrame() const { return m_DrawingFrame; }
 
 private:
-    int32_t m_Reserved = 0;
     bool m_InputEnabled = false;
     bool m_DrawingFrame = false;
 };

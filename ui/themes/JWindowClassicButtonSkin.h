@@ -18,5 +18,6 @@ public:
 private:
     CJButton& GetButton() const;
 
-    CJWindowClassicTheme* m_Theme;
+    // Held as every concrete skin holds its theme, though the classic button draws from the button alone.
+    [[maybe_unused]] CJWindowClassicTheme* m_Theme;
 };
