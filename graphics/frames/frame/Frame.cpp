@@ -130,7 +130,7 @@ CFrame::~CFrame()
 int32_t CFrame::Allocate(int32_t width, int32_t height, int32_t depth)
 {
     const int32_t bytesPerPixel = GetBytesPerPixelOfDepth(depth);
-    if (HasPlainPixels() && m_Width == width && m_Height == height && GetBitDepth() == depth)
+    if (KeepsStorageFor(width, height, depth))
         return GetPitch();
     FreeStorage();
     if (bytesPerPixel == 0 || width < 0 || height < 0 || width > 0xFFFF || height > 0xFFFF)
@@ -859,8 +859,7 @@ void CFrame::RemapRect(const CRect& rect, const CPaletteRemap& remap)
 void CFrame::CopyFrom(const CFrameInterface& source, const CRect& rect)
 {
     // New storage comes zeroed; only pixels this frame already had, of the same size and depth, are cleared.
-    const bool keepsItsPixels = HasPlainPixels() && m_Width == rect.GetWidth() && m_Height == rect.GetHeight() &&
-                                GetBitDepth() == source.GetBitDepth();
+    const bool keepsItsPixels = KeepsStorageFor(rect.GetWidth(), rect.GetHeight(), source.GetBitDepth());
     Create(rect.GetWidth(), rect.GetHeight(), source.GetBitDepth());
     if (keepsItsPixels)
         Clear();

@@ -163,6 +163,11 @@ private:
     CPaletteHolder* GetPaletteHolder() const;
     // Plain pixels that drawing may write; run-length frames are drawn through blits only.
     bool HasPlainPixels() const { return HasPixels() && !IsRunLength(); }
+    // Whether Allocate keeps this frame's storage, and so its pixels, for that size and depth.
+    bool KeepsStorageFor(int32_t width, int32_t height, int32_t depth) const
+    {
+        return HasPlainPixels() && m_Width == width && m_Height == height && GetBitDepth() == depth;
+    }
     uint8_t* GetPixelAddress(int32_t px, int32_t py) const;
     // The rectangle (hot-spot coordinates) cut to the frame and moved to pixel coordinates; false when empty.
     bool ToPixelRect(const CRect& rect, CRect& pixelRect) const;
