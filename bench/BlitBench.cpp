@@ -139,10 +139,19 @@ void BM_PixmanOver(benchmark::State& state)
     RunDrawing(state, frames.SourcePixels(), [&] { DrawPixman(frames); });
 }
 
+void DrawPixmanSource(CFrames& frames)
+{
+    pixman_image_composite32(PIXMAN_OP_SRC, frames.sourceImage, nullptr, frames.destinationImage, 0, 0, 0, 0, 0, 0,
+                             frames.source.GetWidth(), frames.source.GetHeight());
+}
+
+// memcpy of the same rows beside pixman's SRC, the anchor of the copies below: the pace of a copy that reads only
+// its source.
 void BM_Memcpy(benchmark::State& state)
 {
     CFrames frames(state);
     RunDrawing(state, frames.SourcePixels(), [&] { DrawMemcpy(frames); });
+    state.counters["memcpy/pixman"] = SpeedRatio([&] { DrawMemcpy(frames); }, [&] { DrawPixmanSource(frames); });
 }
 
 CBlitType& GetListed(const char* name)
@@ -154,12 +163,6 @@ CBlitType& GetListed(const char* name)
 void DrawNormal(CFrames& frames)
 {
     frames.destination.BlitAt(frames.source, 0, 0, GetListed("Normal"));
-}
-
-void DrawPixmanSource(CFrames& frames)
-{
-    pixman_image_composite32(PIXMAN_OP_SRC, frames.sourceImage, nullptr, frames.destinationImage, 0, 0, 0, 0, 0, 0,
-                             frames.source.GetWidth(), frames.source.GetHeight());
 }
 
 // The whole source onto the whole destination.
