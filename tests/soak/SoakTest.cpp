@@ -49,6 +49,8 @@ int WarmUpSeconds(int seconds)
     return std::max(kWarmUpSeconds, seconds / 10);
 }
 constexpr int kSampleEveryPasses = 20;
+// Where the game's fork leaves its memory verdict, in its working folder.
+constexpr const char* kVerdictFile = "SoakVerdict.txt";
 constexpr double kMostGrowth = 0.05;
 
 int SoakSeconds()
@@ -251,11 +253,18 @@ private:
         const size_t quarter = std::max<size_t>(m_Held.size() / 4, 1);
         const uint64_t first = *std::min_element(m_Held.begin(), m_Held.begin() + static_cast<ptrdiff_t>(quarter));
         const uint64_t last = *std::min_element(m_Held.end() - static_cast<ptrdiff_t>(quarter), m_Held.end());
-        std::fprintf(stderr,
-                     "held beside the loaded pictures after the warm-up %llu bytes, at the end %llu bytes "
-                     "(resident %llu bytes); the game asked to end %d times\n",
-                     static_cast<unsigned long long>(first), static_cast<unsigned long long>(last),
-                     static_cast<unsigned long long>(ResidentBytes()), m_QuitsRefused);
+        char verdict[256];
+        std::snprintf(verdict, sizeof verdict,
+                      "held beside the loaded pictures after the warm-up %llu bytes, at the end %llu bytes "
+                      "(resident %llu bytes); the game asked to end %d times\n",
+                      static_cast<unsigned long long>(first), static_cast<unsigned long long>(last),
+                      static_cast<unsigned long long>(ResidentBytes()), m_QuitsRefused);
+        std::fputs(verdict, stderr);
+        // Also left in the working folder, the test's own, so that a passing soak shows its figures too.
+        if (std::FILE* const file = std::fopen(kVerdictFile, "w")) {
+            std::fputs(verdict, file);
+            std::fclose(file);
+        }
         std::exit(static_cast<double>(last) <= static_cast<double>(first) * (1.0 + kMostGrowth) ? 3 : 4);
     }
 
@@ -314,4 +323,10 @@ TEST_F(Soak, PlaysOnWithoutACrashOrAGrowingHold)
 {
     const int seconds = SoakSeconds();
     EXPECT_EXIT(Play(seconds), testing::ExitedWithCode(3), "after the warm-up");
+    if (std::FILE* const file = std::fopen((m_Folder.Path() / kVerdictFile).c_str(), "r")) {
+        char verdict[256] = {};
+        if (std::fgets(verdict, sizeof verdict, file))
+            std::printf("%d s of play: %s", seconds, verdict);
+        std::fclose(file);
+    }
 }
