@@ -11,9 +11,9 @@ build="$root/build/thread"
 "$root/scripts/setup-debian.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTATTERLY_THREAD_SANITIZE=ON -DTATTERLY_BENCH=OFF \
     > /dev/null
-cmake --build "$build" --target platform_tests sound_tests
+# Their program of its own stands on the sound floor and those below it: the floors above are not compiled here.
+cmake --build "$build" --target thread_tests
 
 export TATTERLY_SOURCE_DIR="$root" TATTERLY_PLATFORM=headless SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ${TSAN_OPTIONS:-}"
-"$build/bin/platform_tests" --gtest_filter='PeriodicTimerTest.*:AudioDeviceTest.*'
-"$build/bin/sound_tests" --gtest_filter='SoundStreamTest.*:MusicTest.*'
+"$build/bin/thread_tests"
