@@ -98,6 +98,13 @@ CClassInfo* CClassInfoList::Find(const CJString& name, int32_t* index) const
     return found;
 }
 
+CClassInfo* CClassInfoList::Find(std::string_view name) const
+{
+    if (CClassInfo* const named = m_ByName.Find(name))
+        return named;
+    return Find(CJString(name.data(), static_cast<int>(name.size())));
+}
+
 CClassInfo* CClassInfoList::Find(const char* name, int32_t* index) const
 {
     return Find(CJString(name ? name : ""), index);

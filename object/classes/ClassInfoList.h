@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 class CClassInfo;
@@ -30,6 +31,9 @@ public:
     // same with "C" put in front. `index` (may be null) receives the index, -1 when not found.
     CClassInfo* Find(const char* name, int32_t* index = nullptr) const;
     CClassInfo* Find(const CJString& name, int32_t* index = nullptr) const;
+    // The same find for a name as it stands in a line of text (no zero byte in it); a name found by its own
+    // spelling makes no string.
+    CClassInfo* Find(std::string_view name) const;
     CClassInfo* FindOrReport(const char* name, int32_t* index = nullptr) const { return Find(name, index); }
     // A new object of the named class, or null for an unknown or abstract class. With `report` such a name ends the
     // program with the fatal report that names the file being read.

@@ -1,6 +1,5 @@
 #include "object/classes/ClassNameTable.h"
 
-#include "core/strings/StringRoutines.h"
 #include "object/classes/ClassInfo.h"
 
 #include <algorithm>
@@ -22,30 +21,61 @@ uint64_t FoldWord(uint64_t word)
     return word | (upper >> 2);
 }
 
-uint64_t HashFolded(const char* name)
+// Up to eight bytes of the name as one word, without reading past its end: a name is read from a line of text and
+// may end at the end of the file's bytes.
+uint64_t LoadWord(const char* bytes, size_t count)
 {
-    const size_t length = std::strlen(name);
-    uint64_t hash = length;
-    for (size_t at = 0; at < length; at += 8) {
-        uint64_t word = 0;
-        std::memcpy(&word, name + at, std::min<size_t>(8, length - at));
-        hash = (hash ^ FoldWord(word)) * 0x9E3779B97F4A7C15ull;
+    uint64_t word = 0;
+    if (count >= 8) {
+        std::memcpy(&word, bytes, 8);
+        return word;
+    }
+    // Whole loads of four, two and one bytes shifted into place; copying a short run into a word in memory and
+    // loading it back stalls the load until the stores retire.
+    size_t at = 0;
+    if (count & 4) {
+        uint32_t part = 0;
+        std::memcpy(&part, bytes, 4);
+        word = part;
+        at = 4;
+    }
+    if (count & 2) {
+        uint16_t part = 0;
+        std::memcpy(&part, bytes + at, 2);
+        word |= static_cast<uint64_t>(part) << (8 * at);
+        at += 2;
+    }
+    if (count & 1)
+        word |= static_cast<uint64_t>(static_cast<unsigned char>(bytes[at])) << (8 * at);
+    return word;
+}
+
+uint64_t HashFolded(std::string_view name)
+{
+    uint64_t hash = name.size();
+    for (size_t at = 0; at < name.size(); at += 8) {
+        hash = (hash ^ FoldWord(LoadWord(name.data() + at, std::min<size_t>(8, name.size() - at)))) *
+               0x9E3779B97F4A7C15ull;
         hash ^= hash >> 29;
     }
     return hash;
 }
 
-bool IsSameFolded(const char* first, const char* second)
+bool IsSameFolded(std::string_view first, std::string_view second)
 {
-    for (; *first; ++first, ++second)
-        if (FoldToLower(static_cast<unsigned char>(*first)) != FoldToLower(static_cast<unsigned char>(*second)))
+    if (first.size() != second.size())
+        return false;
+    for (size_t at = 0; at < first.size(); at += 8) {
+        const size_t count = std::min<size_t>(8, first.size() - at);
+        if (FoldWord(LoadWord(first.data() + at, count)) != FoldWord(LoadWord(second.data() + at, count)))
             return false;
-    return *second == 0;
+    }
+    return true;
 }
 
 } // namespace
 
-size_t CClassNameTable::SlotOf(const char* name) const
+size_t CClassNameTable::SlotOf(std::string_view name) const
 {
     size_t slot = static_cast<size_t>(HashFolded(name)) & (m_Slots.size() - 1);
     while (m_Slots[slot] && !IsSameFolded(m_Slots[slot]->GetName(), name))
@@ -53,7 +83,7 @@ size_t CClassNameTable::SlotOf(const char* name) const
     return slot;
 }
 
-CClassInfo* CClassNameTable::Find(const char* name) const
+CClassInfo* CClassNameTable::Find(std::string_view name) const
 {
     return m_Slots.empty() ? nullptr : m_Slots[SlotOf(name)];
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 class CClassInfo;
@@ -10,15 +11,16 @@ class CClassInfo;
 // at most half full; the names are the records' own.
 class CClassNameTable {
 public:
-    // The record whose name matches, or null.
-    CClassInfo* Find(const char* name) const;
+    // The record whose name matches, or null. A view is the name as it stands in a line of text, without a zero
+    // byte.
+    CClassInfo* Find(std::string_view name) const;
     // Takes the place of the record of the same name, if any.
     void Put(CClassInfo* record);
     // Forgets the record of that name, if any.
     void Remove(const char* name);
 
 private:
-    size_t SlotOf(const char* name) const;
+    size_t SlotOf(std::string_view name) const;
     void Grow();
 
     std::vector<CClassInfo*> m_Slots;

@@ -17,6 +17,7 @@
 #include "object/forms/NumberText.h"
 #include "object/forms/ObjectFile.h"
 #include "object/pointers/GenericTypedCObjectPointer.h"
+#include "object/properties/LineValue.h"
 #include "object/properties/Property.h"
 #include "object/streams/CurrentObjectFileNameScope.h"
 #include "object/streams/ObjectReferenceTracker.h"
@@ -195,8 +196,7 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
         if (!ReadNonBlankLine(stream, lineStorage, text))
             return false;
         if (text[0] != '{') {
-            const CClassInfo* const named =
-                GetClassInfoList().Find(CJString(text.data(), static_cast<int>(text.size())));
+            const CClassInfo* const named = GetClassInfoList().Find(text);
             if (!named || !classInfo->IsDerivedFrom(named)) {
                 stream.ReturnTo(beforeLine);
                 return false;
@@ -212,8 +212,8 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
     // "Object ID" counts only as the block's first line, or right after the table location line.
     bool firstLine = true;
     const CProperty* firstInlineProperty = nullptr;
-    // Kept across lines so that its block is reused; a reader that keeps a value shares its block, and the next line
-    // then gets a block of its own.
+    // The value as a string, for a property that needs one: kept across lines so that its block is reused; a reader
+    // that keeps a value shares its block, and the next line then gets a block of its own.
     CJString value;
     CLinePropertyFinder finder(*classInfo);
     for (;;) {
@@ -245,10 +245,11 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
         if (equals == std::string_view::npos)
             continue;
         const std::string_view lineName = text.substr(0, equals);
-        value.AssignN(text.data() + equals + 1, static_cast<int>(text.size() - equals - 1));
+        const std::string_view valueText = text.substr(equals + 1);
         bool carryFirstLine = false;
 
         if (firstLine && IsSamePropertyName(lineName, "Object ID")) {
+            value.AssignN(valueText.data(), static_cast<int>(valueText.size()));
             stream.GetReferenceTracker().RegisterLoaded(static_cast<uint32_t>(ParseInt32(value.GetText(), nullptr, 0)),
                                                         this);
         } else if (const CProperty* const property = finder.Find(lineName)) {
@@ -261,12 +262,13 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
                 }
             }
             const int32_t next = stream.GetPosition();
-            property->ReadLine(this, &lineName, value, &stream, position);
+            property->ReadLine(this, &lineName, CLineValue(valueText, value), &stream, position);
             // A reader that took nothing and went back to its own line (an inline element that does not know the
             // line) would be handed the same line for ever: the line is skipped instead.
             if (stream.GetPosition() <= position)
                 stream.ReturnTo(next);
         } else {
+            value.AssignN(valueText.data(), static_cast<int>(valueText.size()));
             const CJString name(lineName.data(), static_cast<int>(lineName.size()));
             CJString bareName = name;
             const int colons = name.FindString("::");

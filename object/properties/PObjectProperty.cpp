@@ -9,6 +9,7 @@
 #include "object/forms/NestedObjectText.h"
 #include "object/forms/ObjectFile.h"
 #include "object/pointers/GenericTypedCObjectPointer.h"
+#include "object/properties/LineValue.h"
 #include "object/streams/CurrentObjectFileNameScope.h"
 #include "object/streams/MessageBuffer.h"
 #include "object/streams/ObjectStream.h"
@@ -217,19 +218,23 @@ void CPObjectProperty::ToText(const void* object, CJString& out) const
 
 void CPObjectProperty::FromText(void* object, const CJString& text, CObjectStream* stream) const
 {
-    ReadLine(object, nullptr, text, stream, stream ? stream->GetPosition() : 0);
+    ReadLine(object, nullptr, CLineValue(text), stream, stream ? stream->GetPosition() : 0);
 }
 
-CObject* CPObjectProperty::CreateNamed(const CJString& className, CObjectStream* stream) const
+CObject* CPObjectProperty::CreateNamed(const CLineValue& className, CObjectStream* stream) const
 {
-    CClassInfo* const found = GetClassInfoList().Find(className);
-    // The check refuses a class that cannot be made, so the record found makes the object itself.
-    if (!CheckClassForProperty(className, found, *m_RequiredClass, *this, true, false, stream))
+    std::string_view view;
+    CClassInfo* const found =
+        className.GetView(view) ? GetClassInfoList().Find(view) : GetClassInfoList().Find(className.GetString());
+    // The check refuses a class that cannot be made, so the record found makes the object itself. Only a report
+    // quotes the name, and only one that no class answers.
+    if (!CheckClassForProperty(found ? CJString() : className.GetString(), found, *m_RequiredClass, *this, true,
+                               false, stream))
         return nullptr;
     return found->Create(GetCreationArgumentA(), GetCreationArgumentB());
 }
 
-void CPObjectProperty::ReadLine(void* object, const std::string_view* lineName, const CJString& value,
+void CPObjectProperty::ReadLine(void* object, const std::string_view* lineName, const CLineValue& value,
                                 CObjectStream* stream, int32_t position) const
 {
     // The reader reached this property through AcceptsName: the line is the first one of an object written
@@ -248,7 +253,7 @@ void CPObjectProperty::ReadLine(void* object, const std::string_view* lineName, 
             created->ResetToDefaults();
             member = created;
         }
-    } else if (!member || value.CompareNoCase(member->GetClassInfo()->GetName()) != 0) {
+    } else if (!member || value.GetString().CompareNoCase(member->GetClassInfo()->GetName()) != 0) {
         Release(object);
         member = CreateNamed(value, stream);
         if (!member) {
@@ -318,7 +323,7 @@ bool CPObjectProperty::ReadBin(void* object, CObjectStream& stream) const
     // Binary data never ends the program: a class that may not be here fails the read.
     const bool quiet = stream.IsQuiet();
     stream.SetQuiet(true);
-    CObject* const created = CreateNamed(className, &stream);
+    CObject* const created = CreateNamed(CLineValue(className), &stream);
     stream.SetQuiet(quiet);
     if (!created)
         return false;

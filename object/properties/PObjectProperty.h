@@ -63,7 +63,7 @@ public:
     void AfterRead(void* object, bool withHandle) const override;
     void ToText(const void* object, CJString& out) const override;
     void FromText(void* object, const CJString& text, CObjectStream* stream) const override;
-    void ReadLine(void* object, const std::string_view* lineName, const CJString& value, CObjectStream* stream,
+    void ReadLine(void* object, const std::string_view* lineName, const CLineValue& value, CObjectStream* stream,
                   int32_t position) const override;
     bool ShouldWrite(const void* object) const override;
     bool IsDefault(const void* object) const override;
@@ -87,7 +87,7 @@ private:
     void Release(void* object) const;
     // The object of the named class, checked against the required class; null (with the member left null) when
     // the name gives none.
-    CObject* CreateNamed(const CJString& className, CObjectStream* stream) const;
+    CObject* CreateNamed(const CLineValue& className, CObjectStream* stream) const;
 
     CClassInfo* m_RequiredClass;
     CClassInfo* m_DefaultClass;

@@ -1,5 +1,7 @@
 #include "object/properties/Property.h"
 
+#include "object/properties/LineValue.h"
+
 #include "core/files/File.h"
 #include "object/classes/ClassInfo.h"
 #include "object/classes/Object.h"
@@ -129,9 +131,10 @@ void CProperty::DestroyMember(void* object) const
 
 void CProperty::AfterRead(void*, bool) const {}
 
-void CProperty::ReadLine(void* object, const std::string_view*, const CJString& value, CObjectStream* stream, int32_t) const
+void CProperty::ReadLine(void* object, const std::string_view*, const CLineValue& value, CObjectStream* stream,
+                         int32_t) const
 {
-    FromText(object, value, stream);
+    FromText(object, value.GetString(), stream);
 }
 
 bool CProperty::ShouldWrite(const void*) const

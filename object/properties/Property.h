@@ -9,6 +9,7 @@
 
 class CClassInfo;
 class CFile;
+class CLineValue;
 class CMessageBuffer;
 class CObject;
 class CObjectStream;
@@ -145,8 +146,8 @@ public:
     virtual void FromText(void* object, const CJString& text, CObjectStream* stream) const = 0;
     // One Name=Value line of the text form (`lineName` may be null; it views the line being read); `position` is
     // where the line starts. Kinds that read blocks of lines override it; the base hands the value to FromText.
-    virtual void ReadLine(void* object, const std::string_view* lineName, const CJString& value, CObjectStream* stream,
-                          int32_t position) const;
+    virtual void ReadLine(void* object, const std::string_view* lineName, const CLineValue& value,
+                          CObjectStream* stream, int32_t position) const;
     // False when the value need not be written at all.
     virtual bool ShouldWrite(const void* object) const;
     virtual bool IsDefault(const void* object) const;

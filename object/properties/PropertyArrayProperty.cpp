@@ -7,6 +7,7 @@
 #include "object/classes/ClassInfo.h"
 #include "object/classes/PropertyName.h"
 #include "object/forms/NumberText.h"
+#include "object/properties/LineValue.h"
 #include "object/streams/MessageBuffer.h"
 #include "object/streams/ObjectStream.h"
 
@@ -304,17 +305,17 @@ void CPropertyArrayProperty::ToText(const void* object, CJString& out) const
 
 void CPropertyArrayProperty::FromText(void* object, const CJString& text, CObjectStream* stream) const
 {
-    ReadLine(object, nullptr, text, stream, -1);
+    ReadLine(object, nullptr, CLineValue(text), stream, -1);
 }
 
-void CPropertyArrayProperty::ReadLine(void* object, const std::string_view* lineName, const CJString& value,
+void CPropertyArrayProperty::ReadLine(void* object, const std::string_view* lineName, const CLineValue& value,
                                       CObjectStream* stream, int32_t position) const
 {
     if (!stream) {
-        SetCountFromText(object, value);
+        SetCountFromText(object, value.GetString());
         return;
     }
-    if ((!lineName || HasName(*lineName)) && value.CompareNoCase("Array") == 0) {
+    if ((!lineName || HasName(*lineName)) && value.GetString().CompareNoCase("Array") == 0) {
         ReadBlock(object, *stream);
         return;
     }

@@ -66,7 +66,7 @@ public:
     void AfterRead(void* object, bool withHandle) const override;
     void ToText(const void* object, CJString& out) const override;
     void FromText(void* object, const CJString& text, CObjectStream* stream) const override;
-    void ReadLine(void* object, const std::string_view* lineName, const CJString& value, CObjectStream* stream,
+    void ReadLine(void* object, const std::string_view* lineName, const CLineValue& value, CObjectStream* stream,
                   int32_t position) const override;
     bool ShouldWrite(const void* object) const override;
     bool IsDefault(const void* object) const override;

@@ -4,6 +4,7 @@
 #include "object/classes/ClassInfo.h"
 #include "object/classes/ClassInfoList.h"
 #include "object/classes/Object.h"
+#include "object/properties/LineValue.h"
 #include "game/framework/script/DecimalText.h"
 #include "game/framework/script/Expression.h"
 #include "game/framework/script/ExpressionNumber.h"
@@ -86,20 +87,21 @@ void CExpressionProperty::ToText(const void* object, CJString& out) const
         CPObjectProperty::ToText(object, out);
 }
 
-void CExpressionProperty::ReadLine(void* object, const std::string_view* lineName, const CJString& value,
+void CExpressionProperty::ReadLine(void* object, const std::string_view* lineName, const CLineValue& value,
                                    CObjectStream* stream, int32_t position) const
 {
     const bool inlineMode = lineName && !HasName(*lineName);
+    const CJString& valueText = value.GetString();
     float number = 0.0f;
-    if (!inlineMode && ReadWholeDecimalFloat(value, number)) {
+    if (!inlineMode && ReadWholeDecimalFloat(valueText, number)) {
         SetValue(object, new CExpressionNumber(number));
         return;
     }
-    if (inlineMode || value.IsEmpty() || GetClassInfoList().Find(value)) {
+    if (inlineMode || valueText.IsEmpty() || GetClassInfoList().Find(valueText)) {
         CPObjectProperty::ReadLine(object, lineName, value, stream, position);
         return;
     }
-    CJString text = value;
+    CJString text = valueText;
     text.DecodeUnicodeHex();
     if (text.IsWide() && text.IsEightBit())
         text.MakeNarrow();

@@ -27,7 +27,7 @@ public:
     bool IsDefault(const void* object) const override;
     // A number is its "%g" text, so the editor's clipboard carries the short form too.
     void ToText(const void* object, CJString& out) const override;
-    void ReadLine(void* object, const std::string_view* lineName, const CJString& value, CObjectStream* stream,
+    void ReadLine(void* object, const std::string_view* lineName, const CLineValue& value, CObjectStream* stream,
                   int32_t position) const override;
     void WriteText(const void* object, CFile& file) const override;
 
