@@ -62,6 +62,9 @@ public:
     int32_t GetPropertyCount() const { return static_cast<int32_t>(m_Properties.GetCount()); }
     // Leading properties that are clones of the parent's.
     int32_t GetInheritedCount() const { return m_InheritedCount; }
+    // This record's own properties (past the inherited ones) whose members their objects build and release, in
+    // order; the others' members C++ builds and releases.
+    const CArrayPOD<CProperty*>& GetBuiltMembers() const { return m_BuiltMembers; }
 
     // True when `other` is null, this record or one of its ancestors.
     bool IsDerivedFrom(const CClassInfo* other) const;
@@ -114,6 +117,7 @@ private:
     void InheritFrom(const CClassInfo& ancestor);
 
     CArrayPOD<CProperty*> m_Properties;
+    CArrayPOD<CProperty*> m_BuiltMembers;
     const char* m_Name;
     CJString m_DisplayName;
     float m_VersionSignature;

@@ -174,16 +174,15 @@ void CObject::GetDescription(CJString& out, const char* remove)
 
 void CObject::ConstructMembers()
 {
-    const CClassInfo* const classInfo = GetClassInfo();
-    for (int32_t i = classInfo->GetInheritedCount(); i < classInfo->GetPropertyCount(); ++i)
-        classInfo->GetProperty(i)->ConstructMember(this);
+    for (const CProperty* const property : GetClassInfo()->GetBuiltMembers())
+        property->ConstructMember(this);
 }
 
 void CObject::DestroyMembers()
 {
-    const CClassInfo* const classInfo = GetClassInfo();
-    for (int32_t i = classInfo->GetPropertyCount() - 1; i >= classInfo->GetInheritedCount(); --i)
-        classInfo->GetProperty(i)->DestroyMember(this);
+    const CArrayPOD<CProperty*>& built = GetClassInfo()->GetBuiltMembers();
+    for (uint32_t i = built.GetCount(); i-- > 0;)
+        built[i]->DestroyMember(this);
 }
 
 CObject* CObject::Clone(int32_t creationA, int32_t creationB) const

@@ -15,3 +15,8 @@ void CPlainValueProperty::Construct(void* object) const
 void CPlainValueProperty::ConstructMember(void*) const {}
 
 void CPlainValueProperty::DestroyMember(void*) const {}
+
+bool CPlainValueProperty::BuildsMember() const
+{
+    return false;
+}

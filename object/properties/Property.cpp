@@ -129,6 +129,11 @@ void CProperty::DestroyMember(void* object) const
     Destroy(object);
 }
 
+bool CProperty::BuildsMember() const
+{
+    return true;
+}
+
 void CProperty::AfterRead(void*, bool) const {}
 
 void CProperty::ReadLine(void* object, const std::string_view*, const CLineValue& value, CObjectStream* stream,

@@ -136,6 +136,9 @@ public:
     virtual void Destroy(void* object) const;
     virtual void ConstructMember(void* object) const;
     virtual void DestroyMember(void* object) const;
+    // False for kinds whose ConstructMember and DestroyMember leave the member to C++: an object's making and
+    // unmaking then passes them by.
+    virtual bool BuildsMember() const;
     // The default value, stored without the change callback.
     virtual void Reset(void* object) const = 0;
     // Passes the after-read notice to the objects the member holds.

@@ -14,6 +14,7 @@
 #include <cctype>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -224,6 +225,40 @@ TEST(ClassInfoList, FindsWhatTheListHoldsAsItChanges)
     EXPECT_EQ(list.Find("CLastKept", -1), list.IndexOf(records[2]));
     ASSERT_TRUE(list.Add(records[1]));
     EXPECT_EQ(list.Find("CTakenOut"), records[1]) << "found again once added again";
+}
+
+TEST(ClassInfoList, FindsNamesOfEveryLengthAsTheyStandInALine)
+{
+    // Each name a prefix of the next, so that one that reads a byte too many or too few finds its neighbour; the
+    // lengths cover every tail a word leaves, and a line's view runs on past the name into its value.
+    const std::string longest = "CHatStandWithMirrors";
+    // Records hold their names by pointer: the names stay put while the list lives.
+    std::vector<std::string> names;
+    for (size_t length = 1; length <= longest.size(); ++length)
+        names.push_back(longest.substr(0, length));
+    CClassInfoList list;
+    std::vector<CClassInfo*> records;
+    for (const std::string& name : names) {
+        records.push_back(MakeRecord(name.c_str(), 1.0f));
+        ASSERT_TRUE(list.Add(records.back())) << name;
+    }
+    for (size_t length = 1; length <= longest.size(); ++length) {
+        const std::string line = longest.substr(0, length) + "=" + longest;
+        SCOPED_TRACE(line);
+        EXPECT_EQ(list.Find(std::string_view(line).substr(0, length)), records[length - 1]);
+        std::string upper = line;
+        for (char& c : upper)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_EQ(list.Find(std::string_view(upper).substr(0, length)), records[length - 1]);
+        for (size_t at = 0; at < length; ++at) {
+            std::string changed = line;
+            changed[at] = '#';
+            EXPECT_EQ(list.Find(std::string_view(changed).substr(0, length)), nullptr) << "changed at " << at;
+        }
+    }
+    // A view that misses by its spelling still takes the finds by the name without its "C".
+    const std::string bare = "HatStand=";
+    EXPECT_EQ(list.Find(std::string_view(bare).substr(0, 8)), records[8]);
 }
 
 TEST(ClassInfoList, FindsEveryClassOfALongListInAnyCaseAfterOthersAreTakenOut)
