@@ -13,6 +13,7 @@
 #include "platform/system/Process.h"
 #include "platform/window/Window.h"
 
+#include "IntroVideo.h"
 #include "PreparedCache.h"
 #include "QueuedMessages.h"
 
@@ -68,6 +69,10 @@ inline void QueueMouseAt(platform::MessageKind kind, float x, float y, uint32_t 
 // The game started in a fork of this process, in a working folder that holds a copy of the game's content, so that
 // nothing the game writes reaches the source tree. The child must write into this process's folder: it is forked as
 // it is rather than the test run again.
+//
+// The copy leaves out the intro video, as the scenarios' does (GameScenario.h): its pictures cost a tenth of a start
+// under the sanitizers, and no test here looks at the game before its main menu. The tests of the start itself put it
+// back (KeepTheIntroVideo).
 class StartGameWithContent : public testing::Test {
 protected:
     StartGameWithContent() : m_Host(m_Folder.Path().string())
@@ -75,7 +80,11 @@ protected:
         GTEST_FLAG_SET(death_test_style, "fast");
         std::filesystem::copy(SourcePath("data"), m_Folder / "Data", std::filesystem::copy_options::recursive);
         CopyPreparedCacheInto(m_Folder.Path());
+        LeaveOutTheIntroVideo(m_Folder.Path());
     }
+
+    // The game starts with its intro video, as a player's does.
+    void KeepTheIntroVideo() { PutBackTheIntroVideo(m_Folder.Path()); }
 
     // In the child: plenty of disk, the test clock and an active window, then the queued input, then the game.
     [[noreturn]] void Play(const std::function<void()>& queueInput)

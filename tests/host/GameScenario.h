@@ -20,6 +20,7 @@
 #include "platform/system/Process.h"
 #include "platform/window/Window.h"
 
+#include "IntroVideo.h"
 #include "PreparedCache.h"
 #include "QueuedMessages.h"
 
@@ -243,13 +244,6 @@ private:
     int& m_Runs;
 };
 
-// Takes the intro video out of the content copied into the working folder.
-inline void LeaveOutTheIntroVideo(const std::filesystem::path& folder)
-{
-    std::error_code ignored;
-    std::filesystem::remove(folder / "Data/Resources/corvane_video.ogg", ignored);
-}
-
 // In the forked child: StartGame over the content in the folder (the working folder, the test clock running), with
 // plenty of disk and its window active, then the scenario's steps; the game ending first is a failure.
 [[noreturn]] inline void PlayScenarioIn(const std::filesystem::path& folder, std::vector<CScenario::CStep> steps)
@@ -268,7 +262,7 @@ inline void LeaveOutTheIntroVideo(const std::filesystem::path& folder)
 //
 // The copy leaves out the intro video, which the game starts without as it does for content that has none: no
 // scenario's steps begin before the main menu, and the video's pictures were a tenth of a scenario's time under the
-// sanitizers. The tests of the start itself (StartGameWithContent's, WholeGame's among them) play it.
+// sanitizers. The tests of the start itself (StartGame's, WholeGame's among them) put it back.
 class GameScenarioTest : public testing::Test {
 protected:
     GameScenarioTest()

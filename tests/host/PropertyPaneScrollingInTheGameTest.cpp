@@ -4,6 +4,7 @@
 // comes under the pointer, where the press becomes a drag of the thumb.
 #include "core/input/TypedKey.h"
 #include "ui/ScreenWindow.h"
+#include "ui/controls/JButton.h"
 #include "ui/controls/JScrollBar.h"
 #include "ui/controls/JTabControl.h"
 #include "game/framework/Game.h"

@@ -227,6 +227,9 @@ TEST_F(StartGameWithContent, TellsAtQuitThatTheStatisticsCouldNotBeSavedAndKeeps
 
 TEST_F(StartGameWithContent, BuildsItsCachesInTheWorkingFolderAndWritesNothingIntoItsContent)
 {
+    KeepTheIntroVideo();
+    // Whatever the prepared caches hold, the thimble's goes, so that this start builds it.
+    std::filesystem::remove(m_Folder / "Cache/Resources/Thimble.Sequence");
     EXPECT_EXIT(Play([] {
                     // A sequence the game has not built yet is built from its image and cached.
                     platform::QueueHeadlessProbe([] {
@@ -241,6 +244,7 @@ TEST_F(StartGameWithContent, BuildsItsCachesInTheWorkingFolderAndWritesNothingIn
 
 TEST_F(StartGameWithContent, ShowsTheSplashLayoutOverTheMenuBackdropWhileItStarts)
 {
+    KeepTheIntroVideo();
     // Without the channel picture the backdrop follows the intro video straight away. A first start: no caches yet,
     // so the splash stands while the pictures are read, as on a fresh install.
     std::filesystem::remove(m_Folder / "Data/Channel.jpg");
@@ -260,6 +264,7 @@ TEST_F(StartGameWithContent, ShowsTheSplashLayoutOverTheMenuBackdropWhileItStart
 
 TEST_F(StartGameWithContent, PlaysItsIntroVideoWithItsSoundTrackAndQuitsOnceStartedWhenClosedDuringIt)
 {
+    KeepTheIntroVideo();
     EXPECT_EXIT(Play([] {
                     // Read during the video's first pass, while its first picture shows.
                     platform::QueueHeadlessProbe([] {
@@ -290,6 +295,7 @@ int32_t PeakOf(const std::vector<int16_t>& samples)
 
 TEST_F(StartGameWithContent, PlaysTheMainMenusIntroOnceThenItsThemeLoopingAtTheMusicVolume)
 {
+    KeepTheIntroVideo();
     EXPECT_EXIT(Play([] {
                     platform::QueueHeadlessProbe([] {
                         static int s_Passes = 0;

@@ -74,6 +74,9 @@ std::string FindReports(const std::string& log)
 
 class WholeGame : public StartGameWithContent {
 protected:
+    // The player starts the game as players do, on its intro video.
+    WholeGame() { KeepTheIntroVideo(); }
+
     // The game started in a child over the working folder, with the scripted player at its controls; the game
     // quits through its own menus, which ends the child.
     CRunOutcome PlayInChild(const char* name, int32_t levelsToPlay, const char* logName)

@@ -1,0 +1,21 @@
+// The caches the run's programs share: the test command's entry of this test prepares them into the folder its
+// environment names, before any entry that starts the game (tests/CMakeLists.txt). Run without that folder, it has
+// nothing to do: each program prepares its own.
+#include "PreparedCache.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+TEST(PreparedCache, IsPreparedOnceForTheProgramsOfTheRun)
+{
+    const char* const shared = std::getenv(kPreparedCacheVariable);
+    if (!shared || !*shared)
+        GTEST_SKIP() << "no shared folder named: each program prepares its own caches";
+    const std::filesystem::path folder(shared);
+    ASSERT_EQ(PrepareCacheIn(folder), "");
+    // The main menu's backdrop, which the start shows first; the intro video is left out.
+    EXPECT_TRUE(std::filesystem::exists(folder / "Cache/Resources/MenuScreen_Backdrop.Sequence"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Data/Resources/corvane_video.ogg"));
+}
