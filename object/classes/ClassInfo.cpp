@@ -170,7 +170,7 @@ void CClassInfo::AddProperty(CProperty* property, int32_t creationA, int32_t cre
     [[maybe_unused]] const bool acceptable = property->CheckRegistration(this);
     assert(acceptable && "an array's element property is not one of the class's properties");
     m_Properties.Add(property);
-    if (property->BuildsMember())
+    if (!property->IsPlainValue())
         m_BuiltMembers.Add(property);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/strings/JString.h"
+#include "object/classes/PropertyName.h"
 
 #include <string_view>
 
@@ -37,6 +38,14 @@ public:
         return true;
     }
     bool IsEmpty() const { return m_Text ? m_Text->IsEmpty() : m_View.empty(); }
+    // Whether the value reads as the text without regard to case, as strings compare; a view makes no string.
+    bool IsSameNoCase(const char* text) const
+    {
+        std::string_view view;
+        if (GetView(view))
+            return IsSamePropertyName(view, text);
+        return GetString().CompareNoCase(text) == 0;
+    }
 
 private:
     std::string_view m_View;

@@ -253,7 +253,7 @@ void CPObjectProperty::ReadLine(void* object, const std::string_view* lineName, 
             created->ResetToDefaults();
             member = created;
         }
-    } else if (!member || value.GetString().CompareNoCase(member->GetClassInfo()->GetName()) != 0) {
+    } else if (!member || !value.IsSameNoCase(member->GetClassInfo()->GetName())) {
         Release(object);
         member = CreateNamed(value, stream);
         if (!member) {

@@ -15,8 +15,3 @@ void CPlainValueProperty::Construct(void* object) const
 void CPlainValueProperty::ConstructMember(void*) const {}
 
 void CPlainValueProperty::DestroyMember(void*) const {}
-
-bool CPlainValueProperty::BuildsMember() const
-{
-    return false;
-}

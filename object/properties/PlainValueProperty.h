@@ -15,5 +15,4 @@ public:
     void Construct(void* object) const override;
     void ConstructMember(void* object) const override;
     void DestroyMember(void* object) const override;
-    bool BuildsMember() const override;
 };

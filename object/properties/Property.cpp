@@ -1,13 +1,12 @@
 #include "object/properties/Property.h"
 
-#include "object/properties/LineValue.h"
-
 #include "core/files/File.h"
 #include "object/classes/ClassInfo.h"
 #include "object/classes/Object.h"
 #include "object/classes/PropertyName.h"
 #include "object/dynamic/DynamicPropertyValues.h"
 #include "object/forms/XmlTag.h"
+#include "object/properties/LineValue.h"
 #include "object/services/GameOptionsService.h"
 #include "object/streams/ObjectStream.h"
 
@@ -127,11 +126,6 @@ void CProperty::ConstructMember(void* object) const
 void CProperty::DestroyMember(void* object) const
 {
     Destroy(object);
-}
-
-bool CProperty::BuildsMember() const
-{
-    return true;
 }
 
 void CProperty::AfterRead(void*, bool) const {}

@@ -126,7 +126,8 @@ public:
     void* AddDefaultDynamicValue(CObject* object) const;
 
     virtual CProperty* Clone() const = 0;
-    // True for kinds whose value is one self-contained member.
+    // True for kinds whose value is one self-contained member, which C++ makes and unmakes with the object: an
+    // object's making and unmaking passes these kinds by.
     virtual bool IsPlainValue() const = 0;
     // Copies the value of the source's member (found through the source property) into the destination; kinds with
     // a change callback hand the value to it instead.
@@ -136,9 +137,6 @@ public:
     virtual void Destroy(void* object) const;
     virtual void ConstructMember(void* object) const;
     virtual void DestroyMember(void* object) const;
-    // False for kinds whose ConstructMember and DestroyMember leave the member to C++: an object's making and
-    // unmaking then passes them by.
-    virtual bool BuildsMember() const;
     // The default value, stored without the change callback.
     virtual void Reset(void* object) const = 0;
     // Passes the after-read notice to the objects the member holds.

@@ -315,7 +315,7 @@ void CPropertyArrayProperty::ReadLine(void* object, const std::string_view* line
         SetCountFromText(object, value.GetString());
         return;
     }
-    if ((!lineName || HasName(*lineName)) && value.GetString().CompareNoCase("Array") == 0) {
+    if ((!lineName || HasName(*lineName)) && value.IsSameNoCase("Array")) {
         ReadBlock(object, *stream);
         return;
     }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -250,6 +251,11 @@ TEST(ClassInfoList, FindsNamesOfEveryLengthAsTheyStandInALine)
         for (char& c : upper)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         EXPECT_EQ(list.Find(std::string_view(upper).substr(0, length)), records[length - 1]);
+        // A name that ends where its memory ends, as a value may at the end of a file's bytes: the sanitizer build
+        // fails a read past it.
+        const std::unique_ptr<char[]> exact(new char[length]);
+        std::memcpy(exact.get(), line.data(), length);
+        EXPECT_EQ(list.Find(std::string_view(exact.get(), length)), records[length - 1]);
         for (size_t at = 0; at < length; ++at) {
             std::string changed = line;
             changed[at] = '#';
