@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the tests of the parts that run on threads of their own with ThreadSanitizer and runs them: the periodic
 # timer, the audio device's mixer, the sound stream that the timer's thread refills, and the music played on it.
-# A data race fails the run. CI runs it after the test command.
+# A data race fails the run. CI runs it before the test command.
 #
 # usage: scripts/run-thread-tests.sh
 set -euo pipefail

@@ -37,6 +37,18 @@ constexpr const char* kLogName = "prepare.log";
     PlayScenarioIn(folder, {[] { std::_Exit(0); }});
 }
 
+// Whether the shared caches are there and were made after this program was built: copied caches are newer than
+// the content, so the game would trust caches that an older build, or content since changed, made.
+bool IsPreparedForThisProgram(const std::filesystem::path& cache)
+{
+    std::error_code failed;
+    const auto made = std::filesystem::last_write_time(cache, failed);
+    if (failed)
+        return false;
+    const auto built = std::filesystem::last_write_time("/proc/self/exe", failed);
+    return !failed && made >= built;
+}
+
 // The folder whose "Cache" the tests copy: the run's shared one, else one this program prepares at the first call.
 // Empty where the game could not start.
 const std::filesystem::path& PreparedFolder()
@@ -44,7 +56,7 @@ const std::filesystem::path& PreparedFolder()
     static const std::filesystem::path prepared = [] {
         std::error_code ignored;
         const char* const shared = std::getenv(kPreparedCacheVariable);
-        if (shared && *shared && std::filesystem::is_directory(std::filesystem::path(shared) / kCacheFolder, ignored))
+        if (shared && *shared && IsPreparedForThisProgram(std::filesystem::path(shared) / kCacheFolder))
             return std::filesystem::path(shared);
         // Kept to the end of the program (the folder is removed then, by the process that made it, not by the
         // tests' forked games, which leave through exit()).
@@ -54,31 +66,52 @@ const std::filesystem::path& PreparedFolder()
     return prepared;
 }
 
-} // namespace
-
-std::string PrepareCacheIn(const std::filesystem::path& folder)
+// Prepares into a folder of its own beside the target, so that a test of another run reading the target meanwhile
+// sees the last caches whole or none.
+std::string PrepareBeside(const std::filesystem::path& folder, const std::filesystem::path& fresh)
 {
     std::error_code failed;
-    std::filesystem::remove_all(folder, failed);
-    std::filesystem::create_directories(folder, failed);
+    std::filesystem::create_directories(fresh, failed);
     if (failed)
-        return "the folder " + folder.string() + " could not be made: " + failed.message();
-    std::filesystem::copy(SourcePath("data"), folder / "Data", std::filesystem::copy_options::recursive, failed);
+        return "the folder " + fresh.string() + " could not be made: " + failed.message();
+    std::filesystem::copy(SourcePath("data"), fresh / "Data", std::filesystem::copy_options::recursive, failed);
     if (failed)
-        return "the content could not be copied into " + folder.string() + ": " + failed.message();
-    LeaveOutTheIntroVideo(folder);
+        return "the content could not be copied into " + fresh.string() + ": " + failed.message();
+    LeaveOutTheIntroVideo(fresh);
     const pid_t child = fork();
     if (child == 0)
-        StartUntilTheMainMenu(folder);
+        StartUntilTheMainMenu(fresh);
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child)
         return "the game could not be started in a fork";
+    const bool reached = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    // A start cut short leaves its log and no caches, which no program then copies.
+    if (!reached)
+        std::filesystem::remove_all(fresh / kCacheFolder, failed);
+    std::filesystem::remove_all(folder, failed);
+    if (failed)
+        return "the earlier caches in " + folder.string() + " could not be removed: " + failed.message();
+    std::filesystem::rename(fresh, folder, failed);
+    if (failed)
+        return "the caches could not be moved into " + folder.string() + ": " + failed.message();
     const std::string log = (folder / kLogName).string();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (!reached)
         return "the game did not reach its main menu; what it printed is in " + log;
     if (!std::filesystem::is_directory(folder / kCacheFolder, failed))
         return "the game built no caches; what it printed is in " + log;
     return {};
+}
+
+} // namespace
+
+std::string PrepareCacheIn(const std::filesystem::path& folder)
+{
+    const std::filesystem::path fresh = folder.string() + ".new." + std::to_string(getpid());
+    std::error_code ignored;
+    std::filesystem::remove_all(fresh, ignored);
+    std::string fault = PrepareBeside(folder, fresh);
+    std::filesystem::remove_all(fresh, ignored);
+    return fault;
 }
 
 void CopyPreparedCacheInto(const std::filesystem::path& workingFolder)

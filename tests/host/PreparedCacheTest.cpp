@@ -3,10 +3,13 @@
 // nothing to do: each program prepares its own.
 #include "PreparedCache.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 TEST(PreparedCache, IsPreparedOnceForTheProgramsOfTheRun)
 {
@@ -14,7 +17,8 @@ TEST(PreparedCache, IsPreparedOnceForTheProgramsOfTheRun)
     if (!shared || !*shared)
         GTEST_SKIP() << "no shared folder named: each program prepares its own caches";
     const std::filesystem::path folder(shared);
-    ASSERT_EQ(PrepareCacheIn(folder), "");
+    const std::string fault = PrepareCacheIn(folder);
+    ASSERT_EQ(fault, "") << ReadWholeFile((folder / "prepare.log").string());
     // The main menu's backdrop, which the start shows first; the intro video is left out.
     EXPECT_TRUE(std::filesystem::exists(folder / "Cache/Resources/MenuScreen_Backdrop.Sequence"));
     EXPECT_FALSE(std::filesystem::exists(folder / "Data/Resources/corvane_video.ogg"));

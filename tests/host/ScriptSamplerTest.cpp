@@ -247,6 +247,8 @@ TEST_F(StartGameWithContent, RunsEveryFamilyOfScriptsOfTheSamplePlayfield)
     std::ofstream(m_Folder / "Tatterly.CFG") << "[Options]\nMusic Mute=1\n";
     // The sampler plays on its own, over no level: without a level set no shop floor's backdrop is drawn behind it.
     std::filesystem::remove(m_Folder / "Data/Resources/Levels.Object.txt");
+    // The intro plays, for the player to skip it as players do.
+    KeepTheIntroVideo();
     EXPECT_EXIT(Play([&] {
                     // The player skips the intro video once it may be skipped; the pacer joins the game's sprites as
                     // soon as the game object is made.
