@@ -1,6 +1,7 @@
 // The caches the run's programs share: the test command's entry of this test prepares them into the folder its
 // environment names, before any entry that starts the game (tests/CMakeLists.txt). Run without that folder, it has
 // nothing to do: each program prepares its own.
+#include "IntroVideo.h"
 #include "PreparedCache.h"
 
 #include "support/TempFolder.h"
@@ -21,5 +22,5 @@ TEST(PreparedCache, IsPreparedOnceForTheProgramsOfTheRun)
     ASSERT_EQ(fault, "") << ReadWholeFile((folder / "prepare.log").string());
     // The main menu's backdrop, which the start shows first; the intro video is left out.
     EXPECT_TRUE(std::filesystem::exists(folder / "Cache/Resources/MenuScreen_Backdrop.Sequence"));
-    EXPECT_FALSE(std::filesystem::exists(folder / "Data/Resources/corvane_video.ogg"));
+    EXPECT_FALSE(std::filesystem::exists(IntroVideoIn(folder)));
 }
