@@ -232,10 +232,12 @@ void ScaleColourRows32(const CFrameInterface& source, const CRect& sourceRect, C
             return;
         if (!blitType.IsFullyOpaque())
             SetCurrentOpacityLevel(blitType.GetLevel());
+        const ColourRowCopy copy = GetColourRowCopy();
+        const int32_t* const destinationRows = destination.GetRowOffsets() + destinationRect.m_Top;
+        const int32_t* const sourceRows = source.GetRowOffsets() + sourceRect.m_Top;
         for (int32_t j = 0; j < destinationRect.GetHeight(); ++j)
-            CopyColourRow32(destinationPixels + destination.GetRowOffsets()[destinationRect.m_Top + j] +
-                                destinationRect.m_Left,
-                            sourcePixels + source.GetRowOffsets()[sourceRect.m_Top + j] + sourceRect.m_Left, dw);
+            copy(destinationPixels + destinationRows[j] + destinationRect.m_Left,
+                 sourcePixels + sourceRows[j] + sourceRect.m_Left, dw);
         return;
     }
     const CNearestSamples samples(sourceRect, destinationRect, blitType);
@@ -243,16 +245,19 @@ void ScaleColourRows32(const CFrameInterface& source, const CRect& sourceRect, C
         return;
     const std::vector<int32_t>& columns = samples.GetColumns();
     const bool oneRun = columns.back() - columns.front() == dw - 1;
+    const ColourRowCopy copy = GetColourRowCopy();
+    const int32_t* const destinationRows = destination.GetRowOffsets() + destinationRect.m_Top;
+    const int32_t* const sourceRows = source.GetRowOffsets();
     const uint32_t* above = nullptr;
     int32_t aboveRow = -1;
     for (int32_t j = 0; j < destinationRect.GetHeight(); ++j) {
         const int32_t sy = samples.GetRow(j);
-        const uint32_t* s = sourcePixels + source.GetRowOffsets()[sy];
-        uint32_t* d = destinationPixels + destination.GetRowOffsets()[destinationRect.m_Top + j] + destinationRect.m_Left;
+        const uint32_t* s = sourcePixels + sourceRows[sy];
+        uint32_t* d = destinationPixels + destinationRows[j] + destinationRect.m_Left;
         if (sy == aboveRow)
-            CopyColourRow32(d, above, dw);
+            copy(d, above, dw);
         else if (oneRun)
-            CopyColourRow32(d, s + columns.front(), dw);
+            copy(d, s + columns.front(), dw);
         else
             CopySampledColourRow32(d, s, columns.data(), dw);
         above = d;

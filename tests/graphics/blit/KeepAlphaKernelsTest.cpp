@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <vector>
 
 namespace {
@@ -26,6 +28,16 @@ uint32_t KernelPixelAt(const CFrame& frame, int32_t x, int32_t y)
     uint32_t pixel = 0;
     std::memcpy(&pixel, frame.GetPixels() + 4 * (static_cast<size_t>(y) * frame.GetPitch() + x), 4);
     return pixel;
+}
+
+// A block of pixels that starts on a 64-byte boundary and holds exactly `count` of them.
+struct CAlignedDelete {
+    void operator()(uint32_t* pixels) const { ::operator delete(pixels, std::align_val_t{64}); }
+};
+std::unique_ptr<uint32_t, CAlignedDelete> MakeAlignedPixels(size_t count)
+{
+    return std::unique_ptr<uint32_t, CAlignedDelete>(
+        static_cast<uint32_t*>(::operator new(count * 4, std::align_val_t{64})));
 }
 
 } // namespace
@@ -80,6 +92,47 @@ TEST(KeepAlphaKernels, NormalScaleWritesTheNearestSampleInEveryForm)
             }
         }
     }
+}
+
+// The row copy of every form, for each placement of the two rows within a cache line and lengths around the vector
+// blocks: colours from the source, alphas kept, and nothing outside the destination row changed. The source row
+// ends where its memory does, so that a read past it fails the sanitizer build.
+TEST(KeepAlphaKernels, CopiesAColourRowAtEveryAlignmentAndLength)
+{
+    std::vector<CVectorFormCase> forms = GetRunnableVectorForms();
+    forms.insert(forms.begin(), {"plain", g_PlainProcessor});
+    constexpr int32_t kLengths[] = {0, 1, 3, 15, 16, 17, 31, 32, 33, 47, 48, 63, 64, 65, 100};
+    for (const CVectorFormCase& form : forms) {
+        SetProcessorInfoOverride(&form.info);
+        for (int32_t sourceOffset = 0; sourceOffset < 16; ++sourceOffset) {
+            for (int32_t destinationOffset = 0; destinationOffset < 16; ++destinationOffset) {
+                for (const int32_t width : kLengths) {
+                    // Offsets are pixels from a 64-byte boundary; the source block ends with its row, the
+                    // destination's has a block's worth of pixels after it that must stay as they were.
+                    const auto sourcePixels = static_cast<size_t>(sourceOffset + width);
+                    const size_t destinationPixels = static_cast<size_t>(destinationOffset + width) + 16;
+                    const auto source = MakeAlignedPixels(sourcePixels);
+                    const auto destination = MakeAlignedPixels(destinationPixels);
+                    uint32_t* const d = destination.get() + destinationOffset;
+                    const uint32_t* const s = source.get() + sourceOffset;
+                    FillPixels(reinterpret_cast<uint8_t*>(source.get()), sourcePixels, 5);
+                    FillPixels(reinterpret_cast<uint8_t*>(destination.get()), destinationPixels, 9);
+                    const std::vector<uint32_t> before(destination.get(), destination.get() + destinationPixels);
+                    GetColourRowCopy()(d, s, width);
+                    for (size_t i = 0; i < destinationPixels; ++i) {
+                        const auto x = static_cast<int32_t>(i) - destinationOffset;
+                        const uint32_t expected = x >= 0 && x < width
+                                                      ? (s[x] & 0x00FFFFFFu) | (before[i] & 0xFF000000u)
+                                                      : before[i];
+                        ASSERT_EQ(destination.get()[i], expected)
+                            << form.name << ": pixel " << x << " of " << width << ", source at +" << sourceOffset
+                            << ", destination at +" << destinationOffset;
+                    }
+                }
+            }
+        }
+    }
+    SetProcessorInfoOverride(nullptr);
 }
 
 // A stretch from one part of a frame into another part of the same frame reads the source as it was.
