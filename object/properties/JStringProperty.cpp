@@ -75,22 +75,31 @@ void AppendBlockLine(std::string& to, const unsigned short* units, int length, b
     AppendWritten(to, ambiguous ? EncodeAsUnicodeHex(line) : line.GetEightBitForm());
 }
 
-// The block's text with its ambiguous lines encoded; lines keep their line feeds. Built in one pass over the text,
-// so a value of millions of lines writes in time in proportion to its length.
-CJString EscapeBlockText(const CJString& text)
+// The block's text with its ambiguous lines encoded, lines keeping their line feeds, written in pieces of about
+// kPieceBytes as they are made: a value of millions of lines writes in one pass over the text, in time in proportion
+// to its length, and never holds a second copy of the whole value.
+void WriteEscapedBlockText(CFile& file, const CJString& text)
 {
-    std::string escaped;
-    escaped.reserve(static_cast<size_t>(text.GetLength()));
-    const auto escape = [&escaped](const auto* units, int length) {
+    constexpr size_t kPieceBytes = 64 * 1024;
+    std::string piece;
+    piece.reserve(kPieceBytes + 1024);
+    const auto writePiece = [&file, &piece] {
+        if (!piece.empty())
+            file.WriteText(CJString(piece.data(), static_cast<int>(piece.size())));
+        piece.clear();
+    };
+    const auto escape = [&piece, &writePiece](const auto* units, int length) {
         int start = 0;
         for (bool first = true;; first = false) {
             int end = start;
             while (end < length && units[end] != '\n')
                 ++end;
             if (!first)
-                escaped += '\n';
+                piece += '\n';
             const int count = end - start;
-            AppendBlockLine(escaped, units + start, count, IsAmbiguousBlockLine(units + start, count, first));
+            AppendBlockLine(piece, units + start, count, IsAmbiguousBlockLine(units + start, count, first));
+            if (piece.size() >= kPieceBytes)
+                writePiece();
             if (end >= length)
                 return;
             start = end + 1;
@@ -100,7 +109,7 @@ CJString EscapeBlockText(const CJString& text)
         escape(text.GetWideText(), text.GetLength());
     else
         escape(text.GetText(), text.GetLength());
-    return CJString(escaped.data(), static_cast<int>(escaped.size()));
+    writePiece();
 }
 
 // The lines of a multi-line value joined by line feeds, gathered apart and made a string once: a value of millions of
@@ -314,7 +323,8 @@ void CJStringProperty::WriteText(const void* object, CFile& file) const
     file.WriteLine(kMultiLineMarker);
     file.WriteLine("{");
     file.SetIndenting(indenting);
-    file.WriteLine(EscapeBlockText(text));
+    WriteEscapedBlockText(file, text);
+    file.WriteLine("");
     file.WriteLine("}");
 }
 
