@@ -15,6 +15,7 @@
 #include <climits>
 #include <cstring>
 #include <new>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,7 @@ bool CFile::Close()
     m_CompressedTarget.Empty();
     --g_OpenFiles;
     kept = m_Buffer->Close() && kept && !m_WriteFailed;
+    m_PlainMemory = nullptr;
     m_Buffer.reset();
     return kept;
 }
@@ -166,6 +168,8 @@ void CFile::ResetStatistics()
 void CFile::Adopt(std::unique_ptr<CFileBuf> buffer, uint32_t flags)
 {
     m_Buffer = std::move(buffer);
+    // A buffer derived from the memory buffer may read lines its own way, so only the plain one is called directly.
+    m_PlainMemory = typeid(*m_Buffer) == typeid(CMemFileBuf) ? static_cast<CMemFileBuf*>(m_Buffer.get()) : nullptr;
     m_Flags = flags;
     ++g_OpenFiles;
     g_MostOpenFiles = std::max(g_MostOpenFiles, g_OpenFiles);
@@ -202,6 +206,7 @@ std::unique_ptr<CFileBuf> CFile::DetachBuffer()
     if (m_Buffer)
         --g_OpenFiles;
     m_CompressedTarget.Empty();
+    m_PlainMemory = nullptr;
     return std::move(m_Buffer);
 }
 
@@ -328,6 +333,8 @@ bool CFile::SeekRelative(int32_t offset)
 
 int32_t CFile::GetPosition() const
 {
+    if (m_PlainMemory)
+        return m_PlainMemory->GetPosition();
     return m_Buffer ? m_Buffer->Tell() : -1;
 }
 
@@ -498,10 +505,19 @@ bool CFile::ReadLineView(std::string_view& line, CJString& storage)
         line = storage.GetText();
         return read;
     }
-    if (!m_Buffer->ReadLineView(line, storage))
+    if (!(m_PlainMemory ? m_PlainMemory->CMemFileBuf::ReadLineView(line, storage)
+                        : m_Buffer->ReadLineView(line, storage)))
         return false;
     ++m_Lines;
     return true;
+}
+
+bool CFile::ReadLineView(std::string_view& line, CJString& storage, int32_t& start, int32_t& next)
+{
+    start = GetPosition();
+    const bool read = ReadLineView(line, storage);
+    next = GetPosition();
+    return read;
 }
 
 bool CFile::ReadNonEmptyLine(CJString& line)

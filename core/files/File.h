@@ -88,6 +88,9 @@ public:
     // into the bytes of a memory buffer, valid until the file is written or closed; else into `storage`, valid until
     // the next line is read into it.
     bool ReadLineView(std::string_view& line, CJString& storage);
+    // The same, with the positions where the line starts and where the next one does (as GetPosition gives them),
+    // for readers that may go back to either.
+    bool ReadLineView(std::string_view& line, CJString& storage, int32_t& start, int32_t& next);
     bool ReadNonEmptyLine(CJString& line);
     bool ReadLineInto(char* to, int32_t size);
     // Lines written or read since the open, for line numbers in messages.
@@ -122,6 +125,9 @@ private:
     bool WriteCompressedTarget();
 
     std::unique_ptr<CFileBuf> m_Buffer;
+    // The buffer again when it is a plain memory buffer, whose position and lines are then asked for without a
+    // virtual call: a reader of object text asks for both on every line.
+    CMemFileBuf* m_PlainMemory = nullptr;
     int32_t m_IndentLevel = 0;
     bool m_Indenting = true;
     uint32_t m_Flags = 0;

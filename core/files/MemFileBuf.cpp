@@ -225,7 +225,7 @@ bool CMemFileBuf::Seek(int32_t position)
 
 int32_t CMemFileBuf::Tell() const
 {
-    return static_cast<int32_t>(std::min<uint32_t>(m_Position, INT32_MAX));
+    return GetPosition();
 }
 
 uint32_t CMemFileBuf::GetSize() const

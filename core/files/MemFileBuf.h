@@ -3,6 +3,7 @@
 #include "core/files/FileBuf.h"
 #include "core/strings/JString.h"
 
+#include <climits>
 #include <cstdint>
 #include <memory>
 
@@ -37,6 +38,8 @@ public:
     bool SeekRelative(int32_t offset) override;
     bool Seek(int32_t position) override;
     int32_t Tell() const override;
+    // Tell without the virtual call.
+    int32_t GetPosition() const { return static_cast<int32_t>(m_Position < INT32_MAX ? m_Position : INT32_MAX); }
     uint32_t GetSize() const override;
     bool Close() override;
     bool HoldsDataInMemory() const override;

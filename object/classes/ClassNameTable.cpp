@@ -75,51 +75,63 @@ bool IsSameFolded(std::string_view first, std::string_view second)
 
 } // namespace
 
-size_t CClassNameTable::SlotOf(std::string_view name) const
+size_t CClassNameTable::SlotOf(std::string_view name, uint64_t hash) const
 {
-    size_t slot = static_cast<size_t>(HashFolded(name)) & (m_Slots.size() - 1);
-    while (m_Slots[slot] && !IsSameFolded(m_Slots[slot]->GetName(), name))
-        slot = (slot + 1) & (m_Slots.size() - 1);
-    return slot;
+    const size_t mask = m_Slots.size() - 1;
+    size_t slot = static_cast<size_t>(hash) & mask;
+    for (;; slot = (slot + 1) & mask) {
+        const SSlot& at = m_Slots[slot];
+        if (!at.m_Record || (at.m_Hash == hash && at.m_Length == name.size() &&
+                             IsSameFolded(std::string_view(at.m_Record->GetName(), at.m_Length), name)))
+            return slot;
+    }
 }
 
 CClassInfo* CClassNameTable::Find(std::string_view name) const
 {
-    return m_Slots.empty() ? nullptr : m_Slots[SlotOf(name)];
+    return m_Slots.empty() ? nullptr : m_Slots[SlotOf(name, HashFolded(name))].m_Record;
 }
 
 void CClassNameTable::Put(CClassInfo* record)
 {
     if (2 * (m_Count + 1) > m_Slots.size())
         Grow();
-    CClassInfo*& slot = m_Slots[SlotOf(record->GetName())];
-    if (!slot)
+    const std::string_view name = record->GetName();
+    const uint64_t hash = HashFolded(name);
+    SSlot& slot = m_Slots[SlotOf(name, hash)];
+    if (!slot.m_Record)
         ++m_Count;
-    slot = record;
+    slot = {record, hash, name.size()};
+}
+
+void CClassNameTable::Place(const SSlot& entry)
+{
+    m_Slots[SlotOf(std::string_view(entry.m_Record->GetName(), entry.m_Length), entry.m_Hash)] = entry;
 }
 
 void CClassNameTable::Remove(const char* name)
 {
     if (m_Slots.empty())
         return;
-    size_t slot = SlotOf(name);
-    if (!m_Slots[slot])
+    size_t slot = SlotOf(name, HashFolded(name));
+    if (!m_Slots[slot].m_Record)
         return;
-    m_Slots[slot] = nullptr;
+    m_Slots[slot] = {};
     --m_Count;
     // The records after it in its run may have been placed past the slot now empty: each is placed again.
-    for (slot = (slot + 1) & (m_Slots.size() - 1); m_Slots[slot]; slot = (slot + 1) & (m_Slots.size() - 1)) {
-        CClassInfo* const record = m_Slots[slot];
-        m_Slots[slot] = nullptr;
-        m_Slots[SlotOf(record->GetName())] = record;
+    const size_t mask = m_Slots.size() - 1;
+    for (slot = (slot + 1) & mask; m_Slots[slot].m_Record; slot = (slot + 1) & mask) {
+        const SSlot entry = m_Slots[slot];
+        m_Slots[slot] = {};
+        Place(entry);
     }
 }
 
 void CClassNameTable::Grow()
 {
-    std::vector<CClassInfo*> old(m_Slots.empty() ? kFirstSlotCount : 2 * m_Slots.size(), nullptr);
+    std::vector<SSlot> old(m_Slots.empty() ? kFirstSlotCount : 2 * m_Slots.size());
     old.swap(m_Slots);
-    for (CClassInfo* const record : old)
-        if (record)
-            m_Slots[SlotOf(record->GetName())] = record;
+    for (const SSlot& slot : old)
+        if (slot.m_Record)
+            Place(slot);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -20,9 +21,18 @@ public:
     void Remove(const char* name);
 
 private:
-    size_t SlotOf(std::string_view name) const;
+    // A record with its name's folded hash and length, so that a probe settles nearly every other name without
+    // reading it, and the name is never measured again.
+    struct SSlot {
+        CClassInfo* m_Record = nullptr;
+        uint64_t m_Hash = 0;
+        size_t m_Length = 0;
+    };
+
+    size_t SlotOf(std::string_view name, uint64_t hash) const;
+    void Place(const SSlot& entry);
     void Grow();
 
-    std::vector<CClassInfo*> m_Slots;
+    std::vector<SSlot> m_Slots;
     size_t m_Count = 0;
 };

@@ -24,14 +24,13 @@ bool CObjectVisitor::Leave(CObject*)
 
 void CObjectVisitor::VisitListValue(int32_t, const CProperty&, void*) {}
 
-CObject::CObject()
-{
-    ConstructMembers();
-}
+// The root registers one member, its dynamic values, which its initialiser already builds; built and released here
+// directly, as every object of every class is made and unmade through this level.
+CObject::CObject() = default;
 
 CObject::~CObject()
 {
-    DestroyMembers();
+    FreeDynamicValues();
 }
 
 void CObject::RegisterProperties(CClassInfo* classInfo)

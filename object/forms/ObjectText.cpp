@@ -217,9 +217,10 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
     CJString value;
     CLinePropertyFinder finder(*classInfo);
     for (;;) {
-        const int32_t position = stream.GetPosition();
         std::string_view line;
-        if (!stream.ReadLineView(line, lineStorage))
+        int32_t position = 0;
+        int32_t next = 0;
+        if (!stream.ReadLineView(line, lineStorage, position, next))
             break;
         text = SkipLineStart(line);
         if (text.empty() || IsSeparatorLine(text))
@@ -261,7 +262,6 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
                     return true;
                 }
             }
-            const int32_t next = stream.GetPosition();
             property->ReadLine(this, &lineName, CLineValue(valueText, value), &stream, position);
             // A reader that took nothing and went back to its own line (an inline element that does not know the
             // line) would be handed the same line for ever: the line is skipped instead.

@@ -4,7 +4,9 @@
 #include "core/localisation/LocalizedString.h"
 #include "core/strings/StringRoutines.h"
 #include "object/classes/Object.h"
+#include "object/classes/PropertyName.h"
 #include "object/dynamic/DynamicPropertyRegistry.h"
+#include "object/properties/LineValue.h"
 #include "object/streams/MessageBuffer.h"
 #include "object/streams/ObjectStream.h"
 
@@ -297,6 +299,21 @@ void CJStringProperty::FromText(void* object, const CJString& text, CObjectStrea
     if (value.IsWide() && value.IsEightBit())
         value.MakeNarrow();
     StoreRead(object, value, stream);
+}
+
+void CJStringProperty::ReadLine(void* object, const std::string_view* lineName, const CLineValue& value,
+                                CObjectStream* stream, int32_t position) const
+{
+    // Most values are one plain line: they go from the line's bytes straight into the member, whose own block is
+    // written over where it holds one alone. Only a block, an encoded section or a text to translate takes the
+    // string path, which gives a plain line the same text.
+    std::string_view text;
+    if (!m_Localized && value.GetView(text) && text.find(kUnicodeHexPrefix) == std::string_view::npos &&
+        (!stream || !IsSamePropertyName(text, kMultiLineMarker))) {
+        MemberAs<CJString>(object).AssignN(text.data(), static_cast<int>(text.size()));
+        return;
+    }
+    CProperty::ReadLine(object, lineName, value, stream, position);
 }
 
 bool CJStringProperty::ShouldWrite(const void* object) const

@@ -4,6 +4,7 @@
 #include "object/properties/PlainValueProperty.h"
 
 #include <cstdint>
+#include <string_view>
 
 // A text member: a CJString (names, file names, comments), or a CLocalizedString for texts that reach the screen,
 // whose source text is saved and translated each time it is set. A text with line breaks is written as a block:
@@ -41,6 +42,8 @@ public:
     void Reset(void* object) const override;
     void ToText(const void* object, CJString& out) const override;
     void FromText(void* object, const CJString& text, CObjectStream* stream) const override;
+    void ReadLine(void* object, const std::string_view* lineName, const CLineValue& value, CObjectStream* stream,
+                  int32_t position) const override;
     bool ShouldWrite(const void* object) const override;
     bool IsDefault(const void* object) const override;
     void WriteText(const void* object, CFile& file) const override;

@@ -194,6 +194,16 @@ void CPObjectProperty::Destroy(void* object) const
     Release(object);
 }
 
+void CPObjectProperty::ConstructMember(void* object) const
+{
+    MemberAs<CObject*>(object) = nullptr;
+}
+
+void CPObjectProperty::DestroyMember(void* object) const
+{
+    Release(object);
+}
+
 void CPObjectProperty::Reset(void* object) const
 {
     Replace(object, CreateDefaultObject());

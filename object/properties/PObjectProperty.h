@@ -57,8 +57,11 @@ public:
     bool IsPlainValue() const override;
     void Copy(void* destination, const void* source, const CProperty& sourceProperty) const override;
     bool Compare(const void* a, const void* b, const CProperty& propertyOfB) const override;
-    void Construct(void* object) const override;
-    void Destroy(void* object) const override;
+    // Final, as a member is built and released through these directly.
+    void Construct(void* object) const final;
+    void Destroy(void* object) const final;
+    void ConstructMember(void* object) const override;
+    void DestroyMember(void* object) const override;
     void Reset(void* object) const override;
     void AfterRead(void* object, bool withHandle) const override;
     void ToText(const void* object, CJString& out) const override;

@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -326,6 +327,67 @@ TEST_F(FileTest, ReadsDiskLinesWithEveryLineEnd)
             views.emplace_back(line);
         EXPECT_EQ(views, c.lines) << c.name << " as views";
         EXPECT_EQ(file.GetLineCount(), static_cast<int32_t>(c.lines.size())) << c.name << " as views";
+    }
+}
+
+TEST_F(FileTest, GivesEachLineViewWhereItAndTheNextLineStartInEveryKindOfBuffer)
+{
+    using namespace std::string_literals;
+    const std::string bytes = "ab\r\n\r\ncd\0x\nlast"s;
+    Put("Data/Lines.txt", bytes);
+    struct Line {
+        std::string text;
+        int32_t start;
+        int32_t next;
+    };
+    const std::vector<Line> expected = {{"ab", 0, 4}, {"", 4, 6}, {"cd", 6, 11}, {"last", 11, 15}};
+    struct Kind {
+        const char* name;
+        std::function<void(CFile&)> open;
+    } const kinds[] = {
+        {"disk", [](CFile& file) { ASSERT_TRUE(file.Open("Lines.txt", kOpenRead)); }},
+        {"memory",
+         [&bytes](CFile& file) {
+             file.AttachBuffer(std::make_unique<CMemFileBuf>(bytes.data(), static_cast<uint32_t>(bytes.size())),
+                               kOpenRead);
+         }},
+        {"derived memory",
+         [&bytes](CFile& file) {
+             auto buffer = std::make_unique<CBufferRefusingAWrite>(0);
+             buffer->Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
+             ASSERT_TRUE(buffer->Seek(0));
+             file.AttachBuffer(std::move(buffer), kOpenRead);
+         }},
+    };
+    for (const Kind& k : kinds) {
+        const char* const kind = k.name;
+        CFile file;
+        k.open(file);
+        ASSERT_TRUE(file.IsOpen()) << kind;
+        std::vector<Line> lines;
+        std::string_view line;
+        CJString storage;
+        int32_t start = -2;
+        int32_t next = -2;
+        while (file.ReadLineView(line, storage, start, next)) {
+            lines.push_back({std::string(line), start, next});
+            EXPECT_EQ(file.GetPosition(), next) << kind;
+        }
+        ASSERT_EQ(lines.size(), expected.size()) << kind;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].text, expected[i].text) << kind << " line " << i;
+            EXPECT_EQ(lines[i].start, expected[i].start) << kind << " line " << i;
+            EXPECT_EQ(lines[i].next, expected[i].next) << kind << " line " << i;
+        }
+        file.ReturnTo(4);
+        EXPECT_TRUE(file.ReadLineView(line, storage)) << kind;
+        EXPECT_EQ(file.GetPosition(), 6) << kind;
+
+        // Once the buffer is handed over, the file is closed: it no longer answers for the buffer.
+        const std::unique_ptr<CFileBuf> buffer = file.DetachBuffer();
+        EXPECT_EQ(file.GetPosition(), -1) << kind;
+        EXPECT_FALSE(file.ReadLineView(line, storage, start, next)) << kind;
+        EXPECT_EQ(buffer->Tell(), 6) << kind;
     }
 }
 

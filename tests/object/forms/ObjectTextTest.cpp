@@ -2,6 +2,8 @@
 #include "../TextSupport.h"
 
 #include "core/files/CurrentObjectFile.h"
+#include "core/files/FileOpenFlags.h"
+#include "core/files/MemFileBuf.h"
 #include "core/localisation/LocalizationTable.h"
 #include "core/strings/JString.h"
 #include "object/classes/ClassInfo.h"
@@ -9,6 +11,7 @@
 #include "object/forms/ObjectFile.h"
 #include "object/properties/JStringProperty.h"
 #include "object/properties/PropertyArrayProperty.h"
+#include "object/streams/ObjectStream.h"
 
 #include "platform/window/MessageBox.h"
 
@@ -20,6 +23,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -237,6 +241,69 @@ TEST(TextForm, ReadsLinesForgivingly)
     std::unique_ptr<CObject> renamed(ReadText("COldTestBase\r\n{\r\nTitle=Old\r\n}\r\n"));
     ASSERT_NE(renamed, nullptr);
     EXPECT_STREQ(static_cast<CTestBase&>(*renamed).m_Name.GetText(), "Old");
+}
+
+namespace {
+
+// Reads the object's lines into the object as it stands, as a held object of the same class is read again.
+bool ReadAllKindsInto(CObject& object, const std::string& body)
+{
+    const std::string text = "CTestAllKinds\r\n{\r\n" + body + "}\r\n";
+    CObjectStream stream;
+    stream.OpenMemory(std::make_unique<CMemFileBuf>(text.data(), static_cast<uint32_t>(text.size())), kOpenRead,
+                      true);
+    stream.SetQuiet(true);
+    const bool read = object.ReadAscii(stream);
+    stream.CloseAfterReading();
+    return read;
+}
+
+} // namespace
+
+TEST(TextForm, AOneLineTextValueReadsAsItsStringDid)
+{
+    using namespace std::string_view_literals;
+    struct Case {
+        std::string_view line;
+        const char* text;
+    } const cases[] = {
+        {"Text=Hat Stand"sv, "Hat Stand"},
+        {"Text="sv, ""},
+        {"Text=a UNICODE-HEX<4200> c"sv, "a B c"},
+        {"Text=UNICODE-HEX<"sv, "UNICODE-HEX<"},
+        {"Text=MULTI-LINE\r\n{\r\nx\ny\r\n}"sv, "x\ny"},
+        {"Text=multi-lines"sv, "multi-lines"},
+        {"Text=multi"sv, "multi"},
+        {"Text=ab\0cd"sv, "ab"},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CTestAllKinds> object = ReadAllKinds(std::string(c.line) + "\r\n");
+        if (object)
+            EXPECT_STREQ(object->m_Text.GetText(), c.text) << c.line;
+    }
+}
+
+TEST(TextForm, ATextValueReplacesOnlyItsMembersText)
+{
+    // A fresh member shares its property's default: the value read must not be written into that default.
+    std::unique_ptr<CTestAllKinds> first = ReadAllKinds("Text=abc\r\n");
+    ASSERT_NE(first, nullptr);
+    EXPECT_STREQ(first->m_Text.GetText(), "abc");
+    std::unique_ptr<CTestAllKinds> second = ReadAllKinds("Int=1\r\n");
+    ASSERT_NE(second, nullptr);
+    EXPECT_STREQ(second->m_Text.GetText(), "none");
+
+    // Nor into a copy of the member's text held elsewhere; a text held by the member alone takes the next value.
+    first->m_Text = "a long text of the hat stand";
+    const CJString kept = first->m_Text;
+    ASSERT_TRUE(ReadAllKindsInto(*first, "Text=short\r\n"));
+    EXPECT_STREQ(first->m_Text.GetText(), "short");
+    EXPECT_STREQ(kept.GetText(), "a long text of the hat stand");
+    first->m_Text = CJString("a long text of the hat stand");
+    ASSERT_TRUE(ReadAllKindsInto(*first, "Text=next\r\n"));
+    EXPECT_STREQ(first->m_Text.GetText(), "next");
+    ASSERT_TRUE(ReadAllKindsInto(*first, "Int=2\r\n"));
+    EXPECT_STREQ(first->m_Text.GetText(), "none");
 }
 
 TEST(TextForm, ClassesReadTheirOwnExtraLinesAndPassTheRestOn)
