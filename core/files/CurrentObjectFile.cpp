@@ -41,7 +41,9 @@ public:
 
     void PushExtension(const CJString& part)
     {
-        m_Parts.push_back({CJString(), &part, false});
+        SPart& pushed = m_Parts.emplace_back();
+        pushed.m_Extension = &part;
+        pushed.m_Whole = false;
         m_Stale = true;
     }
 
@@ -58,8 +60,8 @@ private:
     // address, which its pusher keeps alive.
     struct SPart {
         CJString m_Text;
-        const CJString* m_Extension;
-        bool m_Whole;
+        const CJString* m_Extension = nullptr;
+        bool m_Whole = true;
     };
     std::vector<SPart> m_Parts;
     CJString m_Text;

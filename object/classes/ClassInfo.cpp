@@ -105,14 +105,14 @@ CProperty* CClassInfo::FindPropertyNamed(const Name& name, int32_t* index) const
         *index = -1;
     if (count == 0)
         return nullptr;
-    if (g_NextPropertyHint >= count)
-        g_NextPropertyHint = 0;
+    const int32_t hint = g_NextPropertyHint < count ? g_NextPropertyHint : 0;
     int32_t found = -1;
-    if (IsSamePropertyName(name, GetProperty(g_NextPropertyHint)->GetNameString())) {
-        found = g_NextPropertyHint;
+    if (IsSamePropertyName(name, GetProperty(hint)->GetNameString())) {
+        found = hint;
     } else {
+        // The first property of the name, the one at the hint aside: it was just compared.
         for (int32_t i = 0; i < count && found < 0; ++i)
-            if (IsSamePropertyName(name, GetProperty(i)->GetNameString()))
+            if (i != hint && IsSamePropertyName(name, GetProperty(i)->GetNameString()))
                 found = i;
     }
     if (found >= 0) {

@@ -124,7 +124,7 @@ void CObject::ResetToDefaults()
     const CClassInfo* const classInfo = GetClassInfo();
     for (int32_t i = 0; i < classInfo->GetPropertyCount(); ++i)
         classInfo->GetProperty(i)->Reset(this);
-    ResetDynamicProperties();
+    ResetDynamicProperties(*classInfo->GetDynamicPropertyRegistry());
 }
 
 void CObject::CopyFrom(const CObject& source)
@@ -250,12 +250,17 @@ void* CObject::GetDynamicValueOffset(const CProperty* property) const
 
 void CObject::ResetDynamicProperties()
 {
-    const CDynamicPropertyRegistry* const registry = GetDynamicPropertyRegistry();
-    for (uint32_t i = 0; i < registry->GetCount(); ++i) {
+    ResetDynamicProperties(*GetDynamicPropertyRegistry());
+}
+
+void CObject::ResetDynamicProperties(const CDynamicPropertyRegistry& registry)
+{
+    const uint32_t count = registry.GetCount();
+    for (uint32_t i = 0; i < count; ++i) {
         const int32_t index = static_cast<int32_t>(i);
-        if (registry->GetRegistryKind(index) != kDynamicPropertyAlwaysPresent)
+        if (registry.GetRegistryKind(index) != kDynamicPropertyAlwaysPresent)
             continue;
-        const CProperty* const property = registry->GetProperty(index);
+        const CProperty* const property = registry.GetProperty(index);
         if (!HasDynamicValue(property))
             EnsureDynamicValues().AddDefault(property);
     }

@@ -134,6 +134,8 @@ public:
 
 private:
     static void RegisterProperties(CClassInfo* classInfo);
+    // The class's registry handed in by a caller that already asked for the class.
+    void ResetDynamicProperties(const CDynamicPropertyRegistry& registry);
 
     CDynamicPropertyValues* m_DynamicValues = nullptr;
 };
