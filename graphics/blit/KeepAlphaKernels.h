@@ -3,8 +3,8 @@
 #include <cstdint>
 
 // Rows of 32-bit pixels whose blue, green and red come from a source while the destination keeps its alpha, as
-// "Normal Scale" writes them. In the widest vector form the processor info allows (GetVectorForm, and byte-masked
-// AVX-512 stores for whole runs); every form leaves the same bytes, and the ranges must not overlap.
+// "Normal Scale" writes them. In the widest vector form the processor info allows (GetVectorForm); every form
+// leaves the same bytes, and the ranges must not overlap.
 
 // Pixel i's colour from source pixel i, in the form the processor info allows now: a caller that copies many rows
 // asks once.

@@ -12,7 +12,6 @@ CProcessorInfo MakeDetectedInfo()
     info.m_Sse = (features & ProcessorSse) != 0 ? 1 : 0;
     info.m_Sse41 = (features & ProcessorSse41) != 0 ? 1 : 0;
     info.m_Avx2 = (features & ProcessorAvx2) != 0 ? 1 : 0;
-    info.m_Avx512Bw = (features & ProcessorAvx512Bw) != 0 ? 1 : 0;
     return info;
 }
 
@@ -29,13 +28,11 @@ uint32_t DetectProcessor()
         features |= ProcessorSse;
     if (__builtin_cpu_supports("sse2"))
         features |= ProcessorSse2;
+    // The AVX2 answer includes the operating system's saving of the wide registers.
     if (__builtin_cpu_supports("sse4.1"))
         features |= ProcessorSse41;
-    // The AVX2 and AVX-512 answers include the operating system's saving of the wide registers.
     if (__builtin_cpu_supports("avx2"))
         features |= ProcessorAvx2;
-    if (__builtin_cpu_supports("avx512bw"))
-        features |= ProcessorAvx512Bw;
 #endif
     return features;
 }

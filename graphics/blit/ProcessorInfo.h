@@ -9,8 +9,6 @@ struct CProcessorInfo {
     uint8_t m_Sse = 0;
     uint8_t m_Sse41 = 0;
     uint8_t m_Avx2 = 0;
-    // AVX-512 with byte-masked loads and stores: asked only by the kernels that write part of each pixel.
-    uint8_t m_Avx512Bw = 0;
 };
 
 // Feature bits of the detection masks.
@@ -20,8 +18,7 @@ enum : uint32_t {
     ProcessorSse2 = 4,
     Processor3DNow = 8,
     ProcessorSse41 = 16,
-    ProcessorAvx2 = 32,
-    ProcessorAvx512Bw = 64
+    ProcessorAvx2 = 32
 };
 
 // The widest form of a kernel the processor info allows: AVX2 (eight pixels a step), SSE4.1 and SSE2 (four), or the

@@ -23,8 +23,6 @@ inline std::vector<CVectorFormCase> GetRunnableVectorForms()
         forms.push_back({"SSE4.1", {1, 1, 1, 0}});
     if (detected.m_Avx2)
         forms.push_back({"AVX2", {1, 1, 1, 1}});
-    if (detected.m_Avx512Bw)
-        forms.push_back({"AVX-512", {1, 1, 1, 1, 1}});
     return forms;
 }
 
