@@ -347,8 +347,8 @@ TEST_F(SoftwareDrawing, DrawsTexelsOnTheGamePixelsTheScreenCameraMapsThemTo)
 
 // A quad of two triangles, as a fan or a strip, draws the pixels its two triangles draw one at a time: whether it is a
 // sprite's rectangle (filled a row at a time) or not, on whole pixels, on pixel centres or between, clipped by the
-// back buffer, mirrored, with texture coordinates that step exactly or not, clamp or repeat, or none, through the
-// flat or the perspective camera.
+// back buffer, mirrored, with texture coordinates that step exactly or not, turned or slanted, clamp or repeat, or
+// none, through the flat or the perspective camera.
 TEST(SoftwareQuads, DrawThePixelsOfTheirTwoTriangles)
 {
     constexpr int kWidth = 40, kHeight = 30;
@@ -377,8 +377,20 @@ TEST(SoftwareQuads, DrawThePixelsOfTheirTwoTriangles)
         {18, 13, 2, 3},                 // mirrored both ways
         {3.1f, 25, 29.7f, 4.2f},        // mirrored upside down
     };
-    struct Mapping { float u0, v0, u1, v1; } const mappings[] = {
+    // u runs from u0 to u1 along the box and v from v0 to v1 down it, or the other way round where the texture is
+    // turned a quarter; a shear adds to each the other way, as a slanted sprite's mapping does.
+    struct Mapping {
+        float u0, v0, u1, v1;
+        bool turned = false;
+        float shear = 0;
+        GpuVertex At(float x, float y, uint32_t colour, bool right, bool down) const
+        {
+            const bool uStep = turned ? down : right, vStep = turned ? right : down;
+            return {x, y, 0, colour, (uStep ? u1 : u0) + (vStep ? shear : 0.0f), (vStep ? v1 : v0) + (uStep ? shear : 0.0f)};
+        }
+    } const mappings[] = {
         {0, 0, 1, 1}, {0.1f, 0.2f, 0.73f, 0.9f}, {1, 1, 0, 0}, {-0.5f, -0.25f, 1.7f, 2.3f}, {0.3f, 0.6f, 0.3f, 0.6f},
+        {0, 0, 1, 1, true}, {0.1f, 0.2f, 0.73f, 0.9f, false, 0.15f}, {1, 0, 0, 1, true, -0.2f},
     };
     // Corner orders: 0 top left, 1 top right, 2 bottom right, 3 bottom left.
     struct Order { const char* name; PrimitiveType type; int corners[4]; } const orders[] = {
@@ -431,10 +443,10 @@ TEST(SoftwareQuads, DrawThePixelsOfTheirTwoTriangles)
                                         if (!source && (filter != TextureFilter::Point || address != TextureAddress::Clamp))
                                             continue;
                                         const GpuVertex corners[4] = {
-                                            {box.left, box.top, 0, colour, mapping.u0, mapping.v0},
-                                            {box.right, box.top, 0, colour, mapping.u1, mapping.v0},
-                                            {box.right, box.bottom, 0, farColour, mapping.u1, mapping.v1},
-                                            {box.left, box.bottom, 0, colour, mapping.u0, mapping.v1}};
+                                            mapping.At(box.left, box.top, colour, false, false),
+                                            mapping.At(box.right, box.top, colour, true, false),
+                                            mapping.At(box.right, box.bottom, farColour, true, true),
+                                            mapping.At(box.left, box.bottom, colour, false, true)};
                                         GpuVertex quad[4];
                                         for (int i = 0; i < 4; ++i)
                                             quad[i] = corners[order.corners[i]];

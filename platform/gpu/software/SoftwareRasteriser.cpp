@@ -290,14 +290,27 @@ bool SoftwareRasteriser::FillRectangle(const RasterVertex& a1, const RasterVerte
         return true;
     const int64_t to = lastColumn - box.left;
     uint32_t colour[4] = {box.colour[0], box.colour[1], box.colour[2], box.colour[3]};
+    // A sprite's mapping moves u only along a row and v only down the rows. A plane whose step is zero one way
+    // gives the same value, to the bit, wherever it is taken that way (the zero step adds exactly nothing), so the
+    // row's first u is worked out once for all rows and v's at the split is the row's first.
+    const bool uAlongRowsOnly = box.u.dy == 0.0, vDownRowsOnly = box.v.dx == 0.0;
+    const double firstRowY = static_cast<double>(firstRow);
+    const int64_t everyRowU =
+        texture ? SoftwareTexture::ToTexelSteps(box.u.Value(static_cast<double>(box.left), firstRowY), texelsU) : 0;
+    // The first column (from the box's left) of the half that lies to the right of the diagonal in a row: the least
+    // whose edge function has that half's sign (at least 0 where the function grows along the row, below 0 where it
+    // falls), else the column past the run. The diagonal moves a column or so a row, so the last row's split is
+    // moved to this row's rather than found by a division.
+    int64_t split = 0;
+    const auto rightOfCut = [&cut, &cutAt](int64_t column) {
+        const int64_t at = cutAt + column * cut->stepX;
+        return cut->stepX > 0 ? at >= 0 : at < 0;
+    };
     for (int64_t y = firstRow; y <= lastRow; ++y, cutAt += cut->stepY) {
-        // The first column (from the box's left) of the half that lies to the right of the diagonal in this row.
-        int64_t split = 0;
-        if (cut->stepX > 0)
-            split = cutAt >= 0 ? 0 : CeilDivide(-cutAt, cut->stepX);
-        else
-            split = (cutAt < 0 ? -1 : FloorDivide(cutAt, -cut->stepX)) + 1;
-        split = std::clamp<int64_t>(split, 0, to + 1);
+        while (split > 0 && rightOfCut(split - 1))
+            --split;
+        while (split <= to && !rightOfCut(split))
+            ++split;
         const double py = static_cast<double>(y);
         const auto texelAt = [&](const Plane& plane, int64_t column, double texels) {
             return texture ? SoftwareTexture::ToTexelSteps(plane.Value(static_cast<double>(box.left + column), py), texels)
@@ -311,11 +324,13 @@ bool SoftwareRasteriser::FillRectangle(const RasterVertex& a1, const RasterVerte
                 __builtin_prefetch(ahead + x, 1);
             __builtin_prefetch(ahead + to, 1);
         }
-        const int64_t texelU = texelAt(box.u, 0, texelsU), texelV = texelAt(box.v, 0, texelsV);
+        const int64_t texelU = uAlongRowsOnly ? everyRowU : texelAt(box.u, 0, texelsU);
+        const int64_t texelV = texelAt(box.v, 0, texelsV);
         // The right half starts its texels afresh from the plane; where that is where the left half's steps
         // arrive, the row is one run.
         if (split > 0 && split <= to) {
-            const int64_t splitU = texelAt(box.u, split, texelsU), splitV = texelAt(box.v, split, texelsV);
+            const int64_t splitU = texelAt(box.u, split, texelsU);
+            const int64_t splitV = vDownRowsOnly ? texelV : texelAt(box.v, split, texelsV);
             if (splitU != texelU + stepU * split || splitV != texelV + stepV * split) {
                 FillSpan(row, static_cast<int>(split), colour, texelU, texelV, stepU, stepV);
                 FillSpan(row + split, static_cast<int>(to - split + 1), colour, splitU, splitV, stepU, stepV);
