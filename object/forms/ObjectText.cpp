@@ -23,7 +23,6 @@
 #include "object/streams/ObjectReferenceTracker.h"
 #include "object/streams/ObjectStream.h"
 
-#include <cstring>
 #include <string_view>
 
 namespace {
@@ -33,13 +32,6 @@ CPerformanceMonitor g_ReadMonitor("Object_ReadAsciiNoReset", 0, 0.0f);
 const char kLocationName[] = "Referenced Object List Location";
 
 // Blanks, tabs and line ends before a line's first character do not count.
-const char* SkipLineStart(const char* text)
-{
-    while (*text == ' ' || *text == '\t' || *text == '\r' || *text == '\n')
-        ++text;
-    return text;
-}
-
 std::string_view SkipLineStart(std::string_view text)
 {
     size_t first = 0;
@@ -76,23 +68,23 @@ void SkipUnknownBlock(CObjectStream& stream)
         stream.ReturnTo(start);
         return;
     }
-    const char* text = SkipLineStart(line.GetText());
-    if (*text == 'C' && !std::strchr(text, '=')) {
+    std::string_view text = SkipLineStart(line.GetText());
+    if (text.starts_with('C') && text.find('=') == std::string_view::npos) {
         if (!stream.ReadLine(line)) {
             stream.ReturnTo(start);
             return;
         }
         text = SkipLineStart(line.GetText());
     }
-    if (*text != '{') {
+    if (!text.starts_with('{')) {
         stream.ReturnTo(start);
         return;
     }
     for (int32_t depth = 1; depth > 0 && stream.ReadLine(line);) {
         text = SkipLineStart(line.GetText());
-        if (*text == '{')
+        if (text.starts_with('{'))
             ++depth;
-        else if (*text == '}')
+        else if (text.starts_with('}'))
             --depth;
     }
 }
