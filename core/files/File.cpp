@@ -15,8 +15,8 @@
 #include <climits>
 #include <cstring>
 #include <new>
-#include <typeinfo>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -169,7 +169,8 @@ void CFile::Adopt(std::unique_ptr<CFileBuf> buffer, uint32_t flags)
 {
     m_Buffer = std::move(buffer);
     // A buffer derived from the memory buffer may read lines its own way, so only the plain one is called directly.
-    m_PlainMemory = typeid(*m_Buffer) == typeid(CMemFileBuf) ? static_cast<CMemFileBuf*>(m_Buffer.get()) : nullptr;
+    CFileBuf* const held = m_Buffer.get();
+    m_PlainMemory = held && typeid(*held) == typeid(CMemFileBuf) ? static_cast<CMemFileBuf*>(held) : nullptr;
     m_Flags = flags;
     ++g_OpenFiles;
     g_MostOpenFiles = std::max(g_MostOpenFiles, g_OpenFiles);

@@ -225,6 +225,9 @@ void ScaleColourRows32(const CFrameInterface& source, const CRect& sourceRect, C
     const int32_t dw = destinationRect.GetWidth();
     const auto* sourcePixels = reinterpret_cast<const uint32_t*>(source.GetPixels());
     auto* destinationPixels = reinterpret_cast<uint32_t*>(destination.GetPixels());
+    const ColourRowCopy copy = GetColourRowCopy();
+    const int32_t* const destinationRows = destination.GetRowOffsets() + destinationRect.m_Top;
+    const int32_t* const sourceRows = source.GetRowOffsets();
     // Unscaled, the nearest samples are the pixels themselves: each row is the source row of the same index, whole,
     // with no table of samples to work out for a blit that is a copy.
     if (dw == sourceRect.GetWidth() && destinationRect.GetHeight() == sourceRect.GetHeight()) {
@@ -232,12 +235,9 @@ void ScaleColourRows32(const CFrameInterface& source, const CRect& sourceRect, C
             return;
         if (!blitType.IsFullyOpaque())
             SetCurrentOpacityLevel(blitType.GetLevel());
-        const ColourRowCopy copy = GetColourRowCopy();
-        const int32_t* const destinationRows = destination.GetRowOffsets() + destinationRect.m_Top;
-        const int32_t* const sourceRows = source.GetRowOffsets() + sourceRect.m_Top;
         for (int32_t j = 0; j < destinationRect.GetHeight(); ++j)
             copy(destinationPixels + destinationRows[j] + destinationRect.m_Left,
-                 sourcePixels + sourceRows[j] + sourceRect.m_Left, dw);
+                 sourcePixels + sourceRows[sourceRect.m_Top + j] + sourceRect.m_Left, dw);
         return;
     }
     const CNearestSamples samples(sourceRect, destinationRect, blitType);
@@ -245,9 +245,6 @@ void ScaleColourRows32(const CFrameInterface& source, const CRect& sourceRect, C
         return;
     const std::vector<int32_t>& columns = samples.GetColumns();
     const bool oneRun = columns.back() - columns.front() == dw - 1;
-    const ColourRowCopy copy = GetColourRowCopy();
-    const int32_t* const destinationRows = destination.GetRowOffsets() + destinationRect.m_Top;
-    const int32_t* const sourceRows = source.GetRowOffsets();
     const uint32_t* above = nullptr;
     int32_t aboveRow = -1;
     for (int32_t j = 0; j < destinationRect.GetHeight(); ++j) {

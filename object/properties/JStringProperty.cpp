@@ -4,7 +4,6 @@
 #include "core/localisation/LocalizedString.h"
 #include "core/strings/StringRoutines.h"
 #include "object/classes/Object.h"
-#include "object/classes/PropertyName.h"
 #include "object/dynamic/DynamicPropertyRegistry.h"
 #include "object/properties/LineValue.h"
 #include "object/streams/MessageBuffer.h"
@@ -309,7 +308,7 @@ void CJStringProperty::ReadLine(void* object, const std::string_view* lineName, 
     // string path, which gives a plain line the same text.
     std::string_view text;
     if (!m_Localized && value.GetView(text) && text.find(kUnicodeHexPrefix) == std::string_view::npos &&
-        (!stream || !IsSamePropertyName(text, kMultiLineMarker))) {
+        (!stream || !value.IsSameNoCase(kMultiLineMarker))) {
         MemberAs<CJString>(object).AssignN(text.data(), static_cast<int>(text.size()));
         return;
     }

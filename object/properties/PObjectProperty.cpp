@@ -194,14 +194,15 @@ void CPObjectProperty::Destroy(void* object) const
     Release(object);
 }
 
+// Construct and Destroy are final, so these call them without going through the table again.
 void CPObjectProperty::ConstructMember(void* object) const
 {
-    MemberAs<CObject*>(object) = nullptr;
+    Construct(object);
 }
 
 void CPObjectProperty::DestroyMember(void* object) const
 {
-    Release(object);
+    Destroy(object);
 }
 
 void CPObjectProperty::Reset(void* object) const

@@ -290,13 +290,17 @@ bool SoftwareRasteriser::FillRectangle(const RasterVertex& a1, const RasterVerte
         return true;
     const int64_t to = lastColumn - box.left;
     uint32_t colour[4] = {box.colour[0], box.colour[1], box.colour[2], box.colour[3]};
+    // A texel position from the mapping's plane at a column of the box and a row of the target.
+    const auto texelAt = [&box, texture](const Plane& plane, int64_t column, int64_t row, double texels) {
+        return texture ? SoftwareTexture::ToTexelSteps(
+                             plane.Value(static_cast<double>(box.left + column), static_cast<double>(row)), texels)
+                       : 0;
+    };
     // A sprite's mapping moves u only along a row and v only down the rows. A plane whose step is zero one way
     // gives the same value, to the bit, wherever it is taken that way (the zero step adds exactly nothing), so the
     // row's first u is worked out once for all rows and v's at the split is the row's first.
     const bool uAlongRowsOnly = box.u.dy == 0.0, vDownRowsOnly = box.v.dx == 0.0;
-    const double firstRowY = static_cast<double>(firstRow);
-    const int64_t everyRowU =
-        texture ? SoftwareTexture::ToTexelSteps(box.u.Value(static_cast<double>(box.left), firstRowY), texelsU) : 0;
+    const int64_t everyRowU = texelAt(box.u, 0, firstRow, texelsU);
     // The first column (from the box's left) of the half that lies to the right of the diagonal in a row: the least
     // whose edge function has that half's sign (at least 0 where the function grows along the row, below 0 where it
     // falls), else the column past the run. The diagonal moves a column or so a row, so the last row's split is
@@ -311,11 +315,6 @@ bool SoftwareRasteriser::FillRectangle(const RasterVertex& a1, const RasterVerte
             --split;
         while (split <= to && !rightOfCut(split))
             ++split;
-        const double py = static_cast<double>(y);
-        const auto texelAt = [&](const Plane& plane, int64_t column, double texels) {
-            return texture ? SoftwareTexture::ToTexelSteps(plane.Value(static_cast<double>(box.left + column), py), texels)
-                           : 0;
-        };
         uint32_t* const row = m_Target.pixels + y * m_Target.width + box.left;
         if (y + kPrefetchRows <= lastRow) {
             // Every cache line of the run (16 pixels a line), the last one included.
@@ -324,13 +323,13 @@ bool SoftwareRasteriser::FillRectangle(const RasterVertex& a1, const RasterVerte
                 __builtin_prefetch(ahead + x, 1);
             __builtin_prefetch(ahead + to, 1);
         }
-        const int64_t texelU = uAlongRowsOnly ? everyRowU : texelAt(box.u, 0, texelsU);
-        const int64_t texelV = texelAt(box.v, 0, texelsV);
+        const int64_t texelU = uAlongRowsOnly ? everyRowU : texelAt(box.u, 0, y, texelsU);
+        const int64_t texelV = texelAt(box.v, 0, y, texelsV);
         // The right half starts its texels afresh from the plane; where that is where the left half's steps
         // arrive, the row is one run.
         if (split > 0 && split <= to) {
-            const int64_t splitU = texelAt(box.u, split, texelsU);
-            const int64_t splitV = vDownRowsOnly ? texelV : texelAt(box.v, split, texelsV);
+            const int64_t splitU = texelAt(box.u, split, y, texelsU);
+            const int64_t splitV = vDownRowsOnly ? texelV : texelAt(box.v, split, y, texelsV);
             if (splitU != texelU + stepU * split || splitV != texelV + stepV * split) {
                 FillSpan(row, static_cast<int>(split), colour, texelU, texelV, stepU, stepV);
                 FillSpan(row + split, static_cast<int>(to - split + 1), colour, splitU, splitV, stepU, stepV);
