@@ -515,6 +515,14 @@ bool CFile::ReadLineView(std::string_view& line, CJString& storage)
 
 bool CFile::ReadLineView(std::string_view& line, CJString& storage, int32_t& start, int32_t& next)
 {
+    // The reader's every line: a plain memory buffer is read without the calls that any other takes.
+    if (m_PlainMemory && !m_Utf16Text) {
+        start = m_PlainMemory->GetPosition();
+        const bool read = m_PlainMemory->CMemFileBuf::ReadLineView(line, storage);
+        next = m_PlainMemory->GetPosition();
+        m_Lines += read ? 1 : 0;
+        return read;
+    }
     start = GetPosition();
     const bool read = ReadLineView(line, storage);
     next = GetPosition();

@@ -39,6 +39,16 @@ uint32_t FindLineEnd(const uint8_t* data, uint32_t from, uint32_t size)
     return FindLineEndFrom<false>(data, from, size);
 }
 
+// The position after a line end ("\r\n", "\r" or "\n") at `at`, or `at` where none is.
+uint32_t PassedLineEnd(const uint8_t* data, uint32_t at, uint32_t size)
+{
+    if (at < size && data[at] == '\r')
+        ++at;
+    if (at < size && data[at] == '\n')
+        ++at;
+    return at;
+}
+
 constexpr char kMemoryNamePrefix[] = "~CFileBuf 0x";
 constexpr size_t kMemoryNamePrefixLength = sizeof kMemoryNamePrefix - 1;
 constexpr int kMemoryNameDigits = 8;
@@ -298,8 +308,8 @@ bool CMemFileBuf::ReadLineView(std::string_view& line, CJString&)
     // One pass finds the line's end or its first zero byte, where the text stops; only a line that holds a zero
     // looks on for its end.
     const uint32_t textEnd = FindLineEndFrom<true>(m_Data, start, m_Size);
-    m_Position = textEnd < m_Size && m_Data[textEnd] == 0 ? FindLineEnd(m_Data, textEnd, m_Size) : textEnd;
-    PassLineEnd();
+    const uint32_t end = textEnd < m_Size && m_Data[textEnd] == 0 ? FindLineEnd(m_Data, textEnd, m_Size) : textEnd;
+    m_Position = PassedLineEnd(m_Data, end, m_Size);
     line = std::string_view(reinterpret_cast<const char*>(m_Data + start), textEnd - start);
     return true;
 }
@@ -307,17 +317,8 @@ bool CMemFileBuf::ReadLineView(std::string_view& line, CJString&)
 uint32_t CMemFileBuf::PassLine()
 {
     const uint32_t end = FindLineEnd(m_Data, m_Position, m_Size);
-    m_Position = end;
-    PassLineEnd();
+    m_Position = PassedLineEnd(m_Data, end, m_Size);
     return end;
-}
-
-void CMemFileBuf::PassLineEnd()
-{
-    if (m_Position < m_Size && m_Data[m_Position] == '\r')
-        ++m_Position;
-    if (m_Position < m_Size && m_Data[m_Position] == '\n')
-        ++m_Position;
 }
 
 bool CMemFileBuf::ReadLineWide(CJString& line)

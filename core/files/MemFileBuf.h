@@ -62,8 +62,6 @@ private:
     void ReleaseBlock();
     // Moves past the line at the position and its line end; answers where the line's text ends.
     uint32_t PassLine();
-    // Moves past one CR and then one LF at the position.
-    void PassLineEnd();
 
     uint32_t m_Position = 0;
     uint32_t m_Size = 0;

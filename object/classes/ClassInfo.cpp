@@ -12,6 +12,29 @@ namespace {
 // one found last is nearly always the next one asked for.
 int32_t g_NextPropertyHint = 0;
 
+// A name against a property's own name and against its alternate name, without case: a view of a line's name is
+// compared with the lengths the property keeps.
+bool IsNameOf(std::string_view name, const CProperty& property)
+{
+    return property.IsNamed(name);
+}
+
+bool IsNameOf(const CJString& name, const CProperty& property)
+{
+    return IsSamePropertyName(name, property.GetNameString());
+}
+
+bool IsAlternateNameOf(std::string_view name, const CProperty& property)
+{
+    return property.HasAlternateName(name);
+}
+
+bool IsAlternateNameOf(const CJString& name, const CProperty& property)
+{
+    const CJString& alternate = property.GetAlternateName();
+    return alternate.IsNotEmpty() && IsSamePropertyName(name, alternate);
+}
+
 bool IsUpperCaseLetter(char c)
 {
     return c >= 'A' && c <= 'Z';
@@ -107,22 +130,20 @@ CProperty* CClassInfo::FindPropertyNamed(const Name& name, int32_t* index) const
         return nullptr;
     const int32_t hint = g_NextPropertyHint < count ? g_NextPropertyHint : 0;
     int32_t found = -1;
-    if (IsSamePropertyName(name, GetProperty(hint)->GetNameString())) {
+    if (IsNameOf(name, *GetProperty(hint))) {
         found = hint;
     } else {
         // The first property of the name, the one at the hint aside: it was just compared.
         for (int32_t i = 0; i < count && found < 0; ++i)
-            if (i != hint && IsSamePropertyName(name, GetProperty(i)->GetNameString()))
+            if (i != hint && IsNameOf(name, *GetProperty(i)))
                 found = i;
     }
     if (found >= 0) {
         g_NextPropertyHint = found + 1;
     } else {
-        for (int32_t i = 0; i < count && found < 0; ++i) {
-            const CJString& alternate = GetProperty(i)->GetAlternateName();
-            if (alternate.IsNotEmpty() && IsSamePropertyName(name, alternate))
+        for (int32_t i = 0; i < count && found < 0; ++i)
+            if (IsAlternateNameOf(name, *GetProperty(i)))
                 found = i;
-        }
         if (found < 0)
             return nullptr;
     }

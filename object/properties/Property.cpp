@@ -23,6 +23,7 @@ CProperty::CProperty(const char* displayName, const char* units, int32_t memberO
         m_Name = m_Name.Mid(slash + 1);
     }
     m_MemberName = m_Name;
+    m_NameLength = m_Name.GetLength();
     if (kind == kPropertyDebug) {
         if (m_Category.IsEmpty())
             m_Category = "Debug";
@@ -49,8 +50,7 @@ bool CProperty::HasName(const CJString& name) const
 
 bool CProperty::HasName(std::string_view name) const
 {
-    return IsSamePropertyName(name, m_Name) ||
-           (m_AlternateName.IsNotEmpty() && IsSamePropertyName(name, m_AlternateName));
+    return IsNamed(name) || HasAlternateName(name);
 }
 
 int32_t CProperty::GetVisibility() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/memory/SmallBlockPool.h"
+#include "core/strings/FoldedText.h"
 #include "core/strings/JString.h"
 
 #include <cstddef>
@@ -70,7 +71,11 @@ public:
     void SetDescription(const char* help) { m_Help = help ? help : ""; }
     void SetWriteWhenEmpty(bool on) { m_WriteWhenEmpty = on; }
     void SetSkipWhenDefault(bool on) { m_SkipDefault = on; }
-    void SetAlternateName(const char* name) { m_AlternateName = name ? name : ""; }
+    void SetAlternateName(const char* name)
+    {
+        m_AlternateName = name ? name : "";
+        m_AlternateNameLength = m_AlternateName.GetLength();
+    }
     void SetInlineRow(bool on) { m_InlineRow = on; }
     void SetUnits(const char* units) { m_Units = units ? units : ""; }
     void SetMemberName(const char* name) { m_MemberName = name ? name : ""; }
@@ -92,6 +97,16 @@ public:
     // Whether the line name is the property's name or its alternate name, without case.
     bool HasName(const CJString& name) const;
     bool HasName(std::string_view name) const;
+    // The same for each name alone: a reader looks for a line's property by every name before any alternate.
+    bool IsNamed(std::string_view name) const
+    {
+        return IsSameFolded(name, std::string_view(m_Name.GetText(), static_cast<size_t>(m_NameLength)));
+    }
+    bool HasAlternateName(std::string_view name) const
+    {
+        return m_AlternateNameLength > 0 &&
+               IsSameFolded(name, std::string_view(m_AlternateName.GetText(), static_cast<size_t>(m_AlternateNameLength)));
+    }
     // What the editor does with the property: kind 4 asks the game (1 or 0), kind 5 is 0, others are themselves.
     int32_t GetVisibility() const;
     int32_t GetKind() const { return m_Kind; }
@@ -227,6 +242,9 @@ private:
     int32_t m_CreationB = 0;
     int32_t m_Kind;
     CJString m_AlternateName;
+    // The names' lengths, kept as the names are set (both are 8-bit text).
+    int32_t m_NameLength = 0;
+    int32_t m_AlternateNameLength = 0;
     CJString m_Units;
     bool m_InlineRow = false;
 };

@@ -214,6 +214,9 @@ TEST(TextForm, ReadsLinesForgivingly)
         {"Text=trailing  \r\n", "Text", "trailing  "},
         {"    Int=9\r\n", "Int", "9"},                               // blanks in place of tabs
         {"Int =9\r\n", "Int", "5"},                                  // a blank before "=" makes another name
+        {"INT=9\r\n", "Int", "9"},                                   // names in any case
+        {"lOnG=3\r\n", "Long", "3"},
+        {"In=9\r\nInts=8\r\n", "Int", "5"},                         // a name shorter or longer is another
         {"----------\r\nInt=9\r\n---------- Int=8\r\n", "Int", "9"},
         {"Int=1\r\nObject ID=0x00000007\r\n", "Int", "1"},
         {"Mystery=1\r\n{\r\nLong=1\r\n{\r\n}\r\n}\r\nInt=8\r\n", "Long", "0"},
@@ -238,9 +241,11 @@ TEST(TextForm, ReadsLinesForgivingly)
     }
     std::unique_ptr<CTestAllKinds> commented = ReadAllKinds("Comment=hello\r\n");
     EXPECT_STREQ(CommentOf(*commented).GetText(), "hello");
-    std::unique_ptr<CObject> renamed(ReadText("COldTestBase\r\n{\r\nTitle=Old\r\n}\r\n"));
-    ASSERT_NE(renamed, nullptr);
-    EXPECT_STREQ(static_cast<CTestBase&>(*renamed).m_Name.GetText(), "Old");
+    for (const char* const line : {"Title=Old", "tITLE=Old", "NAME=Old"}) {
+        std::unique_ptr<CObject> renamed(ReadText("COldTestBase\r\n{\r\n" + std::string(line) + "\r\n}\r\n"));
+        ASSERT_NE(renamed, nullptr) << line;
+        EXPECT_STREQ(static_cast<CTestBase&>(*renamed).m_Name.GetText(), "Old") << line;
+    }
 }
 
 namespace {
