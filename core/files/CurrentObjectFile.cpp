@@ -68,7 +68,8 @@ private:
     bool m_Stale = true;
 };
 
-CObjectFileName& CurrentObjectFileName()
+// Built into its callers, which push and pop a part for every object read inside another.
+[[gnu::always_inline]] inline CObjectFileName& CurrentObjectFileName()
 {
     static CObjectFileName name;
     return name;

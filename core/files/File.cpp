@@ -332,10 +332,8 @@ bool CFile::SeekRelative(int32_t offset)
     return m_Buffer && m_Buffer->SeekRelative(offset);
 }
 
-int32_t CFile::GetPosition() const
+int32_t CFile::GetBufferPosition() const
 {
-    if (m_PlainMemory)
-        return m_PlainMemory->GetPosition();
     return m_Buffer ? m_Buffer->Tell() : -1;
 }
 

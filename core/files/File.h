@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/files/FileOpenFlags.h"
+#include "core/files/MemFileBuf.h"
 #include "core/memory/SmallBlockPool.h"
 #include "core/strings/JString.h"
 
@@ -10,7 +11,6 @@
 #include <string_view>
 
 class CFileBuf;
-class CMemFileBuf;
 
 // The one way to data: every object file, image, sound, cache and statistics file is opened here. A path resolves
 // against the data folder or the working folder, and the bytes come from a disk file, a member of a mounted zip
@@ -50,7 +50,7 @@ public:
     // still there, so the move cannot fail while the file is open, and there is nothing to answer.
     void ReturnTo(int32_t position);
     [[nodiscard]] bool SeekRelative(int32_t offset);
-    int32_t GetPosition() const;
+    int32_t GetPosition() const { return m_PlainMemory ? m_PlainMemory->GetPosition() : GetBufferPosition(); }
     uint32_t GetSize() const;
     [[nodiscard]] bool Truncate(uint32_t size);
 
@@ -114,6 +114,8 @@ public:
     int32_t GetSmallReadCount() const { return m_SmallReads; }
 
 private:
+    // The position of any buffer but plain memory (which answers without a call), -1 when closed.
+    int32_t GetBufferPosition() const;
     void Adopt(std::unique_ptr<CFileBuf> buffer, uint32_t flags);
     // Closes without looking at the answer, when the file is reused or destroyed.
     void Abandon();

@@ -20,6 +20,17 @@ inline uint64_t FoldWord(uint64_t word)
     return word | (upper >> 2);
 }
 
+// The first and the last Half of a text of one to two Halves, as one word.
+template <typename Half>
+uint64_t GetEnds(const char* text, size_t size)
+{
+    Half head = 0;
+    Half tail = 0;
+    std::memcpy(&head, text, sizeof(Half));
+    std::memcpy(&tail, text + size - sizeof(Half), sizeof(Half));
+    return head | static_cast<uint64_t>(tail) << (8 * sizeof(Half));
+}
+
 // The words a text is read in, eight bytes each: from its start, the last one the text's last eight bytes (over
 // the one before it where the length is no multiple of eight); a text of fewer bytes is one word of its first and
 // last halves, which may overlap. Nothing past the text is read: a name may be read from a line of text that ends
@@ -36,25 +47,16 @@ inline uint64_t GetWord(const char* text, size_t size, size_t index)
         std::memcpy(&word, text + std::min(8 * index, size - 8), 8);
         return word;
     }
-    if (size >= 4) {
-        uint32_t head = 0;
-        uint32_t tail = 0;
-        std::memcpy(&head, text, 4);
-        std::memcpy(&tail, text + size - 4, 4);
-        return head | static_cast<uint64_t>(tail) << 32;
-    }
-    if (size >= 2) {
-        uint16_t head = 0;
-        uint16_t tail = 0;
-        std::memcpy(&head, text, 2);
-        std::memcpy(&tail, text + size - 2, 2);
-        return head | static_cast<uint64_t>(tail) << 16;
-    }
+    if (size >= 4)
+        return GetEnds<uint32_t>(text, size);
+    if (size >= 2)
+        return GetEnds<uint16_t>(text, size);
     return size > 0 ? static_cast<unsigned char>(text[0]) : 0;
 }
 
-// Whether the two texts are the same without regard to case; words that match byte for byte are not folded.
-inline bool IsSameFolded(std::string_view first, std::string_view second)
+// Whether the two texts are the same without regard to case; words that match byte for byte are not folded. Built
+// into every caller: a reader asks it for each line's name.
+[[gnu::always_inline]] inline bool IsSameFolded(std::string_view first, std::string_view second)
 {
     const size_t size = first.size();
     if (size != second.size())

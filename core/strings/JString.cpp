@@ -341,15 +341,6 @@ CJString::CJString(const unsigned short* text, int count) : CJString()
     std::memcpy(BlockText(m_Block), text, count * sizeof(WideUnit));
 }
 
-CJString& CJString::operator=(const CJString& other)
-{
-    if (m_Block != other.m_Block) {
-        Retain(other.m_Block);
-        Attach(other.m_Block);
-    }
-    return *this;
-}
-
 CJString& CJString::operator=(CJString&& other) noexcept
 {
     if (this != &other) {

@@ -30,7 +30,14 @@ public:
     CJString(const unsigned short* text, int count);
     ~CJString() { Release(m_Block); }
 
-    CJString& operator=(const CJString& other);
+    CJString& operator=(const CJString& other)
+    {
+        if (m_Block != other.m_Block) {
+            Retain(other.m_Block);
+            Attach(other.m_Block);
+        }
+        return *this;
+    }
     CJString& operator=(CJString&& other) noexcept;
     CJString& operator=(const char* text);
     void Share(const CJString& other) { *this = other; }

@@ -120,8 +120,9 @@ void CClassInfo::SetPath(const char* text)
     m_Path.AppendWithSeparator("/", text ? text : "");
 }
 
+// Built into both finds: the reader's, by a view of the line's name, asks for every line.
 template <typename Name>
-CProperty* CClassInfo::FindPropertyNamed(const Name& name, int32_t* index) const
+[[gnu::always_inline]] inline CProperty* CClassInfo::FindPropertyNamed(const Name& name, int32_t* index) const
 {
     const int32_t count = GetPropertyCount();
     if (index)

@@ -31,14 +31,24 @@ CPerformanceMonitor g_ReadMonitor("Object_ReadAsciiNoReset", 0, 0.0f);
 
 const char kLocationName[] = "Referenced Object List Location";
 
-// Blanks, tabs and line ends before a line's first character do not count.
-std::string_view SkipLineStart(std::string_view text)
+// Blanks, tabs and line ends before a line's first character do not count. Built into every caller: each line
+// passes here.
+[[gnu::always_inline]] inline std::string_view SkipLineStart(std::string_view text)
 {
     size_t first = 0;
     while (first < text.size() && (text[first] == ' ' || text[first] == '\t' || text[first] == '\r' ||
                                    text[first] == '\n'))
         ++first;
     return text.substr(first);
+}
+
+// Where a line's name ends: names are a few characters long, so a plain scan costs less than a call.
+size_t FindEquals(std::string_view text)
+{
+    for (size_t at = 0; at < text.size(); ++at)
+        if (text[at] == '=')
+            return at;
+    return std::string_view::npos;
 }
 
 bool IsSeparatorLine(std::string_view text)
@@ -234,7 +244,7 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
                           classInfo->GetName(), GetCurrentObjectFileName().GetEightBitForm().GetText());
             return ReportDamagedStructure(stream, report);
         }
-        const size_t equals = text.find('=');
+        const size_t equals = FindEquals(text);
         if (equals == std::string_view::npos)
             continue;
         const std::string_view lineName = text.substr(0, equals);

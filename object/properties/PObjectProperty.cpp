@@ -207,6 +207,9 @@ void CPObjectProperty::DestroyMember(void* object) const
 
 void CPObjectProperty::Reset(void* object) const
 {
+    // Without a default object nor a callback, an empty member is at its default already: nothing is made.
+    if (!m_Callback && !m_DefaultClass && !m_DefaultText && !MemberAs<CObject*>(object))
+        return;
     Replace(object, CreateDefaultObject());
 }
 

@@ -41,6 +41,16 @@ public:
     CTestHolder* m_Inner = nullptr;
     CObject* m_Anything = nullptr;
     CJString m_Label;
+    int32_t m_AnythingChanges = 0;
+
+    // A change callback for the Anything slot: counts its calls and takes the object given.
+    void TakeAnything(CObject* object)
+    {
+        ++m_AnythingChanges;
+        if (object != m_Anything)
+            delete m_Anything;
+        m_Anything = object;
+    }
 };
 
 // Learns after a read which slot holds it, and may put a plain CTestBase there in its place.
@@ -347,3 +357,28 @@ TEST(PObjectProperty, DefaultsDecideWhatCountsAsDefault)
 }
 
 } // namespace
+
+// A reset leaves the member at its default from every state: emptied where there is no default, made afresh from the
+// default class, and handed through the change callback even when the member is empty already.
+TEST(PObjectProperty, ResetsTheMemberToItsDefaultFromEveryState)
+{
+    CTestHolder holder;
+    Property("Child").Reset(&holder);
+    EXPECT_EQ(holder.m_Child, nullptr) << "empty stays empty";
+    holder.m_Child = MakeDerived(3, 1.0f);
+    Property("Child").Reset(&holder);
+    EXPECT_EQ(holder.m_Child, nullptr) << "a held object is released";
+
+    delete holder.m_Options;
+    holder.m_Options = nullptr;
+    Property("Options").Reset(&holder);
+    ASSERT_NE(holder.m_Options, nullptr) << "the default class is made into an empty member";
+    EXPECT_EQ(holder.m_Options->GetClassInfo(), CTestDerived::SGetClassInfo());
+
+    const CPObjectProperty called("Called", TATTERLY_MEMBER(CTestHolder, m_Anything), CObject::SGetClassInfo(),
+                                  kPropertyListed, nullptr,
+                                  static_cast<CPObjectProperty::ChangeCallback>(&CTestHolder::TakeAnything));
+    called.Reset(&holder);
+    EXPECT_EQ(holder.m_AnythingChanges, 1) << "an empty member still goes through the callback";
+    EXPECT_EQ(holder.m_Anything, nullptr);
+}
