@@ -62,13 +62,21 @@ void SoftwareRasteriser::Shade(int x, int y, const uint32_t colour[4], float u, 
           source);
 }
 
-void SoftwareRasteriser::FillSpan(uint32_t* pixels, int count, const uint32_t colour[4], int64_t texelU,
-                                  int64_t texelV, int64_t stepU, int64_t stepV) const
+void SoftwareRasteriser::FillSpan(uint32_t* pixels, int count, const uint32_t colour[4], const SpanBlender& blender,
+                                  int64_t texelU, int64_t texelV, int64_t stepU, int64_t stepV) const
 {
-    // The texels of a stretch of the run, read first, then blended four pixels a step.
+    const SoftwareTexture* const texture = m_Sampling.texture;
+    // The run's texels as the texture holds them (an unscaled sprite's rows): blended straight from there.
+    if (texture) {
+        if (const uint32_t* const row = texture->FindRowAsItLies(texelU, texelV, stepU, stepV, count,
+                                                                m_Sampling.address, m_Sampling.filter)) {
+            blender.Blend(pixels, row, count);
+            return;
+        }
+    }
+    // Else the texels of a stretch of the run, read first, then blended.
     constexpr int kStretch = 64;
     uint32_t texels[kStretch];
-    const SoftwareTexture* const texture = m_Sampling.texture;
     if (!texture)
         std::fill(texels, texels + kStretch, PackLanes(ColourLanes(colour)));
     for (int done = 0; done < count; done += kStretch) {
@@ -80,7 +88,7 @@ void SoftwareRasteriser::FillSpan(uint32_t* pixels, int count, const uint32_t co
             texelU += stepU * stretch;
             texelV += stepV * stretch;
         }
-        BlendSpan(pixels + done, read, stretch, colour, texture != nullptr, m_Sampling.blend);
+        blender.Blend(pixels + done, read, stretch);
     }
 }
 
@@ -187,6 +195,7 @@ void SoftwareRasteriser::FillTriangle(const RasterVertex& a, const RasterVertex&
     const int64_t stepU = SoftwareTexture::ToTexelSteps(setup.u.dx, texelsU);
     const int64_t stepV = SoftwareTexture::ToTexelSteps(setup.v.dx, texelsV);
     uint32_t colour[4] = {setup.colour[0], setup.colour[1], setup.colour[2], setup.colour[3]};
+    const SpanBlender blender(colour, texture != nullptr, m_Sampling.blend);
     for (int64_t y = setup.top; y <= setup.bottom; ++y) {
         int64_t first = 0, last = 0;
         setup.NextRowRun(first, last);
@@ -197,7 +206,7 @@ void SoftwareRasteriser::FillTriangle(const RasterVertex& a, const RasterVertex&
         int64_t texelV = texture ? SoftwareTexture::ToTexelSteps(setup.v.Value(firstX, py), texelsV) : 0;
         uint32_t* pixel = m_Target.pixels + y * m_Target.width + setup.left + first;
         if (setup.flatColour) {
-            FillSpan(pixel, static_cast<int>(last - first + 1), colour, texelU, texelV, stepU, stepV);
+            FillSpan(pixel, static_cast<int>(last - first + 1), colour, blender, texelU, texelV, stepU, stepV);
             continue;
         }
         for (int64_t x = setup.left + first; x <= setup.left + last; ++x, ++pixel, texelU += stepU, texelV += stepV) {
@@ -290,6 +299,7 @@ bool SoftwareRasteriser::FillRectangle(const RasterVertex& a1, const RasterVerte
         return true;
     const int64_t to = lastColumn - box.left;
     uint32_t colour[4] = {box.colour[0], box.colour[1], box.colour[2], box.colour[3]};
+    const SpanBlender blender(colour, texture != nullptr, m_Sampling.blend);
     // A texel position from the mapping's plane at a column of the box and a row of the target.
     const auto texelAt = [&box, texture](const Plane& plane, int64_t column, int64_t row, double texels) {
         return texture ? SoftwareTexture::ToTexelSteps(
@@ -331,12 +341,12 @@ bool SoftwareRasteriser::FillRectangle(const RasterVertex& a1, const RasterVerte
             const int64_t splitU = texelAt(box.u, split, y, texelsU);
             const int64_t splitV = vDownRowsOnly ? texelV : texelAt(box.v, split, y, texelsV);
             if (splitU != texelU + stepU * split || splitV != texelV + stepV * split) {
-                FillSpan(row, static_cast<int>(split), colour, texelU, texelV, stepU, stepV);
-                FillSpan(row + split, static_cast<int>(to - split + 1), colour, splitU, splitV, stepU, stepV);
+                FillSpan(row, static_cast<int>(split), colour, blender, texelU, texelV, stepU, stepV);
+                FillSpan(row + split, static_cast<int>(to - split + 1), colour, blender, splitU, splitV, stepU, stepV);
                 continue;
             }
         }
-        FillSpan(row, static_cast<int>(to + 1), colour, texelU, texelV, stepU, stepV);
+        FillSpan(row, static_cast<int>(to + 1), colour, blender, texelU, texelV, stepU, stepV);
     }
     return true;
 }

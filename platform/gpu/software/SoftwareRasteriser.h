@@ -11,6 +11,7 @@
 namespace platform {
 
 class SoftwareTexture;
+class SpanBlender;
 
 class SoftwareRasteriser {
 public:
@@ -46,9 +47,10 @@ private:
     // Colours the pixel with the vertex colour (times the texel at u, v) blended into what is there.
     void Shade(int x, int y, const uint32_t colour[4], float u, float v) const;
     // A run of `count` pixels of a triangle of one colour, its texels from (texelU, texelV) stepping (stepU, stepV)
-    // in 1/65536 texels: the same pixels as Shade gives each.
-    void FillSpan(uint32_t* pixels, int count, const uint32_t colour[4], int64_t texelU, int64_t texelV,
-                  int64_t stepU, int64_t stepV) const;
+    // in 1/65536 texels, blended by `blender`, made for that colour and the sampling's blend: the same pixels as
+    // Shade gives each.
+    void FillSpan(uint32_t* pixels, int count, const uint32_t colour[4], const SpanBlender& blender, int64_t texelU,
+                  int64_t texelV, int64_t stepU, int64_t stepV) const;
     // The texel (four lanes) times the colour's four channel bytes.
     static uint64_t Modulate(uint64_t texel, const uint32_t colour[4]);
     void Blend(uint32_t& pixel, uint64_t source) const;

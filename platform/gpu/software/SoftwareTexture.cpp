@@ -25,13 +25,14 @@ bool SoftwareTexture::Upload(int x, int y, int width, int height, const uint32_t
 const uint32_t* SoftwareTexture::SampleRow(int64_t x, int64_t y, int64_t stepX, int64_t stepY, int count,
                                            TextureAddress address, TextureFilter filter, uint32_t* texels) const
 {
+    if (const uint32_t* const row = FindRowAsItLies(x, y, stepX, stepY, count, address, filter))
+        return row;
     if (filter == TextureFilter::Point)
         return SamplePointRow(x, y, stepX, stepY, count, address, texels);
     // The bilinear weights come from the position less half a texel, rounded to 1/256 texel. Along a row that keeps
     // its texel row and steps whole texels, both weights stay what they are at the first pixel; when both are 0 every
-    // pixel reads one texel alone, the one a point read finds at the position less 32640 steps (an unscaled sprite
-    // on pixel centres).
-    constexpr int64_t kToCentre = 32768 - 128;
+    // pixel reads one texel alone, the one a point read finds at the position less kToCentre steps (an unscaled
+    // sprite on pixel centres).
     const bool onCentres = ((x - kToCentre) & 0xFF00) == 0 && ((y - kToCentre) & 0xFF00) == 0;
     if (onCentres && stepY == 0 && stepX % 65536 == 0)
         return SamplePointRow(x - kToCentre, y - kToCentre, stepX, stepY, count, address, texels);
@@ -48,13 +49,9 @@ const uint32_t* SoftwareTexture::SamplePointRow(int64_t x, int64_t y, int64_t st
             texels[i] = m_Texels[TexelIndex(x >> 16, y >> 16, address)];
         return texels;
     }
-    // One texel row: only the column changes, and a step of one texel from a column that needs no addressing to
-    // the last reads the row as it lies.
+    // One texel row: only the column changes (a step of one texel inside the row was read as it lies).
     const int64_t width = GetWidth();
     const uint32_t* row = m_Texels.data() + TexelIndex(0, y >> 16, address);
-    const int64_t firstColumn = x >> 16;
-    if (stepX == 65536 && firstColumn >= 0 && firstColumn + count <= width)
-        return row + firstColumn;
     if (address == TextureAddress::Repeat) {
         for (int i = 0; i < count; ++i, x += stepX)
             texels[i] = row[(x >> 16) & (width - 1)];

@@ -47,6 +47,11 @@ public:
     // the texture's own (valid until the next upload).
     const uint32_t* SampleRow(int64_t x, int64_t y, int64_t stepX, int64_t stepY, int count, TextureAddress address,
                               TextureFilter filter, uint32_t* texels) const;
+    // The same texels where SampleRow finds them side by side in one texel row, one texel a step (a point read, or a
+    // bilinear one on texel centres, which reads each texel alone), as the texture holds them; null elsewhere. Inline:
+    // every row of an unscaled sprite is read so.
+    const uint32_t* FindRowAsItLies(int64_t x, int64_t y, int64_t stepX, int64_t stepY, int count,
+                                    TextureAddress address, TextureFilter filter) const;
 
 private:
     // llrint inline: the rasteriser rounds a few positions for every row it draws, and the library call cost more
@@ -66,8 +71,29 @@ private:
     const uint32_t* SamplePointRow(int64_t x, int64_t y, int64_t stepX, int64_t stepY, int count,
                                    TextureAddress address, uint32_t* texels) const;
 
+    // A bilinear read's position less this many 1/65536 texels is where a point read finds the texel the bilinear
+    // weights read alone, when both weights are 0 (the position less half a texel, rounded to 1/256 texel).
+    static constexpr int64_t kToCentre = 32768 - 128;
+
     std::vector<uint32_t> m_Texels;
 };
+
+inline const uint32_t* SoftwareTexture::FindRowAsItLies(int64_t x, int64_t y, int64_t stepX, int64_t stepY, int count,
+                                                        TextureAddress address, TextureFilter filter) const
+{
+    if (stepY != 0 || stepX != 65536)
+        return nullptr;
+    if (filter != TextureFilter::Point) {
+        if (((x - kToCentre) & 0xFF00) != 0 || ((y - kToCentre) & 0xFF00) != 0)
+            return nullptr;
+        x -= kToCentre;
+        y -= kToCentre;
+    }
+    const int64_t firstColumn = x >> 16;
+    if (firstColumn < 0 || firstColumn + count > GetWidth())
+        return nullptr;
+    return m_Texels.data() + TexelIndex(0, y >> 16, address) + firstColumn;
+}
 
 // Sampling is inline: the rasteriser reads a texel for every pixel it draws.
 inline size_t SoftwareTexture::TexelIndex(int64_t column, int64_t row, TextureAddress address) const

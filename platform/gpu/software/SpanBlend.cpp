@@ -82,7 +82,7 @@ __attribute__((target("avx2"))) __m256i BlendEight(__m256i texel, __m256i target
 
 // The whole run: the last one to seven pixels through masked loads and stores.
 template <bool Modulate, BlendMode Blend>
-__attribute__((target("avx2"))) int BlendRunAvx2(uint32_t* pixels, const uint32_t* texels, int count, __m128i factors4)
+__attribute__((target("avx2"))) void BlendRunAvx2(uint32_t* pixels, const uint32_t* texels, int count, __m128i factors4)
 {
     const __m256i factors = _mm256_broadcastsi128_si256(factors4);
     int i = 0;
@@ -98,24 +98,30 @@ __attribute__((target("avx2"))) int BlendRunAvx2(uint32_t* pixels, const uint32_
         const __m256i target = _mm256_maskload_epi32(reinterpret_cast<const int*>(pixels + i), mask);
         _mm256_maskstore_epi32(reinterpret_cast<int*>(pixels + i), mask, BlendEight<Modulate, Blend>(texel, target, factors));
     }
-    return count;
 }
 
+// A whole run in the SSE2 form: four pixels a step, the last one to three pixels through the same step, from and back
+// to a block of four.
 template <bool Modulate, BlendMode Blend>
-void BlendRun(uint32_t* pixels, const uint32_t* texels, int count, __m128i factors, SpanForm form)
+void BlendRunSse2(uint32_t* pixels, const uint32_t* texels, int count, __m128i factors)
 {
-    int i = form == SpanForm::Avx2 ? BlendRunAvx2<Modulate, Blend>(pixels, texels, count, factors) : 0;
+    int i = 0;
     for (; i + 4 <= count; i += 4)
         BlendFour<Modulate, Blend>(pixels + i, texels + i, factors);
     if (i == count)
         return;
-    // The last one to three pixels through the same step, from and back to a block of four.
     uint32_t pixelBlock[4] = {}, texelBlock[4] = {};
     const int rest = count - i;
     std::copy(pixels + i, pixels + count, pixelBlock);
     std::copy(texels + i, texels + count, texelBlock);
     BlendFour<Modulate, Blend>(pixelBlock, texelBlock, factors);
     std::copy(pixelBlock, pixelBlock + rest, pixels + i);
+}
+
+template <bool Modulate, BlendMode Blend>
+auto ChooseRun(SpanForm form)
+{
+    return form == SpanForm::Avx2 ? &BlendRunAvx2<Modulate, Blend> : &BlendRunSse2<Modulate, Blend>;
 }
 
 } // namespace
@@ -126,25 +132,22 @@ SpanForm GetSpanForm()
     return form;
 }
 
+SpanBlender::SpanBlender(const uint32_t colour[4], bool modulate, BlendMode blend, SpanForm form)
+{
+    const auto factor = [&](int channel) { return static_cast<short>(colour[channel]); };
+    m_Factors = _mm_setr_epi16(factor(0), factor(1), factor(2), factor(3), factor(0), factor(1), factor(2), factor(3));
+    // A white colour leaves every texel as it is.
+    const bool scales = modulate && (colour[0] & colour[1] & colour[2] & colour[3]) != 255;
+    if (blend == BlendMode::Over)
+        m_Run = scales ? ChooseRun<true, BlendMode::Over>(form) : ChooseRun<false, BlendMode::Over>(form);
+    else
+        m_Run = scales ? ChooseRun<true, BlendMode::Additive>(form) : ChooseRun<false, BlendMode::Additive>(form);
+}
+
 void BlendSpan(uint32_t* pixels, const uint32_t* texels, int count, const uint32_t colour[4], bool modulate,
                BlendMode blend, SpanForm form)
 {
-    const auto factor = [&](int channel) { return static_cast<short>(colour[channel]); };
-    const __m128i factors =
-        _mm_setr_epi16(factor(0), factor(1), factor(2), factor(3), factor(0), factor(1), factor(2), factor(3));
-    // A white colour leaves every texel as it is.
-    const bool scales = modulate && (colour[0] & colour[1] & colour[2] & colour[3]) != 255;
-    if (blend == BlendMode::Over) {
-        if (scales)
-            BlendRun<true, BlendMode::Over>(pixels, texels, count, factors, form);
-        else
-            BlendRun<false, BlendMode::Over>(pixels, texels, count, factors, form);
-    } else {
-        if (scales)
-            BlendRun<true, BlendMode::Additive>(pixels, texels, count, factors, form);
-        else
-            BlendRun<false, BlendMode::Additive>(pixels, texels, count, factors, form);
-    }
+    SpanBlender(colour, modulate, blend, form).Blend(pixels, texels, count);
 }
 
 } // namespace platform

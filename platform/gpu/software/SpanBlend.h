@@ -2,6 +2,8 @@
 
 #include "platform/gpu/GpuDevice.h"
 
+#include <emmintrin.h>
+
 #include <cstdint>
 
 namespace platform {
@@ -16,5 +18,18 @@ enum class SpanForm { Sse2, Avx2 };
 SpanForm GetSpanForm();
 void BlendSpan(uint32_t* pixels, const uint32_t* texels, int count, const uint32_t colour[4], bool modulate,
                BlendMode blend, SpanForm form = GetSpanForm());
+
+// BlendSpan made ready for one colour, blend and form, for the many runs of one triangle or sprite: the run's code and
+// the colour's factors are chosen once, and each run is one call.
+class SpanBlender {
+public:
+    SpanBlender(const uint32_t colour[4], bool modulate, BlendMode blend, SpanForm form = GetSpanForm());
+    void Blend(uint32_t* pixels, const uint32_t* texels, int count) const { m_Run(pixels, texels, count, m_Factors); }
+
+private:
+    using Run = void (*)(uint32_t* pixels, const uint32_t* texels, int count, __m128i factors);
+    Run m_Run;
+    __m128i m_Factors;
+};
 
 } // namespace platform
