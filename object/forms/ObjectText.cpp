@@ -51,6 +51,22 @@ size_t FindEquals(std::string_view text)
     return std::string_view::npos;
 }
 
+// A line of UTF-16 text with characters beyond 8 bits comes as its string alone, which no view of 8-bit text holds:
+// its name and its value are handed on in the 8-bit form a file of 8-bit text gives them (an encoded section where a
+// character does not fit 8 bits), which the property's string path decodes.
+std::string_view GetEightBitLine(const CJString& wide, CJString& eightBit)
+{
+    const int equals = wide.Find('=');
+    if (equals < 0) {
+        eightBit = wide.GetEightBitForm();
+    } else {
+        eightBit = wide.Left(equals).GetEightBitForm();
+        eightBit.AppendChar('=');
+        eightBit.Append(wide.Mid(equals + 1).GetEightBitForm());
+    }
+    return {eightBit.GetText(), static_cast<size_t>(eightBit.GetLength())};
+}
+
 bool IsSeparatorLine(std::string_view text)
 {
     return text.starts_with("----------");
@@ -217,6 +233,9 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
     // The value as a string, for a property that needs one: kept across lines so that its block is reused; a reader
     // that keeps a value shares its block, and the next line then gets a block of its own.
     CJString value;
+    // Only a file of UTF-16 text gives lines that 8-bit text cannot hold.
+    const bool utf16 = stream.IsUtf16Text();
+    CJString eightBitLine;
     CLinePropertyFinder finder(*classInfo);
     for (;;) {
         std::string_view line;
@@ -224,6 +243,8 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
         int32_t next = 0;
         if (!stream.ReadLineView(line, lineStorage, position, next))
             break;
+        if (utf16 && lineStorage.IsWide())
+            line = GetEightBitLine(lineStorage, eightBitLine);
         text = SkipLineStart(line);
         if (text.empty() || IsSeparatorLine(text))
             continue;

@@ -16,6 +16,7 @@
 #include "platform/window/MessageBox.h"
 
 #include "support/MessageBoxAnswererScope.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -334,6 +335,31 @@ TEST(TextForm, BrokenBlocksFailWithTheMissingBraceText)
     EXPECT_EQ(ReadContent("CTestBase\r\nCount=3\r\n}\r\n", &error), nullptr) << "no opening brace";
     EXPECT_EQ(ReadContent("", &error), nullptr);
     EXPECT_STREQ(GetCurrentObjectFileName().GetText(), "Program.EXE");
+}
+
+// A file of UTF-16 text (read in memory, where its lines are read as UTF-16) whose lines hold characters beyond 8 bits: each value is read whole, by its name or its
+// alternate name, and the lines after it are read as before; a name of such characters names no property.
+TEST(TextForm, AUtf16FileKeepsCharactersBeyondEightBits)
+{
+    const auto utf16 = [](std::u16string_view text) {
+        std::string bytes = "\xFF\xFE";
+        for (const char16_t unit : text) {
+            bytes += static_cast<char>(unit & 0xFF);
+            bytes += static_cast<char>(unit >> 8);
+        }
+        return bytes;
+    };
+    const std::u16string_view value = u"Hat \u0416 \u2603 stand";
+    const CJString expected(reinterpret_cast<const unsigned short*>(value.data()), static_cast<int>(value.size()));
+    for (const std::u16string_view line : {u"Name=", u"tITLE=", u"\u0416=0\r\nName="}) {
+        const std::u16string text =
+            u"CTestBase\r\n{\r\n" + std::u16string(line) + std::u16string(value) + u"\r\nCount=3\r\n}\r\n";
+        const TempFolder folder;
+        CTestBase base;
+        ASSERT_TRUE(base.LoadFromFile(folder.Write("Stand.txt", utf16(text)).c_str(), kOpenInMemory));
+        EXPECT_EQ(base.m_Name.Compare(expected), 0) << base.m_Name.GetEightBitForm().GetText();
+        EXPECT_EQ(base.m_Count, 3);
+    }
 }
 
 TEST(TextForm, QuietReadsOfBadTextGiveNull)
