@@ -499,7 +499,9 @@ bool CFile::ReadLineView(std::string_view& line, CJString& storage)
         return false;
     }
     if (m_Utf16Text) {
-        // A UTF-16 line whose characters fit 8 bits is handed on as 8-bit text; any other stays as ReadLine gives it.
+        // A UTF-16 line whose characters fit 8 bits is handed on as 8-bit text. Any other stays in `storage`, wide, as
+        // ReadLine gives it, and the view then holds only the bytes before its first zero: a reader of such lines
+        // takes the line from `storage`.
         const bool read = ReadLine(storage);
         line = storage.GetText();
         return read;

@@ -86,7 +86,8 @@ public:
     bool ReadLine(CJString& line);
     // The same line, counted the same, as a view up to its first zero byte (where every reader of the text stops):
     // into the bytes of a memory buffer, valid until the file is written or closed; else into `storage`, valid until
-    // the next line is read into it.
+    // the next line is read into it. A UTF-16 line with characters beyond 8 bits has no 8-bit view: it is left in
+    // `storage` as a wide string, where the reader takes it.
     bool ReadLineView(std::string_view& line, CJString& storage);
     // The same, with the positions where the line starts and where the next one does (as GetPosition gives them),
     // for readers that may go back to either.
