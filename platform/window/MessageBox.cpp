@@ -63,9 +63,9 @@ MessageBoxAnswer AnswerUnshownMessageBox(const std::string& caption, const std::
     return DefaultAnswerOf(buttons);
 }
 
-void SetMessageBoxAnswerer(MessageBoxAnswerer answerer)
+MessageBoxAnswerer SetMessageBoxAnswerer(MessageBoxAnswerer answerer)
 {
-    InstalledAnswerer() = std::move(answerer);
+    return std::exchange(InstalledAnswerer(), std::move(answerer));
 }
 
 } // namespace platform

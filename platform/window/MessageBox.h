@@ -27,7 +27,8 @@ MessageBoxAnswer AnswerUnshownMessageBox(const std::string& caption, const std::
 
 using MessageBoxAnswerer = std::function<MessageBoxAnswer(const std::string& caption, const std::string& text,
                                                           MessageBoxButtons buttons)>;
-// Replaces the headless back end's default answer; an empty function restores it.
-void SetMessageBoxAnswerer(MessageBoxAnswerer answerer);
+// Replaces the headless back end's default answer; an empty function restores it. Answers the answerer it replaces
+// (empty for the default), so that whoever installs one for a while can put the previous one back.
+MessageBoxAnswerer SetMessageBoxAnswerer(MessageBoxAnswerer answerer);
 
 } // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/window/MessageBox.h"
 #include "platform/window/sdl/SdlMessageBox.h"
 
+#include "support/MessageBoxAnswererScope.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,9 +45,39 @@ TEST(ShowMessageBox, AsksAnInstalledAnswererUntilItIsRemoved)
     EXPECT_EQ(seen, "Quit|Really quit?|2");
     EXPECT_EQ(printed, "Quit: Really quit?\n") << "an answered box is still reported";
 
-    SetMessageBoxAnswerer({});
+    // Installing another hands back the one it replaces, which can be put back as it was.
+    MessageBoxAnswerer previous = SetMessageBoxAnswerer(
+        [](const std::string&, const std::string&, MessageBoxButtons) { return MessageBoxAnswer::Cancel; });
+    ASSERT_TRUE(previous);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ShowMessageBox("Quit", "Really quit?", MessageBoxButtons::YesNoCancel), MessageBoxAnswer::Cancel);
+    EXPECT_TRUE(SetMessageBoxAnswerer(std::move(previous)));
+    EXPECT_EQ(ShowMessageBox("Quit", "Really quit?", MessageBoxButtons::YesNo), MessageBoxAnswer::No);
+    testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(SetMessageBoxAnswerer({}));
     testing::internal::CaptureStderr();
     EXPECT_EQ(ShowMessageBox("Quit", "Really quit?", MessageBoxButtons::YesNo), MessageBoxAnswer::Yes);
+    testing::internal::GetCapturedStderr();
+}
+
+TEST(ShowMessageBox, AScopedAnswererGivesBackTheOneItReplaced)
+{
+    const auto answering = [](MessageBoxAnswer answer) {
+        return [answer](const std::string&, const std::string&, MessageBoxButtons) { return answer; };
+    };
+    testing::internal::CaptureStderr();
+    {
+        const MessageBoxAnswererScope outer(answering(MessageBoxAnswer::No));
+        {
+            const MessageBoxAnswererScope inner(answering(MessageBoxAnswer::Cancel));
+            EXPECT_EQ(ShowMessageBox("Quit", "Really quit?", MessageBoxButtons::YesNoCancel), MessageBoxAnswer::Cancel);
+        }
+        EXPECT_EQ(ShowMessageBox("Quit", "Really quit?", MessageBoxButtons::YesNo), MessageBoxAnswer::No)
+            << "the outer scope's answerer is back";
+    }
+    EXPECT_EQ(ShowMessageBox("Quit", "Really quit?", MessageBoxButtons::YesNo), MessageBoxAnswer::Yes)
+        << "then the default answer";
     testing::internal::GetCapturedStderr();
 }
 
