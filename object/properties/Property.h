@@ -105,7 +105,8 @@ public:
     bool HasAlternateName(std::string_view name) const
     {
         return m_AlternateNameLength > 0 &&
-               IsSameFolded(name, std::string_view(m_AlternateName.GetText(), static_cast<size_t>(m_AlternateNameLength)));
+               IsSameFolded(name, std::string_view(m_AlternateName.GetText(),
+                                                   static_cast<size_t>(m_AlternateNameLength)));
     }
     // What the editor does with the property: kind 4 asks the game (1 or 0), kind 5 is 0, others are themselves.
     int32_t GetVisibility() const;

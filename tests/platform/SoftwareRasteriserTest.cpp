@@ -386,7 +386,8 @@ TEST(SoftwareQuads, DrawThePixelsOfTheirTwoTriangles)
         GpuVertex At(float x, float y, uint32_t colour, bool right, bool down) const
         {
             const bool uStep = turned ? down : right, vStep = turned ? right : down;
-            return {x, y, 0, colour, (uStep ? u1 : u0) + (vStep ? shear : 0.0f), (vStep ? v1 : v0) + (uStep ? shear : 0.0f)};
+            return {x, y, 0, colour, (uStep ? u1 : u0) + (vStep ? shear : 0.0f),
+                    (vStep ? v1 : v0) + (uStep ? shear : 0.0f)};
         }
     } const mappings[] = {
         {0, 0, 1, 1}, {0.1f, 0.2f, 0.73f, 0.9f}, {1, 1, 0, 0}, {-0.5f, -0.25f, 1.7f, 2.3f}, {0.3f, 0.6f, 0.3f, 0.6f},

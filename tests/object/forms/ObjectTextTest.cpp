@@ -337,8 +337,9 @@ TEST(TextForm, BrokenBlocksFailWithTheMissingBraceText)
     EXPECT_STREQ(GetCurrentObjectFileName().GetText(), "Program.EXE");
 }
 
-// A file of UTF-16 text (read in memory, where its lines are read as UTF-16) whose lines hold characters beyond 8 bits: each value is read whole, by its name or its
-// alternate name, and the lines after it are read as before; a name of such characters names no property.
+// A file of UTF-16 text (read in memory, where its lines are read as UTF-16) whose lines hold characters beyond 8
+// bits: each value is read whole, by its name or its alternate name, and the lines after it are read as before; a
+// name of such characters names no property.
 TEST(TextForm, AUtf16FileKeepsCharactersBeyondEightBits)
 {
     const auto utf16 = [](std::u16string_view text) {
