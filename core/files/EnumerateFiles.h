@@ -8,7 +8,8 @@ class CFileEnumSpec;
 // Lists the files (or subfolders) the request asks for: on the disk first, then in the mounted archives, newest
 // first, each name once. Names are paths relative to the root of the open flags ("Data/"), or bare names. Folder
 // names are matched with the Windows rules: recursion enters only names without a "." ("*."), never "." names,
-// and with the flags word 1 never "-" names. Answers the callback's result.
+// and with the flags word 1 never "-" names. Links to folders are followed, but each real folder is walked once,
+// under its real path where it has one. Answers the callback's result.
 int EnumerateFiles(CEnumerateFilesCallback& callback, const CFileEnumSpec& request, uint32_t openFlags);
 
 // The disk side, for a request whose folder is resolved already; `rootLength` characters of each path are left out.

@@ -269,6 +269,8 @@ FileInfo GetFileInfo(const std::string& path)
     result.readOnly = IsReadOnlyMode(info.st_mode);
     result.size = result.isFolder ? 0 : static_cast<uint64_t>(info.st_size);
     result.lastWrite = ToFileTime(info.st_mtim);
+    result.device = static_cast<uint64_t>(info.st_dev);
+    result.node = static_cast<uint64_t>(info.st_ino);
     return result;
 }
 
@@ -434,12 +436,16 @@ std::vector<FolderEntry> ListFolder(const std::string& folder, const std::string
         if (name.empty() || name[0] == '.' || !MatchesWildcard(name, pattern))
             continue;
         bool isFolder = entry->d_type == DT_DIR;
-        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
-            // A link counts as what it points to, as the data folder's link must.
-            struct stat info;
-            isFolder = fstatat(dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISDIR(info.st_mode);
+        bool isLink = entry->d_type == DT_LNK;
+        struct stat info;
+        if (entry->d_type == DT_UNKNOWN && fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0) {
+            isFolder = S_ISDIR(info.st_mode);
+            isLink = S_ISLNK(info.st_mode);
         }
-        entries.push_back({name, isFolder});
+        // A link counts as what it points to, as the data folder's link must.
+        if (isLink)
+            isFolder = fstatat(dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISDIR(info.st_mode);
+        entries.push_back({name, isFolder, isLink});
     }
     closedir(dir);
     std::sort(entries.begin(), entries.end(),

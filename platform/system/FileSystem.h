@@ -24,6 +24,9 @@ struct FileInfo {
     bool readOnly = false;     // the owner may not write it
     uint64_t size = 0;
     uint64_t lastWrite = 0;    // 100 ns units since 1601-01-01 UTC
+    // Which file or folder it is, whatever links lead to it: equal pairs name the same one.
+    uint64_t device = 0;
+    uint64_t node = 0;
 };
 
 FileInfo GetFileInfo(const std::string& path);
@@ -44,10 +47,11 @@ bool IsFolderWritable(const std::string& folder);
 
 // Lists a folder with Windows wildcard rules: "*" and "?" in the pattern, compared without case, "*.*" matches every
 // name and "*." only names without a dot. Names beginning with "." are left out. Answers names, not paths, in order
-// without case; a folder that cannot be read lists nothing.
+// without case; a folder that cannot be read lists nothing. A link counts as what it leads to, and says it is a link.
 struct FolderEntry {
     std::string name;
     bool isFolder = false;
+    bool isLink = false;
 };
 std::vector<FolderEntry> ListFolder(const std::string& folder, const std::string& pattern = "*");
 bool MatchesWildcard(const std::string& name, const std::string& pattern);

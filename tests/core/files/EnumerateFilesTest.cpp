@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,35 @@ TEST_F(EnumerateFilesTest, ListsFilesOnDiskAsDeepAsTheFlagsWordSays)
     EXPECT_EQ(List(Files("Data/Resources/Sub/", "txt"), kOpenWorkingFolder),
               (std::vector<std::string>{"Data/Resources/Sub/Deeper/z.txt", "Data/Resources/Sub/y.txt"}));
     EXPECT_TRUE(List(Files("Missing/", "txt")).empty());
+}
+
+TEST_F(EnumerateFilesTest, WalksEachRealFolderOnceWhateverLinksLeadToIt)
+{
+    const auto link = [this](const std::string& name, const std::filesystem::path& target) {
+        std::filesystem::create_directory_symlink(target, FullPath(name));
+    };
+    const std::vector<std::string> real = List(Files("Resources/", "txt"));
+
+    // Links back up: one made the walk run until the paths grew too long, two made it double at every level.
+    link("Data/Resources/Sub/Deeper/up", "../..");
+    ASSERT_EQ(List(Files("Resources/", "txt")), real);
+    link("Data/Resources/Sub/back", "..");
+    link("Data/Resources/Fonts/top", "../..");
+    ASSERT_EQ(List(Files("Resources/", "txt")), real);
+
+    // A link to a folder that nothing else reaches is followed, even one outside the data folder with a link back in;
+    // one to a folder the walk reaches by its own path adds nothing, though its name comes first.
+    TempFolder elsewhere;
+    elsewhere.Write("Shared/w.txt", "w");
+    std::filesystem::create_directory_symlink(FullPath("Data/Resources"), elsewhere / "Shared/home");
+    link("Data/Resources/Outside", elsewhere / "Shared");
+    link("Data/Resources/Another", "Sub");
+    link("Data/Resources/Dotted", "Sub.d");
+    std::vector<std::string> expected = real;
+    expected.push_back("Resources/Dotted/dotted.txt");
+    expected.push_back("Resources/Outside/w.txt");
+    EXPECT_EQ(List(Files("Resources/", "txt")), Sorted(expected));
+    EXPECT_EQ(List(Files("", "txt", CFileEnumSpec::kAllFolders)).size(), expected.size() + 1);   // "-Walk/x.txt"
 }
 
 TEST_F(EnumerateFilesTest, ListsSubfoldersWithTheirPrefix)
