@@ -487,14 +487,18 @@ bool File::Open(const std::string& path, Mode mode)
     // Checked before the open, since a creating open would already have emptied the file.
     if (mode != Mode::Read && IsReadOnlyFile(resolved))
         return false;
+    // Opened without waiting, and kept only when it is a regular file: opening a named pipe waits for a writer, for
+    // good when none comes, and a device or a folder holds no file's bytes. Reads and writes wait again afterwards.
     int fd;
     do {
-        fd = open(resolved.c_str(), flags, 0666);
+        fd = open(resolved.c_str(), flags | O_NONBLOCK, 0666);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return false;
     struct stat info;
-    if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    const int status = fcntl(fd, F_GETFL);
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || status < 0 ||
+        fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
         close(fd);
         return false;
     }

@@ -57,7 +57,8 @@ std::vector<FolderEntry> ListFolder(const std::string& folder, const std::string
 bool MatchesWildcard(const std::string& name, const std::string& pattern);
 
 // An open file on the disk. Open modes follow the C library's "rb", "r+b", "wb" and "ab"; the writing modes refuse
-// a read-only file, and no mode opens a folder.
+// a read-only file, and no mode opens anything but a regular file (a folder, a named pipe, a socket or a device is
+// refused at once, without waiting for another program).
 class File {
 public:
     enum class Mode { Read, ReadWrite, Create, Append };

@@ -5,7 +5,9 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -322,6 +324,55 @@ TEST(File, OpensInTheFourModes)
     EXPECT_EQ(file.Size(), 0);
     EXPECT_FALSE(file.Open(temp.Path().string(), File::Mode::Read));
     EXPECT_FALSE(file.IsOpen());
+}
+
+TEST(File, RefusesAnythingButARegularFileWithoutWaiting)
+{
+    TempFolder temp;
+    const std::string pipe = temp / "Stats.dat";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string socketPath = temp / "Socket.dat";
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    std::filesystem::create_directory_symlink(temp.Path(), temp / "Folder.dat");
+    std::filesystem::create_symlink(pipe, temp / "Linked.dat");
+    const File::Mode modes[] = {File::Mode::Read, File::Mode::ReadWrite, File::Mode::Create, File::Mode::Append};
+
+    // First with the pipe open at both ends here, so that an open that does not look at the kind of file succeeds
+    // instead of waiting; then as the game finds a pipe, with nobody at its other end.
+    const int heldOpen = open(pipe.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(heldOpen, 0);
+    for (const char* name : {"Stats.dat", "STATS.DAT", "Linked.dat", "Socket.dat", "Folder.dat", "/dev/null"}) {
+        const std::string path = name[0] == '/' ? std::string(name) : temp / name;
+        for (const File::Mode mode : modes) {
+            File file;
+            EXPECT_FALSE(file.Open(path, mode)) << name << " in mode " << static_cast<int>(mode);
+            EXPECT_FALSE(file.IsOpen());
+        }
+    }
+    close(heldOpen);
+    if (HasFailure())
+        return;
+    for (const File::Mode mode : modes) {
+        File file;
+        EXPECT_FALSE(file.Open(pipe, mode)) << "mode " << static_cast<int>(mode);
+    }
+    close(listener);
+
+    // A regular file behind a link still opens, for reading and writing.
+    temp.Write("Real.dat", "abc");
+    std::filesystem::create_symlink(temp / "Real.dat", temp / "Alias.dat");
+    File file;
+    ASSERT_TRUE(file.Open(temp / "alias.dat", File::Mode::ReadWrite));
+    char bytes[4] = {};
+    EXPECT_EQ(file.Read(bytes, 3), 3);
+    EXPECT_STREQ(bytes, "abc");
+    EXPECT_EQ(file.Write("d", 1), 1);
 }
 
 TEST(File, AnswersQuietlyWhenClosedAndMovesItsHandle)
