@@ -4,7 +4,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <vector>
 
 extern char** environ;
 
@@ -56,6 +58,42 @@ std::string LockFileName(const std::string& name)
     if (fileName == "." || fileName == "..")
         fileName = "_" + fileName;
     return fileName;
+}
+
+// The lock files this process holds. The lock is a record lock, which the kernel never hands to a forked child, as
+// it would a lock of the open file (a child showing a message box must not keep the game locked after the game is
+// killed). A record lock belongs to the process, though: taking it again succeeds, and closing any descriptor of the
+// file lets it go. So a held file is recognised here, and its descriptors are never closed. A forked child inherits
+// the list but not the locks, so only the entries of its own process count.
+struct HeldLocks {
+    struct Entry {
+        pid_t process;
+        int fd;
+    };
+
+    bool Holds(int fd) const
+    {
+        struct stat opened;
+        if (fstat(fd, &opened) != 0)
+            return false;
+        const pid_t self = getpid();
+        for (const Entry& entry : entries) {
+            struct stat held;
+            if (entry.process == self && fstat(entry.fd, &held) == 0 && held.st_dev == opened.st_dev &&
+                held.st_ino == opened.st_ino)
+                return true;
+        }
+        return false;
+    }
+
+    std::mutex mutex;
+    std::vector<Entry> entries;
+};
+
+HeldLocks& GetHeldLocks()
+{
+    static HeldLocks held;
+    return held;
 }
 
 } // namespace
@@ -114,19 +152,31 @@ bool AcquireInstanceLock(const std::string& name)
         if (folder.empty())
             continue;
         const std::string path = folder + "/" + fileName;
-        // Not inherited by programs we start: a child outliving us must not keep the lock.
+        // Not inherited by programs we start; the lock itself no child has, however it was made.
         const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd < 0)
             continue;
+        HeldLocks& held = GetHeldLocks();
+        const std::lock_guard<std::mutex> guard(held.mutex);
+        if (held.Holds(fd)) {
+            // Closing this descriptor would let the lock go: it stays open with the first.
+            held.entries.push_back({getpid(), fd});
+            return false;
+        }
+        struct flock whole = {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
         int result;
         do {
-            result = flock(fd, LOCK_EX | LOCK_NB);
+            result = fcntl(fd, F_SETLK, &whole);
         } while (result != 0 && errno == EINTR);
-        if (result == 0)
-            return true;   // the descriptor stays open, and the lock held, until the process ends
+        if (result == 0) {
+            held.entries.push_back({getpid(), fd});   // open, and the lock held, until the process ends
+            return true;
+        }
         const int error = errno;
         close(fd);
-        if (error == EWOULDBLOCK)
+        if (error == EACCES || error == EAGAIN)
             return false;
     }
     DebugOutput("The instance lock \"" + name + "\" could not be made; starting without it.");

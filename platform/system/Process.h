@@ -21,10 +21,10 @@ std::string GetModuleBaseName(ModuleHandle module);
 bool SetWorkingFolder(const std::string& folder);
 std::string GetWorkingFolder();
 
-// Takes the process-wide lock of the given name: an advisory lock on a file of that name in $XDG_RUNTIME_DIR (else
-// the temporary folder). Answers false when another holder has it. A lock taken is held until the process ends,
-// however it ends. Each call opens its own handle, so a second call for a held name answers false. When no lock file
-// can be made at all, nobody can hold the lock either: the answer is true, so the program still starts.
+// Takes the process-wide lock of the given name: an advisory record lock on a file of that name in $XDG_RUNTIME_DIR
+// (else the temporary folder). Answers false when another holder has it. A lock taken is held until the process ends,
+// however it ends, and never by a child the process forks. A second call for a held name answers false. When no lock
+// file can be made at all, nobody can hold the lock either: the answer is true, so the program still starts.
 bool AcquireInstanceLock(const std::string& name);
 
 // Free bytes for an unprivileged user on the volume holding the path; a failed query answers `fallback`.

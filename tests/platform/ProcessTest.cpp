@@ -1,10 +1,9 @@
 #include "platform/system/Process.h"
 
+#include "support/LockHolderProcess.h"
 #include "support/TempFolder.h"
 #include "support/WorkingFolderScope.h"
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -49,36 +48,24 @@ TEST(WorkingFolder, FollowsTheFolderSetWithoutCase)
     EXPECT_FALSE(SetWorkingFolder(""));
 }
 
-TEST(AcquireInstanceLock, RefusesASecondHolderUntilTheFirstProcessIsGone)
+TEST(AcquireInstanceLock, RefusesASecondHolderUntilTheFirstProcessIsGoneThoughItsChildLivesOn)
 {
     const std::string name = "Tatterly Running " + std::to_string(getpid());
 
-    // The first holder is another process that dies without letting go, as a crashed game would.
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t holder = fork();
-    ASSERT_GE(holder, 0);
-    if (holder == 0) {
-        const char taken = AcquireInstanceLock(name) ? 'y' : 'n';
-        (void)!write(ready[1], &taken, 1);
-        pause();
-        _exit(0);
-    }
-    char taken = 0;
-    ASSERT_EQ(read(ready[0], &taken, 1), 1);
-    close(ready[0]);
-    close(ready[1]);
-    ASSERT_EQ(taken, 'y');
-
+    // The first holder is another process that dies without letting go, as a crashed game would, while a child it
+    // forked lives on, as a message box the game showed does.
+    LockHolderProcess holder(name);
+    ASSERT_TRUE(holder.TookTheLock());
     EXPECT_FALSE(AcquireInstanceLock(name));
-    kill(holder, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(holder, &status, 0), holder);
+    holder.Kill();
     // The lock file stays behind; it must not keep the next run out.
     EXPECT_TRUE(std::filesystem::exists(GetEnvironment("XDG_RUNTIME_DIR") + "/" + name));
 
     EXPECT_TRUE(AcquireInstanceLock(name));
-    EXPECT_FALSE(AcquireInstanceLock(name));   // every call is a handle of its own
+    EXPECT_FALSE(AcquireInstanceLock(name));   // nor does a second take in the same process succeed
+    // and the refused take did not let the lock go.
+    LockHolderProcess next(name);
+    EXPECT_FALSE(next.TookTheLock());
 }
 
 TEST(AcquireInstanceLock, FallsBackToTheTemporaryFolder)
