@@ -46,6 +46,9 @@ int RunGame(CHostStartupRecord* record, void (&startTheGame)())
                              "folder, for example) and start it from there.");
         return 0;
     }
+    // A copy killed in the middle of a save leaves its temporary file beside the statistics or the settings. They go
+    // only once the lock is held, so a running copy's save is never cut from under it.
+    platform::RemoveLeftoverTemporaryFiles(".");
 
     BeginQuietLoading();
     CApplication& application = GetApplication();

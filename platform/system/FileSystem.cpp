@@ -118,28 +118,33 @@ int CreateUniqueFile(const std::string& folder, const std::string& stem, std::st
     return -1;
 }
 
-// Removes the temporary files CreateUniqueFile made for the stem whose process is gone: a save killed between writing
-// its temporary file and renaming it leaves one behind for good otherwise. A process that still runs may be saving
-// the same file at this moment, so its temporary files stay, even when its number only came back to another process.
-void RemoveStaleTemporaryFiles(const std::string& folder, const std::string& stem)
+// Removes temporary files CreateUniqueFile made in the folder, of the stem or (when it is empty) of every file, whose
+// process is gone: a save killed between writing its temporary file and renaming it leaves one behind for good
+// otherwise. A process that still runs may be saving the same file at this moment, so its temporary files stay, even
+// when its number only came back to another process; with `ownAreStale`, this process's own go too.
+void RemoveStaleTemporaryFiles(const std::string& folder, const std::string& stem, bool ownAreStale)
 {
     DIR* const listing = opendir(folder.c_str());
     if (!listing)
         return;
-    const std::string prefix = "." + stem + ".";
+    const pid_t self = getpid();
     while (const dirent* const entry = readdir(listing)) {
         const std::string name = entry->d_name;
-        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+        // ".<stem>.<process>-<serial>-<time>": the suffix holds no dot, the stem at least one character.
+        const size_t suffixStart = name.find_last_of('.') + 1;
+        if (name[0] != '.' || suffixStart < 3 ||
+            (!stem.empty() && (suffixStart != stem.size() + 2 || name.compare(1, stem.size(), stem) != 0)))
             continue;
         int processId = 0;
         unsigned serial = 0;
         unsigned long long started = 0;
         int length = 0;
-        const char* const suffix = name.c_str() + prefix.size();
+        const char* const suffix = name.c_str() + suffixStart;
         if (std::sscanf(suffix, "%d-%u-%llx%n", &processId, &serial, &started, &length) != 3 ||
-            static_cast<size_t>(length) != name.size() - prefix.size() || processId <= 0)
+            static_cast<size_t>(length) != name.size() - suffixStart || processId <= 0)
             continue;
-        if (kill(processId, 0) != 0 && errno == ESRCH)
+        const bool gone = processId == self ? ownAreStale : kill(processId, 0) != 0 && errno == ESRCH;
+        if (gone)
             unlinkat(dirfd(listing), name.c_str(), 0);
     }
     closedir(listing);
@@ -382,6 +387,12 @@ bool IsFolderWritable(const std::string& folder)
     return true;
 }
 
+void RemoveLeftoverTemporaryFiles(const std::string& folder)
+{
+    // The program's saves run on its one game thread, so between two of them no temporary file of its own is in use.
+    RemoveStaleTemporaryFiles(folder.empty() ? std::string(".") : ResolvePath(folder), std::string(), true);
+}
+
 bool MatchesWildcard(const std::string& name, const std::string& pattern)
 {
     if (pattern == "*" || pattern == "*.*")
@@ -582,7 +593,7 @@ bool WriteFileAtomically(const std::string& path, const void* bytes, int64_t siz
         return fail("the file is read-only");
 
     const std::string folder = ParentFolder(resolved);
-    RemoveStaleTemporaryFiles(folder, FileNamePart(resolved));
+    RemoveStaleTemporaryFiles(folder, FileNamePart(resolved), false);
     std::string temporary;
     const int fd = CreateUniqueFile(folder, FileNamePart(resolved), temporary);
     if (fd < 0)

@@ -45,6 +45,11 @@ bool RemoveFolder(const std::string& path);   // an empty folder
 // it removes at once, so no existing file is touched.
 bool IsFolderWritable(const std::string& folder);
 
+// Removes the temporary files that saves into the folder (empty: the working folder) left behind when they were cut
+// short: those of every file whose process is gone, and this process's own. For the start of a program that holds its
+// single-instance lock, or otherwise between its own saves; another running program's temporary files stay.
+void RemoveLeftoverTemporaryFiles(const std::string& folder);
+
 // Lists a folder with Windows wildcard rules: "*" and "?" in the pattern, compared without case, "*.*" matches every
 // name and "*." only names without a dot. Names beginning with "." are left out. Answers names, not paths, in order
 // without case; a folder that cannot be read lists nothing. A link counts as what it leads to, and says it is a link.

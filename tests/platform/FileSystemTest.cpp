@@ -437,6 +437,35 @@ TEST(WriteFileAtomically, RemovesTheStaleTemporaryFilesOfItsTarget)
     EXPECT_EQ(AllNames(temp.Path()), kept);
 }
 
+// At the start, with the single-instance lock held: every file's, and this process's own, which only an earlier
+// process of the same number can have left.
+TEST(RemoveLeftoverTemporaryFiles, RemovesThoseOfEveryFileWhoseProcessIsGoneOrThisOne)
+{
+    TempFolder temp;
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    const std::string goneNumber = std::to_string(gone);
+    const std::string running = std::to_string(getppid());
+    for (const std::string& name : {".Stats.dat." + goneNumber + "-0-1f2e3d", ".Tatterly.CFG." + goneNumber + "-1-ff",
+                                    ".Shot 1.png." + std::to_string(getpid()) + "-2-0"})
+        temp.Write(name, "x");
+    const std::set<std::string> kept = {".Stats.dat." + running + "-3-1f2e3d", "Stats.dat." + goneNumber + "-4-ff",
+                                        ".Stats.dat." + goneNumber + "-5-ffz", ".." + goneNumber + "-6-ff",
+                                        ".Stats.dat.bad", "Stats.dat"};
+    for (const std::string& name : kept)
+        temp.Write(name, "x");
+    std::filesystem::create_directory(temp / (".Folder." + goneNumber + "-7-ff"));
+
+    const WorkingFolderScope scope(temp.Path());
+    RemoveLeftoverTemporaryFiles("");
+    std::set<std::string> left = kept;
+    left.insert(".Folder." + goneNumber + "-7-ff");
+    EXPECT_EQ(AllNames(temp.Path()), left);
+}
+
 TEST(WriteFileAtomically, LeavesTheOldFileOnFailure)
 {
     TempFolder temp;
