@@ -5,14 +5,12 @@
 
 #include "GameScenario.h"
 
+#include "support/BoundSocket.h"
+
 #include "platform/window/MessageBox.h"
 
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -81,14 +79,8 @@ TEST_F(DamagedProfileInTheGame, MovesAsideAStatsFileThatIsNoRegularFileWithoutWa
     PlayAndExpectToldOnceKeptAs("Stats.dat.bad");
     EXPECT_TRUE(std::filesystem::is_fifo(m_Folder / "Stats.dat.bad"));
 
-    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(listener, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(path.size(), sizeof address.sun_path);
-    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
-    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const BoundSocket listener(path);
+    ASSERT_TRUE(listener.IsBound());
     PlayAndExpectToldOnceKeptAs("Stats.dat.bad2");
     EXPECT_TRUE(std::filesystem::is_socket(m_Folder / "Stats.dat.bad2"));
-    close(listener);
 }

@@ -1,13 +1,12 @@
 #include "platform/system/FileSystem.h"
 
+#include "support/BoundSocket.h"
 #include "support/TempFolder.h"
 #include "support/WorkingFolderScope.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -331,14 +330,8 @@ TEST(File, RefusesAnythingButARegularFileWithoutWaiting)
     TempFolder temp;
     const std::string pipe = temp / "Stats.dat";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    const std::string socketPath = temp / "Socket.dat";
-    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(listener, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
-    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
-    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const BoundSocket listener(temp / "Socket.dat");
+    ASSERT_TRUE(listener.IsBound());
     std::filesystem::create_directory_symlink(temp.Path(), temp / "Folder.dat");
     std::filesystem::create_symlink(pipe, temp / "Linked.dat");
     const File::Mode modes[] = {File::Mode::Read, File::Mode::ReadWrite, File::Mode::Create, File::Mode::Append};
@@ -362,7 +355,6 @@ TEST(File, RefusesAnythingButARegularFileWithoutWaiting)
         File file;
         EXPECT_FALSE(file.Open(pipe, mode)) << "mode " << static_cast<int>(mode);
     }
-    close(listener);
 
     // A regular file behind a link still opens, for reading and writing.
     temp.Write("Real.dat", "abc");
