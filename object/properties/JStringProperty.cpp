@@ -128,6 +128,9 @@ public:
             AddUnits(line.GetText(), false, line.GetLength());
     }
 
+    // Characters gathered so far, line feeds included.
+    size_t GetLength() const { return m_Wide ? m_WideText.size() : m_Text.size(); }
+
     CJString Take() const
     {
         if (m_Wide)
@@ -280,18 +283,41 @@ void CJStringProperty::ToText(const void* object, CJString& out) const
     out = GetText(object);
 }
 
+bool CJStringProperty::IsPastLongestRead(size_t characters) const
+{
+    return m_LongestRead > 0 && characters > static_cast<size_t>(m_LongestRead);
+}
+
+void CJStringProperty::RefuseLongValue(CObjectStream& stream) const
+{
+    CJString error;
+    error.Format("Found a \"%s\" of more than %d characters", GetName(), m_LongestRead);
+    stream.SetErrorText(error);
+}
+
 void CJStringProperty::FromText(void* object, const CJString& text, CObjectStream* stream) const
 {
     CJString value;
     if (!stream || text.CompareNoCase(kMultiLineMarker) != 0) {
+        if (stream && IsPastLongestRead(static_cast<size_t>(text.GetLength()))) {
+            RefuseLongValue(*stream);
+            return;
+        }
         value = text;
     } else {
         CJString line;
         // The "{" line.
         stream->ReadLine(line);
         CBlockLines lines;
-        while (stream->ReadLine(line) && !IsBlockEnd(line))
+        while (stream->ReadLine(line) && !IsBlockEnd(line)) {
             lines.Add(line);
+            // Refused as soon as it passes the limit: the rest of a block of millions of lines is never gathered,
+            // nor even read, since the failed stream ends the read.
+            if (IsPastLongestRead(lines.GetLength())) {
+                RefuseLongValue(*stream);
+                return;
+            }
+        }
         value = lines.Take();
     }
     value.DecodeUnicodeHex(CJString::EDecodedText::kNarrowWhenEightBit);
@@ -308,7 +334,7 @@ void CJStringProperty::ReadLine(void* object, const std::string_view* lineName, 
     // string path, which gives a plain line the same text.
     std::string_view text;
     if (!m_Localized && value.GetView(text) && text.find(kUnicodeHexPrefix) == std::string_view::npos &&
-        (!stream || !value.IsSameNoCase(kMultiLineMarker))) {
+        (!stream || (!value.IsSameNoCase(kMultiLineMarker) && !IsPastLongestRead(text.size())))) {
         MemberAs<CJString>(object).AssignN(text.data(), static_cast<int>(text.size()));
         return;
     }

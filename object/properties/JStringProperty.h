@@ -3,6 +3,7 @@
 #include "core/strings/JString.h"
 #include "object/properties/PlainValueProperty.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -23,6 +24,9 @@ public:
     void SetDefault(const char* text) { m_Default = text ? text : ""; }
     void SetDefault(const CJString& text) { m_Default = text; }
     const CJString& GetDefault() const { return m_Default; }
+    // A value read from a stream that takes more than this many characters in the text (a block's lines with their
+    // line feeds, as written) fails the read, and is not gathered past the limit. 0, the default, sets no limit.
+    void SetLongestRead(int32_t characters) { m_LongestRead = characters; }
     int32_t GetMaximumLines() const { return m_MaximumLines; }
     bool IsMultiLine() const { return m_MultiLine; }
     bool IsLocalized() const { return m_Localized; }
@@ -58,10 +62,14 @@ private:
     // Store for the text reader: a quiet stream takes a translation error as its own error, without a box.
     void StoreRead(void* object, const CJString& text, CObjectStream* stream) const;
     void Translate(void* object) const;
+    bool IsPastLongestRead(size_t characters) const;
+    // Fails the read with a report that names the property and the limit.
+    void RefuseLongValue(CObjectStream& stream) const;
 
     bool m_Localized;
     CJString m_Default;
     int32_t m_MaximumLines;
+    int32_t m_LongestRead = 0;
     bool m_MultiLine;
     ChangeCallback m_Callback;
 };

@@ -26,6 +26,10 @@ namespace {
 // Drawn afresh for every new profile; below this bound.
 constexpr uint32_t kIdBound = 2000000;
 
+// The profile dialog takes 13 characters, and a name that came by another road (an older file, a renamed profile)
+// may be longer; one past this in the file is damage, and the file is refused before the rest of the name is read.
+constexpr int32_t kLongestNameRead = 64 * 1024;
+
 CLocalizableText g_KidsDifficulty("Kids");
 CLocalizableText g_StandardDifficulty("Standard");
 
@@ -64,8 +68,10 @@ CListProperty* NewMannequinCustomer(const char* displayName, int32_t memberOffse
 
 void RegisterPlayerStats(CClassInfo* classInfo)
 {
-    classInfo->AddProperty(new CJStringProperty("Name", TATTERLY_MEMBER(CPlayerStats, m_Name), kPropertyListed,
-                                                nullptr, nullptr, 1));
+    auto* const name = new CJStringProperty("Name", TATTERLY_MEMBER(CPlayerStats, m_Name), kPropertyListed, nullptr,
+                                            nullptr, 1);
+    name->SetLongestRead(kLongestNameRead);
+    classInfo->AddProperty(name);
     classInfo->AddProperty(NewUint("ID", TATTERLY_MEMBER(CPlayerStats, m_ID)));
     classInfo->AddProperty(new CJStringProperty("Channel", TATTERLY_MEMBER(CPlayerStats, m_Channel), kPropertyListed,
                                                 nullptr, nullptr, 1));

@@ -47,6 +47,21 @@ std::string PlainStats(const std::vector<const char*>& channels, int32_t current
     return text + "}\r\nCurrent Player=" + std::to_string(current) + "\r\n}\r\n";
 }
 
+// A plain statistics file whose one profile has that text after "Name=".
+std::string StatsNamed(const std::string& name)
+{
+    return "CStats\r\n{\r\nPlayers=Array\r\n{\r\nItem Count=1\r\nPlayer=CPlayerStats\r\n{\r\nName=" + name +
+           "\r\nChannel=Corvane\r\n}\r\n}\r\n}\r\n";
+}
+
+std::string Repeated(const std::string& text, int times)
+{
+    std::string repeated;
+    for (int i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
 class StatsTest : public testing::Test {
 protected:
     std::string Path() const { return m_Content.PathOf("Stats.dat"); }
@@ -119,6 +134,7 @@ TEST_F(StatsTest, AnyNameReadsBackAsItWasBesideTheProfilesAroundIt)
         {"Two\r\nLines", "a line break"},
         {"Brace } Name=X", "a brace and a property line"},
         {std::string(200, 'm'), "200 characters"},
+        {Repeated("Line\n", 10000), "10,000 lines"},
         {"", "an empty name"},
     };
     for (const Case& c : cases) {
@@ -195,6 +211,8 @@ TEST_F(StatsTest, ADamagedFileIsKeptAsideAndANewProfileStarts)
         {"a stray brace", "CStats\r\n{\r\n{\r\n}\r\n"},
         {"an array without its block", "CStats\r\n{\r\nPlayers=1\r\nCPlayerStats\r\n{\r\nName=P\r\n}\r\n}\r\n"},
         {"an unknown profile class", "CStats\r\n{\r\nPlayers=1\r\nCNoSuchProfile\r\n{\r\n}\r\n}\r\n"},
+        {"a name of 40,000 lines", StatsNamed("multi-line\r\n{\r\n" + Repeated("x\r\n", 40000) + "}")},
+        {"a name of 70,000 characters on one line", StatsNamed(std::string(70000, 'x'))},
     };
     for (const Case& c : cases) {
         m_Content.Write("Stats.dat", c.bytes);
