@@ -259,10 +259,11 @@ def nasty_text_seeds():
     """Texts whose cost grows with their length: a value of millions of lines, one of thousands of encoded
     sections, one line of a megabyte. Each must read and write in time in proportion to its length. The sizes hang a
     reader that is quadratic in them, yet a linear one reads each in seconds in the sanitizer build."""
-    # A profile whose player's name is 2 million empty lines: 4 MB of text in a block of 4 KB.
+    # A profile whose player's name is 20 million lines of one letter: 60 MB of text in a block of 58 KB, near the
+    # most a block may expand to.
     lines = stats_text([("multi-line", "Main", [])], 0).split("\r\n")
     name = lines.index("\t\t\tName=multi-line")
-    text = "\r\n".join(lines[:name + 1] + ["{"] + [""] * 2000000 + ["\t\t\t}"] + lines[name + 1:])
+    text = "\r\n".join(lines[:name + 1] + ["{"] + ["x"] * 20000000 + ["\t\t\t}"] + lines[name + 1:])
     write("stats_file", "nasty_name_of_many_lines.dat", block(text.encode("latin-1"), level=9))
     # A profile followed by blank lines to 200 MB, in a block of some 200 KB: past what any block may expand to.
     profile = stats_text([("Ann", "Main", [])], 0).encode("latin-1")

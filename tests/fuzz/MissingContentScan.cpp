@@ -22,9 +22,11 @@
 #include <cctype>
 #include <csignal>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -197,12 +199,18 @@ bool IsWordByte(char c)
 }
 
 // The answers for the words met so far, kept while the classes asked about stay the same: inputs repeat their words,
-// and the classes change only when a target opens or closes content.
-bool WordNamesOneOfRemembered(const std::string& word, const std::vector<const CClassInfo*>& classes)
+// and the classes change only when a target opens or closes content. Looked up by the word's bytes, so that a word met
+// before costs no string of its own: a text of megabytes is millions of words.
+struct WordHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view word) const { return std::hash<std::string_view>()(word); }
+};
+
+bool WordNamesOneOfRemembered(std::string_view word, const std::vector<const CClassInfo*>& classes)
 {
     constexpr size_t kMostRemembered = 1 << 16;
     static std::vector<const CClassInfo*> askedAbout;
-    static std::unordered_map<std::string, bool> answers;
+    static std::unordered_map<std::string, bool, WordHash, std::equal_to<>> answers;
     if (askedAbout != classes || answers.size() > kMostRemembered) {
         askedAbout = classes;
         answers.clear();
@@ -210,13 +218,16 @@ bool WordNamesOneOfRemembered(const std::string& word, const std::vector<const C
     const auto known = answers.find(word);
     if (known != answers.end())
         return known->second;
-    const bool names = WordNamesOneOf(word, classes);
-    answers.emplace(word, names);
+    std::string owned(word);
+    const bool names = WordNamesOneOf(owned, classes);
+    answers.emplace(std::move(owned), names);
     return names;
 }
 
-bool NamesAClassOf(const std::string& text, const std::vector<const CClassInfo*>& classes)
+bool NamesAClassOf(std::string_view text, const std::vector<const CClassInfo*>& classes)
 {
+    // A word like the one before is passed by without a lookup: a hostile text repeats one word millions of times.
+    std::string_view previous;
     size_t at = 0;
     while (at < text.size() && !classes.empty()) {
         if (!IsWordByte(text[at])) {
@@ -226,14 +237,16 @@ bool NamesAClassOf(const std::string& text, const std::vector<const CClassInfo*>
         size_t end = at;
         while (end < text.size() && IsWordByte(text[end]))
             ++end;
-        if (WordNamesOneOfRemembered(text.substr(at, end - at), classes))
+        const std::string_view word = text.substr(at, end - at);
+        if (word != previous && WordNamesOneOfRemembered(word, classes))
             return true;
+        previous = word;
         at = end;
     }
     return false;
 }
 
-bool ContainsNoCase(const std::string& haystack, const std::string& needle)
+bool ContainsNoCase(std::string_view haystack, const std::string& needle)
 {
     const auto same = [](char a, char b) {
         return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
@@ -241,7 +254,7 @@ bool ContainsNoCase(const std::string& haystack, const std::string& needle)
     return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end(), same) != haystack.end();
 }
 
-bool MayReachMissingContentIn(const std::string& text, const MissingDefaults& missing)
+bool MayReachMissingContentIn(std::string_view text, const MissingDefaults& missing)
 {
     if (NamesAClassOf(text, missing.classes))
         return true;
@@ -251,14 +264,20 @@ bool MayReachMissingContentIn(const std::string& text, const MissingDefaults& mi
     return false;
 }
 
+// The bytes are scanned where they lie; only UTF-16 text, which holds its ASCII names with a zero byte after each
+// character, is scanned again without its zero bytes.
 bool MayReachMissingContentOf(const uint8_t* data, size_t size, const MissingDefaults& missing)
 {
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    // UTF-16 text holds its ASCII names with a zero byte after each character.
-    std::string narrow;
-    std::copy_if(text.begin(), text.end(), std::back_inserter(narrow), [](char c) { return c != 0; });
-    if (MayReachMissingContentIn(text, missing) || MayReachMissingContentIn(narrow, missing))
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    if (MayReachMissingContentIn(text, missing))
         return true;
+    if (text.find('\0') != std::string_view::npos) {
+        std::string narrow;
+        narrow.reserve(size);
+        std::copy_if(text.begin(), text.end(), std::back_inserter(narrow), [](char c) { return c != 0; });
+        if (MayReachMissingContentIn(narrow, missing))
+            return true;
+    }
     // Files that begin with a compressed block hold their text behind it.
     CFile file;
     file.AttachBuffer(std::make_unique<CMemFileBuf>(data, static_cast<uint32_t>(size)), kOpenRead);
