@@ -6,6 +6,7 @@
 #include "support/TempFolder.h"
 
 #include <cstdlib>
+#include <memory>
 #include <system_error>
 
 #include <fcntl.h>
@@ -53,14 +54,14 @@ bool IsPreparedForThisProgram(const std::filesystem::path& cache)
 // Empty where the game could not start.
 const std::filesystem::path& PreparedFolder()
 {
+    // Kept to the end of the program, and removed then by the process that made it; the tests' forked games, which
+    // leave through exit(), leave it be.
+    static std::unique_ptr<const TempFolder> own;
     static const std::filesystem::path prepared = [] {
-        std::error_code ignored;
         const char* const shared = std::getenv(kPreparedCacheVariable);
         if (shared && *shared && IsPreparedForThisProgram(std::filesystem::path(shared) / kCacheFolder))
             return std::filesystem::path(shared);
-        // Kept to the end of the program (the folder is removed then, by the process that made it, not by the
-        // tests' forked games, which leave through exit()).
-        const TempFolder* const own = new TempFolder();
+        own = std::make_unique<const TempFolder>();
         return PrepareCacheIn(own->Path()).empty() ? own->Path() : std::filesystem::path();
     }();
     return prepared;

@@ -37,7 +37,7 @@ void RemoveLiveFoldersAtExit()
 
 } // namespace
 
-TempFolder::TempFolder()
+TempFolder::TempFolder() : m_Owner(getpid())
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "tatterly-test-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
@@ -45,13 +45,14 @@ TempFolder::TempFolder()
     m_Path = pattern;
     static const bool registered = std::atexit(RemoveLiveFoldersAtExit) == 0;
     (void)registered;
-    LiveFolders()[m_Path] = getpid();
+    LiveFolders()[m_Path] = m_Owner;
 }
 
 TempFolder::~TempFolder()
 {
     LiveFolders().erase(m_Path);
-    RemoveFolder(m_Path);
+    if (getpid() == m_Owner)
+        RemoveFolder(m_Path);
 }
 
 std::string TempFolder::Write(const std::string& name, const std::string& bytes) const

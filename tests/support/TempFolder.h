@@ -3,7 +3,11 @@
 #include <filesystem>
 #include <string>
 
-// A fresh folder under the system's temporary folder, removed with everything in it when the object dies.
+#include <sys/types.h>
+
+// A fresh folder under the system's temporary folder, removed with everything in it when the object dies in the
+// process that made it: a child forked after the folder was made (a test's game leaving through exit(), which runs
+// the destructors of statics) leaves it to its parent.
 class TempFolder {
 public:
     TempFolder();
@@ -19,6 +23,7 @@ public:
 
 private:
     std::filesystem::path m_Path;
+    pid_t m_Owner;
 };
 
 // Whether the tests run as the superuser, whom no permission keeps from writing a file or folder.
