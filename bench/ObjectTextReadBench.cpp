@@ -1,7 +1,8 @@
 // Reading a large object file of mixed property kinds: numbers, flags, points, one-line and multi-line texts and
 // arrays of each, as content files hold them; then one multi-line value of 10 MB, read and written. Reported in bytes
 // per second, and for the reads as "read/split": the read's speed against the least any reader does, cutting the same
-// bytes into lines and each line at its "=", measured in the same run.
+// bytes into lines and each line at its "=", measured in the same run. Nested objects are also read against a JSON
+// library reading the same objects written as JSON ("read/json").
 #include "MedianTime.h"
 
 #include "core/files/MemFileBuf.h"
@@ -21,7 +22,9 @@
 #include "object/properties/TemplateValueProperty.h"
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -154,6 +157,12 @@ size_t SplitLines(const std::string& file)
     return values;
 }
 
+// The object the file holds, read as content is read; null when it does not read.
+std::unique_ptr<CObject> ReadObject(const CMemFileBuf& memory)
+{
+    return std::unique_ptr<CObject>(LoadObjectFromMemoryFile(memory, 0, nullptr, false, true, nullptr));
+}
+
 // Reads the file as content is read, once an iteration.
 void ReadEachIteration(benchmark::State& state, const std::string& file)
 {
@@ -162,16 +171,13 @@ void ReadEachIteration(benchmark::State& state, const std::string& file)
     RegisterClass(&CBenchBox::SGetClassInfo);
     const CMemFileBuf memory(file.data(), static_cast<uint32_t>(file.size()));
     for (auto _ : state) {
-        std::unique_ptr<CObject> object(LoadObjectFromMemoryFile(memory, 0, nullptr, false, true, nullptr));
+        const std::unique_ptr<CObject> object = ReadObject(memory);
         if (!object)
             state.SkipWithError("the file did not read");
         benchmark::DoNotOptimize(object.get());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(file.size()));
-    const double read = bench_timing::MedianSeconds(9, [&] {
-        std::unique_ptr<CObject> object(LoadObjectFromMemoryFile(memory, 0, nullptr, false, true, nullptr));
-        benchmark::DoNotOptimize(object.get());
-    });
+    const double read = bench_timing::MedianSeconds(9, [&] { benchmark::DoNotOptimize(ReadObject(memory).get()); });
     const double split = bench_timing::MedianSeconds(9, [&] { benchmark::DoNotOptimize(SplitLines(file)); });
     state.counters["read/split"] = split / read;
 }
@@ -217,8 +223,27 @@ void WriteTenMegabyteMultiLineValue(benchmark::State& state)
 }
 BENCHMARK(WriteTenMegabyteMultiLineValue)->Unit(benchmark::kMillisecond);
 
+// The same boxes written as JSON, each naming its class as the text form does.
+std::string NestedBoxesAsJson(int64_t depth)
+{
+    std::string json;
+    for (int64_t i = 1; i < depth; ++i)
+        json += "{\r\n\t\"Class\": \"CBenchBox\",\r\n\t\"Label\": \"Box " + std::to_string(i) +
+                "\",\r\n\t\"Inside\": ";
+    json += "{\r\n\t\"Class\": \"CBenchBox\"\r\n";
+    for (int64_t i = 0; i < depth; ++i)
+        json += "}\r\n";
+    return json;
+}
+
 // Boxes nested as deep as the argument, down to the deepest the reader takes: each level costs the same whatever
 // its depth, so the time grows linearly with the file (the complexity reported is N, the bytes per second even).
+//
+// Its rate alone differed by half between two machines of one kind, so it is also given as "read/json": the read's
+// speed against nlohmann::json (the usual C++ JSON library: portable code with no processor-specific paths, which
+// builds a tree of allocated values as the reader builds objects) parsing the same boxes written as JSON, the two
+// timed in pairs, one right after the other, in the same run. Each timing reads the file enough times to take some
+// milliseconds, as one read of a few hundred bytes takes microseconds.
 void ReadNestedObjects(benchmark::State& state)
 {
     const int64_t depth = state.range(0);
@@ -229,6 +254,25 @@ void ReadNestedObjects(benchmark::State& state)
         file += "}\r\n";
     ReadEachIteration(state, file);
     state.SetComplexityN(depth);
+
+    constexpr size_t kBytesATiming = 1 << 20;
+    const size_t reads = std::max<size_t>(kBytesATiming / file.size(), 1);
+    const CMemFileBuf memory(file.data(), static_cast<uint32_t>(file.size()));
+    const std::string json = NestedBoxesAsJson(depth);
+    if (nlohmann::json::parse(json, nullptr, false).is_discarded())
+        state.SkipWithError("the JSON did not parse");
+    const auto none = [] {};
+    state.counters["read/json"] = bench_timing::MedianRatio(
+        9, none,
+        [&] {
+            for (size_t i = 0; i < reads; ++i)
+                benchmark::DoNotOptimize(nlohmann::json::parse(json));
+        },
+        none,
+        [&] {
+            for (size_t i = 0; i < reads; ++i)
+                benchmark::DoNotOptimize(ReadObject(memory).get());
+        });
 }
 BENCHMARK(ReadNestedObjects)->RangeMultiplier(2)->Range(8, 256)->Complexity(benchmark::oN);
 

@@ -11,8 +11,9 @@ packages=(
     build-essential lld cmake ninja-build ccache pkg-config python3 git clang libclang-rt-14-dev llvm
     # the engine's libraries
     libsdl2-dev libepoxy-dev zlib1g-dev libpng-dev libjpeg62-turbo-dev libfreetype-dev libvorbis-dev libtheora-dev libagg-dev libdeflate-dev
-    # the tests, and the benchmarks the test command builds (pixman: the blit benchmark's comparison)
-    libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
+    # the tests, and the benchmarks the test command builds (pixman: the blit benchmark's comparison; nlohmann's
+    # JSON library: the object text benchmark's)
+    libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev nlohmann-json3-dev
     # the tests of the real window and OpenGL device: a virtual display, Mesa's software renderer, and the XTEST
     # library through which they click and type as a person would
     xvfb libgl1-mesa-dri libxtst6
