@@ -4,9 +4,19 @@
 // each as the median of a few timings, so that the ratio holds on a busy machine where the rates alone do not.
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
+#include <ctime>
+#include <utility>
 #include <vector>
 
 namespace bench_timing {
+
+inline double Median(std::vector<double> values)
+{
+    const size_t middle = values.size() / 2;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(middle), values.end());
+    return values[middle];
+}
 
 // The median seconds of `repeats` timings of `work`, each after `prepare`, which is not timed.
 template <class Prepare, class Work>
@@ -19,8 +29,7 @@ double MedianSeconds(int repeats, Prepare prepare, Work work)
         work();
         seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    std::nth_element(seconds.begin(), seconds.begin() + repeats / 2, seconds.end());
-    return seconds[static_cast<size_t>(repeats / 2)];
+    return Median(std::move(seconds));
 }
 
 template <class Work>
@@ -37,8 +46,30 @@ double MedianRatio(int repeats, PrepareTop prepareTop, Top top, PrepareBottom pr
     std::vector<double> ratios;
     for (int i = 0; i < repeats; ++i)
         ratios.push_back(MedianSeconds(1, prepareTop, top) / MedianSeconds(1, prepareBottom, bottom));
-    std::nth_element(ratios.begin(), ratios.begin() + repeats / 2, ratios.end());
-    return ratios[static_cast<size_t>(repeats / 2)];
+    return Median(std::move(ratios));
+}
+
+// The processor time this process spends on `work`: what other processes take of a core it shares is not counted,
+// as the wall clock counts it.
+template <class Work>
+double ProcessorSeconds(Work work)
+{
+    const std::clock_t start = std::clock();
+    work();
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+// As MedianRatio, in processor time: on a core shared with other work, a timing of some milliseconds is often cut
+// by another process in one timing of a pair and not in the other, which swings the wall clock's ratio by half.
+template <class Top, class Bottom>
+double MedianProcessorRatio(int repeats, Top top, Bottom bottom)
+{
+    std::vector<double> ratios;
+    for (int i = 0; i < repeats; ++i) {
+        const double topSeconds = ProcessorSeconds(top);
+        ratios.push_back(topSeconds / ProcessorSeconds(bottom));
+    }
+    return Median(std::move(ratios));
 }
 
 } // namespace bench_timing

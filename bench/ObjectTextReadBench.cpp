@@ -242,8 +242,8 @@ std::string NestedBoxesAsJson(int64_t depth)
 // Its rate alone differed by half between two machines of one kind, so it is also given as "read/json": the read's
 // speed against nlohmann::json (the usual C++ JSON library: portable code with no processor-specific paths, which
 // builds a tree of allocated values as the reader builds objects) parsing the same boxes written as JSON, the two
-// timed in pairs, one right after the other, in the same run. Each timing reads the file enough times to take some
-// milliseconds, as one read of a few hundred bytes takes microseconds.
+// timed in pairs, one right after the other, in the same run, in the processor time of this process. Each timing
+// reads the file enough times to take some milliseconds, as one read of a few hundred bytes takes microseconds.
 void ReadNestedObjects(benchmark::State& state)
 {
     const int64_t depth = state.range(0);
@@ -261,14 +261,12 @@ void ReadNestedObjects(benchmark::State& state)
     const std::string json = NestedBoxesAsJson(depth);
     if (nlohmann::json::parse(json, nullptr, false).is_discarded())
         state.SkipWithError("the JSON did not parse");
-    const auto none = [] {};
-    state.counters["read/json"] = bench_timing::MedianRatio(
-        9, none,
+    state.counters["read/json"] = bench_timing::MedianProcessorRatio(
+        15,
         [&] {
             for (size_t i = 0; i < reads; ++i)
                 benchmark::DoNotOptimize(nlohmann::json::parse(json));
         },
-        none,
         [&] {
             for (size_t i = 0; i < reads; ++i)
                 benchmark::DoNotOptimize(ReadObject(memory).get());
