@@ -17,6 +17,7 @@
 #include "game/shop/services/LevelSetService.h"
 #include "game/progression/profiles/PlayerStatsForLevel.h"
 #include "game/progression/profiles/Stats.h"
+#include "game/progression/profiles/ProfileTextLimit.h"
 #include "game/progression/state/GameState.h"
 
 #include <initializer_list>
@@ -25,10 +26,6 @@ namespace {
 
 // Drawn afresh for every new profile; below this bound.
 constexpr uint32_t kIdBound = 2000000;
-
-// The profile dialog takes 13 characters, and a name that came by another road (an older file, a renamed profile)
-// may be longer; one past this in the file is damage, and the file is refused before the rest of the name is read.
-constexpr int32_t kLongestNameRead = 64 * 1024;
 
 CLocalizableText g_KidsDifficulty("Kids");
 CLocalizableText g_StandardDifficulty("Standard");
@@ -70,11 +67,15 @@ void RegisterPlayerStats(CClassInfo* classInfo)
 {
     auto* const name = new CJStringProperty("Name", TATTERLY_MEMBER(CPlayerStats, m_Name), kPropertyListed, nullptr,
                                             nullptr, 1);
-    name->SetLongestRead(kLongestNameRead);
+    // A name that came by another road (an older file, a renamed profile) may be longer than the dialog's 13
+    // characters, but not without bound.
+    name->SetLongestRead(kLongestProfileTextRead);
     classInfo->AddProperty(name);
     classInfo->AddProperty(NewUint("ID", TATTERLY_MEMBER(CPlayerStats, m_ID)));
-    classInfo->AddProperty(new CJStringProperty("Channel", TATTERLY_MEMBER(CPlayerStats, m_Channel), kPropertyListed,
-                                                nullptr, nullptr, 1));
+    auto* const channel = new CJStringProperty("Channel", TATTERLY_MEMBER(CPlayerStats, m_Channel), kPropertyListed,
+                                               nullptr, nullptr, 1);
+    channel->SetLongestRead(kLongestProfileTextRead);
+    classInfo->AddProperty(channel);
     classInfo->AddProperty(NewUint("Difficulty", TATTERLY_MEMBER(CPlayerStats, m_Difficulty), 2));
     classInfo->AddProperty(NewUint("Selected Level", TATTERLY_MEMBER(CPlayerStats, m_SelectedLevel)));
     classInfo->AddProperty(

@@ -7,6 +7,7 @@
 #include "object/properties/PObjectProperty.h"
 #include "object/properties/UintProperty.h"
 #include "game/progression/profiles/PlayerStats.h"
+#include "game/progression/profiles/ProfileTextLimit.h"
 #include "game/progression/state/GameState.h"
 
 namespace {
@@ -40,12 +41,12 @@ void RegisterPlayerStatsForLevel(CClassInfo* classInfo)
                                    TATTERLY_MEMBER(CPlayerStatsForLevel, m_FirstReturnRewardAchieved)));
     classInfo->AddProperty(NewFlag("Second Return Reward Achieved",
                                    TATTERLY_MEMBER(CPlayerStatsForLevel, m_SecondReturnRewardAchieved)));
+    auto* const lotInfo = new CJStringProperty("Lot Info", 0, static_cast<int32_t>(sizeof(CJString)), kPropertyListed,
+                                               nullptr, nullptr, 1);
+    lotInfo->SetLongestRead(kLongestProfileTextRead);
     classInfo->AddProperty(new CPropertyArrayProperty(
         "Saved Level Info For Scrapbook", TATTERLY_MEMBER(CPlayerStatsForLevel, m_SavedLevelInfoForScrapbook),
-        "m_SavedLevelInfoForScrapbook", true,
-        new CJStringProperty("Lot Info", 0, static_cast<int32_t>(sizeof(CJString)), kPropertyListed, nullptr, nullptr,
-                             1),
-        kPropertyListed));
+        "m_SavedLevelInfoForScrapbook", true, lotInfo, kPropertyListed));
 }
 
 } // namespace

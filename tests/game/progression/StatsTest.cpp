@@ -47,11 +47,26 @@ std::string PlainStats(const std::vector<const char*>& channels, int32_t current
     return text + "}\r\nCurrent Player=" + std::to_string(current) + "\r\n}\r\n";
 }
 
+// A plain statistics file of one profile, with the lines given among its properties.
+std::string StatsWith(const std::string& lines)
+{
+    return "CStats\r\n{\r\nPlayers=Array\r\n{\r\nItem Count=1\r\nPlayer=CPlayerStats\r\n{\r\n" + lines +
+           "}\r\n}\r\n}\r\n";
+}
+
 // A plain statistics file whose one profile has that text after "Name=".
 std::string StatsNamed(const std::string& name)
 {
-    return "CStats\r\n{\r\nPlayers=Array\r\n{\r\nItem Count=1\r\nPlayer=CPlayerStats\r\n{\r\nName=" + name +
-           "\r\nChannel=Corvane\r\n}\r\n}\r\n}\r\n";
+    return StatsWith("Name=" + name + "\r\nChannel=Corvane\r\n");
+}
+
+// A plain statistics file whose one profile's first day keeps that scrapbook line.
+std::string StatsWithLotInfo(const std::string& text)
+{
+    return StatsWith("Name=Kit\r\nChannel=Corvane\r\nStats For Level List=Array\r\n{\r\nItem Count=1\r\n"
+                     "Stats For Level=CPlayerStatsForLevel\r\n{\r\nSaved Level Info For Scrapbook=Array\r\n{\r\n"
+                     "Item Count=1\r\nLot Info=" +
+                     text + "\r\n}\r\n}\r\n}\r\n");
 }
 
 std::string Repeated(const std::string& text, int times)
@@ -196,6 +211,28 @@ TEST_F(StatsTest, TheCurrentProfileIsOneOfTheRunningChannel)
     }
 }
 
+TEST_F(StatsTest, ALongChannelAndScrapbookLineBelowTheBoundReadBack)
+{
+    const std::string channel(60000, 'c');
+    const std::string lotInfo = Repeated("x\r\n", 20000);
+    m_Content.Write("Stats.dat", StatsWith("Name=Kit\r\nChannel=" + channel + "\r\n"));
+    CStats withChannel(Path().c_str());
+    withChannel.LoadOrCreate();
+    // The profile of another channel is kept, and this channel is given a new one beside it.
+    ASSERT_EQ(withChannel.GetPlayerCount(), 2);
+    EXPECT_EQ(std::string(withChannel.GetPlayer(0)->m_Channel.GetText()), channel);
+
+    m_Content.Write("Stats.dat", StatsWithLotInfo("multi-line\r\n{\r\n" + lotInfo + "}"));
+    CStats withLotInfo(Path().c_str());
+    withLotInfo.LoadOrCreate();
+    ASSERT_GE(withLotInfo.GetPlayerCount(), 1);
+    const CPlayerStatsForLevel* const day = withLotInfo.GetPlayer(0)->m_pStatsForLevel[0];
+    ASSERT_NE(day, nullptr);
+    ASSERT_EQ(day->m_SavedLevelInfoForScrapbook.GetCount(), 1);
+    EXPECT_GE(day->m_SavedLevelInfoForScrapbook[0].GetLength(), 20000 * 2 - 1);
+    EXPECT_FALSE(std::filesystem::exists(Path() + ".bad"));
+}
+
 TEST_F(StatsTest, ADamagedFileIsKeptAsideAndANewProfileStarts)
 {
     const std::string plain = PlainStats({"Corvane"}, 0);
@@ -213,6 +250,8 @@ TEST_F(StatsTest, ADamagedFileIsKeptAsideAndANewProfileStarts)
         {"an unknown profile class", "CStats\r\n{\r\nPlayers=1\r\nCNoSuchProfile\r\n{\r\n}\r\n}\r\n"},
         {"a name of 40,000 lines", StatsNamed("multi-line\r\n{\r\n" + Repeated("x\r\n", 40000) + "}")},
         {"a name of 70,000 characters on one line", StatsNamed(std::string(70000, 'x'))},
+        {"a channel of 70,000 characters", StatsWith("Name=Kit\r\nChannel=" + std::string(70000, 'c') + "\r\n")},
+        {"a scrapbook line of 40,000 lines", StatsWithLotInfo("multi-line\r\n{\r\n" + Repeated("x\r\n", 40000) + "}")},
     };
     for (const Case& c : cases) {
         m_Content.Write("Stats.dat", c.bytes);
