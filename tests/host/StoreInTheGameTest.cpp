@@ -4,6 +4,9 @@
 #include "graphics/frames/frame/BlitXParams.h"
 #include "graphics/frames/proxies/GetBoundsProxyFrame.h"
 #include "graphics/frames/sequences/SequenceList.h"
+#include "text/overlays/FrameOverlayOptions.h"
+#include "text/overlays/FrameOverlayTextOverlay.h"
+#include "text/overlays/TextSubstitutionList.h"
 #include "ui/controls/JButton.h"
 #include "game/framework/Game.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
@@ -13,6 +16,7 @@
 #include "game/shop/returns/ReturnsGame.h"
 #include "game/shop/returns/ReturnsUpgrade.h"
 #include "game/progression/levels/LevelSet.h"
+#include "game/progression/menus/MenuScreen.h"
 #include "game/progression/messages/IllegalMoveDisplay.h"
 #include "game/progression/rules/Rules.h"
 #include "game/progression/store/ShoppingUpgradeButton.h"
@@ -29,6 +33,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -96,6 +101,29 @@ bool HasSellButtonUnder(const char* name)
         if (child->GetText().Compare("Sell") == 0 && child->GetScreenRect().m_Left == left)
             return true;
     return false;
+}
+
+// What the store's panel shows in its text of that name, with the tokens the store draws it with; empty when the
+// panel shows no such text.
+std::string PanelText(const char* name)
+{
+    CTextSubstitutionList substitutions;
+    OpenStore().AddPanelSubstitutions(substitutions);
+    CFrameOverlayOptions& layout = CMenuScreen::GetLayoutAt(GetRules().m_ShoppingOverlay);
+    const auto* const text =
+        dynamic_cast<const CFrameOverlayTextOverlay*>(layout.FindOverlay(name, &substitutions, nullptr));
+    return text ? substitutions.Apply(text->m_Text.GetTranslated()).GetText() : "";
+}
+
+// Whether the "Try me!" tag stands over the station: the recommended layout puts its box above the station's
+// origin (its marker "Corner" 26 pixels down the box), in the tag's orange.
+bool HasTryMeTag(const char* name)
+{
+    const CFPoint origin = FloorSprite(name).GetPosition();
+    const uint32_t colour = ShownPixel(static_cast<int>(origin.m_X) + 4, static_cast<int>(origin.m_Y) - 24);
+    const int r = static_cast<int>(colour >> 16 & 0xFFu), g = static_cast<int>(colour >> 8 & 0xFFu),
+              b = static_cast<int>(colour & 0xFFu);
+    return std::abs(r - 200) < 30 && std::abs(g - 120) < 30 && std::abs(b - 48) < 30;
 }
 
 using StoreInTheGame = GameScenarioTest;
@@ -193,7 +221,7 @@ TEST_F(StoreInTheGame, ThePlayerBuysSellsBackIsRefusedWhatCostsTooMuchAndOpensTh
         StepRelease,
         [] {
             StepExpect(OpenStore().IsSellMode(), "the place's Sell button did not choose it for selling");
-            StepPress("Return");
+            StepPress("Sell for $150");
         },
         StepRelease,
         [] {},
@@ -573,6 +601,118 @@ TEST_F(StoreInTheGame, TheThirdDaysStoreHidesTheWashingMachineAndLaterOnesMarkIt
                        ("the offer's mark is not on the bin but at " + std::to_string(mark.m_Left) + "," +
                         std::to_string(mark.m_Top))
                            .c_str());
+            Finish("");
+        },
+    };
+    steps.insert(steps.end(), shopping.begin(), shopping.end());
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
+
+// With an offer open, a press on another station shows that station's offer at once, also from a sale; the panel
+// says why the same machine costs more at the second sewing table; and a sale names what is sold and what the
+// player gets back.
+TEST_F(StoreInTheGame, APressOnAnyStationShowsItsOfferAndASaleSaysWhatIsSoldAndWhatComesBack)
+{
+    std::vector<CScenario::CStep> steps = IntoTheStore();
+    const std::vector<CScenario::CStep> shopping = {
+        [] { PressStation("Sewing Table 1"); },
+        StepRelease,
+        [] {
+            StepExpect(PanelText("Name") == "Treadle Sewing Machine" &&
+                           PanelText("PriceByPlace") == "The price goes by the place: $120 at the first sewing table "
+                                                        "(this one), $180 at the second.",
+                       ("the first table's offer reads \"" + PanelText("Name") + "\", \"" +
+                        PanelText("PriceByPlace") + "\"")
+                           .c_str());
+            PressStation("Fitting Room");
+        },
+        StepRelease,
+        [] {
+            const CShoppingScreen::SPlace selected = OpenStore().GetSelectedPlace();
+            StepExpect(selected.m_Slot == SlotNamed("Fitting Room"),
+                       "a press on another station left the open offer in place");
+            // One place, one price: nothing to explain.
+            StepExpect(PanelText("Name") == "Velvet Curtain" && PanelText("PriceByPlace").empty(),
+                       "the fitting room's offer is not what the panel shows");
+            PressStation("Sewing Table 2");
+        },
+        StepRelease,
+        [] {
+            StepExpect(OpenStore().GetSelectedPlace().m_Instance == 1, "the second table's place was not chosen");
+            StepPress("Buy");
+        },
+        StepRelease,
+        [] {},
+        [] { PressStation("Sewing Table 2"); },
+        StepRelease,
+        [] {
+            StepExpect(PanelText("PriceByPlace") == "The price goes by the place: $120 at the first sewing table, "
+                                                    "$180 at the second (this one).",
+                       ("the second table's machine reads \"" + PanelText("PriceByPlace") + "\"").c_str());
+            StepPress("Sell");
+        },
+        StepRelease,
+        [] {
+            StepExpect(OpenStore().IsSellMode(), "the Sell button did not open the sale");
+            // The sale names what is sold and what comes back, and offers nothing to buy beside it.
+            StepExpect(PanelText("SellName") == "Sell Second Sewing Table?" && PanelText("Name").empty() &&
+                           PanelText("SellText").find("You get back $150, the full price you paid") == 0,
+                       ("the sale reads \"" + PanelText("SellName") + "\", \"" + PanelText("SellText") + "\"")
+                           .c_str());
+            StepExpect(StepChild("Sell for $150") != nullptr && StepChild("Buy") == nullptr,
+                       "the sale's button does not say what comes back, or Buy stands beside it");
+            SaveScreenshot("store-sale");
+            PressStation("Fitting Room");
+        },
+        StepRelease,
+        [] {
+            const CShoppingScreen& store = OpenStore();
+            StepExpect(!store.IsSellMode() && store.GetSelectedPlace().m_Slot == SlotNamed("Fitting Room") &&
+                           StepChild("Buy") != nullptr,
+                       "a press on a station from a sale did not show its offer");
+            StepPress("X");
+        },
+        StepRelease,
+        [] {},
+        [] { StepPress("Sell"); },
+        StepRelease,
+        [] { StepPress("Sell for $150"); },
+        StepRelease,
+        [] {},
+        [] {
+            StepExpect(CGameState::Get().m_SpendableMoney == 1000.0f, "the sale did not give back what was paid");
+            Finish("");
+        },
+    };
+    steps.insert(steps.end(), shopping.begin(), shopping.end());
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
+
+// The "Try me!" tag marks the store's suggestion and the panel says what it means; once the suggestion is bought
+// the tag does not move on to another station while the player is in the store.
+TEST_F(StoreInTheGame, TheTryMeTagIsExplainedAndStaysPutAfterItsOfferIsBought)
+{
+    std::vector<CScenario::CStep> steps = IntoTheStore();
+    const std::vector<CScenario::CStep> shopping = {
+        [] {
+            StepExpect(HasTryMeTag("Sewing Table 2") && !HasTryMeTag("Sewing Table 1"),
+                       "the tag does not stand on the second table's offer alone");
+            StepExpect(PanelText("TryMe") == "marks the buy we suggest first.", "the panel does not explain the tag");
+            PressStation("Sewing Table 2");
+        },
+        StepRelease,
+        [] { StepPress("Buy"); },
+        StepRelease,
+        [] {},
+        [] {},
+        [] {
+            StepExpect(CGameState::Get().GetSlotUpgrade(SlotNamed("Sewing Table"), 1) ==
+                           UpgradeNamed("Basic Sewing Table"),
+                       "the second table was not bought");
+            StepExpect(!HasTryMeTag("Sewing Table 1") && !HasTryMeTag("Sewing Table 2"),
+                       "the tag moved on to another offer after its own was bought");
+            StepExpect(PanelText("TryMe").empty(), "the panel explains a tag that no offer carries");
+            SaveScreenshot("store-after-the-suggestion-was-bought");
             Finish("");
         },
     };

@@ -24,6 +24,7 @@
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/rules/Rules.h"
 #include "game/progression/state/GameState.h"
+#include "game/progression/store/PriceByPlace.h"
 #include "game/progression/store/ShoppingOptions.h"
 #include "game/progression/store/ShoppingUpgradeButton.h"
 #include "game/progression/tutorials/ShowTutorial.h"
@@ -89,6 +90,22 @@ bool IsSellable(const CShoppingScreen::SPlace& place)
         return false;
     // Compared unsigned, so "Never" (all bits set) is never reached.
     return static_cast<uint32_t>(GetCurrentLevelIndex() + 1) < upgrade->m_FreeOnLevel;
+}
+
+// The upgrade installed at the place, which the player would sell: "%s[OwnName]" and "%s[OwnCost]", what it was
+// bought for and comes back.
+void AddOwnedSubstitutions(CTextSubstitutionList& list, const CShoppingScreen::SPlace& place)
+{
+    const CGameState& state = CGameState::Get();
+    list.AddInt("%s[OwnPacifierUses]", 0);
+    if (const CUpgrade* const installed = UpgradeAt(state.GetSlotUpgrade(place.m_Slot, place.m_Instance))) {
+        const CJString sellName = installed->m_SellName.GetTranslated();
+        list.AddString("%s[OwnName]", sellName.IsEmpty() ? installed->m_Name.GetTranslated() : sellName, 0);
+        list.AddInt("%s[OwnCost]", NearestWhole(InstalledCost(*installed, place)));
+    } else {
+        for (const char* token : {"%s[OwnName]", "%s[OwnDescription]", "%s[OwnCost]"})
+            list.AddString(token, CJString(), 0);
+    }
 }
 
 // Calls the function with every sprite of the current playfield, layer by layer in order.
@@ -170,7 +187,6 @@ void CShoppingScreen::PlaceUpgradeButtons()
 {
     m_Selected = SPlace();
     m_SellMode = false;
-    m_LowestRecommendedLevel = 0xFFFFFFFFu;
     m_Places.clear();
     std::vector<CSprite*> places;
     ForEachFloorSprite([&places](CSprite& sprite) {
@@ -255,6 +271,19 @@ CShoppingScreen::SPlace CShoppingScreen::GetActivePlace() const
     return m_Selected.m_Slot != 0 ? m_Selected : m_Hovered;
 }
 
+int32_t CShoppingScreen::GetShownOffer() const
+{
+    // A place chosen for selling shows what the player would sell, not what the place would offer next: a Buy beside
+    // Return would leave the player guessing which of the two the panel's name and price belong to.
+    return m_SellMode ? 0 : GetOfferedUpgrade(GetActivePlace());
+}
+
+bool CShoppingScreen::IsRecommendedOffer(const CUpgrade& offer, uint32_t instance) const
+{
+    return m_LowestRecommendedLevel != 0xFFFFFFFFu &&
+           m_LowestRecommendedLevel == static_cast<uint32_t>(offer.GetRecommendedLevel(instance));
+}
+
 void CShoppingScreen::Refresh(bool replace)
 {
     while (CJWindow* const child = GetFrontChild())
@@ -274,11 +303,12 @@ void CShoppingScreen::BuildButtons()
 {
     CTextSubstitutionList substitutions;
     AddSubstitutions(substitutions);
+    AddOwnedSubstitutions(substitutions, GetActivePlace());
     CFrameOverlayOptions& layout = GetLayoutAt(GetRules().m_ShoppingOverlay);
     AddOptionalLayoutButton(layout, "Quit", new CStoreCommand(this, &CShoppingScreen::OnContinue), &substitutions);
     if (CanSellSelection())
         AddOptionalLayoutButton(layout, "Return", new CStoreCommand(this, &CShoppingScreen::OnSell), &substitutions);
-    if (const CUpgrade* const offer = UpgradeAt(GetOfferedUpgrade(GetActivePlace()))) {
+    if (const CUpgrade* const offer = UpgradeAt(GetShownOffer())) {
         const CGameState& state = CGameState::Get();
         substitutions.AddString("%s[Assistant1Name]", state.GetAssistantName(0), 0);
         substitutions.AddString("%s[Assistant2Name]", state.GetAssistantName(1), 0);
@@ -305,7 +335,9 @@ void CShoppingScreen::OnSelectionChanged()
 
 void CShoppingScreen::SelectPlace(const SPlace& place)
 {
-    if (m_Selected.m_Slot != 0)
+    // A press on another station while an offer is open shows that station's offer in its place: the player should
+    // not have to close one offer to read the next.
+    if (m_Selected == place && !m_SellMode)
         return;
     if (GetOfferedUpgrade(place) == 0) {
         ExplainPlaceWithoutOffer(place);
@@ -496,6 +528,11 @@ void CShoppingScreen::AddSubstitutions(CTextSubstitutionList& list) const
     else if (m_Hovered.m_Slot != 0)
         stateValue = 1;
     list.AddInt("%s[State]", stateValue);
+    list.AddBool("%s[Selling]", m_SellMode);
+    list.AddBool("%s[AnyRecommended]", std::any_of(m_Places.begin(), m_Places.end(), [this](const SPlace& place) {
+                     const CUpgrade* const offer = UpgradeAt(GetOfferedUpgrade(place));
+                     return offer && IsRecommendedOffer(*offer, place.m_Instance);
+                 }));
     const int32_t levelIndex = GetCurrentLevelIndex();
     list.AddInt("%s[LevelNumber]", levelIndex + 1);
     const CLevelOptions* const level = CLevelOptions::GetCurrent();
@@ -506,21 +543,18 @@ void CShoppingScreen::AddSubstitutions(CTextSubstitutionList& list) const
     list.AddInt("%s[NetWorth]", NearestWhole(CGameState::Get().GetNetWorth()));
 }
 
-void CShoppingScreen::Draw(CFrameInterface* frame)
+void CShoppingScreen::AddPanelSubstitutions(CTextSubstitutionList& substitutions) const
 {
     const CGameState& state = CGameState::Get();
-    CTextSubstitutionList substitutions;
     AddSubstitutions(substitutions);
     const SPlace place = GetActivePlace();
-    const CUpgrade* const offer = UpgradeAt(GetOfferedUpgrade(place));
-    const CUpgrade* const installed = UpgradeAt(state.GetSlotUpgrade(place.m_Slot, place.m_Instance));
+    const CUpgrade* const offer = UpgradeAt(GetShownOffer());
     const bool assistantOffer = offer && offer->IsAssistant();
     substitutions.AddString("%s[Assistant1Name]", assistantOffer ? state.GetAssistantName(0) : CJString(), 0);
     substitutions.AddString("%s[Assistant2Name]", assistantOffer ? state.GetAssistantName(1) : CJString(), 0);
     substitutions.AddBool("%s[CanBuyAssistant2]",
                           static_cast<uint32_t>(GetCurrentLevelIndex()) >=
                               GetShoppingOptions().m_SecondAssistantRequiredLevel);
-    CJButton* const buy = m_BuyButton;
     substitutions.AddInt("%s[PacifierUses]", 0);
     if (offer) {
         const float cost = GetOfferCost(*offer, place);
@@ -528,26 +562,28 @@ void CShoppingScreen::Draw(CFrameInterface* frame)
         substitutions.AddString("%s[Name]", offer->m_Name.GetTranslated(), 0);
         substitutions.AddString("%s[Description]", offer->m_Description.GetTranslated(), 0);
         substitutions.AddInt("%s[Cost]", NearestWhole(cost));
-        if (buy)
-            buy->SetEnabled(cost <= state.m_SpendableMoney);
+        substitutions.AddString("%s[PriceByPlace]", DescribePriceByPlace(*offer, place.m_Slot, place.m_Instance), 0);
     } else {
         for (const char* token : {"%s[Name]", "%s[Description]", "%s[Resale]", "%s[Cost]", "%s[StarCost]",
-                                  "%s[EnoughStars]"})
+                                  "%s[EnoughStars]", "%s[PriceByPlace]"})
             substitutions.AddString(token, CJString(), 0);
         substitutions.AddString("%s[Affordable]", CJString("0"), 0);
-        if (buy)
-            buy->SetEnabled(false);
     }
-    substitutions.AddInt("%s[OwnPacifierUses]", 0);
-    if (installed) {
-        const CJString sellName = installed->m_SellName.GetTranslated();
-        substitutions.AddString("%s[OwnName]", sellName.IsEmpty() ? installed->m_Name.GetTranslated() : sellName, 0);
-        substitutions.AddInt("%s[OwnCost]", NearestWhole(InstalledCost(*installed, place)));
-    } else {
-        for (const char* token : {"%s[OwnName]", "%s[OwnDescription]", "%s[OwnCost]"})
-            substitutions.AddString(token, CJString(), 0);
-    }
+    AddOwnedSubstitutions(substitutions, place);
     substitutions.AddInt("%s[Spendable]", NearestWhole(state.m_SpendableMoney));
+}
+
+void CShoppingScreen::Draw(CFrameInterface* frame)
+{
+    const CGameState& state = CGameState::Get();
+    CTextSubstitutionList substitutions;
+    AddPanelSubstitutions(substitutions);
+    const SPlace place = GetActivePlace();
+    const CUpgrade* const offer = UpgradeAt(GetShownOffer());
+    const CUpgrade* const installed = UpgradeAt(state.GetSlotUpgrade(place.m_Slot, place.m_Instance));
+    const bool assistantOffer = offer && offer->IsAssistant();
+    if (m_BuyButton)
+        m_BuyButton->SetEnabled(offer && GetOfferCost(*offer, place) <= state.m_SpendableMoney);
     CFrameOverlayOptions& layout = GetLayoutAt(GetRules().m_ShoppingOverlay);
     // The offer's pictures: an assistant offer shows the assistant it would hire, and the first assistant for
     // retraining; another offer shows how it looks, unless a layout of its own shows it.
@@ -558,6 +594,13 @@ void CShoppingScreen::Draw(CFrameInterface* frame)
         retrainPicture.Show(AssistantLook("Assistant1"));
     } else if (offer) {
         upgradePicture.Show(offer->m_ShoppingAdditionalFoo > 0 ? 0 : offer->GetShoppingSelectedSequence());
+    } else if (m_SellMode && installed) {
+        // What is sold: the assistant as hired, else the station's own look.
+        const bool firstAssistant = state.HasAssistant(0) && UpgradeAt(state.GetAssistantUpgrade(0)) == installed;
+        if (installed->IsAssistant())
+            upgradePicture.Show(AssistantLook(firstAssistant ? "Assistant1" : "Assistant2"));
+        else
+            upgradePicture.Show(installed->GetShoppingSelectedSequence());
     }
     DrawLayout(frame, layout, substitutions);
     if (m_Selected.m_Slot != 0 && !m_SellMode && offer && offer->m_ShoppingAdditionalFoo > 0)

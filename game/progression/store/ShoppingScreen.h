@@ -45,7 +45,8 @@ public:
     void OnContinue();
     void OnClose();
     // From the places' buttons on the floor.
-    // A place with an offer becomes the selected one; a press on a place without one says why it offers nothing.
+    // A place with an offer becomes the selected one, in place of an offer or a sale already open; a press on a place
+    // without one says why it offers nothing.
     void SelectPlace(const SPlace& place);
     void HoverPlace(const SPlace& place, float x, float y, const CUpgrade* offer);
     void LeavePlace(const SPlace& place);
@@ -53,7 +54,8 @@ public:
     void OnSellButton(int32_t place);
     // An offer seen on the floor that the game state has not recorded as shown; kept once.
     void AddPendingShownUpgrade(int32_t upgrade);
-    // An offer's recommended level (-1, the largest unsigned, for none): the lowest of them marks its offers.
+    // An offer's recommended level (-1, the largest unsigned, for none): the lowest of them marks its offers. It is
+    // the lowest of the whole visit, so buying what it marks does not send the mark on to another place.
     void OfferRecommendedLevel(uint32_t level);
     uint32_t GetLowestRecommendedLevel() const { return m_LowestRecommendedLevel; }
 
@@ -66,6 +68,10 @@ public:
     // The top left of the hover window for a station at (x, y): beside it, on the side with more room, inside the
     // screen's paddings.
     static CJWindow::CPoint PlaceHoverWindow(float x, float y, const CUpgrade* upgrade);
+
+    // Every token the store's panel is drawn with: the money, the goals, the offer of the active place (none while
+    // selling), the upgrade the place holds, the price by place and whether an offer carries the "Try me!" mark.
+    void AddPanelSubstitutions(CTextSubstitutionList& substitutions) const;
 
     const std::vector<SPlace>& GetPlaces() const { return m_Places; }
     // The store button on the place's sprite, or null.
@@ -84,6 +90,9 @@ private:
     void ExplainPlaceWithoutOffer(const SPlace& place);
     // The selected place, else the hovered one.
     SPlace GetActivePlace() const;
+    // The offer the panel shows: the active place's, none while a place is chosen for selling.
+    int32_t GetShownOffer() const;
+    bool IsRecommendedOffer(const CUpgrade& offer, uint32_t instance) const;
     void AddSubstitutions(CTextSubstitutionList& list) const;
     // Stores the live state as the level's start state and saves the profile.
     static void CommitPurchases();
