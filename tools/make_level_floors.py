@@ -49,7 +49,7 @@ def assistant(name, station_type, position):
 
 
 HAIR_CHAIR = station("Hair Chair", "Hair Chair", "530,320")
-MUSIC_BOX = sprite("Music Box", "CGroupPacifierMovable", ["Station Type=Hair Chair"], "640,300", "Gramophone")
+MUSIC_BOX = sprite("Music Box", "CGroupPacifierMovable", ["Station Type=Hair Chair"], "640,300", "Music Box")
 HAIR_ASSISTANT = assistant("Hair Assistant", "Hair Chair", "640,480")
 MAKE_UP_TABLE = station("Make-Up Table", "Make-Up Table", "690,330")
 MAKE_UP_ASSISTANT = assistant("Make-Up Assistant", "Make-Up Table", "790,470")

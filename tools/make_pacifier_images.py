@@ -5,6 +5,7 @@
   the same with _glow                                   lit while carried or under the cursor
   -Gramophone                                           the group pacifier that calms the waiting chairs
   -Gramophone Notes                                     the notes it plays while it works (2 frames)
+  -Music Box                                            the music box the shopkeeper carries between stations
 
 Run from the source root: python3 tools/make_pacifier_images.py
 """
@@ -12,8 +13,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_shop_floor_images import (BRASS, CREAM, DARK_WOOD, INK, WOOD, ellipse, line, rect, ring,  # noqa: E402
-                                    save_sequence, shade, single, triangle)
+from make_shop_floor_images import (BRASS, CREAM, DARK_WOOD, INK, VELVET, WOOD, ellipse, line, rect,  # noqa: E402
+                                    ring, save_sequence, shade, single, trapezoid, triangle)
 
 COOKIE = (0xC8, 0x8A, 0x48, 255)
 CHIP = (0x4A, 0x2C, 0x1A, 255)
@@ -39,6 +40,17 @@ def gramophone():
             ellipse(shade(BRASS, 0.7), 74, 16, 6, 10)]
 
 
+def music_box():
+    """A wooden box on brass feet with its lid open on a velvet lining, the brass cylinder at its top and the crank at
+    its side; as tall as the gramophone, so that its notes rise from it alike."""
+    pins = [ellipse(INK, x, 50, 1.0, 1.0) for x in range(28, 64, 6)]
+    return ([trapezoid(DARK_WOOD, 20, 50, 20, 82, 14, 76), trapezoid(VELVET, 24, 48, 23, 78, 18, 73),
+             rect(BRASS, 24, 46, 66, 53)] + pins +
+            [rect(DARK_WOOD, 12, 52, 78, 86), rect(WOOD, 14, 54, 76, 84), line(BRASS, 18, 69, 72, 69, 2),
+             ellipse(BRASS, 45, 69, 4, 4), ellipse(BRASS, 18, 88, 3, 2), ellipse(BRASS, 72, 88, 3, 2),
+             line(BRASS, 77, 64, 85, 64, 3), line(BRASS, 85, 64, 85, 56, 3), ellipse(shade(WOOD, 0.8), 85, 54, 3, 3)])
+
+
 def notes(frame):
     rise = 6 * frame
     return [ellipse(INK, 10, 34 - rise, 5, 4), line(INK, 14, 34 - rise, 14, 14 - rise, 2),
@@ -51,6 +63,7 @@ def main():
         save_sequence("CookiePacifier%d" % cookies, [single(60, 32, cookie_plate(cookies, False))])
         save_sequence("CookiePacifier%d_glow" % cookies, [single(60, 32, cookie_plate(cookies, True))])
     save_sequence("Gramophone", [single(90, 92, gramophone())])
+    save_sequence("Music Box", [single(90, 92, music_box())])
     save_sequence("Gramophone Notes", [single(44, 44, notes(f)) for f in (0, 1)], frames_per_second=3)
 
 
