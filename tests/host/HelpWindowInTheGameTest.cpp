@@ -60,7 +60,7 @@ TEST_F(HelpWindowInTheGame, PagesOnAndBackAndReturnsToTheOptionsMenu)
                 const std::string shown = HelpPageShown(FrontHelp());
                 StepExpect(shown.find("%s[") == std::string::npos, "the money page left a figure as written");
                 for (const char* figure : {"with 4 hearts", "coin is worth 5 ", "super coin 25;", "sort 60 worth",
-                                           "and 150 for"})
+                                           "and 150 for", "50% of each day's takings goes into your savings"})
                     StepExpect(shown.find(figure) != std::string::npos,
                                (std::string("the money page does not say \"") + figure + "\"").c_str());
                 StepPress("Next Page");

@@ -9,6 +9,7 @@
 #include "game/framework/Game.h"
 #include "game/progression/help/HelpWindowOptions.h"
 #include "game/progression/music/MusicPlayer.h"
+#include "game/progression/rules/Rules.h"
 #include "game/shop/stations/CashRegisterStationType.h"
 #include "game/shop/tiles/CoinPowerUpTile.h"
 #include "game/shop/tiles/GridGameOptions.h"
@@ -106,6 +107,7 @@ void CHelpWindow::AddFigures(CTextSubstitutionList& substitutions)
     const CGridGameOptions& grid = *GetGridGameOptions();
     substitutions.AddInt("%s[SilverValue]", Rounded(grid.m_FirstRewardValue));
     substitutions.AddInt("%s[GoldValue]", Rounded(grid.m_SecondRewardValue));
+    substitutions.AddInt("%s[SpendablePercent]", GetSpendableProfitPercent());
 }
 
 void CHelpWindow::Draw(CFrameInterface* frame)

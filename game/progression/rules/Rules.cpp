@@ -1,5 +1,6 @@
 #include "game/progression/rules/Rules.h"
 
+#include "core/math/MathTables.h"
 #include "object/classes/ClassInfo.h"
 #include "object/properties/BoolProperty.h"
 #include "object/properties/Formula.h"
@@ -263,4 +264,9 @@ CRules& GetRules()
     // Looked up by name on every call, so a reopened library is never asked for a stale index.
     int32_t index = -1;
     return FindGeneralObject<CRules>("Rules", index);
+}
+
+int32_t GetSpendableProfitPercent()
+{
+    return ToPercent(GetRules().m_SpendableProfit);
 }

@@ -106,3 +106,5 @@ public:
 
 // The general object "Rules"; a missing one is the library's missing-entry report.
 CRules& GetRules();
+// The share of a day's takings banked as money to spend, in percent as the screens write it ("%s[SpendablePercent]").
+int32_t GetSpendableProfitPercent();

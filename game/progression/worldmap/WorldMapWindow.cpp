@@ -380,6 +380,8 @@ void CWorldMapWindow::AddScreenSubstitutions(CTextSubstitutionList& substitution
     const CPlayerStats* const player = CStats::Get().GetCurrentPlayer();
     substitutions.AddBool("%s[IsLocalized]", GetLanguageName().Compare("English") != 0);
     substitutions.AddInt("%s[NetWorth]", player ? static_cast<int32_t>(std::lround(player->GetNetWorth())) : 0);
+    // The worth is not the takings: it says what share of them the player keeps.
+    substitutions.AddInt("%s[SpendablePercent]", GetSpendableProfitPercent());
     substitutions.AddString("%s[PlayerName]", player ? player->m_Name : CJString(), 0);
     AddCardSubstitutions(substitutions);
     for (int32_t beam = 1; beam <= 6; ++beam) {

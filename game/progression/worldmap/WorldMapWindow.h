@@ -37,10 +37,10 @@ public:
     int32_t GetHoveredLevel() const { return m_Hovered; }
     // Null for a level the layout has no button for.
     CJButton* GetLevelButton(int32_t level) const;
-
-private:
     // The tokens of the layout and of its buttons' captions.
     void AddScreenSubstitutions(CTextSubstitutionList& substitutions) const;
+
+private:
     void PlaceHighlightAt(const CJButton& button);
     void UpdateHighlightMove();
     void UpdateUnlockEffect(float dt);
