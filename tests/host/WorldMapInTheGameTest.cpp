@@ -3,6 +3,8 @@
 #include "core/input/TypedKey.h"
 #include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/FrameOverlayPositionMarker.h"
+#include "text/overlays/FrameOverlayTextOverlay.h"
+#include "text/overlays/TextSubstitutionList.h"
 #include "ui/controls/JButton.h"
 #include "ui/ScreenWindow.h"
 #include "game/framework/Game.h"
@@ -233,4 +235,66 @@ TEST_F(WorldMapInTheGame, AfterTheFirstDayTheMapAndTheChangePlayerWindowTellTheM
         },
     });
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
+
+// A day won and the game left on the map that followed it: the next start's map has the next day chosen, with
+// Play, as the map had it in the sitting the day was won, and Play begins that day.
+TEST_F(WorldMapInTheGame, AfterARestartTheMapChoosesTheDayAfterTheOneWon)
+{
+    std::vector<CScenario::CStep> steps = IntoTheFirstLevel();
+    steps = Then(steps, WinTheDay());
+    steps = Then(steps, {
+        [] { StepPress("Continue"); },
+        StepRelease,
+        [] {},
+        [] { PressWhenFront<CStoryWindow>("Skip The Story"); },
+        ReleaseWhenPressed,
+        [] {},
+        [] {
+            const CWorldMapWindow* const map = FrontWindowAs<CWorldMapWindow>("the world map after the first day");
+            StepExpect(map->GetNewLevel() == 1 && map->GetSelectedLevel() == 1,
+                       "the map did not choose the day the first one opened");
+            StepExpect(StepChild("Play") != nullptr, "the map does not offer to play the next day");
+            // The map is where the player first meets the net worth, half the takings: it says why, in the rules'
+            // figure.
+            CTextSubstitutionList substitutions;
+            map->AddScreenSubstitutions(substitutions);
+            const auto* const meaning = dynamic_cast<const CFrameOverlayTextOverlay*>(
+                GetRules().GetLevelSelectLayout()->FindOverlay("NetWorthMeaning", &substitutions, nullptr));
+            const std::string said = meaning ? substitutions.Apply(meaning->m_Text.GetTranslated()).GetText() : "";
+            StepExpect(said == "your savings, 50% of each day's takings, plus the price of what you bought",
+                       ("under the net worth the map says \"" + said + "\"").c_str());
+            SaveScreenshot("world-map-net-worth");
+        },
+        // The map has drawn and saved the profile; the process ends as a closed window would end it.
+        [] { Finish(""); },
+    });
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+
+    EXPECT_EXIT(Play({
+                    [] { StepPress("Play"); },
+                    StepRelease,
+                    [] {},
+                    [] {
+                        const CWorldMapWindow* const map = FrontWindowAs<CWorldMapWindow>("the map after a restart");
+                        StepExpect(map->GetNewLevel() == -1, "the day won counts as newly won again");
+                        StepExpect(map->GetSelectedLevel() == 1,
+                                   ("the map chose day " + std::to_string(map->GetSelectedLevel() + 1) +
+                                    " after a restart, not the day after the one won")
+                                       .c_str());
+                        StepExpect(StepChild("Play") != nullptr && StepChild("Replay") == nullptr,
+                                   "the map offers to replay rather than to play on");
+                        SaveScreenshot("world-map-after-a-restart");
+                        StepPress("Play");
+                    },
+                    StepRelease,
+                    [] {},
+                    [] {
+                        const CLevelOptions* const level = CLevelOptions::GetCurrent();
+                        StepExpect(level && level->m_DisplayName.Compare("Opening Day") == 0,
+                                   "Play did not begin the day after the one won");
+                        Finish("");
+                    },
+                }),
+                testing::ExitedWithCode(0), "all held");
 }

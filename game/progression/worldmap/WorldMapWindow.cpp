@@ -170,6 +170,12 @@ CWorldMapWindow::CWorldMapWindow() : CMenuScreen(nullptr, CJString())
         m_Selected = m_NewLevel;
         if (!m_MoveFrom)
             m_MoveFrom = m_MoveTo;
+        // The profile keeps the day just opened as the one chosen, as it keeps the mark of the day won: a game quit
+        // from here starts again on the map at that day with Play, not at the day won with Replay.
+        if (player) {
+            player->m_SelectedLevel = static_cast<uint32_t>(m_NewLevel);
+            stats.SetDirty();
+        }
     }
     if (CJButton* const selected = GetLevelButton(m_Selected))
         PlaceHighlightAt(*selected);
