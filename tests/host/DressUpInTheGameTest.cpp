@@ -19,6 +19,7 @@
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/Stats.h"
 
+#include "ChangePlayerSteps.h"
 #include "FirstLevelSteps.h"
 
 #include <cmath>
@@ -82,17 +83,12 @@ bool KeptFor(const char* player, int32_t mannequin, const char* item)
     Finish(std::string("there is no player ") + player + "\n");
 }
 
-// A press on the row of the open change-player window's list that reads the text.
+// A press on the row of the open change-player window's list that reads the text, or names that player.
 void PressPlayerRow(const char* text)
 {
     auto* const window = dynamic_cast<CChangePlayerWindow*>(StepFront());
     StepExpect(window != nullptr, "Change Player opened no change-player window");
-    const int32_t row = window->GetRows().Find(text, -1);
-    StepExpect(row >= 0, (std::string("the list has no row ") + text).c_str());
-    CJListBox& list = *window->GetList();
-    const CRect& rect = list.GetScreenRect();
-    g_StepClick = {(rect.m_Left + rect.m_Right) / 2,
-                   rect.m_Top + list.GetUnit() + row * list.GetRowHeight() + list.GetRowHeight() / 2};
+    g_StepClick = PlayerRowCentre(*window, text);
     QueuePress(g_StepClick);
 }
 

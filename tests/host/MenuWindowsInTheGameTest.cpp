@@ -27,9 +27,11 @@
 #include "sound/Music.h"
 #include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
+#include "text/overlays/FrameOverlayTextOverlay.h"
 #include "text/overlays/TextSubstitutionList.h"
 
 #include "CampaignDays.h"
+#include "ChangePlayerSteps.h"
 #include "GameScenario.h"
 
 #include <algorithm>
@@ -167,6 +169,32 @@ std::string MusicLevelMisses(int32_t level, const char* when)
         return "";
     return std::string(when) + ": the music is at " + std::to_string(music) + " and the song at " +
            std::to_string(song) + ", not " + std::to_string(level) + "\n";
+}
+
+// The main menu's greeting as the menu draws it over its title: empty when it shows none.
+std::string MenuGreeting()
+{
+    auto* const menu = FrontWindowAs<CMainMenuWindow>("the main menu");
+    CTextSubstitutionList substitutions;
+    menu->AddScreenSubstitutions(substitutions);
+    CFrameOverlayOptionsList& layouts = GetFrameOverlayOptionsList();
+    CFrameOverlayOptions* const title = layouts.GetAt(layouts.Find("Main Menu Title", -1));
+    const auto* const text =
+        title ? dynamic_cast<const CFrameOverlayTextOverlay*>(title->FindOverlay("Welcome", &substitutions, nullptr))
+              : nullptr;
+    return text ? substitutions.Apply(text->m_Text.GetTranslated()).GetText() : "";
+}
+
+// The rows of the open change-player window, each in quotes.
+std::string PlayerRows()
+{
+    const auto* const window = FindInTree<CChangePlayerWindow>(Front());
+    if (!window)
+        Finish("Change Player opened no change-player window\n");
+    std::string rows;
+    for (uint32_t i = 0; i < window->GetRows().GetCount(); ++i)
+        rows += std::string(" \"") + window->GetRows().GetItemName(static_cast<int32_t>(i)) + "\"";
+    return rows;
 }
 
 using MenuWindowsInTheGame = GameScenarioTest;
@@ -331,6 +359,66 @@ TEST_F(MenuWindowsInTheGame, TheMainMenuWelcomesBackOnlyAPlayerWithAName)
                                        " for the name \"" + name + "\"\n");
                         }
                         Finish("");
+                    },
+                }),
+                testing::ExitedWithCode(0), "all held");
+}
+
+// A player named a moment ago is greeted as one new to the shop, one who has played is welcomed back; and in Change
+// Player every row tells the day the player plays next and the money, a player's who has not played yet too.
+TEST_F(MenuWindowsInTheGame, ANewPlayerIsGreetedAsNewAndEveryPlayersRowTellsTheDayAndTheMoney)
+{
+    EXPECT_EXIT(Play({
+                    [] { PressCaption("Change Player"); },
+                    ReleaseMenuClick,
+                    [] { QueueTypedText("Pim"); },
+                    [] { PressCaption("Save"); },
+                    ReleaseMenuClick,
+                    [] {},
+                    [] { PressCaption("Skip The Story"); },
+                    ReleaseMenuClick,
+                    [] {},
+                    [] { QueueTyped(TypedEscape); },
+                    [] { PressCaption("Close Shop"); },
+                    ReleaseMenuClick,
+                    [] {},
+                    [] {
+                        // Pim has been in the shop for the tutorial.
+                        if (const std::string greeting = MenuGreeting(); greeting != "Welcome back, Pim!")
+                            Finish("a player back from the shop is greeted \"" + greeting + "\"\n");
+                        PressCaption("Change Player");
+                    },
+                    ReleaseMenuClick,
+                    [] {},
+                    [] {
+                        if (const std::string rows = PlayerRows(); rows != " \"(New Player)\" \"Pim (Day 1 - $0)\"")
+                            Finish("before the first day is won the rows read" + rows + "\n");
+                        g_MenuClick = PlayerRowCentre(*FindInTree<CChangePlayerWindow>(Front()), "(New Player)");
+                        QueuePress(g_MenuClick);
+                    },
+                    ReleaseMenuClick,
+                    [] {},
+                    [] {
+                        if (!FindInTree<CPlayerProfileDialog>(Front()))
+                            Finish("the new-player row did not ask for a name\n");
+                        QueueTypedText("Kit");
+                    },
+                    [] { PressCaption("Save"); },
+                    ReleaseMenuClick,
+                    [] {},
+                    [] {
+                        if (const std::string greeting = MenuGreeting(); greeting != "Welcome to the shop, Kit!")
+                            Finish("a player named a moment ago is greeted \"" + greeting + "\"\n");
+                        SaveScreenshot("main-menu-greets-a-new-player");
+                        PressCaption("Change Player");
+                    },
+                    ReleaseMenuClick,
+                    [] {},
+                    [] {
+                        const std::string rows = PlayerRows();
+                        Finish(rows == " \"(New Player)\" \"Kit (Day 1 - $0)\" \"Pim (Day 1 - $0)\""
+                                   ? ""
+                                   : "with a new player the rows read" + rows + "\n");
                     },
                 }),
                 testing::ExitedWithCode(0), "all held");

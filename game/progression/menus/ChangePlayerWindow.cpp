@@ -58,7 +58,7 @@ int32_t CountChannelProfiles(const CStats& stats)
 }
 
 // The number of the day a player plays next, as the day's screen numbers it (its index + 1), after the completed
-// level of that index; a player past the last standard day stays on its number.
+// level of that index (-1 for none: day 1); a player past the last standard day stays on its number.
 int32_t NextDayNumber(int32_t completed)
 {
     const CLevelSet& levels = GetLevelSet();
@@ -131,19 +131,18 @@ void CChangePlayerWindow::FillList()
         const CPlayerStats* const player = stats.GetPlayer(i);
         if (!player || player->m_Channel.Compare(GetChannelName()) != 0)
             continue;
+        // Every row tells the day the player plays next and the money, a player who has not played yet's too
+        // (day 1, nothing earned): a bare name would read as a profile the list failed to describe.
         CJString row = player->m_Name;
-        const int32_t completed = player->GetLastCompletedLevel();
-        if (completed != -1) {
-            CJString money;
-            money.SetIntGrouped(static_cast<int32_t>(std::lround(player->GetNetWorth())));
-            CJString day;
-            day.Format(" %d - $", NextDayNumber(completed));
-            row += " (";
-            row += g_DayWord.GetString();
-            row += day;
-            row += money;
-            row += ")";
-        }
+        CJString money;
+        money.SetIntGrouped(static_cast<int32_t>(std::lround(player->GetNetWorth())));
+        CJString day;
+        day.Format(" %d - $", NextDayNumber(player->GetLastCompletedLevel()));
+        row += " (";
+        row += g_DayWord.GetString();
+        row += day;
+        row += money;
+        row += ")";
         m_Rows.AddEntry(row, static_cast<unsigned int>(i));
     }
     m_List->SetList(&m_Rows, nullptr);

@@ -102,15 +102,22 @@ bool CMainMenuWindow::Update(float dt)
 void CMainMenuWindow::Draw(CFrameInterface* frame)
 {
     CTextSubstitutionList substitutions;
+    AddScreenSubstitutions(substitutions);
+    DrawLayoutAndChildren(frame, GetLayoutAt(GetRules().m_MainMenuOverlay), substitutions);
+}
+
+void CMainMenuWindow::AddScreenSubstitutions(CTextSubstitutionList& substitutions) const
+{
     const CPlayerStats* const player = CStats::Get().GetCurrentPlayer();
     substitutions.AddString("%s[PlayerName]", player ? player->m_Name : CJString(), 0);
+    // A player named but not yet in the shop is greeted, not welcomed back.
+    substitutions.AddBool("%s[PlayerHasPlayed]", player && player->HasPlayedAnyLevel());
     substitutions.AddString("%s[Channel]", GetChannelName(), 0);
     CJString version;
     GetVersionText(version);
     // The key's spelling is part of the layouts.
     substitutions.AddString("%s[VerionNumber]", version, 0);
     substitutions.AddBool("%s[DressUpUIShowing]", GetDressUpSubject() != nullptr);
-    DrawLayoutAndChildren(frame, GetLayoutAt(GetRules().m_MainMenuOverlay), substitutions);
 }
 
 bool CMainMenuWindow::OnKey(int32_t key)

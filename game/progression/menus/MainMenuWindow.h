@@ -5,6 +5,7 @@
 #include <vector>
 
 class CJButton;
+class CTextSubstitutionList;
 
 // The first screen after start-up and the one every return to the menu comes back to: drawn over the main menu's
 // own shop floor, with the buttons to play, change the player, dress the mannequins, open the options and quit.
@@ -28,6 +29,9 @@ public:
     void StopDressUp();
     void OpenOptions();
     void Exit();
+    // The tokens of the menu's layout: the player's name and whether the player has played yet (greeted as new
+    // until then), the channel, the version and whether the dress-up is showing.
+    void AddScreenSubstitutions(CTextSubstitutionList& substitutions) const;
 
 private:
     // Opens the profile dialog named "New Player" on the current profile; saving it plays.

@@ -244,6 +244,14 @@ int32_t CPlayerStats::GetLastCompletedLevel() const
     return count - 1;
 }
 
+bool CPlayerStats::HasPlayedAnyLevel() const
+{
+    for (int32_t i = 0; i < m_pStatsForLevel.GetCount(); ++i)
+        if (const CPlayerStatsForLevel* const record = m_pStatsForLevel[i]; record && record->HasBeenPlayed())
+            return true;
+    return false;
+}
+
 float CPlayerStats::GetNetWorth() const
 {
     const int32_t last = GetLastCompletedLevel();
