@@ -82,6 +82,7 @@ read -r map_play_x map_play_y < <(layout_button "Level Select Overlay" Continue)
 read -r map_story_x map_story_y < <(layout_button "Level Select Overlay" StoryButton)
 read -r store_open_x store_open_y < <(layout_button "Shopping Overlay" Quit)
 read -r store_buy_x store_buy_y < <(layout_button "Shopping Overlay" Buy)
+read -r store_sell_x store_sell_y < <(layout_button "Shopping Overlay" Return)
 read -r pause_options_x pause_options_y < <(layout_button "Pause Menu" Options)
 # The level palette's Level Properties button, where the palette stands over the shop floor: at the screen's bottom
 # left, raised so that its last layer row stays on the screen.
@@ -747,10 +748,22 @@ part_two() {
         sleep 1.5
         rest_pointer
         picture 26-store-offer "The store's offer for the fitting room"
+        # Bought, the curtain may be sold back: the Sell tag under the fitting room (at the slot's offset from the
+        # station's bottom left corner) opens the sale, which names what is sold and what comes back. The sale is
+        # made, so that the day goes on as it would have.
+        click "$store_buy_x" "$store_buy_y"
+        sleep 1.5
+        click $((fitting_x - 20)) $((fitting_y + 112))
+        sleep 1.5
+        rest_pointer
+        picture 26-store-sale "The store's sale of the curtain bought for the fitting room: what is sold and what comes back"
+        click "$store_sell_x" "$store_sell_y"
+        sleep 1.5
         click "$store_open_x" "$store_open_y"
     else
         missed 25-store "the store did not open before Market Day"
         missed 26-store-offer "the store did not open before Market Day"
+        missed 26-store-sale "the store did not open before Market Day"
     fi
     if try_until 60 store_or_hud && play_to_game "Costume Shop Hair Chair" "Hair Chair" 300; then
         rest_pointer
