@@ -5,6 +5,7 @@
 #include "object/forms/ObjectFile.h"
 #include "graphics/frames/cache/FrameCacheProperty.h"
 #include "graphics/frames/filters/FrameFilter.h"
+#include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/sequences/SequenceBrowserItem.h"
 
 #include <memory>
@@ -15,6 +16,14 @@ CSequenceList::~CSequenceList() = default;
 
 CObject* CSequenceList::ReadObject(const char* folder, const char* fileName, CObject** slot)
 {
+    // The list's "!None" entry, which sorts first, is the choice of no picture: an empty sequence, whatever picture
+    // stands beside the name to keep its place in the folder.
+    if (CJString(fileName).CompareNoCase(kNoSequenceName) == 0) {
+        auto* const none = new CSequence;
+        if (slot)
+            *slot = none;
+        return none;
+    }
     const int32_t index = IndexOfSlot(slot);
     const bool singleFile = IsSingleFileEntry(index);
     CJString path;

@@ -15,6 +15,9 @@ struct CObjectFileTraits<CSequence> {
     static constexpr CObjectFileKind kKind{"", true, "SEQUENCE", "TGA,RLA,PNG"};
 };
 
+// The name of the entry that stands for no sequence at all; it reads as an empty sequence.
+inline constexpr const char* kNoSequenceName = "!None";
+
 // The library every sequence of the game is found and loaded through.
 class CSequenceList : public CObjectArrayTemplate<CSequence> {
 public:

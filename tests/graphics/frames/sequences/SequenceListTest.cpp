@@ -357,6 +357,32 @@ TEST_F(SequenceFilesTest, TheSampleSequencesLoadFromTheirFolders)
     }
 }
 
+// The first entry of the sample content's sequences, "!None", stands for no picture: it reads as an empty sequence
+// without a word on standard error and without building a cache of the picture that keeps its place in the folder,
+// while a picture that cannot be read is still named.
+TEST_F(SequenceFilesTest, TheNoneEntryReadsAsNoSequenceWithoutReadingAPicture)
+{
+    std::filesystem::create_directories(m_Folder / "Resources");
+    std::filesystem::copy_file(SourcePath("data/Resources/-!None.TGA"), m_Folder / "Resources/-!None.TGA");
+    Write("Resources/-Spark.TGA", "not a picture");
+    CSequenceList list;
+    list.Open(nullptr, "Resources", 0);
+    EXPECT_EQ(list.Find(kNoSequenceName, -1), 0);
+    testing::internal::CaptureStderr();
+    CSequence* const none = list.GetAt(0);
+    const std::string told = testing::internal::GetCapturedStderr();
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->GetCount(), 0);
+    EXPECT_EQ(told, "");
+    EXPECT_FALSE(Exists("Cache/Resources/!None.Sequence"));
+
+    testing::internal::CaptureStderr();
+    list.GetAt(list.Find("Spark", -1));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("The picture \"Resources/-Spark\" of the sequence "
+                                                          "\"Resources/Spark\" could not be read"),
+              std::string::npos);
+}
+
 TEST_F(SequenceFilesTest, ASingleImageSequenceWithNoImageOrTwoIsFatal)
 {
     struct Case {
