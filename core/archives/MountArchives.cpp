@@ -13,6 +13,7 @@
 #include "core/system/StartupStatusText.h"
 #include "core/system/SystemServices.h"
 
+#include "platform/system/FileSystem.h"
 #include "platform/system/Process.h"
 
 #include <algorithm>
@@ -100,4 +101,9 @@ void MountArchives(const char* baseName, int quiet, bool skipArchives, bool skip
     SetDataRoot(baseName);
     if (!skipZipFolders)
         MountZipFolders();
+}
+
+bool IsMountedDataFound()
+{
+    return platform::FolderExists(GetDataRoot()) || GetArchiveRegistry().GetTreeCount() > 0;
 }

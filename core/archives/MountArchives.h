@@ -8,3 +8,7 @@
 // The data root becomes `baseName` after step 2. A non-zero `quiet` stops file-load reports for good. A second call
 // while archives are mounted ends the process, and so does a zip file that cannot be mounted.
 void MountArchives(const char* baseName, int quiet, bool skipArchives, bool skipZipFolders);
+
+// Whether the mounted data holds anything to read: the data folder stands in the working folder, or an archive was
+// mounted. Without either every list of the game's data is empty.
+bool IsMountedDataFound();

@@ -1,5 +1,7 @@
 #include "game/framework/Game.h"
 
+#include "core/archives/MountArchives.h"
+#include "core/files/DataPath.h"
 #include "core/files/File.h"
 #include "core/input/KeyboardState.h"
 #include "core/input/MouseState.h"
@@ -7,6 +9,7 @@
 #include "core/localisation/LocalizableText.h"
 #include "core/localisation/LocalizationTable.h"
 #include "core/messages/Message.h"
+#include "core/system/FatalReport.h"
 #include "object/libraries/GeneralObjectArray.h"
 #include "graphics/blit/BlitTrans.h"
 #include "graphics/blit/BlitTypeList.h"
@@ -56,7 +59,10 @@
 #include "game/framework/sprites/SpriteList.h"
 #include "game/framework/StartTheGame.h"
 
+#include "platform/system/Process.h"
+
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -449,6 +455,21 @@ bool CGame::TakeScreenshot(const char* pattern, CFrameInterface* frame)
     return SaveScreenshot(frame ? *frame : *shot, pattern, nullptr);
 }
 
+namespace {
+
+[[noreturn]] void ReportGameDataNotFound()
+{
+    const std::string folder = platform::GetWorkingFolder();
+    CJString text;
+    text.Format("The game's data was not found.  The game looks for its folder \"%s\", or an archive of it, in the "
+                "folder of the program, \"%s\", and neither is there.  Please install the game again, or start "
+                "the program that stands beside its \"%s\" folder.",
+                GetDataRoot(), folder.c_str(), GetDataRoot());
+    ExitWithFatalError("Game Data Not Found", text);
+}
+
+} // namespace
+
 void StartTheGame()
 {
     GetLocalizationTable().SetStringHook(ReplaceTextMarks);
@@ -459,6 +480,10 @@ void StartTheGame()
     // screens fade in.
     CSplashScreen splash;
     CGame* const game = new CGame(&splash);   // owned by the shell: the quit sequence deletes it through GetGameBase
+    // Without its data every list the game opens is empty: the player is told what is missing and where it was
+    // looked for, rather than which list came up empty first.
+    if (!IsMountedDataFound())
+        ReportGameDataNotFound();
     game->Init(&splash);
     CGameScreensService& screens = GetGameScreensService().Get();
     screens.PlaceWorldMapButtons();

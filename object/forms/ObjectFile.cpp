@@ -9,11 +9,25 @@
 #include "object/streams/CurrentObjectFileNameScope.h"
 #include "object/streams/ObjectStream.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace {
 
 LoadProgressCallback g_LoadProgressCallback = nullptr;
+
+// What stands where the first line should name the root's class, in the words of a report that names the file.
+const char* DescribeMissingClassLine(CObjectStream& stream)
+{
+    if (stream.GetSize() == 0)
+        return "The file is empty: its line 1 should name the class of the object it holds.";
+    // A file that a failed copy or a crash left behind is often all zero bytes, which read as no text at all.
+    uint8_t first = 1;
+    if (stream.Seek(0) && stream.ReadByte(first) && first == 0)
+        return "Its line 1 holds zero bytes where the name of the class of the object it holds was expected: the "
+               "file is damaged.";
+    return "Its line 1 is blank where the name of the class of the object it holds was expected.";
+}
 
 // The shared part of the file and memory loads, on an open stream whose first line names the root's class.
 CObject* LoadRootObject(CObjectStream& stream, CObject** slot, bool report, CJString* error)
@@ -25,6 +39,8 @@ CObject* LoadRootObject(CObjectStream& stream, CObject** slot, bool report, CJSt
         object = GetClassInfoList().CreateObject(className, 0, -1, report);
         if (!object)
             stream.SetErrorText("Corrupt file (no class name)");
+    } else {
+        stream.SetErrorText(DescribeMissingClassLine(stream));
     }
     if (object) {
         if (slot)

@@ -186,7 +186,7 @@ void CObjectFileLibrary::LoadEntry(int32_t index)
     entry->m_Object = ReadObject(folder.GetText(), file.GetText(), &entry->m_Object);
     if (!entry->m_Object) {
         entry->m_Failed = true;
-        entry->m_ErrorText = m_LastError;
+        entry->m_ErrorText = DescribeFailedRead(folder.GetText(), file.GetText());
     }
     entry->m_Loading = false;
     entry->m_Usage.AddReference();
@@ -208,6 +208,22 @@ CObject* CObjectFileLibrary::ReadObject(const char* folder, const char* fileName
         return nullptr;
     }
     return object;
+}
+
+CJString CObjectFileLibrary::DescribeFailedRead(const char* folder, const char* fileName) const
+{
+    // Whoever meets the report must be able to find the file: it is named, then what the reader found wrong in it.
+    CJString path;
+    FindEntryFile(path, folder, fileName);
+    CJString text;
+    text.Format("Error loading file \"%s\".  ", path.GetEightBitForm().GetText());
+    if (m_LastError.IsNotEmpty())
+        text += m_LastError;
+    else if (!CanOpenFile(path.GetText(), 0))
+        text += "The file is missing, or cannot be opened.";
+    else
+        text += "The file could not be read.";
+    return text;
 }
 
 void CObjectFileLibrary::FindEntryFile(CJString& path, const char* folder, const char* fileName) const

@@ -151,6 +151,8 @@ private:
     // The file of an entry: the first kind's, else whichever kind, with or without a leading "-", is there.
     void FindEntryFile(CJString& path, const char* folder, const char* fileName) const;
     [[noreturn]] void ReportFailedEntry(const CEntry& entry);
+    // The report of an entry whose read failed: "Error loading file", the file's path, and what was wrong with it.
+    CJString DescribeFailedRead(const char* folder, const char* fileName) const;
     // Lists the library's kinds in the folder, as deep as the file listing's depth says, adding the suffixes the
     // names lose.
     void ListKinds(CEnumerateFilesCallback& callback, const CJString& listed, CList<CJString>& namingSuffixes,

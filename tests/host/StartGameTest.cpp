@@ -140,8 +140,8 @@ TEST(StartGame, RefusesASecondInstance)
             StartAndExitWithResult(host.Record());
         },
         testing::ExitedWithCode(100),
-        "Program Already Running: This program is already running.  Click on its window, or on its entry in your "
-        "desktop's task bar or window list, to activate it.");
+        "Program Already Running: This program is already running.  Switch to its window to go on playing: click "
+        "on it, or choose it in your desktop's list of open windows.");
 }
 
 TEST(StartGame, EndsWithInsufficientSpaceBelow200MB)

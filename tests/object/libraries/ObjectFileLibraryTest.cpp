@@ -327,12 +327,37 @@ TEST_F(ObjectFileLibraryDeathTest, FailedReadsEndTheProgramWithTheEntrysError)
     ASSERT_EQ(Names(shelf), "Gone,Self,Wrong");
     std::filesystem::remove(m_Folder.Path() / "Resources/Gone.Shelf.txt");
 
-    EXPECT_EXIT(shelf.GetAt(0), testing::ExitedWithCode(255), "Fatal Error: Error loading file");
+    EXPECT_EXIT(shelf.GetAt(0), testing::ExitedWithCode(255),
+                "Fatal Error: Error loading file \"Resources/Gone\\.Shelf\\.txt\"\\.  The file is missing, or cannot be "
+                "opened\\.");
     EXPECT_EXIT(shelf.GetAt(2), testing::ExitedWithCode(255),
-                "Fatal Error: File contains invalid class type of CTestOther");
+                "Fatal Error: Error loading file \"Resources/Wrong\\.Shelf\\.txt\"\\.  File contains invalid class type "
+                "of CTestOther");
     g_ReadingShelf = &shelf;
     EXPECT_EXIT(shelf.GetAt(1), testing::ExitedWithCode(255),
                 "Got stuck in an infinite loop while trying to load \"Self\"");
+}
+
+// A file that a crash or a failed copy left empty or filled with zero bytes, or that begins with a blank line, is named
+// with what its first line should have held.
+TEST_F(ObjectFileLibraryDeathTest, ADamagedFileIsReportedByItsPathAndWhatItsFirstLineLacks)
+{
+    const struct {
+        std::string bytes;
+        const char* report;
+    } cases[] = {
+        {"", "The file is empty: its line 1 should name the class of the object it holds\\."},
+        {std::string(300, '\0'), "Its line 1 holds zero bytes where the name of the class of the object it holds was "
+                                  "expected: the file is damaged\\."},
+        {"\r\nCTestShelfItem\r\n{\r\n}\r\n",
+         "Its line 1 is blank where the name of the class of the object it holds was expected\\."},
+    };
+    for (const auto& c : cases) {
+        Write("Resources/Rules.Shelf.txt", c.bytes);
+        CShelf shelf("Test Shelf", "Resources");
+        EXPECT_EXIT(shelf.GetAt(0), testing::ExitedWithCode(255),
+                    std::string("Fatal Error: Error loading file \"Resources/Rules\\.Shelf\\.txt\"\\.  ") + c.report);
+    }
 }
 
 TEST_F(ObjectFileLibraryDeathTest, AMissingNameIsReportedWithTheLibrarysName)
