@@ -518,6 +518,80 @@ TEST_F(StartGameWithContent, CutsTheSeamByDraggingTheScissorsAlongItAndShowsTheC
                 "hearts\n(.|\n)*the play is over");
 }
 
+// The ways a player's hand drags the scissors along the seam (from 280 to 920) and how far each cuts. Each drag
+// sets out 10 pixels past the cut's end, too far on for its press to start a click's cut, with the button held
+// throughout. A quick hand moves the pointer in long steps: a move that sets out within the blades' reach cuts as
+// far as they reach, and one that ends past the seam's end cuts it through; scissors stopped within the slop of the
+// end cut it through too, while scissors stopped short of that leave the rest.
+TEST_F(StartGameWithContent, CutsTheWholeSeamWhereverADragAlongItEnds)
+{
+    struct CDrag {
+        const char* m_What;
+        std::vector<float> m_Moves;
+        float m_CutTo;
+    };
+    // Moves along the seam from `from` to `to` in steps a hand makes within one update.
+    const auto along = [](float from, float to) {
+        std::vector<float> moves;
+        for (float x = from; x < to; x += 40.0f)
+            moves.push_back(x);
+        moves.push_back(to);
+        return moves;
+    };
+    static const std::vector<CDrag> s_Drags = {
+        {"a drag in one long move cuts a scissor length", {600.0f}, 330.0f},
+        {"a drag stopped ten pixels short of the end leaves them", along(380.0f, 910.0f), 910.0f},
+        {"a drag whose last move jumps past the end cuts it through", {1000.0f}, 920.0f},
+    };
+    static const std::vector<CDrag> s_SecondSeam = {
+        {"a drag stopped three pixels short of the end cuts it through", along(300.0f, 917.0f), 920.0f},
+    };
+    EXPECT_EXIT(Play([] {
+                    static CServing s;
+                    std::vector<CStep> steps{BeginLevel()};
+                    const auto seam = [&steps](const char* character, const std::vector<CDrag>& drags) {
+                        steps.push_back(Once([character] {
+                            s = SeatPatron("Sewing Table", character);
+                            StartStationGame(s);
+                        }));
+                        steps.push_back(Settle(3));
+                        for (const CDrag& drag : drags) {
+                            steps.push_back(Once([&drag] {
+                                const float from = AlterationsBoard().GetCutPosition() + 10.0f;
+                                QueueMouseAt(platform::MessageKind::MouseMove, from, kSeamY, 0);
+                                QueueMouseAt(platform::MessageKind::ButtonDown, from, kSeamY, platform::kButtonLeft);
+                                for (const float x : drag.m_Moves)
+                                    QueueMouseAt(platform::MessageKind::MouseMove, x, kSeamY, platform::kButtonLeft);
+                                QueueMouseAt(platform::MessageKind::ButtonUp, drag.m_Moves.back(), kSeamY, 0);
+                            }));
+                            steps.push_back(Settle(4));
+                            steps.push_back(Once([&drag] {
+                                const CAlterationsMicroGameCanvas& board = AlterationsBoard();
+                                if (board.GetCutPosition() != drag.m_CutTo)
+                                    FailGame(DescribeValue((std::string(drag.m_What) + ": the seam is cut to").c_str(),
+                                                           board.GetCutPosition()));
+                                if (board.IsSeamCut() != OKEnabled())
+                                    FailGame(std::string(drag.m_What) + ": OK does not show whether the seam is cut");
+                                Say(drag.m_What);
+                            }));
+                        }
+                        steps.push_back(Once([] { QueueGameClick(kOKX, kOKY); }));
+                        steps.push_back(Settle(2));
+                        steps.push_back(Once([] {
+                            if (GetActiveMicroGame())
+                                FailGame("OK did not end the game of the cut seam");
+                        }));
+                    };
+                    seam("Knight", s_Drags);
+                    seam("Knight", s_SecondSeam);
+                    RunSteps(std::move(steps));
+                }),
+                testing::ExitedWithCode(0),
+                "one long move cuts a scissor length\n(.|\n)*ten pixels short of the end leaves them\n(.|\n)*last "
+                "move jumps past the end cuts it through\n(.|\n)*three pixels short of the end cuts it "
+                "through\n(.|\n)*the play is over");
+}
+
 namespace {
 
 // Hovers over and clicks the first costume that is (or, with `wanted` false, is not) the patron's character.

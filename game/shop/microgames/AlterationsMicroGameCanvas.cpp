@@ -158,17 +158,24 @@ void CAlterationsMicroGameCanvas::MoveScissors(float x, float y)
 
 void CAlterationsMicroGameCanvas::DragScissors(float x, float y)
 {
-    // Scissors cut going forward, and their blades reach a scissor length ahead of the cut; scissors further on,
-    // or off the seam, cut nothing until they come back.
+    // Scissors cut going forward, and their blades reach a scissor length ahead of the cut. Scissors that set out
+    // within that reach cut as far as they go, up to it, however far the pointer went in one move (a quick hand moves
+    // it in long steps); scissors already further on, or off the seam, cut nothing until they come back.
     const float from = m_DragFromX;
     m_DragFromX = x;
-    if (!m_ButtonHeld || x <= from || !IsInBand(y) || x <= m_CutPosition || x > m_CutPosition + m_ScissorLength)
+    const float reach = m_CutPosition + m_ScissorLength;
+    if (!m_ButtonHeld || x <= from || !IsInBand(y) || x <= m_CutPosition || from > reach)
         return;
-    if (m_SnipDue || m_LastSnipAt + m_ScissorLength <= x) {
+    float to = std::min(x, reach);
+    // The seam's end is held to the slop a press is allowed: scissors that stop that close to it cut it through,
+    // rather than leave a sliver that needs another drag.
+    if (to >= m_LastCutX - m_SlopAllowed)
+        to = m_LastCutX;
+    if (m_SnipDue || m_LastSnipAt + m_ScissorLength <= to) {
         m_SnipDue = false;
         Snip();
     }
-    SetCutPosition(std::min(x, m_LastCutX));
+    SetCutPosition(to);
 }
 
 void CAlterationsMicroGameCanvas::OnMessage(CMessage& message)

@@ -29,8 +29,8 @@ public:
     // Whether a cut started: a press at the end of the cut, within the band, while no cut runs.
     bool StartCut(float x, float y);
     void MoveScissors(float x, float y);
-    // A move with the button held: the cut follows the scissors forward when they lie ahead of its end and within
-    // reach.
+    // A move with the button held: the cut follows the scissors forward, up to a scissor length past its end, when
+    // the move set out within that reach; scissors that stop within the slop of the seam's end cut it through.
     void DragScissors(float x, float y);
 
     int32_t m_CutAudio = 0;
