@@ -166,7 +166,10 @@ void CScreenWindow::DispatchMouseEvents()
                 if (!(static_cast<uint32_t>(event.m_ChangedButtons) & bit))
                     continue;
                 const bool down = (static_cast<uint32_t>(event.m_Buttons) & bit) != 0;
-                if (down && !(m_PreviousButtons & bit))
+                // A move that reports the button held can bring the press ahead of the double click decoded for the
+                // same press: that press is the double click's, which raises none of its own.
+                if (down && !(m_PreviousButtons & bit) &&
+                    !m_MouseEvents.HoldsDoubleClickBeforeRelease(static_cast<int32_t>(bit)))
                     PressButton(button, point);
                 else if (!down && (m_PreviousButtons & bit))
                     ReleaseButton(button, point);

@@ -31,6 +31,19 @@ bool CMouseEventQueue::TakeAnyPress()
     return pressed;
 }
 
+bool CMouseEventQueue::HoldsDoubleClickBeforeRelease(int32_t buttons) const
+{
+    for (const CMouseEvent& event : m_Queue) {
+        if ((event.m_ChangedButtons & buttons) == 0)
+            continue;
+        if (event.m_Kind == CMouseEvent::kDoubleClick)
+            return true;
+        if (event.m_Kind == CMouseEvent::kRelease)
+            return false;
+    }
+    return false;
+}
+
 bool CMouseEventQueue::Accepts(const CMouseEvent&)
 {
     return true;

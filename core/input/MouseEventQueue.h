@@ -26,6 +26,9 @@ public:
     bool TakeFirst(CMouseEvent& event);
     // Whether any button was pressed (or double-clicked) among the events kept; takes them all.
     bool TakeAnyPress();
+    // Whether a double click of the buttons is kept before any release of them: a press taken now is then that double
+    // click's own second press.
+    bool HoldsDoubleClickBeforeRelease(int32_t buttons) const;
 
 protected:
     // Whether the event is kept; every event by default.

@@ -7,6 +7,7 @@
 #include "ui/CursorTable.h"
 #include "ui/JFrameWindow.h"
 #include "ui/JMessageBox.h"
+#include "ui/JWindowPointer.h"
 #include "ui/ScreenWindow.h"
 #include "game/framework/services/LevelFlowService.h"
 
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -152,4 +154,99 @@ TEST_F(WindowTreeInTheGame, TheWindowUnderThePointerChoosesTheCursorAndShowsItsT
                     },
                 }),
                 testing::ExitedWithCode(0), "all held");
+}
+
+namespace {
+
+// What the window under the pointer heard, in order.
+std::vector<std::string> g_Heard;
+
+// A window that takes every press, release and double click on it and writes them down.
+class CListeningWindow final : public CJWindow {
+public:
+    explicit CListeningWindow(CJWindow* parent) : CJWindow(parent, CJString("Listening")) {}
+    bool OnMouseDown(int32_t, const CPoint&) override { return Heard("press"); }
+    bool OnMouseUp(int32_t, const CPoint&) override { return Heard("release"); }
+    bool OnDoubleClick(int32_t, const CPoint&, bool&) override { return Heard("double click"); }
+
+private:
+    static bool Heard(const char* what)
+    {
+        g_Heard.emplace_back(what);
+        return true;
+    }
+};
+
+// The messages of a double click at the point, in the passes they come in: each inner list is one pass.
+using CPasses = std::vector<std::vector<platform::Message>>;
+
+struct CDoubleClickCase {
+    const char* m_What;
+    CPasses m_Passes;
+};
+
+platform::Message Pointer(MessageKind kind, uint32_t held)
+{
+    platform::Message message = MakePointerMessage(kind, 300, 300);
+    message.button = 0;
+    message.buttons = held;
+    return message;
+}
+
+} // namespace
+
+// A double click through the game's pump, however its messages come: the window under the pointer hears the first
+// click's press and release, then the second press as the double click alone, then its release. A move that reports
+// the button held ahead of the double click's message brings the press of the same second press into the pump first.
+TEST_F(WindowTreeInTheGame, TheSecondPressOfADoubleClickReachesTheWindowAsTheDoubleClickAlone)
+{
+    const uint32_t left = platform::kButtonLeft;
+    static const std::vector<CDoubleClickCase> s_Cases = {
+        {"a double click in one pass",
+         {{Pointer(MessageKind::MouseMove, 0), Pointer(MessageKind::ButtonDown, left),
+           Pointer(MessageKind::ButtonUp, 0), Pointer(MessageKind::ButtonDoubleClick, left),
+           Pointer(MessageKind::ButtonUp, 0)}}},
+        {"a double click whose second press a move reports first",
+         {{Pointer(MessageKind::MouseMove, 0), Pointer(MessageKind::ButtonDown, left),
+           Pointer(MessageKind::ButtonUp, 0), Pointer(MessageKind::MouseMove, left),
+           Pointer(MessageKind::ButtonDoubleClick, left), Pointer(MessageKind::ButtonUp, 0)}}},
+        {"the same over three passes",
+         {{Pointer(MessageKind::MouseMove, 0), Pointer(MessageKind::ButtonDown, left),
+           Pointer(MessageKind::ButtonUp, 0)},
+          {Pointer(MessageKind::MouseMove, left), Pointer(MessageKind::ButtonDoubleClick, left)},
+          {Pointer(MessageKind::ButtonUp, 0)}}},
+    };
+    static CJWindowPointer s_Window;
+    std::vector<CScenario::CStep> steps;
+    for (const CDoubleClickCase& c : s_Cases) {
+        steps.push_back([] {
+            g_Heard.clear();
+            CScreenWindow* const root = CScreenWindow::Get();
+            auto* const window = new CListeningWindow(root);
+            window->SetRectXYWH(200, 200, 200, 200);
+            root->AddChildOnTop(window);
+            s_Window.Set(window);
+        });
+        for (const std::vector<platform::Message>& pass : c.m_Passes)
+            steps.push_back([&pass] {
+                for (const platform::Message& message : pass)
+                    platform::QueueHeadlessMessage(message);
+            });
+        steps.push_back([&c] {
+            const std::vector<std::string> expected = {"press", "release", "double click", "release"};
+            std::string heard;
+            for (const std::string& what : g_Heard)
+                heard += (heard.empty() ? "" : ", ") + what;
+            if (g_Heard != expected)
+                Finish(std::string(c.m_What) + ": the window heard " + heard + "\n");
+            std::fprintf(stderr, "%s: %s\n", c.m_What, heard.c_str());
+            if (CJWindow* const window = s_Window.Get())
+                window->RequestClose();
+        });
+    }
+    steps.push_back([] { Finish(""); });
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0),
+                "a double click in one pass: press, release, double click, release\n(.|\n)*"
+                "a double click whose second press a move reports first: press, release, double click, release\n"
+                "(.|\n)*the same over three passes: press, release, double click, release\n(.|\n)*all held");
 }
