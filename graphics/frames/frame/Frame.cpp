@@ -12,7 +12,6 @@
 #include "graphics/blit/AntiAliasedLine.h"
 #include "graphics/blit/BlitNormal.h"
 #include "graphics/blit/BlitNormalWrap.h"
-#include "graphics/blit/BlitTables.h"
 #include "graphics/blit/BlitType.h"
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/blit/GamePalette.h"
@@ -23,8 +22,8 @@
 #include "graphics/frames/colours/Color.h"
 #include "graphics/frames/colours/Palette.h"
 #include "graphics/frames/colours/PaletteHolder.h"
-#include "graphics/frames/frame/Pixel565.h"
 #include "graphics/frames/frame/PixelBlend.h"
+#include "graphics/frames/frame/FramePixelFormat.h"
 #include "graphics/frames/frame/Rect.h"
 #include "graphics/frames/frame/RenderableObject.h"
 
@@ -49,18 +48,8 @@ CPerformanceMonitor& GetConstructionMonitor()
 
 int32_t GetBytesPerPixelOfDepth(int32_t depth)
 {
-    switch (depth) {
-    case 8:
-        return 1;
-    case 16:
-        return 2;
-    case 24:
-        return 3;
-    case 32:
-        return 4;
-    default:
-        return 0;
-    }
+    const CFramePixelFormat* const format = FindPixelFormat(depth);
+    return format ? format->m_BytesPerPixel : 0;
 }
 
 uint8_t FloorLog2(uint32_t value)
@@ -80,19 +69,12 @@ int32_t GetStoredBlockSize(const uint8_t* block)
     return size;
 }
 
-void SetFromRgb565(CColor& color, uint32_t value)
-{
-    color.SetRGBA(g_Expand5[(value >> 11) & 31], g_Expand6[(value >> 5) & 63], g_Expand5[value & 31], 255);
-}
-
-// A value of a run-length plane as a colour, by the plane's value width.
+// A value of a run-length plane as a colour, by the plane's value width: 5-6-5, else blue, green and red bytes.
 void SetFromRunValue(CColor& color, uint32_t value, int32_t depth, uint8_t alpha)
 {
-    if (depth == 16)
-        SetFromRgb565(color, value);
-    else
-        color.SetRGBA(static_cast<int32_t>((value >> 16) & 0xFF), static_cast<int32_t>((value >> 8) & 0xFF),
-                      static_cast<int32_t>(value & 0xFF), 255);
+    uint8_t bytes[4];
+    std::memcpy(bytes, &value, sizeof bytes);
+    GetPixelFormatOrTrueColor(depth == 16 ? 16 : 24).m_ReadColor(bytes, color);
     color.m_Alpha = alpha;
 }
 
@@ -187,22 +169,8 @@ bool CFrame::SetupRows(int32_t pitch, bool rebuild)
 void CFrame::SetDepthFlags(int32_t depth)
 {
     m_Flags &= ~static_cast<uint32_t>(FrameDepthBits);
-    switch (depth) {
-    case 8:
-        m_Flags |= FrameDepth8;
-        break;
-    case 16:
-        m_Flags |= FrameDepth16;
-        break;
-    case 24:
-        m_Flags |= FrameDepth24;
-        break;
-    case 32:
-        m_Flags |= FrameDepth32;
-        break;
-    default:
-        break;
-    }
+    if (const CFramePixelFormat* const format = FindPixelFormat(depth))
+        m_Flags |= format->m_DepthFlag;
 }
 
 void CFrame::FreeStorage()
@@ -343,18 +311,8 @@ int32_t CFrame::GetObjectSize()
 
 int32_t CFrame::GetBitDepth() const
 {
-    switch (m_Flags & FrameDepthBits) {
-    case FrameDepth8:
-        return 8;
-    case FrameDepth16:
-        return 16;
-    case FrameDepth24:
-        return 24;
-    case FrameDepth32:
-        return 32;
-    default:
-        return 0;
-    }
+    const CFramePixelFormat* const format = FindPixelFormatOfFlags(m_Flags);
+    return format ? format->m_BitsPerPixel : 0;
 }
 
 int32_t CFrame::GetBytesPerPixel() const
@@ -384,17 +342,7 @@ bool CFrame::ToPixelRect(const CRect& rect, CRect& pixelRect) const
 
 uint32_t CFrame::GetPixelValue(const CColor& color) const
 {
-    switch (GetBitDepth()) {
-    case 8:
-        return color.GetPaletteIndexCached();
-    case 16:
-        return color.m_Packed;
-    case 24:
-        return static_cast<uint32_t>(color.m_Blue24) | (static_cast<uint32_t>(color.m_Green24) << 8) |
-               (static_cast<uint32_t>(color.m_Red24) << 16);
-    default:
-        return color.GetWord();
-    }
+    return GetPixelFormatOrTrueColor(GetBitDepth()).m_ValueOf(color);
 }
 
 void CFrame::StorePixel(uint8_t* address, uint32_t value) const
@@ -723,21 +671,7 @@ bool CFrame::GetPixelColor(int32_t x, int32_t y, CColor& color) const
             color.SetRGBA(0, 0, 0, 0);
         return true;
     }
-    const uint8_t* pixel = GetPixelAddress(px, py);
-    switch (depth) {
-    case 8:
-        color.SetFromPaletteIndex(pixel[0]);
-        break;
-    case 16:
-        SetFromRgb565(color, ReadPixel565(pixel));
-        break;
-    case 24:
-        color.SetRGBA(pixel[2], pixel[1], pixel[0], 255);
-        break;
-    default:
-        color.SetRGBA(pixel[2], pixel[1], pixel[0], pixel[3]);
-        break;
-    }
+    GetPixelFormatOrTrueColor(depth).m_ReadColor(GetPixelAddress(px, py), color);
     return true;
 }
 
@@ -785,27 +719,14 @@ bool CFrame::HasVisiblePixels() const
 {
     if (!HasPlainPixels())
         return false;
-    const int32_t depth = GetBitDepth();
+    const CFramePixelFormat* const format = FindPixelFormat(GetBitDepth());
+    if (!format || !format->m_IsVisible)
+        return false;
     for (int32_t py = 0; py < m_Height; ++py) {
-        const uint8_t* row = GetPixelAddress(0, py);
-        for (int32_t px = 0; px < m_Width; ++px) {
-            switch (depth) {
-            case 8:
-                if (row[px] != 0)
-                    return true;
-                break;
-            case 24:
-                if (row[3 * px] != 0 || row[3 * px + 1] != 0 || row[3 * px + 2] != 0)
-                    return true;
-                break;
-            case 32:
-                if (row[4 * px + 3] != 0)
-                    return true;
-                break;
-            default:
-                return false;
-            }
-        }
+        const uint8_t* pixel = GetPixelAddress(0, py);
+        for (int32_t px = 0; px < m_Width; ++px, pixel += format->m_BytesPerPixel)
+            if (format->m_IsVisible(pixel))
+                return true;
     }
     return false;
 }

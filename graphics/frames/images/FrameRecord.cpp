@@ -4,6 +4,7 @@
 #include "core/files/File.h"
 #include "core/strings/JString.h"
 #include "core/system/FatalReport.h"
+#include "graphics/frames/frame/FramePixelFormat.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,18 +18,8 @@ constexpr uint32_t kLargestFrmPlane = 16000000;
 
 int32_t GetBytesOfDepthFlags(uint32_t flags)
 {
-    switch (flags & FrameDepthBits) {
-    case FrameDepth8:
-        return 1;
-    case FrameDepth16:
-        return 2;
-    case FrameDepth24:
-        return 3;
-    case FrameDepth32:
-        return 4;
-    default:
-        return 0;
-    }
+    const CFramePixelFormat* const format = FindPixelFormatOfFlags(flags);
+    return format ? format->m_BytesPerPixel : 0;
 }
 
 template <typename T>

@@ -3,10 +3,9 @@
 #include "core/files/File.h"
 #include "core/memory/LittleEndian.h"
 #include "core/system/FatalReport.h"
-#include "graphics/blit/BlitTables.h"
-#include "graphics/blit/GamePalette.h"
 #include "graphics/frames/colours/Palette.h"
 #include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/FramePixelFormat.h"
 
 #include <algorithm>
 #include <cstring>
@@ -113,29 +112,13 @@ TgaDecodeStatus CheckPixelData(const STgaHeader& header, const uint8_t* data, si
 // One row of stored blue, green, red (and alpha) pixels into a frame row of the frame's depth.
 void ConvertRow(const uint8_t* from, int32_t width, int32_t fromBytes, uint8_t* to, int32_t depth)
 {
-    for (int32_t x = 0; x < width; ++x, from += fromBytes) {
-        const uint8_t blue = from[0];
-        const uint8_t green = from[1];
-        const uint8_t red = from[2];
-        switch (depth) {
-        case 8:
-            *to++ = (blue | green | red) == 0 ? 0 : GetGamePaletteInverse().FindNearest(red, green, blue, 1, 255);
-            break;
-        case 16:
-            WriteLittleEndian16(to, static_cast<uint16_t>(PackRGB565(red, green, blue)));
-            to += 2;
-            break;
-        case 24:
-            std::memcpy(to, from, 3);
-            to += 3;
-            break;
-        default:
-            std::memcpy(to, from, 3);
-            // A true-colour image without alpha is keyed on pure black.
-            to[3] = fromBytes == 4 ? from[3] : ((blue | green | red) == 0 ? 0 : 255);
-            to += 4;
-            break;
-        }
+    // An image without alpha is keyed on pure black.
+    const CFramePixelFormat& format = GetPixelFormatOrTrueColor(depth);
+    const bool storedAlpha = fromBytes == 4 && format.m_AlphaMask != 0;
+    for (int32_t x = 0; x < width; ++x, from += fromBytes, to += format.m_BytesPerPixel) {
+        format.m_StoreKeyedRgb(to, from[2], from[1], from[0]);
+        if (storedAlpha)
+            to[3] = from[3];
     }
 }
 

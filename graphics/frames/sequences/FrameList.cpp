@@ -6,6 +6,7 @@
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/frames/filters/FrameFilter.h"
 #include "graphics/frames/frame/FrameSettings.h"
+#include "graphics/frames/frame/FramePixelFormat.h"
 #include "graphics/frames/frame/StandAloneFrame.h"
 #include "graphics/frames/images/FrameLoad.h"
 
@@ -28,16 +29,7 @@ const char* GetFrameCacheExtension()
 {
     if (GetFrameCompression())
         return "FRAME";
-    switch (GetDefaultBitDepth()) {
-    case 8:
-        return "frm";
-    case 16:
-        return "frm16";
-    case 24:
-        return "frm24";
-    default:
-        return "frm32";
-    }
+    return GetPixelFormatOrTrueColor(GetDefaultBitDepth()).m_FrameCacheExtension;
 }
 
 CFrameList::CFrameList(CClassInfo* frameClass)

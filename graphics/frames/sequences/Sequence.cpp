@@ -21,6 +21,7 @@
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/frame/FrameSettings.h"
+#include "graphics/frames/frame/FramePixelFormat.h"
 #include "graphics/frames/sequences/SequenceOfCoordinates.h"
 
 #include <algorithm>
@@ -467,14 +468,5 @@ const char* GetSequenceCacheExtension()
 {
     if (GetFrameCompression())
         return "SEQUENCE";
-    switch (GetDefaultBitDepth()) {
-    case 8:
-        return "seq";
-    case 16:
-        return "seq16";
-    case 24:
-        return "seq24";
-    default:
-        return "seq32";
-    }
+    return GetPixelFormatOrTrueColor(GetDefaultBitDepth()).m_SequenceCacheExtension;
 }
