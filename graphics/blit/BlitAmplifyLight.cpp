@@ -1,5 +1,6 @@
 #include "graphics/blit/BlitAmplifyLight.h"
 
+#include "graphics/blit/BlitKernel.h"
 #include "graphics/blit/BlitTables.h"
 #include "graphics/blit/ProcessorInfo.h"
 #include "graphics/blit/RunSink16.h"
@@ -82,16 +83,24 @@ template <bool Quad>
 void AmplifyRun16To16(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
                       const CRect& destinationRect, const CBlitType& blitType)
 {
-    const bool atLevel = !blitType.IsFullyOpaque();
-    if (atLevel)
-        SetCurrentOpacityLevel(blitType.GetLevel());
-    const SpanLiteral literal = !atLevel ? SpanAmplify16 : Quad ? SpanLevel16Mmx : SpanLevel16;
-    const SpanFill fill = !atLevel ? SpanAmplifyFill16 : Quad ? SpanLevelFill16Mmx : SpanLevelFill16;
+    const int32_t* const opacityRow = GetOpacityRowOf(blitType);
+    const SpanLiteral level = Quad ? SpanLevel16Mmx : SpanLevel16;
+    const SpanFill levelFill = Quad ? SpanLevelFill16Mmx : SpanLevelFill16;
     DrawTranslucentRuns16(
         source, sourceRect, destination, destinationRect,
-        [literal](uint8_t* at, const uint8_t* values, const uint8_t*, int32_t count) { literal(at, values, count); },
-        [fill](uint8_t* at, uint32_t value, uint32_t, int32_t count) { fill(at, value, count); }, SpanWhite16,
-        SpanWhiteFill16);
+        [opacityRow, level](uint8_t* at, const uint8_t* values, const uint8_t*, int32_t count) {
+            if (opacityRow)
+                level(at, values, count, opacityRow);
+            else
+                SpanAmplify16(at, values, count);
+        },
+        [opacityRow, levelFill](uint8_t* at, uint32_t value, uint32_t, int32_t count) {
+            if (opacityRow)
+                levelFill(at, value, count, opacityRow);
+            else
+                SpanAmplifyFill16(at, value, count);
+        },
+        SpanWhite16, SpanWhiteFill16);
 }
 
 } // namespace

@@ -17,9 +17,8 @@ constexpr int32_t LeastCoverage = 8;
 void Shadow32To32(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
                   const CRect& destinationRect, const CBlitType& blitType)
 {
-    // The row walk sets the current opacity row when the blit is below full opacity, so it is read afterwards.
     const CPlainBlitRows rows(source, sourceRect, destination, destinationRect, blitType);
-    const int32_t* const opacityRow = blitType.IsFullyOpaque() ? nullptr : GetCurrentOpacityRow();
+    const int32_t* const opacityRow = rows.m_OpacityRow;
     rows.ForEachRow([opacityRow](uint8_t* d, const uint8_t* s, int32_t width) {
             for (int32_t x = 0; x < width; ++x, d += 4) {
                 const int32_t alpha = s[4 * x + 3];
@@ -83,12 +82,11 @@ void ShadowRun16To16(const CFrameInterface& source, const CRect& sourceRect, CFr
         source, sourceRect, destination, destinationRect,
         [darken](uint8_t* at, const uint8_t*, const uint8_t*, int32_t count) { darken(at, ShadowStrength, count); },
         [darken](uint8_t* at, uint32_t, uint32_t, int32_t count) { darken(at, ShadowStrength, count); },
-        [](uint8_t* at, const uint8_t*, const uint8_t* alphas, int32_t count) {
-            SetCurrentOpacityLevel(ShadowStrength);
+        [strength = GetOpacityRow(ShadowStrength)](uint8_t* at, const uint8_t*, const uint8_t* alphas, int32_t count) {
             if constexpr (Quad)
-                SpanAlphaLevel16Mmx(at, g_BlackRow, alphas, count);
+                SpanAlphaLevel16Mmx(at, g_BlackRow, alphas, count, strength);
             else
-                SpanAlphaLevel16(at, g_BlackRow, alphas, count);
+                SpanAlphaLevel16(at, g_BlackRow, alphas, count, strength);
         },
         [darken](uint8_t* at, uint32_t, uint32_t alpha, int32_t count) {
             darken(at, static_cast<int32_t>(((alpha & 0xFF) * ShadowStrength) >> 8), count);

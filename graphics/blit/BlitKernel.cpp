@@ -7,9 +7,8 @@
 
 CPlainBlitRows::CPlainBlitRows(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
                                const CRect& destinationRect, const CBlitType& blitType)
+    : m_OpacityRow(GetOpacityRowOf(blitType))
 {
-    if (!blitType.IsFullyOpaque())
-        SetCurrentOpacityLevel(blitType.GetLevel());
     const int32_t sourceBytes = source.GetBytesPerPixel();
     const int32_t destinationBytes = destination.GetBytesPerPixel();
     m_Source = source.GetPixels() +
@@ -21,6 +20,11 @@ CPlainBlitRows::CPlainBlitRows(const CFrameInterface& source, const CRect& sourc
     m_DestinationStride = static_cast<intptr_t>(destination.GetPitch()) * destinationBytes;
     m_Width = destinationRect.GetWidth();
     m_Rows = destinationRect.GetHeight();
+}
+
+const int32_t* GetOpacityRowOf(const CBlitType& blitType)
+{
+    return blitType.IsFullyOpaque() ? nullptr : GetOpacityRow(blitType.GetLevel());
 }
 
 const uint8_t* GetSourcePaletteColors(const CBlitType& blitType)

@@ -136,10 +136,10 @@ void Blit32To24(const CFrameInterface& source, const CRect& sourceRect, CFrameIn
 
 // Nearest sampling: destination column i reads source column left + (i * step >> 16), and likewise for rows. The
 // rectangle's origin is added once, so every sample lies inside the source rectangle. The columns are worked out
-// once per blit, not per row. Made for a blit, it sets the opacity row for a blit type below full opacity.
+// once per blit, not per row.
 class CNearestSamples {
 public:
-    CNearestSamples(const CRect& sourceRect, const CRect& destinationRect, const CBlitType& blitType)
+    CNearestSamples(const CRect& sourceRect, const CRect& destinationRect)
         : m_Top(sourceRect.m_Top), m_LastRow(sourceRect.m_Bottom - 1),
           m_StepY(GetScaleStep(sourceRect.GetHeight(), destinationRect.GetHeight()))
     {
@@ -147,8 +147,6 @@ public:
         const uint32_t stepX = GetScaleStep(sourceRect.GetWidth(), dw);
         if (stepX == 0 || m_StepY == 0)
             return;
-        if (!blitType.IsFullyOpaque())
-            SetCurrentOpacityLevel(blitType.GetLevel());
         m_Columns.resize(static_cast<size_t>(dw));
         for (int32_t i = 0; i < dw; ++i)
             m_Columns[static_cast<size_t>(i)] =
@@ -173,9 +171,9 @@ private:
 
 template <class PixelRule>
 void ScaleRows(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
-               const CRect& destinationRect, const CBlitType& blitType, PixelRule rule)
+               const CRect& destinationRect, PixelRule rule)
 {
-    const CNearestSamples samples(sourceRect, destinationRect, blitType);
+    const CNearestSamples samples(sourceRect, destinationRect);
     if (samples.IsEmpty())
         return;
     const int32_t sourceBytes = source.GetBytesPerPixel();
@@ -220,7 +218,7 @@ bool RowsOverlap(const CFrameInterface& source, const CRect& sourceRect, const C
 // row that samples the same source row as the row above takes that row's colours, and a row whose columns follow
 // one another is one run. The source must not overlap the destination.
 void ScaleColourRows32(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
-                       const CRect& destinationRect, const CBlitType& blitType)
+                       const CRect& destinationRect, const CBlitType&)
 {
     const int32_t dw = destinationRect.GetWidth();
     const auto* sourcePixels = reinterpret_cast<const uint32_t*>(source.GetPixels());
@@ -233,14 +231,12 @@ void ScaleColourRows32(const CFrameInterface& source, const CRect& sourceRect, C
     if (dw == sourceRect.GetWidth() && destinationRect.GetHeight() == sourceRect.GetHeight()) {
         if (dw <= 0 || destinationRect.GetHeight() <= 0)
             return;
-        if (!blitType.IsFullyOpaque())
-            SetCurrentOpacityLevel(blitType.GetLevel());
         for (int32_t j = 0; j < destinationRect.GetHeight(); ++j)
             copy(destinationPixels + destinationRows[j] + destinationRect.m_Left,
                  sourcePixels + sourceRows[sourceRect.m_Top + j] + sourceRect.m_Left, dw);
         return;
     }
-    const CNearestSamples samples(sourceRect, destinationRect, blitType);
+    const CNearestSamples samples(sourceRect, destinationRect);
     if (samples.IsEmpty())
         return;
     const std::vector<int32_t>& columns = samples.GetColumns();
@@ -272,7 +268,7 @@ void ScaleCopy(const CFrameInterface& source, const CRect& sourceRect, CFrameInt
             ScaleColourRows32(source, sourceRect, destination, destinationRect, blitType);
             return;
         }
-        ScaleRows(source, sourceRect, destination, destinationRect, blitType, [](uint8_t* d, const uint8_t* s) {
+        ScaleRows(source, sourceRect, destination, destinationRect, [](uint8_t* d, const uint8_t* s) {
             uint32_t pixel = 0, kept = 0;
             std::memcpy(&pixel, s, 4);
             std::memcpy(&kept, d, 4);
@@ -281,16 +277,16 @@ void ScaleCopy(const CFrameInterface& source, const CRect& sourceRect, CFrameInt
         });
     } else {
         constexpr size_t bytes = DestinationBytes == 4 ? 3 : DestinationBytes;
-        ScaleRows(source, sourceRect, destination, destinationRect, blitType,
+        ScaleRows(source, sourceRect, destination, destinationRect,
                   [](uint8_t* d, const uint8_t* s) { std::memcpy(d, s, bytes); });
     }
 }
 
 void Scale8To16(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
-                const CRect& destinationRect, const CBlitType& blitType)
+                const CRect& destinationRect, const CBlitType&)
 {
     const int32_t* table = GetBlitTables().m_Palette16;
-    ScaleRows(source, sourceRect, destination, destinationRect, blitType,
+    ScaleRows(source, sourceRect, destination, destinationRect,
               [table](uint8_t* d, const uint8_t* s) { WritePixel565(d, static_cast<uint16_t>(table[*s])); });
 }
 

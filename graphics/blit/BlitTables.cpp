@@ -3,12 +3,12 @@
 #include "graphics/blit/GamePalette.h"
 #include "graphics/frames/colours/Palette.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
 CBlitTables g_BlitTables{};
-const int32_t* g_CurrentOpacityRow = g_BlitTables.m_Opacity[255];
 
 // The nearest integer to i * maximum / 255, computed as the integer part of i / 255 * maximum + 0.5 (no exact halves
 // occur for 0..255).
@@ -115,12 +115,7 @@ void CopyBytes(void* destination, const void* source, uint32_t count)
         std::memcpy(destination, source, count);
 }
 
-void SetCurrentOpacityLevel(int32_t level)
+const int32_t* GetOpacityRow(int32_t level)
 {
-    g_CurrentOpacityRow = g_BlitTables.m_Opacity[std::clamp(level, 0, 255)];
-}
-
-const int32_t* GetCurrentOpacityRow()
-{
-    return g_CurrentOpacityRow;
+    return g_BlitTables.m_Opacity[std::clamp(level, 0, 255)];
 }

@@ -67,7 +67,6 @@ void FillBytes(void* destination, uint32_t pattern, uint32_t count);
 // The ranges must not overlap.
 void CopyBytes(void* destination, const void* source, uint32_t count);
 
-// The opacity row that kernels drawing at a level below full set before they draw, and the span routines read:
-// entry a is floor(a * level / 255), entry 255 the level itself.
-void SetCurrentOpacityLevel(int32_t level);
-const int32_t* GetCurrentOpacityRow();
+// The opacity row of a level (clamped to 0..255) that a kernel drawing below full opacity hands to the routines it
+// draws with: entry a is floor(a * level / 255), entry 255 the level itself.
+const int32_t* GetOpacityRow(int32_t level);

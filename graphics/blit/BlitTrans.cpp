@@ -107,8 +107,11 @@ void Blit24To32(const CFrameInterface& source, const CRect& sourceRect, CFrameIn
 void Blit32To24(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
                 const CRect& destinationRect, const CBlitType& blitType)
 {
-    CPlainBlitRows(source, sourceRect, destination, destinationRect, blitType)
-        .ForEachRow(blitType.IsFullyOpaque() ? BlendArgbRowTo24 : BlendArgbRowLevelTo24);
+    const CPlainBlitRows rows(source, sourceRect, destination, destinationRect, blitType);
+    if (blitType.IsFullyOpaque())
+        rows.ForEachRow(BlendArgbRowTo24);
+    else
+        rows.ForEachRow(BlendArgbRowLevelTo24);
 }
 
 void Blit32To32(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
@@ -135,18 +138,19 @@ void Blit32To16(const CFrameInterface& source, const CRect& sourceRect, CFrameIn
         });
 }
 
-void BlitTintMultiply(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
-                      const CRect& destinationRect, const CBlitType& blitType)
+// Below full opacity both draw the source at the level, untinted.
+template <void (*TintRow)(uint8_t*, const uint8_t*, int32_t, uint32_t)>
+void BlitTinted(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
+                const CRect& destinationRect, const CBlitType& blitType)
 {
-    CPlainBlitRows(source, sourceRect, destination, destinationRect, blitType)
-        .ForEachRow(blitType.IsFullyOpaque() ? TintMultiplyRow32 : BlendArgbRowLevel32);
-}
-
-void BlitTintAdd(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
-                 const CRect& destinationRect, const CBlitType& blitType)
-{
-    CPlainBlitRows(source, sourceRect, destination, destinationRect, blitType)
-        .ForEachRow(blitType.IsFullyOpaque() ? TintAddRow32 : BlendArgbRowLevel32);
+    const CPlainBlitRows rows(source, sourceRect, destination, destinationRect, blitType);
+    if (!blitType.IsFullyOpaque()) {
+        rows.ForEachRow(BlendArgbRowLevel32);
+        return;
+    }
+    // Only the tint blit types hold this kernel.
+    const uint32_t tint = static_cast<const CTintBlitType&>(blitType).GetTint();
+    rows.ForEachRow([tint](uint8_t* d, const uint8_t* s, int32_t width) { TintRow(d, s, width, tint); });
 }
 
 } // namespace
@@ -178,14 +182,14 @@ CBlitTrans::~CBlitTrans() = default;
 
 CBlitTransBlendMultColor::CBlitTransBlendMultColor()
 {
-    AddBlitFunction(32, 0, 32, 0, BlitTintMultiply);
+    AddBlitFunction(32, 0, 32, 0, BlitTinted<TintMultiplyRow32>);
 }
 
 CBlitTransBlendMultColor::~CBlitTransBlendMultColor() = default;
 
 CBlitTransBlendAddColor::CBlitTransBlendAddColor()
 {
-    AddBlitFunction(32, 0, 32, 0, BlitTintAdd);
+    AddBlitFunction(32, 0, 32, 0, BlitTinted<TintAddRow32>);
 }
 
 CBlitTransBlendAddColor::~CBlitTransBlendAddColor() = default;

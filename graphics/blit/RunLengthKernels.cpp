@@ -1,6 +1,6 @@
 #include "graphics/blit/RunLengthKernels.h"
 
-#include "graphics/blit/BlitTables.h"
+#include "graphics/blit/BlitKernel.h"
 #include "graphics/blit/BlitType.h"
 #include "graphics/blit/RunWalker.h"
 #include "graphics/blit/spans/SpanTables.h"
@@ -29,13 +29,15 @@ struct CDestinationRows {
     int32_t m_PixelBytes;
 };
 
-// Hands each run to entry `count` of its span table.
+// Hands each run to entry `count` of its span table, with the blit's opacity row.
 struct CTableSink {
     const CDestinationRows& m_Destination;
     const SpanLiteral* m_Literal = nullptr;
     const SpanFill* m_Fill = nullptr;
     const SpanLiteralAlpha* m_LiteralAlpha = nullptr;
     const SpanFillAlpha* m_FillAlpha = nullptr;
+    // Null at full opacity.
+    const int32_t* m_OpacityRow = nullptr;
     uint8_t* m_Row = nullptr;
 
     void Row(int32_t j) { m_Row = m_Destination.Row(j); }
@@ -43,17 +45,17 @@ struct CTableSink {
     {
         uint8_t* at = m_Row + static_cast<intptr_t>(x) * m_Destination.m_PixelBytes;
         if (m_LiteralAlpha)
-            m_LiteralAlpha[count](at, values, alphas, count);
+            m_LiteralAlpha[count](at, values, alphas, count, m_OpacityRow);
         else
-            m_Literal[count](at, values, count);
+            m_Literal[count](at, values, count, m_OpacityRow);
     }
     void Fill(int32_t x, uint32_t value, uint32_t alpha, int32_t count)
     {
         uint8_t* at = m_Row + static_cast<intptr_t>(x) * m_Destination.m_PixelBytes;
         if (m_FillAlpha)
-            m_FillAlpha[count](at, value, alpha, count);
+            m_FillAlpha[count](at, value, alpha, count, m_OpacityRow);
         else
-            m_Fill[count](at, value, count);
+            m_Fill[count](at, value, count, m_OpacityRow);
     }
 };
 
@@ -61,7 +63,6 @@ struct CTableSink {
 // grown by the weight each pixel was drawn with.
 struct CWideningSink {
     CTableSink m_Tables;
-    bool m_AtLevel;
 
     void Row(int32_t j) { m_Tables.Row(j); }
     void Literal(int32_t x, const uint8_t* values, const uint8_t* alphas, int32_t count)
@@ -69,10 +70,11 @@ struct CWideningSink {
         uint8_t* at = m_Tables.m_Row + 4 * static_cast<intptr_t>(x);
         uint8_t packed[63 * 3];
         Pack(at, packed, count);
+        const int32_t* const opacityRow = m_Tables.m_OpacityRow;
         if (m_Tables.m_LiteralAlpha)
-            m_Tables.m_LiteralAlpha[count](packed, values, alphas, count);
+            m_Tables.m_LiteralAlpha[count](packed, values, alphas, count, opacityRow);
         else
-            m_Tables.m_Literal[count](packed, values, count);
+            m_Tables.m_Literal[count](packed, values, count, opacityRow);
         Unpack(packed, at, alphas, count);
     }
     void Fill(int32_t x, uint32_t value, uint32_t alpha, int32_t count)
@@ -82,10 +84,11 @@ struct CWideningSink {
         Pack(at, packed, count);
         uint8_t alphas[63];
         std::memset(alphas, static_cast<int>(alpha & 0xFF), sizeof(alphas));
+        const int32_t* const opacityRow = m_Tables.m_OpacityRow;
         if (m_Tables.m_FillAlpha)
-            m_Tables.m_FillAlpha[count](packed, value, alpha, count);
+            m_Tables.m_FillAlpha[count](packed, value, alpha, count, opacityRow);
         else
-            m_Tables.m_Fill[count](packed, value, count);
+            m_Tables.m_Fill[count](packed, value, count, opacityRow);
         Unpack(packed, at, m_Tables.m_FillAlpha ? alphas : nullptr, count);
     }
 
@@ -96,11 +99,11 @@ struct CWideningSink {
     }
     void Unpack(const uint8_t* packed, uint8_t* wide, const uint8_t* alphas, int32_t count) const
     {
-        const int32_t* row = GetCurrentOpacityRow();
+        const int32_t* const row = m_Tables.m_OpacityRow;
         for (int32_t i = 0; i < count; ++i) {
             std::memcpy(wide + 4 * i, packed + 3 * i, 3);
             int32_t weight = alphas ? alphas[i] : 255;
-            if (m_AtLevel)
+            if (row)
                 weight = row[weight];
             const int32_t a = wide[4 * i + 3];
             wide[4 * i + 3] = static_cast<uint8_t>(a + ((255 - a) * weight + 127) / 255);
@@ -126,28 +129,22 @@ struct CPlaneWalk {
 };
 
 // The translucent kinds: plane 0 through the literal and fill tables, plane 4 with the alpha bytes of plane 3
-// through the alpha tables. Opacity below 1 sets the opacity row and takes the level forms.
+// through the alpha tables. Opacity below 1 takes the level forms, which draw by the blit's opacity row.
 struct CTranslucentTables {
     int32_t m_Copy, m_Fill, m_Alpha, m_AlphaFill;
 };
 
-bool AtLevel(const CBlitType& blitType)
-{
-    if (blitType.IsFullyOpaque())
-        return false;
-    SetCurrentOpacityLevel(blitType.GetLevel());
-    return true;
-}
-
 void DrawTranslucent(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
-                     const CRect& destinationRect, int32_t valueBytes, const CTranslucentTables& tables)
+                     const CRect& destinationRect, int32_t valueBytes, const CTranslucentTables& tables,
+                     const int32_t* opacityRow)
 {
     const CDestinationRows rows(destination, destinationRect);
     const CPlaneWalk walk{source, sourceRect, destinationRect};
-    CTableSink opaque{rows, GetLiteralSpanTable(tables.m_Copy), GetFillSpanTable(tables.m_Fill)};
+    CTableSink opaque{rows, GetLiteralSpanTable(tables.m_Copy), GetFillSpanTable(tables.m_Fill), nullptr, nullptr,
+                      opacityRow};
     walk.Draw(0, -1, valueBytes, opaque);
     CTableSink translucent{rows, nullptr, nullptr, GetLiteralAlphaSpanTable(tables.m_Alpha),
-                           GetFillAlphaSpanTable(tables.m_AlphaFill)};
+                           GetFillAlphaSpanTable(tables.m_AlphaFill), opacityRow};
     walk.Draw(4, 3, valueBytes, translucent);
 }
 
@@ -240,30 +237,30 @@ void BlitRunBanded8To16(const CFrameInterface& source, const CRect& sourceRect, 
 void BlitRun16To16(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
                    const CRect& destinationRect, const CBlitType& blitType)
 {
-    DrawTranslucent(source, sourceRect, destination, destinationRect, 2,
-                    AtLevel(blitType) ? kLevelTables16 : kTables16);
+    const int32_t* const opacityRow = GetOpacityRowOf(blitType);
+    DrawTranslucent(source, sourceRect, destination, destinationRect, 2, opacityRow ? kLevelTables16 : kTables16,
+                    opacityRow);
 }
 
 void BlitRun16To16Quad(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
                        const CRect& destinationRect, const CBlitType& blitType)
 {
+    const int32_t* const opacityRow = GetOpacityRowOf(blitType);
     DrawTranslucent(source, sourceRect, destination, destinationRect, 2,
-                    AtLevel(blitType) ? kQuadLevelTables16 : kQuadTables16);
+                    opacityRow ? kQuadLevelTables16 : kQuadTables16, opacityRow);
 }
 
 void BlitRun16To32(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
-                   const CRect& destinationRect, const CBlitType& blitType)
+                   const CRect& destinationRect, const CBlitType&)
 {
-    AtLevel(blitType);
     DrawTranslucentConverted(source, sourceRect, destination, destinationRect, SpanConversion::Rgb565To32,
                              SpanConversion::Fill565To32, SpanConversion::Rgb565AlphaTo32,
                              SpanConversion::Fill565AlphaTo32);
 }
 
 void BlitRun16To24Opaque(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
-                         const CRect& destinationRect, const CBlitType& blitType)
+                         const CRect& destinationRect, const CBlitType&)
 {
-    AtLevel(blitType);
     DrawTranslucentConverted(source, sourceRect, destination, destinationRect, SpanConversion::Rgb565To24,
                              SpanConversion::Fill565To24, SpanConversion::Rgb565To24IgnoreAlpha,
                              SpanConversion::Fill565To24IgnoreAlpha);
@@ -272,21 +269,22 @@ void BlitRun16To24Opaque(const CFrameInterface& source, const CRect& sourceRect,
 void BlitRun24To24(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
                    const CRect& destinationRect, const CBlitType& blitType)
 {
-    DrawTranslucent(source, sourceRect, destination, destinationRect, 3,
-                    AtLevel(blitType) ? kLevelTables24 : kTables24);
+    const int32_t* const opacityRow = GetOpacityRowOf(blitType);
+    DrawTranslucent(source, sourceRect, destination, destinationRect, 3, opacityRow ? kLevelTables24 : kTables24,
+                    opacityRow);
 }
 
 void BlitRun24To32(const CFrameInterface& source, const CRect& sourceRect, CFrameInterface& destination,
                    const CRect& destinationRect, const CBlitType& blitType)
 {
-    const bool atLevel = AtLevel(blitType);
-    const CTranslucentTables& tables = atLevel ? kLevelTables24 : kTables24;
+    const int32_t* const opacityRow = GetOpacityRowOf(blitType);
+    const CTranslucentTables& tables = opacityRow ? kLevelTables24 : kTables24;
     const CDestinationRows rows(destination, destinationRect);
     const CPlaneWalk walk{source, sourceRect, destinationRect};
-    CWideningSink opaque{{rows, GetLiteralSpanTable(tables.m_Copy), GetFillSpanTable(tables.m_Fill)}, atLevel};
+    CWideningSink opaque{{rows, GetLiteralSpanTable(tables.m_Copy), GetFillSpanTable(tables.m_Fill), nullptr,
+                          nullptr, opacityRow}};
     walk.Draw(0, -1, 3, opaque);
     CWideningSink translucent{{rows, nullptr, nullptr, GetLiteralAlphaSpanTable(tables.m_Alpha),
-                               GetFillAlphaSpanTable(tables.m_AlphaFill)},
-                              atLevel};
+                               GetFillAlphaSpanTable(tables.m_AlphaFill), opacityRow}};
     walk.Draw(4, 3, 3, translucent);
 }

@@ -10,14 +10,14 @@
 
 namespace {
 
-uint8_t Level()
+uint8_t Level(const int32_t* opacityRow)
 {
-    return static_cast<uint8_t>(GetCurrentOpacityRow()[255]);
+    return static_cast<uint8_t>(opacityRow[255]);
 }
 
-uint8_t RowEntry(uint32_t alpha)
+uint8_t RowEntry(const int32_t* opacityRow, uint32_t alpha)
 {
-    return static_cast<uint8_t>(GetCurrentOpacityRow()[alpha & 0xFF]);
+    return static_cast<uint8_t>(opacityRow[alpha & 0xFF]);
 }
 
 // The rounded mean of four pixels at once in 16-bit lanes. Each channel is isolated in its own lane set, so the
@@ -77,12 +77,12 @@ void BlendPlainFill(uint8_t* destination, uint32_t value, int32_t count, uint8_t
 
 } // namespace
 
-void SpanCopy16(uint8_t* destination, const uint8_t* source, int32_t count)
+void SpanCopy16(uint8_t* destination, const uint8_t* source, int32_t count, const int32_t*)
 {
     std::memcpy(destination, source, 2 * static_cast<size_t>(count));
 }
 
-void SpanFill16(uint8_t* destination, uint32_t value, int32_t count)
+void SpanFill16(uint8_t* destination, uint32_t value, int32_t count, const int32_t*)
 {
     const uint32_t pair = (value & 0xFFFF) * 0x10001u;
     int32_t i = 0;
@@ -92,39 +92,41 @@ void SpanFill16(uint8_t* destination, uint32_t value, int32_t count)
         WritePixel565(destination + 2 * i, static_cast<uint16_t>(value));
 }
 
-void SpanAlpha16(uint8_t* destination, const uint8_t* source, const uint8_t* alpha, int32_t count)
+void SpanAlpha16(uint8_t* destination, const uint8_t* source, const uint8_t* alpha, int32_t count, const int32_t*)
 {
     for (int32_t i = 0; i < count; ++i)
         WritePixel565(destination + 2 * i,
                       BlendRGB565(ReadPixel565(destination + 2 * i), ReadPixel565(source + 2 * i), alpha[i]));
 }
 
-void SpanAlphaFill16(uint8_t* destination, uint32_t value, uint32_t alpha, int32_t count)
+void SpanAlphaFill16(uint8_t* destination, uint32_t value, uint32_t alpha, int32_t count, const int32_t*)
 {
     BlendPlainFill(destination, value, count, static_cast<uint8_t>(alpha));
 }
 
-void SpanLevel16(uint8_t* destination, const uint8_t* source, int32_t count)
+void SpanLevel16(uint8_t* destination, const uint8_t* source, int32_t count, const int32_t* opacityRow)
 {
-    BlendPlain(destination, source, count, Level());
+    BlendPlain(destination, source, count, Level(opacityRow));
 }
 
-void SpanLevelFill16(uint8_t* destination, uint32_t value, int32_t count)
+void SpanLevelFill16(uint8_t* destination, uint32_t value, int32_t count, const int32_t* opacityRow)
 {
-    BlendPlainFill(destination, value, count, Level());
+    BlendPlainFill(destination, value, count, Level(opacityRow));
 }
 
-void SpanAlphaLevel16(uint8_t* destination, const uint8_t* source, const uint8_t* alpha, int32_t count)
+void SpanAlphaLevel16(uint8_t* destination, const uint8_t* source, const uint8_t* alpha, int32_t count,
+                      const int32_t* opacityRow)
 {
     for (int32_t i = 0; i < count; ++i) {
         WritePixel565(destination + 2 * i, BlendRGB565(ReadPixel565(destination + 2 * i), ReadPixel565(source + 2 * i),
-                                                       RowEntry(alpha[i])));
+                                                       RowEntry(opacityRow, alpha[i])));
     }
 }
 
-void SpanAlphaLevelFill16(uint8_t* destination, uint32_t value, uint32_t alpha, int32_t count)
+void SpanAlphaLevelFill16(uint8_t* destination, uint32_t value, uint32_t alpha, int32_t count,
+                          const int32_t* opacityRow)
 {
-    BlendPlainFill(destination, value, count, RowEntry(alpha));
+    BlendPlainFill(destination, value, count, RowEntry(opacityRow, alpha));
 }
 
 void BlendRGB565QuadAlpha(uint8_t* destination, const uint8_t* source, const uint8_t* alpha, int32_t groups)
@@ -167,43 +169,48 @@ void TintRGB565Quad(uint8_t* destination, uint32_t color, uint32_t alpha, int32_
     }
 }
 
-void SpanAlpha16Mmx(uint8_t* destination, const uint8_t* source, const uint8_t* alpha, int32_t count)
+void SpanAlpha16Mmx(uint8_t* destination, const uint8_t* source, const uint8_t* alpha, int32_t count,
+                    const int32_t* opacityRow)
 {
     const int32_t grouped = count / 4 * 4;
     if (grouped > 0)
         BlendRGB565QuadAlpha(destination, source, alpha, count / 4);
-    SpanAlpha16(destination + 2 * grouped, source + 2 * grouped, alpha + grouped, count - grouped);
+    SpanAlpha16(destination + 2 * grouped, source + 2 * grouped, alpha + grouped, count - grouped, opacityRow);
 }
 
-void SpanAlphaFill16Mmx(uint8_t* destination, uint32_t value, uint32_t alpha, int32_t count)
+void SpanAlphaFill16Mmx(uint8_t* destination, uint32_t value, uint32_t alpha, int32_t count,
+                        const int32_t* opacityRow)
 {
     const int32_t grouped = count / 4 * 4;
     if (grouped > 0)
         TintRGB565Quad(destination, value, alpha, count / 4);
-    SpanAlphaFill16(destination + 2 * grouped, value, alpha, count - grouped);
+    SpanAlphaFill16(destination + 2 * grouped, value, alpha, count - grouped, opacityRow);
 }
 
-void SpanLevel16Mmx(uint8_t* destination, const uint8_t* source, int32_t count)
+void SpanLevel16Mmx(uint8_t* destination, const uint8_t* source, int32_t count, const int32_t* opacityRow)
 {
-    BlendRowLevel565Quad(destination, source, count, Level());
+    BlendRowLevel565Quad(destination, source, count, Level(opacityRow));
 }
 
-void SpanLevelFill16Mmx(uint8_t* destination, uint32_t value, int32_t count)
+void SpanLevelFill16Mmx(uint8_t* destination, uint32_t value, int32_t count, const int32_t* opacityRow)
 {
-    SpanAlphaFill16Mmx(destination, value, Level(), count);
+    SpanAlphaFill16Mmx(destination, value, Level(opacityRow), count, opacityRow);
 }
 
-void SpanAlphaLevel16Mmx(uint8_t* destination, const uint8_t* source, const uint8_t* alpha, int32_t count)
+void SpanAlphaLevel16Mmx(uint8_t* destination, const uint8_t* source, const uint8_t* alpha, int32_t count,
+                         const int32_t* opacityRow)
 {
     const int32_t grouped = count / 4 * 4;
     if (grouped > 0)
-        BlendRGB565QuadAlphaLevel(destination, source, alpha, Level(), count / 4);
-    SpanAlphaLevel16(destination + 2 * grouped, source + 2 * grouped, alpha + grouped, count - grouped);
+        BlendRGB565QuadAlphaLevel(destination, source, alpha, Level(opacityRow), count / 4);
+    SpanAlphaLevel16(destination + 2 * grouped, source + 2 * grouped, alpha + grouped, count - grouped,
+                     opacityRow);
 }
 
-void SpanAlphaLevelFill16Mmx(uint8_t* destination, uint32_t value, uint32_t alpha, int32_t count)
+void SpanAlphaLevelFill16Mmx(uint8_t* destination, uint32_t value, uint32_t alpha, int32_t count,
+                             const int32_t* opacityRow)
 {
-    SpanAlphaFill16Mmx(destination, value, RowEntry(alpha), count);
+    SpanAlphaFill16Mmx(destination, value, RowEntry(opacityRow, alpha), count, opacityRow);
 }
 
 void BlendRowLevel565(uint8_t* destination, const uint8_t* source, int32_t count, int32_t level)

@@ -7,8 +7,6 @@
 
 namespace {
 
-uint32_t g_TintColor = 0;
-
 void Expand565(uint8_t* destination, uint32_t pixel)
 {
     destination[0] = static_cast<uint8_t>(g_Expand5[pixel & 31]);
@@ -43,16 +41,15 @@ void GetFillBytes(uint32_t value, uint8_t* bytes)
 }
 
 // The source's blue, green and red times the tint's.
-void TintSource(const uint8_t* source, uint8_t* tinted)
+void TintSource(const uint8_t* source, uint32_t tint, uint8_t* tinted)
 {
-    const uint32_t tint = g_TintColor;
     for (int32_t c = 0; c < 3; ++c)
         tinted[c] = static_cast<uint8_t>((source[c] * ((tint >> (8 * c)) & 0xFF)) >> 8);
 }
 
-int32_t GetTintWeight(const uint8_t* source)
+int32_t GetTintWeight(const uint8_t* source, uint32_t tint)
 {
-    return (source[3] * static_cast<int32_t>(g_TintColor >> 24)) >> 8;
+    return (source[3] * static_cast<int32_t>(tint >> 24)) >> 8;
 }
 
 } // namespace
@@ -67,13 +64,13 @@ int32_t Lerp24Biased(int32_t d, int32_t s, int32_t w)
     return d + ((s - d) * w + 255) / 256;
 }
 
-void SpanCopy24(uint8_t* destination, const uint8_t* source, int32_t count)
+void SpanCopy24(uint8_t* destination, const uint8_t* source, int32_t count, const int32_t*)
 {
     if (count > 0)
         std::memcpy(destination, source, 3 * static_cast<size_t>(count));
 }
 
-void SpanFill24(uint8_t* destination, uint32_t value, int32_t count)
+void SpanFill24(uint8_t* destination, uint32_t value, int32_t count, const int32_t*)
 {
     if (count <= 0)
         return;
@@ -83,13 +80,13 @@ void SpanFill24(uint8_t* destination, uint32_t value, int32_t count)
         destination[i] = destination[i - 3];
 }
 
-void SpanAlpha24(uint8_t* destination, const uint8_t* source, const uint8_t* alpha, int32_t count)
+void SpanAlpha24(uint8_t* destination, const uint8_t* source, const uint8_t* alpha, int32_t count, const int32_t*)
 {
     for (int32_t i = 0; i < count; ++i)
         Lerp3(destination + 3 * i, source + 3 * i, alpha[i]);
 }
 
-void SpanAlphaFill24(uint8_t* destination, uint32_t value, uint32_t alpha, int32_t count)
+void SpanAlphaFill24(uint8_t* destination, uint32_t value, uint32_t alpha, int32_t count, const int32_t*)
 {
     uint8_t color[3];
     GetFillBytes(value, color);
@@ -97,39 +94,41 @@ void SpanAlphaFill24(uint8_t* destination, uint32_t value, uint32_t alpha, int32
         Lerp3(destination + 3 * i, color, static_cast<int32_t>(alpha & 0xFF));
 }
 
-void SpanLevel24(uint8_t* destination, const uint8_t* source, int32_t count)
+void SpanLevel24(uint8_t* destination, const uint8_t* source, int32_t count, const int32_t* opacityRow)
 {
-    const int32_t level = GetCurrentOpacityRow()[255];
+    const int32_t level = opacityRow[255];
     for (int32_t i = 0; i < count; ++i)
         Lerp3(destination + 3 * i, source + 3 * i, level);
 }
 
-void SpanLevelFill24(uint8_t* destination, uint32_t value, int32_t count)
+void SpanLevelFill24(uint8_t* destination, uint32_t value, int32_t count, const int32_t* opacityRow)
 {
-    const int32_t level = GetCurrentOpacityRow()[255];
+    const int32_t level = opacityRow[255];
     uint8_t color[3];
     GetFillBytes(value, color);
     for (int32_t i = 0; i < count; ++i)
         Lerp3(destination + 3 * i, color, level);
 }
 
-void SpanAlphaLevel24(uint8_t* destination, const uint8_t* source, const uint8_t* alpha, int32_t count)
+void SpanAlphaLevel24(uint8_t* destination, const uint8_t* source, const uint8_t* alpha, int32_t count,
+                      const int32_t* opacityRow)
 {
-    const int32_t* row = GetCurrentOpacityRow();
+    const int32_t* row = opacityRow;
     for (int32_t i = 0; i < count; ++i)
         Lerp3(destination + 3 * i, source + 3 * i, row[alpha[i]]);
 }
 
-void SpanAlphaLevelFill24(uint8_t* destination, uint32_t value, uint32_t alpha, int32_t count)
+void SpanAlphaLevelFill24(uint8_t* destination, uint32_t value, uint32_t alpha, int32_t count,
+                          const int32_t* opacityRow)
 {
-    const int32_t weight = GetCurrentOpacityRow()[alpha & 0xFF];
+    const int32_t weight = opacityRow[alpha & 0xFF];
     uint8_t color[3];
     GetFillBytes(value, color);
     for (int32_t i = 0; i < count; ++i)
         Lerp3(destination + 3 * i, color, weight);
 }
 
-void Span565To32(uint8_t* destination, const uint8_t* source, int32_t count)
+void Span565To32(uint8_t* destination, const uint8_t* source, int32_t count, const int32_t*)
 {
     for (int32_t i = 0; i < count; ++i) {
         Expand565(destination + 4 * i, ReadPixel565(source + 2 * i));
@@ -137,7 +136,7 @@ void Span565To32(uint8_t* destination, const uint8_t* source, int32_t count)
     }
 }
 
-void SpanFill565To32(uint8_t* destination, uint32_t value, int32_t count)
+void SpanFill565To32(uint8_t* destination, uint32_t value, int32_t count, const int32_t*)
 {
     for (int32_t i = 0; i < count; ++i) {
         Expand565(destination + 4 * i, value & 0xFFFF);
@@ -145,7 +144,7 @@ void SpanFill565To32(uint8_t* destination, uint32_t value, int32_t count)
     }
 }
 
-void Span565AlphaTo32(uint8_t* destination, const uint8_t* source, const uint8_t* alpha, int32_t count)
+void Span565AlphaTo32(uint8_t* destination, const uint8_t* source, const uint8_t* alpha, int32_t count, const int32_t*)
 {
     for (int32_t i = 0; i < count; ++i) {
         Expand565(destination + 4 * i, ReadPixel565(source + 2 * i));
@@ -153,7 +152,7 @@ void Span565AlphaTo32(uint8_t* destination, const uint8_t* source, const uint8_t
     }
 }
 
-void SpanFill565AlphaTo32(uint8_t* destination, uint32_t value, uint32_t alpha, int32_t count)
+void SpanFill565AlphaTo32(uint8_t* destination, uint32_t value, uint32_t alpha, int32_t count, const int32_t*)
 {
     for (int32_t i = 0; i < count; ++i) {
         Expand565(destination + 4 * i, value & 0xFFFF);
@@ -161,31 +160,33 @@ void SpanFill565AlphaTo32(uint8_t* destination, uint32_t value, uint32_t alpha, 
     }
 }
 
-void Span565To24(uint8_t* destination, const uint8_t* source, int32_t count)
+void Span565To24(uint8_t* destination, const uint8_t* source, int32_t count, const int32_t*)
 {
     for (int32_t i = 0; i < count; ++i)
         Expand565(destination + 3 * i, ReadPixel565(source + 2 * i));
 }
 
-void SpanFill565To24(uint8_t* destination, uint32_t value, int32_t count)
+void SpanFill565To24(uint8_t* destination, uint32_t value, int32_t count, const int32_t*)
 {
     for (int32_t i = 0; i < count; ++i)
         Expand565(destination + 3 * i, value & 0xFFFF);
 }
 
-void Span565To24IgnoreAlpha(uint8_t* destination, const uint8_t* source, const uint8_t*, int32_t count)
+void Span565To24IgnoreAlpha(uint8_t* destination, const uint8_t* source, const uint8_t*, int32_t count,
+                            const int32_t* opacityRow)
 {
-    Span565To24(destination, source, count);
+    Span565To24(destination, source, count, opacityRow);
 }
 
-void SpanFill565To24IgnoreAlpha(uint8_t* destination, uint32_t value, uint32_t, int32_t count)
+void SpanFill565To24IgnoreAlpha(uint8_t* destination, uint32_t value, uint32_t, int32_t count,
+                                const int32_t* opacityRow)
 {
-    SpanFill565To24(destination, value, count);
+    SpanFill565To24(destination, value, count, opacityRow);
 }
 
 void Rgb565RowTo32(uint8_t* destination, const uint8_t* source, int32_t count)
 {
-    Span565To32(destination, source, count);
+    Span565To32(destination, source, count, nullptr);
 }
 
 void Rgb565KeyRowTo24(uint8_t* destination, const uint8_t* source, int32_t count)
@@ -210,9 +211,9 @@ void BlendArgbRowTo24(uint8_t* destination, const uint8_t* source, int32_t count
     }
 }
 
-void BlendArgbRowLevelTo24(uint8_t* destination, const uint8_t* source, int32_t count)
+void BlendArgbRowLevelTo24(uint8_t* destination, const uint8_t* source, int32_t count, const int32_t* opacityRow)
 {
-    const int32_t* row = GetCurrentOpacityRow();
+    const int32_t* row = opacityRow;
     for (int32_t i = 0; i < count; ++i) {
         const uint8_t* s = source + 4 * i;
         uint8_t* d = destination + 3 * i;
@@ -226,9 +227,9 @@ void BlendArgbRowLevelTo24(uint8_t* destination, const uint8_t* source, int32_t 
     }
 }
 
-void BlendArgbRowLevel32(uint8_t* destination, const uint8_t* source, int32_t count)
+void BlendArgbRowLevel32(uint8_t* destination, const uint8_t* source, int32_t count, const int32_t* opacityRow)
 {
-    const int32_t* row = GetCurrentOpacityRow();
+    const int32_t* row = opacityRow;
     for (int32_t i = 0; i < count; ++i) {
         const uint8_t* s = source + 4 * i;
         uint8_t* d = destination + 4 * i;
@@ -244,16 +245,16 @@ void BlendArgbRowLevel32(uint8_t* destination, const uint8_t* source, int32_t co
     }
 }
 
-void TintMultiplyRow32(uint8_t* destination, const uint8_t* source, int32_t count)
+void TintMultiplyRow32(uint8_t* destination, const uint8_t* source, int32_t count, uint32_t tint)
 {
     for (int32_t i = 0; i < count; ++i) {
         const uint8_t* s = source + 4 * i;
         uint8_t* d = destination + 4 * i;
-        const int32_t b = GetTintWeight(s);
+        const int32_t b = GetTintWeight(s, tint);
         if (b < 8)
             continue;
         uint8_t tinted[3];
-        TintSource(s, tinted);
+        TintSource(s, tint, tinted);
         if (b > 247) {
             std::memcpy(d, tinted, 3);
             d[3] = 0;
@@ -263,16 +264,16 @@ void TintMultiplyRow32(uint8_t* destination, const uint8_t* source, int32_t coun
     }
 }
 
-void TintAddRow32(uint8_t* destination, const uint8_t* source, int32_t count)
+void TintAddRow32(uint8_t* destination, const uint8_t* source, int32_t count, uint32_t tint)
 {
     for (int32_t i = 0; i < count; ++i) {
         const uint8_t* s = source + 4 * i;
         uint8_t* d = destination + 4 * i;
-        const int32_t b = GetTintWeight(s);
+        const int32_t b = GetTintWeight(s, tint);
         if (b < 8)
             continue;
         uint8_t tinted[3];
-        TintSource(s, tinted);
+        TintSource(s, tint, tinted);
         for (int32_t c = 0; c < 3; ++c)
             d[c] = static_cast<uint8_t>(g_Saturation[d[c] + ((tinted[c] * b) >> 8)]);
     }
@@ -287,14 +288,4 @@ uint16_t BlendArgbOver565(uint16_t destination, uint32_t source, int32_t weight)
                           static_cast<uint8_t>(source >> 16)};
     Lerp3Biased(d, s, e);
     return static_cast<uint16_t>(PackRGB565(d[2], d[1], d[0]));
-}
-
-void SetTintColor(uint32_t color)
-{
-    g_TintColor = color;
-}
-
-uint32_t GetTintColor()
-{
-    return g_TintColor;
 }

@@ -53,59 +53,59 @@ CPalette& GetBlendTableB()
     return table;
 }
 
-void SpanCopy8(uint8_t* destination, const uint8_t* source, int32_t count)
+void SpanCopy8(uint8_t* destination, const uint8_t* source, int32_t count, const int32_t*)
 {
     if (count > 0)
         std::memcpy(destination, source, static_cast<size_t>(count));
 }
 
-void SpanFill8(uint8_t* destination, uint32_t value, int32_t count)
+void SpanFill8(uint8_t* destination, uint32_t value, int32_t count, const int32_t*)
 {
     if (count > 0)
         std::memset(destination, static_cast<int>(value & 0xFF), static_cast<size_t>(count));
 }
 
-void SpanLookupA8(uint8_t* destination, const uint8_t* source, int32_t count)
+void SpanLookupA8(uint8_t* destination, const uint8_t* source, int32_t count, const int32_t*)
 {
     LookupLiteral<false>(GetBlendTableA(), destination, source, count);
 }
 
-void SpanLookupFillA8(uint8_t* destination, uint32_t value, int32_t count)
+void SpanLookupFillA8(uint8_t* destination, uint32_t value, int32_t count, const int32_t*)
 {
     LookupFill<false>(GetBlendTableA(), destination, value, count);
 }
 
-void SpanLookupB8(uint8_t* destination, const uint8_t* source, int32_t count)
+void SpanLookupB8(uint8_t* destination, const uint8_t* source, int32_t count, const int32_t*)
 {
     LookupLiteral<false>(GetBlendTableB(), destination, source, count);
 }
 
-void SpanLookupFillB8(uint8_t* destination, uint32_t value, int32_t count)
+void SpanLookupFillB8(uint8_t* destination, uint32_t value, int32_t count, const int32_t*)
 {
     LookupFill<false>(GetBlendTableB(), destination, value, count);
 }
 
-void SpanLookupBSrcFirst8(uint8_t* destination, const uint8_t* source, int32_t count)
+void SpanLookupBSrcFirst8(uint8_t* destination, const uint8_t* source, int32_t count, const int32_t*)
 {
     LookupLiteral<true>(GetBlendTableB(), destination, source, count);
 }
 
-void SpanLookupFillBSrcFirst8(uint8_t* destination, uint32_t value, int32_t count)
+void SpanLookupFillBSrcFirst8(uint8_t* destination, uint32_t value, int32_t count, const int32_t*)
 {
     LookupFill<true>(GetBlendTableB(), destination, value, count);
 }
 
-void SpanLookupASrcFirst8(uint8_t* destination, const uint8_t* source, int32_t count)
+void SpanLookupASrcFirst8(uint8_t* destination, const uint8_t* source, int32_t count, const int32_t*)
 {
     LookupLiteral<true>(GetBlendTableA(), destination, source, count);
 }
 
-void SpanLookupFillASrcFirst8(uint8_t* destination, uint32_t value, int32_t count)
+void SpanLookupFillASrcFirst8(uint8_t* destination, uint32_t value, int32_t count, const int32_t*)
 {
     LookupFill<true>(GetBlendTableA(), destination, value, count);
 }
 
-void SpanPal8To16(uint8_t* destination, const uint8_t* source, int32_t count)
+void SpanPal8To16(uint8_t* destination, const uint8_t* source, int32_t count, const int32_t*)
 {
     const int32_t* table = GetBlitTables().m_Palette16;
     for (int32_t i = 0; i < count; ++i) {
@@ -114,7 +114,7 @@ void SpanPal8To16(uint8_t* destination, const uint8_t* source, int32_t count)
     }
 }
 
-void SpanPalFill8To16(uint8_t* destination, uint32_t value, int32_t count)
+void SpanPalFill8To16(uint8_t* destination, uint32_t value, int32_t count, const int32_t*)
 {
     const auto pixel = static_cast<uint16_t>(GetBlitTables().m_Palette16[value & 0xFF]);
     for (int32_t i = 0; i < count; ++i)

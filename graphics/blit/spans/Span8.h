@@ -6,20 +6,28 @@ class CPalette;
 
 // Span routines whose source is 8-bit palette indices (shapes in SpanShapes.h). In the lookups d is the destination
 // byte, s the source byte and v the fill value's low byte; A and B are the 8-bit blend tables.
-void SpanCopy8(uint8_t* destination, const uint8_t* source, int32_t count);
-void SpanFill8(uint8_t* destination, uint32_t value, int32_t count);
-void SpanLookupA8(uint8_t* destination, const uint8_t* source, int32_t count);          // d = A[d][s]
-void SpanLookupFillA8(uint8_t* destination, uint32_t value, int32_t count);            // d = A[d][v]
-void SpanLookupB8(uint8_t* destination, const uint8_t* source, int32_t count);          // d = B[d][s]
-void SpanLookupFillB8(uint8_t* destination, uint32_t value, int32_t count);            // d = B[d][v]
-void SpanLookupBSrcFirst8(uint8_t* destination, const uint8_t* source, int32_t count);  // d = B[s][d]
-void SpanLookupFillBSrcFirst8(uint8_t* destination, uint32_t value, int32_t count);    // d = B[v][d]
-void SpanLookupASrcFirst8(uint8_t* destination, const uint8_t* source, int32_t count);  // d = A[s][d]
-void SpanLookupFillASrcFirst8(uint8_t* destination, uint32_t value, int32_t count);    // d = A[v][d]
+void SpanCopy8(uint8_t* destination, const uint8_t* source, int32_t count, const int32_t* opacityRow);
+void SpanFill8(uint8_t* destination, uint32_t value, int32_t count, const int32_t* opacityRow);
+// d = A[d][s]
+void SpanLookupA8(uint8_t* destination, const uint8_t* source, int32_t count, const int32_t* opacityRow);
+// d = A[d][v]
+void SpanLookupFillA8(uint8_t* destination, uint32_t value, int32_t count, const int32_t* opacityRow);
+// d = B[d][s]
+void SpanLookupB8(uint8_t* destination, const uint8_t* source, int32_t count, const int32_t* opacityRow);
+// d = B[d][v]
+void SpanLookupFillB8(uint8_t* destination, uint32_t value, int32_t count, const int32_t* opacityRow);
+// d = B[s][d]
+void SpanLookupBSrcFirst8(uint8_t* destination, const uint8_t* source, int32_t count, const int32_t* opacityRow);
+// d = B[v][d]
+void SpanLookupFillBSrcFirst8(uint8_t* destination, uint32_t value, int32_t count, const int32_t* opacityRow);
+// d = A[s][d]
+void SpanLookupASrcFirst8(uint8_t* destination, const uint8_t* source, int32_t count, const int32_t* opacityRow);
+// d = A[v][d]
+void SpanLookupFillASrcFirst8(uint8_t* destination, uint32_t value, int32_t count, const int32_t* opacityRow);
 
 // Into 16-bit frames through the 16-bit palette table; index 0 converts like any other.
-void SpanPal8To16(uint8_t* destination, const uint8_t* source, int32_t count);
-void SpanPalFill8To16(uint8_t* destination, uint32_t value, int32_t count);
+void SpanPal8To16(uint8_t* destination, const uint8_t* source, int32_t count, const int32_t* opacityRow);
+void SpanPalFill8To16(uint8_t* destination, uint32_t value, int32_t count, const int32_t* opacityRow);
 
 // Rows into 24- and 32-bit frames through 256 colour triples (blue, green, red); index 0 leaves the destination
 // pixel as it was, every other index writes its colour (and alpha 255 into a 32-bit pixel).

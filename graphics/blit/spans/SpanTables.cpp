@@ -18,39 +18,40 @@ using FillAlphaTable = std::array<SpanFillAlpha, 64>;
 // Entry N of a table whose routine is `Routine`: nothing for 0, the routine for the constant count N up to 16 (the
 // compiler writes the loop out), the routine with the caller's count beyond.
 template <SpanLiteral Routine, int32_t N>
-void LiteralEntry(uint8_t* destination, const uint8_t* source, int32_t count)
+void LiteralEntry(uint8_t* destination, const uint8_t* source, int32_t count, const int32_t* opacityRow)
 {
     if constexpr (N >= 1 && N <= 16)
-        Routine(destination, source, N);
+        Routine(destination, source, N, opacityRow);
     else if constexpr (N > 16)
-        Routine(destination, source, count);
+        Routine(destination, source, count, opacityRow);
 }
 
 template <SpanFill Routine, int32_t N>
-void FillEntry(uint8_t* destination, uint32_t value, int32_t count)
+void FillEntry(uint8_t* destination, uint32_t value, int32_t count, const int32_t* opacityRow)
 {
     if constexpr (N >= 1 && N <= 16)
-        Routine(destination, value, N);
+        Routine(destination, value, N, opacityRow);
     else if constexpr (N > 16)
-        Routine(destination, value, count);
+        Routine(destination, value, count, opacityRow);
 }
 
 template <SpanLiteralAlpha Routine, int32_t N>
-void LiteralAlphaEntry(uint8_t* destination, const uint8_t* source, const uint8_t* alpha, int32_t count)
+void LiteralAlphaEntry(uint8_t* destination, const uint8_t* source, const uint8_t* alpha, int32_t count,
+                       const int32_t* opacityRow)
 {
     if constexpr (N >= 1 && N <= 16)
-        Routine(destination, source, alpha, N);
+        Routine(destination, source, alpha, N, opacityRow);
     else if constexpr (N > 16)
-        Routine(destination, source, alpha, count);
+        Routine(destination, source, alpha, count, opacityRow);
 }
 
 template <SpanFillAlpha Routine, int32_t N>
-void FillAlphaEntry(uint8_t* destination, uint32_t value, uint32_t alpha, int32_t count)
+void FillAlphaEntry(uint8_t* destination, uint32_t value, uint32_t alpha, int32_t count, const int32_t* opacityRow)
 {
     if constexpr (N >= 1 && N <= 16)
-        Routine(destination, value, alpha, N);
+        Routine(destination, value, alpha, N, opacityRow);
     else if constexpr (N > 16)
-        Routine(destination, value, alpha, count);
+        Routine(destination, value, alpha, count, opacityRow);
 }
 
 // Entries 17 to 63 are the routine itself.

@@ -9,7 +9,6 @@
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/blit/shapes/ImagePipeline.h"
 #include "graphics/blit/shapes/PixelFormat.h"
-#include "graphics/blit/spans/Span24.h"
 #include "graphics/frames/cache/MaxAlphaFrameProperty.h"
 #include "graphics/frames/cache/MipMapFrameProperty.h"
 #include "graphics/frames/frame/BlitXParams.h"
@@ -192,7 +191,6 @@ bool CFrame::BlitX(CFrameInterface& destination, CBlitXParams& params)
         return false;
     }
     const uint32_t tint = params.m_Color.GetWord();
-    SetTintColor(tint);
 
     float scaleX = params.m_ScaleX;
     float scaleY = params.m_ScaleY;
@@ -248,8 +246,10 @@ bool CFrame::BlitX(CFrameInterface& destination, CBlitXParams& params)
             return false;
         }
         params.m_DrawnBounds = destinationRect;
-        if (params.m_Flags & CRenderableObject::Additive)
+        if (params.m_Flags & CRenderableObject::Additive) {
+            const CBlitTintScope tinted(GetBlitTransBlendAddColor(), tint);
             return destination.Blit(*source, sourceRect, destinationRect, GetBlitTransBlendAddColor());
+        }
         if ((tint & 0x00FFFFFFu) == 0x00FFFFFFu) {
             CBlitTrans& mask = GetBlitTrans();
             const float oldOpacity = mask.GetOpacity();
@@ -258,6 +258,7 @@ bool CFrame::BlitX(CFrameInterface& destination, CBlitXParams& params)
             mask.SetOpacity(oldOpacity);
             return drawn;
         }
+        const CBlitTintScope tinted(GetBlitTransBlendMultColor(), tint);
         return destination.Blit(*source, sourceRect, destinationRect, GetBlitTransBlendMultColor());
     }
 

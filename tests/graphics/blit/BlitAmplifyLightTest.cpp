@@ -147,10 +147,11 @@ TEST(BlitAmplifyLight, AmplifiesUnderRunLengthLightsAndTurnsTheirSoftEdgeWhite)
                 std::memcpy(expected, unlit, 4);
                 std::memcpy(expected + 2, unlit, 4);
                 expected[4] = under;
-                SetCurrentOpacityLevel(128);
+                const int32_t* const row = GetOpacityRow(128);
                 auto* bytes = reinterpret_cast<uint8_t*>(expected);
-                (mmx ? SpanLevelFill16Mmx : SpanLevelFill16)(bytes, Pack(31, 62, 31), 3);
-                (mmx ? SpanLevel16Mmx : SpanLevel16)(bytes + 6, reinterpret_cast<const uint8_t*>(literalColors), 2);
+                (mmx ? SpanLevelFill16Mmx : SpanLevelFill16)(bytes, Pack(31, 62, 31), 3, row);
+                (mmx ? SpanLevel16Mmx : SpanLevel16)(bytes + 6, reinterpret_cast<const uint8_t*>(literalColors), 2,
+                                                     row);
             }
             for (int32_t x = 0; x < 11; ++x)
                 EXPECT_EQ(destination.GetPixel(x, 0), expected[x])

@@ -86,15 +86,14 @@ TEST(BlitTables, BuildsOpacityProductAndSelectorTables)
     EXPECT_EQ(std::memcmp(&before, &t, sizeof(before)), 0);
 }
 
-TEST(BlitTables, CurrentOpacityRowFollowsTheLevelAndStaysInTheTable)
+TEST(BlitTables, OpacityRowOfALevelStaysInTheTable)
 {
     InitBlitTables();
-    SetCurrentOpacityLevel(128);
-    EXPECT_EQ(GetCurrentOpacityRow()[255], 128);
-    SetCurrentOpacityLevel(400);
-    EXPECT_EQ(GetCurrentOpacityRow()[255], 255);
-    SetCurrentOpacityLevel(-3);
-    EXPECT_EQ(GetCurrentOpacityRow()[255], 0);
+    struct Case { int32_t level, row; } const cases[] = {{128, 128}, {400, 255}, {-3, 0}, {255, 255}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(GetOpacityRow(c.level), GetBlitTables().m_Opacity[c.row]) << c.level;
+        EXPECT_EQ(GetOpacityRow(c.level)[255], c.row) << c.level;
+    }
 }
 
 TEST(FillBytes, WritesLowBytesUpToAlignmentThenWholeWords)

@@ -216,23 +216,37 @@ TEST_F(TransparentMask, BlendsLongRowsOfThirtyTwoBitPixelsByTheSameRuleAsSingleP
 TEST(TintBlitTypes, MultiplyAndAddTheTintColour)
 {
     InitBlitTables();
-    SetTintColor(0xFF804020);
-    const TransPixelCase multiply{32, 0xFFC8C8C8, 32, 0x28000000, 0x00643219};
-    EXPECT_EQ(BlitTransOnePixel(multiply, GetBlitTransBlendMultColor()), multiply.expected);
-    const TransPixelCase add{32, 0xFFC8C8C8, 32, 0x28000000, 0x28633118};
-    EXPECT_EQ(BlitTransOnePixel(add, GetBlitTransBlendAddColor()), add.expected);
+    {
+        const CBlitTintScope multiplyTint(GetBlitTransBlendMultColor(), 0xFF804020);
+        const CBlitTintScope addTint(GetBlitTransBlendAddColor(), 0xFF804020);
+        const TransPixelCase multiply{32, 0xFFC8C8C8, 32, 0x28000000, 0x00643219};
+        EXPECT_EQ(BlitTransOnePixel(multiply, GetBlitTransBlendMultColor()), multiply.expected);
+        const TransPixelCase add{32, 0xFFC8C8C8, 32, 0x28000000, 0x28633118};
+        EXPECT_EQ(BlitTransOnePixel(add, GetBlitTransBlendAddColor()), add.expected);
+    }
+    {
+        // A tint alpha of 0 changes nothing.
+        const CBlitTintScope tint(GetBlitTransBlendMultColor(), 0x00FFFFFF);
+        const TransPixelCase none{32, 0xFFC8C8C8, 32, 0x28000000, 0x28000000};
+        EXPECT_EQ(BlitTransOnePixel(none, GetBlitTransBlendMultColor()), none.expected);
 
-    // A tint alpha of 0 changes nothing.
-    SetTintColor(0x00FFFFFF);
-    const TransPixelCase none{32, 0xFFC8C8C8, 32, 0x28000000, 0x28000000};
-    EXPECT_EQ(BlitTransOnePixel(none, GetBlitTransBlendMultColor()), none.expected);
+        // Below full opacity the tint is not applied: the source blends at the level, its alpha byte cleared.
+        GetBlitTransBlendMultColor().SetOpacity(0.5f);
+        const TransPixelCase faded{32, 0xFFFFFFFF, 32, 0x28000000, 0x007F7F7F};
+        EXPECT_EQ(BlitTransOnePixel(faded, GetBlitTransBlendMultColor()), faded.expected);
+        GetBlitTransBlendMultColor().SetOpacity(1.0f);
 
-    // Below full opacity the tint is not applied: the source blends at the level, its alpha byte cleared.
-    GetBlitTransBlendMultColor().SetOpacity(0.5f);
-    const TransPixelCase faded{32, 0xFFFFFFFF, 32, 0x28000000, 0x007F7F7F};
-    EXPECT_EQ(BlitTransOnePixel(faded, GetBlitTransBlendMultColor()), faded.expected);
-    GetBlitTransBlendMultColor().SetOpacity(1.0f);
-    SetTintColor(0);
+        // A scope inside another gives its own tint and then the outer one's back.
+        {
+            const CBlitTintScope inner(GetBlitTransBlendMultColor(), 0xFF102030);
+            EXPECT_EQ(GetBlitTransBlendMultColor().GetTint(), 0xFF102030u);
+        }
+        EXPECT_EQ(GetBlitTransBlendMultColor().GetTint(), 0x00FFFFFFu);
+    }
+    // Outside every scope the tint draws nothing.
+    EXPECT_EQ(GetBlitTransBlendMultColor().GetTint(), 0u);
+    const TransPixelCase untinted{32, 0xFFC8C8C8, 32, 0x28000000, 0x28000000};
+    EXPECT_EQ(BlitTransOnePixel(untinted, GetBlitTransBlendMultColor()), untinted.expected);
 
     // Only 32-bit frames into 32-bit frames.
     CFrame source, destination;

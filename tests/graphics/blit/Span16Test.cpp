@@ -27,7 +27,6 @@ protected:
     void SetUp() override
     {
         InitBlitTables();
-        SetCurrentOpacityLevel(255);
     }
 };
 
@@ -47,8 +46,8 @@ TEST_F(Span16, PlainAndFourPixelBlendsDifferAsStoredArtExpects)
         Span16Pixels quad(4, c.d), plain(4, c.d);
         const Span16Pixels source(4, c.s);
         const uint8_t alpha[4] = {c.a, c.a, c.a, c.a};
-        SpanAlpha16Mmx(Bytes(quad), Bytes(source), alpha, 4);
-        SpanAlpha16(Bytes(plain), Bytes(source), alpha, 4);
+        SpanAlpha16Mmx(Bytes(quad), Bytes(source), alpha, 4, nullptr);
+        SpanAlpha16(Bytes(plain), Bytes(source), alpha, 4, nullptr);
         EXPECT_EQ(quad, Span16Pixels(4, c.quad)) << std::hex << c.d << " " << c.s << " " << int(c.a);
         EXPECT_EQ(plain, Span16Pixels(4, c.plain)) << std::hex << c.d << " " << c.s << " " << int(c.a);
         EXPECT_EQ(plain[0], BlendRGB565(c.d, c.s, c.a));
@@ -93,8 +92,8 @@ TEST_F(Span16, FourPixelTablesBlendGroupsAndLeaveTheTailToThePlainBlend)
         Span16Pixels quad(4, 0), plain(4, 0);
         const Span16Pixels source(4, 0xFFFF);
         const uint8_t alpha[4] = {0, 3, 252, 255};
-        SpanAlpha16Mmx(Bytes(quad), Bytes(source), alpha, 4);
-        SpanAlpha16(Bytes(plain), Bytes(source), alpha, 4);
+        SpanAlpha16Mmx(Bytes(quad), Bytes(source), alpha, 4, nullptr);
+        SpanAlpha16(Bytes(plain), Bytes(source), alpha, 4, nullptr);
         EXPECT_EQ(quad, (Span16Pixels{0, 0, 0xFFFF, 0xFFFF}));
         EXPECT_EQ(plain, (Span16Pixels{0, 0, 0xF7DE, 0xF7DE}));
     }
@@ -103,18 +102,18 @@ TEST_F(Span16, FourPixelTablesBlendGroupsAndLeaveTheTailToThePlainBlend)
         Span16Pixels d(8, 0);
         const Span16Pixels source(8, 0xFFFF);
         const uint8_t alpha[8] = {128, 128, 128, 128, 128, 128, 128, 128};
-        SpanAlpha16Mmx(Bytes(d), Bytes(source), alpha, 7);
+        SpanAlpha16Mmx(Bytes(d), Bytes(source), alpha, 7, nullptr);
         EXPECT_EQ(d, (Span16Pixels{0x8410, 0x8410, 0x8410, 0x8410, 0x7BEF, 0x7BEF, 0x7BEF, 0}));
         Span16Pixels fill(8, 0);
-        SpanAlphaFill16Mmx(Bytes(fill), 0xFFFF, 128, 7);
+        SpanAlphaFill16Mmx(Bytes(fill), 0xFFFF, 128, 7, nullptr);
         EXPECT_EQ(fill, d);
     }
     // At level 255 a fill reaches white in its groups and stops short in its tail; the plain fill everywhere.
     {
-        SetCurrentOpacityLevel(255);
+        const int32_t* const opacityRow = GetOpacityRow(255);
         Span16Pixels quad(6, 0), plain(6, 0);
-        SpanLevelFill16Mmx(Bytes(quad), 0xFFFF, 6);
-        SpanLevelFill16(Bytes(plain), 0xFFFF, 6);
+        SpanLevelFill16Mmx(Bytes(quad), 0xFFFF, 6, opacityRow);
+        SpanLevelFill16(Bytes(plain), 0xFFFF, 6, opacityRow);
         EXPECT_EQ(quad, (Span16Pixels{0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xF7DE, 0xF7DE}));
         EXPECT_EQ(plain, Span16Pixels(6, 0xF7DE));
     }
@@ -122,12 +121,12 @@ TEST_F(Span16, FourPixelTablesBlendGroupsAndLeaveTheTailToThePlainBlend)
 
 TEST_F(Span16, AlphaAtLevelWeighsGroupsByTheProductAndTheTailByTheOpacityRow)
 {
-    SetCurrentOpacityLevel(128);
+    const int32_t* const opacityRow = GetOpacityRow(128);
     const Span16Pixels source(5, 0xFFFF);
     const uint8_t alpha[5] = {255, 255, 255, 255, 255};
     Span16Pixels quad(5, 0), plain(5, 0);
-    SpanAlphaLevel16Mmx(Bytes(quad), Bytes(source), alpha, 5);
-    SpanAlphaLevel16(Bytes(plain), Bytes(source), alpha, 5);
+    SpanAlphaLevel16Mmx(Bytes(quad), Bytes(source), alpha, 5, opacityRow);
+    SpanAlphaLevel16(Bytes(plain), Bytes(source), alpha, 5, opacityRow);
     const uint16_t group = TintRGB565Pixel(0, 0xFFFF, 127);
     const uint16_t tail = BlendRGB565(0, 0xFFFF, 128);
     EXPECT_EQ(quad, (Span16Pixels{group, group, group, group, tail}));
@@ -135,13 +134,13 @@ TEST_F(Span16, AlphaAtLevelWeighsGroupsByTheProductAndTheTailByTheOpacityRow)
 
     // The fills weigh every pixel by the row's entry for the alpha, and by the level.
     Span16Pixels alphaFill(5, 0), levelFill(5, 0);
-    SpanAlphaLevelFill16Mmx(Bytes(alphaFill), 0xFFFF, 255, 5);
-    SpanLevelFill16Mmx(Bytes(levelFill), 0xFFFF, 5);
+    SpanAlphaLevelFill16Mmx(Bytes(alphaFill), 0xFFFF, 255, 5, opacityRow);
+    SpanLevelFill16Mmx(Bytes(levelFill), 0xFFFF, 5, opacityRow);
     const uint16_t rowGroup = TintRGB565Pixel(0, 0xFFFF, 128);
     EXPECT_EQ(alphaFill, (Span16Pixels{rowGroup, rowGroup, rowGroup, rowGroup, tail}));
     EXPECT_EQ(levelFill, alphaFill);
     Span16Pixels level(5, 0);
-    SpanLevel16(Bytes(level), Bytes(source), 5);
+    SpanLevel16(Bytes(level), Bytes(source), 5, opacityRow);
     EXPECT_EQ(level, Span16Pixels(5, tail));
 }
 
@@ -150,8 +149,8 @@ TEST_F(Span16, CopyAndFillWriteExactlyTheRunWithTheLowHalfOfTheValue)
     for (int32_t count = 0; count <= 5; ++count) {
         Span16Pixels fill(6, 0xEEEE), copy(6, 0xEEEE);
         const Span16Pixels source{1, 2, 3, 4, 5, 6};
-        SpanFill16(Bytes(fill), 0xABCD1234, count);
-        SpanCopy16(Bytes(copy), Bytes(source), count);
+        SpanFill16(Bytes(fill), 0xABCD1234, count, nullptr);
+        SpanCopy16(Bytes(copy), Bytes(source), count, nullptr);
         for (int32_t i = 0; i < 6; ++i) {
             EXPECT_EQ(fill[i], i < count ? 0x1234 : 0xEEEE) << count;
             EXPECT_EQ(copy[i], i < count ? source[i] : 0xEEEE) << count;

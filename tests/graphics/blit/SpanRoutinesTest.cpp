@@ -1,6 +1,7 @@
 #include "graphics/blit/BlitTables.h"
 #include "graphics/blit/spans/Span24.h"
 #include "graphics/blit/spans/Span8.h"
+#include "graphics/blit/spans/SpanShapes.h"
 #include "graphics/frames/colours/Palette.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +28,8 @@ TEST_F(SpanRoutines, EightBitCopyAndFillWriteExactlyTheRun)
         const uint8_t source[12] = {9, 8, 7, 6, 5, 4, 3, 2, 1, 11, 12, 13};
         std::memset(fill, 0xEE, sizeof(fill));
         std::memset(copy, 0xEE, sizeof(copy));
-        SpanFill8(fill, 0xABCDEF12, count);
-        SpanCopy8(copy, source, count);
+        SpanFill8(fill, 0xABCDEF12, count, nullptr);
+        SpanCopy8(copy, source, count, nullptr);
         for (int32_t i = 0; i < 12; ++i) {
             EXPECT_EQ(fill[i], i < count ? 0x12 : 0xEE) << count << " " << i;
             EXPECT_EQ(copy[i], i < count ? source[i] : 0xEE) << count << " " << i;
@@ -43,8 +44,8 @@ TEST_F(SpanRoutines, EightBitLookupsReadTheirTableInTheirOrder)
     uint8_t d[1] = {1};
     const uint8_t s[1] = {2};
     // Without tables nothing is drawn.
-    SpanLookupA8(d, s, 1);
-    SpanLookupFillBSrcFirst8(d, 2, 1);
+    SpanLookupA8(d, s, 1, nullptr);
+    SpanLookupFillBSrcFirst8(d, 2, 1, nullptr);
     EXPECT_EQ(d[0], 1);
 
     a.SetType(4);
@@ -54,8 +55,8 @@ TEST_F(SpanRoutines, EightBitLookupsReadTheirTableInTheirOrder)
     b.GetData()[1 * 256 + 2] = 50;
     b.GetData()[2 * 256 + 1] = 51;
     const struct {
-        void (*literal)(uint8_t*, const uint8_t*, int32_t);
-        void (*fill)(uint8_t*, uint32_t, int32_t);
+        SpanLiteral literal;
+        SpanFill fill;
         uint8_t expected;
     } cases[] = {
         {SpanLookupA8, SpanLookupFillA8, 40},
@@ -65,10 +66,10 @@ TEST_F(SpanRoutines, EightBitLookupsReadTheirTableInTheirOrder)
     };
     for (const auto& c : cases) {
         d[0] = 1;
-        c.literal(d, s, 1);
+        c.literal(d, s, 1, nullptr);
         EXPECT_EQ(d[0], c.expected);
         d[0] = 1;
-        c.fill(d, 0xFFFFFF02, 1);
+        c.fill(d, 0xFFFFFF02, 1, nullptr);
         EXPECT_EQ(d[0], c.expected);
     }
     a.SetType(0);
@@ -108,21 +109,29 @@ TEST_F(SpanRoutines, LerpsStopShortWhereTheFormulasSay)
 
 TEST_F(SpanRoutines, TwentyFourBitSpansBlendByAlphaLevelAndBoth)
 {
-    SetCurrentOpacityLevel(128);
     const struct {
         const char* name;
         void (*run)(uint8_t*);
         Bgr expected;
     } cases[] = {
-        {"alpha", [](uint8_t* d) { const uint8_t w[3] = {255, 255, 255}, a = 255; SpanAlpha24(d, w, &a, 1); },
+        {"alpha",
+         [](uint8_t* d) {
+             const uint8_t w[3] = {255, 255, 255}, a = 255;
+             SpanAlpha24(d, w, &a, 1, nullptr);
+         },
          {254, 254, 254}},
-        {"alpha fill", [](uint8_t* d) { SpanAlphaFill24(d, 0xFFFFFFFF, 0x1FF, 1); }, {254, 254, 254}},
-        {"level", [](uint8_t* d) { const uint8_t w[3] = {255, 255, 255}; SpanLevel24(d, w, 1); }, {127, 127, 127}},
-        {"level fill", [](uint8_t* d) { SpanLevelFill24(d, 0x00FF8040, 1); }, {32, 64, 127}},
-        {"alpha level", [](uint8_t* d) { const uint8_t w[3] = {255, 255, 255}, a = 255; SpanAlphaLevel24(d, w, &a, 1); },
+        {"alpha fill", [](uint8_t* d) { SpanAlphaFill24(d, 0xFFFFFFFF, 0x1FF, 1, nullptr); }, {254, 254, 254}},
+        {"level", [](uint8_t* d) { const uint8_t w[3] = {255, 255, 255}; SpanLevel24(d, w, 1, GetOpacityRow(128)); },
          {127, 127, 127}},
-        {"alpha level fill", [](uint8_t* d) { SpanAlphaLevelFill24(d, 0xFFFFFF, 128, 1); }, {63, 63, 63}},
-        {"fill 565", [](uint8_t* d) { SpanFill565To24(d, 0xFFFFF800, 1); }, {0, 0, 255}},
+        {"level fill", [](uint8_t* d) { SpanLevelFill24(d, 0x00FF8040, 1, GetOpacityRow(128)); }, {32, 64, 127}},
+        {"alpha level",
+         [](uint8_t* d) {
+             const uint8_t w[3] = {255, 255, 255}, a = 255;
+             SpanAlphaLevel24(d, w, &a, 1, GetOpacityRow(128));
+         },
+         {127, 127, 127}},
+        {"alpha level fill", [](uint8_t* d) { SpanAlphaLevelFill24(d, 0xFFFFFF, 128, 1, GetOpacityRow(128)); }, {63, 63, 63}},
+        {"fill 565", [](uint8_t* d) { SpanFill565To24(d, 0xFFFFF800, 1, nullptr); }, {0, 0, 255}},
     };
     for (const auto& c : cases) {
         uint8_t d[3] = {0, 0, 0};
@@ -135,10 +144,10 @@ TEST_F(SpanRoutines, TwentyFourBitFillRepeatsThePixel)
 {
     uint8_t d[17 * 3 + 3];
     std::memset(d, 0xEE, sizeof(d));
-    SpanFill24(d, 0xFF332211, 1);
+    SpanFill24(d, 0xFF332211, 1, nullptr);
     EXPECT_EQ(Bgr({d[0], d[1], d[2]}), Bgr({0x11, 0x22, 0x33}));
     EXPECT_EQ(d[3], 0xEE);
-    SpanFill24(d, 0x00665544, 17);
+    SpanFill24(d, 0x00665544, 17, nullptr);
     for (int32_t i = 0; i < 17; ++i)
         EXPECT_EQ(Bgr({d[3 * i], d[3 * i + 1], d[3 * i + 2]}), Bgr({0x44, 0x55, 0x66})) << i;
     EXPECT_EQ(d[51], 0xEE);
@@ -160,9 +169,9 @@ TEST_F(SpanRoutines, Rgb565ExpandsThroughTheTables)
     EXPECT_EQ(Bgr({d24[0], d24[1], d24[2]}), Bgr({0, 0, 255}));
     EXPECT_EQ(Bgr({d24[6], d24[7], d24[8]}), Bgr({7, 7, 7}));
     const uint8_t alphas[1] = {77};
-    Span565AlphaTo32(d32, s, alphas, 1);
+    Span565AlphaTo32(d32, s, alphas, 1, nullptr);
     EXPECT_EQ(d32[3], 77);
-    SpanFill565AlphaTo32(d32, 0x001F, 0x1290, 1);
+    SpanFill565AlphaTo32(d32, 0x001F, 0x1290, 1, nullptr);
     EXPECT_EQ(Bgra({d32[0], d32[1], d32[2], d32[3]}), Bgra({255, 0, 0, 0x90}));
 }
 
@@ -183,8 +192,7 @@ TEST_F(SpanRoutines, ArgbRowsIntoTwentyFourBitsByThresholds)
         if (c.level < 0) {
             BlendArgbRowTo24(d, source, 1);
         } else {
-            SetCurrentOpacityLevel(c.level);
-            BlendArgbRowLevelTo24(d, source, 1);
+            BlendArgbRowLevelTo24(d, source, 1, GetOpacityRow(c.level));
         }
         EXPECT_EQ(Bgr({d[0], d[1], d[2]}), c.expected) << int(c.alpha) << " at " << c.level;
     }
@@ -192,7 +200,6 @@ TEST_F(SpanRoutines, ArgbRowsIntoTwentyFourBitsByThresholds)
 
 TEST_F(SpanRoutines, ArgbRowAtALevelIntoThirtyTwoBits)
 {
-    SetCurrentOpacityLevel(128);
     const struct {
         uint8_t alpha;
         Bgra expected;
@@ -200,13 +207,12 @@ TEST_F(SpanRoutines, ArgbRowAtALevelIntoThirtyTwoBits)
     for (const auto& c : cases) {
         const uint8_t source[4] = {255, 255, 255, c.alpha};
         uint8_t d[4] = {0, 0, 0, 9};
-        BlendArgbRowLevel32(d, source, 1);
+        BlendArgbRowLevel32(d, source, 1, GetOpacityRow(128));
         EXPECT_EQ(Bgra({d[0], d[1], d[2], d[3]}), c.expected) << int(c.alpha);
     }
-    SetCurrentOpacityLevel(255);
     const uint8_t opaque[4] = {1, 2, 3, 250};
     uint8_t d[4] = {0, 0, 0, 9};
-    BlendArgbRowLevel32(d, opaque, 1);
+    BlendArgbRowLevel32(d, opaque, 1, GetOpacityRow(255));
     EXPECT_EQ(Bgra({d[0], d[1], d[2], d[3]}), Bgra({1, 2, 3, 250}));
 }
 
@@ -226,15 +232,13 @@ TEST_F(SpanRoutines, TintRowsMultiplyAndAdd)
         {0xFFFFFFFF, {200, 100, 0, 7}, {100, 100, 100, 40}, {100, 100, 100, 40}, {100, 100, 100, 40}},
     };
     for (const auto& c : cases) {
-        SetTintColor(c.tint);
         Bgra d = c.destination;
-        TintMultiplyRow32(d.data(), c.source.data(), 1);
+        TintMultiplyRow32(d.data(), c.source.data(), 1, c.tint);
         EXPECT_EQ(d, c.multiplied) << std::hex << c.tint;
         d = c.destination;
-        TintAddRow32(d.data(), c.source.data(), 1);
+        TintAddRow32(d.data(), c.source.data(), 1, c.tint);
         EXPECT_EQ(d, c.added) << std::hex << c.tint;
     }
-    SetTintColor(0);
 }
 
 TEST_F(SpanRoutines, ArgbOver565)

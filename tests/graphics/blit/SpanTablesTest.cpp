@@ -32,10 +32,12 @@ int32_t GetPixelBytes(int32_t k)
 
 class SpanTables : public testing::Test {
 protected:
+    // The row the level routines draw by.
+    const int32_t* const m_OpacityRow = GetOpacityRow(180);
+
     void SetUp() override
     {
         InitBlitTables();
-        SetCurrentOpacityLevel(180);
         // The lookups draw only with both blend tables filled.
         for (CPalette* table : {&GetBlendTableA(), &GetBlendTableB()}) {
             table->SetType(4);
@@ -80,29 +82,29 @@ TEST_F(SpanTables, EveryEntryWritesWhatTheRoutineWritesForItsCount)
             ++tablesSeen;
             for (int32_t n = 0; n <= 63; ++n)
                 ExpectSameBytes(
-                    k, n, std::function<void(uint8_t*)>([&](uint8_t* d) { t[n](d, source.data(), n); }),
-                    std::function<void(uint8_t*)>([&](uint8_t* d) { t[63](d, source.data(), n); }));
+                    k, n, std::function<void(uint8_t*)>([&](uint8_t* d) { t[n](d, source.data(), n, m_OpacityRow); }),
+                    std::function<void(uint8_t*)>([&](uint8_t* d) { t[63](d, source.data(), n, m_OpacityRow); }));
         }
         if (const SpanFill* t = GetFillSpanTable(k)) {
             ++tablesSeen;
             for (int32_t n = 0; n <= 63; ++n)
-                ExpectSameBytes(k, n, std::function<void(uint8_t*)>([&](uint8_t* d) { t[n](d, value, n); }),
-                                std::function<void(uint8_t*)>([&](uint8_t* d) { t[63](d, value, n); }));
+                ExpectSameBytes(k, n, std::function<void(uint8_t*)>([&](uint8_t* d) { t[n](d, value, n, m_OpacityRow); }),
+                                std::function<void(uint8_t*)>([&](uint8_t* d) { t[63](d, value, n, m_OpacityRow); }));
         }
         if (const SpanLiteralAlpha* t = GetLiteralAlphaSpanTable(k)) {
             ++tablesSeen;
             for (int32_t n = 0; n <= 63; ++n)
                 ExpectSameBytes(
                     k, n,
-                    std::function<void(uint8_t*)>([&](uint8_t* d) { t[n](d, source.data(), alpha.data(), n); }),
-                    std::function<void(uint8_t*)>([&](uint8_t* d) { t[63](d, source.data(), alpha.data(), n); }));
+                    std::function<void(uint8_t*)>([&](uint8_t* d) { t[n](d, source.data(), alpha.data(), n, m_OpacityRow); }),
+                    std::function<void(uint8_t*)>([&](uint8_t* d) { t[63](d, source.data(), alpha.data(), n, m_OpacityRow); }));
         }
         if (const SpanFillAlpha* t = GetFillAlphaSpanTable(k)) {
             ++tablesSeen;
             for (int32_t n = 0; n <= 63; ++n)
                 ExpectSameBytes(k, n,
-                                std::function<void(uint8_t*)>([&](uint8_t* d) { t[n](d, value, 0x1234567F, n); }),
-                                std::function<void(uint8_t*)>([&](uint8_t* d) { t[63](d, value, 0x1234567F, n); }));
+                                std::function<void(uint8_t*)>([&](uint8_t* d) { t[n](d, value, 0x1234567F, n, m_OpacityRow); }),
+                                std::function<void(uint8_t*)>([&](uint8_t* d) { t[63](d, value, 0x1234567F, n, m_OpacityRow); }));
         }
     }
     // Every standard table is filled.
@@ -113,9 +115,9 @@ TEST_F(SpanTables, EntryZeroLeavesTheDestinationAlone)
 {
     std::vector<uint8_t> destination = MakeBytes(3);
     const std::vector<uint8_t> original = destination;
-    GetLiteralSpanTable(SpanTableCopy24)[0](destination.data(), MakeBytes(4).data(), 0);
-    GetFillSpanTable(SpanTableFill8)[0](destination.data(), 0x55, 0);
-    GetFillAlphaSpanTable(SpanTableAlphaFill24)[0](destination.data(), 0x55, 200, 0);
+    GetLiteralSpanTable(SpanTableCopy24)[0](destination.data(), MakeBytes(4).data(), 0, m_OpacityRow);
+    GetFillSpanTable(SpanTableFill8)[0](destination.data(), 0x55, 0, m_OpacityRow);
+    GetFillAlphaSpanTable(SpanTableAlphaFill24)[0](destination.data(), 0x55, 200, 0, m_OpacityRow);
     EXPECT_EQ(destination, original);
 }
 
@@ -125,8 +127,8 @@ TEST_F(SpanTables, FillValuesUseOnlyThePixelsOwnBytes)
                             SpanTableLevelFill16Mmx, SpanTableFill24, SpanTableLevelFill24}) {
         std::vector<uint8_t> a = MakeBytes(5), b = a;
         const uint32_t ownBytes[] = {0, 0xCD, 0x12CD, 0xAB12CD};
-        GetFillSpanTable(k)[9](a.data(), 0xFFAB12CD, 9);
-        GetFillSpanTable(k)[9](b.data(), ownBytes[GetPixelBytes(k)], 9);
+        GetFillSpanTable(k)[9](a.data(), 0xFFAB12CD, 9, m_OpacityRow);
+        GetFillSpanTable(k)[9](b.data(), ownBytes[GetPixelBytes(k)], 9, m_OpacityRow);
         EXPECT_EQ(a, b) << "table " << k;
     }
 }
@@ -140,9 +142,9 @@ TEST_F(SpanTables, ConversionTablesHoldOneRoutineInEveryEntry)
     // Entry 0 honours its count like every other entry.
     const uint16_t red = 0xF800;
     uint8_t destination[6] = {1, 2, 3, 4, 5, 6};
-    toRgb24[0](destination, reinterpret_cast<const uint8_t*>(&red), 0);
+    toRgb24[0](destination, reinterpret_cast<const uint8_t*>(&red), 0, nullptr);
     EXPECT_EQ(destination[0], 1);
-    toRgb24[0](destination, reinterpret_cast<const uint8_t*>(&red), 1);
+    toRgb24[0](destination, reinterpret_cast<const uint8_t*>(&red), 1, nullptr);
     EXPECT_EQ(destination[0], 0);
     EXPECT_EQ(destination[1], 0);
     EXPECT_EQ(destination[2], 255);

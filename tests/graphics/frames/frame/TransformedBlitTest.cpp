@@ -278,6 +278,28 @@ TEST_F(TransformedBlit, TintsMultiplyOrAddOnEitherPath)
     }
 }
 
+// The tint is an argument of its own drawing: a later drawing through a tint blit type that gives no tint of its own
+// does not take the last drawing's colour.
+TEST_F(TransformedBlit, ATintStaysWithItsOwnDrawing)
+{
+    CFrame grey;
+    grey.Create(2, 2, 32);
+    for (int32_t i = 0; i < 4; ++i)
+        StoreBlitPixel(grey, i % 2, i / 2, 0xFF646464u);
+    for (const uint32_t flags : {0u, static_cast<uint32_t>(CRenderableObject::Additive)}) {
+        CBlitXParams tinted(&grey, 10.0f, 10.0f, 0.0f, 1.0f, 1.0f, MakeTestColor(255, 0, 0, 255), flags, 0.0f, 0.0f,
+                            true);
+        ASSERT_TRUE(CFrame::BlitX(m_Destination, tinted));
+        ASSERT_NE(LoadBlitPixel(m_Destination, 10, 10), kBlitBackground);
+        CTintBlitType& blitType = flags ? static_cast<CTintBlitType&>(GetBlitTransBlendAddColor())
+                                        : static_cast<CTintBlitType&>(GetBlitTransBlendMultColor());
+        EXPECT_EQ(blitType.GetTint(), 0u) << flags;
+        MakeBlitDestination(m_Destination);
+        m_Destination.BlitAt(grey, 10, 10, blitType);
+        EXPECT_EQ(LoadBlitPixel(m_Destination, 10, 10), kBlitBackground) << flags;
+    }
+}
+
 TEST_F(TransformedBlit, ShrinksThroughTheHalfSizeCopies)
 {
     // Column 0 red, the others blue: only the averaging of the half-size copies gives a quarter of red at a
