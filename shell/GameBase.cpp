@@ -53,13 +53,6 @@ namespace {
 
 CGameBase* g_GameBase = nullptr;
 bool g_Quitting = false;
-int32_t g_PassesWithUpdates = 0;
-float g_LastUpdateRate = 0.0f;
-
-// The frame-rate meters of the FPS line: updates, processing, draws and all passes, with the update count at
-// which the first three last started.
-CFrameRateMeter g_UpdateMeter, g_ProcessingMeter, g_DrawMeter, g_AllMeter;
-uint32_t g_UpdateMeterStart = 0, g_ProcessingMeterStart = 0, g_DrawMeterStart = 0;
 
 CPerformanceMonitor g_UpdateMonitor("Update", 0, 1.0f);
 CPerformanceMonitor g_DrawMonitor("Draw", 0, 1.0f);
@@ -474,8 +467,8 @@ float CGameBase::RunFrame()
             }
         } while (m_UpdatesPerDraw == 1 && bank >= m_LeastStep);
 
-        if (++g_PassesWithUpdates >= m_UpdatesPerDraw) {
-            g_PassesWithUpdates = 0;
+        if (++m_PassesWithUpdates >= m_UpdatesPerDraw) {
+            m_PassesWithUpdates = 0;
             CPerformanceMonitorScope scope(g_DrawMonitor);
             Draw();
         }
@@ -497,7 +490,7 @@ void CGameBase::Update(float dt)
     }
     if (m_RootWindow && m_UpdateRootWindow)
         UpdateWindowTree(m_RootWindow, dt);
-    g_LastUpdateRate = g_UpdateMeter.Tick();
+    m_LastUpdateRate = m_UpdateMeter.Tick();
 }
 
 bool CGameBase::Draw()
@@ -515,13 +508,13 @@ bool CGameBase::Draw()
 
 void CGameBase::DrawFpsLine()
 {
-    const float processing = g_ProcessingMeter.Tick();
-    const float draws = g_DrawMeter.Tick();
-    const float all = g_AllMeter.Tick();
+    const float processing = m_ProcessingMeter.Tick();
+    const float draws = m_DrawMeter.Tick();
+    const float all = m_AllMeter.Tick();
     if (!m_DisplayFps || all == 0.0f)
         return;
     CJString text;
-    text.Format("U:%3.1f D:%3.1f P:%3.1f A:%3.1f FPS", g_LastUpdateRate, draws, processing, all);
+    text.Format("U:%3.1f D:%3.1f P:%3.1f A:%3.1f FPS", m_LastUpdateRate, draws, processing, all);
     DrawFpsText(m_DebugFont, text, m_FpsLinesDrawn++, GetFpsBoxColor(processing));
 }
 
@@ -565,41 +558,41 @@ void CGameBase::DeferDeletion(CObject* object)
 
 void CGameBase::StartUpdateMeters()
 {
-    if (g_UpdateMeterStart < m_UpdateCount) {
-        g_UpdateMeter.Start();
-        g_UpdateMeterStart = m_UpdateCount;
+    if (m_UpdateMeterStart < m_UpdateCount) {
+        m_UpdateMeter.Start();
+        m_UpdateMeterStart = m_UpdateCount;
     }
-    if (g_ProcessingMeterStart < m_UpdateCount) {
-        g_ProcessingMeter.Start();
-        g_ProcessingMeterStart = m_UpdateCount;
+    if (m_ProcessingMeterStart < m_UpdateCount) {
+        m_ProcessingMeter.Start();
+        m_ProcessingMeterStart = m_UpdateCount;
     }
 }
 
 void CGameBase::StartDrawMeter()
 {
-    if (g_DrawMeterStart < m_UpdateCount) {
-        g_DrawMeter.Start();
-        g_DrawMeterStart = m_UpdateCount;
+    if (m_DrawMeterStart < m_UpdateCount) {
+        m_DrawMeter.Start();
+        m_DrawMeterStart = m_UpdateCount;
     }
     ++m_DrawCount;
 }
 
 void CGameBase::ResetFrameRateMeters()
 {
-    g_ProcessingMeter.Reset();
-    g_DrawMeter.Reset();
-    g_AllMeter.Reset();
-    g_UpdateMeter.Reset();
+    m_ProcessingMeter.Reset();
+    m_DrawMeter.Reset();
+    m_AllMeter.Reset();
+    m_UpdateMeter.Reset();
 }
 
 float CGameBase::GetFramesPerSecond() const
 {
-    return g_AllMeter.GetRate();
+    return m_AllMeter.GetRate();
 }
 
 float CGameBase::GetProcessingRate() const
 {
-    return g_ProcessingMeter.GetRate();
+    return m_ProcessingMeter.GetRate();
 }
 
 void CGameBase::SetDisplayFps(bool display)

@@ -113,6 +113,12 @@ private:
     CScreenWindow* m_RootWindow = nullptr;
     uint32_t m_UpdateCount = 0;
     uint32_t m_DrawCount = 0;
+    // The frame-rate meters of the FPS line: updates, processing, draws and all passes, with the update count at
+    // which the first three last started; they belong to this game's passes, so another game object starts afresh.
+    CFrameRateMeter m_UpdateMeter, m_ProcessingMeter, m_DrawMeter, m_AllMeter;
+    uint32_t m_UpdateMeterStart = 0, m_ProcessingMeterStart = 0, m_DrawMeterStart = 0;
+    float m_LastUpdateRate = 0.0f;
+    int32_t m_PassesWithUpdates = 0;
     bool m_RunningFrame = false;
     double m_GameTime = 0.0;
     double m_LastClockMs = 0.0;
