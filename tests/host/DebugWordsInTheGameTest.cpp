@@ -82,6 +82,28 @@ TEST_F(DebugWordsInTheGame, TypedWordsToggleTheFrameRateAddRevenueAndFailTheLeve
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
 }
 
+// A request belongs to the level it was typed in: a day begun over it starts without it.
+TEST_F(DebugWordsInTheGame, ARequestStaysWithTheLevelItWasTypedIn)
+{
+    std::vector<CScenario::CStep> steps = IntoTheFirstLevel();
+    const std::vector<CScenario::CStep> words = {
+        [] { QueueTypedText("yoltrabinesk"); },
+        [] {},
+        [] {
+            StepExpect(GetDebugWordsService().Get().IsPerfectPlayPending(), "the perfect-play word raised nothing");
+            StepExpect(StartLevelNamed("Opening Day"), "the level set has no such day");
+        },
+        [] {},
+        [] {
+            StepExpect(!GetDebugWordsService().Get().IsPerfectPlayPending(),
+                       "the day begun over the level took its request");
+            Finish("");
+        },
+    };
+    steps.insert(steps.end(), words.begin(), words.end());
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
+
 static float g_PaidByTheFirst = 0.0f;
 
 TEST_F(DebugWordsInTheGame, TheCustomerWordsCheckTheTopCustomerOutAndSendTheNextAway)

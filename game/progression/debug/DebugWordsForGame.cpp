@@ -9,6 +9,8 @@
 #include "game/framework/services/DebugWordsService.h"
 #include "game/shop/customers/Customer.h"
 #include "game/shop/customers/CustomerArrival.h"
+#include "game/shop/level/LevelOptions.h"
+#include "game/shop/level/LevelRun.h"
 #include "game/progression/dressup/DressUpSubject.h"
 #include "game/progression/levels/LevelSet.h"
 #include "game/progression/menus/GameScreenOpening.h"
@@ -23,11 +25,13 @@
 
 namespace {
 
-// The requests the words raise; the level code consumes them and a level's end drops them.
-bool g_FinishLevelRequest = false;
-bool g_FailLevelRequest = false;
-bool g_PerfectPlayRequest = false;
-bool g_ShowAdviceList = false;
+// The requests the words raise belong to the run of the level being played; the level code consumes them and the
+// level's end drops them. Where no level has begun there is nothing to end, and the request goes nowhere.
+CLevelRun* FindCurrentRun()
+{
+    CLevelOptions* const level = CLevelOptions::GetCurrent();
+    return level ? level->FindRun() : nullptr;
+}
 
 void ToggleFrameRateDisplay()
 {
@@ -80,20 +84,22 @@ void OpenTheStore()
 
 void FinishTheLevel()
 {
-    g_FinishLevelRequest = true;
+    if (CLevelRun* const run = FindCurrentRun())
+        run->RequestFinish();
     PlayConfirmSound();
 }
 
 void PlayPerfectly()
 {
-    g_PerfectPlayRequest = true;
+    if (CLevelRun* const run = FindCurrentRun())
+        run->RequestPerfectPlay();
     PlayConfirmSound();
 }
 
 void FailTheLevel()
 {
-    g_FinishLevelRequest = true;
-    g_FailLevelRequest = true;
+    if (CLevelRun* const run = FindCurrentRun())
+        run->RequestFailure();
     PlayConfirmSound();
 }
 
@@ -105,7 +111,8 @@ void EmptyTheReturnsBin()
     if (!returns)
         return;
     returns->EmptyBin();
-    g_FinishLevelRequest = true;
+    if (CLevelRun* const run = FindCurrentRun())
+        run->RequestFinish();
     PlayConfirmSound();
     PlayConfirmSound();
 }
@@ -162,11 +169,7 @@ void SendFirstCustomerAway()
         customer->Leave();
 }
 
-void ToggleAdviceList()
-{
-    g_ShowAdviceList = !g_ShowAdviceList;
-    PlayConfirmSound();
-}
+void ToggleAdviceList();
 
 // A new profile of this channel named "Cheater" for which every day is done, when the main menu or the world map is
 // up; the mannequins dress as the new profile keeps them, and the map opens again to show it. Once such a profile exists the word does nothing.
@@ -243,31 +246,58 @@ public:
         registry.SetEnabled(true);
     }
 
-    bool IsForcedLevelCompletionPending() const override { return g_FinishLevelRequest; }
-    bool IsForcedFailurePending() const override { return g_FailLevelRequest; }
-    bool IsPerfectPlayPending() const override { return g_PerfectPlayRequest; }
+    bool IsForcedLevelCompletionPending() const override
+    {
+        const CLevelRun* const run = FindCurrentRun();
+        return run && run->IsFinishRequested();
+    }
+    bool IsForcedFailurePending() const override
+    {
+        const CLevelRun* const run = FindCurrentRun();
+        return run && run->IsFailRequested();
+    }
+    bool IsPerfectPlayPending() const override
+    {
+        const CLevelRun* const run = FindCurrentRun();
+        return run && run->IsPerfectPlayRequested();
+    }
 
     void ClearLevelRequests() override
     {
-        g_FinishLevelRequest = false;
-        g_FailLevelRequest = false;
-        g_PerfectPlayRequest = false;
+        if (CLevelRun* const run = FindCurrentRun())
+            run->ClearDebugRequests();
     }
+
+    bool IsAdviceListShown() const { return m_ShowAdviceList; }
+    void ToggleAdviceList() { m_ShowAdviceList = !m_ShowAdviceList; }
 
 private:
     // The registry keeps its words for the life of the process: a second game object must not add them twice.
     bool m_Registered = false;
+    // The debug mode's own switch, kept from level to level.
+    bool m_ShowAdviceList = false;
 };
+
+CDebugWordsForGame& GetWords()
+{
+    static CDebugWordsForGame words;
+    return words;
+}
+
+void ToggleAdviceList()
+{
+    GetWords().ToggleAdviceList();
+    PlayConfirmSound();
+}
 
 } // namespace
 
 bool IsAdviceListShown()
 {
-    return g_ShowAdviceList;
+    return GetWords().IsAdviceListShown();
 }
 
 CDebugWordsService& GetDebugWordsForGame()
 {
-    static CDebugWordsForGame words;
-    return words;
+    return GetWords();
 }

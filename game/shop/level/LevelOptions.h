@@ -58,8 +58,9 @@ public:
     void ResetRunningValues();
     // The running state of the level being played; a level that was never begun makes one on first use.
     CLevelRun& GetRun();
-    // The run begun, for those who only read it; null for a level never begun.
+    // The run begun; null for a level never begun.
     const CLevelRun* FindRun() const { return m_Run.get(); }
+    CLevelRun* FindRun() { return m_Run.get(); }
 
     void AddToRevenueCountUp(float amount) { m_RevenueToCountUp += amount; }
     float GetRevenueToCountUp() const { return m_RevenueToCountUp; }

@@ -8,7 +8,8 @@
 class CCustomer;
 
 // What a begun level keeps while it runs and no file stores: the decks its customers and power-ups are dealt from,
-// the customer the debug mode's perfect play treated last, and the rewards its returns station's check gave. The
+// the hidden debug mode's requests to it and the customer its perfect play treated last, and the rewards its returns
+// station's check gave. The
 // level being played owns one from its start, so nothing of one run reaches the next: a level begun again starts
 // with a fresh run, without the rewards of the run before.
 class CLevelRun {
@@ -28,10 +29,23 @@ public:
     void SetFirstReturnRewardAchieved() { m_FirstReturnRewardAchieved = true; }
     void SetSecondReturnRewardAchieved() { m_SecondReturnRewardAchieved = true; }
 
+    // The debug mode's requests: end the level at once (a failure too when asked), and serve every customer perfectly.
+    // The end of the level drops them.
+    bool IsFinishRequested() const { return m_FinishRequested; }
+    bool IsFailRequested() const { return m_FailRequested; }
+    bool IsPerfectPlayRequested() const { return m_PerfectPlayRequested; }
+    void RequestFinish() { m_FinishRequested = true; }
+    void RequestFailure() { m_FinishRequested = m_FailRequested = true; }
+    void RequestPerfectPlay() { m_PerfectPlayRequested = true; }
+    void ClearDebugRequests() { m_FinishRequested = m_FailRequested = m_PerfectPlayRequested = false; }
+
 private:
     std::vector<int32_t> m_CustomerDeck;
     CPowerUpDeck m_PowerUpDeck;
     const CCustomer* m_LastPerfectlyServed = nullptr;
     bool m_FirstReturnRewardAchieved = false;
     bool m_SecondReturnRewardAchieved = false;
+    bool m_FinishRequested = false;
+    bool m_FailRequested = false;
+    bool m_PerfectPlayRequested = false;
 };
