@@ -34,7 +34,7 @@ public:
     GreyGamePalette& operator=(const GreyGamePalette&) = delete;
 };
 
-CColor MakeColor(int32_t red, int32_t green, int32_t blue, int32_t alpha)
+CColor FormatTestColor(int32_t red, int32_t green, int32_t blue, int32_t alpha)
 {
     CColor color;
     color.Set(red, green, blue, alpha);
@@ -42,7 +42,7 @@ CColor MakeColor(int32_t red, int32_t green, int32_t blue, int32_t alpha)
 }
 
 // The channel a mask selects, as a count of its own steps.
-uint32_t Channel(uint32_t value, uint32_t mask)
+uint32_t MaskedChannel(uint32_t value, uint32_t mask)
 {
     const int32_t shift = std::countr_zero(mask);
     return (value & mask) >> shift;
@@ -110,10 +110,10 @@ TEST(FramePixelFormat, ColoursStoreWhereTheMasksSayAndReadBack)
         CColor color;
         uint32_t red, green, blue, alpha; // as read back
     } const cases[] = {
-        {16, MakeColor(255, 128, 0, 64), 255, 130, 0, 255},
-        {24, MakeColor(255, 128, 1, 64), 255, 128, 1, 255},
-        {32, MakeColor(255, 128, 1, 64), 255, 128, 1, 64},
-        {8, MakeColor(100, 100, 100, 255), 100, 100, 100, 255},
+        {16, FormatTestColor(255, 128, 0, 64), 255, 130, 0, 255},
+        {24, FormatTestColor(255, 128, 1, 64), 255, 128, 1, 255},
+        {32, FormatTestColor(255, 128, 1, 64), 255, 128, 1, 64},
+        {8, FormatTestColor(100, 100, 100, 255), 100, 100, 100, 255},
     };
     for (const Case& c : cases) {
         const CFramePixelFormat& format = *FindPixelFormat(c.bits);
@@ -133,11 +133,11 @@ TEST(FramePixelFormat, ColoursStoreWhereTheMasksSayAndReadBack)
         const auto stored = [](uint8_t channel, uint32_t mask) {
             return static_cast<uint32_t>(channel) >> (8 - std::popcount(mask));
         };
-        EXPECT_EQ(Channel(value, format.m_RedMask), stored(c.color.m_Red, format.m_RedMask)) << c.bits;
-        EXPECT_EQ(Channel(value, format.m_GreenMask), stored(c.color.m_Green, format.m_GreenMask)) << c.bits;
-        EXPECT_EQ(Channel(value, format.m_BlueMask), stored(c.color.m_Blue, format.m_BlueMask)) << c.bits;
+        EXPECT_EQ(MaskedChannel(value, format.m_RedMask), stored(c.color.m_Red, format.m_RedMask)) << c.bits;
+        EXPECT_EQ(MaskedChannel(value, format.m_GreenMask), stored(c.color.m_Green, format.m_GreenMask)) << c.bits;
+        EXPECT_EQ(MaskedChannel(value, format.m_BlueMask), stored(c.color.m_Blue, format.m_BlueMask)) << c.bits;
         if (format.m_AlphaMask != 0) {
-            EXPECT_EQ(Channel(value, format.m_AlphaMask), c.color.m_Alpha);
+            EXPECT_EQ(MaskedChannel(value, format.m_AlphaMask), c.color.m_Alpha);
         }
     }
 }
