@@ -603,11 +603,13 @@ void CGameBase::SetDisplayFps(bool display)
     GetIniSection().WriteBool("Display FPS", display);
 }
 
-bool CGameBase::GetWindowState(int query) const
+bool CGameBase::GetWindowState(EWindowQuery query) const
 {
-    if (query == 0)
+    switch (query) {
+    case EWindowQuery::HasWindow:
         return HasChildWindow(m_RootWindow);
-    if (query == 1)
+    case EWindowQuery::FrontWindowShows:
         return IsFrontWindowVisible(m_RootWindow);
+    }
     return false;
 }

@@ -83,8 +83,12 @@ public:
     void SetDisplayFps(bool display);
     bool IsDisplayFps() const { return m_DisplayFps; }
     void SetUpdateRootWindow(bool update) { m_UpdateRootWindow = update; }
-    // Query 0: whether the root window holds a window; 1: whether its front window shows (an opacity over a third).
-    bool GetWindowState(int query) const;
+    // The questions GetWindowState answers about the windows over the game.
+    enum class EWindowQuery : int32_t {
+        HasWindow = 0,        // the root window holds a window
+        FrontWindowShows = 1, // its front window shows (an opacity over a third)
+    };
+    bool GetWindowState(EWindowQuery query) const;
 
     uint32_t GetUpdateCount() const { return m_UpdateCount; }
     uint32_t GetDrawCount() const { return m_DrawCount; }

@@ -42,7 +42,7 @@ void CSplashScreen::Show(std::unique_ptr<CFrame> frame, CFrameOverlayOptions* ov
 bool CSplashScreen::IsPalettized() const
 {
     const CPalette* const palette = m_Frame ? m_Frame->GetPalette() : nullptr;
-    return palette && palette->GetType() != 0;
+    return palette && palette->GetType() != EPaletteType::None;
 }
 
 void CSplashScreen::ShowImage(CFrame* frame, std::unique_ptr<CFrame> own, CFrameOverlayOptions* overlay,

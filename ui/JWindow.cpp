@@ -10,6 +10,7 @@
 #include "ui/themes/SkinTheme.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -323,7 +324,7 @@ void CJWindow::LinkAtFront(CJWindow* child)
     m_FrontChild = child;
 }
 
-void CJWindow::AddChild(CJWindow* child, int32_t kind, CJWindow* anchor, int32_t x, int32_t y, uint32_t flags)
+void CJWindow::AddChild(CJWindow* child, EPlacement kind, CJWindow* anchor, int32_t x, int32_t y, uint32_t flags)
 {
     flags |= m_LayoutFlags;
     PrepareChild(child);
@@ -339,7 +340,7 @@ void CJWindow::AddChild(CJWindow* child, int32_t kind, CJWindow* anchor, int32_t
         child->SetActive(true);
 }
 
-void CJWindow::AddChildOnTop(CJWindow* child, int32_t kind, CJWindow* anchor, int32_t x, int32_t y,
+void CJWindow::AddChildOnTop(CJWindow* child, EPlacement kind, CJWindow* anchor, int32_t x, int32_t y,
                              uint32_t flags)
 {
     flags |= m_LayoutFlags;
@@ -355,6 +356,11 @@ void CJWindow::AddChildOnTop(CJWindow* child, int32_t kind, CJWindow* anchor, in
             formerFront->SetActive(false);
         child->SetActive(true);
     }
+}
+
+void CJWindow::AdoptChildOnTop(std::unique_ptr<CJWindow> child, EPlacement kind)
+{
+    AddChildOnTop(child.release(), kind);
 }
 
 void CJWindow::RemoveChild(CJWindow* child)
@@ -756,13 +762,13 @@ int32_t CJWindow::ReservedQueryC()
     return 0;
 }
 
-void CJWindow::AddWindow(CJWindow* window, int32_t kind)
+void CJWindow::AddWindow(CJWindow* window, EPlacement kind)
 {
     CJWindow* const target = m_Parent ? m_Parent : this;
     target->AddChildOnTop(window, kind, nullptr, kDefaultOffset, kDefaultOffset, 0);
 }
 
-void CJWindow::AddModalWindow(CJWindow* window, int32_t kind)
+void CJWindow::AddModalWindow(CJWindow* window, EPlacement kind)
 {
     window->SetModal(true);
     AddWindow(window, kind);

@@ -4,6 +4,7 @@
 #include "core/strings/JString.h"
 #include "graphics/frames/colours/Color.h"
 #include "graphics/frames/frame/Rect.h"
+#include "text/fonts/Justification.h"
 
 #include <cstdint>
 #include <memory>
@@ -168,10 +169,10 @@ public:
     // Chooses between the active and inactive textures.
     virtual bool IsOwnerActive();
     // Links the child at the back and places it with a placement kind (EPlacement).
-    virtual void AddChild(CJWindow* child, int32_t kind = PlaceKeepRect, CJWindow* anchor = nullptr,
+    virtual void AddChild(CJWindow* child, EPlacement kind = PlaceKeepRect, CJWindow* anchor = nullptr,
                           int32_t x = kDefaultOffset, int32_t y = kDefaultOffset, uint32_t flags = 0);
     // Links the child at the front and places it, without growing this window.
-    virtual void AddChildOnTop(CJWindow* child, int32_t kind = PlaceKeepRect, CJWindow* anchor = nullptr,
+    virtual void AddChildOnTop(CJWindow* child, EPlacement kind = PlaceKeepRect, CJWindow* anchor = nullptr,
                                int32_t x = kDefaultOffset, int32_t y = kDefaultOffset, uint32_t flags = 0);
     virtual void RemoveChild(CJWindow* child);
     virtual bool RaisesChildOnClick();
@@ -212,7 +213,7 @@ public:
     virtual void SetSize(int32_t w, int32_t h);
     virtual int32_t GetTopInset();
     virtual int32_t GetLeftInset();
-    virtual void Place(int32_t kind, CJWindow* anchor, int32_t x, int32_t y, uint32_t flags);
+    virtual void Place(EPlacement kind, CJWindow* anchor, int32_t x, int32_t y, uint32_t flags);
     // Enlarges (never shrinks) this window to hold the child with a margin (kDefaultOffset: this window's margin).
     virtual void GrowToFit(CJWindow* child, int32_t margin);
     virtual bool IsPlaceTaken(const CRect& screenRect, CJWindow* window);
@@ -228,9 +229,9 @@ public:
     virtual CFrame* GetBackgroundTexture();
     virtual bool WantsAutoHotKey();
     virtual bool IsMenuWindow();
-    // The text at (x, y) in the font, dimmed for a disabled or dimmed window, its hot-key run underlined; align 0
-    // left, 1 centred on x, 2 right. The texts "/\\", "\\/" and "><" draw small arrow and cross glyphs.
-    virtual void DrawCaption(CFrameInterface* frame, int32_t x, int32_t y, int32_t align);
+    // The text at (x, y) in the font, dimmed for a disabled or dimmed window, its hot-key run underlined, lined up
+    // on x as the justification says. The texts "/\\", "\\/" and "><" draw small arrow and cross glyphs.
+    virtual void DrawCaption(CFrameInterface* frame, int32_t x, int32_t y, EJustification align);
     virtual void UpdateScrollBars();
     virtual int32_t ReservedQueryC();
 
@@ -263,11 +264,13 @@ public:
     void ShowToolTip(int32_t kind, const CJString& text, int32_t x, int32_t y);
     void ShowToolTipWithRun(int32_t kind, int32_t start, const CJString& text, int32_t x, int32_t y, int32_t length);
 
-    void AddWindow(CJWindow* window, int32_t kind);
+    // AddChildOnTop for a window its maker held: this window owns it from here on.
+    void AdoptChildOnTop(std::unique_ptr<CJWindow> child, EPlacement kind = PlaceKeepRect);
+    void AddWindow(CJWindow* window, EPlacement kind);
     // The menu window takes this window's place in its parent (centred, or at its own rectangle) and holds this
     // window until it goes; nothing happens without a parent.
     void ReplaceWith(CMenuWindow* menuWindow, bool centred);
-    void AddModalWindow(CJWindow* window, int32_t kind);
+    void AddModalWindow(CJWindow* window, EPlacement kind);
     void ShowMessageBox(const CJString& title, const CJString& text);
 
     void SetPosition(int32_t x, int32_t y);

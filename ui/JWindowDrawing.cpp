@@ -121,7 +121,7 @@ void CJWindow::DrawChildren(CFrameInterface* frame, uint8_t pass)
     }
 }
 
-void CJWindow::DrawCaption(CFrameInterface* frame, int32_t x, int32_t y, int32_t align)
+void CJWindow::DrawCaption(CFrameInterface* frame, int32_t x, int32_t y, EJustification align)
 {
     const bool dimmed = !IsEnabled() || IsDimmed();
     const CDimmedDrawingScope dimming(dimmed);
@@ -133,9 +133,9 @@ void CJWindow::DrawCaption(CFrameInterface* frame, int32_t x, int32_t y, int32_t
     }
     if (!m_Font)
         return;
-    if (align == 1)
+    if (align == JustifyCenter)
         x -= m_Font->GetMaxLineWidth(m_Text) / 2;
-    else if (align == 2)
+    else if (align == JustifyRight)
         x -= m_Font->GetStringWidth(m_Text);
     if (m_HotKeyIndex != kNoHotKeyIndex && m_HotKeyLength > 0 && !dimmed && m_HotKeyIndex < m_Text.GetLength()) {
         const int32_t before = m_Font->GetStringWidth(m_Text, m_HotKeyIndex);

@@ -61,7 +61,7 @@ int32_t CJWindow::ToPixels(int32_t value, int32_t defaultValue, uint32_t flags) 
     return (flags & LayoutPixelOffsets) ? value : value * GetUnit();
 }
 
-void CJWindow::Place(int32_t kind, CJWindow* anchor, int32_t x, int32_t y, uint32_t flags)
+void CJWindow::Place(EPlacement kind, CJWindow* anchor, int32_t x, int32_t y, uint32_t flags)
 {
     flags |= m_LayoutFlags;
     if (kind == PlaceKeepRect || !m_Parent)

@@ -298,8 +298,8 @@ bool CScreenWindow::OnKey(int32_t key)
 bool CScreenWindow::RunClipboardKey(int32_t key)
 {
     switch (key) {
-    case 3:
-    case 4:
+    case TypedCtrlC:
+    case TypedCtrlD:
         return Copy(true);
     case TypedInsert:
         if (IsShiftHeld())
@@ -309,9 +309,9 @@ bool CScreenWindow::RunClipboardKey(int32_t key)
         return false;
     case TypedDelete:
         return IsShiftHeld() ? Cut(true) : Delete(true);
-    case 22:
+    case TypedCtrlV:
         return Paste(true);
-    case 24:
+    case TypedCtrlX:
         return Cut(true);
     default:
         return false;

@@ -10,6 +10,8 @@
 enum ETypedKey : int32_t {
     TypedCtrlA = 1, // Ctrl+A; the letters follow in order up to TypedCtrlZ
     TypedF5 = 2,
+    TypedCtrlC = 3,
+    TypedCtrlD = 4, // copies as Ctrl+C does
     TypedHome = 5,
     TypedArrowUp = 6,
     TypedPageUp = 7,
@@ -26,7 +28,9 @@ enum ETypedKey : int32_t {
     TypedContextMenu = 18,
     TypedF4 = 20,
     TypedF7 = 21,
+    TypedCtrlV = 22,
     TypedF8 = 23,
+    TypedCtrlX = 24,
     TypedF10 = 25,
     TypedF11 = 26,
     TypedCtrlZ = 26,

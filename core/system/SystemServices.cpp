@@ -310,22 +310,23 @@ int MulDivPow2(int number, int denominator, unsigned shift)
     return static_cast<int>(result);
 }
 
-int GetPaletteDataSize(int type)
+int GetPaletteDataSize(EPaletteType type)
 {
     switch (type) {
-    case 1:
+    case EPaletteType::Colours:
         return 768;
-    case 2:
+    case EPaletteType::Remap:
         return 256;
-    case 3:
+    case EPaletteType::Entries32:
         return 1024;
-    case 4:
-    case 7:
+    case EPaletteType::Table565:
+    case EPaletteType::Table565Twin:
         return 65536;
-    case 5:
-    case 6:
+    case EPaletteType::Table555:
+    case EPaletteType::Nearest555:
         return 32768;
-    default:
+    case EPaletteType::None:
         return 0;
     }
+    return 0;
 }

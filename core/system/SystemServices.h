@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/system/PaletteType.h"
+
 #include <memory>
 
 class CJString;
@@ -73,4 +75,4 @@ T CallAndReturn(T data, Function function)
 }
 
 // Bytes of a palette's table by palette type (0 for unknown types).
-int GetPaletteDataSize(int type);
+int GetPaletteDataSize(EPaletteType type);

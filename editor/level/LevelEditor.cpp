@@ -32,6 +32,8 @@
 #include "editor/tinker/TinkerOptionsWindow.h"
 #include "editor/tools/RotateAndScaleTool.h"
 
+#include <memory>
+
 namespace {
 
 CLevelEditor* g_Instance = nullptr;
@@ -95,13 +97,13 @@ bool IsLeftButton(uint32_t buttons)
 
 } // namespace
 
-void CLevelEditor::Open(int32_t mode)
+void CLevelEditor::Open(ELevelEditorMode mode)
 {
     CScreenWindow* const root = CScreenWindow::Get();
     if (g_Instance || !root)
         return;
-    auto* const editor = new CLevelEditor(mode);
-    root->AddChildOnTop(editor);
+    // Made by new: the constructor is the editor's own, which make_unique cannot reach.
+    root->AdoptChildOnTop(std::unique_ptr<CLevelEditor>(new CLevelEditor(mode)));
 }
 
 bool CLevelEditor::IsOpen()
@@ -111,12 +113,12 @@ bool CLevelEditor::IsOpen()
 
 bool CLevelEditor::IsLiveEditing()
 {
-    return g_Instance && g_Instance->m_Mode == 1;
+    return g_Instance && g_Instance->m_Mode == ELevelEditorMode::LiveEditing;
 }
 
 bool CLevelEditor::IsLevelEditing()
 {
-    return g_Instance && g_Instance->m_Mode == 0;
+    return g_Instance && g_Instance->m_Mode == ELevelEditorMode::LevelEditing;
 }
 
 CLevelEditor* CLevelEditor::GetWindow()
@@ -145,10 +147,10 @@ void CLevelEditor::SetGameStateChoice(int32_t index)
     g_GameStateChoice = index;
 }
 
-CLevelEditor::CLevelEditor(int32_t mode) : CJWindow(CScreenWindow::Get(), CJString("Editor")), m_Mode(mode)
+CLevelEditor::CLevelEditor(ELevelEditorMode mode) : CJWindow(CScreenWindow::Get(), CJString("Editor")), m_Mode(mode)
 {
     // Level editing works on the level set's own entry, not on the running clone.
-    if (m_Mode == 0)
+    if (m_Mode == ELevelEditorMode::LevelEditing)
         GetCurrentLevelHolder().Hold(nullptr);
     if (CPlayfield* const playfield = GetCurrentPlayfield())
         playfield->LoadEditorLayerFlags();
@@ -161,7 +163,7 @@ CLevelEditor::CLevelEditor(int32_t mode) : CJWindow(CScreenWindow::Get(), CJStri
             SetFont(chosen);
     g_Instance = this;
     // Copies made while editing the running game are marked so, apart from copies of the level definitions.
-    GetObjectClipboard().SetLiveEditing(m_Mode == 1);
+    GetObjectClipboard().SetLiveEditing(m_Mode == ELevelEditorMode::LiveEditing);
     SetRectXYWH(0, 0, kWholeScreen, kWholeScreen);
     BuildLevelPalette();
     // Letters typed in the editor are its commands, not the debug mode's words.
@@ -181,7 +183,7 @@ CLevelEditor::~CLevelEditor()
     if (CPlayfield* const playfield = GetCurrentPlayfield()) {
         playfield->SaveEditorLayerFlags();
         // Closing through RequestClose saved already, or stayed open; this is the last word when the game ends.
-        if (m_Mode == 0)
+        if (m_Mode == ELevelEditorMode::LevelEditing)
             SaveObjectFileReportingFailure(playfield);
     }
     // The game begins the edited level again while it can still ask which mode the editor was in.
@@ -202,7 +204,7 @@ CLevelEditor::~CLevelEditor()
 void CLevelEditor::RequestClose()
 {
     // A level whose playfield cannot be written stays open with its edits, and says why.
-    if (m_Mode == 0 && m_Editable) {
+    if (m_Mode == ELevelEditorMode::LevelEditing && m_Editable) {
         if (CPlayfield* const playfield = GetCurrentPlayfield(); playfield && !SaveObjectFile(playfield)) {
             CJString text("The level's playfield could not be saved, so the editor stays open with your changes.");
             const CJString reason = TakeLastWriteFailure();
@@ -220,7 +222,7 @@ void CLevelEditor::RequestClose()
 
 void CLevelEditor::UpdateEditable()
 {
-    m_Editable = m_Mode == 1 || CheckOutObjectFile(GetCurrentPlayfield());
+    m_Editable = m_Mode == ELevelEditorMode::LiveEditing || CheckOutObjectFile(GetCurrentPlayfield());
 }
 
 void CLevelEditor::SetCurrentTool(CEditorTool* tool)
@@ -520,13 +522,13 @@ CPlayfield* CLevelEditor::GetPlayfield() const
 
 bool CLevelEditor::CanGoToPreviousLevel() const
 {
-    return m_Mode == 0 && GetCurrentLevelIndex() > 0;
+    return m_Mode == ELevelEditorMode::LevelEditing && GetCurrentLevelIndex() > 0;
 }
 
 bool CLevelEditor::CanGoToNextLevel() const
 {
     const CLevelSet* const levels = FindLevelSet();
-    return m_Mode == 0 && levels && GetCurrentLevelIndex() + 1 < levels->GetCount();
+    return m_Mode == ELevelEditorMode::LevelEditing && levels && GetCurrentLevelIndex() + 1 < levels->GetCount();
 }
 
 void CLevelEditor::PreviousLevel()
@@ -544,7 +546,7 @@ void CLevelEditor::NextLevel()
 void CLevelEditor::GoToLevel(int32_t index)
 {
     const CLevelSet* const levels = FindLevelSet();
-    if (m_Mode != 0 || !levels || index < 0 || index >= levels->GetCount())
+    if (m_Mode != ELevelEditorMode::LevelEditing || !levels || index < 0 || index >= levels->GetCount())
         return;
     CloseObjectEditor();
     if (CPlayfield* const playfield = GetPlayfield())

@@ -3,6 +3,7 @@
 #include "core/strings/JString.h"
 #include "ui/JWindow.h"
 #include "ui/JWindowPointer.h"
+#include "game/framework/services/LevelEditorMode.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,9 +23,9 @@ class CRotateAndScaleTool;
 class CSprite;
 
 // The level editor over the running game: one transparent window named "Editor" over the whole screen, with its
-// palette, from which property windows open on anything. F6 opens it editing levels (mode 0: the level set's own
-// entry is edited, its playfield saved on closing and the level begun again), F7 editing the running game (mode 1:
-// nothing is saved). F6, F7 and Esc close it again. At most one exists.
+// palette, from which property windows open on anything. F6 opens it editing levels (the level set's own entry is
+// edited, its playfield saved on closing and the level begun again), F7 editing the running game (nothing is saved).
+// F6, F7 and Esc close it again. At most one exists.
 //
 // The designer selects the sprites of the current playfield by click and rubber band, drags and nudges them,
 // reorders them, moves them between layers, cuts, copies and pastes them, and turns and scales them with the tool.
@@ -37,7 +38,7 @@ public:
     };
 
     // Nothing happens when an editor is open.
-    static void Open(int32_t mode);
+    static void Open(ELevelEditorMode mode);
     static bool IsOpen();
     static bool IsLiveEditing();
     static bool IsLevelEditing();
@@ -57,7 +58,7 @@ public:
 
     bool Update(float dt) override;
     void Draw(CFrameInterface* frame) override;
-    // In mode 0 the playfield is saved first: a save that fails says so and keeps the editor open.
+    // Editing levels, the playfield is saved first: a save that fails says so and keeps the editor open.
     void RequestClose() override;
     bool OnDoubleClick(int32_t button, const CPoint& point, bool& handled) override;
     bool OnMouseDown(int32_t button, const CPoint& point) override;
@@ -81,10 +82,10 @@ public:
     void Undo();
     void Redo();
 
-    int32_t GetMode() const { return m_Mode; }
+    ELevelEditorMode GetMode() const { return m_Mode; }
     CLevelPalette* GetPalette() const { return m_Palette; }
     bool IsEditable() const { return m_Editable; }
-    // Mode 1, or the level's playfield file may be written.
+    // Live editing, or the level's playfield file may be written.
     void UpdateEditable();
     // A refused edit: "Can't edit" shows once no mouse button is held.
     void RefuseEdit() { m_RefusalPending = true; }
@@ -94,12 +95,12 @@ public:
     void SetCurrentTool(CEditorTool* tool);
 
     // Level navigation: the property window closes, the layer flags go with the old playfield and come with the
-    // new one. Both do nothing in mode 1 and at the ends of the level set.
+    // new one. Both do nothing in live editing and at the ends of the level set.
     void PreviousLevel();
     void NextLevel();
     bool CanGoToPreviousLevel() const;
     bool CanGoToNextLevel() const;
-    // Mode 0 only: makes the level at the index current as the navigation does.
+    // Editing levels only: makes the level at the index current as the navigation does.
     void GoToLevel(int32_t index);
     // The palette's playfield choice.
     void ChoosePlayfield(int32_t index);
@@ -141,7 +142,7 @@ public:
     bool PlaceDroppedBrowserItem(CMessage& message);
 
 private:
-    explicit CLevelEditor(int32_t mode);
+    explicit CLevelEditor(ELevelEditorMode mode);
     void BuildLevelPalette();
     void OnSelectionChanged();
     // The selection ordered by where its sprites stand: front first (the top layer, then each layer's index 0) or
@@ -158,7 +159,7 @@ private:
     CRect GetRubberBandRect() const;
     bool HasRubberBand() const { return m_RubberBandStart.m_X != -1 || m_RubberBandStart.m_Y != -1; }
 
-    int32_t m_Mode;
+    ELevelEditorMode m_Mode;
     bool m_Editable = true;
     bool m_RefusalPending = false;
     CLevelPalette* m_Palette = nullptr;

@@ -11,7 +11,7 @@ namespace {
 class CLevelEditorForGame final : public CLevelEditorService {
 public:
     bool IsOpen() const override { return CLevelEditor::IsOpen(); }
-    void Open(int32_t mode) override { CLevelEditor::Open(mode); }
+    void Open(ELevelEditorMode mode) override { CLevelEditor::Open(mode); }
     bool IsEditingLevels() const override { return CLevelEditor::IsLevelEditing(); }
     int32_t GetGameStateChoice() const override { return CLevelEditor::GetGameStateChoice(); }
     // Only an open editor reads its options: a game played without it never loads the options file.

@@ -5,7 +5,7 @@
 CJStatic* CCustomEditor::AddPreviewLabel(CJWindow& pane, CJWindow* lastLabel)
 {
     auto* const label = new CJStatic(&pane, CJString("Preview:"));
-    label->SetJustification(2);
+    label->SetJustification(JustifyRight);
     if (!lastLabel) {
         pane.AddChild(label, CJWindow::PlaceTopLeft);
         return label;

@@ -324,7 +324,7 @@ CJStatic* CObjectEditor::AddLabel(const CJString& text, const CJString& category
     CJString shown = text;
     shown += text.IsEmpty() ? " " : ":";
     auto* const label = new CJStatic(this, shown);
-    label->SetJustification(2);
+    label->SetJustification(JustifyRight);
     label->SetEnabled(m_Editable);
     if (help.IsNotEmpty())
         label->SetToolTip(help, 1, 0);

@@ -147,7 +147,7 @@ void CLevelSorterWindow::OnEdit()
         return;
     CLevelEditor* const editor = CLevelEditor::GetWindow();
     RequestClose();
-    if (editor && editor->GetMode() == 0 && row != GetCurrentLevelIndex())
+    if (editor && editor->GetMode() == ELevelEditorMode::LevelEditing && row != GetCurrentLevelIndex())
         editor->GoToLevel(row);
 }
 

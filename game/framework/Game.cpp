@@ -363,7 +363,7 @@ bool CGame::OnCommand(int code)
     case TypedF7: // the level editor over the running game
         if (IsOptionEnabled("Editor")) {
             CloseAllGameWindows();
-            editor.Open(1);
+            editor.Open(ELevelEditorMode::LiveEditing);
         }
         return true;
     case TypedF6: // the level editor on the current level
@@ -371,7 +371,7 @@ bool CGame::OnCommand(int code)
             CloseAllGameWindows();
             if (GetShopService().Get().IsMainMenuPeriod())
                 GetLevelFlowService().Get().SetCurrentLevelIndex(0);
-            editor.Open(0);
+            editor.Open(ELevelEditorMode::LevelEditing);
         }
         return true;
     case TypedF10:

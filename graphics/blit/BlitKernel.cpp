@@ -30,10 +30,10 @@ const int32_t* GetOpacityRowOf(const CBlitType& blitType)
 const uint8_t* GetSourcePaletteColors(const CBlitType& blitType)
 {
     const CPalette& own = blitType.GetPaletteRecord();
-    if (own.GetType() == 1 && own.GetData())
+    if (own.GetType() == EPaletteType::Colours && own.GetData())
         return own.GetData();
     const CPalette& game = GetGamePalette();
-    if (game.GetType() == 1 && game.GetData())
+    if (game.GetType() == EPaletteType::Colours && game.GetData())
         return game.GetData();
     return nullptr;
 }

@@ -23,7 +23,7 @@ CPalette& GetGamePalette()
 CPalette& GetGamePaletteInverse()
 {
     CPalette& inverse = MakeInverse();
-    if (inverse.GetType() != 6)
+    if (inverse.GetType() != EPaletteType::Nearest555)
         ResetGamePaletteInverse();
     return inverse;
 }
@@ -31,7 +31,7 @@ CPalette& GetGamePaletteInverse()
 void ResetGamePaletteInverse()
 {
     CPalette& inverse = MakeInverse();
-    inverse.SetType(6);
+    inverse.SetType(EPaletteType::Nearest555);
     inverse.SetLinkedPalette(&GetGamePalette());
     // A lazily filled table starts with every key unknown (0), not with the identity bytes a new table gets.
     std::memset(inverse.GetData(), 0, static_cast<size_t>(inverse.GetDataSize()));

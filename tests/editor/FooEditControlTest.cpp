@@ -34,7 +34,7 @@ protected:
         GetJWindowDefaults().m_DefaultFont = &m_Font;
         m_Parent.SetFont(&m_Font);
         m_Control = new CFooEditControl(&m_Parent);
-        m_Parent.AddChild(m_Control, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+        m_Parent.AddChild(m_Control, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
         CObject* const read = ReadObjectFromMemory(kBoxes, static_cast<uint32_t>(std::strlen(kBoxes)));
         auto* const layout = dynamic_cast<CFrameOverlayOptions*>(read);
         if (!layout || layout->GetOverlayCount() != 3) {

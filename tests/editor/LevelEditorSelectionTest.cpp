@@ -34,7 +34,7 @@ protected:
         AddLayer("Hidden", {6});
         AddLayer("Fixed", {7});
         AddLayer("Top", {8, 9});
-        CLevelEditor::Open(1);
+        CLevelEditor::Open(ELevelEditorMode::LiveEditing);
         // The designer's choices of what shows and what may be picked, made after the editor read its own.
         Layer("Hidden").SetVisible(false);
         Layer("Fixed").SetSelectable(false);

@@ -54,7 +54,7 @@ protected:
         GetJWindowDefaults().m_DefaultFont = &m_Font;
         m_Parent.SetFont(&m_Font);
         m_Image = new CWindowedBrowsableImage(&m_Parent);
-        m_Parent.AddChild(m_Image, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+        m_Parent.AddChild(m_Image, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
         m_Image->SetPosition(10, 20);
     }
     ~WindowedBrowsableImageTest() override { GetJWindowDefaults() = m_Saved; }

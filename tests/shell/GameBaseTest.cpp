@@ -261,16 +261,17 @@ TEST_F(GameBaseTest, TheRootWindowTakesTheAddedWindowsAndTellsWhetherOneIsOpenAn
     Game().SetupWindows(&screen, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(Game().GetRootWindow(), nullptr);
     EXPECT_EQ(Game().GetRootWindow()->GetWidth(), 320);
-    EXPECT_FALSE(Game().GetWindowState(0));
+    using Query = CGameBase::EWindowQuery;
+    EXPECT_FALSE(Game().GetWindowState(Query::HasWindow));
 
     auto* const centred = new CJWindow(nullptr);
     centred->SetRectXYWH(0, 0, 100, 40);
     Game().AddWindow(centred, true);
     EXPECT_EQ(centred->GetRect().m_Left, (320 - 100) / 2);
-    EXPECT_TRUE(Game().GetWindowState(0));
-    EXPECT_TRUE(Game().GetWindowState(1));
+    EXPECT_TRUE(Game().GetWindowState(Query::HasWindow));
+    EXPECT_TRUE(Game().GetWindowState(Query::FrontWindowShows));
     centred->SetOpacity(0.3f);
-    EXPECT_FALSE(Game().GetWindowState(1)) << "a window fading in is not yet shown";
+    EXPECT_FALSE(Game().GetWindowState(Query::FrontWindowShows)) << "a window fading in is not yet shown";
 
     auto* const placed = new CJWindow(nullptr);
     placed->SetRectXYWH(5, 6, 10, 10);

@@ -45,7 +45,7 @@ protected:
     CJFrameWindow* AddFrameWindow(const char* title)
     {
         auto* const window = new CJFrameWindow(&m_Root, CJString(title));
-        m_Root.AddChild(window, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+        m_Root.AddChild(window, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
         window->SetRect(CRect{10, 20, 110, 100});
         return window;
     }
@@ -227,7 +227,7 @@ TEST_F(JFrameWindowTest, AlphaSkinDrawsTheIconAboveTheWindowAndTheCloseButtonHig
     alpha.m_Options.m_FrameWindowIconOffset[1] = -2;
     m_Root.SetTheme(&alpha);
     auto* const window = new CJFrameWindow(&m_Root);
-    m_Root.AddChild(window, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+    m_Root.AddChild(window, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
     window->SetRect(CRect{0, 0, 30, 30});
     window->SetIconFrame("Icon");
     EXPECT_EQ(window->GetIconFrame(), ImageIndex("Icon"));

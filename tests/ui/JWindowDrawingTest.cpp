@@ -88,15 +88,15 @@ TEST_F(JWindowDrawingTest, ChildrenDrawBackToFrontInTheirOwnCoordinatesAndClip)
     CPaintWindow* const front = new CPaintWindow('B', 1, 1, 4, 3);
     CPaintWindow* const back = new CPaintWindow('C', 3, 2, 4, 3);
     CPaintWindow* const overhanging = new CPaintWindow('D', 8, 5, 6, 6);
-    root.AddChild(front, 0, nullptr, 0, 0, kKeepSizes);
-    root.AddChild(back, 0, nullptr, 0, 0, kKeepSizes);
-    root.AddChild(overhanging, 0, nullptr, 0, 0, kKeepSizes);
+    root.AddChild(front, CJWindow::PlaceKeepRect, nullptr, 0, 0, kKeepSizes);
+    root.AddChild(back, CJWindow::PlaceKeepRect, nullptr, 0, 0, kKeepSizes);
+    root.AddChild(overhanging, CJWindow::PlaceKeepRect, nullptr, 0, 0, kKeepSizes);
     // A grandchild, placed in the front child's coordinates.
-    front->AddChild(new CPaintWindow('E', 2, 1, 1, 1), 0, nullptr, 0, 0, kKeepSizes);
+    front->AddChild(new CPaintWindow('E', 2, 1, 1, 1), CJWindow::PlaceKeepRect, nullptr, 0, 0, kKeepSizes);
     // A pass-1 window is drawn after every pass-0 window, even the front one.
     CPaintWindow* const late = new CPaintWindow('F', 0, 0, 2, 2);
     late->SetDrawPass(1);
-    root.AddChild(late, 0, nullptr, 0, 0, kKeepSizes);
+    root.AddChild(late, CJWindow::PlaceKeepRect, nullptr, 0, 0, kKeepSizes);
 
     CFrame canvas;
     MakeCanvas(canvas, 12, 9);
@@ -119,9 +119,9 @@ TEST_F(JWindowDrawingTest, ATranslucentChildFadesItselfAndItsDescendants)
     CPaintWindow root('A', 0, 0, 6, 1);
     CPaintWindow* const faded = new CPaintWindow('B', 0, 0, 4, 1);
     faded->SetOpacity(0.5f);
-    root.AddChild(faded, 0, nullptr, 0, 0, kKeepSizes);
-    faded->AddChild(new CPaintWindow('C', 2, 0, 2, 1), 0, nullptr, 0, 0, kKeepSizes);
-    root.AddChild(new CPaintWindow('D', 4, 0, 2, 1), 0, nullptr, 0, 0, kKeepSizes);
+    root.AddChild(faded, CJWindow::PlaceKeepRect, nullptr, 0, 0, kKeepSizes);
+    faded->AddChild(new CPaintWindow('C', 2, 0, 2, 1), CJWindow::PlaceKeepRect, nullptr, 0, 0, kKeepSizes);
+    root.AddChild(new CPaintWindow('D', 4, 0, 2, 1), CJWindow::PlaceKeepRect, nullptr, 0, 0, kKeepSizes);
     CFrame canvas;
     MakeCanvas(canvas, 6, 1);
     root.Draw(&canvas);
@@ -145,7 +145,7 @@ TEST_F(JWindowDrawingTest, AWindowOutOfSightIsNeitherDrawnNorToldOfItsFirstDraw)
     CPaintWindow* const offLeft = new CPaintWindow('C', -4, 0, 4, 2);
     CPaintWindow* const hidden = new CPaintWindow('D', 4, 4, 2, 2);
     for (CPaintWindow* child : {seen, offLeft, hidden})
-        root.AddChild(child, 0, nullptr, 0, 0, kKeepSizes);
+        root.AddChild(child, CJWindow::PlaceKeepRect, nullptr, 0, 0, kKeepSizes);
     hidden->Show(false, false);
 
     CFrame canvas;
@@ -171,8 +171,8 @@ TEST_F(JWindowDrawingTest, FocusFramesShowOnlyWhileTheFlagIsSetAndOutlinesAlways
     outlined->SetRectXYWH(7, 1, 3, 3);
     outlined->SetOutlined(true);
     outlined->SetOutlineRGB(9, 9, 9);
-    root.AddChild(outlined, 0, nullptr, 0, 0, kKeepSizes);
-    root.AddChildOnTop(focused, 0, nullptr, 0, 0, kKeepSizes);
+    root.AddChild(outlined, CJWindow::PlaceKeepRect, nullptr, 0, 0, kKeepSizes);
+    root.AddChildOnTop(focused, CJWindow::PlaceKeepRect, nullptr, 0, 0, kKeepSizes);
     ASSERT_TRUE(focused->IsActive());
 
     const std::string outlineOnly = JoinRows({
@@ -209,7 +209,7 @@ TEST_F(JWindowDrawingTest, ACaptionUnderlinesItsHotKeyUnlessDimmed)
 
     CFrame canvas;
     MakeCanvas(canvas, 20, 14);
-    window.DrawCaption(&canvas, 2, 0, 0);
+    window.DrawCaption(&canvas, 2, 0, JustifyLeft);
     // Below the line (10) by half the bevel, under the second 6-pixel letter, one pixel short at each end.
     EXPECT_EQ(Mask(canvas, CRect{0, 12, 20, 13}), ".........####.......");
     EXPECT_EQ(canvas.GetPixel(9, 12), reference.GetPixel(0, 0));
@@ -217,7 +217,7 @@ TEST_F(JWindowDrawingTest, ACaptionUnderlinesItsHotKeyUnlessDimmed)
 
     window.SetEnabled(false);
     MakeCanvas(canvas, 20, 14);
-    window.DrawCaption(&canvas, 2, 0, 0);
+    window.DrawCaption(&canvas, 2, 0, JustifyLeft);
     EXPECT_EQ(Mask(canvas, CRect{0, 0, 20, 14}).find('#'), std::string::npos);
     EXPECT_EQ(GetBlitTrans().GetOpacity(), 1.0f) << "dimming puts the shared opacities back";
     EXPECT_EQ(GetBlitTransBlendMultColor().GetOpacity(), 1.0f);
@@ -236,7 +236,7 @@ TEST_F(JWindowDrawingTest, TheArrowCaptionsDrawTheirGlyphs)
         CJWindow window(nullptr, CJString(c.text));
         CFrame canvas;
         MakeCanvas(canvas, 5, 5);
-        window.DrawCaption(&canvas, 2, 2, 0);
+        window.DrawCaption(&canvas, 2, 2, JustifyLeft);
         EXPECT_EQ(Mask(canvas, CRect{0, 0, 5, 5}), c.picture) << c.text;
     }
 }

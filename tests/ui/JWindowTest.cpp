@@ -142,7 +142,7 @@ TEST_F(JWindowTest, RaisingAChildRotatesTheRingAndMovesTheActivation)
     CJWindow* const c = MakeWindow(0, 0, 10, 10);
     CJWindow* const d = MakeWindow(0, 0, 10, 10);
     for (CJWindow* child : {a, b, c, d})
-        root.AddChild(child, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+        root.AddChild(child, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
     EXPECT_EQ(ChildrenOf(root), (std::vector<CJWindow*>{a, b, c, d}));
     EXPECT_TRUE(a->IsActive()) << "the first child of an active window is activated";
     EXPECT_FALSE(b->IsActive());
@@ -182,12 +182,12 @@ TEST_F(JWindowTest, ActivationFollowsFrontChildrenAndRaisingAGrandchildRaisesIts
     root.SetActive(true);
     CJWindow* const first = MakeWindow(0, 0, 10, 10);
     CJWindow* const second = MakeWindow(0, 0, 10, 10);
-    root.AddChild(first, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
-    root.AddChild(second, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+    root.AddChild(first, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+    root.AddChild(second, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
     CJWindow* const inner1 = MakeWindow(0, 0, 5, 5);
     CJWindow* const inner2 = MakeWindow(0, 0, 5, 5);
-    second->AddChild(inner1, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
-    second->AddChild(inner2, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+    second->AddChild(inner1, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+    second->AddChild(inner2, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
     EXPECT_FALSE(inner1->IsActive());
 
     second->BringChildToFront(inner2);
@@ -244,7 +244,7 @@ TEST_F(JWindowTest, UpdateRunsARequestedCloseAndCloseAllChildrenStopsAtARefusal)
 
     CTestWindow* const refusing = new CTestWindow("refusing", &deletions);
     refusing->m_RefusesClose = true;
-    root.AddChild(refusing, 0, nullptr, 0, 0, 0);
+    root.AddChild(refusing, CJWindow::PlaceKeepRect, nullptr, 0, 0, 0);
     root.AddChild(new CTestWindow("back", &deletions));
     EXPECT_FALSE(root.CloseAllChildren());
     EXPECT_EQ(deletions, 2) << "the back child closed, the refusing one stopped the rest";
@@ -279,7 +279,7 @@ TEST_F(JWindowTest, ShowingWithNotifyRaisesTheWindowOrHandsTheFrontOn)
     CJWindow* const b = MakeWindow(0, 0, 10, 10);
     CJWindow* const c = MakeWindow(0, 0, 10, 10);
     for (CJWindow* child : {a, b, c})
-        root.AddChild(child, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+        root.AddChild(child, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
 
     a->Show(false, true);
     EXPECT_FALSE(a->IsVisible());
@@ -299,7 +299,7 @@ TEST_F(JWindowTest, TabStopsWrapAroundTheSiblingsAndSkipHiddenOnes)
     std::vector<CJWindow*> children;
     for (int i = 0; i < 4; ++i) {
         children.push_back(MakeWindow(0, 0, 10, 10));
-        root.AddChild(children.back(), 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+        root.AddChild(children.back(), CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
     }
     children[0]->SetTabStop(true);
     children[2]->SetTabStop(true);
@@ -317,8 +317,8 @@ TEST_F(JWindowTest, TabStopsWrapAroundTheSiblingsAndSkipHiddenOnes)
     CJWindow* const label = MakeWindow(0, 0, 10, 10);
     CJWindow* const button = MakeWindow(0, 0, 10, 10);
     button->SetTabStop(true);
-    dialog->AddChild(label, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
-    dialog->AddChild(button, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+    dialog->AddChild(label, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+    dialog->AddChild(button, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
     root.AddChildOnTop(dialog);
     EXPECT_EQ(dialog->GetFrontChild(), button);
     EXPECT_FALSE(GetJWindowDefaults().m_ShowFocusFrames) << "the focus frames stay as they were";
@@ -343,7 +343,7 @@ TEST_F(JWindowTest, PlacementKindsPutTheWindowWhereTheTableSays)
     // and starts at (1, 2); offsets are x 3, y 4 in pixels. Odd differences check that halves drop toward zero.
     using enum CJWindow::EPlacement;
     struct Case {
-        int32_t kind;
+        CJWindow::EPlacement kind;
         int32_t left;
         int32_t top;
     } const cases[] = {
@@ -373,13 +373,13 @@ TEST_F(JWindowTest, PlacementKindsPutTheWindowWhereTheTableSays)
         {PlaceCentredOn, 55, 34},
         {PlaceCentredOnPrevious, 95, 60},
         {PlaceKeepRect, 1, 2},
-        {28, 1, 2}, // a kind the toolkit does not know keeps the rectangle too
+        {static_cast<CJWindow::EPlacement>(28), 1, 2}, // a kind the toolkit does not know keeps the rectangle too
     };
     CTestWindow parent;
     parent.SetRectXYWH(0, 0, 200, 100);
     CJWindow* const anchor = MakeWindow(50, 30, 30, 20);
-    parent.AddChild(anchor, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
-    parent.AddChild(MakeWindow(100, 60, 10, 10), 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+    parent.AddChild(anchor, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+    parent.AddChild(MakeWindow(100, 60, 10, 10), CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
     for (const Case& c : cases) {
         CJWindow* const child = MakeWindow(1, 2, 20, 11);
         parent.AddChild(child, c.kind, anchor, 3, 4, kPixelsNoGrow);
@@ -403,7 +403,7 @@ TEST_F(JWindowTest, DefaultOffsetsComeFromTheParentsMarginOrSpacing)
     // Margin 3, horizontal spacing 5, vertical spacing 7; anchor (50, 30)-(80, 50); child 20 x 11.
     using enum CJWindow::EPlacement;
     struct Case {
-        int32_t kind;
+        CJWindow::EPlacement kind;
         int32_t left;
         int32_t top;
     } const cases[] = {
@@ -416,7 +416,7 @@ TEST_F(JWindowTest, DefaultOffsetsComeFromTheParentsMarginOrSpacing)
     parent.SetHorizontalSpacing(5);
     parent.SetVerticalSpacing(7);
     CJWindow* const anchor = MakeWindow(50, 30, 30, 20);
-    parent.AddChild(anchor, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+    parent.AddChild(anchor, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
     for (const Case& c : cases) {
         CJWindow* const child = MakeWindow(0, 0, 20, 11);
         parent.AddChild(child, c.kind, anchor, CJWindow::kDefaultOffset, CJWindow::kDefaultOffset,
@@ -431,7 +431,7 @@ TEST_F(JWindowTest, KindsWithoutTheirReferenceWindowPlaceAtTheParentsCorner)
 {
     CTestWindow parent;
     parent.SetRectXYWH(0, 0, 200, 100);
-    for (const int32_t kind : {CJWindow::PlaceBelowPrevious, CJWindow::PlaceBelow, CJWindow::PlaceRightOfPrevious,
+    for (const CJWindow::EPlacement kind : {CJWindow::PlaceBelowPrevious, CJWindow::PlaceBelow, CJWindow::PlaceRightOfPrevious,
                                CJWindow::PlaceCentredOn}) {
         CJWindow* const child = MakeWindow(40, 40, 20, 11);
         parent.AddChild(child, kind, nullptr, 3, 4, kPixelsNoGrow);
@@ -520,7 +520,7 @@ TEST_F(JWindowTest, AddingAChildGrowsTheParentAndItsParentToFit)
     outer.SetMargin(2);
     CJWindow* const inner = MakeWindow(5, 5, 50, 40);
     inner->SetMargin(3);
-    outer.AddChild(inner, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+    outer.AddChild(inner, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
 
     inner->AddChild(MakeWindow(0, 0, 60, 10), CJWindow::PlaceTopLeft, nullptr, 3, 4, CJWindow::LayoutPixelOffsets);
     EXPECT_EQ(inner->GetWidth(), 66) << "child right 63 plus the margin 3";
@@ -544,11 +544,11 @@ TEST_F(JWindowTest, ScreenAndClipRectanglesFollowTheParentsOriginScrollAndClip)
     root.SetContentSize(400, 400);
     root.SetScrollPosition(10, 20);
     CJWindow* const child = MakeWindow(50, 50, 100, 100);
-    root.AddChild(child, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+    root.AddChild(child, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
     CJWindow* const grandchild = MakeWindow(90, 90, 30, 30);
-    child->AddChild(grandchild, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+    child->AddChild(grandchild, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
     CJWindow* const hidden = MakeWindow(300, 300, 10, 10);
-    child->AddChild(hidden, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+    child->AddChild(hidden, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
 
     const auto expectRect = [](const CRect& r, int32_t l, int32_t t, int32_t rr, int32_t b, const char* what) {
         EXPECT_EQ(r.m_Left, l) << what;
@@ -656,7 +656,7 @@ TEST_F(JWindowTest, AssignHotKeysGivesEachWillingChildAnUnusedCharacter)
     for (const char* text : texts) {
         children.push_back(new CTestWindow(text));
         children.back()->m_WantsAutoHotKey = true;
-        parent.AddChild(children.back(), 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+        parent.AddChild(children.back(), CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
     }
     children[3]->SetHotKeyChar('q');
     children[5]->m_WantsAutoHotKey = false;
@@ -694,7 +694,7 @@ TEST_F(JWindowTest, LayoutRowCentresTheRunAndShrinksTheSpacingWhenNarrow)
         const int32_t widths[] = {20, 30, 40};
         for (int i = 0; i < 3; ++i) {
             row[i] = MakeWindow(0, 10, widths[i], 10);
-            parent.AddChild(row[i], 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+            parent.AddChild(row[i], CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
         }
         parent.LayoutRow(row[0], row[2], 0, false, c.equalize, 10, c.grow);
         for (int i = 0; i < 3; ++i) {
@@ -721,7 +721,7 @@ TEST_F(JWindowTest, PlacementIsSavedAndRestoredThroughTheSettingsFile)
 
     CTestWindow* const restored = MakeWindow(0, 0, 10, 10, "Browser");
     CJWindow* const inner = MakeWindow(0, 0, 5, 5);
-    restored->AddChild(inner, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+    restored->AddChild(inner, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
     restored->LoadPlacement(nullptr, true);
     EXPECT_EQ(restored->GetRect().m_Left, 30);
     EXPECT_EQ(restored->GetRect().m_Top, 40);
@@ -760,17 +760,17 @@ TEST_F(JWindowTest, ARestoredWindowStaysReachableAndStepsOffASiblingsPlace)
 
     CTestWindow root;
     root.SetRectXYWH(0, 0, 640, 480);
-    root.AddChild(MakeWindow(10, 10, 100, 50), 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
-    root.AddChild(MakeWindow(20, 20, 100, 50), 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+    root.AddChild(MakeWindow(10, 10, 100, 50), CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+    root.AddChild(MakeWindow(20, 20, 100, 50), CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
 
     CJWindow* const pane = MakeWindow(0, 0, 100, 50, "Pane");
-    root.AddChild(pane, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+    root.AddChild(pane, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
     pane->LoadPlacement(nullptr, false);
     EXPECT_EQ(pane->GetRect().m_Left, 30) << "stepped by 10 until no sibling has its place";
     EXPECT_EQ(pane->GetRect().m_Top, 30);
 
     CJWindow* const far = MakeWindow(0, 0, 100, 50, "Far");
-    root.AddChild(far, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+    root.AddChild(far, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
     far->LoadPlacement(nullptr, false);
     EXPECT_EQ(far->GetRect().m_Left, 540) << "the right edge meets the parent's visible edge";
     EXPECT_EQ(far->GetRect().m_Top, 0);
@@ -863,7 +863,7 @@ TEST_F(JWindowTest, ClipboardCommandsGoToTheFirstVisibleChildThatTakesThem)
     CPasteTaker* const behind = new CPasteTaker;
     for (CJWindow* child : {static_cast<CJWindow*>(hidden), static_cast<CJWindow*>(shown),
                             static_cast<CJWindow*>(behind)})
-        root.AddChild(child, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+        root.AddChild(child, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
     hidden->Show(false, false);
 
     EXPECT_TRUE(root.Paste(false));
@@ -912,7 +912,7 @@ TEST_F(JWindowUnitTest, SizesAreCountedInFifthsOfTheCapitalHeight)
     EXPECT_EQ(child->GetRect().m_Left, 2 * unit);
     EXPECT_EQ(child->GetRect().m_Top, 3 * unit);
     CJWindow* const wide = MakeWindow(0, 0, 60 * unit, 1);
-    parent.AddChild(wide, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+    parent.AddChild(wide, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
     parent.GrowToFit(wide, 1);
     EXPECT_EQ(parent.GetWidth(), 61 * unit) << "a margin given to GrowToFit is in units";
 

@@ -27,7 +27,7 @@ protected:
         m_Root.SetFont(&m_Font);
         m_Root.SetRect(CRect{0, 0, 300, 200});
         m_Shop = new CJWindow(&m_Root, CJString("Shop"));
-        m_Root.AddChild(m_Shop, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+        m_Root.AddChild(m_Shop, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
         m_Shop->SetRect(CRect{20, 30, 120, 90});
     }
     ~MenuWindowTest() override { GetJWindowDefaults() = m_Saved; }

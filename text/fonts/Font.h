@@ -4,6 +4,7 @@
 #include "object/classes/NormalClassInfo.h"
 #include "object/classes/Object.h"
 #include "graphics/frames/colours/Color.h"
+#include "text/fonts/Justification.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,13 +30,6 @@ struct CFontGlyph {
     int32_t m_Advance = 0;
     // The last row holding a visible pixel, plus one; 0 for a blank frame.
     int32_t m_VisibleBottom = 0;
-};
-
-// Values of every justification argument, as layouts store them.
-enum : int32_t {
-    JustifyLeft = 0,
-    JustifyCenter = 1,
-    JustifyRight = 2,
 };
 
 // The engine's text renderer: a persistent object naming a TrueType face, a point size, a colour and a blit type.

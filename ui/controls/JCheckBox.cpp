@@ -104,7 +104,7 @@ void CJCheckBox::DrawCheckMark(CFrameInterface& frame, int32_t x, int32_t y)
 
 void CJCheckBox::DrawLabel(CFrameInterface& frame)
 {
-    DrawCaption(&frame, m_BoxOnRight ? -1 : m_BoxSize, 1, 0);
+    DrawCaption(&frame, m_BoxOnRight ? -1 : m_BoxSize, 1, JustifyLeft);
 }
 
 void CJCheckBox::Click()

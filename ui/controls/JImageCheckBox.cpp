@@ -97,5 +97,5 @@ void CJImageCheckBox::DrawLabel(CFrameInterface& frame)
     const float checkedHeight = m_CheckedImage ? static_cast<float>(m_CheckedImage->GetHeight()) : 0.0f;
     const float pointSize = font ? font->GetPointSize() : 0.0f;
     const int32_t y = static_cast<int32_t>(std::lrintf((checkedHeight - pointSize) / 2.0f));
-    DrawCaption(&frame, IsBoxOnRight() ? -1 : GetBoxSize(), y, 0);
+    DrawCaption(&frame, IsBoxOnRight() ? -1 : GetBoxSize(), y, JustifyLeft);
 }

@@ -28,7 +28,7 @@ class CSpinArrowButton final : public CJButton {
 public:
     CSpinArrowButton(CJWindow* parent, uint32_t code) : CJButton(parent, Glyph(code)), m_Code(code) {}
 
-    void DrawCaption(CFrameInterface* frame, int32_t x, int32_t y, int32_t align) override
+    void DrawCaption(CFrameInterface* frame, int32_t x, int32_t y, EJustification align) override
     {
         CFont* const font = GetFont();
         const CFrame* const glyph = font ? font->GetGlyphFrame(m_Code) : nullptr;

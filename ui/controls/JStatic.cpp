@@ -95,8 +95,8 @@ void CJStatic::Draw(CFrameInterface* frame)
         font->DrawTextBlock(*frame, bevel, bevel + 1, GetText(), m_WrapWidth - 2 * bevel - 2, bevel, m_Justification,
                             o[0], o[1], o[2], o[3], o[4], 0);
     } else if (font) {
-        const int32_t x = m_Justification == 1 ? GetWidth() / 2
-                          : m_Justification == 2 ? GetWidth() - bevel - 1
+        const int32_t x = m_Justification == JustifyCenter ? GetWidth() / 2
+                          : m_Justification == JustifyRight ? GetWidth() - bevel - 1
                                                  : bevel;
         if (m_MultiLine)
             font->DrawLines(*frame, x, bevel + 1, GetText(), bevel, m_Justification);
@@ -136,9 +136,9 @@ bool CJStatic::OnHover(const CPoint& point)
     const int32_t bevel = GetBevelWidth();
     const int32_t textWidth = GetFont() ? GetFont()->GetStringWidth(GetText()) : 0;
     int32_t x = screen.m_Left + bevel;
-    if (m_Justification == 1)
+    if (m_Justification == JustifyCenter)
         x = (screen.m_Left + screen.m_Right) / 2 - textWidth / 2;
-    else if (m_Justification == 2)
+    else if (m_Justification == JustifyRight)
         x = std::max(screen.m_Right - bevel - textWidth - 1, screen.m_Left);
     ShowToolTip(m_ToolTipKind, tip, x, screen.m_Top + bevel + 1);
     return true;
@@ -155,7 +155,7 @@ bool CJStatic::WantsAutoHotKey()
     return wants;
 }
 
-void CJStatic::SetJustification(int32_t justification)
+void CJStatic::SetJustification(EJustification justification)
 {
     m_Justification = justification;
 }

@@ -27,7 +27,7 @@ public:
     // Operations labels add, in their fixed order.
 
     // 0 left, 1 centred, 2 right.
-    virtual void SetJustification(int32_t justification);
+    virtual void SetJustification(EJustification justification);
     virtual void SetTextOnly(const CJString& text);
     virtual void SetFontOnly(CFont* font);
 
@@ -49,7 +49,7 @@ public:
     bool IsAutoSize() const { return m_AutoSize; }
     int32_t GetWrapWidth() const { return m_WrapWidth; }
     int32_t GetMaxHeight() const { return m_MaxHeight; }
-    int32_t GetJustification() const { return m_Justification; }
+    EJustification GetJustification() const { return m_Justification; }
     CStaticTextSkin* GetSkin() const { return m_Skin.get(); }
 
 private:
@@ -67,7 +67,7 @@ private:
     bool m_AutoSize = true;
     int32_t m_WrapWidth = -1;
     int32_t m_MaxHeight = -1;
-    int32_t m_Justification = 0;
+    EJustification m_Justification = JustifyLeft;
     int32_t m_TextBlockOptions[5] = {0, 0, 0, 0, 0};
     std::unique_ptr<CStaticTextSkin> m_Skin;
     // Answers false while the question is being asked, so two labels in a ring of siblings cannot recurse.

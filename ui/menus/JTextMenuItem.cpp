@@ -48,7 +48,7 @@ void CJTextMenuItem::Draw(CFrameInterface* frame)
     const int32_t bevel = GetBevelWidth();
     if (IsActive() && m_Hovered)
         frame->FillRect(CRect{0, 0, GetWidth(), GetHeight()}, GetJWindowDefaults().m_BevelShadow);
-    DrawCaption(frame, bevel, bevel, 0);
+    DrawCaption(frame, bevel, bevel, JustifyLeft);
     if (m_SubMenuArrow)
         if (CFont* const font = GetFont()) {
             const unsigned short arrow[2] = {kSubMenuArrow, 0};

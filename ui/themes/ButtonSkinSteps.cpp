@@ -53,13 +53,13 @@ void DrawButtonCaption(CJButton& button, CFrameInterface& frame, int32_t pushOff
     const int32_t y = (button.GetHeight() - blockHeight) / 2 + pushOffset;
     switch (button.GetTextAlignment()) {
     case 0:
-        button.DrawCaption(&frame, bevel + pushOffset + 1, y, 0);
+        button.DrawCaption(&frame, bevel + pushOffset + 1, y, JustifyLeft);
         break;
     case 2:
-        button.DrawCaption(&frame, button.GetWidth() - bevel - (pushOffset ? 0 : 1), y, 2);
+        button.DrawCaption(&frame, button.GetWidth() - bevel - (pushOffset ? 0 : 1), y, JustifyRight);
         break;
     default:
-        button.DrawCaption(&frame, button.GetWidth() / 2 + pushOffset, y, 1);
+        button.DrawCaption(&frame, button.GetWidth() / 2 + pushOffset, y, JustifyCenter);
         break;
     }
 }

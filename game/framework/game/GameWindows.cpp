@@ -24,7 +24,7 @@ void CloseAllGameWindows()
 bool IsAnyGameWindowOpen()
 {
     const CGameBase* const game = GetGameBase();
-    if (game && game->GetWindowState(0))
+    if (game && game->GetWindowState(CGameBase::EWindowQuery::HasWindow))
         return true;
     for (const EGameWindow window : kGameWindows)
         if (IsOpen(window))

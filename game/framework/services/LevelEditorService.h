@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/services/Service.h"
+#include "game/framework/services/LevelEditorMode.h"
 #include "ui/services/LevelEditorWindowService.h"
 
 #include <cstdint>
@@ -13,9 +14,8 @@ class CSprite;
 // whether it is open (the toolkit's question, which this extends), and its drawing of each sprite while it is.
 class CLevelEditorService : public CLevelEditorWindowService {
 public:
-    // 0 edits levels, 1 edits live.
-    virtual void Open(int32_t mode) = 0;
-    // Open in level editing (mode 0).
+    virtual void Open(ELevelEditorMode mode) = 0;
+    // Open on the level set's definitions.
     virtual bool IsEditingLevels() const = 0;
     // The game state chosen in the editor's palette, an index of the game-state library; 0 when none is.
     virtual int32_t GetGameStateChoice() const = 0;
@@ -35,7 +35,7 @@ public:
 // test derives from it to answer only what it needs.
 class CNoLevelEditor : public CLevelEditorService {
 public:
-    void Open(int32_t) override {}
+    void Open(ELevelEditorMode) override {}
     bool IsOpen() const override { return false; }
     bool IsEditingLevels() const override { return false; }
     int32_t GetGameStateChoice() const override { return 0; }

@@ -86,7 +86,7 @@ void CHUD::Draw(CFrameInterface& frame)
     CMenuScreen::GetLayoutAt(rules.m_GameplayOverlay1).DrawAt(frame, &substitutions, false, &mouse);
     DrawLevelTip(frame);
     const CGameBase* const game = GetGameBase();
-    if (game && !game->GetWindowState(0)) {
+    if (game && !game->GetWindowState(CGameBase::EWindowQuery::HasWindow)) {
         substitutions.AddBool("%s[IsHovering]", m_Hovering);
         CMenuScreen::GetLayoutAt(rules.m_GameplayOverlayMenuButton).DrawAt(frame, &substitutions, false, &mouse);
     }

@@ -19,9 +19,9 @@ int32_t CPalette::GetDataSize() const
     return GetPaletteDataSize(m_Type);
 }
 
-void CPalette::SetType(int32_t type)
+void CPalette::SetType(EPaletteType type)
 {
-    if (type != m_Type || type == 0)
+    if (type != m_Type || type == EPaletteType::None)
         FreeData();
     m_Type = type;
     const int32_t size = GetDataSize();
@@ -44,7 +44,7 @@ void CPalette::CopyFrom(const CPalette& other)
 void CPalette::GetColor(int32_t index, uint8_t& red, uint8_t& green, uint8_t& blue) const
 {
     red = green = blue = 0;
-    if (m_Type != 1 || !m_Data || index < 0 || index > 255)
+    if (m_Type != EPaletteType::Colours || !m_Data || index < 0 || index > 255)
         return;
     const uint8_t* entry = m_Data.get() + 3 * index;
     blue = entry[0];
@@ -57,7 +57,7 @@ uint8_t CPalette::FindNearest(int32_t red, int32_t green, int32_t blue, int32_t 
     if (!m_Data)
         return 0;
     switch (m_Type) {
-    case 1: {
+    case EPaletteType::Colours: {
         // The search never reads past the 256 entries, whatever range a caller asks for.
         first = std::max(first, 0);
         end = std::min(end, 256);
@@ -78,12 +78,12 @@ uint8_t CPalette::FindNearest(int32_t red, int32_t green, int32_t blue, int32_t 
         }
         return static_cast<uint8_t>(bestIndex);
     }
-    case 5:
+    case EPaletteType::Table555:
         return m_Data[PackRGB555(red, green, blue)];
-    case 4:
-    case 7:
+    case EPaletteType::Table565:
+    case EPaletteType::Table565Twin:
         return m_Data[PackRGB565(red, green, blue)];
-    case 6: {
+    case EPaletteType::Nearest555: {
         uint8_t& known = m_Data[PackRGB555(red, green, blue)];
         if (known == 0 && m_Linked)
             known = m_Linked->FindNearest(red, green, blue, 1, 255);
@@ -96,7 +96,7 @@ uint8_t CPalette::FindNearest(int32_t red, int32_t green, int32_t blue, int32_t 
 
 bool CPalette::BuildBestPalette(const int32_t* histogram, int32_t first, int32_t count)
 {
-    SetType(1);
+    SetType(EPaletteType::Colours);
     std::memset(m_Data.get(), 0, static_cast<size_t>(GetDataSize()));
     std::memset(m_Data.get() + 3 * 255, 255, 3);
     first = std::clamp(first, 0, 256);
@@ -108,7 +108,7 @@ bool CPalette::BuildBestPalette(const int32_t* histogram, int32_t first, int32_t
 void CPalette::BuildLightnessRemap(CPalette& source, int32_t lightness, int32_t first, int32_t end,
                                    int32_t searchFirst, int32_t searchEnd, CPalette* searchPalette)
 {
-    SetType(2);
+    SetType(EPaletteType::Remap);
     for (int32_t i = 0; i < 256; ++i)
         m_Data[i] = static_cast<uint8_t>(i);
     if (lightness == 128)

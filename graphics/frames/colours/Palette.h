@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/system/PaletteType.h"
+
 #include <cstdint>
 #include <memory>
 
-// A typed colour table: none (0), 256 colours stored blue, green, red (1), a 256-entry index remap (2), 256 entries
-// of 4 bytes (3), a table by 16-bit 5-6-5 key (4 and 7), a table by 15-bit 5-5-5 key (5), or the same filled on first
-// use of each key from the linked palette (6, where 0 means not yet known).
+// A typed colour table (EPaletteType): none, 256 colours, an index remap, 256 entries of 4 bytes, or a table by colour
+// key, which the nearest kind fills on first use of each key from the linked palette.
 class CPalette {
 public:
     CPalette() = default;
@@ -15,7 +16,7 @@ public:
     void FreeData();
     // A change of type (or type 0) frees the old table; a missing table is allocated at the type's size and filled
     // with byte i = i mod 256.
-    void SetType(int32_t type);
+    void SetType(EPaletteType type);
     // Same type and bytes; nothing when the other is empty or this palette itself.
     void CopyFrom(const CPalette& other);
 
@@ -36,13 +37,13 @@ public:
                              int32_t searchEnd, CPalette* searchPalette);
 
     uint8_t* GetData() const { return m_Data.get(); }
-    int32_t GetType() const { return m_Type; }
+    EPaletteType GetType() const { return m_Type; }
     int32_t GetDataSize() const;
     CPalette* GetLinkedPalette() const { return m_Linked; }
     void SetLinkedPalette(CPalette* linked) { m_Linked = linked; }
 
 private:
     std::unique_ptr<uint8_t[]> m_Data;
-    int32_t m_Type = 0;
+    EPaletteType m_Type = EPaletteType::None;
     CPalette* m_Linked = nullptr;
 };

@@ -749,7 +749,7 @@ void CFrame::RemapRect(const CRect& rect, const CPaletteRemap& remap)
         return;
     // The remap's strength is measured on mid grey: how it changes the blue of the palette's grey.
     CPalette& palette = GetGamePalette();
-    if (palette.GetType() != 1 || !palette.GetData())
+    if (palette.GetType() != EPaletteType::Colours || !palette.GetData())
         return;
     const uint8_t grey = palette.FindNearest(128, 128, 128, 0, 256);
     const uint8_t* entries = palette.GetData();

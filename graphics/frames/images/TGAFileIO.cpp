@@ -189,7 +189,7 @@ void AppendHeader(std::vector<uint8_t>& out, const CFrameInterface& frame, int32
     if (!mapped)
         return;
     const CPalette* const palette = frame.HasPalette() ? frame.GetPalette() : nullptr;
-    if (palette && palette->GetType() == 1 && palette->GetData()) {
+    if (palette && palette->GetType() == EPaletteType::Colours && palette->GetData()) {
         out.insert(out.end(), palette->GetData(), palette->GetData() + 768);
         return;
     }

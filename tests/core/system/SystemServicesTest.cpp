@@ -336,8 +336,9 @@ TEST(SystemServices, SizesPaletteTablesByType)
     struct Case { int type; int bytes; } const cases[] = {
         {0, 0}, {1, 768}, {2, 256}, {3, 1024}, {4, 65536}, {5, 32768}, {6, 32768}, {7, 65536}, {8, 0}, {-1, 0},
     };
+    // By the numbers stored with a table, so that a renamed type cannot move its size.
     for (const Case& c : cases)
-        EXPECT_EQ(GetPaletteDataSize(c.type), c.bytes) << "type " << c.type;
+        EXPECT_EQ(GetPaletteDataSize(static_cast<EPaletteType>(c.type)), c.bytes) << "type " << c.type;
 }
 
 TEST(SystemServices, CallAndReturnRunsTheCallOnTheValueItReturns)

@@ -98,7 +98,10 @@ public:
 
 class RecordingLevelEditor final : public CNoLevelEditor {
 public:
-    void Open(int32_t mode) override { Record("editor " + std::to_string(mode)); }
+    void Open(ELevelEditorMode mode) override
+    {
+        Record(mode == ELevelEditorMode::LiveEditing ? "editor live" : "editor levels");
+    }
     bool IsEditingLevels() const override { return true; }
 };
 
@@ -265,8 +268,8 @@ TEST_F(GameTest, FunctionKeysAct)
     using W = EGameWindow;
     struct Case { int code; std::vector<W> open; bool handled; std::vector<std::string> calls; };
     const std::vector<Case> cases = {
-        {TypedF7, {W::Store, W::MainMenu}, true, {"close 0", "close 3", "editor 1"}},
-        {TypedF6, {}, true, {"editor 0"}},
+        {TypedF7, {W::Store, W::MainMenu}, true, {"close 0", "close 3", "editor live"}},
+        {TypedF6, {}, true, {"editor levels"}},
         {TypedEscape, {}, false, {"pause menu"}},
         {TypedEscape, {W::PauseMenu}, false, {}}, // never a second pause menu
         {TypedEscape, {W::Store}, false, {}},

@@ -151,7 +151,7 @@ TEST_F(AntiAliasedLine, BlendsIn16BitsThroughTheFrameBlend)
 TEST_F(AntiAliasedLine, Draws8BitLinesFromWholePixelsThroughThePalette)
 {
     CPalette& palette = GetGamePalette();
-    palette.SetType(1);
+    palette.SetType(EPaletteType::Colours);
     uint8_t* data = palette.GetData();
     std::memset(data, 0, 768);
     for (int32_t i = 0; i < 256; ++i)
@@ -171,7 +171,7 @@ TEST_F(AntiAliasedLine, Draws8BitLinesFromWholePixelsThroughThePalette)
     // Full weight: 40 + (255 - 40) * 255 / 256 = 254; weight 0 keeps the grey.
     EXPECT_EQ(whole.GetPixel(1, 2), 254u);
     EXPECT_EQ(whole.GetPixel(1, 3), 40u);
-    palette.SetType(0);
+    palette.SetType(EPaletteType::None);
     ResetGamePaletteInverse();
 }
 

@@ -21,7 +21,7 @@ namespace {
 void FillBiasTable(CBlitType& blitType)
 {
     CPalette& table = *blitType.GetPalette();
-    table.SetType(4);
+    table.SetType(EPaletteType::Table565);
     for (int32_t a = 0; a < 256; ++a)
         for (int32_t b = 0; b < 256; ++b)
             table.GetData()[a * 256 + b] = static_cast<uint8_t>(a + 2 * b);
@@ -50,7 +50,7 @@ protected:
     {
         for (CBlitType* type : {m_BlackBias, m_TestLight}) {
             type->SetOpacity(1.0f);
-            type->GetPalette()->SetType(0);
+            type->GetPalette()->SetType(EPaletteType::None);
         }
         SetProcessorInfoOverride(nullptr);
     }

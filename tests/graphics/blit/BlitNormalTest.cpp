@@ -64,10 +64,10 @@ protected:
     void TearDown() override
     {
         Listed("Normal").SetOpacity(1.0f);
-        Listed("Normal").GetPalette()->SetType(0);
-        GetGamePalette().SetType(0);
+        Listed("Normal").GetPalette()->SetType(EPaletteType::None);
+        GetGamePalette().SetType(EPaletteType::None);
         ResetGamePaletteInverse();
-        GetBlendTableA().SetType(0);
+        GetBlendTableA().SetType(EPaletteType::None);
     }
 };
 
@@ -77,14 +77,14 @@ TEST_F(NormalBlits, CopiesAndConvertsEveryPairWithoutColourKeys)
 {
     CBlitType& normal = Listed("Normal");
     CPalette& palette = *normal.GetPalette();
-    palette.SetType(1);
+    palette.SetType(EPaletteType::Colours);
     std::memset(palette.GetData(), 0, 768);
     palette.GetData()[15] = 10; // entry 5: blue 10, green 20, red 30
     palette.GetData()[16] = 20;
     palette.GetData()[17] = 30;
     // The game palette: grey everywhere but a pure red at 7, for the conversions into indices.
     CPalette& game = GetGamePalette();
-    game.SetType(1);
+    game.SetType(EPaletteType::Colours);
     std::memset(game.GetData(), 128, 768);
     game.GetData()[21] = 0;
     game.GetData()[22] = 0;
@@ -128,7 +128,7 @@ TEST_F(NormalBlits, BlendsAtAnOpacityOnlyWhereTheFormatHasARule)
     normal.SetOpacity(0.5f);
     const int32_t level = normal.GetLevel();
     CPalette& blend = GetBlendTableA();
-    blend.SetType(4);
+    blend.SetType(EPaletteType::Table565);
     blend.GetData()[9 * 256 + 4] = 77;
     const PixelCase cases[] = {
         {8, 4, 8, 9, 77},

@@ -45,7 +45,7 @@ protected:
     void TearDown() override
     {
         GetBlitTrans().SetOpacity(1.0f);
-        GetBlitTrans().GetPalette()->SetType(0);
+        GetBlitTrans().GetPalette()->SetType(EPaletteType::None);
     }
 };
 
@@ -54,7 +54,7 @@ protected:
 TEST_F(TransparentMask, KeysAndBlendsEachPairOfDepthsAtFullOpacity)
 {
     CPalette& palette = *GetBlitTrans().GetPalette();
-    palette.SetType(1);
+    palette.SetType(EPaletteType::Colours);
     std::memset(palette.GetData(), 0, 768);
     palette.GetData()[15] = 10; // entry 5: blue 10, green 20, red 30
     palette.GetData()[16] = 20;
@@ -128,11 +128,11 @@ TEST_F(TransparentMask, EightBitSourcesUseTheGamePaletteWithoutOwnColoursAndNoth
     const TransPixelCase c{8, 5, 32, 0x04010203, 0};
     EXPECT_EQ(BlitTransOnePixel(c, GetBlitTrans()), 0x04010203u);
     CPalette& game = GetGamePalette();
-    game.SetType(1);
+    game.SetType(EPaletteType::Colours);
     std::memset(game.GetData(), 0, 768);
     game.GetData()[15] = 40;
     EXPECT_EQ(BlitTransOnePixel(c, GetBlitTrans()), 0xFF000028u);
-    game.SetType(0);
+    game.SetType(EPaletteType::None);
 }
 
 TEST_F(TransparentMask, EightBitSourcesIntoSixteenBitsTakeTheGamePalettesColours)
@@ -140,13 +140,13 @@ TEST_F(TransparentMask, EightBitSourcesIntoSixteenBitsTakeTheGamePalettesColours
     const TransPixelCase c{8, 5, 16, 0x1234, 0};
     EXPECT_EQ(BlitTransOnePixel(c, GetBlitTrans()), 0u);
     CPalette& game = GetGamePalette();
-    game.SetType(1);
+    game.SetType(EPaletteType::Colours);
     std::memset(game.GetData(), 0, 768);
     game.GetData()[17] = 255; // entry 5: red
     BuildPaletteTable16();
     EXPECT_EQ(BlitTransOnePixel(c, GetBlitTrans()), 0xF800u);
     EXPECT_EQ(BlitTransOnePixel(TransPixelCase{8, 0, 16, 0x1234, 0}, GetBlitTrans()), 0x1234u);
-    game.SetType(0);
+    game.SetType(EPaletteType::None);
     BuildPaletteTable16();
 }
 

@@ -48,8 +48,8 @@ TEST_F(SpanRoutines, EightBitLookupsReadTheirTableInTheirOrder)
     SpanLookupFillBSrcFirst8(d, 2, 1, nullptr);
     EXPECT_EQ(d[0], 1);
 
-    a.SetType(4);
-    b.SetType(4);
+    a.SetType(EPaletteType::Table565);
+    b.SetType(EPaletteType::Table565);
     a.GetData()[1 * 256 + 2] = 40;
     a.GetData()[2 * 256 + 1] = 41;
     b.GetData()[1 * 256 + 2] = 50;
@@ -72,8 +72,8 @@ TEST_F(SpanRoutines, EightBitLookupsReadTheirTableInTheirOrder)
         c.fill(d, 0xFFFFFF02, 1, nullptr);
         EXPECT_EQ(d[0], c.expected);
     }
-    a.SetType(0);
-    b.SetType(0);
+    a.SetType(EPaletteType::None);
+    b.SetType(EPaletteType::None);
 }
 
 TEST_F(SpanRoutines, PaletteRowsKeepIndexZeroTransparent)

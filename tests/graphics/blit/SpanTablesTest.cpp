@@ -40,7 +40,7 @@ protected:
         InitBlitTables();
         // The lookups draw only with both blend tables filled.
         for (CPalette* table : {&GetBlendTableA(), &GetBlendTableB()}) {
-            table->SetType(4);
+            table->SetType(EPaletteType::Table565);
             const std::vector<uint8_t> bytes = MakeBytes(table == &GetBlendTableA() ? 7 : 9);
             for (int32_t i = 0; i < 65536; ++i)
                 table->GetData()[i] = bytes[i % bytes.size()] ^ static_cast<uint8_t>(i >> 8);
@@ -48,8 +48,8 @@ protected:
     }
     void TearDown() override
     {
-        GetBlendTableA().SetType(0);
-        GetBlendTableB().SetType(0);
+        GetBlendTableA().SetType(EPaletteType::None);
+        GetBlendTableB().SetType(EPaletteType::None);
     }
 
     // Runs `entry` and `general` on the same input for a run of n pixels and compares every byte, the canary after

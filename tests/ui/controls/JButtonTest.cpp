@@ -46,7 +46,7 @@ protected:
     T* Add(T* control, int32_t x)
     {
         control->SetRectXYWH(x, 10, 20, 10);
-        m_Parent.AddChild(control, 0, nullptr, 0, 0, kButtonKeepSizes);
+        m_Parent.AddChild(control, CJWindow::PlaceKeepRect, nullptr, 0, 0, kButtonKeepSizes);
         return control;
     }
     CJButton* AddButton(int32_t x = 10) { return Add(new CJButton(&m_Parent, "Go"), x); }

@@ -49,7 +49,7 @@ protected:
     CJStatic* AddLabel(const char* text)
     {
         auto* const label = new CJStatic(&m_Parent, CJString(text));
-        m_Parent.AddChild(label, 0, nullptr, 0, 0, CJWindow::LayoutPixelOffsets | CJWindow::LayoutNoGrowParent);
+        m_Parent.AddChild(label, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutPixelOffsets | CJWindow::LayoutNoGrowParent);
         return label;
     }
 
@@ -116,12 +116,12 @@ TEST_F(JStaticTest, WrapsToItsWrapWidth)
 TEST_F(JStaticTest, ACutShortLabelShowsItsWholeTextOverItself)
 {
     struct Case {
-        int32_t justification;
+        EJustification justification;
         int32_t x;
     } const cases[] = {
-        {0, 10 + 4},
-        {1, 10 + 30 / 2 - 60 / 2},
-        {2, 10}, // right-aligned text wider than the label starts at its left edge
+        {JustifyLeft, 10 + 4},
+        {JustifyCenter, 10 + 30 / 2 - 60 / 2},
+        {JustifyRight, 10}, // right-aligned text wider than the label starts at its left edge
     };
     for (const Case& c : cases) {
         CJStatic* const label = AddLabel("0123456789");

@@ -92,7 +92,7 @@ TEST_F(ButtonSkinTest, AlphaButtonsDrawTheBorderOfTheirState)
     m_Parent.SetTheme(&theme);
     m_Parent.SetRectXYWH(0, 0, 100, 100);
     CJButton* const button = new CJButton(&m_Parent, "Go");
-    m_Parent.AddChild(button, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+    m_Parent.AddChild(button, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
     ASSERT_NE(dynamic_cast<CJWindowAlphaButtonSkin*>(button->GetSkin()), nullptr);
     EXPECT_EQ(button->GetBevelWidth(), 6) << "3 units of 2 pixels";
     EXPECT_FALSE(button->IsOutlined());

@@ -219,7 +219,7 @@ TEST_F(SkinBorderImageTest, SegmentedBorderStaysWithinWhatTheWindowsParentShows)
     CJWindow parent(nullptr);
     parent.SetRect(CRect{0, 0, 6, 6});
     auto* const window = new CJWindow(nullptr);
-    parent.AddChild(window, 0, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+    parent.AddChild(window, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
     window->SetRect(CRect{2, 2, 8, 8});
     CFrame frame;
     MakeCanvas(frame, 6, 6);

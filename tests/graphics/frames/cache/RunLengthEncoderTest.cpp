@@ -286,7 +286,7 @@ TEST_F(RunLengthEncoderTest, FilterChoosesItsModeByTheChainsOutputDepth)
 TEST_F(RunLengthEncoderTest, DithersOpaqueColoursToTheFinalDepth)
 {
     CPalette& palette = GetGamePalette();
-    palette.SetType(1);
+    palette.SetType(EPaletteType::Colours);
     for (int32_t i = 0; i < 256; ++i) {
         palette.GetData()[3 * i] = static_cast<uint8_t>(i & 0xE0);
         palette.GetData()[3 * i + 1] = static_cast<uint8_t>((i << 3) & 0xE0);
@@ -321,7 +321,7 @@ TEST_F(RunLengthEncoderTest, DithersOpaqueColoursToTheFinalDepth)
             }
         }
     }
-    palette.SetType(0);
+    palette.SetType(EPaletteType::None);
     ResetGamePaletteInverse();
 }
 

@@ -18,7 +18,7 @@ public:
     GamePaletteScope()
     {
         CPalette& palette = GetGamePalette();
-        palette.SetType(1);
+        palette.SetType(EPaletteType::Colours);
         for (int32_t i = 0; i < 256; ++i)
             std::memset(palette.GetData() + 3 * i, i, 3);
         palette.GetData()[3 * 17] = 0;
@@ -28,7 +28,7 @@ public:
     }
     ~GamePaletteScope()
     {
-        GetGamePalette().SetType(0);
+        GetGamePalette().SetType(EPaletteType::None);
         ResetGamePaletteInverse();
     }
 };
@@ -86,7 +86,7 @@ TEST(Color, CachesItsPaletteIndexUntilTheColourChanges)
 TEST(Palette, FindsTheFirstNearestEntryInsideItsRange)
 {
     CPalette palette;
-    palette.SetType(1);
+    palette.SetType(EPaletteType::Colours);
     std::memset(palette.GetData(), 0, 768);
     for (const int32_t i : {3, 7}) {
         palette.GetData()[3 * i] = 10;
@@ -104,7 +104,7 @@ TEST(Palette, FindsTheFirstNearestEntryInsideItsRange)
 
     CPalette copy;
     copy.CopyFrom(palette);
-    EXPECT_EQ(copy.GetType(), 1);
+    EXPECT_EQ(copy.GetType(), EPaletteType::Colours);
     EXPECT_EQ(std::memcmp(copy.GetData(), palette.GetData(), 768), 0);
     uint8_t red = 0, green = 0, blue = 0;
     copy.GetColor(7, red, green, blue);
@@ -112,7 +112,7 @@ TEST(Palette, FindsTheFirstNearestEntryInsideItsRange)
     EXPECT_EQ(blue, 10);
 
     CPalette remap;
-    remap.SetType(2);
+    remap.SetType(EPaletteType::Remap);
     EXPECT_EQ(remap.GetData()[200], 200);
 }
 

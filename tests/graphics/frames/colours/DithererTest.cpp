@@ -17,11 +17,11 @@ struct PaletteWithTable {
 
     explicit PaletteWithTable(const std::vector<int32_t>& greys)
     {
-        palette.SetType(1);
+        palette.SetType(EPaletteType::Colours);
         std::memset(palette.GetData(), 0, 768);
         for (size_t i = 0; i < greys.size(); ++i)
             std::memset(palette.GetData() + 3 * (i + 1), greys[i], 3);
-        table.SetType(6);
+        table.SetType(EPaletteType::Nearest555);
         std::memset(table.GetData(), 0, static_cast<size_t>(table.GetDataSize()));
         table.SetLinkedPalette(&palette);
     }

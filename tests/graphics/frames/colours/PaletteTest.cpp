@@ -27,7 +27,7 @@ void SetEntry(CPalette& palette, int32_t index, const Rgb& color)
 // Every entry a mid grey, so no search stops early on an untouched entry.
 void MakeGreyPalette(CPalette& palette)
 {
-    palette.SetType(1);
+    palette.SetType(EPaletteType::Colours);
     for (int32_t i = 0; i < 256; ++i)
         SetEntry(palette, i, {128, 128, 128});
 }
@@ -67,7 +67,7 @@ TEST(Palette, KeyedTablesAnswerTheirEntryAndTheLazyTableAsksItsPaletteOnce)
     MakeGreyPalette(colors);
     SetEntry(colors, 9, {255, 0, 0});
     CPalette lazy;
-    lazy.SetType(6);
+    lazy.SetType(EPaletteType::Nearest555);
     for (int32_t i = 0; i < lazy.GetDataSize(); ++i)
         lazy.GetData()[i] = 0;
     lazy.SetLinkedPalette(&colors);
@@ -78,11 +78,11 @@ TEST(Palette, KeyedTablesAnswerTheirEntryAndTheLazyTableAsksItsPaletteOnce)
     EXPECT_EQ(lazy.FindNearest(250, 0, 0, 0, 0), 9);
 
     CPalette by565;
-    by565.SetType(7);
+    by565.SetType(EPaletteType::Table565Twin);
     by565.GetData()[PackRGB565(0, 255, 0)] = 42;
     EXPECT_EQ(by565.FindNearest(0, 255, 0, 0, 0), 42);
     CPalette remap;
-    remap.SetType(2);
+    remap.SetType(EPaletteType::Remap);
     EXPECT_EQ(remap.FindNearest(10, 10, 10, 0, 256), 0);
 }
 
@@ -92,7 +92,7 @@ TEST(Palette, BestPaletteKeepsBlackAndWhiteAroundTheQuantizedColours)
     histogram[GetColorHistogramCell(200, 100, 40)] = 5;
     CPalette palette;
     ASSERT_TRUE(palette.BuildBestPalette(histogram.data(), 1, 254));
-    EXPECT_EQ(palette.GetType(), 1);
+    EXPECT_EQ(palette.GetType(), EPaletteType::Colours);
     const Rgb black = ColorOf(palette, 0);
     const Rgb only = ColorOf(palette, 1);
     const Rgb unused = ColorOf(palette, 2);
@@ -117,7 +117,7 @@ TEST(Palette, LightnessRemapScalesLightnessInsideItsRange)
     SetEntry(source, 5, {128, 0, 0});
     CPalette remap;
     remap.BuildLightnessRemap(source, 64, 2, 5, 1, 6, nullptr);
-    EXPECT_EQ(remap.GetType(), 2);
+    EXPECT_EQ(remap.GetType(), EPaletteType::Remap);
     EXPECT_EQ(remap.GetData()[1], 1);
     EXPECT_EQ(remap.GetData()[2], 1); // grey 64 halves to 32, as near black as grey 64: the first wins
     EXPECT_EQ(remap.GetData()[3], 2); // grey 100 halves to 50, nearest grey 64

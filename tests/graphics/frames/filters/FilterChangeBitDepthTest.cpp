@@ -24,7 +24,7 @@ public:
     FewColoursPaletteScope()
     {
         CPalette& palette = GetGamePalette();
-        palette.SetType(1);
+        palette.SetType(EPaletteType::Colours);
         std::memset(palette.GetData(), 255, 768);
         const uint8_t colors[][3] = {{0, 0, 0}, {0, 0, 0}, {100, 100, 100}, {0, 0, 255}, {0, 255, 0}};
         for (int32_t i = 0; i < 5; ++i)
@@ -33,7 +33,7 @@ public:
     }
     ~FewColoursPaletteScope()
     {
-        GetGamePalette().SetType(0);
+        GetGamePalette().SetType(EPaletteType::None);
         ResetGamePaletteInverse();
     }
 };

@@ -266,7 +266,7 @@ TEST_F(FrameFilter, BlackBiasTurnsDarknessIntoTransparency)
 TEST_F(FrameFilter, BlackBiasClearsDarkPaletteIndices)
 {
     CPalette& game = GetGamePalette();
-    game.SetType(1);
+    game.SetType(EPaletteType::Colours);
     std::memset(game.GetData(), 0, 768);
     std::memset(game.GetData() + 3, 39, 3);
     std::memset(game.GetData() + 6, 40, 3);
@@ -281,7 +281,7 @@ TEST_F(FrameFilter, BlackBiasClearsDarkPaletteIndices)
     EXPECT_EQ(FilterPixelBytes(frame), (Bytes{0, 2, 0}));
     CFrame empty;
     EXPECT_FALSE(chain.ApplyAll(empty));
-    game.SetType(0);
+    game.SetType(EPaletteType::None);
 }
 
 TEST_F(FrameFilter, BestPaletteFillsTheFramesOwnPalette)
@@ -297,7 +297,7 @@ TEST_F(FrameFilter, BestPaletteFillsTheFramesOwnPalette)
 
     CPalette& palette = frame.EnsurePalette();
     EXPECT_TRUE(chain.ApplyAll(frame));
-    ASSERT_EQ(palette.GetType(), 1);
+    ASSERT_EQ(palette.GetType(), EPaletteType::Colours);
     uint8_t red = 0;
     uint8_t green = 0;
     uint8_t blue = 0;

@@ -400,7 +400,7 @@ TEST_F(Frame, ClearRectAndRemapRect)
 TEST_F(Frame, RemapOfDeeperFramesIsMeasuredOnMidGrey)
 {
     CPalette& palette = GetGamePalette();
-    palette.SetType(1);
+    palette.SetType(EPaletteType::Colours);
     for (int32_t i = 0; i < 256; ++i)
         std::memset(palette.GetData() + 3 * i, i, 3);
     uint8_t identity[256], darker[256];
@@ -422,7 +422,7 @@ TEST_F(Frame, RemapOfDeeperFramesIsMeasuredOnMidGrey)
     // d = 64 / 128 = 0.5; 101 * 0.5 = 50.5 rounds to even.
     EXPECT_EQ(frame24.GetPixel(0, 0), 0x643219u);
     EXPECT_EQ(frame24.GetPixel(1, 0), 0xC86532u);
-    palette.SetType(0);
+    palette.SetType(EPaletteType::None);
 }
 
 TEST_F(Frame, CopyFrameTakesTheRectangleAndTheHotSpot)
@@ -526,10 +526,10 @@ TEST_F(Frame, PaletteIsADynamicValueOfTheFrame)
     EXPECT_FALSE(frame.HasPalette()) << "no frame kind answers true";
 
     CPalette& palette = frame.EnsurePalette();
-    EXPECT_EQ(palette.GetType(), 0) << "a new holder's palette is empty";
+    EXPECT_EQ(palette.GetType(), EPaletteType::None) << "a new holder's palette is empty";
     EXPECT_EQ(frame.GetPalette(), &palette);
     EXPECT_EQ(&frame.EnsurePalette(), &palette) << "a second call keeps the holder";
-    palette.SetType(1);
+    palette.SetType(EPaletteType::Colours);
     palette.GetData()[3 * 7 + 2] = 200;
 
     const CProperty* const property = CFrame::SGetClassInfo()->GetDynamicPropertyRegistry()->Find("Palette");

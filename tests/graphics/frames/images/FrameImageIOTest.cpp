@@ -104,7 +104,7 @@ TEST(FrameImageIOLoad, LoadsAFileIntoAFrameWithoutItsOldPalette)
         ASSERT_NE(format, nullptr);
         format->SetPath(path.c_str());
         CFrame frame;
-        frame.EnsurePalette().SetType(1);
+        frame.EnsurePalette().SetType(EPaletteType::Colours);
         CFrameFilter noFilters;
         ASSERT_TRUE(format->Load(frame, &noFilters, 0));
         EXPECT_EQ(frame.GetPalette(), nullptr);

@@ -80,7 +80,7 @@ TEST(TGAReader, ConvertsRowsIntoTheFramesDepth)
 {
     // A game palette of greys with pure red at 17: red maps there, black to 0 whatever the palette holds.
     CPalette& palette = GetGamePalette();
-    palette.SetType(1);
+    palette.SetType(EPaletteType::Colours);
     for (int32_t i = 0; i < 256; ++i)
         std::memset(palette.GetData() + 3 * i, i, 3);
     palette.GetData()[3 * 17 + 2] = 255;
@@ -107,7 +107,7 @@ TEST(TGAReader, ConvertsRowsIntoTheFramesDepth)
     const uint8_t* got = PixelAt(twentyFour, 3, 1);
     EXPECT_EQ((std::vector<int>{got[0], got[1], got[2]}), (std::vector<int>{50, 100, 200}));
 
-    palette.SetType(0);
+    palette.SetType(EPaletteType::None);
     ResetGamePaletteInverse();
 }
 
