@@ -11,6 +11,8 @@
 #include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
 #include "text/overlays/TextSubstitutionList.h"
+#include "game/framework/playfield/Playfield.h"
+#include "game/framework/sprites/FPoint.h"
 #include "game/framework/sprites/Sprite.h"
 
 #include <algorithm>
@@ -38,10 +40,11 @@ void RegisterScoreBalloonAI(CClassInfo* classInfo)
 
 TATTERLY_IMPLEMENT_CLASS(CScoreBalloonAI, CSpriteAI, 1.0f, &RegisterScoreBalloonAI)
 
-CScoreBalloonAI::CScoreBalloonAI(CSprite* sprite, CTextSubstitutionList* substitutions, int32_t layout, float duration)
+CScoreBalloonAI::CScoreBalloonAI(CSprite* sprite, std::unique_ptr<CTextSubstitutionList> substitutions,
+                                 int32_t layout, float duration)
     : CScoreBalloonAI()
 {
-    m_TextSubstitutionList = substitutions;
+    m_TextSubstitutionList = substitutions.release();
     m_Foo = layout;
     m_Duration = duration;
     m_TimeSinceCreate = 0.0f;
@@ -76,4 +79,13 @@ void CScoreBalloonAI::DrawDeferred(const CSpriteAIDrawRecord& record)
     params.m_pSubstitutions = m_TextSubstitutionList;
     params.m_Time = m_TimeSinceCreate;
     layout->Draw(params);
+}
+
+void ShowScoreBalloon(CPlayfield& playfield, const char* layerName, const CFPoint& at,
+                      std::unique_ptr<CTextSubstitutionList> substitutions, int32_t layout, float duration)
+{
+    auto balloon = std::make_unique<CSprite>();
+    balloon->SetPosition(at.m_X, at.m_Y);
+    balloon->AdoptAI(std::make_unique<CScoreBalloonAI>(nullptr, std::move(substitutions), layout, duration));
+    playfield.AdoptSpriteAtFront(std::move(balloon), layerName);
 }

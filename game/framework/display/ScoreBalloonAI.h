@@ -3,8 +3,11 @@
 #include "game/framework/sprites/SpriteAI.h"
 
 #include <cstdint>
+#include <memory>
 
+class CPlayfield;
 class CTextSubstitutionList;
+struct CFPoint;
 
 // A layout shown at its sprite for a while, with texts of its own, fading during its last second; then it deletes
 // its sprite. The layout is drawn as if the sprite stood at (200, 200) of it.
@@ -14,7 +17,8 @@ class CScoreBalloonAI : public CSpriteAI {
 public:
     CScoreBalloonAI() { ConstructMembers(); }
     // Adds itself to the sprite when one is given; the balloon owns the substitutions (may be null).
-    CScoreBalloonAI(CSprite* sprite, CTextSubstitutionList* substitutions, int32_t layout, float duration);
+    CScoreBalloonAI(CSprite* sprite, std::unique_ptr<CTextSubstitutionList> substitutions, int32_t layout,
+                    float duration);
     ~CScoreBalloonAI() override { DestroyMembers(); }
 
     // Not passed on.
@@ -29,3 +33,8 @@ public:
     float m_TimeSinceCreate = 0.0f;                      // "Time Since Create", seconds
     float m_Duration = 0.0f;                             // "Duration", seconds
 };
+
+// A new sprite at the point of the playfield's layer, in front of the layer's others, showing the layout with the
+// substitutions for the duration (seconds).
+void ShowScoreBalloon(CPlayfield& playfield, const char* layerName, const CFPoint& at,
+                      std::unique_ptr<CTextSubstitutionList> substitutions, int32_t layout, float duration);

@@ -165,6 +165,11 @@ void CPlayfield::AddSpriteToLayerFront(CSprite* sprite, const char* layerName)
         GetOrCreateLayer(layerName)->GetSprites().InsertFront(sprite);
 }
 
+void CPlayfield::AdoptSpriteAtFront(std::unique_ptr<CSprite> sprite, const char* layerName)
+{
+    AddSpriteToLayerFront(sprite.release(), layerName);
+}
+
 CSprite* CPlayfield::FindSpriteByName(const char* name) const
 {
     if (!name || !*name)

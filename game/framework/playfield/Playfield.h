@@ -54,6 +54,8 @@ public:
     void AddSpriteToLayer(CSprite* sprite, const char* layerName);
     // At index 0 of the layer (drawn last, on top).
     void AddSpriteToLayerFront(CSprite* sprite, const char* layerName);
+    // The same for a sprite its maker held: the layer owns it from here on.
+    void AdoptSpriteAtFront(std::unique_ptr<CSprite> sprite, const char* layerName);
     // The first sprite, layers and sprites from index 0, whose "Scripting Name" equals the text without case; null
     // for an empty text. The found sprite's head AI gets the sprite as its owner.
     CSprite* FindSpriteByName(const char* name) const;

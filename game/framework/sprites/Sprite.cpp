@@ -505,6 +505,11 @@ void CSprite::SetNoShadow(bool noShadow)
     m_Flags = noShadow ? (m_Flags | SpriteNoShadow) : (m_Flags & ~SpriteNoShadow);
 }
 
+void CSprite::AdoptAI(std::unique_ptr<CSpriteAI> ai)
+{
+    AddAI(ai.release());
+}
+
 void CSprite::AddAI(CSpriteAI* ai)
 {
     if (!ai)

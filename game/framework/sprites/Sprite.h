@@ -7,6 +7,7 @@
 #include "game/framework/sprites/FPoint.h"
 
 #include <cstdint>
+#include <memory>
 
 class CBlitType;
 class CClassInfo;
@@ -93,6 +94,8 @@ public:
 
     // Links the AI at the end of the chain (the sprite owns it from now on) and calls its OnAttach.
     void AddAI(CSpriteAI* ai);
+    // The same for an AI its maker held: the sprite owns it from here on.
+    void AdoptAI(std::unique_ptr<CSpriteAI> ai);
     CSpriteAI* GetAI() const { return m_AI; }
     // The first AI of the chain that is of the class or derives from it; null when none.
     CSpriteAI* FindAIOfClass(const CClassInfo* classInfo) const;

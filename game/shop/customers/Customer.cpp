@@ -41,6 +41,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -489,11 +490,12 @@ void CCustomer::CheckOut()
 
     const CCustomerOptions& options = *GetCustomerOptions();
     CSprite* const sprite = GetOwner();
-    if (sprite && options.m_ScoreBalloonFoo > 0) {
-        auto* const substitutions = new CTextSubstitutionList;
+    CPlayfield* const playfield = GetCurrentPlayfield();
+    if (sprite && playfield && options.m_ScoreBalloonFoo > 0) {
+        auto substitutions = std::make_unique<CTextSubstitutionList>();
         // Tokens are replaced literally, so they carry the "%s[...]" form the balloon's layout texts are written in.
         // The hearts and the money paid read with digit groups; the percentage and the bonus without.
-        const auto add = [substitutions](const char* token, int32_t value, bool grouped) {
+        const auto add = [&substitutions](const char* token, int32_t value, bool grouped) {
             CJString text;
             if (grouped)
                 text.SetIntGrouped(value);
@@ -506,15 +508,10 @@ void CCustomer::CheckOut()
         add("%s[BonusPercent]", RoundEven(fraction * 100.0f), false);
         add("%s[BonusRevenue]", bonus, false);
         add("%s[TotalRevenue]", RoundEven((fraction + 1.0f) * m_Revenue), true);
-        auto* const balloon = new CSprite;
-        balloon->SetPosition(sprite->GetPosition().m_X + options.m_ScoreBalloonPosition[0],
-                             sprite->GetPosition().m_Y + options.m_ScoreBalloonPosition[1]);
-        balloon->AddAI(new CScoreBalloonAI(nullptr, substitutions, options.m_ScoreBalloonFoo,
-                                           options.m_ScoreBalloonDuration));
-        if (CPlayfield* const playfield = GetCurrentPlayfield())
-            playfield->AddSpriteToLayerFront(balloon, "Effects");
-        else
-            delete balloon;
+        const CFPoint at{sprite->GetPosition().m_X + options.m_ScoreBalloonPosition[0],
+                         sprite->GetPosition().m_Y + options.m_ScoreBalloonPosition[1]};
+        ShowScoreBalloon(*playfield, "Effects", at, std::move(substitutions), options.m_ScoreBalloonFoo,
+                         options.m_ScoreBalloonDuration);
     }
     if (m_OutfitWearing)
         m_OutfitWearing->RecordDiscoveries();

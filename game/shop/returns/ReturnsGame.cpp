@@ -35,6 +35,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -371,17 +372,15 @@ void CReturnsGame::GiveRewardCoins(bool first)
     CPlayfield* const playfield = GetCurrentPlayfield();
     if (options.m_ScoreBalloonFoo <= 0 || !upgrade || !playfield)
         return;
-    auto* const substitutions = new CTextSubstitutionList;
+    auto substitutions = std::make_unique<CTextSubstitutionList>();
     substitutions->AddInt("%s[Revenue]", RoundFloatToInt(amount));
-    auto* const balloon = new CSprite;
     // On the line, in the middle of the bin: the balloon's layer is the floor's, so the station's place is added.
     const CFPoint station = GetOwner() ? GetOwner()->GetPosition() : CFPoint{};
-    balloon->SetPosition(
+    const CFPoint at{
         station.m_X + static_cast<float>(m_Board->GetWidth() * options.m_TileSize[0]) / 2.0f + upgrade->m_TileOffset[0],
-        station.m_Y + upgrade->m_TileOffset[1] + m_LinePosition);
-    balloon->AddAI(
-        new CScoreBalloonAI(nullptr, substitutions, options.m_ScoreBalloonFoo, options.m_ScoreBalloonDuration));
-    playfield->AddSpriteToLayerFront(balloon, "Effects");
+        station.m_Y + upgrade->m_TileOffset[1] + m_LinePosition};
+    ShowScoreBalloon(*playfield, "Effects", at, std::move(substitutions), options.m_ScoreBalloonFoo,
+                     options.m_ScoreBalloonDuration);
 }
 
 void CReturnsGame::Draw(const CSpriteAIDrawRecord& record)

@@ -18,6 +18,8 @@
 #include "game/shop/tiles/Tile.h"
 #include "game/progression/state/GameState.h"
 
+#include <memory>
+
 namespace {
 
 CFloatProperty* NewCoinSeconds(const char* name, int32_t offset, int32_t size, float value)
@@ -79,12 +81,10 @@ void CCoinPowerUpTile::Activate(CGridGameBoard&, int32_t, int32_t)
             int32_t x = 0;
             int32_t y = 0;
             GetMouseState().GetPosition(x, y);
-            auto* const substitutions = new CTextSubstitutionList;
+            auto substitutions = std::make_unique<CTextSubstitutionList>();
             substitutions->AddInt("%s[Revenue]", dollars);
-            auto* const balloon = new CSprite;
-            balloon->SetPosition(static_cast<float>(x), static_cast<float>(y));
-            balloon->AddAI(new CScoreBalloonAI(nullptr, substitutions, m_ScoreBalloonFoo, m_ScoreBalloon));
-            playfield->AddSpriteToLayerFront(balloon, "Lot");
+            ShowScoreBalloon(*playfield, "Lot", CFPoint{static_cast<float>(x), static_cast<float>(y)},
+                             std::move(substitutions), m_ScoreBalloonFoo, m_ScoreBalloon);
         }
     }
     if (CLevelPlayStats* const stats = CLevelPlayStats::GetCurrent())

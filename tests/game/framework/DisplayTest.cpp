@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -222,7 +223,8 @@ TEST_F(DisplayTest, AScoreBalloonFadesOverItsLastSecondAndGoes)
 {
     WriteSquareLayout("Balloon");
     CSprite* const sprite = AddSprite(30.0f, 20.0f);
-    auto* const balloon = new CScoreBalloonAI(sprite, new CTextSubstitutionList, GetFrameOverlayOptionsList().Find("Balloon", -1), 0.5f);
+    auto* const balloon = new CScoreBalloonAI(sprite, std::make_unique<CTextSubstitutionList>(),
+                                              GetFrameOverlayOptionsList().Find("Balloon", -1), 0.5f);
     EXPECT_EQ(sprite->GetAI(), balloon);
     EXPECT_EQ(balloon->GetOpacity(), 0.5f);
 
