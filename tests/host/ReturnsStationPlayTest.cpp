@@ -145,19 +145,36 @@ CCustomer* PutScriptedCustomer(const char* name, float x, float y, float hearts)
     return customer;
 }
 
+CStation& StationOnTheFloor(const char* type)
+{
+    CStation* const station = CStation::FindByType(StationTypeNamed(type));
+    if (!station)
+        FailGame(std::string("the day's floor has no ") + type);
+    return *station;
+}
+
+// A scripted customer, wanting the costume (none for null), stands where the station serves its customer and is
+// taken by it, as the player's drag would leave her there.
+CCustomer* SeatScriptedCustomer(CStation& station, const char* costume)
+{
+    float x = 0.0f;
+    float y = 0.0f;
+    station.GetCustomerSpot(x, y);
+    CCustomer* const customer = PutScriptedCustomer("Customer1", x, y, 4.0f);
+    if (costume)
+        customer->SetCharacterWanted(GetCharacterArray()->Find(costume, -1));
+    customer->m_WantsToGoToStation = station.m_StationType;
+    CLevelOptions::GetCurrent()->GetPlayfield()->AddSpriteToLayer(customer->GetOwner(), "Customers");
+    if (!station.AcceptCustomer(customer, 0.0f))
+        FailGame("the station refuses the customer");
+    return customer;
+}
+
 // A customer who has been everywhere else waits at the cash register to pay.
 CCustomer* SeatCustomerAtRegister()
 {
-    CStation* const cashRegister = CStation::FindByType(StationTypeNamed("Cash Register"));
-    if (!cashRegister)
-        FailGame("the laundry floor has no cash register");
-    const CFPoint at = cashRegister->GetOwner()->GetPosition();
-    CCustomer* const customer = PutScriptedCustomer("Customer1", at.m_X, at.m_Y, 4.0f);
+    CCustomer* const customer = SeatScriptedCustomer(StationOnTheFloor("Cash Register"), nullptr);
     customer->m_Revenue = 100.0f;
-    customer->m_WantsToGoToStation = cashRegister->m_StationType;
-    CLevelOptions::GetCurrent()->GetPlayfield()->AddSpriteToLayer(customer->GetOwner(), "Customers");
-    if (!cashRegister->AcceptCustomer(customer, 0.0f))
-        FailGame("the cash register refuses the customer");
     return customer;
 }
 
@@ -434,19 +451,8 @@ TEST_F(StartGameWithContent, ATorsoGameStartedOnAFullBinWaitsUntilTheBinHasRoom)
                         Once([] {
                             if (!IsReturnsBinFull())
                                 FailGame("the filled bin is not full");
-                            s_FittingRoom = CStation::FindByType(StationTypeNamed("Fitting Room"));
-                            auto* const sprite = new CSprite;
-                            auto* const customer = new CCustomer;
-                            customer->ResetToDefaults();
-                            sprite->AddAI(customer);
-                            sprite->SetPosition(370.0f, 330.0f);
-                            customer->m_CustomerStyleSheet = GetCustomerStyleSheetArray()->Find("Matilda", -1);
-                            customer->SetCharacterWanted(GetCharacterArray()->Find("Pirate", -1));
-                            customer->m_Hearts = 4.0f;
-                            customer->m_WantsToGoToStation = s_FittingRoom->m_StationType;
-                            CLevelOptions::GetCurrent()->GetPlayfield()->AddSpriteToLayer(sprite, "Customers");
-                            if (!s_FittingRoom->AcceptCustomer(customer, 0.0f))
-                                FailGame("the fitting room refuses the customer");
+                            s_FittingRoom = &StationOnTheFloor("Fitting Room");
+                            CCustomer* const customer = SeatScriptedCustomer(*s_FittingRoom, "Pirate");
                             customer->StartService();
                             auto* const game = static_cast<CMicroGame*>(
                                 s_FittingRoom->GetStationType()->m_MicroGame->Clone());
@@ -533,19 +539,9 @@ TEST_F(StartGameWithContent, ServingTheFittingRoomWhileTheBinIsFullWaitsOnTheFlo
                 Once([] {
                     if (!IsReturnsBinFull())
                         FailGame("the filled bin is not full");
-                    s_FittingRoom = CStation::FindByType(StationTypeNamed("Fitting Room"));
-                    if (!s_FittingRoom)
-                        FailGame("the laundry day has no fitting room");
                     // She stands in the fitting room as the player's drag leaves her, wanting to be served.
-                    float x = 0.0f;
-                    float y = 0.0f;
-                    s_FittingRoom->GetCustomerSpot(x, y);
-                    s_Customer = PutScriptedCustomer("Customer1", x, y, 4.0f);
-                    s_Customer->SetCharacterWanted(GetCharacterArray()->Find("Princess", -1));
-                    s_Customer->m_WantsToGoToStation = s_FittingRoom->m_StationType;
-                    CLevelOptions::GetCurrent()->GetPlayfield()->AddSpriteToLayer(s_Customer->GetOwner(), "Customers");
-                    if (!s_FittingRoom->AcceptCustomer(s_Customer, 0.0f))
-                        FailGame("the fitting room refuses the customer");
+                    s_FittingRoom = &StationOnTheFloor("Fitting Room");
+                    s_Customer = SeatScriptedCustomer(*s_FittingRoom, "Princess");
                 }),
                 Settle(2),
                 Once([] {
@@ -644,18 +640,8 @@ TEST_F(StartGameWithContent, TryingEachCostumeEndsTheFittingGameWhileTheBinFills
                     CLevelOptions::GetCurrent()->m_CustomerSpawningDisabled = true;
                     // Nearly full: the top row is left for the drops that come while the game is open.
                     LayTiles([](int32_t column, int32_t row) { return row == 0 ? 0 : 1 + (column + row * 2) % 4; });
-                    s_FittingRoom = CStation::FindByType(StationTypeNamed("Fitting Room"));
-                    if (!s_FittingRoom)
-                        FailGame("the carnival day has no fitting room");
-                    float x = 0.0f;
-                    float y = 0.0f;
-                    s_FittingRoom->GetCustomerSpot(x, y);
-                    s_Customer = PutScriptedCustomer("Customer1", x, y, 4.0f);
-                    s_Customer->SetCharacterWanted(GetCharacterArray()->Find("Witch", -1));
-                    s_Customer->m_WantsToGoToStation = s_FittingRoom->m_StationType;
-                    CLevelOptions::GetCurrent()->GetPlayfield()->AddSpriteToLayer(s_Customer->GetOwner(), "Customers");
-                    if (!s_FittingRoom->AcceptCustomer(s_Customer, 0.0f))
-                        FailGame("the fitting room refuses the customer");
+                    s_FittingRoom = &StationOnTheFloor("Fitting Room");
+                    s_Customer = SeatScriptedCustomer(*s_FittingRoom, "Witch");
                 }),
                 Settle(2),
                 Once([] {

@@ -1,32 +1,16 @@
 #include "game/shop/microgames/AlterationsMicroGame.h"
 
 #include "core/messages/Message.h"
-#include "object/classes/ClassInfo.h"
-#include "object/properties/ListProperty.h"
-#include "sound/audio/AudioList.h"
 #include "game/framework/sprites/ButtonSpriteAI.h"
 #include "game/shop/customers/CustomerOptions.h"
 #include "game/shop/microgames/AlterationsMicroGameCanvas.h"
 
-namespace {
-
-void RegisterAlterationsMicroGame(CClassInfo* classInfo)
-{
-    classInfo->AddProperty(CAudioList::NewAudioChoice("OK Audio", TATTERLY_MEMBER(CAlterationsMicroGame, m_OKAudio)));
-}
-
-} // namespace
-
-TATTERLY_IMPLEMENT_CLASS(CAlterationsMicroGame, CMicroGame, 1.0f, &RegisterAlterationsMicroGame)
+TATTERLY_IMPLEMENT_CLASS(CAlterationsMicroGame, CMicroGame, 1.0f, &CMicroGame::AddOKAudioProperty)
 
 void CAlterationsMicroGame::OnStart()
 {
-    m_OKButton = FindAI<CButtonSpriteAI>("OK");
-    if (m_OKButton)
-        m_OKButton->SetEnabled(false);
-    m_Canvas = FindAI<CAlterationsMicroGameCanvas>("Window");
-    if (m_Canvas)
-        m_Canvas->SetPreFinishedSteps(GetPreFinishedSteps());
+    FindOKButton(false);
+    m_Canvas = FindCanvas<CAlterationsMicroGameCanvas>("Window");
     BroadcastOnCurrentPlayfield("Alterations Game Started");
 }
 
@@ -44,8 +28,7 @@ bool CAlterationsMicroGame::OnMessage(CMessage& message)
     if (m_Finished || !message.IsType("OK"))
         return false;
     m_Finished = true;
-    if (m_OKButton)
-        m_OKButton->SetEnabled(false);
+    SetOKButtonEnabled(false);
     PlayGameAudio(m_OKAudio);
     Close();
     return true;

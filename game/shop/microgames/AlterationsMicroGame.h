@@ -3,10 +3,7 @@
 #include "object/classes/NormalClassInfo.h"
 #include "game/shop/microgames/MicroGame.h"
 
-#include <cstdint>
-
 class CAlterationsMicroGameCanvas;
-class CButtonSpriteAI;
 
 // The player cuts along a seam with scissors; when the seam is cut OK lights up, and OK closes the game. No wrong
 // moves, no hearts, and no "GameWon": the game ends by closing itself.
@@ -20,12 +17,9 @@ public:
     void Update(float dt) override;
     bool OnMessage(CMessage& message) override;
 
-    int32_t m_OKAudio = 0;
-
 protected:
     void OnStart() override;
 
 private:
     CAlterationsMicroGameCanvas* m_Canvas = nullptr;
-    CButtonSpriteAI* m_OKButton = nullptr;
 };

@@ -38,7 +38,7 @@ void RegisterFaceMicroGame(CClassInfo* classInfo)
     classInfo->AddProperty(new CFloatProperty("Snap", "Pixels", TATTERLY_MEMBER(Face, m_Snap), kPropertyListed, 30.0f,
                                               nullptr, 0.0f, 0.0f, 1.0f));
     classInfo->AddProperty(CAudioList::NewAudioChoice("Place Item Audio", TATTERLY_MEMBER(Face, m_PlaceItemAudio)));
-    classInfo->AddProperty(CAudioList::NewAudioChoice("OK Audio", TATTERLY_MEMBER(Face, m_OKAudio)));
+    CMicroGame::AddOKAudioProperty(classInfo);
     classInfo->AddProperty(new CFloatProperty("Auto Place Speed", "Pixels Per Second",
                                               TATTERLY_MEMBER(Face, m_AutoPlaceSpeed), kPropertyListed, 800.0f, nullptr,
                                               0.0f, 0.0f, 1.0f));
@@ -62,10 +62,8 @@ TATTERLY_IMPLEMENT_CLASS(CFaceMicroGame, CMicroGame, 1.0f, &RegisterFaceMicroGam
 
 void CFaceMicroGame::OnStart()
 {
-    m_ShownCustomer = FindAI<CCustomer>("Customer");
-    if (m_ShownCustomer)
-        DressLikeCustomer(*m_ShownCustomer);
-    m_OKButton = FindAI<CButtonSpriteAI>("OK");
+    m_ShownCustomer = FindShownCustomer();
+    FindOKButton(true);
     SetUpZonesAndOptions();
     BroadcastOnCurrentPlayfield("Face Game Started");
 }
@@ -243,8 +241,7 @@ void CFaceMicroGame::Update(float)
     const bool complete = CheckDrops();
     if (complete && m_OKButton && !m_OKButton->IsEnabled())
         PlayGrunt(GetCustomerOptions()->m_GruntFaceFinished, true);
-    if (m_OKButton)
-        m_OKButton->SetEnabled(complete);
+    SetOKButtonEnabled(complete);
     if (complete && m_ShownCustomer)
         m_ShownCustomer->SetMood(CCustomer::kHappy);
     ConfineOptions();
@@ -257,6 +254,6 @@ bool CFaceMicroGame::OnMessage(CMessage& message)
     if (CCustomer* const customer = GetCustomer())
         customer->PutOnStationItems(GetStationType());
     PlayGameAudio(m_OKAudio);
-    Finish("GameWon", m_OKButton);
+    Finish("GameWon");
     return true;
 }

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-class CButtonSpriteAI;
 class CCustomer;
 class CDropZoneSpriteAI;
 
@@ -26,7 +25,6 @@ public:
     float m_PickupSlop = 10.0f;
     float m_Snap = 30.0f;
     int32_t m_PlaceItemAudio = 0;
-    int32_t m_OKAudio = 0;
     float m_AutoPlaceSpeed = 800.0f;
     uint32_t m_DragPadding = 35;
 
@@ -45,6 +43,5 @@ private:
     CCustomer* m_ShownCustomer = nullptr;
     std::vector<CDropZoneSpriteAI*> m_Zones;
     std::vector<CCustomer*> m_Options;
-    CButtonSpriteAI* m_OKButton = nullptr;
     CRect m_DragArea;
 };

@@ -3,7 +3,6 @@
 #include "core/messages/Message.h"
 #include "object/classes/ClassInfo.h"
 #include "sound/audio/AudioList.h"
-#include "game/framework/sprites/ButtonSpriteAI.h"
 #include "game/shop/customers/Customer.h"
 #include "game/shop/customers/CustomerOptions.h"
 #include "game/shop/customers/CustomerStyleSheet.h"
@@ -32,12 +31,8 @@ TATTERLY_IMPLEMENT_CLASS(CHairMicroGame, CMicroGame, 1.0f, &RegisterHairMicroGam
 
 void CHairMicroGame::OnStart()
 {
-    m_ShownCustomer = FindAI<CCustomer>("Customer");
-    if (m_ShownCustomer)
-        DressLikeCustomer(*m_ShownCustomer);
-    m_OKButton = FindAI<CButtonSpriteAI>("OK");
-    if (m_OKButton)
-        m_OKButton->SetEnabled(false);
+    m_ShownCustomer = FindShownCustomer();
+    FindOKButton(false);
     BuildChoices();
     BroadcastOnCurrentPlayfield("Hair Game Started");
 }
@@ -68,8 +63,7 @@ void CHairMicroGame::BuildChoices()
 
 void CHairMicroGame::Cycle(int32_t step)
 {
-    if (m_OKButton)
-        m_OKButton->SetEnabled(true);
+    SetOKButtonEnabled(true);
     const auto count = static_cast<int32_t>(m_Choices.size());
     if (m_Current == -1)
         m_Current = 1;
@@ -107,7 +101,7 @@ void CHairMicroGame::Confirm()
     if (!result)
         return;
     PlayGrunt(GetCustomerOptions()->m_GruntHairOK, happy);
-    Finish(result, m_OKButton);
+    Finish(result);
     if (customer) {
         if (customer->m_OutfitWearing && m_Current >= 0 && m_Choices[m_Current].m_Item >= 0)
             customer->m_OutfitWearing->PutOn(m_Choices[m_Current].m_Item);

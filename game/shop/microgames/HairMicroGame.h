@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-class CButtonSpriteAI;
 class CCustomer;
 
 // The player browses hair pieces on a figure of the customer with "Next" and "Previous" and confirms one with OK:
@@ -47,7 +46,6 @@ private:
     void Confirm();
 
     CCustomer* m_ShownCustomer = nullptr;
-    CButtonSpriteAI* m_OKButton = nullptr;
     std::vector<CChoice> m_Choices;
     int32_t m_Current = -1;
     int32_t m_WantedItem = -1;

@@ -1,35 +1,18 @@
 #include "game/shop/microgames/MeasurementsMicroGame.h"
 
 #include "core/messages/Message.h"
-#include "object/classes/ClassInfo.h"
-#include "object/properties/ListProperty.h"
-#include "sound/audio/AudioList.h"
 #include "game/framework/sprites/ButtonSpriteAI.h"
 #include "game/shop/customers/Customer.h"
 #include "game/shop/customers/CustomerOptions.h"
 #include "game/shop/microgames/MeasurementsMicroGameCanvas.h"
 
-namespace {
-
-void RegisterMeasurementsMicroGame(CClassInfo* classInfo)
-{
-    classInfo->AddProperty(
-        CAudioList::NewAudioChoice("OK Audio", TATTERLY_MEMBER(CMeasurementsMicroGame, m_OKAudio)));
-}
-
-} // namespace
-
-TATTERLY_IMPLEMENT_CLASS(CMeasurementsMicroGame, CMicroGame, 1.0f, &RegisterMeasurementsMicroGame)
+TATTERLY_IMPLEMENT_CLASS(CMeasurementsMicroGame, CMicroGame, 1.0f, &CMicroGame::AddOKAudioProperty)
 
 void CMeasurementsMicroGame::OnStart()
 {
-    m_ShownCustomer = FindAI<CCustomer>("Customer");
-    if (m_ShownCustomer)
-        DressLikeCustomer(*m_ShownCustomer);
-    m_OKButton = FindAI<CButtonSpriteAI>("OK");
-    m_Canvas = FindAI<CMeasurementsMicroGameCanvas>("Canvas");
-    if (m_Canvas)
-        m_Canvas->SetPreFinishedSteps(GetPreFinishedSteps());
+    m_ShownCustomer = FindShownCustomer();
+    FindOKButton(true);
+    m_Canvas = FindCanvas<CMeasurementsMicroGameCanvas>("Canvas");
     BroadcastOnCurrentPlayfield("Measurments Game Started");
 }
 
@@ -39,8 +22,7 @@ void CMeasurementsMicroGame::Update(float)
         return;
     if (m_OKButton && !m_OKButton->IsEnabled())
         PlayGrunt(GetCustomerOptions()->m_GruntMeasuringFinished, true);
-    if (m_OKButton)
-        m_OKButton->SetEnabled(true);
+    SetOKButtonEnabled(true);
     if (m_ShownCustomer)
         m_ShownCustomer->SetMood(CCustomer::kHappy);
 }
@@ -50,6 +32,6 @@ bool CMeasurementsMicroGame::OnMessage(CMessage& message)
     if (m_Finished || !message.IsType("OK"))
         return false;
     PlayGameAudio(m_OKAudio);
-    Finish("GameWon", m_OKButton);
+    Finish("GameWon");
     return true;
 }

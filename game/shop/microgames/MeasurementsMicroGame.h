@@ -3,9 +3,6 @@
 #include "object/classes/NormalClassInfo.h"
 #include "game/shop/microgames/MicroGame.h"
 
-#include <cstdint>
-
-class CButtonSpriteAI;
 class CCustomer;
 class CMeasurementsMicroGameCanvas;
 
@@ -21,13 +18,10 @@ public:
     void Update(float dt) override;
     bool OnMessage(CMessage& message) override;
 
-    int32_t m_OKAudio = 0;
-
 protected:
     void OnStart() override;
 
 private:
     CCustomer* m_ShownCustomer = nullptr;
     CMeasurementsMicroGameCanvas* m_Canvas = nullptr;
-    CButtonSpriteAI* m_OKButton = nullptr;
 };

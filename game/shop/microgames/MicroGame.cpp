@@ -112,11 +112,36 @@ void CMicroGame::DressLikeCustomer(CCustomer& shown) const
         shown.m_OutfitWearing->SetItems(real->m_OutfitWearing->m_Items);
 }
 
-void CMicroGame::Finish(const char* result, CButtonSpriteAI* okButton)
+CCustomer* CMicroGame::FindShownCustomer() const
+{
+    CCustomer* const shown = FindAI<CCustomer>("Customer");
+    if (shown)
+        DressLikeCustomer(*shown);
+    return shown;
+}
+
+void CMicroGame::FindOKButton(bool enabled)
+{
+    m_OKButton = FindAI<CButtonSpriteAI>("OK");
+    if (!enabled)
+        SetOKButtonEnabled(false);
+}
+
+void CMicroGame::SetOKButtonEnabled(bool enabled) const
+{
+    if (m_OKButton)
+        m_OKButton->SetEnabled(enabled);
+}
+
+void CMicroGame::AddOKAudioProperty(CClassInfo* classInfo)
+{
+    classInfo->AddProperty(CAudioList::NewAudioChoice("OK Audio", TATTERLY_MEMBER(CMicroGame, m_OKAudio)));
+}
+
+void CMicroGame::Finish(const char* result)
 {
     m_Finished = true;
-    if (okButton)
-        okButton->SetEnabled(false);
+    SetOKButtonEnabled(false);
     BroadcastOnCurrentPlayfield(result);
 }
 

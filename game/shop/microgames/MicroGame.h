@@ -7,6 +7,7 @@
 #include <memory>
 
 class CButtonSpriteAI;
+class CClassInfo;
 class CCustomer;
 class CMessage;
 class CPlayfield;
@@ -49,6 +50,8 @@ public:
     bool IsFinished() const;
     // Whether the station still stands on the level's shop floor and still holds the customer the game serves.
     bool IsServing() const;
+    // Registers the "OK Audio" property, for a game whose OK button plays a sound.
+    static void AddOKAudioProperty(CClassInfo* classInfo);
     CPlayfield* GetPlayfield() const { return m_Playfield.get(); }
     // Null once the game is no longer serving, so no game touches a customer or a station that has gone.
     CCustomer* GetCustomer() const;
@@ -58,6 +61,8 @@ public:
     int32_t m_UIPlayfield = 0;
     // 0-based level index.
     uint32_t m_MinimumLevel = 0;
+    // "OK Audio", the sound of the OK button of the games that list it (AddOKAudioProperty); 0 is none.
+    int32_t m_OKAudio = 0;
 
 protected:
     virtual void OnStart() = 0;
@@ -69,8 +74,17 @@ protected:
     T* FindAI(const char* name) const;
     // Shows the real customer on the playfield's figure: her style sheet and a copy of what she wears.
     void DressLikeCustomer(CCustomer& shown) const;
-    // Sets the finished flag, greys out the button and tells the playfield's scripts.
-    void Finish(const char* result, CButtonSpriteAI* okButton);
+    // The playfield's figure of the customer (the head AI of "Customer"), dressed like the real one; null when the
+    // playfield has none.
+    CCustomer* FindShownCustomer() const;
+    // The head AI of that sprite when it is a T, told how many of its steps the station's upgrade has done already.
+    template <class T>
+    T* FindCanvas(const char* name) const;
+    // Finds the playfield's "OK" button; `enabled` false greys it out until the game is ready to be confirmed.
+    void FindOKButton(bool enabled);
+    void SetOKButtonEnabled(bool enabled) const;
+    // Sets the finished flag, greys out the OK button and tells the playfield's scripts.
+    void Finish(const char* result);
     // The station's type index; 0 without a station.
     int32_t GetStationType() const;
     const CStationUpgrade* GetStationUpgrade() const;
@@ -81,6 +95,8 @@ protected:
     void PlayGrunt(bool allowed, bool positive) const;
 
     bool m_Finished = false;
+    // The playfield's "OK" button once the game has looked for it; null when there is none.
+    CButtonSpriteAI* m_OKButton = nullptr;
 
 private:
     CCustomer* m_Customer = nullptr;
@@ -97,6 +113,15 @@ T* CMicroGame::FindAI(const char* name) const
 {
     CSprite* const sprite = FindSprite(name);
     return sprite ? dynamic_cast<T*>(SpriteHeadAI(*sprite)) : nullptr;
+}
+
+template <class T>
+T* CMicroGame::FindCanvas(const char* name) const
+{
+    T* const canvas = FindAI<T>(name);
+    if (canvas)
+        canvas->SetPreFinishedSteps(GetPreFinishedSteps());
+    return canvas;
 }
 
 // The current level's running micro-game; null when none runs.

@@ -12,7 +12,6 @@
 #include "graphics/frames/sequences/SequenceList.h"
 #include "sound/audio/AudioList.h"
 #include "game/framework/ContentChoice.h"
-#include "game/framework/sprites/ButtonSpriteAI.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/progression/tutorials/Tutorial.h"
 #include "game/shop/customers/Customer.h"
@@ -151,9 +150,7 @@ void CTorsoMicroGame::OnStart()
         m_BottomRackClosedSequence = m_BottomRack->GetSequenceId();
     if (m_ShownCustomer)
         DressLikeCustomer(*m_ShownCustomer);
-    m_OKButton = FindAI<CButtonSpriteAI>("OK");
-    if (m_OKButton)
-        m_OKButton->SetEnabled(false);
+    FindOKButton(false);
     // The racks are filled from the returns: with the bin full there is nothing to hang on them yet.
     if (CReturnsGame* const returns = FindReturnsGame(); returns && IsReturnsBinFull()) {
         m_BinWasFull = true;
@@ -268,8 +265,7 @@ void CTorsoMicroGame::SelectOption(int32_t index)
     CCustomer* const customer = GetCustomer();
     if (customer && customer->m_OutfitWearing && piece >= 0)
         customer->m_OutfitWearing->PutOn(piece);
-    if (m_OKButton)
-        m_OKButton->SetEnabled(true);
+    SetOKButtonEnabled(true);
     m_OptionIndexPicked = static_cast<uint32_t>(index);
     PlayGameAudio(m_CostumeSelectedAudio);
     PlayGrunt(GetCustomerOptions()->m_GruntTorsoClickCostume, OptionPleases(m_OptionIndexPicked));
@@ -350,7 +346,7 @@ void CTorsoMicroGame::Confirm()
     // No verdict while the wrong-choice tutorial stands: the player may pick again.
     if (!result)
         return;
-    Finish(result, m_OKButton);
+    Finish(result);
     if (!customer)
         return;
     if (customer->m_OutfitWanted)

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-class CButtonSpriteAI;
 class CCustomer;
 class CHoverButtonSpritePlugIn;
 
@@ -75,7 +74,6 @@ private:
     std::vector<int32_t> m_CrossedOff;
     CSprite* m_TopRack = nullptr;
     CSprite* m_BottomRack = nullptr;
-    CButtonSpriteAI* m_OKButton = nullptr;
     bool m_TutorialShown = false;
     // The returns bin was full when the game started: the racks stay empty until it is no longer full, and the
     // game then starts afresh.

@@ -58,14 +58,14 @@ public:
         if (!covers)
             return blend_hline(x, y, len, c, agg::cover_full);
         for (agg::int8u* d = Address(x, y); len != 0; --len, d += 4, ++covers)
-            m_Rule.Cover(d, c, *covers);
+            Cover(d, c, *covers);
     }
     void blend_solid_vspan(int x, int y, unsigned len, const color_type& c, const agg::int8u* covers)
     {
         if (!covers)
             return blend_vline(x, y, len, c, agg::cover_full);
         for (; len != 0; --len, ++y, ++covers)
-            m_Rule.Cover(Address(x, y), c, *covers);
+            Cover(Address(x, y), c, *covers);
     }
 
     void blend_color_hspan(int x, int y, unsigned len, const color_type* colors, const agg::int8u* covers,
@@ -74,7 +74,7 @@ public:
         agg::int8u* d = Address(x, y);
         for (unsigned i = 0; i < len; ++i, d += 4) {
             if (covers)
-                m_Rule.Cover(d, colors[i], covers[i]);
+                Cover(d, colors[i], covers[i]);
             else
                 BlendOne(d, colors[i], cover);
         }
@@ -84,7 +84,7 @@ public:
     {
         for (unsigned i = 0; i < len; ++i) {
             if (covers)
-                m_Rule.Cover(Address(x, y + static_cast<int>(i)), colors[i], covers[i]);
+                Cover(Address(x, y + static_cast<int>(i)), colors[i], covers[i]);
             else
                 BlendOne(Address(x, y + static_cast<int>(i)), colors[i], cover);
         }
@@ -93,12 +93,16 @@ public:
 private:
     agg::int8u* Address(int x, int y) { return m_Buffer->row_ptr(y) + x * 4; }
 
+    void Cover(agg::int8u* d, const color_type& c, agg::int8u cover)
+    {
+        m_Rule.Blend(d, c, PixelBlendRules::CStrength::Covered(c.a, cover));
+    }
     void BlendOne(agg::int8u* d, const color_type& c, agg::int8u cover)
     {
         if (cover == agg::cover_full)
-            m_Rule.Full(d, c);
+            m_Rule.Blend(d, c, PixelBlendRules::CStrength::Full(c.a));
         else
-            m_Rule.Cover(d, c, cover);
+            Cover(d, c, cover);
     }
 
     agg::rendering_buffer* m_Buffer;

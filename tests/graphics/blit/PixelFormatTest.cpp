@@ -25,12 +25,8 @@ Pixel Blend(Rule rule, Pixel destination, const agg::rgba8& color, int32_t k, co
 {
     using namespace PixelBlendRules;
     uint8_t* const d = destination.data();
-    auto apply = [&](const auto& r) {
-        if (k < 0)
-            r.Full(d, color);
-        else
-            r.Cover(d, color, k);
-    };
+    const CStrength strength = k < 0 ? CStrength::Full(color.a) : CStrength::Covered(color.a, k);
+    auto apply = [&](const auto& r) { r.Blend(d, color, strength); };
     switch (rule) {
     case Rule::N: apply(CNormal{}); break;
     case Rule::A: apply(CAdditive{}); break;
@@ -106,10 +102,10 @@ TEST(PixelBlendRules, TintMultipliesTheSpanColour)
 {
     using namespace PixelBlendRules;
     Pixel d = {0, 0, 0, 0};
-    CTinted{Rgba(128, 255, 0, 255)}.Full(d.data(), Rgba(200, 200, 200, 255));
+    CTinted{Rgba(128, 255, 0, 255)}.Blend(d.data(), Rgba(200, 200, 200, 255), CStrength::Full(255));
     EXPECT_EQ(d, (Pixel{0, 199, 100, 0}));
     d = {0, 0, 0, 0};
-    CTinted{Rgba(255, 255, 255, 128)}.Full(d.data(), Rgba(200, 200, 200, 255));
+    CTinted{Rgba(255, 255, 255, 128)}.Blend(d.data(), Rgba(200, 200, 200, 255), CStrength::Full(255));
     EXPECT_EQ(d, (Pixel{99, 99, 99, 0}));
 }
 
