@@ -2,6 +2,7 @@
 
 #include "object/classes/ClassInfo.h"
 #include "object/properties/JStringProperty.h"
+#include "object/properties/ListProperty.h"
 #include "graphics/frames/sequences/Sequence.h"
 #include "graphics/frames/sequences/SequenceList.h"
 #include "text/fonts/Font.h"

@@ -8,6 +8,7 @@
 #include "graphics/blit/BlitTrans.h"
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/frames/frame/BlitXParams.h"
+#include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/frame/Rect.h"
 #include "graphics/frames/proxies/OffsetProxyFrame.h"
 #include "graphics/frames/sequences/Sequence.h"

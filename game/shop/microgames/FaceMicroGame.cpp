@@ -8,6 +8,7 @@
 #include "object/properties/TemplateValueProperty.h"
 #include "object/properties/UintProperty.h"
 #include "sound/audio/AudioList.h"
+#include "graphics/frames/frame/BlitXParams.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/sprites/ButtonSpriteAI.h"
 #include "game/framework/sprites/Sprite.h"

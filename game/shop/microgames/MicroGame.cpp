@@ -52,6 +52,11 @@ bool FloorHoldsStation(const CStation* station)
 
 TATTERLY_IMPLEMENT_ABSTRACT_CLASS(CMicroGame, CObject, 1.0f, &RegisterMicroGame)
 
+CMicroGame::CMicroGame()
+{
+    ConstructMembers();
+}
+
 CMicroGame::~CMicroGame()
 {
     DestroyMembers();

@@ -26,7 +26,8 @@ class CMicroGame : public CObject {
     TATTERLY_DECLARE_CLASS(CMicroGame)
 
 public:
-    CMicroGame() { ConstructMembers(); }
+    // Out of line, as the destructor: the playfield clone's type is complete only where the game is implemented.
+    CMicroGame();
     // Deletes the playfield clone.
     ~CMicroGame() override;
 

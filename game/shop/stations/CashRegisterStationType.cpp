@@ -1,6 +1,7 @@
 #include "game/shop/stations/CashRegisterStationType.h"
 
 #include "object/classes/ClassInfo.h"
+#include "object/properties/ListProperty.h"
 #include "object/properties/TemplateValueProperty.h"
 #include "game/framework/ContentChoice.h"
 #include "game/framework/sprites/Sprite.h"
