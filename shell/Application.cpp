@@ -59,7 +59,7 @@ int RunGame(CHostStartupRecord* record, void (&startTheGame)())
     if (application.m_QuitWhenStarted)
         RunQuitSequence();
 
-    if (IsD3DActive() && !GetScreenFrame().IsFullScreen())
+    if (GetScreenFrame().AreVideoSettingsApplied() && !GetScreenFrame().IsFullScreen())
         GoWindowed(0);
 
     for (;;) {

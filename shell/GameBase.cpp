@@ -47,8 +47,6 @@
 
 #include "platform/system/FileSystem.h"
 
-#include <cstdlib>
-
 namespace {
 
 CGameBase* g_GameBase = nullptr;
@@ -113,8 +111,6 @@ void StartMusic(const char* startTrack, bool serviceNow)
         ProcessSystemEvents();
     }
 }
-void InitShapeTables() {}
-void FreeShapeTables() {}
 // Translates every registered text from "Local.txt" and caches a loose "-Credits.txt"; a missing translation file
 // leaves the game in English.
 void LoadLocalisation()
@@ -285,8 +281,6 @@ CGameBase::CGameBase(float leastStep, float largestStep, float catchUpCap, void*
     StartSound();
     PlayIntroVideo();
     StartMusic(startTrack, writable);
-    std::srand(34695);
-    InitShapeTables();
     LoadLocalisation();
 
     CIniSection& settings = GetIniSection();
@@ -307,7 +301,6 @@ CGameBase::~CGameBase()
     GetJWindowDefaults() = CJWindowDefaults();
     ClearCursorFrames();
     GetMouseState().SetCursorImage(nullptr, 0, false, false);
-    FreeShapeTables();
     GetFileListList().DisposeAll();
     CloseSoundDevice();
     if (g_GameBase == this)
@@ -484,7 +477,7 @@ void CGameBase::Update(float dt)
     ++m_UpdateCount;
     ProcessDeferredDeletions();
     TickSound(dt);
-    if (IsD3DActive()) {
+    if (GetScreenFrame().AreVideoSettingsApplied()) {
         CPerformanceMonitorScope windowScope(g_WindowUpdateMonitor);
         GetScreenFrame().UpdateFade(dt);
     }

@@ -102,7 +102,7 @@ void GoFullScreen()
     }
     platform::GetWindow().SetFullScreenStyle();
     SizeWindowToScreen();
-    if (!IsD3DActive())
+    if (!GetScreenFrame().AreVideoSettingsApplied())
         return;
     if (GetScreenFrame().SetFullScreen(true))
         return;
@@ -120,7 +120,7 @@ void GoWindowed(int retry)
     window.RestoreDesktopMode();
     window.SetWindowedStyle();
     SizeWindowToScreen();
-    if (!IsD3DActive())
+    if (!GetScreenFrame().AreVideoSettingsApplied())
         return;
     if (GetScreenFrame().SetFullScreen(false))
         return;
@@ -143,7 +143,7 @@ void ApplyVideoSettings(bool keepDefaultDepth)
     int depth = settings.GetInt("Screen Bit Depth", 32);
     depth = GetCommandLineInt("/ScreenBitDepth", depth);
 
-    SetD3DActive(true);
+    GetScreenFrame().SetVideoSettingsApplied();
     SetDefaultBitDepth(32);
     if (settings.GetInt("Full Screen", 1) != 0)
         GoFullScreen();
@@ -186,7 +186,7 @@ long GameWindowProc(const platform::Message& message)
     case MessageKind::Size:
         application.m_Minimised = message.minimised;
         SetActiveFromWindow();
-        if (IsD3DActive() && GetScreenFrame().IsFullScreen())
+        if (GetScreenFrame().AreVideoSettingsApplied() && GetScreenFrame().IsFullScreen())
             window.MoveToOrigin();
         return 0;
     case MessageKind::Activate:
@@ -204,7 +204,7 @@ long GameWindowProc(const platform::Message& message)
             GetMouseState().ReleaseCursorClip();
         return 0;
     case MessageKind::Paint:
-        if (IsD3DActive() && !GetScreenFrame().IsFullScreen()) {
+        if (GetScreenFrame().AreVideoSettingsApplied() && !GetScreenFrame().IsFullScreen()) {
             if (CGameBase* game = GetGameBase())
                 game->OnPaint();
         }
@@ -214,7 +214,7 @@ long GameWindowProc(const platform::Message& message)
         return 0;
     case MessageKind::SysKeyUp:
         // Alt+Enter toggles the display mode on the key's release.
-        if (message.virtualKey == platform::vk::Return && IsD3DActive()) {
+        if (message.virtualKey == platform::vk::Return && GetScreenFrame().AreVideoSettingsApplied()) {
             if (GetScreenFrame().IsFullScreen())
                 GoWindowed(0);
             else

@@ -32,7 +32,6 @@ TATTERLY_IMPLEMENT_CLASS(CScreenFrame, CFrame, 1.0f, nullptr)
 
 namespace {
 
-bool g_D3DActive = false;
 bool g_DesktopSizeRead = false;
 
 constexpr uint32_t kOpaqueBlack = 0xFF000000;
@@ -122,16 +121,6 @@ int32_t GetGameScreenWidth()
 int32_t GetGameScreenHeight()
 {
     return 768;
-}
-
-bool IsD3DActive()
-{
-    return g_D3DActive;
-}
-
-void SetD3DActive(bool active)
-{
-    g_D3DActive = active;
 }
 
 void SizeWindowToScreen()
@@ -227,7 +216,7 @@ void CScreenFrame::SetBrightness(float brightness)
 
 int CScreenFrame::TestDevice()
 {
-    if (!g_D3DActive || !m_Device)
+    if (!m_VideoSettingsApplied || !m_Device)
         return 0;
     switch (m_Device->TestCooperativeLevel()) {
     case platform::DeviceState::Ok: return 0;

@@ -15,10 +15,6 @@ class GpuDevice;
 int32_t GetGameScreenWidth();
 int32_t GetGameScreenHeight();
 
-// Whether the video settings have been applied; until then no mode switch creates a device.
-bool IsD3DActive();
-void SetD3DActive(bool active);
-
 // Gives the game window the client size of the chosen display size and moves it to the desktop's origin.
 void SizeWindowToScreen();
 
@@ -60,6 +56,11 @@ public:
     void RunFadeLoop();
     float GetFadeLevel() const { return m_FadeLevel; }
     int32_t GetFadeState() const { return m_FadeState; }
+
+    // Set once the video settings have been applied; until then no mode switch creates a device, and nothing asks
+    // the device's state or fades.
+    void SetVideoSettingsApplied() { m_VideoSettingsApplied = true; }
+    bool AreVideoSettingsApplied() const { return m_VideoSettingsApplied; }
 
     // Set by whatever presented a picture of its own before the game's first pass (the splash).
     void SetPresentedOnce() { m_PresentedOnce = true; }
@@ -111,6 +112,7 @@ private:
     float m_FadeTimeLeft = 0.0f;
     float m_HoldTime = 5.0f;
     bool m_PresentedOnce = false;
+    bool m_VideoSettingsApplied = false;
     std::string m_LastError;
     std::unique_ptr<platform::GpuDevice> m_Device;
 };
