@@ -111,17 +111,17 @@ CFont* CJFrameWindow::GetTitleFont()
     return m_FrameSkin ? m_FrameSkin->GetTitleFont() : GetFont();
 }
 
-int32_t CJFrameWindow::GetTopInset()
+int32_t CJFrameWindow::GetTopInset() const
 {
     return m_FrameSkin ? m_FrameSkin->GetTitleHeight() : 0;
 }
 
-bool CJFrameWindow::IsOwnerActive()
+bool CJFrameWindow::IsOwnerActive() const
 {
     return IsActive();
 }
 
-int32_t CJFrameWindow::HitTestBorder(const CPoint& point)
+int32_t CJFrameWindow::HitTestBorder(const CPoint& point) const
 {
     const int32_t unit = GetUnit();
     const int32_t x = point.m_X;
@@ -255,7 +255,7 @@ void CJFrameWindow::ResizeByEdges(int32_t edges, const CPoint& delta)
     }
 }
 
-int32_t CJFrameWindow::GetCursor(const CPoint& point)
+int32_t CJFrameWindow::GetCursor(const CPoint& point) const
 {
     if (m_ResizeHandle) {
         const CPoint local{point.m_X - GetScrollX(), point.m_Y - GetScrollY()};

@@ -35,12 +35,12 @@ public:
     // the window and everything in it.
     int32_t OnChildCommand(CJWindow* child, int32_t code) override;
     // The window's own active flag: a frame window is drawn active when it is itself.
-    bool IsOwnerActive() override;
+    bool IsOwnerActive() const override;
     void SetRect(const CRect& rect) override;
     // The title bar's height.
-    int32_t GetTopInset() override;
+    int32_t GetTopInset() const override;
     // A resizable window shows the resize cursor of the edges under the point.
-    int32_t GetCursor(const CPoint& point) override;
+    int32_t GetCursor(const CPoint& point) const override;
 
     // Operations frame windows add, in their fixed order.
     virtual void DrawFrameBack(CFrameInterface* frame);
@@ -48,7 +48,7 @@ public:
     virtual CFont* GetTitleFont();
     // The edges near a point of the window's own coordinates: within 2 units of an edge, and within 6 units of a
     // corner along an edge already hit.
-    virtual int32_t HitTestBorder(const CPoint& point);
+    virtual int32_t HitTestBorder(const CPoint& point) const;
 
     // Each builds its button once; later calls keep the first.
     void CreateCloseButton();

@@ -25,12 +25,12 @@ void CJToolPalette::Draw(CFrameInterface* frame)
     CJWindow::Draw(frame);
 }
 
-int32_t CJToolPalette::GetTopInset()
+int32_t CJToolPalette::GetTopInset() const
 {
     return m_GripSide == GripTop ? kGripUnits * GetUnit() : 0;
 }
 
-int32_t CJToolPalette::GetLeftInset()
+int32_t CJToolPalette::GetLeftInset() const
 {
     return m_GripSide == GripLeft ? kGripUnits * GetUnit() : 0;
 }

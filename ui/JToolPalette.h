@@ -18,8 +18,8 @@ public:
     // The back and the children; nothing lies over them.
     void Draw(CFrameInterface* frame) override;
     // The grip strip's width on its side, 0 on the others.
-    int32_t GetTopInset() override;
-    int32_t GetLeftInset() override;
+    int32_t GetTopInset() const override;
+    int32_t GetLeftInset() const override;
     void DrawFrameBack(CFrameInterface* frame) override;
 
     int32_t GetGripSide() const { return m_GripSide; }

@@ -101,7 +101,7 @@ void CJWindow::SetTheme(CSkinTheme* theme)
     m_Theme = theme;
 }
 
-CSkinTheme* CJWindow::GetTheme()
+CSkinTheme* CJWindow::GetTheme() const
 {
     return m_Theme;
 }
@@ -120,14 +120,14 @@ bool CJWindow::Update(float dt)
     return false;
 }
 
-int32_t CJWindow::ReservedQueryA(int32_t)
+int32_t CJWindow::ReservedQueryA(int32_t) const
 {
     return 0;
 }
 
 void CJWindow::ReservedHookA(CFrameInterface*) {}
 
-bool CJWindow::IsDimmed()
+bool CJWindow::IsDimmed() const
 {
     return false;
 }
@@ -210,7 +210,7 @@ int32_t CJWindow::OnChildCommand(CJWindow* child, int32_t code)
     return m_Parent->OnChildCommand(child, code);
 }
 
-bool CJWindow::ShowsCursor()
+bool CJWindow::ShowsCursor() const
 {
     return true;
 }
@@ -263,12 +263,12 @@ void CJWindow::Show(bool visible, bool notify)
         m_Parent->BringChildToFront(m_NextSibling);
 }
 
-bool CJWindow::IsVisible()
+bool CJWindow::IsVisible() const
 {
     return m_Visible;
 }
 
-bool CJWindow::IsShownInParents()
+bool CJWindow::IsShownInParents() const
 {
     return m_Visible && (!m_Parent || m_Parent->IsShownInParents());
 }
@@ -279,7 +279,7 @@ void CJWindow::UpdateCommandState()
         child->UpdateCommandState();
 }
 
-bool CJWindow::IsOwnerActive()
+bool CJWindow::IsOwnerActive() const
 {
     return m_Parent ? m_Parent->IsOwnerActive() : m_Active;
 }
@@ -392,7 +392,7 @@ void CJWindow::RemoveChild(CJWindow* child)
     }
 }
 
-bool CJWindow::RaisesChildOnClick()
+bool CJWindow::RaisesChildOnClick() const
 {
     return true;
 }
@@ -427,7 +427,7 @@ void CJWindow::SendChildToBack(CJWindow* child)
     AddChild(child, PlaceKeepRect, nullptr, kDefaultOffset, kDefaultOffset, LayoutNoGrowParent);
 }
 
-CJWindow* CJWindow::NextTabStop()
+CJWindow* CJWindow::NextTabStop() const
 {
     if (!m_Parent)
         return nullptr;
@@ -442,7 +442,7 @@ CJWindow* CJWindow::NextTabStop()
     return nullptr;
 }
 
-CJWindow* CJWindow::PreviousTabStop()
+CJWindow* CJWindow::PreviousTabStop() const
 {
     if (!m_Parent)
         return nullptr;
@@ -463,7 +463,7 @@ int32_t CJWindow::NotifyParent(int32_t code)
     return m_Parent ? m_Parent->OnChildCommand(this, code) : code;
 }
 
-bool CJWindow::IsScreenWindow()
+bool CJWindow::IsScreenWindow() const
 {
     return false;
 }
@@ -523,7 +523,7 @@ void CJWindow::AddHotKeyToText(int32_t key)
     m_HotKeyLength = static_cast<uint8_t>(std::min(length, 255));
 }
 
-int32_t CJWindow::GetHotKeyChar()
+int32_t CJWindow::GetHotKeyChar() const
 {
     return m_HotKeyChar;
 }
@@ -536,7 +536,7 @@ bool CJWindow::ClearHotKey()
     return false;
 }
 
-int32_t CJWindow::ReservedQueryB(int32_t)
+int32_t CJWindow::ReservedQueryB(int32_t) const
 {
     return 0;
 }
@@ -564,17 +564,17 @@ void CJWindow::SetText(const CJString& text)
     m_HotKeyChar = ToHotKeyChar(m_Text.GetAt(index));
 }
 
-const char* CJWindow::GetTextCStr()
+const char* CJWindow::GetTextCStr() const
 {
     return m_Text.GetText();
 }
 
-const CJString& CJWindow::GetText()
+const CJString& CJWindow::GetText() const
 {
     return m_Text;
 }
 
-CFont* CJWindow::GetFont()
+CFont* CJWindow::GetFont() const
 {
     return m_Font;
 }
@@ -584,12 +584,12 @@ void CJWindow::SetFont(CFont* font)
     m_Font = font;
 }
 
-int32_t CJWindow::GetTextAsInt()
+int32_t CJWindow::GetTextAsInt() const
 {
     return m_Text.ToInt();
 }
 
-float CJWindow::GetTextAsFloat()
+float CJWindow::GetTextAsFloat() const
 {
     return m_Text.ToFloat();
 }
@@ -619,7 +619,7 @@ void CJWindow::SetBackgroundRGB(int32_t r, int32_t g, int32_t b)
     m_BackgroundColor.SetRGBA(r, g, b, 255);
 }
 
-const CColor& CJWindow::GetBackgroundColor()
+const CColor& CJWindow::GetBackgroundColor() const
 {
     return m_BackgroundColor;
 }
@@ -634,7 +634,7 @@ void CJWindow::SetHighlightColor(const CColor& color)
     m_HighlightColor = color;
 }
 
-const CColor& CJWindow::GetHighlightColor()
+const CColor& CJWindow::GetHighlightColor() const
 {
     return m_HighlightColor;
 }
@@ -692,7 +692,7 @@ void CJWindow::SetRect(const CRect& rect)
         child->SetRect(child->m_Rect);
 }
 
-const CRect& CJWindow::GetRect()
+const CRect& CJWindow::GetRect() const
 {
     return m_Rect;
 }
@@ -702,17 +702,17 @@ void CJWindow::SetSize(int32_t w, int32_t h)
     SetRectXYWH(m_Rect.m_Left, m_Rect.m_Top, w, h);
 }
 
-int32_t CJWindow::GetTopInset()
+int32_t CJWindow::GetTopInset() const
 {
     return 0;
 }
 
-int32_t CJWindow::GetLeftInset()
+int32_t CJWindow::GetLeftInset() const
 {
     return 0;
 }
 
-bool CJWindow::HasChildren()
+bool CJWindow::HasChildren() const
 {
     return m_FrontChild != nullptr;
 }
@@ -727,7 +727,7 @@ void CJWindow::VisitVisible()
         child->VisitVisible();
 }
 
-int32_t CJWindow::GetCursor(const CPoint&)
+int32_t CJWindow::GetCursor(const CPoint&) const
 {
     return 0;
 }
@@ -737,7 +737,7 @@ bool CJWindow::OnHover(const CPoint& point)
     return m_Parent ? m_Parent->OnHover(point) : false;
 }
 
-CFrame* CJWindow::GetBackgroundTexture()
+CFrame* CJWindow::GetBackgroundTexture() const
 {
     CJWindowDefaults& defaults = GetJWindowDefaults();
     if (m_Theme) {
@@ -747,17 +747,17 @@ CFrame* CJWindow::GetBackgroundTexture()
     return IsOwnerActive() ? defaults.m_WindowTexture : defaults.m_InactiveWindowTexture;
 }
 
-bool CJWindow::WantsAutoHotKey()
+bool CJWindow::WantsAutoHotKey() const
 {
     return false;
 }
 
-bool CJWindow::IsMenuWindow()
+bool CJWindow::IsMenuWindow() const
 {
     return false;
 }
 
-int32_t CJWindow::ReservedQueryC()
+int32_t CJWindow::ReservedQueryC() const
 {
     return 0;
 }
@@ -882,7 +882,7 @@ CJWindow* CJWindow::GetScreenWindowOf()
     return top->IsScreenWindow() ? top : nullptr;
 }
 
-CJWindow* CJWindow::ChildAtPoint(const CPoint& point)
+CJWindow* CJWindow::ChildAtPoint(const CPoint& point) const
 {
     for (CJWindow* child = m_FrontChild; child; child = child->m_NextSibling) {
         if (child->m_Visible && child->m_Rect.Contains(point))
@@ -891,7 +891,7 @@ CJWindow* CJWindow::ChildAtPoint(const CPoint& point)
     return nullptr;
 }
 
-CJWindow* CJWindow::DeepestChildAtPoint(const CPoint& point)
+CJWindow* CJWindow::DeepestChildAtPoint(const CPoint& point) const
 {
     CJWindow* deepest = nullptr;
     CPoint local = point;

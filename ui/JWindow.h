@@ -114,16 +114,16 @@ public:
     // Saves a loaded placement, destroys the children front first, leaves the parent and nulls weak pointers.
     virtual ~CJWindow();
     virtual void SetTheme(CSkinTheme* theme);
-    virtual CSkinTheme* GetTheme();
+    virtual CSkinTheme* GetTheme() const;
     // dt in seconds. Updates the children front to back, then the scroll bars, then runs a requested close and
     // answers its result.
     virtual bool Update(float dt);
-    virtual int32_t ReservedQueryA(int32_t value);
+    virtual int32_t ReservedQueryA(int32_t value) const;
     // Draws the children of pass 0, then of pass 1, then the corner between two scroll bars. The frame maps this
     // window's content coordinates to the screen.
     virtual void Draw(CFrameInterface* frame);
     virtual void ReservedHookA(CFrameInterface* frame);
-    virtual bool IsDimmed();
+    virtual bool IsDimmed() const;
     // The close runs at the next Update, so a window may ask to close from its own input handlers.
     virtual void RequestClose();
     virtual bool Close();
@@ -155,7 +155,7 @@ public:
     // A child reports a command code. The base hands it up the tree unchanged and answers the parent's answer;
     // code 2 (a child's first draw) and the root answer the code itself.
     virtual int32_t OnChildCommand(CJWindow* child, int32_t code);
-    virtual bool ShowsCursor();
+    virtual bool ShowsCursor() const;
     // Clipboard commands, offered to the visible children front to back; doIt false only asks.
     virtual bool Cut(bool doIt);
     virtual bool Copy(bool doIt);
@@ -163,11 +163,11 @@ public:
     virtual bool Delete(bool doIt);
     // notify: a shown window comes to the front; a hidden one hands the front to its next sibling.
     virtual void Show(bool visible, bool notify);
-    virtual bool IsVisible();
-    virtual bool IsShownInParents();
+    virtual bool IsVisible() const;
+    virtual bool IsShownInParents() const;
     virtual void UpdateCommandState();
     // Chooses between the active and inactive textures.
-    virtual bool IsOwnerActive();
+    virtual bool IsOwnerActive() const;
     // Links the child at the back and places it with a placement kind (EPlacement).
     virtual void AddChild(CJWindow* child, EPlacement kind = PlaceKeepRect, CJWindow* anchor = nullptr,
                           int32_t x = kDefaultOffset, int32_t y = kDefaultOffset, uint32_t flags = 0);
@@ -175,65 +175,65 @@ public:
     virtual void AddChildOnTop(CJWindow* child, EPlacement kind = PlaceKeepRect, CJWindow* anchor = nullptr,
                                int32_t x = kDefaultOffset, int32_t y = kDefaultOffset, uint32_t flags = 0);
     virtual void RemoveChild(CJWindow* child);
-    virtual bool RaisesChildOnClick();
+    virtual bool RaisesChildOnClick() const;
     virtual void BringChildToFront(CJWindow* child);
     virtual void SendChildToBack(CJWindow* child);
-    virtual CJWindow* NextTabStop();
-    virtual CJWindow* PreviousTabStop();
+    virtual CJWindow* NextTabStop() const;
+    virtual CJWindow* PreviousTabStop() const;
     virtual int32_t NotifyParent(int32_t code);
-    virtual bool IsScreenWindow();
+    virtual bool IsScreenWindow() const;
     virtual void SetHotKeyChar(int32_t c);
     // Answers the position of the marked letter, or -1.
     virtual int32_t SetHotKeyFromChar(int32_t c);
     virtual void AddHotKeyToText(int32_t key);
-    virtual int32_t GetHotKeyChar();
+    virtual int32_t GetHotKeyChar() const;
     virtual bool ClearHotKey();
-    virtual int32_t ReservedQueryB(int32_t value);
+    virtual int32_t ReservedQueryB(int32_t value) const;
     virtual void SetText(const CJString& text);
-    virtual const char* GetTextCStr();
-    virtual const CJString& GetText();
-    virtual CFont* GetFont();
+    virtual const char* GetTextCStr() const;
+    virtual const CJString& GetText() const;
+    virtual CFont* GetFont() const;
     virtual void SetFont(CFont* font);
-    virtual int32_t GetTextAsInt();
-    virtual float GetTextAsFloat();
+    virtual int32_t GetTextAsInt() const;
+    virtual float GetTextAsFloat() const;
     virtual void SetTextInt(int32_t n);
     virtual void SetTextFloat(float x);
     virtual void SetBackgroundColor(const CColor& color);
     virtual void SetBackgroundRGB(int32_t r, int32_t g, int32_t b);
-    virtual const CColor& GetBackgroundColor();
+    virtual const CColor& GetBackgroundColor() const;
     virtual void SetFaceRGB(int32_t r, int32_t g, int32_t b);
     virtual void SetHighlightColor(const CColor& color);
-    virtual const CColor& GetHighlightColor();
+    virtual const CColor& GetHighlightColor() const;
     virtual void SetFocusFrameRGB(int32_t r, int32_t g, int32_t b);
     virtual void SetSelectRGB(int32_t r, int32_t g, int32_t b);
     virtual void SetOutlineRGB(int32_t r, int32_t g, int32_t b);
     // Also lays out the screen rectangles of every descendant.
     virtual void SetRect(const CRect& rect);
-    virtual const CRect& GetRect();
+    virtual const CRect& GetRect() const;
     virtual void SetSize(int32_t w, int32_t h);
-    virtual int32_t GetTopInset();
-    virtual int32_t GetLeftInset();
+    virtual int32_t GetTopInset() const;
+    virtual int32_t GetLeftInset() const;
     virtual void Place(EPlacement kind, CJWindow* anchor, int32_t x, int32_t y, uint32_t flags);
     // Enlarges (never shrinks) this window to hold the child with a margin (kDefaultOffset: this window's margin).
     virtual void GrowToFit(CJWindow* child, int32_t margin);
-    virtual bool IsPlaceTaken(const CRect& screenRect, CJWindow* window);
-    virtual bool HasChildren();
+    virtual bool IsPlaceTaken(const CRect& screenRect, CJWindow* window) const;
+    virtual bool HasChildren() const;
     virtual void DiscardReplacedWindow();
     virtual void VisitVisible();
     // section null: the window's text.
     virtual void LoadPlacement(const char* section, bool withSize);
     virtual void SavePlacement(const char* section, bool withSize);
     // An index of the cursor table for a point in content coordinates.
-    virtual int32_t GetCursor(const CPoint& point);
+    virtual int32_t GetCursor(const CPoint& point) const;
     virtual bool OnHover(const CPoint& point);
-    virtual CFrame* GetBackgroundTexture();
-    virtual bool WantsAutoHotKey();
-    virtual bool IsMenuWindow();
+    virtual CFrame* GetBackgroundTexture() const;
+    virtual bool WantsAutoHotKey() const;
+    virtual bool IsMenuWindow() const;
     // The text at (x, y) in the font, dimmed for a disabled or dimmed window, its hot-key run underlined, lined up
     // on x as the justification says. The texts "/\\", "\\/" and "><" draw small arrow and cross glyphs.
     virtual void DrawCaption(CFrameInterface* frame, int32_t x, int32_t y, EJustification align);
     virtual void UpdateScrollBars();
-    virtual int32_t ReservedQueryC();
+    virtual int32_t ReservedQueryC() const;
 
     // Adds a window on top of this window's parent (of this window when it has none) at the default offsets.
     // The visible children of the pass, back to front, each with its own offset, clip and opacity, then the focus
@@ -358,11 +358,11 @@ public:
     // The top parent when it is the screen window, else null.
     CJWindow* GetScreenWindowOf();
     // The first visible child, front to back, holding a point of this window's content coordinates.
-    CJWindow* ChildAtPoint(const CPoint& point);
-    CJWindow* DeepestChildAtPoint(const CPoint& point);
+    CJWindow* ChildAtPoint(const CPoint& point) const;
+    CJWindow* DeepestChildAtPoint(const CPoint& point) const;
 
-    int32_t GetClientWidth();
-    int32_t GetClientHeight();
+    int32_t GetClientWidth() const;
+    int32_t GetClientHeight() const;
     CPoint ToContentPoint(const CPoint& screenPoint) const;
     int32_t GetScrollX() const;
     int32_t GetScrollY() const;
@@ -393,7 +393,7 @@ public:
     // An index of the default frame list; -1 for none.
     int32_t GetBackgroundFrame() const { return m_BackgroundFrame; }
     // The child area inset and clipped to what is visible, in content coordinates; false when nothing is.
-    bool GetChildArea(int32_t insetX, int32_t insetY, CRect& out);
+    bool GetChildArea(int32_t insetX, int32_t insetY, CRect& out) const;
 
 private:
     friend class CNonCObjectPointerToBeNulledArrayAccessor<CJWindow>;

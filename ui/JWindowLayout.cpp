@@ -190,7 +190,7 @@ void CJWindow::GrowToFit(CJWindow* child, int32_t margin)
         m_Parent->GrowToFit(this, kDefaultOffset);
 }
 
-bool CJWindow::IsPlaceTaken(const CRect& screenRect, CJWindow* window)
+bool CJWindow::IsPlaceTaken(const CRect& screenRect, CJWindow* window) const
 {
     for (CJWindow* child = m_FrontChild; child; child = child->m_NextSibling) {
         if (child == window)
@@ -275,12 +275,12 @@ CJWindow* CJWindow::GetHorizontalScrollBar() const
     return m_Scroll ? m_Scroll->m_HorizontalBar : nullptr;
 }
 
-int32_t CJWindow::GetClientWidth()
+int32_t CJWindow::GetClientWidth() const
 {
     return GetWidth() - (GetVerticalScrollBar() ? kScrollBarThickness : 0) - GetLeftInset();
 }
 
-int32_t CJWindow::GetClientHeight()
+int32_t CJWindow::GetClientHeight() const
 {
     return GetHeight() - (GetHorizontalScrollBar() ? kScrollBarThickness : 0) - GetTopInset();
 }
@@ -436,7 +436,7 @@ void CJWindow::FitWidthToText(const CJString& text)
         SetWidth(width);
 }
 
-bool CJWindow::GetChildArea(int32_t insetX, int32_t insetY, CRect& out)
+bool CJWindow::GetChildArea(int32_t insetX, int32_t insetY, CRect& out) const
 {
     CRect area{GetLeftInset() + insetX, GetTopInset() + insetY,
                GetWidth() - (GetVerticalScrollBar() ? kScrollBarThickness : 0) - insetX,

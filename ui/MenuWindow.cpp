@@ -55,7 +55,7 @@ void CMenuWindow::DiscardReplacedWindow()
     replaced->Destroy();
 }
 
-bool CMenuWindow::IsMenuWindow()
+bool CMenuWindow::IsMenuWindow() const
 {
     return true;
 }

@@ -23,7 +23,7 @@ public:
     bool OnKey(int32_t key) override;
     // Nothing comes back when this window goes: the replaced window (and whatever it replaced) is deleted.
     void DiscardReplacedWindow() override;
-    bool IsMenuWindow() override;
+    bool IsMenuWindow() const override;
 
     // Deletes the window held before; the new one is hidden, keeping its rectangle for its return.
     void SetReplacedWindow(CJWindow* window);

@@ -74,7 +74,7 @@ CScreenWindow* CScreenWindow::Get()
     return g_ScreenWindow;
 }
 
-bool CScreenWindow::IsScreenWindow()
+bool CScreenWindow::IsScreenWindow() const
 {
     return true;
 }

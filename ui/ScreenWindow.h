@@ -37,7 +37,7 @@ public:
     bool OnKey(int32_t key) override;
     // A hover that no window took hides the tool tip.
     bool OnHover(const CPoint& point) override;
-    bool IsScreenWindow() override;
+    bool IsScreenWindow() const override;
 
     // Covers the frame and draws into it from now on.
     void SizeToFrame(CFrameInterface* frame);

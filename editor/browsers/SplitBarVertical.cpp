@@ -47,7 +47,7 @@ bool CSplitBarVertical::OnMouse(const CPoint& point, const CPoint& delta, uint32
     return true;
 }
 
-int32_t CSplitBarVertical::GetCursor(const CPoint&)
+int32_t CSplitBarVertical::GetCursor(const CPoint&) const
 {
     return m_Dragging ? kMovingXCursor : kCanMoveXCursor;
 }

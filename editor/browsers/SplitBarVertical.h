@@ -9,7 +9,7 @@ public:
 
     bool OnMouse(const CPoint& point, const CPoint& delta, uint32_t buttons, int32_t& cursor) override;
     void OnMouseRelease(const CPoint&, uint32_t) override { m_Dragging = false; }
-    int32_t GetCursor(const CPoint& point) override;
+    int32_t GetCursor(const CPoint& point) const override;
     void SetLimits(int32_t minimumX, int32_t maximumX);
 
 private:

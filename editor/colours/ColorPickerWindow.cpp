@@ -86,7 +86,7 @@ bool CHueGradientControl::OnMouse(const CPoint& point, const CPoint& delta, uint
     return true;
 }
 
-int32_t CHueGradientControl::GetCursor(const CPoint&)
+int32_t CHueGradientControl::GetCursor(const CPoint&) const
 {
     return kGradientCursor;
 }

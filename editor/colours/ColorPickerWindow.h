@@ -22,7 +22,7 @@ public:
 
     void Draw(CFrameInterface* frame) override;
     bool OnMouse(const CPoint& point, const CPoint& delta, uint32_t buttons, int32_t& cursor) override;
-    int32_t GetCursor(const CPoint& point) override;
+    int32_t GetCursor(const CPoint& point) const override;
 
     // Rebuilds the picture when the lightness changes.
     void SetLightness(float lightness);

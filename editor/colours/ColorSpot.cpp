@@ -33,7 +33,7 @@ bool CColorSpot::OnMouseDown(int32_t button, const CPoint& point)
     return CJWindow::OnMouseDown(button, point);
 }
 
-int32_t CColorSpot::GetCursor(const CPoint&)
+int32_t CColorSpot::GetCursor(const CPoint&) const
 {
     return kSpotCursor;
 }

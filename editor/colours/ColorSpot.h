@@ -18,7 +18,7 @@ public:
 
     void Draw(CFrameInterface* frame) override;
     bool OnMouseDown(int32_t button, const CPoint& point) override;
-    int32_t GetCursor(const CPoint& point) override;
+    int32_t GetCursor(const CPoint& point) const override;
 
 private:
     const CColor& m_Color;

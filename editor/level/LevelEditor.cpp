@@ -487,7 +487,7 @@ bool CLevelEditor::OnHotKeyChar(int32_t key)
     }
 }
 
-int32_t CLevelEditor::GetCursor(const CPoint& point)
+int32_t CLevelEditor::GetCursor(const CPoint& point) const
 {
     return m_CurrentTool ? m_CurrentTool->GetCursor(point) : CJWindow::GetCursor(point);
 }

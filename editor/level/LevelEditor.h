@@ -75,7 +75,7 @@ public:
     bool Copy(bool doIt) override;
     bool Paste(bool doIt) override;
     bool Delete(bool doIt) override;
-    int32_t GetCursor(const CPoint& point) override;
+    int32_t GetCursor(const CPoint& point) const override;
     bool OnHover(const CPoint& point) override;
 
     // Each closes the property window first: its rows may show members the exchanged state no longer holds.

@@ -13,7 +13,7 @@ constexpr int32_t kFrameTop = 20;
 
 } // namespace
 
-CShape2DPoint CPropertyShapeEditor::WindowToShape(const CPoint& point)
+CShape2DPoint CPropertyShapeEditor::WindowToShape(const CPoint& point) const
 {
     return CShape2DPoint{static_cast<float>(point.m_X + GetScrollX() - GetScreenRect().m_Left),
                          static_cast<float>(point.m_Y + GetScrollY() - GetScreenRect().m_Top)};

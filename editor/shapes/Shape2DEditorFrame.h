@@ -11,7 +11,7 @@ class CPropertyShapeEditor : public CShape2DEditorTool {
 public:
     CPropertyShapeEditor() = default;
 
-    CShape2DPoint WindowToShape(const CPoint& point) override;
+    CShape2DPoint WindowToShape(const CPoint& point) const override;
     bool HandlesClipboard() override { return true; }
     void Draw(CFrameInterface* frame) override;
 };

@@ -112,7 +112,7 @@ bool CShape2DEditorTool::OnMouseMove(const CPoint& point, const CPoint&, int32_t
     return handled;
 }
 
-int32_t CShape2DEditorTool::GetCursor(const CPoint& point)
+int32_t CShape2DEditorTool::GetCursor(const CPoint& point) const
 {
     // The point is in the window's own coordinates: back to the screen first.
     const CPoint screen{point.m_X + GetScreenRect().m_Left - GetScrollX(),

@@ -12,14 +12,14 @@ public:
     CShape2DEditorTool();
 
     // A point in screen coordinates (as the window's mouse events carry them) in shape units.
-    virtual CShape2DPoint WindowToShape(const CPoint& point) = 0;
+    virtual CShape2DPoint WindowToShape(const CPoint& point) const = 0;
 
     bool Update(float dt) override;
     void Draw(CFrameInterface* frame) override;
     bool OnMouseDown(int32_t button, const CPoint& point) override;
     bool OnMouseUp(int32_t button, const CPoint& point) override;
     bool OnMouseMove(const CPoint& point, const CPoint& delta, int32_t& cursor) override;
-    int32_t GetCursor(const CPoint& point) override;
+    int32_t GetCursor(const CPoint& point) const override;
     bool OnMouseWheel(int32_t notches, const CPoint& point) override;
     bool OnKey(int32_t key) override;
     bool Cut(bool doIt) override;

@@ -4,12 +4,12 @@
 
 // Commands that call a member of an object. The object must outlive the command; the command owns nothing.
 
-// A member without arguments, with an optional member that says whether it may run.
+// A member without arguments, with an optional query that says whether it may run.
 template <class T>
 class CObjectFunctionCommand : public CCommand {
 public:
     using ExecuteMember = void (T::*)();
-    using CanExecuteMember = bool (T::*)();
+    using CanExecuteMember = bool (T::*)() const;
 
     CObjectFunctionCommand(T* object, ExecuteMember execute, CanExecuteMember canExecute = nullptr)
         : m_Object(object), m_Execute(execute), m_CanExecute(canExecute)

@@ -39,7 +39,7 @@ public:
             ++*m_Deletions;
     }
 
-    bool WantsAutoHotKey() override { return m_WantsAutoHotKey; }
+    bool WantsAutoHotKey() const override { return m_WantsAutoHotKey; }
     bool Close() override { return m_RefusesClose ? false : CJWindow::Close(); }
     int32_t OnChildCommand(CJWindow* child, int32_t code) override
     {
@@ -97,7 +97,7 @@ public:
         window.SetMargin(9);
         window.SetHorizontalSpacing(6);
     }
-    CFrame* GetBackgroundTexture(CJWindow&) override { return m_Background; }
+    CFrame* GetBackgroundTexture(const CJWindow&) const override { return m_Background; }
     CButtonSkin* CreateButtonSkin(CJWindow&) override { return nullptr; }
     CStaticTextSkin* CreateStaticTextSkin(CJWindow&) override { return nullptr; }
     CFrameWindowSkin* CreateFrameWindowSkin(CJFrameWindow&) override { return nullptr; }

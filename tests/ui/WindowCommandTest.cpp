@@ -19,7 +19,7 @@ public:
         m_Reports.push_back({child, code});
         return code + 100;
     }
-    bool IsDimmed() override { return m_Dimmed; }
+    bool IsDimmed() const override { return m_Dimmed; }
 
     struct Report {
         CJWindow* m_Child;

@@ -140,7 +140,7 @@ void CJButton::Draw(CFrameInterface* frame)
     CJWindow::Draw(frame);
 }
 
-bool CJButton::IsDimmed()
+bool CJButton::IsDimmed() const
 {
     return m_Dimmed;
 }
@@ -297,7 +297,7 @@ void CJButton::UpdateCommandState()
     CJWindow::UpdateCommandState();
 }
 
-bool CJButton::WantsAutoHotKey()
+bool CJButton::WantsAutoHotKey() const
 {
     return true;
 }

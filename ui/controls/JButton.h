@@ -25,7 +25,7 @@ public:
 
     bool Update(float dt) override;
     void Draw(CFrameInterface* frame) override;
-    bool IsDimmed() override;
+    bool IsDimmed() const override;
     bool OnDoubleClick(int32_t button, const CPoint& point, bool& handled) override;
     bool OnMouseDown(int32_t button, const CPoint& point) override;
     bool OnMouseUp(int32_t button, const CPoint& point) override;
@@ -37,7 +37,7 @@ public:
     void UpdateCommandState() override;
     // The button's tip at the mouse while the point is on it; a point off it goes to the parent.
     bool OnHover(const CPoint& point) override;
-    bool WantsAutoHotKey() override;
+    bool WantsAutoHotKey() const override;
 
     // Operations buttons add, in their fixed order.
 

@@ -185,12 +185,12 @@ void CJComboBox::SetText(const CJString& text)
         CJWindow::SetText(text);
 }
 
-const char* CJComboBox::GetTextCStr()
+const char* CJComboBox::GetTextCStr() const
 {
     return m_List ? m_List->GetTextCStr() : CJWindow::GetTextCStr();
 }
 
-const CJString& CJComboBox::GetText()
+const CJString& CJComboBox::GetText() const
 {
     return m_List ? m_List->GetText() : CJWindow::GetText();
 }

@@ -32,8 +32,8 @@ public:
     void BringChildToFront(CJWindow* child) override;
     // On the list's text.
     void SetText(const CJString& text) override;
-    const char* GetTextCStr() override;
-    const CJString& GetText() override;
+    const char* GetTextCStr() const override;
+    const CJString& GetText() const override;
     // The button at the right edge, the list filling the rest one row high.
     void SetRect(const CRect& rect) override;
 

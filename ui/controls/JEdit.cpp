@@ -482,7 +482,7 @@ bool CJEdit::OnDoubleClick(int32_t button, const CPoint& point, bool& handled)
     return true;
 }
 
-int32_t CJEdit::GetCursor(const CPoint& point)
+int32_t CJEdit::GetCursor(const CPoint& point) const
 {
     return IsEnabled() ? kTextCursor : CJWindow::GetCursor(point);
 }

@@ -27,7 +27,7 @@ public:
     bool Delete(bool doIt) override;
     // Scrolls back to the start; keeps the caret and selection inside the new text.
     void SetText(const CJString& text) override;
-    int32_t GetCursor(const CPoint& point) override;
+    int32_t GetCursor(const CPoint& point) const override;
 
     // Operations edits add, in their fixed order. `display` is GetDisplayText's answer.
     virtual void DrawSelection(CFrameInterface* frame, const CJString& display);

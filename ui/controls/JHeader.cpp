@@ -227,7 +227,7 @@ bool CJHeader::OnMouseUp(int32_t button, const CPoint& point)
     return CJWindow::OnMouseUp(button, point);
 }
 
-int32_t CJHeader::GetCursor(const CPoint& point)
+int32_t CJHeader::GetCursor(const CPoint& point) const
 {
     if (!m_Fixed && BorderAt(point.m_X) >= 0)
         return kCanMoveXCursor;

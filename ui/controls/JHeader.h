@@ -48,7 +48,7 @@ public:
     void Draw(CFrameInterface* frame) override;
     bool OnMouseUp(int32_t button, const CPoint& point) override;
     bool OnMouse(const CPoint& point, const CPoint& delta, uint32_t buttons, int32_t& cursor) override;
-    int32_t GetCursor(const CPoint& point) override;
+    int32_t GetCursor(const CPoint& point) const override;
 
     // At the right of the last column; null font: the header's.
     void AddColumn(const CJString& caption, int32_t width, CFont* font, int32_t justification, int32_t textSort,

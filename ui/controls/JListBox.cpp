@@ -627,7 +627,7 @@ CJString& CJListBox::GetCellToolTip(CJString& out, int32_t, int32_t)
     return out;
 }
 
-bool CJListBox::IsDimmed()
+bool CJListBox::IsDimmed() const
 {
     return m_Dimmed;
 }

@@ -45,7 +45,7 @@ public:
     ~CJListBox() override;
 
     void Draw(CFrameInterface* frame) override;
-    bool IsDimmed() override;
+    bool IsDimmed() const override;
     // A folder row toggles; the parent hears code 0.
     bool OnDoubleClick(int32_t button, const CPoint& point, bool& handled) override;
     bool OnMouseDown(int32_t button, const CPoint& point) override;

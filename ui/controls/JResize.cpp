@@ -68,7 +68,7 @@ bool CJResize::OnMouse(const CPoint&, const CPoint& delta, uint32_t buttons, int
     return true;
 }
 
-int32_t CJResize::GetCursor(const CPoint&)
+int32_t CJResize::GetCursor(const CPoint&) const
 {
     return kCanResizeCursor;
 }

@@ -13,7 +13,7 @@ public:
 
     void Draw(CFrameInterface* frame) override;
     bool OnMouse(const CPoint& point, const CPoint& delta, uint32_t buttons, int32_t& cursor) override;
-    int32_t GetCursor(const CPoint& point) override;
+    int32_t GetCursor(const CPoint& point) const override;
 
     int32_t m_EdgeMask = 0;
 };

@@ -240,7 +240,7 @@ bool CJScrollBar::OnMouseWheel(int32_t notches, const CPoint&)
     return true;
 }
 
-int32_t CJScrollBar::GetCursor(const CPoint& point)
+int32_t CJScrollBar::GetCursor(const CPoint& point) const
 {
     const int32_t axis = IsVertical() ? 0 : 1;
     switch (PartAt(point)) {

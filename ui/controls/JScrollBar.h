@@ -34,7 +34,7 @@ public:
     bool OnMouseWheel(int32_t notches, const CPoint& point) override;
     void SetRect(const CRect& rect) override;
     void SetSize(int32_t w, int32_t h) override;
-    int32_t GetCursor(const CPoint& point) override;
+    int32_t GetCursor(const CPoint& point) const override;
 
     // Operations scroll bars add, in their fixed order.
     virtual void DrawTrack(CFrameInterface* frame);

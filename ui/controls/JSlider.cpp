@@ -111,7 +111,7 @@ int32_t CJSlider::GetValue()
     return m_Value;
 }
 
-bool CJSlider::IsDimmed()
+bool CJSlider::IsDimmed() const
 {
     return m_Dimmed;
 }
@@ -173,7 +173,7 @@ bool CJSlider::OnMouseWheel(int32_t notches, const CPoint&)
     return OnKey(notches > 0 ? TypedArrowRight : TypedArrowLeft);
 }
 
-int32_t CJSlider::GetCursor(const CPoint& point)
+int32_t CJSlider::GetCursor(const CPoint& point) const
 {
     const CRect knob = GetKnobRect();
     if (knob.Contains(point))

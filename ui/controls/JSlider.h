@@ -15,12 +15,12 @@ public:
     ~CJSlider() override;
 
     void Draw(CFrameInterface* frame) override;
-    bool IsDimmed() override;
+    bool IsDimmed() const override;
     void DrawFocusFrame(CFrameInterface* frame, const CColor& color) override;
     bool OnMouse(const CPoint& point, const CPoint& delta, uint32_t buttons, int32_t& cursor) override;
     bool OnMouseWheel(int32_t notches, const CPoint& point) override;
     bool OnKey(int32_t key) override;
-    int32_t GetCursor(const CPoint& point) override;
+    int32_t GetCursor(const CPoint& point) const override;
 
     // Operations sliders add, in their fixed order. The value is kept within the positions.
     virtual void SetValue(int32_t value, bool quiet);

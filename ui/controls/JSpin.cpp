@@ -187,12 +187,12 @@ void CJSpin::SetText(const CJString& text)
     m_Edit->SetText(text);
 }
 
-const char* CJSpin::GetTextCStr()
+const char* CJSpin::GetTextCStr() const
 {
     return m_Edit->GetTextCStr();
 }
 
-const CJString& CJSpin::GetText()
+const CJString& CJSpin::GetText() const
 {
     return m_Edit->GetText();
 }

@@ -27,8 +27,8 @@ public:
     void BringChildToFront(CJWindow* child) override;
     // The text is the edit's.
     void SetText(const CJString& text) override;
-    const char* GetTextCStr() override;
-    const CJString& GetText() override;
+    const char* GetTextCStr() const override;
+    const CJString& GetText() const override;
     bool OnHover(const CPoint& point) override;
 
     void Step(float delta);

@@ -144,7 +144,7 @@ bool CJStatic::OnHover(const CPoint& point)
     return true;
 }
 
-bool CJStatic::WantsAutoHotKey()
+bool CJStatic::WantsAutoHotKey() const
 {
     if (m_AskingAutoHotKey)
         return false;

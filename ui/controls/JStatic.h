@@ -22,7 +22,7 @@ public:
     // Sizes the label afresh for the new font.
     void SetFont(CFont* font) override;
     bool OnHover(const CPoint& point) override;
-    bool WantsAutoHotKey() override;
+    bool WantsAutoHotKey() const override;
 
     // Operations labels add, in their fixed order.
 
@@ -70,6 +70,7 @@ private:
     EJustification m_Justification = JustifyLeft;
     int32_t m_TextBlockOptions[5] = {0, 0, 0, 0, 0};
     std::unique_ptr<CStaticTextSkin> m_Skin;
-    // Answers false while the question is being asked, so two labels in a ring of siblings cannot recurse.
-    bool m_AskingAutoHotKey = false;
+    // Answers false while the question is being asked, so two labels in a ring of siblings cannot recurse. A guard
+    // of the asking alone, not of what the label is: the question stays a const query.
+    mutable bool m_AskingAutoHotKey = false;
 };

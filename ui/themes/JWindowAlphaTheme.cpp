@@ -48,7 +48,7 @@ void CJWindowAlphaTheme::ApplyToWindow(CJWindow& window, CJWindow*)
     window.SetMargin(static_cast<uint8_t>(std::clamp(m_Options.m_Margin, 0, 254)));
 }
 
-CFrame* CJWindowAlphaTheme::GetBackgroundTexture(CJWindow&)
+CFrame* CJWindowAlphaTheme::GetBackgroundTexture(const CJWindow&) const
 {
     const CSkinBorder* const border = m_Options.m_WindowBorder;
     return border ? GetSkinFrame(border->m_BackgroundTexture) : nullptr;

@@ -18,7 +18,7 @@ public:
 
     void ApplyToWindow(CJWindow& window, CJWindow* parent) override;
     // The window border's background texture, or null.
-    CFrame* GetBackgroundTexture(CJWindow& window) override;
+    CFrame* GetBackgroundTexture(const CJWindow& window) const override;
     CButtonSkin* CreateButtonSkin(CJWindow& button) override;
     CStaticTextSkin* CreateStaticTextSkin(CJWindow& staticText) override;
     CFrameWindowSkin* CreateFrameWindowSkin(CJFrameWindow& frameWindow) override;

@@ -12,7 +12,7 @@ CSkinTheme::~CSkinTheme()
     DestroyMembers();
 }
 
-CFrame* CSkinTheme::GetBackgroundTexture(CJWindow&)
+CFrame* CSkinTheme::GetBackgroundTexture(const CJWindow&) const
 {
     return nullptr;
 }

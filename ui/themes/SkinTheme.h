@@ -23,7 +23,7 @@ public:
     // Called once by every new window, with the parent it was built under (may be null).
     virtual void ApplyToWindow(CJWindow& window, CJWindow* parent) = 0;
     // The texture the window's background is tiled with; null leaves the window its default textures.
-    virtual CFrame* GetBackgroundTexture(CJWindow& window);
+    virtual CFrame* GetBackgroundTexture(const CJWindow& window) const;
     // Each creator answers a new skin that the asking window owns, or null when this theme has none for it.
     virtual CButtonSkin* CreateButtonSkin(CJWindow& button) = 0;
     virtual CStaticTextSkin* CreateStaticTextSkin(CJWindow& staticText) = 0;

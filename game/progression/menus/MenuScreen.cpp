@@ -28,7 +28,7 @@ bool CMenuScreen::Update(float dt)
     return false;
 }
 
-int32_t CMenuScreen::GetTopInset()
+int32_t CMenuScreen::GetTopInset() const
 {
     return 0;
 }

@@ -22,7 +22,7 @@ public:
     // The toolkit's update, then the layout's clock.
     bool Update(float dt) override;
     // The layout covers the whole screen: no title bar takes room from it.
-    int32_t GetTopInset() override;
+    int32_t GetTopInset() const override;
 
     float GetActiveTime() const { return m_ActiveTime; }
     void ResetActiveTime() { m_ActiveTime = 0.0f; }

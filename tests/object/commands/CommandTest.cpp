@@ -44,7 +44,7 @@ private:
 class CTarget {
 public:
     void Open() { ++m_Opens; }
-    bool IsOpenAllowed() { return m_Allowed; }
+    bool IsOpenAllowed() const { return m_Allowed; }
     void Move(int step) { m_Position += step; }
     bool CanMove(int step) { return m_Position + step >= 0; }
     // Performs with 1, only answers with 0.
