@@ -1,6 +1,7 @@
 #include "graphics/frames/frame/FramePixelFormat.h"
 
 #include "graphics/blit/BlitTables.h"
+#include "core/system/PaletteType.h"
 #include "graphics/blit/GamePalette.h"
 #include "graphics/frames/colours/Color.h"
 #include "graphics/frames/colours/Palette.h"
@@ -20,14 +21,14 @@ public:
     GreyGamePalette()
     {
         CPalette& palette = GetGamePalette();
-        palette.SetType(1);
+        palette.SetType(EPaletteType::Colours);
         for (int32_t i = 0; i < 256; ++i)
             std::memset(palette.GetData() + 3 * i, i, 3);
         ResetGamePaletteInverse();
     }
     ~GreyGamePalette()
     {
-        GetGamePalette().SetType(0);
+        GetGamePalette().SetType(EPaletteType::None);
         ResetGamePaletteInverse();
     }
     GreyGamePalette(const GreyGamePalette&) = delete;
