@@ -662,6 +662,13 @@ stop_the_day() {
         sleep 0.5
         rest_pointer
         picture "$1" "The pause menu"
+        # Start Over asks first, on the game's own board; Esc keeps playing and goes back to the pause menu.
+        click "$start_over_x" "$start_over_y"
+        sleep 1.5
+        rest_pointer
+        picture "$1-start-over" "The pause menu's Start Over asks before the day starts again"
+        xdotool key Escape
+        wait_until 20 "the pause menu after Keep Playing" shows_pause_menu
     fi
     click "$close_shop_x" "$close_shop_y"
     sleep 1.5

@@ -4,6 +4,7 @@
 #include "core/messages/Message.h"
 #include "core/settings/IniSection.h"
 #include "graphics/frames/screen/ScreenFrame.h"
+#include "text/fonts/Font.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JSlider.h"
 #include "ui/controls/JStatic.h"
@@ -13,7 +14,9 @@
 
 #include "platform/gpu/GpuDevice.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -22,6 +25,12 @@ CLocalizableText g_DisplayTitle("Display Options");
 CLocalizableText g_General("General");
 CLocalizableText g_Info("Info");
 CLocalizableText g_Brightness("   Brightness:");
+CLocalizableText g_Renderer("Renderer:");
+CLocalizableText g_DisplayMode("Display Mode:");
+CLocalizableText g_FullScreen("Full Screen");
+CLocalizableText g_Windowed("Windowed");
+CLocalizableText g_BackBufferSize("Back Buffer Size:");
+CLocalizableText g_NoDevice("None");
 CLocalizableText g_BackBuffers("Back Buffers:");
 CLocalizableText g_InVideoMemory("In Video memory");
 CLocalizableText g_InSystemMemory("In System memory");
@@ -31,11 +40,14 @@ CLocalizableText g_DisplayDone(" Done ");
 constexpr int32_t kBrightnessTop = 100;
 constexpr float kBrightnessSpan = 0.5f;
 
+// The renderer's name can be long (a card, its driver and the OpenGL version): it wraps within this width, pixels.
+constexpr int32_t kInfoTextWidth = 240;
+
 // The screen keeps one back buffer; it lives in the drawing device's memory unless the device draws in software.
 CJString DescribeBackBuffers()
 {
     const platform::GpuDevice* const device = GetScreenFrame().GetDevice();
-    const bool software = device && device->GetDescription().rfind("Software", 0) == 0;
+    const bool software = device && device->GetRendererName().rfind("Software", 0) == 0;
     CJString text("1 ");
     text.Append(software ? g_InSystemMemory.GetString() : g_InVideoMemory.GetString());
     return text;
@@ -56,10 +68,45 @@ CVideoOptions::CVideoOptions(CJWindow* parent) : CMenuWindow(parent, g_DisplayTi
     m_BrightnessSlider->SetValue(
         static_cast<int32_t>((GetScreenFrame().GetBrightness() - 1.0f) * (kBrightnessTop / kBrightnessSpan)), true);
 
-    // The screen draws 32-bit pixels, so the 16-bit pixel format has no row here.
-    auto* const buffersLabel = new CJStatic(m_InfoPage, g_BackBuffers.GetString());
-    m_InfoPage->AddChild(buffersLabel, PlaceTopLeft);
-    m_InfoPage->AddChild(new CJStatic(m_InfoPage, DescribeBackBuffers()), PlaceRightOfPrevious);
+    // What the player's display is doing, for a player who asks for help with it. The screen draws 32-bit pixels,
+    // so the 16-bit pixel format has no row here.
+    CScreenFrame& screen = GetScreenFrame();
+    const platform::GpuDevice* const device = screen.GetDevice();
+    int backWidth = 0;
+    int backHeight = 0;
+    if (device)
+        device->GetBackBufferSize(backWidth, backHeight);
+    CJString size;
+    size.Format("%d x %d", backWidth, backHeight);
+    const CJString rows[][2] = {
+        {g_Renderer.GetString(), device ? CJString(device->GetRendererName().c_str()) : g_NoDevice.GetString()},
+        {g_DisplayMode.GetString(), screen.IsFullScreen() ? g_FullScreen.GetString() : g_Windowed.GetString()},
+        {g_BackBufferSize.GetString(), size},
+        {g_BackBuffers.GetString(), DescribeBackBuffers()},
+    };
+    // Two columns: each label as wide as the widest and as tall as its row, so that a wrapped value pushes the
+    // next row down and the values line up.
+    CJStatic* labels[std::size(rows)];
+    CJStatic* values[std::size(rows)];
+    int32_t column = 0;
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        labels[i] = new CJStatic(m_InfoPage, rows[i][0]);
+        column = std::max(column, labels[i]->GetWidth());
+        CJString shown = rows[i][1];
+        if (CFont* const font = m_InfoPage->GetFont(); font && font->GetMaxLineWidth(shown) > kInfoTextWidth)
+            font->WrapText(shown, rows[i][1], kInfoTextWidth);
+        values[i] = new CJStatic(m_InfoPage);
+        values[i]->SetParseAmpersands(false);
+        values[i]->SetText(shown);
+    }
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        labels[i]->SetSize(column, std::max(labels[i]->GetHeight(), values[i]->GetHeight()));
+        if (i == 0)
+            m_InfoPage->AddChild(labels[i], PlaceTopLeft);
+        else
+            m_InfoPage->AddChild(labels[i], PlaceBelow, labels[i - 1]);
+        m_InfoPage->AddChild(values[i], PlaceRightOf, labels[i]);
+    }
 
     m_Tabs->AddPage(m_GeneralPage);
     m_Tabs->AddPage(m_InfoPage);

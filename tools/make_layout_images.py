@@ -16,6 +16,9 @@
   data/Resources/-Options Board.TGA         the board behind the options menu, 480 x 600: burgundy velvet in a
                                             walnut frame, with a gold running stitch inside the frame
   data/Resources/-Help Board.TGA            the same board, 860 x 620, behind the help pages
+  data/Resources/-Box Board/                the same board, 128 x 128, for the game's message boxes, which the
+                                            window theme "Board" cuts into nine pieces 48 pixels from each edge:
+                                            its middle repeats seamlessly, so one picture serves a box of any size
   data/Resources/-Loading Bar.TGA           the empty loading bar, 400 x 24, and its fill
   data/Resources/-Loading Bar Fill.TGA
   data/Resources/-Spool 0.TGA .. -Spool 6.TGA   a spool of thread filling as loading goes on, 48 x 48
@@ -182,6 +185,35 @@ def board(width, height):
             if abs(stitch) < 1.2 and (along % 16) < 10:
                 colour = mix(colour, GOLD, coverage(abs(stitch) - 1.2))
         colour = mix(colour, (255, 255, 255), max(0.0, 0.10 - y / (height * 4.0)))
+        return colour + (round(255 * alpha),)
+    return pixel
+
+
+def box_board(size, border):
+    """The board's look in a picture cut into nine pieces `border` pixels from each edge, whose middle pieces are
+    tiled to any size: every pattern of the velvet, the wood and the stitch repeats in a period that divides the
+    middle's width (32 pixels, two dashes of the stitch), and the top light fades out inside the top border."""
+    middle = size - 2 * border
+    turn = 2 * math.pi / middle
+
+    def pixel(x, y):
+        distance = rounded_box(size, size, 18, x, y)
+        alpha = coverage(distance)
+        if alpha <= 0:
+            return 0, 0, 0, 0
+        if distance > -12:
+            grain = 0.12 * math.sin((x + y) * turn) + 0.08 * math.sin(y * 5 * turn)
+            colour = mix(WOOD, (60, 36, 20), 0.3 + grain)
+            if distance > -3:
+                colour = DARK_GOLD
+        else:
+            nap = 0.06 * math.sin(x * 2 * turn) + 0.04 * math.sin(y * turn)
+            colour = mix((104, 22, 38), (48, 8, 18), 0.3 + nap)
+            stitch = rounded_box(size - 44, size - 44, 10, x - 22, y - 22)
+            along = (x + y) if abs(x - size / 2) > size / 2 - 30 else x
+            if abs(stitch) < 1.2 and (along % 16) < 10:
+                colour = mix(colour, GOLD, coverage(abs(stitch) - 1.2))
+        colour = mix(colour, (255, 255, 255), max(0.0, 0.10 - y / 400.0))
         return colour + (round(255 * alpha),)
     return pixel
 
@@ -353,6 +385,7 @@ def main():
     write_tga(os.path.join(OUT, "-Panel.TGA"), 320, 96, plaque(320, 96, (84, 52, 34), DARK_GOLD))
     write_tga(os.path.join(OUT, "-Options Board.TGA"), 480, 600, board(480, 600))
     write_tga(os.path.join(OUT, "-Help Board.TGA"), 860, 620, board(860, 620))
+    write_corner_sequence("Box Board", 128, 128, box_board(128, 48))
     write_tga(os.path.join(OUT, "-Loading Bar.TGA"), 400, 24, bar(400, 24, False))
     write_tga(os.path.join(OUT, "-Loading Bar Fill.TGA"), 400, 24, bar(400, 24, True))
     for level in range(7):

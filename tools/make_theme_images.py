@@ -3,7 +3,8 @@
 Spanwright.JWindowSkin) as one-image sequences of the game's data folder:
 
   data/Resources/-Spanwright Felt.TGA         the windows' background, a 16 x 16 woven texture that tiles
-  data/Resources/-Spanwright Corner TL.TGA    the rounded window corners (TL, TR, BL, BR), 6 x 6 alpha shapes
+  data/Resources/-Spanwright Corner TL.TGA    the rounded window corners (TL, TR, BL, BR), 6 x 6 pieces of felt
+                                              whose alpha rounds the corner
   data/Resources/-Spanwright Edge.TGA         the light line along a window's top edge, 4 x 2
   data/Resources/-Spanwright Title Plate.TGA  the darker plate behind a window's title, 64 x 14
 
@@ -26,12 +27,14 @@ def felt(x, y):
 
 
 def corner(flip_x, flip_y):
-    """A quarter disc of radius CORNER about the corner's inner point: opaque inside, anti-aliased at the edge."""
+    """A quarter disc of radius CORNER about the corner's inner point: opaque inside, anti-aliased at the edge. A
+    window draws the corner over its felt, so the corner is felt too: a corner of another colour would show as a
+    speck at each corner of every window."""
     def pixel(x, y):
         cx = (CORNER - 1 - x if flip_x else x) + 0.5 - CORNER
         cy = (CORNER - 1 - y if flip_y else y) + 0.5 - CORNER
         alpha = coverage(math.hypot(cx, cy) - CORNER)
-        return (255, 255, 255, round(255 * alpha))
+        return felt(x, y)[:3] + (round(255 * alpha),)
     return pixel
 
 

@@ -73,7 +73,7 @@ constexpr float kCatchUpCap = 1.0f / 12.0f;
 CGame* g_Game = nullptr;
 
 CLocalizableText g_QuitTitle("Quit Confirmation");
-CLocalizableText g_QuitText("Are you sure you want to quit and lose all the progress you made on this level?");
+CLocalizableText g_QuitText("Are you sure you want to quit and lose all the progress you made on this day?");
 CLocalizableText g_KeepPlaying("Keep Playing");
 CLocalizableText g_QuitButton("Quit");
 

@@ -71,6 +71,8 @@ public:
     virtual bool WriteBackBuffer(int x, int y, int width, int height, const uint32_t* pixels) = 0;
 
     virtual std::string GetDescription() const = 0;
+    // What draws: the graphics card's renderer and its version, or the software rasteriser.
+    virtual std::string GetRendererName() const = 0;
 
     // A texture of the size, its texels transparent black until uploaded; null when the size is not one that
     // AdjustTextureSize leaves as it is, or when the device has no room for it.

@@ -7,10 +7,12 @@
 #include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/sequences/DefaultFrameList.h"
 #include "ui/JMessageBox.h"
+#include "ui/controls/JButton.h"
 #include "ui/controls/JCheckBox.h"
 #include "ui/controls/JListBox.h"
 #include "ui/controls/JSlider.h"
 #include "ui/ScreenWindow.h"
+#include "ui/themes/SkinThemeList.h"
 #include "game/framework/Game.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/progression/menus/ChangePlayerWindow.h"
@@ -197,6 +199,63 @@ std::string PlayerRows()
     return rows;
 }
 
+// What is wrong with the window's corners on the display: a speck of white in the few pixels at each corner, where
+// a frame's rounded corner shows what lies under the window (no screen behind these windows is that white).
+std::string WhiteCorners(const CJWindow& window)
+{
+    constexpr int32_t kCorner = 8;
+    const CRect& rect = window.GetScreenRect();
+    std::string wrong;
+    for (const int32_t left : {rect.m_Left, rect.m_Right - kCorner})
+        for (const int32_t top : {rect.m_Top, rect.m_Bottom - kCorner})
+            for (int32_t y = top; y < top + kCorner; ++y)
+                for (int32_t x = left; x < left + kCorner; ++x) {
+                    const uint32_t shown = ShownPixel(x, y);
+                    if (((shown >> 16) & 0xFF) >= 245 && ((shown >> 8) & 0xFF) >= 245 && (shown & 0xFF) >= 245) {
+                        wrong += "a white speck at (" + std::to_string(x) + ", " + std::to_string(y) + ")\n";
+                        y = top + kCorner;
+                        break;
+                    }
+                }
+    return wrong;
+}
+
+// What is wrong with the open confirmation: it must be the game's own board (the window theme "Board", its title on
+// the board rather than in a tab over what lies behind), with plaques a finger can hit, its corners clean and its
+// words the day's, not a level's.
+std::string ConfirmationMisses(const char* title, const char* acting)
+{
+    CJMessageBox* const box = FindInTree<CJMessageBox>(Front());
+    if (!box) {
+        std::string shown;
+        for (CJWindow* child = CScreenWindow::Get()->GetFrontChild(); child; child = child->GetNextSibling())
+            shown += std::string(" ") + typeid(*child).name() + (child->IsVisible() ? "" : "(hidden)");
+        return std::string("no confirmation opened for ") + acting + "; the screen holds" + shown + "\n";
+    }
+    std::string wrong;
+    CSkinThemeList& themes = *GetSkinThemeList();
+    const int32_t board = themes.Find("Board", -1);
+    if (board < 0 || box->GetTheme() != themes.GetAt(board))
+        wrong += "the confirmation is not drawn in the game's board theme\n";
+    if (box->GetText().Compare(title) != 0)
+        wrong += std::string("the confirmation's title reads \"") + box->GetText().GetText() + "\"\n";
+    // The title stands on the board: the box's contents start below it.
+    if (box->GetTopInset() < 48)
+        wrong += "the confirmation's title has no room on its board\n";
+    for (CJWindow* child = box->GetFrontChild(); child; child = child->GetNextSibling()) {
+        CJString words = child->GetText();
+        words.MakeLower();
+        if (words.FindString("level") >= 0)
+            wrong += std::string("the confirmation speaks of a level: \"") + child->GetText().GetText() + "\"\n";
+        if (dynamic_cast<CJButton*>(child) && (child->GetWidth() < 200 || child->GetHeight() < 48))
+            wrong += std::string("the button \"") + child->GetText().GetText() + "\" is only " +
+                     std::to_string(child->GetWidth()) + " x " + std::to_string(child->GetHeight()) + "\n";
+    }
+    if (!FindByText(box, acting) || !FindByText(box, "Keep Playing"))
+        wrong += std::string("the confirmation does not offer Keep Playing and ") + acting + "\n";
+    return wrong + WhiteCorners(*box);
+}
+
 using MenuWindowsInTheGame = GameScenarioTest;
 
 } // namespace
@@ -246,7 +305,8 @@ TEST_F(MenuWindowsInTheGame, TheMainMenuOpensTheChangePlayerSoundAndDisplayWindo
                         if (window->GetList()->GetScroll() != 0)
                             Finish("choosing the current profile scrolled the new-player row away\n");
                         SaveScreenshot("change-player");
-                        if (const std::string misses = BackgroundPictureMisses(*window, "MenuScreen_Button_ChangePlayer");
+                        if (const std::string misses = BackgroundPictureMisses(*window, "MenuScreen_Button_ChangePlayer") +
+                                                       WhiteCorners(*window);
                             !misses.empty())
                             Finish(misses);
                         QueueTyped(TypedEscape);
@@ -453,9 +513,10 @@ TEST_F(MenuWindowsInTheGame, ThePauseMenuAsksBeforeItRestartsOrStopsALevelThePla
             [] {},
             [] {
                 // Keep Playing closes the box and leaves the level as it was.
-                if (!OpenBox() || !FindByText(OpenBox(), "Restart Level"))
-                    Finish("Start Over did not ask first\n");
                 SaveScreenshot("restart-question");
+                if (const std::string misses = ConfirmationMisses("Restart Day Confirmation", "Restart Day");
+                    !misses.empty())
+                    Finish(misses);
                 PressCaption("Keep Playing");
             },
             ReleaseMenuClick,
@@ -469,16 +530,16 @@ TEST_F(MenuWindowsInTheGame, ThePauseMenuAsksBeforeItRestartsOrStopsALevelThePla
             },
             ReleaseMenuClick,
             [] {},
-            [] { PressCaption("Restart Level"); },
+            [] { PressCaption("Restart Day"); },
             ReleaseMenuClick,
             [] {},
             [] {},
             [] {
                 if (GetPauseMenuWindow())
-                    Finish("Restart Level left the pause menu open\n");
+                    Finish("Restart Day left the pause menu open\n");
                 const CLevelOptions* const level = CLevelOptions::GetCurrent();
                 if (!level || level->m_PlayerInteractionStarted || CGameState::Get().m_Revenue != 0.0f)
-                    Finish("Restart Level did not begin the level afresh\n");
+                    Finish("Restart Day did not begin the level afresh\n");
                 CLevelOptions::GetCurrent()->m_PlayerInteractionStarted = true;
                 QueueTyped(TypedEscape);
             },
@@ -486,9 +547,9 @@ TEST_F(MenuWindowsInTheGame, ThePauseMenuAsksBeforeItRestartsOrStopsALevelThePla
             ReleaseMenuClick,
             [] {},
             [] {
-                if (!OpenBox() || !FindByText(OpenBox(), "Stop Playing"))
-                    Finish("Close Shop did not ask first\n");
                 SaveScreenshot("quit-question");
+                if (const std::string misses = ConfirmationMisses("Quit Confirmation", "Stop Playing"); !misses.empty())
+                    Finish(misses);
                 PressCaption("Stop Playing");
             },
             ReleaseMenuClick,

@@ -39,6 +39,27 @@ TEST_F(OptionWindowsInTheGame, TheDisplayOptionsSwitchPagesUnderAClickedTabAndCl
                     [] {
                         if (tabs->GetCurrentPage() != 1 || !tabs->GetPage(1)->IsVisible())
                             Finish("a click on the Info tab did not show its page\n");
+                        // The page tells the display's facts, each value beside its label: the headless game
+                        // draws in software, in a window, on a back buffer of the game's size.
+                        const struct {
+                            const char* label;
+                            const char* value;
+                        } facts[] = {
+                            {"Renderer:", "Software rasteriser"},
+                            {"Display Mode:", "Windowed"},
+                            {"Back Buffer Size:", "1024 x 768"},
+                            {"Back Buffers:", "1 In System memory"},
+                        };
+                        for (const auto& fact : facts) {
+                            CJWindow* const label = FindByText(tabs->GetPage(1), fact.label);
+                            CJWindow* const value = FindByText(tabs->GetPage(1), fact.value);
+                            if (!label || !value)
+                                Finish(std::string("the Info page does not read \"") + fact.label + " " + fact.value +
+                                       "\"\n");
+                            if (value->GetRect().m_Top != label->GetRect().m_Top ||
+                                value->GetRect().m_Left < label->GetRect().m_Right)
+                                Finish(std::string("the Info page's ") + fact.value + " is not beside its label\n");
+                        }
                         CJWindow* const done = FindByText(CScreenWindow::Get()->GetFrontChild(), " Done ");
                         if (!done)
                             Finish("the display options have no Done button\n");

@@ -745,7 +745,7 @@ TEST_F(StartGameWithContent, ADayPlayedAgainAfterAFullBinStartsWithItsBinClean)
                 Once([] { PressWindowText("Start Over"); }),
                 Once([] { QueueRelease(g_WindowPress); }),
                 Settle(3),
-                Once([] { PressWindowText("Restart Level"); }),
+                Once([] { PressWindowText("Restart Day"); }),
                 Once([] { QueueRelease(g_WindowPress); }),
                 // The day's store comes first, as every day begins.
                 [] { return FindByText(CScreenWindow::Get()->GetFrontChild(), "Open The Shop") != nullptr; },

@@ -15,6 +15,10 @@
 
 #include "FirstLevelSteps.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 namespace {
 
 CStoryWindow& FrontStory()
@@ -40,6 +44,25 @@ void ExpectOnlyDoneLeadsOn()
                "the last page offers another way on than Done");
 }
 
+// The buttons a page offers stand in one row centred across the screen, whichever of them the page leaves out.
+void ExpectButtonsCentred(const CStoryWindow& window)
+{
+    int32_t left = window.GetWidth();
+    int32_t right = 0;
+    int32_t top = -1;
+    for (CJWindow* child = window.GetFrontChild(); child; child = child->GetNextSibling()) {
+        const CRect& rect = child->GetRect();
+        left = std::min(left, rect.m_Left);
+        right = std::max(right, rect.m_Right);
+        StepExpect(top < 0 || rect.m_Top == top, "the story's buttons do not stand in one row");
+        top = rect.m_Top;
+    }
+    const std::string off = "the story's buttons stand off centre: " + std::to_string(left) +
+                            " pixels free on the left and " + std::to_string(window.GetWidth() - right) +
+                            " on the right";
+    StepExpect(std::abs(left - (window.GetWidth() - right)) <= 1, off.c_str());
+}
+
 using StoryInTheGame = GameScenarioTest;
 
 } // namespace
@@ -61,6 +84,7 @@ TEST_F(StoryInTheGame, PlayTellsTheIntroChapterAndItsLastPageBeginsTheFirstLevel
                        "the new player did not get the starting wardrobe");
             StepExpect(!StepChild("Back") && StepChild("Skip The Story"), "the first page offers going back");
             ExpectFilledCaptions(window);
+            ExpectButtonsCentred(window);
             // The page's picture shows inside its frame.
             StepExpect(ShownPixel(512, 260) != 0, "the page's picture is hidden");
             StepPress("Turn The Page");
@@ -69,6 +93,7 @@ TEST_F(StoryInTheGame, PlayTellsTheIntroChapterAndItsLastPageBeginsTheFirstLevel
         [] {
             StepExpect(FrontStory().GetPage() == 1 && StepChild("Back"), "the page did not turn");
             ExpectOnlyDoneLeadsOn();
+            ExpectButtonsCentred(FrontStory());
             StepPress("Done");
         },
         StepRelease,

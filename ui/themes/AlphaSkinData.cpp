@@ -81,6 +81,8 @@ void RegisterAlphaSkinDataProperties(CClassInfo* classInfo)
                                                      &GetSoundList(), kPropertyListed));
     classInfo->AddProperty(new COptionalListProperty("Button/Exit Hover Sound", TATTERLY_MEMBER(C, m_ExitHoverSound),
                                                      &GetSoundList(), kPropertyListed));
+    AddInt(classInfo, "Button/Minimum Button Width", "Pixels", TATTERLY_MEMBER(C, m_MinimumButtonWidth), 0);
+    AddInt(classInfo, "Button/Minimum Button Height", "Pixels", TATTERLY_MEMBER(C, m_MinimumButtonHeight), 0);
 }
 
 } // namespace

@@ -46,6 +46,11 @@ public:
     CSkinBorder* m_PressedButtonBorder = nullptr;
     CSkinBorder* m_HoverButtonBorder = nullptr;
     int32_t m_SpaceAroundText = 2;
+    // A button fitted to its caption is still this large: a theme of large buttons keeps "OK" as easy to hit as
+    // "Keep Playing". (The space around the text cannot make them large: it also sets the toolkit's default bevel,
+    // which every window made later takes.)
+    int32_t m_MinimumButtonWidth = 0;
+    int32_t m_MinimumButtonHeight = 0;
     bool m_ApplyButtonTextOffsetWhenPressed = true;
     // Entries of the sound list, -1 for none.
     int32_t m_EnterHoverSound = -1;

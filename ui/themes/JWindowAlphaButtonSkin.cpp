@@ -8,6 +8,8 @@
 #include "ui/themes/JWindowAlphaTheme.h"
 #include "ui/themes/SkinBorder.h"
 
+#include <algorithm>
+
 CJWindowAlphaButtonSkin::CJWindowAlphaButtonSkin(CJButton& button, CJWindowAlphaTheme& theme)
     : CButtonSkin(button), m_Theme(&theme)
 {
@@ -27,8 +29,9 @@ void CJWindowAlphaButtonSkin::FitSize()
     if (!font)
         return;
     const int32_t bevels = 2 * button.GetBevelWidth() + 2;
-    button.SetSize(font->GetMaxLineWidth(button.GetText()) + bevels,
-                   font->GetMultilineHeight(button.GetText(), 0) + bevels);
+    const CAlphaSkinData& options = m_Theme->m_Options;
+    button.SetSize(std::max(font->GetMaxLineWidth(button.GetText()) + bevels, options.m_MinimumButtonWidth),
+                   std::max(font->GetMultilineHeight(button.GetText(), 0) + bevels, options.m_MinimumButtonHeight));
 }
 
 void CJWindowAlphaButtonSkin::Draw(CFrameInterface& frame)

@@ -6,6 +6,7 @@
 #include "ui/ScreenWindow.h"
 #include "ui/services/MessageBoxService.h"
 #include "game/framework/Game.h"
+#include "game/framework/game/BoardMessageBox.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ public:
             return;
         }
         using CAnswer = CObjectFunctionLParamCommand<CGame, bool>;
-        auto* const box = new CJMessageBox(root, title, text, nullptr, &keepPlaying,
-                                           new CAnswer(game, false, &CGame::OnQuitBoxAnswer), true, kMessageBoxWidth);
+        CJMessageBox* const box =
+            NewBoardMessageBox(title, text, &keepPlaying, new CAnswer(game, false, &CGame::OnQuitBoxAnswer), true);
         box->AddButton(quit, new CAnswer(game, true, &CGame::OnQuitBoxAnswer));
         // Added once its row is complete: the box's focus then starts on the first button.
         root->AddChildOnTop(box, CJWindow::PlaceCentred);

@@ -8,6 +8,7 @@
 #include "ui/controls/JButton.h"
 #include "ui/controls/JListBox.h"
 #include "ui/JMessageBox.h"
+#include "game/framework/game/BoardMessageBox.h"
 #include "game/framework/game/ChannelName.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/progression/levels/LevelSet.h"
@@ -242,16 +243,13 @@ void CChangePlayerWindow::Delete()
     const CStats& stats = CStats::Get();
     // Counted in this channel: deleting the last profile offered here would leave no current profile to play.
     if (CountChannelProfiles(stats) < 2) {
-        AddModalWindow(new CJMessageBox(nullptr, g_AddFirstTitle, g_AddFirstText, nullptr, nullptr, nullptr, false,
-                                        kMenuMessageWidth),
-                       PlaceCentred);
+        AddModalWindow(NewBoardMessageBox(g_AddFirstTitle, g_AddFirstText), PlaceCentred);
         return;
     }
     CTextSubstitutionList name;
     name.AddString("%s[PlayerName]", stats.GetPlayer(profile)->m_Name, 0);
     const CJString text = name.Apply(g_DeleteText);
-    auto* const box = new CJMessageBox(nullptr, g_DeleteTitle, text, nullptr, &g_CancelButton.GetString(), nullptr,
-                                       false, kMenuMessageWidth);
+    CJMessageBox* const box = NewBoardMessageBox(g_DeleteTitle, text, &g_CancelButton.GetString());
     box->SetMovable(false);
     box->AddButton(g_DeleteButton, new CChangePlayerCommand(this, &CChangePlayerWindow::DeleteSelected));
     AddModalWindow(box, PlaceCentred);

@@ -8,6 +8,7 @@
 #include "text/overlays/TextSubstitutionList.h"
 #include "ui/controls/JButton.h"
 #include "ui/JMessageBox.h"
+#include "game/framework/game/BoardMessageBox.h"
 #include "shell/GameBase.h"
 #include "game/framework/game/ChannelName.h"
 #include "game/shop/periods/Period.h"
@@ -146,8 +147,8 @@ void CMainMenuWindow::PlayGame()
         StartPlaying();
         return;
     }
-    auto* const box = new CJMessageBox(nullptr, g_StartOverTitle, g_StartOverText, nullptr, &g_StartOverYes.GetString(),
-                                       new CMainMenuCommand(this, &CMainMenuWindow::StartOver), true, 800);
+    CJMessageBox* const box = NewBoardMessageBox(g_StartOverTitle, g_StartOverText, &g_StartOverYes.GetString(),
+                                                 new CMainMenuCommand(this, &CMainMenuWindow::StartOver), true, 800);
     box->AddButton(g_StartOverNo, new CMainMenuCommand(this, &CMainMenuWindow::StartPlaying));
     AddModalWindow(box, PlaceCentred);
 }

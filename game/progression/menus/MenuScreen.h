@@ -10,9 +10,6 @@ class CFrameOverlayOptions;
 class CJButton;
 class CTextSubstitutionList;
 
-// The wrap width of the menus' message boxes, pixels.
-constexpr int32_t kMenuMessageWidth = 500;
-
 // A full-screen menu of the game drawn from a layout: the layout's button overlays become the window's buttons, and
 // each draw shows the layout, animated by the window's active time, under the buttons.
 class CMenuScreen : public CMenuWindow {

@@ -8,6 +8,7 @@
 #include "text/overlays/TextSubstitutionList.h"
 #include "ui/controls/JButton.h"
 #include "ui/JMessageBox.h"
+#include "game/framework/game/BoardMessageBox.h"
 #include "game/framework/Game.h"
 #include "game/framework/game/GlobalTextSubstitutions.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
@@ -27,14 +28,13 @@ CPauseMenuWindow* g_PauseMenu = nullptr;
 CLocalizableText g_PauseTitle("Pause");
 CLocalizableText g_KeepPlaying("Keep Playing");
 CLocalizableText g_QuitTitle("Quit Confirmation");
-CLocalizableText g_QuitText("This option will reset the current level back to its initial state. Are you sure you "
-                            "want to stop playing and lose all the progress you made?");
+CLocalizableText g_QuitText("This option will set the current day back to its opening. Are you sure you want to "
+                            "stop playing and lose all the progress you made?");
 CLocalizableText g_StopPlaying("Stop Playing");
-CLocalizableText g_RestartTitle("Restart Level Confirmation");
-CLocalizableText g_RestartText("This option will reset the current level back to its initial state. Are you sure you "
-                               "want to re-start from the beginning of this level and lose all the progress you "
-                               "made?");
-CLocalizableText g_RestartLevel("Restart Level");
+CLocalizableText g_RestartTitle("Restart Day Confirmation");
+CLocalizableText g_RestartText("This option will set the current day back to its opening. Are you sure you want to "
+                               "re-start from the beginning of this day and lose all the progress you made?");
+CLocalizableText g_RestartLevel("Restart Day");
 
 
 using CPauseCommand = CObjectFunctionCommand<CPauseMenuWindow>;
@@ -114,8 +114,7 @@ void CPauseMenuWindow::OnQuit()
         QuitLevel();
         return;
     }
-    auto* const box = new CJMessageBox(nullptr, g_QuitTitle, g_QuitText, nullptr, &g_KeepPlaying.GetString(), nullptr,
-                                       false, kMenuMessageWidth);
+    CJMessageBox* const box = NewBoardMessageBox(g_QuitTitle, g_QuitText, &g_KeepPlaying.GetString());
     box->AddButton(g_StopPlaying, new CPauseCommand(this, &CPauseMenuWindow::QuitLevel));
     AddModalWindow(box, PlaceCentred);
 }
@@ -126,8 +125,7 @@ void CPauseMenuWindow::OnReset()
         RestartLevel();
         return;
     }
-    auto* const box = new CJMessageBox(nullptr, g_RestartTitle, g_RestartText, nullptr, &g_KeepPlaying.GetString(),
-                                       nullptr, false, kMenuMessageWidth);
+    CJMessageBox* const box = NewBoardMessageBox(g_RestartTitle, g_RestartText, &g_KeepPlaying.GetString());
     box->AddButton(g_RestartLevel, new CPauseCommand(this, &CPauseMenuWindow::RestartLevel));
     AddModalWindow(box, PlaceCentred);
 }

@@ -8,6 +8,7 @@
 #include "ui/controls/JRadioButton.h"
 #include "ui/controls/JStatic.h"
 #include "ui/JMessageBox.h"
+#include "game/framework/game/BoardMessageBox.h"
 #include "game/progression/menus/MenuScreen.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/Stats.h"
@@ -98,8 +99,7 @@ int32_t CPlayerProfileDialog::OnChildCommand(CJWindow* child, int32_t code)
 void CPlayerProfileDialog::RefuseName(const CJString& title, const CJString& text)
 {
     BringChildToFront(m_NameEdit);
-    AddModalWindow(new CJMessageBox(nullptr, title, text, nullptr, nullptr, nullptr, false, kMenuMessageWidth),
-                   PlaceCentred);
+    AddModalWindow(NewBoardMessageBox(title, text), PlaceCentred);
 }
 
 void CPlayerProfileDialog::Save()

@@ -17,6 +17,9 @@
 #include "game/progression/story/StoryOptions.h"
 #include "game/progression/story/StoryPage.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 CStoryWindow* g_StoryWindow = nullptr;
@@ -98,21 +101,27 @@ void CStoryWindow::BuildButtons()
     AddFlags(flags);
     // The Continue button's caption comes from the same text the drawn layout shows.
     flags.AddString("%s[ContinueButtonTitle]", g_StoryDone.GetString(), 0);
-    if (CJButton* const next =
-            AddOptionalLayoutButton(layout, "Continue", new CStoryCommand(this, &CStoryWindow::OnContinue), &flags)) {
-        BringChildToFront(next);
-        SetDefaultButton(next);
-        SetCancelButton(next);
+    CJButton* const done =
+        AddOptionalLayoutButton(layout, "Continue", new CStoryCommand(this, &CStoryWindow::OnContinue), &flags);
+    if (done) {
+        BringChildToFront(done);
+        SetDefaultButton(done);
+        SetCancelButton(done);
     }
     // Only a chapter with somewhere to skip to offers Skip: without that command the window would close onto
     // nothing and leave the screen that told it hidden. The last page offers Done alone to lead on: a page turn
     // there, or a skip of nothing, would read as more to come.
-    if (HasSkip())
-        AddOptionalLayoutButton(layout, "Skip", new CStoryCommand(this, &CStoryWindow::OnSkip), &flags);
-    if (m_Page > 0)
-        AddOptionalLayoutButton(layout, "Prev", new CStoryCommand(this, &CStoryWindow::PrevPage), &flags);
-    if (HasNextPage())
-        AddOptionalLayoutButton(layout, "Next", new CStoryCommand(this, &CStoryWindow::NextPage), &flags);
+    CJButton* const skip =
+        HasSkip() ? AddOptionalLayoutButton(layout, "Skip", new CStoryCommand(this, &CStoryWindow::OnSkip), &flags)
+                  : nullptr;
+    CJButton* const prev =
+        m_Page > 0 ? AddOptionalLayoutButton(layout, "Prev", new CStoryCommand(this, &CStoryWindow::PrevPage), &flags)
+                   : nullptr;
+    CJButton* const next =
+        HasNextPage()
+            ? AddOptionalLayoutButton(layout, "Next", new CStoryCommand(this, &CStoryWindow::NextPage), &flags)
+            : nullptr;
+    CentreRow({prev, skip, next, done});
     if (!m_Browser)
         return;
     const CPlayerStats* const player = CStats::Get().GetCurrentPlayer();
@@ -124,6 +133,26 @@ void CStoryWindow::BuildButtons()
                 layout, name.GetText(),
                 new CStoryChapterCommand(this, static_cast<int32_t>(i), &CStoryWindow::SelectChapter), &flags))
             chapter->SetChecked(static_cast<int32_t>(i) == m_Chapter ? 1 : 0);
+    }
+}
+
+void CStoryWindow::CentreRow(std::vector<CJButton*> row)
+{
+    // The layout gives each button its own place for a page that offers all four; a page offers two or three, and
+    // those would stand off to one side. They keep their order and the layout's spacing, centred on the window.
+    constexpr int32_t kSpacing = 10;
+    std::erase(row, nullptr);
+    if (row.empty())
+        return;
+    std::sort(row.begin(), row.end(),
+              [](CJButton* a, CJButton* b) { return a->GetRect().m_Left < b->GetRect().m_Left; });
+    int32_t width = kSpacing * static_cast<int32_t>(row.size() - 1);
+    for (const CJButton* button : row)
+        width += button->GetWidth();
+    int32_t x = (GetWidth() - width) / 2;
+    for (CJButton* button : row) {
+        button->SetX(x);
+        x += button->GetWidth() + kSpacing;
     }
 }
 

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class CCommand;
+class CJButton;
 class CStoryChapter;
 class CTextSubstitutionList;
 
@@ -32,6 +34,8 @@ public:
 
 private:
     void BuildButtons();
+    // Places the buttons shown (nulls are those the page leaves out) in one row centred across the window.
+    void CentreRow(std::vector<CJButton*> row);
     void AddFlags(CTextSubstitutionList& list) const;
     // A page follows the one shown.
     bool HasNextPage() const;

@@ -311,10 +311,15 @@ bool OpenGLDevice::WriteBackBuffer(int x, int y, int width, int height, const ui
     return glGetError() == GL_NO_ERROR;
 }
 
+std::string OpenGLDevice::GetRendererName() const
+{
+    return m_Context ? m_Renderer : "OpenGL (not created)";
+}
+
 std::string OpenGLDevice::GetDescription() const
 {
     if (!m_Context)
-        return "OpenGL (not created)";
+        return GetRendererName();
     return m_Renderer + ", " + std::to_string(m_Width) + " x " + std::to_string(m_Height) +
            (m_FullScreen ? ", full screen" : ", windowed");
 }

@@ -45,6 +45,7 @@ public:
     bool WriteBackBuffer(int x, int y, int width, int height, const uint32_t* pixels) override;
 
     std::string GetDescription() const override;
+    std::string GetRendererName() const override;
     void GetPresentRect(int& x, int& y, int& width, int& height) const override;
 
     std::unique_ptr<GpuTexture> CreateTexture(int width, int height) override;

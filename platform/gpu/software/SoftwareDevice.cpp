@@ -119,9 +119,14 @@ bool SoftwareDevice::WriteBackBuffer(int x, int y, int width, int height, const 
     return true;
 }
 
+std::string SoftwareDevice::GetRendererName() const
+{
+    return "Software rasteriser";
+}
+
 std::string SoftwareDevice::GetDescription() const
 {
-    return "Software rasteriser, " + std::to_string(m_Width) + " x " + std::to_string(m_Height) +
+    return GetRendererName() + ", " + std::to_string(m_Width) + " x " + std::to_string(m_Height) +
            (m_FullScreen ? ", full screen" : ", windowed");
 }
 

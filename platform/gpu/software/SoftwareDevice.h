@@ -33,6 +33,7 @@ public:
     bool WriteBackBuffer(int x, int y, int width, int height, const uint32_t* pixels) override;
 
     std::string GetDescription() const override;
+    std::string GetRendererName() const override;
     void GetPresentRect(int& x, int& y, int& width, int& height) const override;
 
     // Makes the device act as a lost one, for tests of the paths that recover: Lost refuses resets, NotReset takes

@@ -349,7 +349,7 @@ TEST_F(GameTest, QuitDuringALevelAsksOnceAndFollowsTheAnswer)
     m_Game->Quit();   // a second request while the box is open is ignored
     EXPECT_EQ(g_Calls, std::vector<std::string>{
                            "box Quit Confirmation | Are you sure you want to quit and lose all the progress you made "
-                           "on this level? | Keep Playing | Quit"});
+                           "on this day? | Keep Playing | Quit"});
     EXPECT_TRUE(m_Game->IsQuitBoxOpen());
     EXPECT_FALSE(QuitWasPosted());
 
