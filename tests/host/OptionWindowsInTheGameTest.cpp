@@ -1,6 +1,7 @@
 // The toolkit's dialogs in the running game, driven by the player's queued mouse and keys: the display options'
 // tabs, and the new-file dialog's class chooser (a combo box and its pop-up list) and its name edit's context menu.
 #include "object/libraries/NewFileOptions.h"
+#include "graphics/frames/screen/ScreenFrame.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JComboBox.h"
 #include "ui/controls/JEdit.h"
@@ -40,13 +41,13 @@ TEST_F(OptionWindowsInTheGame, TheDisplayOptionsSwitchPagesUnderAClickedTabAndCl
                         if (tabs->GetCurrentPage() != 1 || !tabs->GetPage(1)->IsVisible())
                             Finish("a click on the Info tab did not show its page\n");
                         // The page tells the display's facts, each value beside its label: the headless game
-                        // draws in software, in a window, on a back buffer of the game's size.
+                        // draws in software, on a back buffer of the game's size.
                         const struct {
                             const char* label;
                             const char* value;
                         } facts[] = {
                             {"Renderer:", "Software rasteriser"},
-                            {"Display Mode:", "Windowed"},
+                            {"Display Mode:", GetScreenFrame().IsFullScreen() ? "Full Screen" : "Windowed"},
                             {"Back Buffer Size:", "1024 x 768"},
                             {"Back Buffers:", "1 In System memory"},
                         };
