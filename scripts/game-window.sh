@@ -73,8 +73,8 @@ read -r continue_x continue_y < <(layout_button "Story Controls" Continue)
 read -r close_shop_x close_shop_y < <(layout_button "Pause Menu" Quit)
 read -r start_over_x start_over_y < <(layout_button "Pause Menu" Reset)
 read -r week_menu_x week_menu_y < <(layout_button "Level Select Overlay" Quit)
-# The quit confirmation is a message box the toolkit centres on the screen; its second button stops the day.
-stop_playing_x=560 stop_playing_y=420
+# The quit confirmation is a board the toolkit centres on the screen; its second plaque stops the day.
+stop_playing_x=623 stop_playing_y=477
 # The profile dialog's Save button, should Return not save (the name box has the keyboard when it opens).
 save_x=481 save_y=431
 
