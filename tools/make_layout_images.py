@@ -164,27 +164,30 @@ def plaque(width, height, fill, edge):
     return pixel
 
 
-def board(width, height):
-    """Velvet with a soft nap in a walnut frame; a running stitch of gold thread follows the frame inside."""
+def board(width, height, grain=None, nap=None, light=None):
+    """Velvet with a soft nap in a walnut frame; a running stitch of gold thread follows the frame inside. The wood's
+    grain, the velvet's shade and the top light may be given as functions of the pixel (of y for the light)."""
+    grain = grain or (lambda x, y: 0.12 * math.sin((x + y) * 0.21) + 0.08 * math.sin(y * 0.9))
+    nap = nap or (lambda x, y: 0.25 + (0.06 * math.sin(x * 0.35) + 0.1 * (y / height)))
+    light = light or (lambda y: max(0.0, 0.10 - y / (height * 4.0)))
+
     def pixel(x, y):
         distance = rounded_box(width, height, 18, x, y)
         alpha = coverage(distance)
         if alpha <= 0:
             return 0, 0, 0, 0
         if distance > -12:
-            grain = 0.12 * math.sin((x + y) * 0.21) + 0.08 * math.sin(y * 0.9)
-            colour = mix(WOOD, (60, 36, 20), 0.3 + grain)
+            colour = mix(WOOD, (60, 36, 20), 0.3 + grain(x, y))
             if distance > -3:
                 colour = DARK_GOLD
         else:
-            nap = 0.06 * math.sin(x * 0.35) + 0.1 * (y / height)
-            colour = mix((104, 22, 38), (48, 8, 18), 0.25 + nap)
+            colour = mix((104, 22, 38), (48, 8, 18), nap(x, y))
             # The stitch: dashes 10 pixels long, 6 apart, along a line 10 pixels inside the frame.
             stitch = rounded_box(width - 44, height - 44, 10, x - 22, y - 22)
             along = (x + y) if abs(x - width / 2) > width / 2 - 30 else x
             if abs(stitch) < 1.2 and (along % 16) < 10:
                 colour = mix(colour, GOLD, coverage(abs(stitch) - 1.2))
-        colour = mix(colour, (255, 255, 255), max(0.0, 0.10 - y / (height * 4.0)))
+        colour = mix(colour, (255, 255, 255), light(y))
         return colour + (round(255 * alpha),)
     return pixel
 
@@ -193,29 +196,11 @@ def box_board(size, border):
     """The board's look in a picture cut into nine pieces `border` pixels from each edge, whose middle pieces are
     tiled to any size: every pattern of the velvet, the wood and the stitch repeats in a period that divides the
     middle's width (32 pixels, two dashes of the stitch), and the top light fades out inside the top border."""
-    middle = size - 2 * border
-    turn = 2 * math.pi / middle
-
-    def pixel(x, y):
-        distance = rounded_box(size, size, 18, x, y)
-        alpha = coverage(distance)
-        if alpha <= 0:
-            return 0, 0, 0, 0
-        if distance > -12:
-            grain = 0.12 * math.sin((x + y) * turn) + 0.08 * math.sin(y * 5 * turn)
-            colour = mix(WOOD, (60, 36, 20), 0.3 + grain)
-            if distance > -3:
-                colour = DARK_GOLD
-        else:
-            nap = 0.06 * math.sin(x * 2 * turn) + 0.04 * math.sin(y * turn)
-            colour = mix((104, 22, 38), (48, 8, 18), 0.3 + nap)
-            stitch = rounded_box(size - 44, size - 44, 10, x - 22, y - 22)
-            along = (x + y) if abs(x - size / 2) > size / 2 - 30 else x
-            if abs(stitch) < 1.2 and (along % 16) < 10:
-                colour = mix(colour, GOLD, coverage(abs(stitch) - 1.2))
-        colour = mix(colour, (255, 255, 255), max(0.0, 0.10 - y / 400.0))
-        return colour + (round(255 * alpha),)
-    return pixel
+    turn = 2 * math.pi / (size - 2 * border)
+    return board(size, size,
+                 grain=lambda x, y: 0.12 * math.sin((x + y) * turn) + 0.08 * math.sin(y * 5 * turn),
+                 nap=lambda x, y: 0.3 + (0.06 * math.sin(x * 2 * turn) + 0.04 * math.sin(y * turn)),
+                 light=lambda y: max(0.0, 0.10 - y / 400.0))
 
 
 def lit_rim(width, height):
