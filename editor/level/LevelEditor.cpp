@@ -26,6 +26,7 @@
 #include "game/progression/tutorials/DrawTutorial.h"
 #include "game/progression/tutorials/Tutorial.h"
 #include "editor/browsers/BrowserItemDroppedMessage.h"
+#include "editor/level/LeavingTheDay.h"
 #include "editor/level/LevelPalette.h"
 #include "editor/objects/ObjectEditor.h"
 #include "editor/options/LevelEditorOptions.h"
@@ -149,7 +150,9 @@ void CLevelEditor::SetGameStateChoice(int32_t index)
 
 CLevelEditor::CLevelEditor(ELevelEditorMode mode) : CJWindow(CScreenWindow::Get(), CJString("Editor")), m_Mode(mode)
 {
-    // Level editing works on the level set's own entry, not on the running clone.
+    // Level editing works on the level set's own entry, not on the running clone; whether the player had played in
+    // the running day is known only before it goes.
+    m_DayPlayedIn = m_Mode == ELevelEditorMode::LevelEditing && IsDayPlayedIn();
     if (m_Mode == ELevelEditorMode::LevelEditing)
         GetCurrentLevelHolder().Hold(nullptr);
     if (CPlayfield* const playfield = GetCurrentPlayfield())
@@ -203,6 +206,19 @@ CLevelEditor::~CLevelEditor()
 
 void CLevelEditor::RequestClose()
 {
+    // Leaving a day's editor begins the day again: a day in play is not thrown away without asking, and asked once.
+    if (m_DayPlayedIn && !m_StartingDayOver) {
+        if (!m_DayOverQuestion.Get())
+            // The question stands beside the editor, so its answer finds the editor rather than keep it.
+            m_DayOverQuestion.Set(AskBeforeStartingTheDayOver(*this, [] {
+                if (CLevelEditor* const editor = GetWindow()) {
+                    editor->m_StartingDayOver = true;
+                    editor->RequestClose();
+                    editor->m_StartingDayOver = false;
+                }
+            }));
+        return;
+    }
     // A level whose playfield cannot be written stays open with its edits, and says why.
     if (m_Mode == ELevelEditorMode::LevelEditing && m_Editable) {
         if (CPlayfield* const playfield = GetCurrentPlayfield(); playfield && !SaveObjectFile(playfield)) {

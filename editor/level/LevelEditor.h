@@ -58,7 +58,8 @@ public:
 
     bool Update(float dt) override;
     void Draw(CFrameInterface* frame) override;
-    // Editing levels, the playfield is saved first: a save that fails says so and keeps the editor open.
+    // Editing levels, on a day the player has played in, the player is asked first (leaving starts the day over); then the
+    // playfield is saved: a save that fails says so and keeps the editor open.
     void RequestClose() override;
     bool OnDoubleClick(int32_t button, const CPoint& point, bool& handled) override;
     bool OnMouseDown(int32_t button, const CPoint& point) override;
@@ -162,6 +163,12 @@ private:
     ELevelEditorMode m_Mode;
     bool m_Editable = true;
     bool m_RefusalPending = false;
+    // Level editing opened on a day the player had played in: leaving, which starts the day over, asks first.
+    bool m_DayPlayedIn = false;
+    // The player chose to start the day over: the close goes ahead without asking again.
+    bool m_StartingDayOver = false;
+    // The question before starting the day over, while it is open.
+    CJWindowPointer m_DayOverQuestion;
     CLevelPalette* m_Palette = nullptr;
     CJWindowPointer m_TinkerWindow;
     std::unique_ptr<CRotateAndScaleTool> m_DefaultTool;

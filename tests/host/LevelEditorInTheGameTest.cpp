@@ -9,6 +9,7 @@
 #include "ui/controls/JButton.h"
 #include "ui/controls/JImageCheckBox.h"
 #include "ui/controls/JListBox.h"
+#include "ui/JMessageBox.h"
 #include "ui/menus/JMenuBar.h"
 #include "game/framework/Game.h"
 #include "game/framework/paths/MapGrid.h"
@@ -20,6 +21,7 @@
 #include "game/shop/level/LevelOptions.h"
 #include "game/progression/levels/CurrentLevelIndex.h"
 #include "game/progression/levels/LevelSet.h"
+#include "game/progression/state/GameState.h"
 #include "editor/level/LevelEditor.h"
 #include "editor/level/LevelPalette.h"
 #include "ui/controls/JComboBox.h"
@@ -142,6 +144,84 @@ TEST_F(LevelEditorInTheGame, EditsTheLevelsOwnShopFloorAndWritesItBackWhenItClos
                     failures += "closing did not begin the level again\n";
                 else if (FloorPosition("Dress Form") != "271,470")
                     failures += "the level began again without the edit\n";
+                Finish(failures);
+            },
+        }),
+        testing::ExitedWithCode(0), "all held");
+}
+
+namespace {
+
+// The question the editor puts before it starts the day over, or null while none is open.
+CJMessageBox* DayOverQuestion()
+{
+    CJMessageBox* const box = FindInTree<CJMessageBox>(CScreenWindow::Get());
+    return box && box->GetText().Compare("Leave the Editor") == 0 ? box : nullptr;
+}
+
+// Presses the question's button with the caption; its release belongs in the next step.
+void PressInDayOverQuestion(const char* caption)
+{
+    CJMessageBox* const box = DayOverQuestion();
+    CJWindow* const button = box ? FindByText(box, caption) : nullptr;
+    if (!button)
+        Finish(std::string("the question has no \"") + caption + "\"\n");
+    PressEditorAt(CentreOf(*button));
+}
+
+} // namespace
+
+// Leaving the editor begins the day again from its start. On a day the player has taken money in, F6 asks first:
+// Keep Editing keeps the editor and the day's takings; Start Day Over leaves and begins the day again.
+TEST_F(LevelEditorInTheGame, LeavingOnADayPlayedInAsksBeforeStartingTheDayOver)
+{
+    EXPECT_EXIT(
+        Play({
+            [] {
+                GetGame()->StartFirstLevel();
+                CLevelOptions::GetCurrent()->m_PlayerInteractionStarted = true;
+                CGameState::Get().AddRevenue(90.0f);
+                QueueTyped(TypedF6);
+            },
+            [] {
+                EditorWindow();
+                QueueTyped(TypedF6);
+            },
+            [] {
+                if (!CLevelEditor::IsOpen() || !DayOverQuestion())
+                    Finish("F6 left the editor on a day played in without asking\n");
+                // A second F6 while it asks puts no second question.
+                QueueTyped(TypedF6);
+            },
+            [] {
+                int questions = 0;
+                for (CJWindow* child = CScreenWindow::Get()->GetFrontChild(); child; child = child->GetNextSibling())
+                    questions += dynamic_cast<CJMessageBox*>(child) ? 1 : 0;
+                if (questions != 1)
+                    Finish("the editor asked " + std::to_string(questions) + " times\n");
+                PressInDayOverQuestion("Keep Editing");
+            },
+            ReleaseEditorPress,
+            [] {
+                std::string failures;
+                if (!CLevelEditor::IsOpen() || DayOverQuestion())
+                    failures += "Keep Editing did not keep the editor open without the question\n";
+                if (CGameState::Get().m_Revenue != 90.0f)
+                    failures += "Keep Editing lost the day's takings\n";
+                if (!failures.empty())
+                    Finish(failures);
+                QueueTyped(TypedF6);
+            },
+            [] { PressInDayOverQuestion("Start Day Over"); },
+            ReleaseEditorPress,
+            [] {
+                std::string failures;
+                if (CLevelEditor::IsOpen())
+                    failures += "Start Day Over left the editor open\n";
+                if (!GetCurrentLevelHolder().GetLevel())
+                    failures += "Start Day Over did not begin the day again\n";
+                if (CGameState::Get().m_Revenue != 0.0f)
+                    failures += "the day began again with its takings\n";
                 Finish(failures);
             },
         }),
