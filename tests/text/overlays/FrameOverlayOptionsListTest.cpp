@@ -64,7 +64,8 @@ TEST_F(FrameOverlayOptionsListDeathTest, RefusesOtherRootClassesAndReportsMissin
     layouts.Open("Frame Overlay Options", "Resources", 0);
 
     EXPECT_EXIT(layouts.GetAt(layouts.Find("Wrong", -1)), testing::ExitedWithCode(255),
-                "Fatal Error: File contains invalid class type of CTextSubstitutionList");
+                "Fatal Error: Error loading file \"[^\"]*Wrong\\.FOO\"\\.  File contains invalid class type of "
+                "CTextSubstitutionList");
     EXPECT_EXIT(layouts.FindOrReportMissing("Nowhere", -1), testing::ExitedWithCode(255), "Nowhere");
 }
 
