@@ -106,7 +106,7 @@ TEST_F(BackgroundStyleSheetDeathTest, RefusesAFileOfAnotherClass)
     Backgrounds().Open("Background", "Resources", 0);
 
     EXPECT_EXIT(Backgrounds().GetAt(Backgrounds().Find("Wrong", -1)), testing::ExitedWithCode(255),
-                "Fatal Error: File contains invalid class type of CStationType");
+                "Fatal Error: Error loading file .*\\.  File contains invalid class type of CStationType");
 }
 
 TEST_F(BackgroundStyleSheetTest, BrowserItemDrawsThePictureAtItsPositionWithThePicturesBounds)

@@ -157,7 +157,7 @@ TEST_F(CustomerStyleSheetDeathTest, RefusesAFileOfAnotherClass)
     Write("Resources/Impostor.Customer.txt", "CStringWrappedInAnObject\r\n{\r\n}\r\n");
     Open();
     EXPECT_EXIT(Entry("Impostor"), testing::ExitedWithCode(255),
-                "Fatal Error: File contains invalid class type of CStringWrappedInAnObject");
+                "Fatal Error: Error loading file .*\\.  File contains invalid class type of CStringWrappedInAnObject");
 }
 
 TEST_F(CustomerStyleSheetTest, BrowserItemShowsTheHeadAndNothingForAStyleSheetWithoutOne)

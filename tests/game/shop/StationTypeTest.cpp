@@ -197,5 +197,5 @@ TEST_F(StationTypeDeathTest, RefusesAFileOfAnotherClass)
 {
     Write("Resources/Wrong.StationType.txt", "CSequenceOfCoordinates\r\n{\r\n}\r\n");
     EXPECT_EXIT(Types().GetAt(Types().Find("Wrong", -1)), testing::ExitedWithCode(255),
-                "Fatal Error: File contains invalid class type of CSequenceOfCoordinates");
+                "Fatal Error: Error loading file .*\\.  File contains invalid class type of CSequenceOfCoordinates");
 }
