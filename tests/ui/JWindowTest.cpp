@@ -431,8 +431,8 @@ TEST_F(JWindowTest, KindsWithoutTheirReferenceWindowPlaceAtTheParentsCorner)
 {
     CTestWindow parent;
     parent.SetRectXYWH(0, 0, 200, 100);
-    for (const CJWindow::EPlacement kind : {CJWindow::PlaceBelowPrevious, CJWindow::PlaceBelow, CJWindow::PlaceRightOfPrevious,
-                               CJWindow::PlaceCentredOn}) {
+    using enum CJWindow::EPlacement;
+    for (const CJWindow::EPlacement kind : {PlaceBelowPrevious, PlaceBelow, PlaceRightOfPrevious, PlaceCentredOn}) {
         CJWindow* const child = MakeWindow(40, 40, 20, 11);
         parent.AddChild(child, kind, nullptr, 3, 4, kPixelsNoGrow);
         EXPECT_EQ(child->GetRect().m_Left, 3) << "kind " << kind;

@@ -2,6 +2,31 @@
 
 #include "graphics/frames/frame/RenderableObject.h"
 
+namespace {
+
+bool ClipLineTo(const CRect& limit, int32_t* x1, int32_t* y1, int32_t* x2, int32_t* y2)
+{
+    return ClipLine(limit, x1, y1, x2, y2);
+}
+
+bool ClipLineTo(const CRect& limit, float* x1, float* y1, float* x2, float* y2)
+{
+    return ClipLineFloat(limit, x1, y1, x2, y2);
+}
+
+// The line moved by (-dx, -dy) and clipped to the limit (null: none); false when nothing of it is left.
+template <class T>
+bool LineToTarget(T& x1, T& y1, T& x2, T& y2, int32_t dx, int32_t dy, const CRect* limit)
+{
+    x1 -= static_cast<T>(dx);
+    x2 -= static_cast<T>(dx);
+    y1 -= static_cast<T>(dy);
+    y2 -= static_cast<T>(dy);
+    return !limit || ClipLineTo(*limit, &x1, &y1, &x2, &y2);
+}
+
+} // namespace
+
 bool CShiftingProxyFrame::ToTarget(const CRect& rect, CRect& moved) const
 {
     moved = rect;
@@ -74,26 +99,16 @@ void CShiftingProxyFrame::RemapRect(const CRect& rect, const CPaletteRemap& rema
 
 void CShiftingProxyFrame::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const CColor& color)
 {
-    x1 -= m_X;
-    x2 -= m_X;
-    y1 -= m_Y;
-    y2 -= m_Y;
     CRect limit;
-    if (!GetLimit(limit) || ClipLine(limit, &x1, &y1, &x2, &y2))
+    if (LineToTarget(x1, y1, x2, y2, m_X, m_Y, GetLimit(limit) ? &limit : nullptr))
         CProxyFrame::DrawLine(x1, y1, x2, y2, color);
 }
 
 void CShiftingProxyFrame::DrawLineFloat(float x1, float y1, float x2, float y2, const uint32_t* colorWord,
                                         float width)
 {
-    const float dx = static_cast<float>(m_X);
-    const float dy = static_cast<float>(m_Y);
-    x1 -= dx;
-    x2 -= dx;
-    y1 -= dy;
-    y2 -= dy;
     CRect limit;
-    if (!GetLimit(limit) || ClipLineFloat(limit, &x1, &y1, &x2, &y2))
+    if (LineToTarget(x1, y1, x2, y2, m_X, m_Y, GetLimit(limit) ? &limit : nullptr))
         CProxyFrame::DrawLineFloat(x1, y1, x2, y2, colorWord, width);
 }
 

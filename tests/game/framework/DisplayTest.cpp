@@ -243,6 +243,32 @@ TEST_F(DisplayTest, AScoreBalloonFadesOverItsLastSecondAndGoes)
     EXPECT_EQ(Layer("Lot").GetCount(), 0);
 }
 
+// The balloon a check-out or a coin shows: a sprite of its own in front of the layer, at the point, holding the
+// balloon with its texts, gone once its time is up.
+TEST_F(DisplayTest, AShownScoreBalloonStandsInFrontOfItsLayerWithItsTextsUntilItsTimeIsUp)
+{
+    WriteSquareLayout("Balloon");
+    AddSprite(5.0f, 5.0f);
+    auto texts = std::make_unique<CTextSubstitutionList>();
+    texts->AddInt("%s[Revenue]", 25);
+    const int32_t layout = GetFrameOverlayOptionsList().Find("Balloon", -1);
+    ShowScoreBalloon(m_Playfield, "Lot", CFPoint{30.0f, 20.0f}, std::move(texts), layout, 0.5f);
+
+    ASSERT_EQ(Layer("Lot").GetCount(), 2);
+    const CSprite& front = *Layer("Lot").At(0);
+    EXPECT_EQ(front.GetPosition().m_X, 30.0f);
+    EXPECT_EQ(front.GetPosition().m_Y, 20.0f);
+    const auto* const balloon = dynamic_cast<const CScoreBalloonAI*>(front.GetAI());
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(balloon->m_Foo, layout);
+    EXPECT_EQ(balloon->m_Duration, 0.5f);
+    ASSERT_NE(balloon->m_TextSubstitutionList, nullptr);
+    EXPECT_STREQ(balloon->m_TextSubstitutionList->Apply(CJString("$%s[Revenue]")).GetText(), "$25");
+
+    Run(30);
+    EXPECT_EQ(Layer("Lot").GetCount(), 1) << "the balloon goes after its half second";
+}
+
 TEST_F(DisplayTest, AnOverlayAIDrawsItsLayoutElementAtItsSprite)
 {
     AddSquares(1, 10.0f, 2, MakeColor(0, 0, 255, 255), "Blue");

@@ -58,7 +58,8 @@ protected:
     {
         auto* const edit = new CJEdit(&m_Parent, CJString(text));
         edit->SetRectXYWH(10, 10, width, edit->GetHeight());
-        m_Parent.AddChild(edit, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutPixelOffsets | CJWindow::LayoutNoGrowParent);
+        m_Parent.AddChild(edit, CJWindow::PlaceKeepRect, nullptr, 0, 0,
+                          CJWindow::LayoutPixelOffsets | CJWindow::LayoutNoGrowParent);
         return edit;
     }
     static void Type(CJEdit& edit, const std::vector<int32_t>& keys)

@@ -36,7 +36,8 @@ protected:
     CJScrollBar* AddBar(int32_t track = 300)
     {
         auto* const bar = new CJScrollBar(&m_Parent, 1);
-        m_Parent.AddChild(bar, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutPixelOffsets | CJWindow::LayoutNoGrowParent);
+        m_Parent.AddChild(bar, CJWindow::PlaceKeepRect, nullptr, 0, 0,
+                          CJWindow::LayoutPixelOffsets | CJWindow::LayoutNoGrowParent);
         bar->SetRectXYWH(0, 0, 16, track + 32);
         return bar;
     }
@@ -162,7 +163,8 @@ TEST_F(JScrollBarTest, AsksForTheCursorOfEachPart)
 TEST_F(JScrollBarTest, ScrollsItsTargetAndFollowsItsContent)
 {
     auto* const view = new CJWindow(&m_Parent);
-    m_Parent.AddChild(view, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutPixelOffsets | CJWindow::LayoutNoGrowParent);
+    m_Parent.AddChild(view, CJWindow::PlaceKeepRect, nullptr, 0, 0,
+                      CJWindow::LayoutPixelOffsets | CJWindow::LayoutNoGrowParent);
     view->SetRectXYWH(0, 0, 100, 100);
     view->SetContentSize(100, 500);
     CJScrollBar* const bar = AddBar();
@@ -196,7 +198,8 @@ TEST_F(JScrollBarTest, AutoHideShowsTheBarOnlyWithSomethingToScroll)
 TEST_F(JScrollBarTest, WindowsMakeTheseBarsForTheirContent)
 {
     auto* const view = new CJWindow(&m_Parent);
-    m_Parent.AddChild(view, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutPixelOffsets | CJWindow::LayoutNoGrowParent);
+    m_Parent.AddChild(view, CJWindow::PlaceKeepRect, nullptr, 0, 0,
+                      CJWindow::LayoutPixelOffsets | CJWindow::LayoutNoGrowParent);
     view->SetRectXYWH(0, 0, 100, 100);
     view->SetContentSize(100, 500);
     view->EnableScrollBars(true);

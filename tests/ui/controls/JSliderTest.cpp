@@ -31,7 +31,8 @@ protected:
     CJSlider* AddSlider(int32_t positions, int32_t keyStep = 0)
     {
         auto* const slider = new CJSlider(&m_Parent, positions, keyStep);
-        m_Parent.AddChild(slider, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutPixelOffsets | CJWindow::LayoutNoGrowParent);
+        m_Parent.AddChild(slider, CJWindow::PlaceKeepRect, nullptr, 0, 0,
+                          CJWindow::LayoutPixelOffsets | CJWindow::LayoutNoGrowParent);
         slider->SetRectXYWH(10, 10, 100 + KnobWidth(), slider->GetHeight());
         return slider;
     }

@@ -46,7 +46,8 @@ protected:
         GetJWindowDefaults().m_BevelWidth = -1;
         m_Parent.SetFont(&m_Font);
         m_Spin = new CJSpin(&m_Parent);
-        m_Parent.AddChild(m_Spin, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutPixelOffsets | CJWindow::LayoutNoGrowParent);
+        m_Parent.AddChild(m_Spin, CJWindow::PlaceKeepRect, nullptr, 0, 0,
+                          CJWindow::LayoutPixelOffsets | CJWindow::LayoutNoGrowParent);
         m_Spin->SetCommand(new CCountingCommand(m_Runs));
     }
     ~JSpinTest() override { GetJWindowDefaults() = m_Saved; }

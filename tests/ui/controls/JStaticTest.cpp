@@ -49,7 +49,8 @@ protected:
     CJStatic* AddLabel(const char* text)
     {
         auto* const label = new CJStatic(&m_Parent, CJString(text));
-        m_Parent.AddChild(label, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutPixelOffsets | CJWindow::LayoutNoGrowParent);
+        m_Parent.AddChild(label, CJWindow::PlaceKeepRect, nullptr, 0, 0,
+                          CJWindow::LayoutPixelOffsets | CJWindow::LayoutNoGrowParent);
         return label;
     }
 
