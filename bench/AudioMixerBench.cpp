@@ -36,7 +36,10 @@ void MixOneSecond(benchmark::State& state)
     platform::SetHeadless(true);
     platform::UseTestClock(0);
     platform::AudioDevice& device = platform::GetAudioDevice();
-    device.Open(true);
+    if (!device.Open(true)) {
+        state.SkipWithError("the audio output did not open");
+        return;
+    }
     std::vector<std::unique_ptr<platform::AudioBuffer>> buffers;
     for (int64_t i = 0; i < state.range(0); ++i) {
         buffers.push_back(MakeTone(device, i % 2 == 1));

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -26,7 +27,8 @@ constexpr int32_t kDestinationHeight = 768;
 // A sprite-like mix: a quarter transparent, half opaque, the rest translucent.
 void FillSource(CFrame& frame, int32_t width, int32_t height)
 {
-    frame.Create(width, height, 32);
+    if (frame.Create(width, height, 32) == 0)
+        std::abort(); // a benchmark without its pictures measures nothing
     auto* pixels = reinterpret_cast<uint32_t*>(frame.GetPixels());
     uint32_t seed = 12345;
     for (int32_t i = 0; i < width * height; ++i) {
@@ -54,7 +56,8 @@ struct CFrames {
     {
         InitBlitTables();
         FillSource(source, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
-        destination.Create(kDestinationWidth, kDestinationHeight, 32);
+        if (destination.Create(kDestinationWidth, kDestinationHeight, 32) == 0)
+            std::abort();
         std::memset(destination.GetPixels(), 0x80, static_cast<size_t>(kDestinationWidth) * kDestinationHeight * 4);
         sourceImage = MakeImage(source);
         destinationImage = MakeImage(destination);

@@ -148,7 +148,7 @@ void DrawQuads(benchmark::State& state)
             trans.SetOpacity(static_cast<float>(quad.eighths) / 8.0f);
             screen.BlitAt(*frames[quad.frame], quad.x, quad.y, trans);
         }
-        screen.Present();
+        (void)screen.Present(); // a pass the device did not show cost what a shown one does
     };
     for (auto _ : state)
         drawPass();

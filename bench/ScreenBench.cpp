@@ -34,7 +34,7 @@ void PrepareScreen()
     setenv("TATTERLY_PLATFORM", "headless", 0);
     const std::filesystem::path settings = std::filesystem::temp_directory_path() / "ScreenBench.CFG";
     GetIniSection().SetFileName(settings.c_str());
-    GetScreenFrame().SetFullScreen(true);
+    (void)GetScreenFrame().SetFullScreen(true); // a screen without its device is skipped where it is drawn
 }
 
 void DrawQuads(benchmark::State& state)
@@ -56,8 +56,9 @@ void DrawQuads(benchmark::State& state)
             trans.SetOpacity(static_cast<float>(quad.eighths) / 8.0f);
             target.BlitAt(*frames[quad.frame], quad.x, quad.y, trans);
         }
+        // A pass the device did not show cost what a shown one does: the time still counts.
         if (present)
-            screen.Present();
+            (void)screen.Present();
     };
     for (auto _ : state)
         drawPass(screen, true);
@@ -65,7 +66,8 @@ void DrawQuads(benchmark::State& state)
         static_cast<double>(count) * static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
 
     CFrame memory;
-    memory.Create(1024, 768, 32);
+    if (memory.Create(1024, 768, 32) == 0)
+        std::abort(); // a benchmark without its pictures measures nothing
     const auto secondsFor = [&](CFrame& target, bool present) {
         constexpr int repeats = 10;
         drawPass(target, present);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -24,7 +25,8 @@ inline std::vector<std::unique_ptr<CFrame>> MakeFrames()
     const uint32_t colours[] = {0xC03010u, 0x30A0E0u, 0xF0C040u, 0x60D080u};
     for (const uint32_t colour : colours) {
         auto frame = std::make_unique<CFrame>();
-        frame->Create(kSide, kSide, 32);
+        if (frame->Create(kSide, kSide, 32) == 0)
+            std::abort(); // a benchmark without its pictures measures nothing
         std::vector<uint32_t> pixels(kSide * kSide);
         for (int y = 0; y < kSide; ++y)
             for (int x = 0; x < kSide; ++x) {

@@ -50,7 +50,10 @@ void BM_SoftwareQuads(benchmark::State& state)
         texel = colour;
     }
     const std::unique_ptr<platform::GpuTexture> texture = device.CreateTexture(kSide, kSide);
-    texture->Upload(0, 0, kSide, kSide, texels.data(), kSide);
+    if (!texture || !texture->Upload(0, 0, kSide, kSide, texels.data(), kSide)) {
+        state.SkipWithError("the texture could not be made");
+        return;
+    }
 
     const uint32_t colour = opacity * 0x01010101u;
     const auto drawScreen = [&] {

@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -20,7 +21,8 @@ namespace {
 // A sprite-like mix: a quarter transparent, half opaque, the rest translucent.
 void FillSource(CFrame& frame, int32_t size)
 {
-    frame.Create(size, size, 32);
+    if (frame.Create(size, size, 32) == 0)
+        std::abort(); // a benchmark without its pictures measures nothing
     auto* pixels = reinterpret_cast<uint32_t*>(frame.GetPixels());
     uint32_t seed = 12345;
     for (int32_t i = 0; i < size * size; ++i) {
@@ -38,7 +40,8 @@ void RunDrawing(benchmark::State& state, float angle, float scale, uint32_t flag
     const int32_t size = static_cast<int32_t>(state.range(0));
     FillSource(source, size);
     CFrame destination;
-    destination.Create(1024, 768, 32);
+    if (destination.Create(1024, 768, 32) == 0)
+        std::abort();
     std::memset(destination.GetPixels(), 0x80, static_cast<size_t>(1024) * 768 * 4);
     CColor white;
     white.Set(255, 255, 255, 255);

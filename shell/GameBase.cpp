@@ -81,7 +81,7 @@ void EnumerateSounds()
 // A game without a sound output runs silent: the device's failure is not an error.
 void StartSound()
 {
-    GetSoundDevice().Init();
+    (void)GetSoundDevice().Init();
     EnumerateSounds();
     ApplySoundSettings();
 }
@@ -115,7 +115,8 @@ void StartMusic(const char* startTrack, bool serviceNow)
 // leaves the game in English.
 void LoadLocalisation()
 {
-    GetLocalizationTable().Load();
+    // Damage in the file is reported by the reader itself.
+    (void)GetLocalizationTable().Load();
 }
 void ShutdownSound()
 {
@@ -593,7 +594,7 @@ void CGameBase::SetDisplayFps(bool display)
     if (display == m_DisplayFps)
         return;
     m_DisplayFps = display;
-    GetIniSection().WriteBool("Display FPS", display);
+    ReportIfSettingNotSaved(GetIniSection().WriteBool("Display FPS", display), "Display FPS");
 }
 
 bool CGameBase::GetWindowState(EWindowQuery query) const

@@ -137,8 +137,8 @@ void ApplyVideoSettings(bool keepDefaultDepth)
     CIniSection& settings = GetIniSection();
     const int width = settings.GetInt("Screen Width", GetGameScreenWidth());
     const int height = settings.GetInt("Screen Height", GetGameScreenHeight());
-    settings.WriteInt("Screen Width", width);
-    settings.WriteInt("Screen Height", height);
+    const bool saved = settings.WriteInt("Screen Width", width) && settings.WriteInt("Screen Height", height);
+    ReportIfSettingNotSaved(saved, "Screen Width");
 
     int depth = settings.GetInt("Screen Bit Depth", 32);
     depth = GetCommandLineInt("/ScreenBitDepth", depth);

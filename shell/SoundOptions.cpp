@@ -119,13 +119,13 @@ int32_t CSoundOptions::OnChildCommand(CJWindow* child, int32_t code)
         const bool muted = (child == m_MasterMute || child == m_EffectsMute || child == m_MusicMute) &&
                            static_cast<CJCheckBox*>(child)->IsChecked() != 0;
         if (child == m_MasterMute) {
-            settings.WriteInt("Master Mute", muted ? 1 : 0);
+            ReportIfSettingNotSaved(settings.WriteInt("Master Mute", muted ? 1 : 0), "Master Mute");
             ApplyMaster(m_MasterSlider->GetValue(), muted);
         } else if (child == m_EffectsMute) {
-            settings.WriteInt("SFx Mute", muted ? 1 : 0);
+            ReportIfSettingNotSaved(settings.WriteInt("SFx Mute", muted ? 1 : 0), "SFx Mute");
             ApplyEffects(m_EffectsSlider->GetValue(), muted);
         } else if (child == m_MusicMute) {
-            settings.WriteInt("Music Mute", muted ? 1 : 0);
+            ReportIfSettingNotSaved(settings.WriteInt("Music Mute", muted ? 1 : 0), "Music Mute");
             ApplyMusic(m_MusicSlider->GetValue(), muted);
         }
         UpdateSliderStates();
@@ -133,20 +133,22 @@ int32_t CSoundOptions::OnChildCommand(CJWindow* child, int32_t code)
         if (child == m_MasterSlider) {
             const int32_t value = m_MasterSlider->GetValue();
             ApplyMaster(value, false);
-            settings.WriteInt("Master Volume", value);
-            settings.WriteInt("Master Mute", 0);
+            const bool saved = settings.WriteInt("Master Volume", value) && settings.WriteInt("Master Mute", 0);
+            ReportIfSettingNotSaved(saved, "Master Volume");
             m_MasterMute->SetChecked(0);
         } else if (child == m_EffectsSlider) {
             const int32_t value = m_EffectsSlider->GetValue();
             ApplyEffects(value, false);
-            settings.WriteFloat("SFx Voume", static_cast<float>(value) / kEffectsSpread + 0.5f);
-            settings.WriteInt("SFx Mute", 0);
+            const float level = static_cast<float>(value) / kEffectsSpread + 0.5f;
+            const bool saved = settings.WriteFloat("SFx Voume", level) && settings.WriteInt("SFx Mute", 0);
+            ReportIfSettingNotSaved(saved, "SFx Voume");
             m_EffectsMute->SetChecked(0);
         } else if (child == m_MusicSlider) {
             const int32_t value = m_MusicSlider->GetValue();
             ApplyMusic(value, false);
-            settings.WriteInt("Music Volume", value - kSliderTop);
-            settings.WriteInt("Music Mute", 0);
+            const bool saved =
+                settings.WriteInt("Music Volume", value - kSliderTop) && settings.WriteInt("Music Mute", 0);
+            ReportIfSettingNotSaved(saved, "Music Volume");
             m_MusicMute->SetChecked(0);
             // The engine's own music, when it plays, takes the level now, and starts again if it was silenced.
             CMusic& music = GetMusic();

@@ -56,7 +56,8 @@ void CSplashScreen::ShowImage(CFrame* frame, std::unique_ptr<CFrame> own, CFrame
         // Run-length planes draw only through their kernels, and a layout must not draw on a frame the caller
         // keeps: a plain copy at the default depth serves the screen.
         auto copy = std::make_unique<CFrame>();
-        copy->Create(frame->GetWidth(), frame->GetHeight(), GetDefaultBitDepth());
+        // A copy without storage shows nothing: the splash is only a picture while the game loads.
+        (void)copy->Create(frame->GetWidth(), frame->GetHeight(), GetDefaultBitDepth());
         copy->Blit(*frame, CRect{frame->GetLeft(), frame->GetTop(), frame->GetLeft() + frame->GetWidth(),
                                  frame->GetTop() + frame->GetHeight()},
                    CRect{0, 0, frame->GetWidth(), frame->GetHeight()}, GetBlitNormal());
@@ -106,7 +107,8 @@ void CSplashScreen::DrawAndPresent()
 {
     DrawCentered();
     CScreenFrame& screen = GetScreenFrame();
-    screen.Present();
+    // A picture the device lost is drawn again by the next pass of the splash, or replaced by the game's first.
+    (void)screen.Present();
     if (CGameBase* const game = GetGameBase())
         game->CountDrawnFrame();
     screen.SetPresentedOnce();

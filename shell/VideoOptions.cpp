@@ -123,7 +123,7 @@ int32_t CVideoOptions::OnChildCommand(CJWindow* child, int32_t code)
     if (code == ChildChanged && child && child == m_BrightnessSlider) {
         const float brightness =
             static_cast<float>(m_BrightnessSlider->GetValue()) * kBrightnessSpan / kBrightnessTop + 1.0f;
-        GetIniSection().WriteFloat("Screen Brightness", brightness);
+        ReportIfSettingNotSaved(GetIniSection().WriteFloat("Screen Brightness", brightness), "Screen Brightness");
         GetScreenFrame().SetBrightness(brightness);
         // The game object alone hears it: its screens may redraw their own pictures for the new level.
         if (CGameBase* const game = GetGameBase()) {

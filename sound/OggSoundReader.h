@@ -14,10 +14,10 @@ public:
     COggSoundReader();
     ~COggSoundReader() override;
 
-    bool Open(std::unique_ptr<CFile> file) override;
-    uint32_t Read(void* to, uint32_t bytes) override;
+    [[nodiscard]] bool Open(std::unique_ptr<CFile> file) override;
+    [[nodiscard]] uint32_t Read(void* to, uint32_t bytes) override;
     uint32_t Tell() override;
-    bool Seek(uint32_t position) override;
+    [[nodiscard]] bool Seek(uint32_t position) override;
     void Close() override;
 
 private:

@@ -5,5 +5,5 @@
 // A file without a header: all of it is 16-bit mono samples at 22050 Hz.
 class CRawSoundReader : public CSoundReader {
 public:
-    bool Open(std::unique_ptr<CFile> file) override;
+    [[nodiscard]] bool Open(std::unique_ptr<CFile> file) override;
 };

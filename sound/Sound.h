@@ -47,10 +47,10 @@ public:
     virtual ~CSound();
     virtual bool IsPlaying() = 0;
     // Decodes the file into playable data.
-    virtual bool Load(const char* fileName, uint32_t openFlags) = 0;
+    [[nodiscard]] virtual bool Load(const char* fileName, uint32_t openFlags) = 0;
 
     // Deferred: only remembers the file (and whether it loops) until the sound is first used.
-    bool Open(const char* fileName, bool looping, bool deferred, uint32_t openFlags);
+    [[nodiscard]] bool Open(const char* fileName, bool looping, bool deferred, uint32_t openFlags);
     // Reads a registered file into memory, undecoded.
     void ReadData();
     // Decodes a registered file, or makes a copy asked for before its source was decoded.

@@ -24,7 +24,7 @@ public:
     bool Stop() override;
     bool Unload() override;
     bool IsPlaying() override;
-    bool Load(const char* fileName, uint32_t openFlags) override;
+    [[nodiscard]] bool Load(const char* fileName, uint32_t openFlags) override;
 
     platform::AudioBuffer* GetBuffer() const { return m_Buffer.get(); }
     const platform::PcmFormat& GetFormat() const { return m_Format; }

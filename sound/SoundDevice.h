@@ -17,7 +17,7 @@ public:
     CSoundDevice(const CSoundDevice&) = delete;
     CSoundDevice& operator=(const CSoundDevice&) = delete;
 
-    virtual bool Init() = 0;
+    [[nodiscard]] virtual bool Init() = 0;
     // Runs every exit callback once, in order of registration, and forgets them.
     virtual void Shutdown();
     virtual void AddExitCallback(ExitCallback callback);

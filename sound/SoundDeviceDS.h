@@ -7,7 +7,7 @@
 class CSoundDeviceDS : public CSoundDevice {
 public:
     // Empties the playing list and opens the output; false when there is none (the game then runs silent).
-    bool Init() override;
+    [[nodiscard]] bool Init() override;
     void Shutdown() override;
     CSound* NewSound() override;
     // Stores the choice; true when the output is open and now mixes that way.

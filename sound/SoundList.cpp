@@ -69,7 +69,7 @@ void CSoundList::RegisterSound(SItem& item)
 {
     item.m_Sound = GetSoundDevice().NewSound();
     if (item.m_Sound)
-        item.m_Sound->Open(GetFilePath(item).GetText(), false, true, 0);
+        (void)item.m_Sound->Open(GetFilePath(item).GetText(), false, true, 0); // deferred: only takes the name
 }
 
 int32_t CSoundList::Enumerate(const char* displayName, const char* folder, const char* firstExtension,

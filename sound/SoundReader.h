@@ -17,13 +17,13 @@ public:
     CSoundReader& operator=(const CSoundReader&) = delete;
 
     // Takes the file; false when it holds no sound this reader can deliver.
-    virtual bool Open(std::unique_ptr<CFile> file) = 0;
+    [[nodiscard]] virtual bool Open(std::unique_ptr<CFile> file) = 0;
     virtual ~CSoundReader();
     // The PCM bytes delivered, 0 at the end of the data or on a failure.
-    virtual uint32_t Read(void* to, uint32_t bytes);
+    [[nodiscard]] virtual uint32_t Read(void* to, uint32_t bytes);
     // Position in the PCM data, in bytes; Seek (0) goes back to the first sample.
     virtual uint32_t Tell();
-    virtual bool Seek(uint32_t position);
+    [[nodiscard]] virtual bool Seek(uint32_t position);
     virtual void Close();
 
     // Total PCM bytes the reader delivers.
@@ -32,7 +32,7 @@ public:
     uint32_t GetSourceSize() const { return m_SourceSize; }
     const platform::PcmFormat& GetFormat() const { return m_Format; }
     // Reads first + second bytes as one run, into a region and the one after it (a ring buffer's two parts).
-    uint32_t ReadInto(void* first, uint32_t firstBytes, void* second, uint32_t secondBytes);
+    [[nodiscard]] uint32_t ReadInto(void* first, uint32_t firstBytes, void* second, uint32_t secondBytes);
 
 protected:
     platform::PcmFormat m_Format;
@@ -46,4 +46,4 @@ private:
 
 // Picks the reader by the file's first bytes ("RIFF"...."WAVE") and then by its name (".ogg"; anything else is
 // headerless 16-bit mono at 22050 Hz) and opens it; null when the file cannot be opened or read as sound.
-std::unique_ptr<CSoundReader> CreateSoundReader(const char* fileName, uint32_t openFlags);
+[[nodiscard]] std::unique_ptr<CSoundReader> CreateSoundReader(const char* fileName, uint32_t openFlags);

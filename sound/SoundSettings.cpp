@@ -19,7 +19,7 @@ void ApplySoundSettings()
     float effects = settings.GetFloat("SFx Voume", 1.0f);
     if (!(effects >= 0.5f && effects <= 1.0f)) {   // a value that is not a number reads as full
         effects = effects < 0.5f ? 0.5f : 1.0f;
-        settings.WriteFloat("SFx Voume", effects);
+        ReportIfSettingNotSaved(settings.WriteFloat("SFx Voume", effects), "SFx Voume");
     }
     if (settings.GetInt("SFx Mute", 0))
         effects = 0.0f;

@@ -160,8 +160,9 @@ bool CSoundStream::Start(const char* fileName, uint32_t startOffset, bool loopin
     }
     uint32_t written = 0;
     if (firstBytes > 0) {
+        // A start the reader cannot reach plays from where it is: the music still plays.
         if (startOffset != 0)
-            reader.Seek(startOffset);
+            (void)reader.Seek(startOffset);
         const uint32_t got = reader.Read(first, std::min(firstBytes, state.m_Remaining));
         state.m_Remaining -= got;
         written = got;
@@ -205,10 +206,10 @@ void CSoundStream::Refill(CSoundStreamState& state)
     state.m_LastPlayPosition = play;
 
     if (state.m_EndReached && !state.m_StopRequest.load()) {
-        if (state.m_Looping) {
+        // A reader that cannot go back to the start ends as a track that does not loop.
+        if (state.m_Looping && state.m_Reader->Seek(0)) {
             state.m_Remaining = state.m_Total;
             state.m_EndReached = false;
-            state.m_Reader->Seek(0);
         } else if (state.m_Tail <= 0) {
             // The play cursor has passed the last real byte.
             state.m_StopRequest = true;

@@ -30,7 +30,7 @@ public:
     bool IsPlaying() const;
     // Plays the file from `startOffset` bytes of its PCM data; a looping stream joins its end to its start. False
     // without state, for an empty name, and when the file cannot be read or no buffer can be had.
-    bool Start(const char* fileName, uint32_t startOffset, bool looping);
+    [[nodiscard]] bool Start(const char* fileName, uint32_t startOffset, bool looping);
     // Once per update step: refills when the stream is not threaded, and finishes a stop the refill asked for.
     void Pump();
     // Stops a playing stream at once; never waits on the timer's thread for more than one refill.

@@ -11,17 +11,17 @@ public:
     CWaveSoundReader();
     ~CWaveSoundReader() override;
 
-    bool Open(std::unique_ptr<CFile> file) override;
-    uint32_t Read(void* to, uint32_t bytes) override;
+    [[nodiscard]] bool Open(std::unique_ptr<CFile> file) override;
+    [[nodiscard]] uint32_t Read(void* to, uint32_t bytes) override;
     uint32_t Tell() override;
     // Relative to the first sample, for PCM and compressed data alike.
-    bool Seek(uint32_t position) override;
+    [[nodiscard]] bool Seek(uint32_t position) override;
     void Close() override;
 
     bool IsCompressed() const { return m_Decoder != nullptr; }
 
 private:
-    bool DecodeNextBlock();
+    [[nodiscard]] bool DecodeNextBlock();
 
     uint32_t m_DataStart = 0;
     std::unique_ptr<platform::WaveDecoder> m_Decoder;

@@ -1,5 +1,6 @@
 #include "ui/JWindow.h"
 
+#include "core/services/DataProblemReports.h"
 #include "core/settings/IniSection.h"
 #include "ui/JWindowDefaults.h"
 #include "ui/services/ScreenWindowService.h"
@@ -84,12 +85,15 @@ void CJWindow::SavePlacement(const char* section, bool withSize)
 {
     const CJString name = section ? CJString(section) : m_Text;
     const char* const file = GetJWindowDefaults().m_EditorSettingsFile.GetText();
+    bool kept = true;
     if (withSize) {
-        WriteIniInt(file, name.GetText(), "Width", GetWidth());
-        WriteIniInt(file, name.GetText(), "Height", GetHeight());
+        kept &= WriteIniInt(file, name.GetText(), "Width", GetWidth());
+        kept &= WriteIniInt(file, name.GetText(), "Height", GetHeight());
     }
-    WriteIniInt(file, name.GetText(), "Position X", m_Rect.m_Left);
-    WriteIniInt(file, name.GetText(), "Position Y", m_Rect.m_Top);
-    WriteIniInt(file, name.GetText(), "Show Window", m_Visible ? 1 : 0);
-    WriteIniInt(file, name.GetText(), "Transparent Window", m_Transparent ? 1 : 0);
+    kept &= WriteIniInt(file, name.GetText(), "Position X", m_Rect.m_Left);
+    kept &= WriteIniInt(file, name.GetText(), "Position Y", m_Rect.m_Top);
+    kept &= WriteIniInt(file, name.GetText(), "Show Window", m_Visible ? 1 : 0);
+    kept &= WriteIniInt(file, name.GetText(), "Transparent Window", m_Transparent ? 1 : 0);
+    if (!kept)
+        ReportSaveFailureOf("the place of the window", name.GetText());
 }

@@ -58,8 +58,8 @@ public:
 
     // Hangs the archive in a new tree, or in the newest one, in the folder its prefix names ("/" for the root).
     // A deferred archive is read on first use; another must read now, and false means it is no archive.
-    bool Mount(const char* archivePath, bool newTree, bool writable, const char* prefix, bool deferred,
-               uint32_t openFlags);
+    [[nodiscard]] bool Mount(const char* archivePath, bool newTree, bool writable, const char* prefix, bool deferred,
+                             uint32_t openFlags);
     // Removes every tree, newest first.
     void UnmountAll();
     bool IsMounted() const { return m_Mounted; }
@@ -68,7 +68,7 @@ public:
     // folder, or else from the folder itself.
     void Enumerate(CEnumerateFilesCallback& callback, const CFileEnumSpec& request);
     // The member as a buffer from the newest archive that covers the path and opens it; null when none does.
-    std::unique_ptr<CFileBuf> Open(const char* path, uint32_t flags);
+    [[nodiscard]] std::unique_ptr<CFileBuf> Open(const char* path, uint32_t flags);
     // Some covering archive holds the member.
     bool Contains(const char* path);
     // Whether the newest covering archive that holds the member exists; `writable` says whether it may be

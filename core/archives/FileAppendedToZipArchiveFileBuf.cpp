@@ -5,6 +5,7 @@
 #include "core/files/File.h"
 #include "core/files/FileTime.h"
 #include "core/memory/LittleEndian.h"
+#include "core/services/DataProblemReports.h"
 
 #include "platform/system/FileSystem.h"
 
@@ -75,7 +76,9 @@ std::unique_ptr<CFileAppendedToZipArchiveFileBuf> CFileAppendedToZipArchiveFileB
 
 CFileAppendedToZipArchiveFileBuf::~CFileAppendedToZipArchiveFileBuf()
 {
-    CFileAppendedToZipArchiveFileBuf::Close();
+    // A member dropped without its close is still kept; with no caller left to answer, a failure goes to the report.
+    if (!CFileAppendedToZipArchiveFileBuf::Close())
+        ReportSaveFailureOf("the archive", m_ArchivePath.c_str());
 }
 
 uint32_t CFileAppendedToZipArchiveFileBuf::Write(const void* from, uint32_t n)

@@ -14,22 +14,23 @@ class CFileAppendedToZipArchiveFileBuf final : public CFileBuf {
 public:
     // Null when the archive cannot be read and written, is no archive, or the name is empty or longer than 255
     // characters. The archive path is relative to the working folder.
+    [[nodiscard]]
     static std::unique_ptr<CFileAppendedToZipArchiveFileBuf> Open(const char* archivePath, const char* memberName);
     ~CFileAppendedToZipArchiveFileBuf() override;
 
-    uint32_t Write(const void* from, uint32_t n) override;
-    uint32_t Read(void* to, uint32_t n) override;
-    bool SeekRelative(int32_t offset) override;
-    bool Seek(int32_t position) override;
+    [[nodiscard]] uint32_t Write(const void* from, uint32_t n) override;
+    [[nodiscard]] uint32_t Read(void* to, uint32_t n) override;
+    [[nodiscard]] bool SeekRelative(int32_t offset) override;
+    [[nodiscard]] bool Seek(int32_t position) override;
     int32_t Tell() const override;
     uint32_t GetSize() const override;
-    bool Truncate(uint32_t size) override;
+    [[nodiscard]] bool Truncate(uint32_t size) override;
     // False when the archive could not be written; it is then as it was.
-    bool Close() override;
+    [[nodiscard]] bool Close() override;
 
 private:
     CFileAppendedToZipArchiveFileBuf() = default;
-    bool WriteArchive() const;
+    [[nodiscard]] bool WriteArchive() const;
 
     // Resolved against the working folder.
     std::string m_ArchivePath;
@@ -39,4 +40,4 @@ private:
     bool m_Closed = false;
 };
 
-std::unique_ptr<CFileBuf> OpenAppendedMember(const char* archivePath, const char* memberName);
+[[nodiscard]] std::unique_ptr<CFileBuf> OpenAppendedMember(const char* archivePath, const char* memberName);

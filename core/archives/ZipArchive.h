@@ -25,7 +25,7 @@ enum class EZipDirectoryRead { kRead, kNotAnArchive, kCompressedMember };
 // Reads the end record and the central directory of the archive in the file, every size and offset checked
 // against the file: the end record must be the file's last 22 bytes, the directory must lie before it, and each
 // member's data before the directory. Stored names get the prefix. Stops at the first compressed member.
-EZipDirectoryRead ReadZipDirectory(CFile& file, const std::string& prefix, CZipDirectory& directory);
+[[nodiscard]] EZipDirectoryRead ReadZipDirectory(CFile& file, const std::string& prefix, CZipDirectory& directory);
 
 // One mounted zip archive: its directory, and the member buffers open on it. Members must be stored (not
 // compressed). Members of a writable archive can be rewritten: the new archive is written beside the old one and
@@ -39,10 +39,10 @@ public:
 
     // A prefix starting with "/" stands for no prefix. A deferred archive reads its directory on first use;
     // otherwise it is read now and the archive file stays open (false when it is no archive).
-    bool Init(const char* path, const char* prefix, bool writable, bool deferred, uint32_t openFlags);
+    [[nodiscard]] bool Init(const char* path, const char* prefix, bool writable, bool deferred, uint32_t openFlags);
     // False when the file is no archive: its last 22 bytes are not an end record, or its directory does not fit
     // in it. A compressed member is fatal.
-    bool ReadDirectory();
+    [[nodiscard]] bool ReadDirectory();
     // A deferred archive that cannot be read is fatal.
     void EnsureLoaded();
 
@@ -54,7 +54,7 @@ public:
     bool HoldsMember(const char* path);
     // A buffer on the member, or null. With kOpenPreEnumerated only members an enumeration reported count; with
     // kOpenCreate the member is opened empty for rewriting, which needs a writable archive with no member open.
-    std::unique_ptr<CFileBuf> OpenMember(const char* path, uint32_t flags);
+    [[nodiscard]] std::unique_ptr<CFileBuf> OpenMember(const char* path, uint32_t flags);
     // Reports the members, or their folders, under the request's folder: a walk of the name index from the folder's
     // place. Each member reported as a file is marked with the callback's answer (see kOpenPreEnumerated).
     void Enumerate(CEnumerateFilesCallback& callback, const CFileEnumSpec& request);
@@ -78,14 +78,14 @@ private:
     // The offset of a member's data, from its own local header; false when the header is damaged or the data
     // would run past the directory.
     bool FindDataOffset(CFile& file, const CZipEntry& entry, uint32_t& dataOffset) const;
-    bool ReadDirectoryFile();
-    bool OpenArchiveFile(CFile& file) const;
+    [[nodiscard]] bool ReadDirectoryFile();
+    [[nodiscard]] bool OpenArchiveFile(CFile& file) const;
     // The archive file shared by the member buffers, opened when closed.
     CFile* AcquireSharedFile();
     bool PrepareRewrite() const;
     // Writes the archive again with the entry's data replaced and the entry last; false leaves everything as it
     // was.
-    bool CommitRewrite(CZipEntry& entry, const std::vector<uint8_t>& data);
+    [[nodiscard]] bool CommitRewrite(CZipEntry& entry, const std::vector<uint8_t>& data);
     void CloseMember(CZipFileBuf& buffer);
     std::string GetDiskPath() const;
     void SortEntries();

@@ -1,7 +1,9 @@
 #include "core/archives/ZipFileBuf.h"
 
 #include "core/archives/ZipArchive.h"
+#include "core/archives/ZipEntry.h"
 #include "core/files/File.h"
+#include "core/services/DataProblemReports.h"
 
 #include <algorithm>
 #include <climits>
@@ -20,7 +22,9 @@ CZipFileBuf::CZipFileBuf(CZipArchive& archive, CZipEntry& entry)
 
 CZipFileBuf::~CZipFileBuf()
 {
-    CZipFileBuf::Close();
+    // A member dropped without its close is still kept; with no caller left to answer, a failure goes to the report.
+    if (!CZipFileBuf::Close())
+        ReportSaveFailureOf("the archive member", m_Entry ? m_Entry->m_StoredName.c_str() : "");
 }
 
 uint32_t CZipFileBuf::GetDataOffset() const

@@ -21,18 +21,18 @@ public:
     CZipFileBuf(CZipArchive& archive, CZipEntry& entry);
     ~CZipFileBuf() override;
 
-    uint32_t Write(const void* from, uint32_t n) override;
-    uint32_t Read(void* to, uint32_t n) override;
+    [[nodiscard]] uint32_t Write(const void* from, uint32_t n) override;
+    [[nodiscard]] uint32_t Read(void* to, uint32_t n) override;
     // Refused unless the result lies inside the member (its end excluded).
-    bool SeekRelative(int32_t offset) override;
+    [[nodiscard]] bool SeekRelative(int32_t offset) override;
     // Any position from 0 to the member's size.
-    bool Seek(int32_t position) override;
+    [[nodiscard]] bool Seek(int32_t position) override;
     int32_t Tell() const override;
     uint32_t GetSize() const override;
     // Only a member being rewritten can be cut.
-    bool Truncate(uint32_t size) override;
+    [[nodiscard]] bool Truncate(uint32_t size) override;
     // A rewritten member answers whether the archive took it.
-    bool Close() override;
+    [[nodiscard]] bool Close() override;
 
     // The archive is going away: the buffer reads nothing more unless it has its own file, and a rewrite is lost.
     void Orphan();

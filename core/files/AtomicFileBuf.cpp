@@ -1,5 +1,6 @@
 #include "core/files/AtomicFileBuf.h"
 
+#include "core/services/DataProblemReports.h"
 #include "platform/system/FileSystem.h"
 
 #include <cstddef>
@@ -59,7 +60,9 @@ CAtomicFileBuf::CAtomicFileBuf(const char* resolvedPath) : m_Path(resolvedPath)
 
 CAtomicFileBuf::~CAtomicFileBuf()
 {
-    CAtomicFileBuf::Close();
+    // A file dropped without its close is still kept; with no caller left to answer, a failure goes to the report.
+    if (!CAtomicFileBuf::Close())
+        ReportSaveFailureOf("the file", m_Path.GetText());
 }
 
 bool CAtomicFileBuf::IsMemoryBuffer() const
@@ -98,7 +101,7 @@ bool CAtomicFileBuf::Close()
         !m_WriteFailed && platform::WriteFileAtomically(m_Path.GetText(), GetData(), GetSize(), &reason);
     if (!written)
         LastWriteFailure() = reason.c_str();
-    CMemFileBuf::Close();
+    (void)CMemFileBuf::Close(); // only frees the memory, which cannot fail
     return written;
 }
 

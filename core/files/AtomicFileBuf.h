@@ -12,21 +12,21 @@ class CAtomicFileBuf final : public CMemFileBuf {
 public:
     // Null when the file could not be created: the path names a folder or a read-only file, or its folder is
     // missing or not writable.
-    static std::unique_ptr<CAtomicFileBuf> Create(const char* resolvedPath);
+    [[nodiscard]] static std::unique_ptr<CAtomicFileBuf> Create(const char* resolvedPath);
     ~CAtomicFileBuf() override;
 
     // It stands for a disk file, so it reads lines as one and hands out no pointers into its data.
     bool IsMemoryBuffer() const override;
     bool HoldsDataInMemory() const override;
     // A write that comes up short makes the close refuse to replace the file.
-    uint32_t Write(const void* from, uint32_t n) override;
-    bool Truncate(uint32_t size) override;
-    bool Close() override;
-    const uint8_t* ReadDirect(uint32_t n) override;
+    [[nodiscard]] uint32_t Write(const void* from, uint32_t n) override;
+    [[nodiscard]] bool Truncate(uint32_t size) override;
+    [[nodiscard]] bool Close() override;
+    [[nodiscard]] const uint8_t* ReadDirect(uint32_t n) override;
     std::unique_ptr<uint8_t[]> DetachData(uint32_t* size = nullptr) override;
-    bool ReadLine(CJString& line) override;
-    bool ReadLineView(std::string_view& line, CJString& storage) override;
-    bool ReadLineWide(CJString& line) override;
+    [[nodiscard]] bool ReadLine(CJString& line) override;
+    [[nodiscard]] bool ReadLineView(std::string_view& line, CJString& storage) override;
+    [[nodiscard]] bool ReadLineWide(CJString& line) override;
 
 private:
     explicit CAtomicFileBuf(const char* resolvedPath);

@@ -149,7 +149,9 @@ bool EnsureFolderExists(const char* path, uint32_t flags)
     flags |= GetImplicitOpenFlags(path, flags);
     if (DiskPathExists(path, flags))
         return true;
-    CreateFolders(ResolveFolderPath(path, flags).GetText());
+    if (CreateFolders(ResolveFolderPath(path, flags).GetText()))
+        return true;
+    // Another process may have made it in the meantime: the folder being there is what counts.
     return DiskPathExists(path, flags);
 }
 

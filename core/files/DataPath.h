@@ -36,14 +36,14 @@ CJString ResolveDataPath(const char* path, uint32_t flags);
 uint32_t GetImplicitOpenFlags(const char* path, uint32_t flags);
 
 // Removes the file the path resolves to; true on success.
-bool DeleteDataFile(const char* path, uint32_t flags);
+[[nodiscard]] bool DeleteDataFile(const char* path, uint32_t flags);
 
 // Routines on data paths: each resolves the path with the flags first.
 
 // Whether the resolved path names an existing file or folder (a trailing separator is ignored).
 bool DiskPathExists(const char* path, uint32_t flags);
 // The folder exists afterwards: it did, or it was made.
-bool EnsureFolderExists(const char* path, uint32_t flags);
+[[nodiscard]] bool EnsureFolderExists(const char* path, uint32_t flags);
 // A member of a mounted archive can be written when its archive is writable and its file can be written; any
 // other path when the disk allows it (CanWriteDiskPath).
 bool CanWriteFile(const char* path, uint32_t flags);

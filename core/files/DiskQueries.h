@@ -13,11 +13,11 @@ bool DiskFileExists(const char* pattern);
 bool FolderHasEntries(const char* folder);
 // The read-only attribute of an existing path; false for a missing one.
 bool IsReadOnly(const char* path);
-bool SetReadOnly(const char* path, bool readOnly);
+[[nodiscard]] bool SetReadOnly(const char* path, bool readOnly);
 // An existing path that is not read-only, or a missing one whose folder exists.
 bool CanWriteDiskPath(const char* path);
 // Creates the folder and every missing one above it; true only when the folder was made by this call.
-bool CreateFolders(const char* path);
+[[nodiscard]] bool CreateFolders(const char* path);
 // The last-write time (100 ns since 1601) of the first file (not a folder) that the pattern finds.
 bool GetDiskFileTime(const char* pattern, uint64_t& time);
 // Whether the path, or with a wildcard any file it matches, was written later than the other path (a missing other

@@ -227,8 +227,8 @@ bool CFile::Open(const char* path, uint32_t flags)
             Abandon();
             return false;
         }
-        // An open starts at the beginning, wherever the buffer's writer left it.
-        buffer->Seek(0);
+        // An open starts at the beginning, wherever the buffer's writer left it; a memory buffer always has one.
+        (void)buffer->Seek(0);
         Replace(std::move(buffer), flags);
         DetectUtf16Signature();
         return true;
@@ -295,7 +295,8 @@ void CFile::DetectUtf16Signature()
     uint8_t signature[2] = {0, 0};
     if (m_Buffer->Seek(0) && m_Buffer->Read(signature, 2) == 2)
         m_Utf16Text = signature[0] == 0xFF && signature[1] == 0xFE;
-    m_Buffer->Seek(std::max(position, 0));
+    // Back to where it was, a position the open buffer holds.
+    (void)m_Buffer->Seek(std::max(position, 0));
 }
 
 uint32_t CFile::Read(void* to, uint32_t n)

@@ -83,17 +83,17 @@ public:
     // One text line without its line end; false at the end of the data, which the next read reports again, so a
     // line skipped without looking needs no check. A UTF-16 line of characters within 8 bits comes back as 8-bit
     // text.
-    bool ReadLine(CJString& line);
+    [[nodiscard]] bool ReadLine(CJString& line);
     // The same line, counted the same, as a view up to its first zero byte (where every reader of the text stops):
     // into the bytes of a memory buffer, valid until the file is written or closed; else into `storage`, valid until
     // the next line is read into it. A UTF-16 line with characters beyond 8 bits has no 8-bit view: it is left in
     // `storage` as a wide string, where the reader takes it.
-    bool ReadLineView(std::string_view& line, CJString& storage);
+    [[nodiscard]] bool ReadLineView(std::string_view& line, CJString& storage);
     // The same, with the positions where the line starts and where the next one does (as GetPosition gives them),
     // for readers that may go back to either.
-    bool ReadLineView(std::string_view& line, CJString& storage, int32_t& start, int32_t& next);
-    bool ReadNonEmptyLine(CJString& line);
-    bool ReadLineInto(char* to, int32_t size);
+    [[nodiscard]] bool ReadLineView(std::string_view& line, CJString& storage, int32_t& start, int32_t& next);
+    [[nodiscard]] bool ReadNonEmptyLine(CJString& line);
+    [[nodiscard]] bool ReadLineInto(char* to, int32_t size);
     // Lines written or read since the open, for line numbers in messages.
     int32_t GetLineCount() const { return m_Lines; }
 
@@ -124,8 +124,8 @@ private:
     void Replace(std::unique_ptr<CFileBuf> buffer, uint32_t flags);
     void ResetStatistics();
     void DetectUtf16Signature();
-    bool WriteIndentation();
-    bool WriteCompressedTarget();
+    [[nodiscard]] bool WriteIndentation();
+    [[nodiscard]] bool WriteCompressedTarget();
 
     std::unique_ptr<CFileBuf> m_Buffer;
     // The buffer again when it is a plain memory buffer, whose position and lines are then asked for without a

@@ -151,7 +151,8 @@ bool CFileBuf::ReadLineInto(char* to, int32_t room)
         if (got > 0 && got < wanted && Tell() >= static_cast<int32_t>(GetSize()))
             return true;
         to[0] = 0;
-        Seek(start);
+        // Back to where the read began, a position this buffer has just read from.
+        (void)Seek(start);
         return false;
     }
 
@@ -163,14 +164,15 @@ bool CFileBuf::ReadLineInto(char* to, int32_t room)
     if (end + 3 > got && got == wanted) {
         const uint32_t have = got - end - 1;
         char more[2] = {0, 0};
-        Seek(start + static_cast<int32_t>(got));
+        (void)Seek(start + static_cast<int32_t>(got)); // just past the bytes read: the Read below says what came
         const uint32_t extra = Read(more, 2 - have);
         for (uint32_t i = 0; i < extra; ++i)
             following[have + i] = more[i];
     }
     const int length = LineEndLength(to[end], following[0], following[1]);
     to[end] = 0;
-    Seek(start + static_cast<int32_t>(end) + length);
+    // Past the line end, within what was read above.
+    (void)Seek(start + static_cast<int32_t>(end) + length);
     return true;
 }
 
@@ -219,7 +221,8 @@ std::unique_ptr<CFileBuf> CFileBuf::FOpen(const char* path, uint32_t flags)
     if (writing && (flags & kOpenClearReadOnly)) {
         const platform::FileInfo info = platform::GetFileInfo(resolved.GetText());
         if (info.exists && info.readOnly)
-            platform::SetReadOnly(resolved.GetText(), false);
+            // A file that stays read-only refuses the open below, which answers null.
+            (void)platform::SetReadOnly(resolved.GetText(), false);
     }
 
     if (writing && (flags & (kOpenCreate | kOpenAppend))) {

@@ -139,13 +139,12 @@ bool CMemFileBuf::Equals(const CMemFileBuf& other) const
     return m_Size == other.m_Size && m_Data && other.m_Data && std::memcmp(m_Data, other.m_Data, m_Size) == 0;
 }
 
-void CMemFileBuf::CopyFrom(const CMemFileBuf& other)
+bool CMemFileBuf::CopyFrom(const CMemFileBuf& other)
 {
     if (&other == this)
-        return;
+        return true;
     Rewind();
-    if (other.m_Data)
-        Write(other.m_Data, other.m_Size);
+    return !other.m_Data || Write(other.m_Data, other.m_Size) == other.m_Size;
 }
 
 bool CMemFileBuf::Grow(uint32_t n)

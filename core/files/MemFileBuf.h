@@ -24,33 +24,33 @@ public:
     void Rewind();
     // Same size, both blocks present and the same bytes.
     bool Equals(const CMemFileBuf& other) const;
-    // Rewinds, then writes the other's bytes.
-    void CopyFrom(const CMemFileBuf& other);
+    // Rewinds, then writes the other's bytes; false when there was no memory for them all.
+    [[nodiscard]] bool CopyFrom(const CMemFileBuf& other);
     // The valid bytes (GetSize of them); null when closed.
     const uint8_t* GetData() const { return m_Data; }
     bool OwnsData() const { return m_Owned != nullptr; }
 
     bool IsMemoryBuffer() const override;
-    uint32_t Write(const void* from, uint32_t n) override;
-    uint32_t Read(void* to, uint32_t n) override;
+    [[nodiscard]] uint32_t Write(const void* from, uint32_t n) override;
+    [[nodiscard]] uint32_t Read(void* to, uint32_t n) override;
     // Any position at or after 0 is taken; reading past the end reads nothing, writing there fills the gap with
     // zeros.
-    bool SeekRelative(int32_t offset) override;
-    bool Seek(int32_t position) override;
+    [[nodiscard]] bool SeekRelative(int32_t offset) override;
+    [[nodiscard]] bool Seek(int32_t position) override;
     int32_t Tell() const override;
     // Tell without the virtual call.
     int32_t GetPosition() const { return static_cast<int32_t>(m_Position < INT32_MAX ? m_Position : INT32_MAX); }
     uint32_t GetSize() const override;
-    bool Close() override;
+    [[nodiscard]] bool Close() override;
     bool HoldsDataInMemory() const override;
-    const uint8_t* ReadDirect(uint32_t n) override;
+    [[nodiscard]] const uint8_t* ReadDirect(uint32_t n) override;
     // A block laid over the caller's memory is handed out as a copy.
     std::unique_ptr<uint8_t[]> DetachData(uint32_t* size = nullptr) override;
     // A line ends at the first CR or LF; one CR and then one LF after it are skipped, so LF CR ends two lines.
-    bool ReadLine(CJString& line) override;
-    bool ReadLineView(std::string_view& line, CJString& storage) override;
+    [[nodiscard]] bool ReadLine(CJString& line) override;
+    [[nodiscard]] bool ReadLineView(std::string_view& line, CJString& storage) override;
     // UTF-16 little-endian units; a byte-order mark at the position is skipped.
-    bool ReadLineWide(CJString& line) override;
+    [[nodiscard]] bool ReadLineWide(CJString& line) override;
 
 protected:
     // Makes room for n bytes in an owned block; false when the block cannot hold them.

@@ -33,7 +33,7 @@ public:
     // a translation file the strings stay English and the result is false; otherwise the result is whether no
     // error occurred (a credits cache that could not be written counts as one). "SimulateTranslation.txt" in the
     // working folder turns the simulated translation on.
-    bool Load();
+    [[nodiscard]] bool Load();
 
     // The text becomes its translation. Once a file is loaded, a text it does not know is added to the table and
     // to the file. Then the simulated translation (unless `noSimulation`) and the string hook apply. An empty text

@@ -34,3 +34,17 @@ void ReportSaveFailure(const CJString& whatFailed)
     text += ".";
     ReportDataProblem(text);
 }
+
+void ReportSaveFailureOf(const char* what, const char* fileName)
+{
+    CJString text;
+    text.Format("Could not save %s \"%s\"", what, fileName ? fileName : "");
+    ReportSaveFailure(text);
+}
+
+void ReportLoadFailureOf(const char* what, const char* fileName)
+{
+    CJString text;
+    text.Format("Could not read %s \"%s\".", what, fileName ? fileName : "");
+    ReportDataProblem(text);
+}

@@ -19,3 +19,7 @@ void ReportDataProblem(const CJString& text);
 // reason the file layer kept for the last refused write follows it where there is one. The reason is taken, so a
 // later failure that has none of its own does not show this one's.
 void ReportSaveFailure(const CJString& whatFailed);
+// The two above for a file the caller names: "Could not save the scrap book \"ScrapBook.txt\"" with the reason, and
+// "Could not read the options \"Options.txt\"." for a load that the program goes on without.
+void ReportSaveFailureOf(const char* what, const char* fileName);
+void ReportLoadFailureOf(const char* what, const char* fileName);

@@ -10,7 +10,7 @@ public:
     virtual ~CWindowReportBox() = default;
     // Draws the box, with its caption, its text and an OK button, over the game window and shows it; false when
     // there is no real window and drawing device to show it on.
-    virtual bool Open(const char* caption, const char* text) = 0;
+    [[nodiscard]] virtual bool Open(const char* caption, const char* text) = 0;
     // Waits until the player answers the open box, with a key or a click on its OK, and takes the box away.
     virtual void WaitForAnswer() = 0;
 };

@@ -1,5 +1,6 @@
 #include "core/settings/IniSection.h"
 
+#include "core/services/DataProblemReports.h"
 #include "core/strings/StringRoutines.h"
 
 #include "platform/system/ProfileFile.h"
@@ -115,6 +116,12 @@ void GetIniString(const char* file, const char* section, const char* key, char* 
     const std::string text = MarkedText(ReadIniText(file, section, key, buffer), size - 1);
     std::memcpy(buffer, text.data(), text.size());
     buffer[text.size()] = 0;
+}
+
+void ReportIfSettingNotSaved(bool saved, const char* key)
+{
+    if (!saved)
+        ReportSaveFailureOf("the setting", key);
 }
 
 bool WriteIniInt(const char* file, const char* section, const char* key, int value)

@@ -21,10 +21,14 @@ float GetIniFloat(const char* file, const char* section, const char* key, float 
 // character and the code 1 before it go in together or not at all. A size of 0 leaves the buffer alone.
 void GetIniString(const char* file, const char* section, const char* key, char* buffer, unsigned size);
 
-bool WriteIniInt(const char* file, const char* section, const char* key, int value);
-bool WriteIniBool(const char* file, const char* section, const char* key, bool value);
-bool WriteIniFloat(const char* file, const char* section, const char* key, float value);
-bool WriteIniString(const char* file, const char* section, const char* key, const char* value);
+// For a write's answer: a setting that could not be kept is reported ("Could not save the setting \"Full Screen\"")
+// with the file layer's reason. The value still holds for the rest of the run.
+void ReportIfSettingNotSaved(bool saved, const char* key);
+
+[[nodiscard]] bool WriteIniInt(const char* file, const char* section, const char* key, int value);
+[[nodiscard]] bool WriteIniBool(const char* file, const char* section, const char* key, bool value);
+[[nodiscard]] bool WriteIniFloat(const char* file, const char* section, const char* key, float value);
+[[nodiscard]] bool WriteIniString(const char* file, const char* section, const char* key, const char* value);
 
 // ".\\Config.INI", the settings file until the game names its own.
 CJString GetDefaultIniFileName();
@@ -50,9 +54,9 @@ public:
     // come back wide.
     void GetString(const char* key, CJString& value) const;
 
-    bool WriteInt(const char* key, int value) const;
-    bool WriteBool(const char* key, bool value) const;
-    bool WriteFloat(const char* key, float value) const;
+    [[nodiscard]] bool WriteInt(const char* key, int value) const;
+    [[nodiscard]] bool WriteBool(const char* key, bool value) const;
+    [[nodiscard]] bool WriteFloat(const char* key, float value) const;
 
 private:
     CJString m_FileName;

@@ -1,6 +1,7 @@
 #include "editor/browsers/BrowserSettings.h"
 
 #include "core/files/FileListList.h"
+#include "core/services/DataProblemReports.h"
 #include "core/settings/IniSection.h"
 #include "ui/JWindow.h"
 #include "ui/JWindowDefaults.h"
@@ -23,7 +24,8 @@ int32_t ReadBrowserSetting(CJWindow& window, const char* key, int32_t fallback)
 
 void WriteBrowserSetting(CJWindow& window, const char* key, int32_t value)
 {
-    WriteIniInt(SettingsFile(), window.GetText().GetText(), key, value);
+    if (!WriteIniInt(SettingsFile(), window.GetText().GetText(), key, value))
+        ReportSaveFailureOf("the browser's settings in", SettingsFile());
 }
 
 int32_t ReadSelectedLibrary(CJWindow& window)
@@ -38,5 +40,7 @@ void WriteSelectedLibrary(CJWindow& window, int32_t registryIndex)
     CFileListList& registry = GetFileListList();
     if (registryIndex < 0 || static_cast<uint32_t>(registryIndex) >= registry.GetCount())
         return;
-    WriteIniString(SettingsFile(), window.GetText().GetText(), kSelectedListKey, registry.GetItemName(registryIndex));
+    const char* const name = registry.GetItemName(registryIndex);
+    if (!WriteIniString(SettingsFile(), window.GetText().GetText(), kSelectedListKey, name))
+        ReportSaveFailureOf("the browser's settings in", SettingsFile());
 }

@@ -37,7 +37,8 @@ void SetNumber(CJStatic& text, int32_t value)
 CHueGradientControl::CHueGradientControl(CJWindow* parent)
     : CJWindow(parent, CJString("~CHueGradientControl")), m_Image(std::make_unique<CFrame>())
 {
-    m_Image->Create(kWidth, kHeight, GetDefaultBitDepth());
+    // A frame this small at the screen's depth gets its storage; one without draws and shows nothing, harmlessly.
+    (void)m_Image->Create(kWidth, kHeight, GetDefaultBitDepth());
     SetSize(kWidth, kHeight);
     BuildImage();
 }

@@ -86,7 +86,8 @@ CLevelEditorOptions& CLevelEditorOptions::Get()
     static CLevelEditorOptions* const options = [] {
         auto* const made = new CLevelEditorOptions();
         made->ResetToDefaults();
-        made->LoadFromFile(kFileName, 0);
+        // A missing file leaves the defaults just set; a damaged one is reported by the reader and read no further.
+        (void)made->LoadFromFile(kFileName, 0);
         g_Options = made;
         AddObjectFileNameResolver(&ResolveOptionsFile);
         return made;

@@ -1,6 +1,7 @@
 #include "editor/overlays/FooEditFrame.h"
 
 #include "core/lists/DirectoryTree.h"
+#include "core/services/DataProblemReports.h"
 #include "core/settings/IniSection.h"
 #include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
@@ -90,8 +91,9 @@ void CFooEditFrame::ChooseLayout(int32_t index)
     if (index < 0 || static_cast<uint32_t>(index) >= layouts.GetCount())
         return;
     m_Control->SetLayoutIndex(index);
-    WriteIniString(GetJWindowDefaults().m_EditorSettingsFile.GetText(), kTitle, kSelectedKey,
-                   layouts.GetItemName(index));
+    const char* const settings = GetJWindowDefaults().m_EditorSettingsFile.GetText();
+    if (!WriteIniString(settings, kTitle, kSelectedKey, layouts.GetItemName(index)))
+        ReportSaveFailureOf("the chosen layout in", settings);
 }
 
 int32_t CFooEditFrame::OnChildCommand(CJWindow* child, int32_t code)

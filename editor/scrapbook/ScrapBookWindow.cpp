@@ -55,7 +55,8 @@ CScrapBookWindow::CScrapBookWindow(CJWindow& over)
 {
     g_ScrapBook = this;
     m_Data->ResetToDefaults();
-    m_Data->LoadFromFile(CScrapBookData::kFileName, 0);
+    // A missing file is an empty scrap book; a damaged one is reported by the reader and read no further.
+    (void)m_Data->LoadFromFile(CScrapBookData::kFileName, 0);
     SetRectXYWH(kScrapBookLeft, kScrapBookBottom - kScrapBookHeight, kScrapBookWidth, kScrapBookHeight);
     CreateCloseButton();
     CreateTransparencyButton();

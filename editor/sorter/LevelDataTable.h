@@ -22,4 +22,4 @@ std::vector<std::string> GetLevelDataFields(const CLevelSet& levels, int32_t ind
 std::string QuoteCsvField(const std::string& field);
 // The titles and then every row, each field followed by a comma and each line by CR LF. The file is replaced in one
 // step, so a failed write leaves the old file whole; false then.
-bool WriteLevelDataCsv(const char* path, const std::vector<std::vector<std::string>>& rows);
+[[nodiscard]] bool WriteLevelDataCsv(const char* path, const std::vector<std::vector<std::string>>& rows);

@@ -1,6 +1,7 @@
 #include "editor/sorter/LevelSorterWindow.h"
 
 #include "core/input/TypedKey.h"
+#include "core/services/DataProblemReports.h"
 #include "core/strings/Utf8Text.h"
 #include "object/libraries/ObjectFileHooks.h"
 #include "object/streams/ObjectClipboard.h"
@@ -121,8 +122,9 @@ void CLevelSorterWindow::RebuildRows()
             text += field + "\t";
         m_Rows.Add(text.c_str(), static_cast<uint32_t>(i));
     }
-    // The file is a convenience for the designers: a failure to write it leaves the table as shown.
-    WriteLevelDataCsv(kCsvFile, table);
+    // The file is a convenience for the designers: a failure to write it leaves the table as shown, and says so.
+    if (!WriteLevelDataCsv(kCsvFile, table))
+        ReportSaveFailureOf("the level table", kCsvFile);
     if (m_List) {
         m_List->SetList(&m_Rows, nullptr);
         SelectRow(selected);

@@ -55,5 +55,5 @@ CJString CTinkerCheckBox::GetValueText() const
 void CTinkerCheckBox::Save() const
 {
     if (*m_SettingsKey)
-        GetIniSection().WriteBool(m_SettingsKey, GetValue());
+        ReportIfSettingNotSaved(GetIniSection().WriteBool(m_SettingsKey, GetValue()), m_SettingsKey);
 }

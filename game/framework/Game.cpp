@@ -448,7 +448,8 @@ bool CGame::TakeScreenshot(const char* pattern, CFrameInterface* frame)
 {
     CScreenFrame& screen = GetScreenFrame();
     auto shot = std::make_unique<CFrame>();
-    shot->Create(screen.GetWidth(), screen.GetHeight(), GetDefaultBitDepth());
+    if (shot->Create(screen.GetWidth(), screen.GetHeight(), GetDefaultBitDepth()) == 0)
+        return false;
     m_ScreenshotFrame = shot.get();
     Draw();
     m_ScreenshotFrame = nullptr;

@@ -38,9 +38,9 @@ public:
     virtual BlitFunction FindBlitFunction(const CFrameInterface& source, const CFrameInterface& destination);
     virtual CPalette* GetPalette() { return &m_Palette; }
     // The opacity as the 4 bytes of the float.
-    virtual bool WriteOpacity(CFile& file) const;
+    [[nodiscard]] virtual bool WriteOpacity(CFile& file) const;
     // False, with the opacity unchanged, when 4 bytes cannot be read.
-    virtual bool ReadOpacity(CFile& file);
+    [[nodiscard]] virtual bool ReadOpacity(CFile& file);
     // False for the scaling and tiling blit types, whose source rectangle may differ in size from the destination's.
     virtual bool KeepsSourceSize() const { return true; }
     // True for the scaling blit type: a clipped destination cuts the source in proportion.

@@ -28,9 +28,9 @@ public:
     CClassInfo& operator=(const CClassInfo&) = delete;
 
     // The factories; `a` and `b` are the creation arguments, which the classes of this system ignore.
-    virtual CObject* Create(int32_t creationA, int32_t creationB) = 0;
+    [[nodiscard]] virtual CObject* Create(int32_t creationA, int32_t creationB) = 0;
     // `count` default-constructed objects in one array, or null; give it back with DeleteArray.
-    virtual CObject* CreateArray(int32_t count) = 0;
+    [[nodiscard]] virtual CObject* CreateArray(int32_t count) = 0;
     virtual void DeleteArray(CObject* array) = 0;
 
     const char* GetName() const { return m_Name; }

@@ -37,8 +37,8 @@ public:
     CClassInfo* FindOrReport(const char* name, int32_t* index = nullptr) const { return Find(name, index); }
     // A new object of the named class, or null for an unknown or abstract class. With `report` such a name ends the
     // program with the fatal report that names the file being read.
-    CObject* CreateObject(const char* name, int32_t creationA, int32_t creationB, bool report) const;
-    CObject* CreateObject(const CJString& name, int32_t creationA, int32_t creationB, bool report) const;
+    [[nodiscard]] CObject* CreateObject(const char* name, int32_t creationA, int32_t creationB, bool report) const;
+    [[nodiscard]] CObject* CreateObject(const CJString& name, int32_t creationA, int32_t creationB, bool report) const;
     // Orders the records by name without case, the order the editors list them in. Finds do not depend on it: they
     // look the name up in the table of names.
     void Sort();

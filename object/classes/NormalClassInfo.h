@@ -20,8 +20,8 @@ public:
                      bool abstract, Factory factory, ArrayFactory arrayFactory, ArrayDeleter arrayDeleter,
                      Registrar registrar);
 
-    CObject* Create(int32_t creationA, int32_t creationB) override;
-    CObject* CreateArray(int32_t count) override;
+    [[nodiscard]] CObject* Create(int32_t creationA, int32_t creationB) override;
+    [[nodiscard]] CObject* CreateArray(int32_t count) override;
     void DeleteArray(CObject* array) override;
 
 private:

@@ -65,12 +65,12 @@ public:
     virtual void WriteCustomXml(CFile& file);
     virtual void WriteCustomBinary(CObjectStream& stream);
     // True when the custom data was read; the base reads nothing.
-    virtual bool ReadCustomBinary(CObjectStream& stream);
+    [[nodiscard]] virtual bool ReadCustomBinary(CObjectStream& stream);
     // The delta form (object/forms/ObjectDelta.cpp): per property one bit telling that it equals the reference's, and
     // the value where it does not. Without a reference every value is sent.
     virtual void WriteDelta(CMessageBuffer& buffer, const CObject* reference);
     // False when the buffer ran out or held what this object cannot take; the object may then be half read.
-    virtual bool ReadDelta(CMessageBuffer& buffer);
+    [[nodiscard]] virtual bool ReadDelta(CMessageBuffer& buffer);
     virtual void BeforeRead();
     // Called after a successful read. `handle` names the slot that holds the object, or is null when the reader
     // has none to offer; an object may replace itself through it.
@@ -114,10 +114,10 @@ public:
     // Reads into the object as it is. In inline mode the object's lines stand in its holder's block without braces
     // of their own: the read ends, without taking the line, at the holder's "}", at a name the class does not know,
     // or where the object's first property comes round again (the next object of a flat list).
-    bool ReadAsciiNoReset(CObjectStream& stream, bool inlineMode);
-    bool ReadAscii(CObjectStream& stream);
+    [[nodiscard]] bool ReadAsciiNoReset(CObjectStream& stream, bool inlineMode);
+    [[nodiscard]] bool ReadAscii(CObjectStream& stream);
     // Reads the file into this object; a file that cannot be opened resets the object and answers false.
-    bool LoadFromFile(const char* path, uint32_t flags);
+    [[nodiscard]] bool LoadFromFile(const char* path, uint32_t flags);
     // Writes the object unless the file already holds exactly these bytes (or, with kOpenCompressed in the flags,
     // always). False when the path may not be written or any step of the write failed; the old file is then kept.
     [[nodiscard]] bool SaveToFile(const char* path, uint32_t flags);
@@ -128,7 +128,7 @@ public:
     // binary value. The reader refuses, without a message, data of another version or of another layout of the
     // class (a different signature), and data that ends early.
     void WriteBin(CObjectStream& stream);
-    bool ReadBin(CObjectStream& stream);
+    [[nodiscard]] bool ReadBin(CObjectStream& stream);
     // The tagged form (object/forms/ObjectXml.cpp), which looks like XML and has no reader.
     void WriteXml(CFile& file);
 

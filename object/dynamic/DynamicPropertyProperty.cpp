@@ -94,8 +94,8 @@ void CDynamicPropertyProperty::FromText(void* object, const CJString& text, CObj
     CObject* const owner = AsObject(object);
     const CDynamicPropertyRegistry* const registry = owner->GetDynamicPropertyRegistry();
     CJString line;
-    // The "{" line.
-    stream->ReadLine(line);
+    // The "{" line; at the end of the data the loop below reads nothing either.
+    (void)stream->ReadLine(line);
     while (!stream->HasFailed() && stream->ReadLine(line)) {
         const char* const start = SkipWhitespace(line.GetText());
         if (*start == '}')

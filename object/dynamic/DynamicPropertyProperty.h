@@ -28,7 +28,7 @@ public:
     bool IsDefault(const void* object) const override;
     void WriteText(const void* object, CFile& file) const override;
     void WriteBin(const void* object, CObjectStream& stream) const override;
-    bool ReadBin(void* object, CObjectStream& stream) const override;
+    [[nodiscard]] bool ReadBin(void* object, CObjectStream& stream) const override;
     // Whether the object has values, then the values' delta form against the reference's.
     void WriteDelta(const void* object, CMessageBuffer& buffer, const void* reference) const override;
     void ReadDelta(void* object, CMessageBuffer& buffer) const override;

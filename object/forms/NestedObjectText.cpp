@@ -24,7 +24,8 @@ void WriteNestedObjectText(CObject& object, CFile& file)
 std::unique_ptr<CMemFileBuf> WriteObjectToMemoryFile(CObject& object)
 {
     CObjectStream stream;
-    stream.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite | kOpenRead, true);
+    if (!stream.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite | kOpenRead, true))
+        return nullptr;
     object.WriteAscii(stream, true);
     uint32_t size = 0;
     std::unique_ptr<CFileBuf> buffer = stream.DetachBuffer();

@@ -11,4 +11,4 @@ class CObject;
 // file gets the untracked form.
 void WriteNestedObjectText(CObject& object, CFile& file);
 // The object's untracked text form with its header, in a memory file of its own; null when it cannot be made.
-std::unique_ptr<CMemFileBuf> WriteObjectToMemoryFile(CObject& object);
+[[nodiscard]] std::unique_ptr<CMemFileBuf> WriteObjectToMemoryFile(CObject& object);

@@ -15,8 +15,8 @@ uint32_t ParseUint32(const char* text, const char** end);
 float ParseFloat(const char* text, const char** end);
 // Two numbers separated by a comma directly after the first ("%d,%d"); false, with nothing stored, when the text
 // does not hold both.
-bool ParseInt32Pair(const char* text, int32_t& x, int32_t& y);
-bool ParseFloatPair(const char* text, float& x, float& y);
+[[nodiscard]] bool ParseInt32Pair(const char* text, int32_t& x, int32_t& y);
+[[nodiscard]] bool ParseFloatPair(const char* text, float& x, float& y);
 
 // "%.12g": twelve significant digits, trailing zeros dropped.
 void FormatFloat(CJString& out, float value);

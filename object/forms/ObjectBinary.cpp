@@ -76,7 +76,8 @@ bool CObject::ReadBin(CObjectStream& stream)
         int32_t identity = 0;
         if (!stream.ReadInt(identity))
             return false;
-        tracker.RegisterLoaded(static_cast<uint32_t>(identity), this);
+        // An identity the table does not list is one nothing refers to.
+        (void)tracker.RegisterLoaded(static_cast<uint32_t>(identity), this);
         if (version < kOldestBinaryVersion)
             return false;
     } else if (version == kVersionWithExtraWord) {

@@ -93,7 +93,8 @@ CObject* ReadObjectFromStream(CObjectStream& stream)
 CObject* ReadObjectFromMemory(const char* text, uint32_t size)
 {
     CObjectStream stream;
-    stream.OpenMemory(std::make_unique<CMemFileBuf>(text, size), kOpenRead, false);
+    if (!stream.OpenMemory(std::make_unique<CMemFileBuf>(text, size), kOpenRead, false))
+        return nullptr;
     stream.SetQuiet(true);
     CObject* const object = ReadObjectFromStream(stream);
     stream.CloseAfterReading();
@@ -144,7 +145,7 @@ CObject* LoadObjectFromMemoryFile(std::unique_ptr<CMemFileBuf> memory, uint32_t 
     if (!memory)
         return nullptr;
     CObjectStream stream;
-    memory->Seek(0);
+    (void)memory->Seek(0); // a memory buffer always has its start
     if (!stream.OpenMemory(std::move(memory), flags | kOpenRead, !trackReferences))
         return nullptr;
     return LoadRootObject(stream, slot, report, error);

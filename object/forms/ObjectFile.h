@@ -19,10 +19,10 @@ void NotifyLoadProgress();
 
 // Reads the class-name line, creates the object (reporting an unknown class unless the stream is quiet) and reads
 // it. Null, with the stream's error set, when the class is unknown or the read fails.
-CObject* ReadObjectFromStream(CObjectStream& stream);
+[[nodiscard]] CObject* ReadObjectFromStream(CObjectStream& stream);
 // A quiet read that tracks references, over the caller's bytes (not copied; they need no terminator). Text from
 // outside the content comes this way: it gives null rather than ending the program.
-CObject* ReadObjectFromMemory(const char* text, uint32_t size);
+[[nodiscard]] CObject* ReadObjectFromMemory(const char* text, uint32_t size);
 // The class of the object in the text, or null.
 CClassInfo* GetClassInfoOfMemoryObject(const char* text, uint32_t size);
 
@@ -30,11 +30,13 @@ CClassInfo* GetClassInfoOfMemoryObject(const char* text, uint32_t size);
 // library sees the entry being loaded, and taken out again when the read fails. With `report` an unknown class is
 // the fatal report; without, the read is quiet and such errors only fail it, their text in `error` (may be null).
 // With `saveBack` a successful read is saved back to the path.
+[[nodiscard]]
 CObject* LoadObjectFromFile(const char* path, uint32_t flags, bool saveBack, CObject** slot, bool trackReferences,
                             bool report, CJString* error);
 // The same over a memory file, read from its start; the caller keeps the memory file.
+[[nodiscard]]
 CObject* LoadObjectFromMemoryFile(const CMemFileBuf& memory, uint32_t flags, CObject** slot, bool trackReferences,
                                   bool report, CJString* error);
 // The same, the stream taking the memory file over.
-CObject* LoadObjectFromMemoryFile(std::unique_ptr<CMemFileBuf> memory, uint32_t flags, CObject** slot,
-                                  bool trackReferences, bool report, CJString* error);
+[[nodiscard]] CObject* LoadObjectFromMemoryFile(std::unique_ptr<CMemFileBuf> memory, uint32_t flags, CObject** slot,
+                                                bool trackReferences, bool report, CJString* error);

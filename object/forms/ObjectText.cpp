@@ -274,8 +274,9 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
 
         if (firstLine && IsSamePropertyName(lineName, "Object ID")) {
             value.AssignN(valueText.data(), static_cast<int>(valueText.size()));
-            stream.GetReferenceTracker().RegisterLoaded(static_cast<uint32_t>(ParseInt32(value.GetText(), nullptr, 0)),
-                                                        this);
+            // An untracked stream keeps no identities; references to this one then stay as the file has them.
+            (void)stream.GetReferenceTracker().RegisterLoaded(
+                static_cast<uint32_t>(ParseInt32(value.GetText(), nullptr, 0)), this);
         } else if (const CProperty* const property = finder.Find(lineName)) {
             if (inlineMode) {
                 if (!firstInlineProperty) {
@@ -389,7 +390,8 @@ bool CObject::SaveToFile(const char* path, uint32_t flags)
     }
 
     CObjectStream memory;
-    memory.OpenMemory(std::make_unique<CMemFileBuf>(), writeFlags, !tracked);
+    if (!memory.OpenMemory(std::make_unique<CMemFileBuf>(), writeFlags, !tracked))
+        return false;
     memory.SetIndenting(UseIndentation());
     WriteAscii(memory, true);
     memory.FinishReferences();
@@ -412,7 +414,8 @@ bool CObject::SaveToFile(const char* path, uint32_t flags)
 std::unique_ptr<uint8_t[]> CObject::WriteToMemory(uint32_t& size)
 {
     CObjectStream memory;
-    memory.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, !UsesReferenceTable());
+    if (!memory.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, !UsesReferenceTable()))
+        return nullptr;
     memory.SetIndenting(UseIndentation());
     WriteAscii(memory, true);
     memory.FinishReferences();

@@ -17,7 +17,7 @@ public:
     using CObjectArrayBaseTemplate<T>::AddItem;
     // A default object saved under the name, unless a file of that name is there already: then its entry.
     int32_t AddItem(const CJString& name) override { return CreateItem(name); }
-    int32_t CreateItem(const CJString& name) { return this->CreateItemFromName(name); }
+    [[nodiscard]] int32_t CreateItem(const CJString& name) { return this->CreateItemFromName(name); }
     CNewFileOptions* CreateNewItemOptions() override { return this->MakeNewItemOptions(); }
     int32_t AddItemFromOptions(CNewFileOptions* options) override { return this->AddItemFromNewFileOptions(options); }
 };

@@ -79,7 +79,7 @@ public:
     virtual void LoadEntry(int32_t index);
     // One object file of the library's kind, checked against the element class; null with the last error set when
     // it cannot be read. The loader puts the object in `slot` while it reads.
-    virtual CObject* ReadObject(const char* folder, const char* fileName, CObject** slot);
+    [[nodiscard]] virtual CObject* ReadObject(const char* folder, const char* fileName, CObject** slot);
     virtual CBrowserItemFactory GetBrowserItemFactory() const { return nullptr; }
     // The kind listed under "Cache" when the folder yields nothing; nothing is listed there when it is empty.
     virtual const char* GetCacheKind() const { return m_Kind.m_CacheKind; }
@@ -116,7 +116,7 @@ public:
 
 protected:
     // The editing operations that the editable libraries offer.
-    int32_t CreateItemFromName(const CJString& name);
+    [[nodiscard]] int32_t CreateItemFromName(const CJString& name);
     // Options for the new-file dialog: the library's folder, the extension (its first kind when null) and the
     // element class to choose from; null for a library without a kind, which cannot create files.
     CNewFileOptions* MakeNewItemOptions(const char* extension = nullptr);

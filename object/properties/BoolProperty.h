@@ -29,7 +29,7 @@ public:
     bool ShouldWrite(const void* object) const override;
     bool IsDefault(const void* object) const override;
     void WriteBin(const void* object, CObjectStream& stream) const override;
-    bool ReadBin(void* object, CObjectStream& stream) const override;
+    [[nodiscard]] bool ReadBin(void* object, CObjectStream& stream) const override;
     void WriteDelta(const void* object, CMessageBuffer& buffer, const void* reference) const override;
     void ReadDelta(void* object, CMessageBuffer& buffer) const override;
 

@@ -306,8 +306,8 @@ void CJStringProperty::FromText(void* object, const CJString& text, CObjectStrea
         value = text;
     } else {
         CJString line;
-        // The "{" line.
-        stream->ReadLine(line);
+        // The "{" line; at the end of the data the loop below reads nothing either.
+        (void)stream->ReadLine(line);
         CBlockLines lines;
         while (stream->ReadLine(line) && !IsBlockEnd(line)) {
             lines.Add(line);

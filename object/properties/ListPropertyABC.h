@@ -83,7 +83,7 @@ public:
     bool ShouldWrite(const void* object) const override;
     bool IsDefault(const void* object) const override;
     void WriteBin(const void* object, CObjectStream& stream) const override;
-    bool ReadBin(void* object, CObjectStream& stream) const override;
+    [[nodiscard]] bool ReadBin(void* object, CObjectStream& stream) const override;
     // The index as a list index of the buffer: the item's name goes with it the first time.
     void WriteDelta(const void* object, CMessageBuffer& buffer, const void* reference) const override;
     void ReadDelta(void* object, CMessageBuffer& buffer) const override;

@@ -76,7 +76,8 @@ void CObjectProperty::FromText(void* object, const CJString& text, CObjectStream
     if (text.IsNotEmpty() && !CheckClassForProperty(text, GetClassInfoList().Find(text), embeddedClass, *this, false,
                                                     true, stream))
         return;
-    embedded.ReadAscii(*stream);
+    // A damaged block is reported by the reader and fails the stream, which the file's reader answers for.
+    (void)embedded.ReadAscii(*stream);
 }
 
 bool CObjectProperty::IsDefault(const void* object) const
@@ -109,7 +110,7 @@ void CObjectProperty::WriteDelta(const void* object, CMessageBuffer& buffer, con
 
 void CObjectProperty::ReadDelta(void* object, CMessageBuffer& buffer) const
 {
-    GetEmbedded(object).ReadDelta(buffer);
+    (void)GetEmbedded(object).ReadDelta(buffer); // a short delta fails the buffer, which its reader asks
 }
 
 void CObjectProperty::Preload(void* object) const

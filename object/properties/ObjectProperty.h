@@ -29,7 +29,7 @@ public:
     bool IsDefault(const void* object) const override;
     void WriteText(const void* object, CFile& file) const override;
     void WriteBin(const void* object, CObjectStream& stream) const override;
-    bool ReadBin(void* object, CObjectStream& stream) const override;
+    [[nodiscard]] bool ReadBin(void* object, CObjectStream& stream) const override;
     // The embedded object's delta form against the reference owner's embedded object.
     void WriteDelta(const void* object, CMessageBuffer& buffer, const void* reference) const override;
     void ReadDelta(void* object, CMessageBuffer& buffer) const override;

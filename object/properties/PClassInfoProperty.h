@@ -26,7 +26,7 @@ public:
     // invalid-class report.
     void FromText(void* object, const CJString& text, CObjectStream* stream) const override;
     void WriteBin(const void* object, CObjectStream& stream) const override;
-    bool ReadBin(void* object, CObjectStream& stream) const override;
+    [[nodiscard]] bool ReadBin(void* object, CObjectStream& stream) const override;
     // The class name; the receiver takes only a class derived from the required base.
     void WriteDelta(const void* object, CMessageBuffer& buffer, const void* reference) const override;
     void ReadDelta(void* object, CMessageBuffer& buffer) const override;

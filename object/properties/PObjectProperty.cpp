@@ -288,9 +288,10 @@ void CPObjectProperty::ReadLine(void* object, const std::string_view* lineName, 
         const auto scope = CCurrentObjectFileNameScope::Extending(GetNameString());
         if (inlineMode) {
             stream->ReturnTo(position);
-            held->ReadAsciiNoReset(*stream, true);
+            // A damaged block is reported by the reader and fails the stream, which the file's reader answers for.
+            (void)held->ReadAsciiNoReset(*stream, true);
         } else {
-            held->ReadAsciiNoReset(*stream, false);
+            (void)held->ReadAsciiNoReset(*stream, false);
         }
     }
     if (stream->HasFailed())
@@ -396,7 +397,7 @@ void CPObjectProperty::ReadDelta(void* object, CMessageBuffer& buffer) const
         held->ResetToDefaults();
         MemberAs<CObject*>(object) = held;
     }
-    held->ReadDelta(buffer);
+    (void)held->ReadDelta(buffer); // a short delta fails the buffer, which its reader asks
 }
 
 void CPObjectProperty::WriteXmlValue(const void* object, CFile& file) const

@@ -74,7 +74,7 @@ public:
     // The held object's tagged form, which starts on the property's line.
     void WriteXmlValue(const void* object, CFile& file) const override;
     void WriteBin(const void* object, CObjectStream& stream) const override;
-    bool ReadBin(void* object, CObjectStream& stream) const override;
+    [[nodiscard]] bool ReadBin(void* object, CObjectStream& stream) const override;
     // Whether an object is held, whether the reference holds one of its class, else its class, then the object's
     // own delta form. The receiver makes only concrete classes derived from the required class.
     void WriteDelta(const void* object, CMessageBuffer& buffer, const void* reference) const override;

@@ -27,7 +27,7 @@ public:
     void FromText(void* object, const CJString& text, CObjectStream* stream) const override;
     bool IsDefault(const void* object) const override;
     void WriteBin(const void* object, CObjectStream& stream) const override;
-    bool ReadBin(void* object, CObjectStream& stream) const override;
+    [[nodiscard]] bool ReadBin(void* object, CObjectStream& stream) const override;
     // Both coordinates as their raw 32 bits.
     void WriteDelta(const void* object, CMessageBuffer& buffer, const void* reference) const override;
     void ReadDelta(void* object, CMessageBuffer& buffer) const override;

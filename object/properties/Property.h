@@ -178,7 +178,7 @@ public:
     virtual void WriteXmlValue(const void* object, CFile& file) const;
     virtual void WriteBin(const void* object, CObjectStream& stream) const = 0;
     // False when the stream holds no valid value.
-    virtual bool ReadBin(void* object, CObjectStream& stream) const = 0;
+    [[nodiscard]] virtual bool ReadBin(void* object, CObjectStream& stream) const = 0;
     // The value as the delta form sends it, against the reference's member (`reference` may be null: no
     // reference). The base sends nothing.
     virtual void WriteDelta(const void* object, CMessageBuffer& buffer, const void* reference) const;

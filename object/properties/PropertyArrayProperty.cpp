@@ -339,8 +339,8 @@ void CPropertyArrayProperty::ReadBlock(void* object, CObjectStream& stream) cons
     if (!m_ItemNames)
         SetCount(object, 0);
     CJString line;
-    // The "{" line.
-    stream.ReadLine(line);
+    // The "{" line; at the end of the data the loop below reads nothing either.
+    (void)stream.ReadLine(line);
     int32_t depth = 0;
     int32_t read = 0;
     // Reused line after line (an element that keeps a value shares its block, and the next line gets its own).

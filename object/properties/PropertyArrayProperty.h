@@ -73,7 +73,7 @@ public:
     void WriteText(const void* object, CFile& file) const override;
     void WriteXml(const void* object, CFile& file) const override;
     void WriteBin(const void* object, CObjectStream& stream) const override;
-    bool ReadBin(void* object, CObjectStream& stream) const override;
+    [[nodiscard]] bool ReadBin(void* object, CObjectStream& stream) const override;
     // The count when it differs from the reference's, then each element against the reference's element.
     void WriteDelta(const void* object, CMessageBuffer& buffer, const void* reference) const override;
     void ReadDelta(void* object, CMessageBuffer& buffer) const override;

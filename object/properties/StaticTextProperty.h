@@ -27,7 +27,7 @@ public:
     bool ShouldWrite(const void* object) const override;
     bool IsDefault(const void* object) const override;
     void WriteBin(const void* object, CObjectStream& stream) const override;
-    bool ReadBin(void* object, CObjectStream& stream) const override;
+    [[nodiscard]] bool ReadBin(void* object, CObjectStream& stream) const override;
 
 private:
     CJString m_Text;

@@ -57,8 +57,8 @@ public:
     void WriteListIndex(int32_t index, CVirtualArray& list);
 
     // False at the end of the data (a byte then reads as 207).
-    bool ReadByte(uint8_t& value);
-    bool ReadInt(int32_t& value);
+    [[nodiscard]] bool ReadByte(uint8_t& value);
+    [[nodiscard]] bool ReadInt(int32_t& value);
     // The value stays as it was at the end of the data.
     void ReadInt64(int64_t& value);
     uint32_t ReadBits(int32_t n);
@@ -67,7 +67,7 @@ public:
     // empty and is not consumed.
     CJString ReadCString();
     // Either kind of string; false, with the text unchanged, when it runs past the end.
-    bool ReadString(CJString& text);
+    [[nodiscard]] bool ReadString(CJString& text);
     // The local index of the sender's item; an item this side does not have, or a list announced with an
     // impossible count, stops the program with a report that names the message.
     int32_t ReadListIndex(CVirtualArray& list);

@@ -110,8 +110,9 @@ void CObjectReferenceTracker::ReadTextTable(const CJString& value)
     }
     m_TableRead = true;
     // The "{" line, then the count, which is not trusted to size anything: the identities are counted as read.
-    m_Stream->ReadLine(line);
-    m_Stream->ReadLine(line);
+    // At the end of the data the loop below reads nothing either.
+    (void)m_Stream->ReadLine(line);
+    (void)m_Stream->ReadLine(line);
     while (m_Stream->ReadLine(line)) {
         const char* const text = SkipBlanks(line.GetText());
         if (*text == '}')

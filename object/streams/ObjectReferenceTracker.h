@@ -47,7 +47,7 @@ public:
     uint32_t RecordSaved(const CObject* object);
     // Remembers the object read under the identity; false (nothing remembered) for an untracked stream, or when a
     // table was read that does not list the identity.
-    bool RegisterLoaded(uint32_t savedIdentity, CObject* object);
+    [[nodiscard]] bool RegisterLoaded(uint32_t savedIdentity, CObject* object);
     void AddPatch(uint32_t savedIdentity, CObject** slot);
     // The value of the first "Referenced Object List Location" line of a stream: reads the table it points at. A
     // position that leads to no table is ignored.

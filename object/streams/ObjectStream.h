@@ -22,7 +22,7 @@ public:
     [[nodiscard]] bool Open(const char* path, uint32_t flags, bool untracked);
     // Reads or writes the memory buffer, which the stream then owns; that cannot fail, and the answer is false only
     // for a null buffer.
-    bool OpenMemory(std::unique_ptr<CMemFileBuf> memory, uint32_t flags, bool untracked);
+    [[nodiscard]] bool OpenMemory(std::unique_ptr<CMemFileBuf> memory, uint32_t flags, bool untracked);
     // Writes the table of a tracked written stream, or resolves the patches of a tracked read; once only.
     void FinishReferences();
     // Finishes the references first. False when written data could not be kept.
@@ -88,4 +88,4 @@ private:
 
 // A 4-byte length and that many characters. A length beyond the bytes left in the stream sets errno to ERANGE,
 // leaves the text as it was and answers false.
-bool ReadLengthPrefixedString(CObjectStream& stream, CJString& text);
+[[nodiscard]] bool ReadLengthPrefixedString(CObjectStream& stream, CJString& text);

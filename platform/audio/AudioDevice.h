@@ -49,8 +49,8 @@ public:
     // Hands out the bytes from offset on, in two regions when they run past the end of the buffer (the second then
     // starts at byte 0). The regions hold the buffer's bytes as they are; what is written there reaches the buffer
     // at Unlock, which takes the counts written to each region. One lock at a time per buffer.
-    bool Lock(uint32_t offset, uint32_t bytes, uint8_t*& first, uint32_t& firstBytes, uint8_t*& second,
-              uint32_t& secondBytes);
+    [[nodiscard]] bool Lock(uint32_t offset, uint32_t bytes, uint8_t*& first, uint32_t& firstBytes, uint8_t*& second,
+                            uint32_t& secondBytes);
     bool Unlock(uint32_t firstWritten, uint32_t secondWritten);
 
     // Starts from the current position; a looping buffer wraps at its end, another one stops there.
@@ -101,7 +101,7 @@ public:
 
     // Starts the output at 44,100 Hz, 16 bits, stereo or mono; false when no output can be had (the game then runs
     // silent). Opening an open device answers true.
-    virtual bool Open(bool stereo) = 0;
+    [[nodiscard]] virtual bool Open(bool stereo) = 0;
     // Stops the output; buffers stay valid but no longer play.
     virtual void Close() = 0;
     virtual bool IsOpen() const = 0;
@@ -111,7 +111,7 @@ public:
 
     // A silent buffer of `bytes` bytes in the format; null when the format is not one the mixer plays, the size is
     // 0 or not whole frames, or the memory cannot be had.
-    std::unique_ptr<AudioBuffer> CreateBuffer(const PcmFormat& format, uint32_t bytes);
+    [[nodiscard]] std::unique_ptr<AudioBuffer> CreateBuffer(const PcmFormat& format, uint32_t bytes);
 
     // Null output only: mixes up to the clock's time now (every buffer query does this first), and keeps what it
     // mixes from StartRecording on, interleaved when stereo. The SDL output ignores these.

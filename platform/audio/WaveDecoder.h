@@ -30,7 +30,7 @@ constexpr uint16_t kWaveFormatImaAdpcm = 0x11;
 class WaveDecoder {
 public:
     // Null when the format is not one of the above, or its fields do not describe data that can be decoded.
-    static std::unique_ptr<WaveDecoder> Create(const WaveFormatRecord& source);
+    [[nodiscard]] static std::unique_ptr<WaveDecoder> Create(const WaveFormatRecord& source);
     virtual ~WaveDecoder() = default;
 
     // 16-bit PCM with the source's channels and rate.

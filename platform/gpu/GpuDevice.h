@@ -46,7 +46,7 @@ public:
 
     // Creates the device for the window with a back buffer of the size, in full screen or windowed. On failure
     // answers false and sets error to a text for the player.
-    virtual bool Create(Window& window, int width, int height, bool fullScreen, std::string& error) = 0;
+    [[nodiscard]] virtual bool Create(Window& window, int width, int height, bool fullScreen, std::string& error) = 0;
     // Recreates the back buffer with a new size or mode; textures survive.
     virtual bool Reset(int width, int height, bool fullScreen, std::string& error) = 0;
     virtual bool IsCreated() const = 0;
@@ -61,14 +61,14 @@ public:
     // no alpha channel: the alpha is not stored and pixels read back with alpha 0xFF.
     virtual void Clear(uint32_t argb) = 0;
     // Shows the back buffer; false when the device was lost.
-    virtual bool Present() = 0;
+    [[nodiscard]] virtual bool Present() = 0;
 
     // The back buffer as 0xAARRGGBB pixels, rows top to bottom.
-    virtual bool ReadBackBuffer(std::vector<uint32_t>& pixels, int& width, int& height) = 0;
+    [[nodiscard]] virtual bool ReadBackBuffer(std::vector<uint32_t>& pixels, int& width, int& height) = 0;
     // Puts a width x height block of 0xAARRGGBB pixels (rows top to bottom) into the back buffer with its top left
     // at (x, y), straight, outside any scene: what lies off the back buffer is left out, and the alpha is not
     // stored, as with Clear. False when there is no back buffer to write, or no pixels.
-    virtual bool WriteBackBuffer(int x, int y, int width, int height, const uint32_t* pixels) = 0;
+    [[nodiscard]] virtual bool WriteBackBuffer(int x, int y, int width, int height, const uint32_t* pixels) = 0;
 
     virtual std::string GetDescription() const = 0;
     // What draws: the graphics card's renderer and its version, or the software rasteriser.
@@ -76,7 +76,7 @@ public:
 
     // A texture of the size, its texels transparent black until uploaded; null when the size is not one that
     // AdjustTextureSize leaves as it is, or when the device has no room for it.
-    virtual std::unique_ptr<GpuTexture> CreateTexture(int width, int height) = 0;
+    [[nodiscard]] virtual std::unique_ptr<GpuTexture> CreateTexture(int width, int height) = 0;
 
     // Drawing state. What the caller sets stays until the caller changes it, through scenes and resets alike; a new
     // device starts with Repeat addressing, Point filtering, Over blending and the identity projection.
@@ -127,6 +127,6 @@ void FitBackBuffer(int windowWidth, int windowHeight, int backWidth, int backHei
                    int& height);
 
 // A device of the back end the platform runs on.
-std::unique_ptr<GpuDevice> CreateGpuDevice();
+[[nodiscard]] std::unique_ptr<GpuDevice> CreateGpuDevice();
 
 } // namespace platform

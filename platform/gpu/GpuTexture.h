@@ -27,7 +27,7 @@ public:
     // Writes a width x height block of premultiplied 0xAARRGGBB pixels, rows `pitch` pixels apart, with its top left
     // at texel (x, y). False when the block does not lie wholly inside the texture, when pitch is smaller than width
     // or there are no pixels, or when the device is gone; nothing is written then.
-    virtual bool Upload(int x, int y, int width, int height, const uint32_t* pixels, int pitch) = 0;
+    [[nodiscard]] virtual bool Upload(int x, int y, int width, int height, const uint32_t* pixels, int pitch) = 0;
 
 protected:
     GpuTexture(int width, int height) : m_Width(width), m_Height(height) {}

@@ -32,14 +32,16 @@ struct FileInfo {
 FileInfo GetFileInfo(const std::string& path);
 bool FileExists(const std::string& path);     // a file, not a folder
 bool FolderExists(const std::string& path);
-bool SetReadOnly(const std::string& path, bool readOnly);
-bool DeleteFile(const std::string& path);                          // a file that is not read-only
+[[nodiscard]] bool SetReadOnly(const std::string& path, bool readOnly);
+[[nodiscard]] bool DeleteFile(const std::string& path);                          // a file that is not read-only
+[[nodiscard]]
 bool RenameFile(const std::string& from, const std::string& to);   // replaces a target that is not read-only
 // Renames a file only where nothing has the new name yet (letter case aside), so no file is ever replaced. False
 // when the name is taken (`taken` then true) or the rename failed.
-bool RenameFileToFreeName(const std::string& from, const std::string& to, bool& taken);
+[[nodiscard]] bool RenameFileToFreeName(const std::string& from, const std::string& to, bool& taken);
+[[nodiscard]]
 bool CreateFolder(const std::string& path);   // with its missing parents; true when the folder exists afterwards
-bool RemoveFolder(const std::string& path);   // an empty folder
+[[nodiscard]] bool RemoveFolder(const std::string& path);   // an empty folder
 
 // Whether a new file can be created in the folder (empty: the working folder): probes with a uniquely named file that
 // it removes at once, so no existing file is touched.
@@ -75,18 +77,18 @@ public:
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
-    bool Open(const std::string& path, Mode mode);
+    [[nodiscard]] bool Open(const std::string& path, Mode mode);
     void Close();
     bool IsOpen() const { return m_Fd >= 0; }
 
     // Bytes actually moved; a short count at the end of the file or on an error, 0 when closed.
-    int64_t Read(void* buffer, int64_t bytes);
-    int64_t Write(const void* buffer, int64_t bytes);
-    bool Seek(int64_t position);
+    [[nodiscard]] int64_t Read(void* buffer, int64_t bytes);
+    [[nodiscard]] int64_t Write(const void* buffer, int64_t bytes);
+    [[nodiscard]] bool Seek(int64_t position);
     int64_t Tell() const;       // -1 when closed
     int64_t Size() const;       // 0 when closed
-    bool Truncate(int64_t size);
-    bool Flush();               // to the disk
+    [[nodiscard]] bool Truncate(int64_t size);
+    [[nodiscard]] bool Flush();               // to the disk
 
 private:
     int m_Fd = -1;
@@ -96,6 +98,7 @@ private:
 // renamed over the target. On any failure (a read-only target included) the old file is left as it was and false is
 // answered, with the reason in words in `reason` when one is given (the system's own, such as "No space left on
 // device"). A replaced file keeps its permissions.
+[[nodiscard]]
 bool WriteFileAtomically(const std::string& path, const void* bytes, int64_t size, std::string* reason = nullptr);
 
 } // namespace platform

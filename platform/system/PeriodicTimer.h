@@ -21,7 +21,7 @@ public:
 
     // Calls `tick` every `periodMs` milliseconds from now on. False when the timer runs already, the period is 0 or
     // no thread can be started.
-    bool Start(uint32_t periodMs, std::function<void()> tick);
+    [[nodiscard]] bool Start(uint32_t periodMs, std::function<void()> tick);
     // Once this returns no call runs and none follows. Called from inside a call, it stops the calls after it. A
     // timer that is not running is left as it is.
     void Kill();

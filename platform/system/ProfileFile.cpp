@@ -256,7 +256,8 @@ std::string GetUserSettingsFolder()
         base = home + "/.config";
     }
     const std::string folder = base + "/tatterly";
-    CreateFolder(folder);
+    // A folder that cannot be made shows at the first write into it, which answers false to its writer.
+    (void)CreateFolder(folder);
     return folder;
 }
 

@@ -21,8 +21,8 @@ std::string ReadProfileString(const std::string& file, const std::string& sectio
 // default when the key is absent or its value empty, 0 when the value holds no digits.
 int ReadProfileInt(const std::string& file, const std::string& section, const std::string& key, int defaultValue);
 
-bool WriteProfileString(const std::string& file, const std::string& section, const std::string& key,
-                        const std::string& value);
+[[nodiscard]] bool WriteProfileString(const std::string& file, const std::string& section, const std::string& key,
+                                      const std::string& value);
 
 // The per-user folder that takes the place of the system's settings folder: $XDG_CONFIG_HOME/tatterly, or
 // ~/.config/tatterly; made when missing.

@@ -17,7 +17,7 @@ public:
 
     // Creates the window, initially at 0,0 with an empty client area, titled. The icon is the image at iconPath
     // when it can be read. Answers false on failure.
-    virtual bool Create(const std::string& title, const std::string& iconPath) = 0;
+    [[nodiscard]] virtual bool Create(const std::string& title, const std::string& iconPath) = 0;
     virtual bool IsCreated() const = 0;
 
     // Takes the next message (false when the queue is empty); never waits.

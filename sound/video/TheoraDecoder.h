@@ -33,7 +33,7 @@ public:
     CTheoraDecoder& operator=(const CTheoraDecoder&) = delete;
 
     // Takes a copy of the file's bytes and reads the stream headers. On Damaged, `message` holds the reason.
-    EOpenResult Open(const uint8_t* data, size_t size, std::string& message);
+    [[nodiscard]] EOpenResult Open(const uint8_t* data, size_t size, std::string& message);
     bool HasVideo() const;
 
     // The picture of the video, its frame (the coded size, multiples of 16) and the picture's offset in it.

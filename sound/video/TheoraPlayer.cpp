@@ -72,7 +72,8 @@ CTheoraPlayer::CTheoraPlayer(const char* videoFile, const char* soundName, int32
     if (m_SavedMasterOffset > kSilentMaster)
         device.SetVolumeOffset(0);
 
-    Create(width, height, 32);
+    // A picture without storage shows nothing while the sound still plays.
+    (void)Create(width, height, 32);
     GetTheoraPlayerList().Add(this);
 
     m_Decoder = std::make_unique<CTheoraDecoder>();

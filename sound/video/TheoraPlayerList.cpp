@@ -117,7 +117,8 @@ void CTheoraPlayerList::PlayAllModal(void (*presented)())
     while (AnyPlaying()) {
         screen.Clear();
         DrawAll();
-        screen.Present();
+        // A picture the device lost is followed by the next one within the frame's time.
+        (void)screen.Present();
         screen.SetPresentedOnce();
         if (presented)
             presented();

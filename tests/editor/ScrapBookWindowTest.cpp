@@ -4,6 +4,7 @@
 #include "core/strings/JString.h"
 #include "ui/JWindow.h"
 #include "editor/scrapbook/ScrapBookData.h"
+#include "support/DataProblemRecorder.h"
 #include "support/TempFolder.h"
 #include "support/WorkingFolderScope.h"
 
@@ -15,13 +16,6 @@
 #include <vector>
 
 namespace {
-
-// Keeps the problems reported to the content's makers.
-class CProblemRecorder final : public CDataProblemReporter {
-public:
-    void ReportDataProblem(const CJString& text) override { m_Reports.emplace_back(text.GetText()); }
-    std::vector<std::string> m_Reports;
-};
 
 // Opens the scrap book over a window of its own and closes it with that window, which saves the book.
 void OpenAndClose()
@@ -38,7 +32,7 @@ void OpenAndClose()
 // (a read-only file is refused before any write is tried).
 TEST(ScrapBookWindow, AFailedSaveWhenItClosesIsReportedWithItsOwnReasonOnly)
 {
-    CProblemRecorder recorder;
+    CDataProblemRecorder recorder;
     const CServiceBinding<CDataProblemReporter> binding(GetDataProblemReporterService(), recorder);
     const TempFolder folder;
     const WorkingFolderScope workingFolder(folder.Path());

@@ -96,11 +96,11 @@ TEST(TinkerOptions, LoadReadsAKeyedOptionFromTheSettingsAndLeavesTheOthersAsThey
         SCOPED_TRACE(c.name);
         CTinkerCheckBox& option = *FindTinkerCheckBox(c.name);
         if (*c.key)
-            GetIniSection().WriteBool(c.key, true);
+            ASSERT_TRUE(GetIniSection().WriteBool(c.key, true));
         option.Load();
         EXPECT_EQ(c.engineReads(), *c.key != '\0');
         if (*c.key)
-            GetIniSection().WriteBool(c.key, false);
+            ASSERT_TRUE(GetIniSection().WriteBool(c.key, false));
         c.engineSets(false);
     }
 }

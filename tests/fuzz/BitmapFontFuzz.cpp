@@ -52,7 +52,8 @@ int FuzzBitmapFont(const uint8_t* data, size_t size)
             text += static_cast<char>(code);
     }
     CFrame target;
-    target.Create(96, 32, 32);
+    if (target.Create(96, 32, 32) == 0)
+        std::abort();
     font.DrawText(target, 2, 2, text.c_str());
     font.GetTextWidth(text.c_str());
     return 0;

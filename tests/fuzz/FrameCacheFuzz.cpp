@@ -70,7 +70,9 @@ void ReadAsFrameRecord(const uint8_t* data, size_t size)
         for (int32_t x = 0; x < frame.GetWidth(); ++x)
             frame.GetPixel(x + frame.GetLeft(), y + frame.GetTop());
     CFrame target;
-    target.Create(frame.GetWidth(), frame.GetHeight(), 32);
+    // A frame the cache read is one a frame of its size can be made for.
+    if (target.Create(frame.GetWidth(), frame.GetHeight(), 32) == 0 && frame.GetWidth() > 0 && frame.GetHeight() > 0)
+        std::abort();
     target.BlitAt(frame, -frame.GetLeft(), -frame.GetTop(), GetBlitTrans());
 }
 

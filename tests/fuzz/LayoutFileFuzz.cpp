@@ -8,6 +8,7 @@
 #include "object/forms/ObjectFile.h"
 #include "text/overlays/FrameOverlayOptions.h"
 
+#include <cstdlib>
 #include <memory>
 
 int FuzzLayoutFile(const uint8_t* data, size_t size)
@@ -23,7 +24,8 @@ int FuzzLayoutFile(const uint8_t* data, size_t size)
     RequireTextReadsBack(layout);
 
     CFrame target;
-    target.Create(64, 48, 32);
+    if (target.Create(64, 48, 32) == 0)
+        std::abort();
     const CRect::CPoint mouse{20, 10};
     layout.DrawAt(target, nullptr, false, nullptr);
     layout.DrawAt(target, nullptr, true, &mouse);

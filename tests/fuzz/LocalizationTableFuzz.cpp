@@ -69,7 +69,8 @@ int FuzzLocalizationTable(const uint8_t* data, size_t size)
     CJString firstError;
     CLocalizationTable table;
     table.SetQuietReports(&firstError);
-    table.Load();
+    // A damaged file is what is being fed; the reports it makes are taken quietly above.
+    (void)table.Load();
     // A text the file lacks is looked up, and added to the file.
     CJString text("A text the file does not hold %d times");
     table.Localize(text, "fuzz", 0);

@@ -56,7 +56,8 @@ void RegisterFuzzBinaryRecord(CClassInfo* classInfo)
 std::unique_ptr<CMemFileBuf> WriteFuzzBinary(CObject& object, bool tracked)
 {
     CObjectStream stream;
-    stream.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, !tracked);
+    if (!stream.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, !tracked))
+        std::abort();
     object.WriteBin(stream);
     stream.FinishReferences();
     uint32_t size = 0;
@@ -68,7 +69,8 @@ std::unique_ptr<CMemFileBuf> WriteFuzzBinary(CObject& object, bool tracked)
 bool ReadFuzzBinary(CObject& object, const uint8_t* data, size_t size, bool tracked)
 {
     CObjectStream stream;
-    stream.OpenMemory(std::make_unique<CMemFileBuf>(data, static_cast<uint32_t>(size)), kOpenRead, !tracked);
+    if (!stream.OpenMemory(std::make_unique<CMemFileBuf>(data, static_cast<uint32_t>(size)), kOpenRead, !tracked))
+        std::abort();
     return object.ReadBin(stream);
 }
 

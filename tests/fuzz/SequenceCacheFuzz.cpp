@@ -16,7 +16,8 @@ namespace {
 bool ReadCache(CSequence& sequence, std::unique_ptr<CMemFileBuf> bytes)
 {
     CObjectStream stream;
-    stream.OpenMemory(std::move(bytes), kOpenRead, true);
+    if (!stream.OpenMemory(std::move(bytes), kOpenRead, true))
+        std::abort();
     return sequence.ReadSequenceCache(stream);
 }
 
@@ -48,13 +49,15 @@ int FuzzSequenceCache(const uint8_t* data, size_t size)
     if (!ReadCache(sequence, std::make_unique<CMemFileBuf>(data, static_cast<uint32_t>(size))))
         return 0;
     CFrame target;
-    target.Create(64, 64, 32);
+    if (target.Create(64, 64, 32) == 0)
+        std::abort();
     for (int32_t i = 0; i < sequence.GetCount(); ++i)
         sequence.DrawFrame(target, i, 8, 8);
 
     // What read writes a cache that reads back as frames of the same shapes.
     CObjectStream written;
-    written.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true);
+    if (!written.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true))
+        std::abort();
     sequence.WriteSequenceCache(written, 80, true, false);
     // Frames too wide together for one strip are the writer's refusal, not a fault.
     if (written.HasFailed())

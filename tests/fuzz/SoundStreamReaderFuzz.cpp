@@ -25,7 +25,8 @@ void ReadAsAStream(CSoundReader& reader)
             if (got == 0)
                 break;
         }
-        reader.Seek(0);
+        // A reader that cannot go back reads nothing the second time: the reads are what is exercised.
+        (void)reader.Seek(0);
     }
 }
 

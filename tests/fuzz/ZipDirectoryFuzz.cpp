@@ -21,11 +21,12 @@ void ReadWholeMember(CZipArchive& archive, const char* path, uint32_t flags)
     char bytes[256];
     while (member->Read(bytes, sizeof bytes) > 0) {
     }
-    member->Seek(0);
+    // A member that cannot go back is read from where it is: the moves are what is exercised.
+    (void)member->Seek(0);
     CJString line;
     for (int i = 0; i < 4 && member->ReadLine(line); ++i) {
     }
-    member->SeekRelative(-1);
+    (void)member->SeekRelative(-1);
 }
 
 } // namespace

@@ -300,7 +300,7 @@ TEST(File, OpensInTheFourModes)
     file.Close();
 
     ASSERT_TRUE(file.Open(temp / "STATS.DAT", File::Mode::Append));
-    file.Seek(0);
+    ASSERT_TRUE(file.Seek(0));
     EXPECT_EQ(file.Write("!", 1), 1);   // appends wherever the position is
     file.Close();
     EXPECT_EQ(ReadWholeFile(path), "hello world!");

@@ -66,7 +66,7 @@ TEST_F(HeadlessWindowTest, NeverStartsSdl)
     EXPECT_EXIT(
         {
             Window& window = GetWindow();
-            window.Create("Tatterly", "");
+            ASSERT_TRUE(window.Create("Tatterly", ""));
             QueueHeadlessMessage(Record(MessageKind::Paint));
             TakeAll(window);
             window.SetFullScreenStyle();

@@ -202,7 +202,7 @@ void SaveSetting(const std::string& path, int generation)
 void SaveFrameCache(int generation)
 {
     CFrame frame;
-    frame.Create(16 * kScale, 16 * kScale, 32);
+    ASSERT_TRUE(frame.Create(16 * kScale, 16 * kScale, 32));
     CColor colour;
     for (int32_t y = 0; y < frame.GetHeight(); ++y)
         for (int32_t x = 0; x < frame.GetWidth(); ++x) {

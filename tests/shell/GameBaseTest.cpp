@@ -257,7 +257,7 @@ TEST(GameBaseMusic, AStartTrackOfTheMusicFolderPlaysFromStartUpAndTheOtherTracks
 TEST_F(GameBaseTest, TheRootWindowTakesTheAddedWindowsAndTellsWhetherOneIsOpenAndShown)
 {
     CFrame screen;
-    screen.Create(320, 200, 32);
+    ASSERT_TRUE(screen.Create(320, 200, 32));
     Game().SetupWindows(&screen, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(Game().GetRootWindow(), nullptr);
     EXPECT_EQ(Game().GetRootWindow()->GetWidth(), 320);

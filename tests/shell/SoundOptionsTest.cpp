@@ -10,11 +10,15 @@
 
 #include "../ui/ToolkitRootTest.h"
 
+#include "support/DataProblemRecorder.h"
 #include "support/SettingsFileScope.h"
 #include "support/SoundDeviceScope.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -62,9 +66,9 @@ protected:
 TEST_F(SoundOptionsTest, StartsFromTheSettingsWithAnEffectsLevelBelowTheRangeReadAsTheLowest)
 {
     const CIniSection& settings = GetIniSection();
-    settings.WriteFloat("SFx Voume", 0.3f);
-    settings.WriteInt("Master Volume", 2000);
-    settings.WriteInt("Music Mute", 1);
+    ASSERT_TRUE(settings.WriteFloat("SFx Voume", 0.3f));
+    ASSERT_TRUE(settings.WriteInt("Master Volume", 2000));
+    ASSERT_TRUE(settings.WriteInt("Music Mute", 1));
     ApplySoundSettings();
     EXPECT_FLOAT_EQ(settings.GetFloat("SFx Voume", 0.0f), 0.5f) << "written back";
     CTestSoundOptions* const options = Open();
@@ -118,4 +122,30 @@ TEST_F(SoundOptionsTest, MuteBoxesAndSlidersApplyAndKeepTheirLevels)
     Type(TypedEscape);
     Step();
     EXPECT_EQ(m_Root->GetFrontChild(), nullptr) << "Esc presses DONE, which closes the window";
+}
+
+TEST_F(SoundOptionsTest, AChoiceTheSettingsFileCannotKeepStillTakesEffectAndIsReportedByItsSetting)
+{
+    CDataProblemRecorder recorder;
+    const CServiceBinding<CDataProblemReporter> binding(GetDataProblemReporterService(), recorder);
+    // A folder where the settings file should be: every write of a setting fails.
+    std::filesystem::create_directory(m_Temp / "Settings.CFG");
+    CTestSoundOptions* const options = Open();
+    struct SCase {
+        CJSlider* slider;
+        int32_t value;
+        const char* setting;
+    };
+    for (const SCase& choice : {SCase{options->m_MasterSlider, 3000, "Master Volume"},
+                                SCase{options->m_EffectsSlider, 1666, "SFx Voume"},
+                                SCase{options->m_MusicSlider, 2000, "Music Volume"}}) {
+        recorder.m_Reports.clear();
+        choice.slider->SetValue(choice.value, false);
+        ASSERT_EQ(recorder.m_Reports.size(), 1u) << choice.setting;
+        EXPECT_EQ(recorder.m_Reports[0].rfind(std::string("Could not save the setting \"") + choice.setting + "\"", 0),
+                  0u)
+            << recorder.m_Reports[0];
+    }
+    EXPECT_EQ(GetSoundDevice().GetVolumeOffset(), 3000 - 3333) << "the choice holds for this run";
+    EXPECT_FLOAT_EQ(GetSoundDevice().GetVolumeScale(), 1666.0f / 6666.0f + 0.5f);
 }

@@ -36,7 +36,7 @@ protected:
     static std::unique_ptr<CFrame> MakeImage(int32_t width, int32_t height, uint32_t argb)
     {
         auto frame = std::make_unique<CFrame>();
-        frame->Create(width, height, 32);
+        EXPECT_TRUE(frame->Create(width, height, 32));
         std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, argb);
         std::memcpy(frame->GetPixels(), pixels.data(), pixels.size() * 4);
         return frame;

@@ -24,7 +24,7 @@ protected:
     SoundOutputTest()
     {
         CSoundDevice& device = GetSoundDevice();
-        device.Init();
+        EXPECT_TRUE(device.Init());
         device.SetVolumeScale(1.0f);
         device.SetVolumeOffset(0);
     }

@@ -39,13 +39,13 @@ TEST_P(SoundSettingsTest, SetsTheDeviceFromTheOptions)
 {
     const SoundSettingsCase& c = GetParam();
     const CIniSection& settings = GetIniSection();
-    settings.WriteInt("Master Volume", c.masterVolume);
-    settings.WriteInt("Master Mute", c.masterMute);
-    settings.WriteFloat("SFx Voume", c.effects);
-    settings.WriteInt("SFx Mute", c.effectsMute);
-    settings.WriteInt("Stereo Sounds", c.stereo);
-    settings.WriteInt("Music Volume", c.musicVolume);
-    settings.WriteInt("Music Mute", c.musicMute);
+    ASSERT_TRUE(settings.WriteInt("Master Volume", c.masterVolume));
+    ASSERT_TRUE(settings.WriteInt("Master Mute", c.masterMute));
+    ASSERT_TRUE(settings.WriteFloat("SFx Voume", c.effects));
+    ASSERT_TRUE(settings.WriteInt("SFx Mute", c.effectsMute));
+    ASSERT_TRUE(settings.WriteInt("Stereo Sounds", c.stereo));
+    ASSERT_TRUE(settings.WriteInt("Music Volume", c.musicVolume));
+    ASSERT_TRUE(settings.WriteInt("Music Mute", c.musicMute));
 
     ApplySoundSettings();
 

@@ -67,7 +67,7 @@ protected:
 
     CSoundStream& MakeStream(bool threaded = true)
     {
-        GetIniSection().WriteInt("Use Threaded Stream", threaded ? 1 : 0);
+        EXPECT_TRUE(GetIniSection().WriteInt("Use Threaded Stream", threaded ? 1 : 0));
         m_Stream = std::make_unique<CSoundStream>();
         return *m_Stream;
     }

@@ -30,7 +30,7 @@ CColor Opaque(uint8_t red, uint8_t green, uint8_t blue)
 // one solid colour over rows 0 to 6.
 void MakeProportionalStrip(CFrame& strip, int32_t topMark)
 {
-    strip.Create(30, 8, 32);
+    ASSERT_TRUE(strip.Create(30, 8, 32));
     const CColor colours[] = {Opaque(255, 0, 0), Opaque(0, 255, 0), Opaque(0, 0, 255)};
     for (int32_t x = 1; x < 30; ++x)
         for (int32_t y = 0; y < 7; ++y)
@@ -129,7 +129,7 @@ TEST_F(FontBitmapTest, CutsFixedWidthCellsAndBlankCellsPastTheStripsEnd)
         CFontBitmap font;
         font.SetFixedWidth(true);
         CFrame strip;
-        strip.Create(c.m_Width, 12, 32);
+        EXPECT_TRUE(strip.Create(c.m_Width, 12, 32));
         strip.Fill(Opaque(9, 9, 9));
         font.CutGlyphs(strip);
         const CFontGlyph& glyph = font.GetRecord(c.m_Code);
@@ -143,7 +143,7 @@ TEST_F(FontBitmapTest, CutsFixedWidthCellsAndBlankCellsPastTheStripsEnd)
     CFontBitmap reversed;
     reversed.SetCodeRange(90, 80);
     CFrame strip;
-    strip.Create(10, 10, 32);
+    EXPECT_TRUE(strip.Create(10, 10, 32));
     EXPECT_TRUE(reversed.CutGlyphs(strip));
     EXPECT_EQ(reversed.GetRecord(85).m_pFrame, nullptr);
 }
@@ -161,7 +161,7 @@ TEST_F(FontBitmapTest, CutsNoCodePast255WhateverRangeItIsGiven)
         font.SetFixedWidth(true);
         font.SetCodeRange(c.m_First, c.m_Last);
         CFrame strip;
-        strip.Create(512, 4, 32);
+        EXPECT_TRUE(strip.Create(512, 4, 32));
         strip.Fill(Opaque(9, 9, 9));
         ASSERT_TRUE(font.CutGlyphs(strip)) << c.m_First << "-" << c.m_Last;
         EXPECT_EQ(font.GetGlyphCount(), 256u) << c.m_First << "-" << c.m_Last;
@@ -179,7 +179,7 @@ TEST_F(FontBitmapTest, DrawsCutGlyphsLikeTrueTypeOnesAndKeepsThemWhenTheSizeChan
     MakeProportionalStrip(strip, 1);
     m_Font.CutGlyphs(strip);
     CFrame target;
-    target.Create(100, 40, 32);
+    ASSERT_TRUE(target.Create(100, 40, 32));
     m_Font.DrawText(target, 10, 20, "ABA");
     CRect drawn;
     target.GetContentBounds(drawn);

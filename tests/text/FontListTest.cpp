@@ -100,7 +100,7 @@ TEST_F(FontListTest, ShowsEachFontByItsCapitalAExceptAFirstEntryThatStandsForNon
     EXPECT_EQ(bounds.m_Right, glyph.m_Right);
     EXPECT_EQ(bounds.m_Bottom, glyph.m_Bottom);
     CFrame target;
-    target.Create(40, 40, 32);
+    ASSERT_TRUE(target.Create(40, 40, 32));
     plain->Draw(target, CRect::CPoint{5, 5});
     EXPECT_TRUE(target.HasVisiblePixels());
 }

@@ -27,7 +27,7 @@ protected:
     // A cleared 32-bit target with its hot spot at its corner.
     static void MakeTarget(CFrame& target, int32_t width = 240, int32_t height = 120)
     {
-        target.Create(width, height, 32);
+        EXPECT_TRUE(target.Create(width, height, 32));
     }
 
     static CRect Drawn(const CFrame& target)

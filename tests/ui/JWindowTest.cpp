@@ -753,10 +753,10 @@ TEST_F(JWindowTest, ARestoredWindowStaysReachableAndStepsOffASiblingsPlace)
     TempFolder folder;
     const std::string file = folder / "Editor Settings.ini";
     GetJWindowDefaults().m_EditorSettingsFile = file.c_str();
-    WriteIniInt(file.c_str(), "Pane", "Position X", 10);
-    WriteIniInt(file.c_str(), "Pane", "Position Y", 10);
-    WriteIniInt(file.c_str(), "Far", "Position X", 700);
-    WriteIniInt(file.c_str(), "Far", "Position Y", -300);
+    ASSERT_TRUE(WriteIniInt(file.c_str(), "Pane", "Position X", 10));
+    ASSERT_TRUE(WriteIniInt(file.c_str(), "Pane", "Position Y", 10));
+    ASSERT_TRUE(WriteIniInt(file.c_str(), "Far", "Position X", 700));
+    ASSERT_TRUE(WriteIniInt(file.c_str(), "Far", "Position Y", -300));
 
     CTestWindow root;
     root.SetRectXYWH(0, 0, 640, 480);
@@ -781,10 +781,10 @@ TEST_F(JWindowTest, ADamagedSettingsFileCannotThrowAWindowOutOfReach)
     TempFolder folder;
     const std::string file = folder / "Editor Settings.ini";
     GetJWindowDefaults().m_EditorSettingsFile = file.c_str();
-    WriteIniInt(file.c_str(), "Huge", "Width", INT32_MAX);
-    WriteIniInt(file.c_str(), "Huge", "Height", INT32_MAX);
-    WriteIniInt(file.c_str(), "Far", "Position X", INT32_MAX);
-    WriteIniInt(file.c_str(), "Far", "Position Y", INT32_MAX);
+    ASSERT_TRUE(WriteIniInt(file.c_str(), "Huge", "Width", INT32_MAX));
+    ASSERT_TRUE(WriteIniInt(file.c_str(), "Huge", "Height", INT32_MAX));
+    ASSERT_TRUE(WriteIniInt(file.c_str(), "Far", "Position X", INT32_MAX));
+    ASSERT_TRUE(WriteIniInt(file.c_str(), "Far", "Position Y", INT32_MAX));
     // The screen window's area bounds the windows without a parent.
     class CScreen final : public CNoScreenWindow {
     public:

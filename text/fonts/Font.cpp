@@ -166,7 +166,7 @@ void CFont::StoreGlyph(std::unique_ptr<CFrame> frame, int32_t advance, uint32_t 
         frame.reset(m_pFrameEffect->ApplyToNewFrame(*frame));
     CFrameFilter chain;
     chain.Add(kFilterChangeBitDepth);
-    chain.ApplyAll(*frame);
+    (void)chain.ApplyAll(*frame); // a rule that does not fit the glyph leaves it as it is
     glyph.m_pFrame = std::move(frame);
     glyph.m_Advance = advance;
     glyph.m_VisibleBottom = visibleBottom;

@@ -128,14 +128,15 @@ bool CFontBitmap::CutGlyphs(const CFrame& strip)
                 while (end < width && !IsMarked(strip, end, height - 1))
                     ++end;
             }
-            glyph->Create(std::max(end - start, 1), std::max(cellHeight, 1), 32);
+            // A glyph frame without storage takes nothing from the strip and draws nothing.
+            (void)glyph->Create(std::max(end - start, 1), std::max(cellHeight, 1), 32);
             glyph->BlitAt(strip, -start - strip.GetLeft(), -strip.GetTop(), GetBlitNormal());
             CFrameFilter chain;
             chain.Add(kFilterChangeBitDepth);
             chain.Add(kFilterRLEColor0);
-            chain.ApplyAll(*glyph);
+            (void)chain.ApplyAll(*glyph); // a rule that does not fit the glyph leaves it as it is
         } else {
-            glyph->Create(cellWidth, std::max(cellHeight, 1), strip.GetBitDepth());
+            (void)glyph->Create(cellWidth, std::max(cellHeight, 1), strip.GetBitDepth()); // as above
         }
         // The top mark's row lands on the pen's y.
         glyph->SetCornerOffset(0, -topOffset);

@@ -155,10 +155,10 @@ void CopyBitmapToGlyphFrame(CFreeTypeFontFile& file, CFrame& frame, const CColor
         return;
     const int32_t width = static_cast<int32_t>(bitmap.width);
     const int32_t rows = static_cast<int32_t>(bitmap.rows);
-    const bool hasPixels = width > 0 && rows > 0;
     CFrame scratch;
+    // A glyph whose pixels cannot be had is a blank of its size rather than a write through no storage.
+    const bool hasPixels = width > 0 && rows > 0 && scratch.Create(width, rows, 32) != 0;
     if (hasPixels) {
-        scratch.Create(width, rows, 32);
         for (int32_t y = 0; y < rows; ++y) {
             const unsigned char* const source = bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch;
             uint8_t* const row = scratch.GetPixels() + static_cast<size_t>(scratch.GetRowOffsets()[y]) * 4;
@@ -170,7 +170,8 @@ void CopyBitmapToGlyphFrame(CFreeTypeFontFile& file, CFrame& frame, const CColor
             }
         }
     }
-    frame.Create(std::max(width, 1), std::max({ascent + descent, rows, 1}), 32);
+    // A glyph frame without storage draws nothing: the text goes on without that letter.
+    (void)frame.Create(std::max(width, 1), std::max({ascent + descent, rows, 1}), 32);
     if (hasPixels)
         frame.BlitAt(scratch, 0, ascent - top, GetBlitNormal());
     frame.SetCornerOffset(leftBearing, 0);

@@ -336,7 +336,9 @@ void CFrameOverlayTimeline::UpdateCache(const CFrameOverlayDrawParams& params)
     if (m_CachedFrame)
         return;
     auto cached = std::make_unique<CFrame>();
-    cached->Create(width, height, 32);
+    // Without a picture to keep, the children are drawn live as when nothing is cached.
+    if (cached->Create(width, height, 32) == 0)
+        return;
     CProxyFrame into(cached.get());
     CFrameOverlayDrawParams still = params;
     still.m_pTarget = &into;

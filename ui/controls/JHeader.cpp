@@ -1,6 +1,7 @@
 #include "ui/controls/JHeader.h"
 
 #include "core/input/MouseButton.h"
+#include "core/services/DataProblemReports.h"
 #include "core/settings/IniSection.h"
 #include "object/commands/Command.h"
 #include "graphics/blit/BlitNormal.h"
@@ -250,7 +251,8 @@ void CJHeader::SaveColumnWidths()
     for (const auto& column : m_Columns) {
         CJString key = column->m_Caption;
         key.Append(" Column Width");
-        WriteIniInt(file, section.GetText(), key.GetText(), column->m_Width);
+        if (!WriteIniInt(file, section.GetText(), key.GetText(), column->m_Width))
+            ReportSaveFailureOf("the column width", key.GetText());
     }
 }
 

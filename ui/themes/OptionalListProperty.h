@@ -17,5 +17,5 @@ public:
     void FromText(void* object, const CJString& text, CObjectStream* stream) const override;
     bool ShouldWrite(const void* object) const override;
     bool IsDefault(const void* object) const override;
-    bool ReadBin(void* object, CObjectStream& stream) const override;
+    [[nodiscard]] bool ReadBin(void* object, CObjectStream& stream) const override;
 };

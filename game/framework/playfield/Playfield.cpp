@@ -1,5 +1,6 @@
 #include "game/framework/playfield/Playfield.h"
 
+#include "core/services/DataProblemReports.h"
 #include "core/settings/IniSection.h"
 #include "object/history/EditHistory.h"
 #include "object/properties/ObjectProperty.h"
@@ -238,8 +239,9 @@ void CPlayfield::SaveEditorLayerFlags()
     for (int32_t i = 0; i < m_Layers.GetCount(); ++i) {
         CPlayfieldLayer& layer = *m_Layers[i];
         const char* const key = layer.GetName().GetText();
-        WriteIniInt(file, kVisibleLayersSection, key, layer.IsVisible() ? 1 : 0);
-        WriteIniInt(file, kSelectableLayersSection, key, layer.IsSelectable() ? 1 : 0);
+        if (!WriteIniInt(file, kVisibleLayersSection, key, layer.IsVisible() ? 1 : 0) ||
+            !WriteIniInt(file, kSelectableLayersSection, key, layer.IsSelectable() ? 1 : 0))
+            ReportSaveFailureOf("the editor's flags of the layer", key);
         layer.SetVisible(true);
         layer.SetSelectable(true);
     }

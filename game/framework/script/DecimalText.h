@@ -13,4 +13,4 @@ int32_t ReadLeadingDecimalInt(const CJString& text);
 // Leading blanks, an optional sign, digits with an optional fraction and an optional exponent; 0 when none.
 float ReadLeadingDecimalFloat(const CJString& text);
 // True, with the number in `value`, when the whole non-empty text is one such number with nothing after it.
-bool ReadWholeDecimalFloat(const CJString& text, float& value);
+[[nodiscard]] bool ReadWholeDecimalFloat(const CJString& text, float& value);

@@ -3,6 +3,7 @@
 #include "core/input/MouseState.h"
 #include "core/localisation/LocalizableText.h"
 #include "core/math/MathTables.h"
+#include "core/services/DataProblemReports.h"
 #include "core/system/SystemServices.h"
 #include "object/commands/ObjectFunctionCommand.h"
 #include "graphics/frames/frame/Frame.h"
@@ -151,7 +152,9 @@ CEndOfLevelWindow::CEndOfLevelWindow(bool won)
     if (const CLevelOptions* const level = CLevelOptions::GetCurrent(); level && level->m_IsLastStandardLevel)
         if (CPlayerStats* const player = stats.GetCurrentPlayer())
             player->DiscoverAllItems();
-    stats.SaveIfDirty();
+    // The level's progress is kept for this run either way and saved again at the next chance.
+    if (!stats.SaveIfDirty())
+        ReportSaveFailureOf("the players' progress in", CStats::kFileName);
 }
 
 CEndOfLevelWindow::~CEndOfLevelWindow()

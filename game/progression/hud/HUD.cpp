@@ -109,7 +109,8 @@ void CHUD::DrawLevelTip(CFrameInterface& frame) const
 bool CHUD::Covers(int32_t x, int32_t y) const
 {
     CFrame pixel;
-    pixel.Create(1, 1, GetDefaultBitDepth());
+    // A pixel that cannot be had reads as uncovered, the answer for a layout with nothing there.
+    (void)pixel.Create(1, 1, GetDefaultBitDepth());
     pixel.Clear();
     // The proxy's point (x, y) is the pixel's only point.
     COffsetClippedProxyFrame moved(&pixel);

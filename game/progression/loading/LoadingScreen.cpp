@@ -222,7 +222,8 @@ void CLoadingScreen::Draw()
         splash2->DrawAt(screen, &substitutions, false, nullptr);
 
     screen.SetBrightness(brightness);
-    screen.Present();
+    // A picture the device lost is drawn again at the next redraw, a moment later.
+    (void)screen.Present();
     ++m_DrawCount;
     m_HasDrawn = true;
     m_LastDrawMs = now;

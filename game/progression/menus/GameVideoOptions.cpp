@@ -149,7 +149,8 @@ bool CGameVideoOptions::Update(float dt)
         return true;
     if (m_Changed) {
         m_Changed = false;
-        GetIniSection().WriteInt(kDesktopSetting, m_Desktop->IsChecked() != 0 ? 1 : 0);
+        const bool desktop = m_Desktop->IsChecked() != 0;
+        ReportIfSettingNotSaved(GetIniSection().WriteInt(kDesktopSetting, desktop ? 1 : 0), kDesktopSetting);
         if (m_FullScreen->IsChecked() != 0)
             GoFullScreen();
         else

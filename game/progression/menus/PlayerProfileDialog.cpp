@@ -1,6 +1,7 @@
 #include "game/progression/menus/PlayerProfileDialog.h"
 
 #include "core/localisation/LocalizableText.h"
+#include "core/services/DataProblemReports.h"
 #include "core/system/SystemServices.h"
 #include "object/commands/Command.h"
 #include "ui/controls/JButton.h"
@@ -122,7 +123,9 @@ void CPlayerProfileDialog::Save()
         stats.AddPlayer(m_OwnedPlayer.release());
     else
         stats.SetDirty();
-    stats.Save();
+    // The profile is kept for this run either way and saved again at the next chance.
+    if (!stats.Save())
+        ReportSaveFailureOf("the players' progress in", CStats::kFileName);
     std::unique_ptr<CCommand> completion = std::move(m_Completion);
     RequestClose();
     if (completion)

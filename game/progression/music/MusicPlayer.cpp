@@ -1,5 +1,6 @@
 #include "game/progression/music/MusicPlayer.h"
 
+#include "core/services/DataProblemReports.h"
 #include "sound/FileList.h"
 #include "sound/Music.h"
 #include "sound/SoundDevice.h"
@@ -59,7 +60,10 @@ void CMusicPlayer::StartSong(int32_t song, bool looping)
         return;
     }
     m_Stream.SetVolume(GetMusic().GetMusicVolume());
-    m_Stream.Start(GetMusicFileList().PathAt(song).GetText(), 0, looping);
+    // The game goes on without that song; whoever makes the content hears which one could not be played.
+    const CJString path = GetMusicFileList().PathAt(song);
+    if (!m_Stream.Start(path.GetText(), 0, looping))
+        ReportLoadFailureOf("the song", path.GetText());
 }
 
 void CMusicPlayer::StopSong()

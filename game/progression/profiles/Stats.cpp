@@ -206,8 +206,9 @@ void CStats::LoadOrCreate()
 bool CStats::Save()
 {
     const CJString resolved = ResolveStatsPath(m_Path);
+    // A file that stays read-only refuses the save below, which answers false.
     if (IsReadOnly(resolved.GetText()))
-        SetReadOnly(resolved.GetText(), false);
+        (void)SetReadOnly(resolved.GetText(), false);
     if (!SaveToFile(m_Path.GetText(), kStatsFileFlags))
         return false;
     m_Dirty = false;

@@ -38,7 +38,7 @@ public:
 
     // Reads the file alone: true when it held statistics or there is none (the object then at its defaults). A file
     // that held something else is moved aside to a damaged name, and the object is left at its defaults.
-    bool Read();
+    [[nodiscard]] bool Read();
     // Where the last Read kept the damaged file it moved aside; empty when it found none or could not move it.
     const CJString& GetDamagedCopyPath() const { return m_DamagedCopyPath; }
     // Reads the file, keeps a current profile of the running channel, and creates one when there is none. A damaged
@@ -46,9 +46,9 @@ public:
     void LoadOrCreate();
     // Writes the file; the changed flag clears only when the write succeeded. False when the file or its folder
     // cannot be written or any step of the write failed (the old file then stays as it was).
-    bool Save();
+    [[nodiscard]] bool Save();
     // Saves only when something changed; true when nothing needed saving.
-    bool SaveIfDirty();
+    [[nodiscard]] bool SaveIfDirty();
     void SetDirty() { m_Dirty = true; }
     bool IsDirty() const { return m_Dirty; }
 

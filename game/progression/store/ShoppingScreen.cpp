@@ -1,5 +1,6 @@
 #include "game/progression/store/ShoppingScreen.h"
 
+#include "core/services/DataProblemReports.h"
 #include "core/strings/JString.h"
 #include "object/commands/ObjectFunctionCommand.h"
 #include "graphics/frames/screen/ScreenFrame.h"
@@ -459,8 +460,7 @@ void CShoppingScreen::OnBack()
 void CShoppingScreen::OnContinue()
 {
     CommitShownUpgrades();
-    CGameState::Get().StoreAsLevelStartState();
-    CStats::Get().SaveIfDirty();
+    CommitPurchases();
     if (CGame* const game = GetGame())
         game->BeginLevel();
     RequestClose();
@@ -477,7 +477,9 @@ void CShoppingScreen::CommitShownUpgrades()
 void CShoppingScreen::CommitPurchases()
 {
     CGameState::Get().StoreAsLevelStartState();
-    CStats::Get().SaveIfDirty();
+    // The purchases are kept for this run either way and saved again at the next chance.
+    if (!CStats::Get().SaveIfDirty())
+        ReportSaveFailureOf("the players' progress in", CStats::kFileName);
 }
 
 bool CShoppingScreen::Update(float dt)

@@ -305,7 +305,8 @@ void CWorldMapWindow::UpdateLevelInfo(float dt)
 
 bool CWorldMapWindow::Update(float dt)
 {
-    CStats::Get().SaveIfDirty();
+    // Unsaved progress stays marked: it is tried again next pass, and the save at quit tells the player.
+    (void)CStats::Get().SaveIfDirty();
     if (CMenuScreen::Update(dt))
         return true;
     m_Clock += dt;

@@ -13,7 +13,7 @@ class CFrameInterface;
 // AGG's row accessor over a frame's pixels: stride = bytes per pixel * pitch. False, with the buffer left alone,
 // unless the frame is a plain 32-bit frame with pixels: anti-aliased drawing writes 4 bytes a pixel and nothing
 // else is safe to hand it.
-bool AttachRenderingBuffer(agg::rendering_buffer& buffer, const CFrameInterface& frame);
+[[nodiscard]] bool AttachRenderingBuffer(agg::rendering_buffer& buffer, const CFrameInterface& frame);
 
 // A packed 0xAARRGGBB colour as AGG's colour record (each channel goes through x / 255 and back, which keeps it).
 agg::rgba8 ToAggColor(uint32_t packed);

@@ -33,7 +33,7 @@ public:
     void FromText(void* object, const CJString& text, CObjectStream* stream) const override;
     bool IsDefault(const void* object) const override;
     void WriteBin(const void* object, CObjectStream& stream) const override;
-    bool ReadBin(void* object, CObjectStream& stream) const override;
+    [[nodiscard]] bool ReadBin(void* object, CObjectStream& stream) const override;
 
 private:
     const Corvane::CShape2D* m_Default;

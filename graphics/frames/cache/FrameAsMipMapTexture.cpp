@@ -144,8 +144,7 @@ bool CFrameAsMipMapTexture::UploadPixels(const CFrameInterface& frame, std::vect
         texels = onceTexels.get();
     }
     MakeTexels(*pixels, blockWidth, blockHeight, texels);
-    m_Texture->Upload(0, 0, blockWidth, blockHeight, texels, blockWidth);
-    return true;
+    return m_Texture->Upload(0, 0, blockWidth, blockHeight, texels, blockWidth);
 }
 
 bool CFrameAsMipMapTexture::Refresh(const CFrameInterface& frame)
@@ -267,7 +266,9 @@ CFrameAsMipMapTexture* CreateFrameTexture(const CFrameInterface& frame)
     auto* const texture = new CFrameAsMipMapTexture;
     auto& owner = const_cast<CFrameInterface&>(frame);
     GetFrameTextureProperty().SetDynamicObject(&owner, texture);
-    texture->CreateData(frame);
+    // A texture without data (no device yet, an empty frame, no room for it) draws nothing and is made again on the
+    // frame's next refresh.
+    (void)texture->CreateData(frame);
     texture->SetFrame(&frame, frame.GetWidth(), frame.GetHeight());
     return texture;
 }

@@ -33,12 +33,12 @@ public:
 
     // Uploads the frame into a texture of a size the device accepts, then places the quad. False, leaving no
     // texture, when the device cannot make one; the object is not asked again.
-    bool CreateData(const CFrameInterface& frame);
+    [[nodiscard]] bool CreateData(const CFrameInterface& frame);
     // The frame's pixels changed, its size did not: they are uploaded into the texture it has. False, changing
     // nothing, when there is no texture or it was made for another frame or size.
     bool Refresh(const CFrameInterface& frame);
     // The quad's corners (the frame's rectangle around its hot spot) and the texture coordinates of its edges.
-    bool CreateQuad(const CFrameInterface& frame, int32_t textureWidth, int32_t textureHeight);
+    [[nodiscard]] bool CreateQuad(const CFrameInterface& frame, int32_t textureWidth, int32_t textureHeight);
 
     // The frame with its hot spot at (x, y), at an opacity of 0 to 255, cut to the clip rectangle (screen
     // coordinates) when one is given. False when nothing could be drawn: no texture, or a clip beside the frame.
@@ -57,7 +57,7 @@ public:
 
 private:
     // The frame's texels made in `keptTexels` where it is given (a refresh's), else in a block used once.
-    bool UploadPixels(const CFrameInterface& frame, std::vector<uint32_t>* keptTexels);
+    [[nodiscard]] bool UploadPixels(const CFrameInterface& frame, std::vector<uint32_t>* keptTexels);
 
     // The premultiplied pixels of the last refresh, kept so that a frame refreshed at every draw (a video's)
     // reuses one block instead of taking a screen's worth of new memory each time.
@@ -73,7 +73,7 @@ private:
 // The frame's texture, made on first use; null only when the frame carries a value of another class under that
 // name.
 CFrameAsMipMapTexture* GetFrameTexture(const CFrameInterface& frame);
-CFrameAsMipMapTexture* CreateFrameTexture(const CFrameInterface& frame);
+[[nodiscard]] CFrameAsMipMapTexture* CreateFrameTexture(const CFrameInterface& frame);
 // The frame's pixels changed in place (a video's next picture): its texture, when it has one of its size, takes them
 // and the frame's other caches are let go. False when it has none; its next draw then makes one.
 bool RefreshFrameTexture(CFrameInterface& frame);

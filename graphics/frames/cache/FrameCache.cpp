@@ -226,11 +226,10 @@ bool ReadLosslessForm(CFile& file, CFrame& frame)
     const uint64_t plane = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
     if (plane * 4 != size)
         return false;
-    frame.Create(width, height, 32);
+    if (frame.Create(width, height, 32) == 0 && plane != 0)
+        return false;
     if (plane == 0)
         return true;
-    if (!frame.HasPixels())
-        return false;
     // The delta coding is undone as the planes are woven into pixels.
     const uint8_t* const red = planes.get();
     const uint8_t* const green = red + plane;

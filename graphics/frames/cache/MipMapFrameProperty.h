@@ -42,4 +42,4 @@ CMipMapFrameProperty* GetMipMapProperty(CFrameInterface& frame);
 
 // The destination becomes the source at half its size (each side at least 1), its hot spot halved too. Only plain
 // 24- and 32-bit frames of more than one pixel halve; false for anything else.
-bool MakeHalfSizeFrame(CFrame& destination, const CFrameInterface& source);
+[[nodiscard]] bool MakeHalfSizeFrame(CFrame& destination, const CFrameInterface& source);

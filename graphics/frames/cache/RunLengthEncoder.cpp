@@ -296,7 +296,9 @@ bool SplitBand(CFrame& destination, const CFrame& source, int32_t low, int32_t h
     const int32_t height = source.GetHeight();
     if (&destination != &source) {
         destination.FreeStorage();
-        destination.Create(width, height, 32);
+        // Without storage the band would be written through no pixels at all.
+        if (width > 0 && height > 0 && destination.Create(width, height, 32) == 0)
+            return false;
         destination.SetCornerOffset(source.GetLeft(), source.GetTop());
     }
     const uint32_t top = static_cast<uint32_t>(std::min(high, 255));

@@ -30,21 +30,21 @@ bool SplitBand(CFrame& destination, const CFrame& source, int32_t low, int32_t h
 // Replace a plain frame's pixels by run-length plane 0 (values of 4, 1 and 2 bytes). EncodeRows32 sets `kindFlag`
 // on the frame; EncodeRows8 gives the banded kind and EncodeRows16 the translucent kind. False, with the frame
 // unchanged, for a frame of another depth, without plain pixels, or with borrowed storage.
-bool EncodeRows32(CFrame& frame, ERunKey key, uint32_t kindFlag);
-bool EncodeRows8(CFrame& frame);
-bool EncodeRows16(CFrame& frame);
+[[nodiscard]] bool EncodeRows32(CFrame& frame, ERunKey key, uint32_t kindFlag);
+[[nodiscard]] bool EncodeRows8(CFrame& frame);
+[[nodiscard]] bool EncodeRows16(CFrame& frame);
 
 // A plain 32-bit frame into five planes by opacity band (230-255 plane 0, 179-229 plane 4, 128-178 plane 3,
 // 77-127 plane 2, 26-76 plane 1; alpha up to 25 is dropped). `dither` first diffuses the opaque band's colours
 // onto the game palette.
-bool EncodeBanded(CFrame& frame, bool dither);
+[[nodiscard]] bool EncodeBanded(CFrame& frame, bool dither);
 // A plain 32-bit frame into an opaque plane 0 (alpha 251-255) and translucent planes 4 (colours) and 3 (the same
 // runs, for the alpha) for alpha 6-250; alpha up to 5 is dropped. The keys follow the output depth, 8 or 16; other
 // depths leave the frame unencoded and answer false. `dither` first diffuses the opaque colours onto the game
 // palette (8) or the 5-6-5 levels (16).
-bool EncodeOpaqueTranslucent(CFrame& frame, int32_t outputDepth, bool dither);
+[[nodiscard]] bool EncodeOpaqueTranslucent(CFrame& frame, int32_t outputDepth, bool dither);
 
 // The whole encoding of a frame as a load filter asks it: mode 0 banded, 1 opaque plus translucent, for a chain
 // whose output depth is `outputDepth`. True, changing nothing, while encoding is off or for a frame without pixels;
 // false for a frame that is run-length already. The corner offset is kept.
-bool EncodeRunLengthPlanes(CFrame& frame, int32_t mode, int32_t outputDepth, bool dither);
+[[nodiscard]] bool EncodeRunLengthPlanes(CFrame& frame, int32_t mode, int32_t outputDepth, bool dither);

@@ -183,7 +183,8 @@ std::unique_ptr<CFrame> BuildTransformedFrame(CFrame& source, const CBlitXParams
         return nullptr;
     // The copies are drawn with their alpha and anti-aliased edges, which only 32-bit pixels keep.
     if (bounds.IsEmpty() || frame->Create(bounds.GetWidth(), bounds.GetHeight(), 32) == 0) {
-        frame->Create(1, 1, 32);
+        // A frame that cannot have even one pixel is handed back empty and draws nothing.
+        (void)frame->Create(1, 1, 32);
         return frame;
     }
     frame->SetCornerOffset(bounds.m_Left, bounds.m_Top);

@@ -41,9 +41,9 @@ CFrame* CFrameEffect::ApplyToNewFrame(CFrame& source)
         --top;
         ++bottom;
     }
-    // One too large for a frame leaves the new frame without pixels.
+    // One too large for a frame leaves the new frame without pixels, which the effect then draws nothing into.
     auto* const frame = new CFrame;
-    frame->Create(static_cast<int32_t>(std::min<int64_t>(right - left, kLargestSide)),
+    (void)frame->Create(static_cast<int32_t>(std::min<int64_t>(right - left, kLargestSide)),
                   static_cast<int32_t>(std::min<int64_t>(bottom - top, kLargestSide)), 32);
     frame->Clear();
     frame->SetCornerOffset(ClampToInt32(source.GetLeft() + left), ClampToInt32(source.GetTop() + top));

@@ -27,7 +27,7 @@ public:
 
     // A new 32-bit frame, owned by the caller, holding the effect of the source's visible pixels, its hot spot where
     // the source's is.
-    CFrame* ApplyToNewFrame(CFrame& source);
+    [[nodiscard]] CFrame* ApplyToNewFrame(CFrame& source);
 };
 
 // The source drawn with its hot spot at (x, y), tinted by the colour, blended with respect for the destination's

@@ -59,7 +59,8 @@ void CFrameEffectTexturize::Apply(CFrame& source, CFrameInterface& destination)
         return;
     // Always 32 bits: the product below works on alpha, and the texture renderers fill only 32-bit frames.
     CFrame scratch;
-    scratch.Create(bounds.GetWidth(), bounds.GetHeight(), 32);
+    if (scratch.Create(bounds.GetWidth(), bounds.GetHeight(), 32) == 0)
+        return;
     scratch.Clear();
     scratch.SetCornerOffset(bounds.m_Left, bounds.m_Top);
     m_pPolicy->MapTexture(source, *texture, scratch);

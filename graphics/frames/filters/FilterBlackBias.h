@@ -9,5 +9,5 @@ public:
     CFilterBlackBias() : CFrameFilter(kFilterBlackBias) {}
 
     std::unique_ptr<CFrameFilter> CreateNew() const override { return std::make_unique<CFilterBlackBias>(); }
-    bool Apply(CFrame& frame, const CRect& rect) override;
+    [[nodiscard]] bool Apply(CFrame& frame, const CRect& rect) override;
 };

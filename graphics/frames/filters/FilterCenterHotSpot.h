@@ -8,5 +8,5 @@ public:
     CFilterCenterHotSpot() : CFrameFilter(kFilterCenterHotSpot) {}
 
     std::unique_ptr<CFrameFilter> CreateNew() const override { return std::make_unique<CFilterCenterHotSpot>(); }
-    bool Apply(CFrame& frame, const CRect& rect) override;
+    [[nodiscard]] bool Apply(CFrame& frame, const CRect& rect) override;
 };

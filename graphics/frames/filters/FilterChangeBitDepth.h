@@ -9,7 +9,7 @@ public:
     CFilterChangeBitDepth(bool dither, int32_t depth);
 
     std::unique_ptr<CFrameFilter> CreateNew() const override;
-    bool Apply(CFrame& frame, const CRect& rect) override;
+    [[nodiscard]] bool Apply(CFrame& frame, const CRect& rect) override;
 
     int32_t GetDepth() const { return m_Depth; }
     bool GetDither() const { return m_Dither; }

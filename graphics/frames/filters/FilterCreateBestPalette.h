@@ -8,5 +8,5 @@ public:
     CFilterCreateBestPalette() : CFrameFilter(kFilterCreateBestPalette) {}
 
     std::unique_ptr<CFrameFilter> CreateNew() const override { return std::make_unique<CFilterCreateBestPalette>(); }
-    bool Apply(CFrame& frame, const CRect& rect) override;
+    [[nodiscard]] bool Apply(CFrame& frame, const CRect& rect) override;
 };

@@ -9,5 +9,5 @@ public:
     CFilterCropColor0() : CFrameFilter(kFilterCropColor0) {}
 
     std::unique_ptr<CFrameFilter> CreateNew() const override { return std::make_unique<CFilterCropColor0>(); }
-    bool Apply(CFrame& frame, const CRect& rect) override;
+    [[nodiscard]] bool Apply(CFrame& frame, const CRect& rect) override;
 };

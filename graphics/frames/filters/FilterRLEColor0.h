@@ -12,7 +12,7 @@ public:
     explicit CFilterRLEColor0(int32_t mode);
 
     std::unique_ptr<CFrameFilter> CreateNew() const override;
-    bool Apply(CFrame& frame, const CRect& rect) override;
+    [[nodiscard]] bool Apply(CFrame& frame, const CRect& rect) override;
 
     int32_t GetMode() const { return m_Mode; }
 

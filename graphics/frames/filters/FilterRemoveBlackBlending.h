@@ -8,5 +8,5 @@ public:
     CFilterRemoveBlackBlending() : CFrameFilter(kFilterRemoveBlackBlending) {}
 
     std::unique_ptr<CFrameFilter> CreateNew() const override { return std::make_unique<CFilterRemoveBlackBlending>(); }
-    bool Apply(CFrame& frame, const CRect& rect) override;
+    [[nodiscard]] bool Apply(CFrame& frame, const CRect& rect) override;
 };

@@ -11,7 +11,7 @@ public:
     {
         return std::make_unique<CFilterRemoveDeadAlpha>(m_Threshold);
     }
-    bool Apply(CFrame& frame, const CRect& rect) override;
+    [[nodiscard]] bool Apply(CFrame& frame, const CRect& rect) override;
     int32_t GetThreshold() const { return m_Threshold; }
 
 private:

@@ -36,7 +36,7 @@ public:
     // A fresh node of the same kind and parameter, without a chain.
     virtual std::unique_ptr<CFrameFilter> CreateNew() const;
     // The rectangle is (0, 0, width, height) of the frame as it was before any filter of the chain ran.
-    virtual bool Apply(CFrame& frame, const CRect& rect);
+    [[nodiscard]] virtual bool Apply(CFrame& frame, const CRect& rect);
 
     // Request codes 2 to 12 (9 and 12 are the second modes of kinds 8 and 11). False when the chain is locked, the
     // code's kind is there already, or the code is unknown; the chain is then unchanged.
@@ -60,7 +60,7 @@ public:
     void CopyInto(CFrameFilter& other) const;
     // Every node runs, in order, even after one fails; true when all succeeded. The frame's blocks are then shrunk
     // to the sizes they use.
-    bool ApplyAll(CFrame& frame);
+    [[nodiscard]] bool ApplyAll(CFrame& frame);
 
     int32_t GetKind() const { return m_Kind; }
     CFrameFilter* GetNext() const { return m_Next.get(); }

@@ -781,7 +781,8 @@ void CFrame::CopyFrom(const CFrameInterface& source, const CRect& rect)
 {
     // New storage comes zeroed; only pixels this frame already had, of the same size and depth, are cleared.
     const bool keepsItsPixels = KeepsStorageFor(rect.GetWidth(), rect.GetHeight(), source.GetBitDepth());
-    Create(rect.GetWidth(), rect.GetHeight(), source.GetBitDepth());
+    // A frame that gets no storage stays empty: the copy below has nowhere to go and writes nothing.
+    (void)Create(rect.GetWidth(), rect.GetHeight(), source.GetBitDepth());
     if (keepsItsPixels)
         Clear();
     if (const CPalette* const palette = source.GetPalette())

@@ -25,9 +25,9 @@ public:
     // Keeps plain pixels of exactly that size and depth untouched and answers the pitch; otherwise new zeroed
     // pixels, answering the width. 0, without storage, for a depth other than 8, 16, 24 or 32, a size beyond
     // 65535, or more bytes than 32-bit offsets reach (2^31 - 1).
-    int32_t Allocate(int32_t width, int32_t height, int32_t depth);
+    [[nodiscard]] int32_t Allocate(int32_t width, int32_t height, int32_t depth);
     // Allocate, then the row table; 0, without storage, where either cannot be made.
-    int32_t Create(int32_t width, int32_t height, int32_t depth);
+    [[nodiscard]] int32_t Create(int32_t width, int32_t height, int32_t depth);
     // The hot spot moves to the corner; with `rebuild` the row table becomes max(height, 2) entries of i * pitch.
     // False where the table cannot be made (its offsets past 32 bits, or no memory): the frame then keeps no storage.
     [[nodiscard]] bool SetupRows(int32_t pitch, bool rebuild);
@@ -91,28 +91,30 @@ public:
     // image before "name") when the source or the property file beside it is newer than the cache, or when the
     // cache does not read; the chain (the default load chain when null) decides the filters. False when neither
     // gives a picture.
+    [[nodiscard]]
     virtual bool Load(const char* folder, const char* name, CFrameFilter* chain, int32_t reserved, uint32_t flags);
 
     // The frame cache file ("Cache/<folder>/<name>.Frame"): the corner offset, then the cache data. SaveCache writes
     // the frame's pixels as 32 bits through a temporary file, so a failed save leaves the old cache as it was; both
     // answer false on any failure, LoadCache then leaving the frame empty. `storedExactly` (may be null) tells
     // whether the lossless form was written, so that reading the cache back would give these very pixels.
-    bool SaveCache(const char* folder, const char* name, int32_t jpegQuality, bool lossless,
-                   bool* storedExactly = nullptr);
-    bool LoadCache(const char* folder, const char* name);
+    [[nodiscard]] bool SaveCache(const char* folder, const char* name, int32_t jpegQuality, bool lossless,
+                                 bool* storedExactly = nullptr);
+    [[nodiscard]] bool LoadCache(const char* folder, const char* name);
     // The cache data without the corner offset, as sequence caches embed it. The writer takes a plain 32-bit frame
     // and keeps the lossless form unless the lossy one is smaller by the margin; the reader checks every size
     // against the data before it writes a pixel.
+    [[nodiscard]]
     bool WriteCacheData(CFile& file, int32_t jpegQuality, bool lossless, bool* storedExactly = nullptr) const;
-    bool ReadCacheData(CFile& file);
+    [[nodiscard]] bool ReadCacheData(CFile& file);
 
     // The raw record of a frame: a 36-byte header, then each present plane and its row table.
     static constexpr int32_t kFrmHeaderSize = 36;
     void MakeFrmHeader(uint8_t header[kFrmHeaderSize]) const;
-    bool WriteFrm(CFile& file) const;
+    [[nodiscard]] bool WriteFrm(CFile& file) const;
     // False for a wrong version byte and for planes or row tables that do not fit the header (nothing of the
     // record is kept then); a plane size above 16000000 is fatal.
-    bool ReadFrm(CFile& file);
+    [[nodiscard]] bool ReadFrm(CFile& file);
 
     bool HasPixels() const { return m_Planes[0] != nullptr; }
     bool IsRunLength() const { return (m_Flags & FrameRunLength) != 0; }
@@ -202,4 +204,4 @@ const CPObjectProperty& GetPaletteProperty();
 
 // A plain frame of `depth` holding the source's whole rectangle drawn with "Normal", its corner at the origin.
 // False when the source has no pixels or no kernel draws it.
-bool CopyIntoPlainFrame(const CFrameInterface& source, int32_t depth, CFrame& copy);
+[[nodiscard]] bool CopyIntoPlainFrame(const CFrameInterface& source, int32_t depth, CFrame& copy);

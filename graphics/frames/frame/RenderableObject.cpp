@@ -22,7 +22,9 @@ bool CRenderableObject::GetColorAt(int32_t x, int32_t y, CColor* color)
     // A colour no renderer is likely to draw, fully transparent, tells whether anything landed on the probe.
     constexpr uint8_t probeRed = 250, probeGreen = 0, probeBlue = 250, probeAlpha = 0;
     CFrame probe;
-    probe.Create(1, 1, 32);
+    // Without the probe's one pixel nothing can be told about the colour there.
+    if (probe.Create(1, 1, 32) == 0)
+        return false;
     probe.SetCornerOffset(x, y);
     CColor fill;
     fill.Set(probeRed, probeGreen, probeBlue, probeAlpha);

@@ -1,5 +1,6 @@
 #include "graphics/frames/frame/StandAloneFrame.h"
 
+#include "core/services/DataProblemReports.h"
 #include "core/strings/JString.h"
 #include "object/classes/ClassInfo.h"
 #include "object/libraries/ObjectFileHooks.h"
@@ -188,5 +189,7 @@ void CStandAloneFrame::OnPropertyEdited(CProperty* property, CObjectEditor* edit
         return;
     if (folder.IsNotEmpty())
         folder.Append("/");
-    LoadWithOptions(folder.GetText(), name.GetText(), nullptr, 0, true);
+    // The edit is kept either way; whoever edits learns that the picture could not be rebuilt with it.
+    if (!LoadWithOptions(folder.GetText(), name.GetText(), nullptr, 0, true))
+        ReportLoadFailureOf("the picture of", path.GetText());
 }

@@ -30,6 +30,7 @@ public:
 
     // Builds the chain from the options, then loads as every frame does; the cache settings and the run-length fill
     // threshold are restored afterwards.
+    [[nodiscard]]
     bool Load(const char* folder, const char* name, CFrameFilter* chain, int32_t reserved, uint32_t flags) override;
     void AfterRead(CGenericTypedCObjectPointer* handle) override;
     // While the level editor is open, an edited option builds the frame again from its source image and cache, so
@@ -49,6 +50,7 @@ public:
 private:
     // Loads (or, with `rebuild`, builds from the source whatever the dates) through the options' chain and cache
     // settings; the shared settings are put back afterwards.
+    [[nodiscard]]
     bool LoadWithOptions(const char* folder, const char* name, CFrameFilter* chain, uint32_t flags, bool rebuild);
     void OnLoadBlackBiasedChanged(bool value);
     void OnBlitTypeChanged(int32_t value);

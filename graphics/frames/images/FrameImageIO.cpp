@@ -2,6 +2,7 @@
 
 #include "core/files/DataPath.h"
 #include "core/files/File.h"
+#include "core/services/DataProblemReports.h"
 #include "core/system/FatalReport.h"
 #include "object/classes/ClassInfo.h"
 #include "graphics/frames/frame/Frame.h"
@@ -92,8 +93,10 @@ void RewriteCompressed(CFrameImageIO& format, const uint8_t* data, size_t size, 
         break;
     }
     CFrame uncompressed;
-    if (format.ReadFromMemory(uncompressed, data, size, path.GetText(), depth) != 0)
-        format.Save(uncompressed, path.GetText(), flags);
+    // The uncompressed file still loads when it cannot be replaced; whoever makes the content hears of it.
+    if (format.ReadFromMemory(uncompressed, data, size, path.GetText(), depth) != 0 &&
+        !format.Save(uncompressed, path.GetText(), flags))
+        ReportSaveFailureOf("the compressed picture", path.GetText());
 }
 
 } // namespace
@@ -117,7 +120,8 @@ bool CFrameImageIO::Load(CFrame& frame, CFrameFilter* chain, uint32_t flags)
         RewriteCompressed(*this, buffer.data(), size, depth, flags);
     if (ReadFromMemory(frame, buffer.data(), size, m_Path.GetText(), depth) == 0)
         return false;
-    ApplyLoadFilters(frame, chain);
+    // A rule that does not fit this picture (one on alpha, say, for a picture without) answers false and leaves it.
+    (void)ApplyLoadFilters(frame, chain);
     return frame.HasPixels();
 }
 

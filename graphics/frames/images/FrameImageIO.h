@@ -23,8 +23,8 @@ public:
     // Reads the file at the path into the frame and runs the chain (the default load chain when null) over it.
     // False when the file cannot be read or decoded, or when the frame ends without pixels; the frame is left
     // untouched when the file cannot be opened.
-    virtual bool Load(CFrame& frame, CFrameFilter* chain, uint32_t flags);
-    virtual bool Save(CFrameInterface& frame, const char* path, uint32_t flags) = 0;
+    [[nodiscard]] virtual bool Load(CFrame& frame, CFrameFilter* chain, uint32_t flags);
+    [[nodiscard]] virtual bool Save(CFrameInterface& frame, const char* path, uint32_t flags) = 0;
     virtual bool AlwaysRebuild() { return false; }
     // With its dot, upper case: ".TGA".
     virtual const char* GetExtension() const = 0;
@@ -32,8 +32,8 @@ public:
     virtual bool IsUncompressedFile(const char* path) { (void)path; return false; }
     // Decodes a whole file held in memory into the frame, made at `depth` unless the reader says otherwise; the
     // frame's rows are set up. Answers the width, 0 on failure.
-    virtual int32_t ReadFromMemory(CFrame& frame, const uint8_t* data, size_t size, const char* path,
-                                   int32_t depth) = 0;
+    [[nodiscard]] virtual int32_t ReadFromMemory(CFrame& frame, const uint8_t* data, size_t size, const char* path,
+                                                 int32_t depth) = 0;
     // The depth a frame read from the data is made at: 24, 32, or 0 when the data is not of this format.
     virtual int32_t GetBitDepthOf(const uint8_t* data, size_t size) = 0;
 

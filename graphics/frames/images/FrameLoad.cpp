@@ -94,7 +94,8 @@ bool BuildFromSource(CFrame& frame, CFrameImageIO& source, const char* folder, c
         frame.TakeStorage(cached);
         frame.SetCornerOffset(cached.GetLeft(), cached.GetTop());
     }
-    ApplyLoadFilters(readingChain->GetTargetBitDepth(), frame, dither, runLength);
+    // A rule that does not fit this picture answers false and leaves it as it was; what counts is the pixels.
+    (void)ApplyLoadFilters(readingChain->GetTargetBitDepth(), frame, dither, runLength);
     return frame.HasPixels();
 }
 
@@ -141,8 +142,9 @@ bool CFrame::Load(const char* folder, const char* name, CFrameFilter* chain, int
             return BuildFromSource(*this, *source, folder, name, givenChain, flags);
     }
     if (LoadCache(folder, name)) {
-        ApplyLoadFilters(givenChain.GetTargetBitDepth(), *this, GetChainDither(givenChain),
-                         givenChain.Has(kFilterRLEColor0));
+        // A rule that does not fit this picture answers false and leaves it as it was.
+        (void)ApplyLoadFilters(givenChain.GetTargetBitDepth(), *this, GetChainDither(givenChain),
+                               givenChain.Has(kFilterRLEColor0));
         return true;
     }
     // A cache that does not read is rebuilt from its source where there is one; it never ends the program.

@@ -12,10 +12,10 @@ class CFile;
 class CJPEGFileIO : public CFrameImageIO {
 public:
     // Written at quality 90.
-    bool Save(CFrameInterface& frame, const char* path, uint32_t flags) override;
+    [[nodiscard]] bool Save(CFrameInterface& frame, const char* path, uint32_t flags) override;
     const char* GetExtension() const override { return ".JPG"; }
-    int32_t ReadFromMemory(CFrame& frame, const uint8_t* data, size_t size, const char* path,
-                           int32_t depth) override;
+    [[nodiscard]] int32_t ReadFromMemory(CFrame& frame, const uint8_t* data, size_t size, const char* path,
+                                         int32_t depth) override;
     int32_t GetBitDepthOf(const uint8_t* data, size_t size) override;
 };
 
@@ -26,17 +26,17 @@ using JpegRowHook = void (*)(uint8_t* row, int32_t y, int32_t width, void* conte
 // Decodes a whole JPEG held in memory into the frame as a 24-bit frame, or a 32-bit one of alpha 255, handing each
 // row to the hook when there is one. Data the decoder finds damaged or cut short is a failure, and the frame is then
 // left as it was.
-bool ReadJpegFromMemory(CFrame& frame, const uint8_t* data, size_t size, int32_t depth = 24,
-                        JpegRowHook hook = nullptr, void* context = nullptr);
+[[nodiscard]] bool ReadJpegFromMemory(CFrame& frame, const uint8_t* data, size_t size, int32_t depth = 24,
+                                      JpegRowHook hook = nullptr, void* context = nullptr);
 // The JPEG from the file's position to its end.
-bool ReadJpegFromFile(CFrame& frame, CFile& file);
+[[nodiscard]] bool ReadJpegFromFile(CFrame& frame, CFile& file);
 // The path opened with the flags and kOpenRead; false when it cannot be opened.
-bool ReadJpegFile(CFrame& frame, const char* path, uint32_t flags);
+[[nodiscard]] bool ReadJpegFile(CFrame& frame, const char* path, uint32_t flags);
 // The image size from the header alone; false when the data does not start a JPEG.
-bool ReadJpegSize(const uint8_t* data, size_t size, int32_t& width, int32_t& height);
+[[nodiscard]] bool ReadJpegSize(const uint8_t* data, size_t size, int32_t& width, int32_t& height);
 
 // Compresses the frame into the file at its position. Above quality 89 colour is kept at full resolution; below it
 // is sampled at half. False when the frame has no pixels or the bytes could not be written.
-bool WriteJpeg(const CFrameInterface& frame, CFile& file, int32_t quality);
+[[nodiscard]] bool WriteJpeg(const CFrameInterface& frame, CFile& file, int32_t quality);
 // Creates (or replaces) the file at the path with the flags and writes the frame into it.
-bool SaveJpegFile(const CFrameInterface& frame, const char* path, int32_t quality, uint32_t flags);
+[[nodiscard]] bool SaveJpegFile(const CFrameInterface& frame, const char* path, int32_t quality, uint32_t flags);

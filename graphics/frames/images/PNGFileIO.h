@@ -15,11 +15,11 @@ public:
     ~CPNGFileIO() override { DestroyMembers(); }
 
     // PNG alpha is straight, never blended against black: the filter that undoes that blending is left out.
-    bool Load(CFrame& frame, CFrameFilter* chain, uint32_t flags) override;
-    bool Save(CFrameInterface& frame, const char* path, uint32_t flags) override;
+    [[nodiscard]] bool Load(CFrame& frame, CFrameFilter* chain, uint32_t flags) override;
+    [[nodiscard]] bool Save(CFrameInterface& frame, const char* path, uint32_t flags) override;
     const char* GetExtension() const override { return ".PNG"; }
     // The frame is made at the image's own depth (24 or 32); `depth` is not used.
-    int32_t ReadFromMemory(CFrame& frame, const uint8_t* data, size_t size, const char* path,
-                           int32_t depth) override;
+    [[nodiscard]] int32_t ReadFromMemory(CFrame& frame, const uint8_t* data, size_t size, const char* path,
+                                         int32_t depth) override;
     int32_t GetBitDepthOf(const uint8_t* data, size_t size) override;
 };

@@ -14,13 +14,13 @@ public:
     CTGAFileIO() { ConstructMembers(); }
     ~CTGAFileIO() override { DestroyMembers(); }
 
-    bool Save(CFrameInterface& frame, const char* path, uint32_t flags) override;
+    [[nodiscard]] bool Save(CFrameInterface& frame, const char* path, uint32_t flags) override;
     const char* GetExtension() const override { return ".TGA"; }
     // True unless the file is a TGA this reader accepts that is already run-length encoded.
     bool IsUncompressedFile(const char* path) override;
     // A row whose run-length packets pass its end is a fatal error naming the file and the row.
-    int32_t ReadFromMemory(CFrame& frame, const uint8_t* data, size_t size, const char* path,
-                           int32_t depth) override;
+    [[nodiscard]] int32_t ReadFromMemory(CFrame& frame, const uint8_t* data, size_t size, const char* path,
+                                         int32_t depth) override;
     int32_t GetBitDepthOf(const uint8_t* data, size_t size) override;
 };
 
@@ -36,4 +36,5 @@ enum class TgaDecodeStatus {
 // The reader without its fatal report. Rows are converted into the frame's depth: the frame keeps its plain pixel
 // block and depth when it holds as many pixels as the image, and is made anew at `depth` otherwise. Pixel data that
 // does not decode leaves the frame as it was.
+[[nodiscard]]
 TgaDecodeStatus DecodeTga(CFrame& frame, const uint8_t* data, size_t size, int32_t depth, int32_t& corruptRow);

@@ -141,7 +141,8 @@ bool CBatchedProxyFrame::Blit(const CFrameInterface& source, const CRect& source
     WriteRect(sourceRect);
     WriteRect(destinationRect);
     WritePointer(&blitType);
-    blitType.WriteOpacity(m_Recording);
+    // The recording is in memory: a write it could not take is remembered by the file and ends the playback there.
+    (void)blitType.WriteOpacity(m_Recording);
     return true;
 }
 

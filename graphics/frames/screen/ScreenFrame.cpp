@@ -138,7 +138,8 @@ bool GetDesktopResolutionSetting()
 
 void SetDesktopResolutionSetting(bool on)
 {
-    GetIniSection().WriteInt("Full screen uses Desktop Resolution", on ? 1 : 0);
+    constexpr const char* kKey = "Full screen uses Desktop Resolution";
+    ReportIfSettingNotSaved(GetIniSection().WriteInt(kKey, on ? 1 : 0), kKey);
 }
 
 CScreenFrame::CScreenFrame()
@@ -167,7 +168,7 @@ bool CScreenFrame::SetFullScreen(bool fullScreen)
     SetDepthFlags(32);
     if (!CreateDevice(fullScreen))
         return false;
-    GetIniSection().WriteInt("Full Screen", fullScreen ? 1 : 0);
+    ReportIfSettingNotSaved(GetIniSection().WriteInt("Full Screen", fullScreen ? 1 : 0), "Full Screen");
     return true;
 }
 
@@ -232,13 +233,15 @@ bool CScreenFrame::Present()
         return true;
     DrawVeilAndBars();
     m_Device->EndScene();
-    if (!m_Device->Present() && m_Device->TestCooperativeLevel() == platform::DeviceState::NotReset) {
-        SetFullScreen(m_FullScreen);
+    const bool shown = m_Device->Present();
+    if (!shown && m_Device->TestCooperativeLevel() == platform::DeviceState::NotReset) {
+        // A reset that fails leaves the device lost, and the next pass tries again.
+        (void)SetFullScreen(m_FullScreen);
         m_Device->EndScene();
     }
     m_Device->Clear(kOpaqueBlack);
     m_Device->BeginScene();
-    return true;
+    return shown;
 }
 
 void CScreenFrame::DrawVeilAndBars()
@@ -350,7 +353,8 @@ void CScreenFrame::RunFadeLoop()
     uint32_t previous = platform::GetTicks32();
     while (m_FadeState != 2) {
         UpdateFade(TakeWaitStepSeconds(previous));
-        Present();
+        // A pass the device lost is followed at once by the next, a little further into the fade.
+        (void)Present();
     }
 }
 

@@ -33,7 +33,7 @@ public:
 
     // Chooses the back-buffer size and creates or resets the device; on success stores "Full Screen". On failure
     // the last-error text says why.
-    bool SetFullScreen(bool fullScreen);
+    [[nodiscard]] bool SetFullScreen(bool fullScreen);
     bool IsFullScreen() const { return m_FullScreen; }
     // A negative brightness is taken as 0.
     void SetBrightness(float brightness);
@@ -41,8 +41,9 @@ public:
     // The device's state while the window is inactive: 0 when fine or when there is no device.
     int TestDevice();
     // Ends the pass: brightness and fade, the bars round the game area, then shows the back buffer, resets a lost
-    // device when it can be, clears and begins the next scene. Always true.
-    bool Present();
+    // device when it can be, clears and begins the next scene. False when the device did not show the picture (it
+    // was lost); the next pass draws and presents again.
+    [[nodiscard]] bool Present();
     // The last drawing of every pass, which Present makes first: the brightness and fade veil over the game area
     // and the opaque bars round it.
     void DrawVeilAndBars();
@@ -91,7 +92,7 @@ public:
     void RemapRect(const CRect&, const CPaletteRemap&) override {}
 
 private:
-    bool CreateDevice(bool fullScreen);
+    [[nodiscard]] bool CreateDevice(bool fullScreen);
     // The source's texture tiled over the destination rectangle, the source rectangle's upper left at its upper
     // left.
     bool DrawWrapped(const CFrameInterface& source, const CRect& sourceRect, const CRect& destinationRect);

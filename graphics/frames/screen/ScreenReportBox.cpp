@@ -136,10 +136,11 @@ void CReportBoxInWindow::Draw()
 
 void CReportBoxInWindow::Show()
 {
-    m_Device.WriteBackBuffer(0, 0, m_Width, m_Height, m_Picture.data());
+    // A picture the device refuses is offered again at the window's next paint, size or activation.
+    (void)m_Device.WriteBackBuffer(0, 0, m_Width, m_Height, m_Picture.data());
     // Outside the screen's own present: no fade, and the scene is open again afterwards, as the screen expects.
     m_Device.EndScene();
-    m_Device.Present();
+    (void)m_Device.Present(); // as the write above
     m_Device.BeginScene();
 }
 
@@ -208,7 +209,8 @@ void CReportBoxInWindow::WaitForAnswer()
         while (m_Window.PeekMessage(message)) {
             if (Answers(message)) {
                 if (!m_Saved.empty())
-                    m_Device.WriteBackBuffer(0, 0, m_Width, m_Height, m_Saved.data());
+                    // The game's next pass draws over whatever the box left.
+                    (void)m_Device.WriteBackBuffer(0, 0, m_Width, m_Height, m_Saved.data());
                 return;
             }
         }

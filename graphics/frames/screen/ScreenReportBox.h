@@ -23,7 +23,7 @@ public:
     CReportBoxInWindow(platform::Window& window, platform::GpuDevice& device);
 
     // Draws the box and shows it; false when the device has no back buffer to draw it in.
-    bool Open(const std::string& caption, const std::string& text);
+    [[nodiscard]] bool Open(const std::string& caption, const std::string& text);
     // Takes the window's messages until Return, Space or Escape, or a click that presses and releases OK, answers
     // the box (or the window is closed); the back buffer then holds what it held before the box, so a frame being
     // drawn goes on as it was.
@@ -53,7 +53,7 @@ private:
 // runs answer every box through standard error and the tests' answerer instead.
 class CScreenReportBox final : public CWindowReportBox {
 public:
-    bool Open(const char* caption, const char* text) override;
+    [[nodiscard]] bool Open(const char* caption, const char* text) override;
     void WaitForAnswer() override;
 
 private:

@@ -42,7 +42,8 @@ void CScreenStatusSurface::FillBlack(int x, int y, int width, int height)
     if (left >= right || top >= bottom)
         return;
     const std::vector<uint32_t> black(static_cast<size_t>((right - left) * (bottom - top)), kOpaqueBlack);
-    device->WriteBackBuffer(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+    // The status lines are a courtesy while loading: one the device refuses is simply not seen.
+    (void)device->WriteBackBuffer(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
                             static_cast<int>(bottom - top), black.data());
 }
 
@@ -55,7 +56,7 @@ void CScreenStatusSurface::DrawText(int x, int y, const char* text)
     int width = 0, height = 0;
     CStatusFont::RenderText(text, pixels, width, height);
     if (!pixels.empty())
-        device->WriteBackBuffer(x, y, width, height, pixels.data());
+        (void)device->WriteBackBuffer(x, y, width, height, pixels.data()); // as above: a courtesy
 }
 
 void CScreenStatusSurface::Flush()
@@ -66,7 +67,8 @@ void CScreenStatusSurface::Flush()
     // Shown as drawn, without the screen's fades, and the back buffer is not cleared after, unlike the screen's own
     // present: the lines build up piece by piece, and the screen expects a scene begun whenever it draws.
     device->EndScene();
-    device->Present();
+    // Lines the device did not show are shown with the next line, which is drawn over the same back buffer.
+    (void)device->Present();
     device->BeginScene();
 }
 

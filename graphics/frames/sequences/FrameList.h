@@ -33,7 +33,7 @@ public:
     const CFrameFilter& GetLoadFilter() const { return *m_LoadChain; }
     bool IsLoadFilterSet() const { return m_ChainSet; }
 
-    CObject* ReadObject(const char* folder, const char* fileName, CObject** slot) override;
+    [[nodiscard]] CObject* ReadObject(const char* folder, const char* fileName, CObject** slot) override;
     // A new frame saved under the name (without a trailing ".txt").
     int32_t AddItem(const CJString& name) override;
     using CObjectArrayTemplate<CFrame>::AddItem;

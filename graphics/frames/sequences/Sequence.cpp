@@ -174,8 +174,9 @@ void CSequence::WriteCustomBinary(CObjectStream& stream)
     for (const std::unique_ptr<CFrame>& frame : m_Frames) {
         const bool present = frame && frame->GetWidth() != 0 && frame->GetHeight() != 0;
         stream.WriteByte(present ? 1 : 0);
+        // A short write stays with the stream, whose failure the cache's writer looks at before keeping the file.
         if (present)
-            frame->WriteFrm(stream);
+            (void)frame->WriteFrm(stream);
     }
 }
 
@@ -435,7 +436,8 @@ void ReloadSequence(CSequence& sequence)
             name.RemoveSuffix(".txt");
         }
         sequence.Clear();
-        sequence.Load(folder.GetText(), name.GetText(), singleFile, nullptr);
+        // A sequence that found no picture draws nothing; its Load has said which one is gone.
+        (void)sequence.Load(folder.GetText(), name.GetText(), singleFile, nullptr);
     }
     g_SequenceReloading = false;
 }

@@ -45,7 +45,7 @@ public:
     // The binary form's custom part: the bounds, then a presence byte per slot, each 1 followed by the frame's raw
     // record. The slot count arrives before it as the unnamed count property.
     void WriteCustomBinary(CObjectStream& stream) override;
-    bool ReadCustomBinary(CObjectStream& stream) override;
+    [[nodiscard]] bool ReadCustomBinary(CObjectStream& stream) override;
     void ResetToDefaults() override;
     // A new sequence's properties file goes into a folder of its own, made by the save.
     uint32_t GetSaveFlags() override;
@@ -81,12 +81,12 @@ public:
     virtual void ComputeBounds();
     // Places the frames by the x and y offsets, then computes the bounds.
     virtual void ApplyImageOffset();
-    virtual bool LoadFromCache(const char* folder, const char* name);
-    virtual bool SaveToCache(const char* folder, const char* name, uint32_t jpegQuality, bool lossless,
-                             bool wasRunLength);
+    [[nodiscard]] virtual bool LoadFromCache(const char* folder, const char* name);
+    [[nodiscard]] virtual bool SaveToCache(const char* folder, const char* name, uint32_t jpegQuality, bool lossless,
+                                           bool wasRunLength);
 
     // The frames from the cache, or built from the images when the cache is stale or does not read.
-    bool Load(const char* folder, const char* name, bool singleFile, CFrameFilter* filter);
+    [[nodiscard]] bool Load(const char* folder, const char* name, bool singleFile, CFrameFilter* filter);
     // Deletes every frame; the count becomes 0.
     void Clear();
     // Appends a slot (the frame may be null), which the sequence then owns, and computes the bounds.
@@ -97,7 +97,7 @@ public:
     // Reads the properties file, or writes one from the defaults when there is none.
     void ReadProperties(const char* folder, const char* name, bool singleFile);
     void WriteSequenceCache(CObjectStream& stream, uint32_t jpegQuality, bool lossless, bool wasRunLength);
-    bool ReadSequenceCache(CObjectStream& stream);
+    [[nodiscard]] bool ReadSequenceCache(CObjectStream& stream);
 
     uint32_t GetFlags() const { return m_Flags; }
     void SetFlags(uint32_t flags) { m_Flags = flags; }

@@ -48,7 +48,8 @@ CObject* CSequenceList::ReadObject(const char* folder, const char* fileName, COb
     }
     CFrameFilter chain;
     m_LoadFilter->CopyInto(chain);
-    sequence->Load(folder, fileName, singleFile, &chain);
+    // A sequence that found no picture stays in its entry and draws nothing; its Load has said which one is gone.
+    (void)sequence->Load(folder, fileName, singleFile, &chain);
     return sequence;
 }
 

@@ -26,7 +26,7 @@ public:
 
     // Reads the properties file of the entry (an empty sequence when there is none, as for every single-image
     // entry), then its frames from the cache or the images.
-    CObject* ReadObject(const char* folder, const char* fileName, CObject** slot) override;
+    [[nodiscard]] CObject* ReadObject(const char* folder, const char* fileName, CObject** slot) override;
     CBrowserItemFactory GetBrowserItemFactory() const override;
     const char* GetCacheKind() const override { return GetSequenceCacheExtension(); }
 

@@ -292,7 +292,8 @@ bool CSequence::BuildFromImages(const char* folder, const char* name, CFrameFilt
     ReadProperties(folder, name, singleFile);
     CFrameFilter& chain = MakeLoadFilter(filter);
     if (CanOpenFile(cachePath.GetText(), 0))
-        DeleteDataFile(cachePath.GetText(), 0);
+        // One that cannot be deleted is written over by the save below, which reports a failure of its own.
+        (void)DeleteDataFile(cachePath.GetText(), 0);
 
     const std::vector<int32_t> kept =
         SelectSkippedFrames(static_cast<int32_t>(names.size()), m_UseEvery, m_AlwaysIncludeLastFrame);
@@ -351,7 +352,8 @@ void CSequence::ReadProperties(const char* folder, const char* name, bool single
         const CCurrentObjectFileNameScope fileName(path);
         const CSequenceLoadingScope loading;
         CJString classLine;
-        stream.ReadLine(classLine);
+        // An empty file leaves the class line empty, and the read below keeps the defaults.
+        (void)stream.ReadLine(classLine);
         classLine.TrimLeft();
         classLine.TrimRight();
         BeforeRead();
@@ -390,7 +392,8 @@ bool CSequence::SaveToCache(const char* folder, const char* name, uint32_t jpegQ
     const CJString path = GetSequenceCachePath(folder, name);
     // The whole cache is made in memory first: a part that cannot be made leaves no half-written file behind.
     CObjectStream memory;
-    memory.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true);
+    if (!memory.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true))
+        return false;
     WriteSequenceCache(memory, jpegQuality, lossless, wasRunLength);
     if (memory.HasFailed())
         return false;
@@ -444,7 +447,8 @@ void CSequence::WriteSequenceCache(CObjectStream& stream, uint32_t jpegQuality, 
     }
 
     CObjectStream text;
-    text.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true);
+    // A stream that did not open detaches no bytes, which the check below reports.
+    (void)text.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true);
     WriteAscii(text, true);
     list.WriteAscii(text, true);
     uint32_t size = 0;
@@ -481,7 +485,8 @@ bool CSequence::ReadSequenceCache(CObjectStream& stream)
     if (!block)
         return false;
     CObjectStream text;
-    text.OpenMemory(std::make_unique<CMemFileBuf>(std::move(block), size), kOpenRead, true);
+    if (!text.OpenMemory(std::make_unique<CMemFileBuf>(std::move(block), size), kOpenRead, true))
+        return false;
     text.SetQuiet(true);
     if (!ReadAscii(text) || text.HasFailed())
         return false;
@@ -520,7 +525,8 @@ bool CSequence::ReadSequenceCache(CObjectStream& stream)
             chain.Add((m_Flags & SequenceDoDither) ? 12 : 11);
             if (list.m_WasRLE)
                 chain.Add(8);
-            chain.ApplyAll(*frame);
+            // A rule that does not fit this picture answers false and leaves it as it was.
+            (void)chain.ApplyAll(*frame);
             frame->SetCornerOffset(info->m_UpperLeftXOffset, info->m_UpperLeftYOffset);
             AddFrame(frame);
         }

@@ -10,7 +10,7 @@ namespace platform {
 // time that passed since it opened, so on the test clock a test hears exactly the frames its clock steps cover.
 class NullAudioDevice : public AudioDevice {
 public:
-    bool Open(bool stereo) override;
+    [[nodiscard]] bool Open(bool stereo) override;
     void Close() override;
     bool IsOpen() const override { return m_Open; }
     bool SetStereo(bool stereo) override;

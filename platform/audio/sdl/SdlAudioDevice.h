@@ -11,7 +11,7 @@ class SdlAudioDevice : public AudioDevice {
 public:
     ~SdlAudioDevice() override;
 
-    bool Open(bool stereo) override;
+    [[nodiscard]] bool Open(bool stereo) override;
     void Close() override;
     bool IsOpen() const override { return m_DeviceId != 0; }
     bool SetStereo(bool stereo) override;
@@ -19,7 +19,7 @@ public:
 
 private:
     static void Callback(void* user, uint8_t* stream, int length);
-    bool OpenDevice();
+    [[nodiscard]] bool OpenDevice();
 
     uint32_t m_DeviceId = 0;
     bool m_Stereo = true;

@@ -130,7 +130,8 @@ bool OpenGLDevice::Create(Window& window, int width, int height, bool fullScreen
     m_Link = std::make_shared<GlContextLink>();
     m_Link->window = m_Window;
     m_Link->context = m_Context;
-    m_Link->flushDraws = [this] { FlushDraws(); };
+    // Before a texture changes: a batch GL refused is lost whatever the texture does.
+    m_Link->flushDraws = [this] { (void)FlushDraws(); };
     glGenFramebuffers(1, &m_Framebuffer);
     glGenTextures(1, &m_ColourTexture);
     if (!m_Primitives.Make(error) || !MakeBackBuffer(width, height, error)) {
@@ -222,7 +223,7 @@ void OpenGLDevice::Clear(uint32_t argb)
 {
     if (!m_Context || m_Width == 0 || !MakeCurrent())
         return;
-    FlushDraws();
+    (void)FlushDraws(); // the clear covers whatever the batch drew, or failed to
     BindBackBuffer();
     const auto channel = [argb](int shift) { return static_cast<float>((argb >> shift) & 0xFFu) / 255.0f; };
     glClearColor(channel(16), channel(8), channel(0), 1.0f);
@@ -233,7 +234,8 @@ bool OpenGLDevice::Present()
 {
     if (!m_Context || m_Width == 0 || !MakeCurrent())
         return false;
-    FlushDraws();
+    // A batch GL refused leaves the picture without it: shown, but not as drawn.
+    const bool drawn = FlushDraws();
     // The window may have more pixels than its coordinates on a dense display: place the picture in pixels.
     int windowWidth = 0, windowHeight = 0, drawableWidth = 0, drawableHeight = 0;
     SDL_GetWindowSize(m_Window, &windowWidth, &windowHeight);
@@ -254,7 +256,7 @@ bool OpenGLDevice::Present()
                       sameSize ? GL_NEAREST : GL_LINEAR);
     SDL_GL_SwapWindow(m_Window);
     BindBackBuffer();
-    return true;
+    return drawn;
 }
 
 void OpenGLDevice::GetPresentRect(int& x, int& y, int& width, int& height) const
@@ -270,7 +272,8 @@ bool OpenGLDevice::ReadBackBuffer(std::vector<uint32_t>& pixels, int& width, int
     if (!m_Context || m_Width == 0 || !MakeCurrent())
         return false;
     std::vector<uint32_t> topDown(static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height));
-    FlushDraws();
+    if (!FlushDraws())
+        return false;
     DropGlErrors();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
@@ -300,7 +303,8 @@ bool OpenGLDevice::WriteBackBuffer(int x, int y, int width, int height, const ui
         return false;
     }
     CopyOpaqueRows(pixels, width, block, opaque.data(), block.width);
-    FlushDraws();
+    if (!FlushDraws())
+        return false;
     DropGlErrors();
     glBindTexture(GL_TEXTURE_2D, m_ColourTexture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);

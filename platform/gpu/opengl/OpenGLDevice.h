@@ -28,7 +28,7 @@ public:
     OpenGLDevice(const OpenGLDevice&) = delete;
     OpenGLDevice& operator=(const OpenGLDevice&) = delete;
 
-    bool Create(Window& window, int width, int height, bool fullScreen, std::string& error) override;
+    [[nodiscard]] bool Create(Window& window, int width, int height, bool fullScreen, std::string& error) override;
     bool Reset(int width, int height, bool fullScreen, std::string& error) override;
     bool IsCreated() const override { return m_Context != nullptr; }
     void GetBackBufferSize(int& width, int& height) const override;
@@ -39,16 +39,16 @@ public:
     void BeginScene() override;
     void EndScene() override;
     void Clear(uint32_t argb) override;
-    bool Present() override;
+    [[nodiscard]] bool Present() override;
 
-    bool ReadBackBuffer(std::vector<uint32_t>& pixels, int& width, int& height) override;
-    bool WriteBackBuffer(int x, int y, int width, int height, const uint32_t* pixels) override;
+    [[nodiscard]] bool ReadBackBuffer(std::vector<uint32_t>& pixels, int& width, int& height) override;
+    [[nodiscard]] bool WriteBackBuffer(int x, int y, int width, int height, const uint32_t* pixels) override;
 
     std::string GetDescription() const override;
     std::string GetRendererName() const override;
     void GetPresentRect(int& x, int& y, int& width, int& height) const override;
 
-    std::unique_ptr<GpuTexture> CreateTexture(int width, int height) override;
+    [[nodiscard]] std::unique_ptr<GpuTexture> CreateTexture(int width, int height) override;
     void SetTextureAddress(TextureAddress address) override { m_Address = address; }
     void SetTextureFilter(TextureFilter filter) override { m_Filter = filter; }
     void SetBlendMode(BlendMode mode) override { m_Blend = mode; }
@@ -58,11 +58,11 @@ public:
 
 private:
     void Release();
-    bool MakeCurrent();
-    bool MakeBackBuffer(int width, int height, std::string& error);
+    [[nodiscard]] bool MakeCurrent();
+    [[nodiscard]] bool MakeBackBuffer(int width, int height, std::string& error);
     void BindBackBuffer();
     // Hands the draws held back to OpenGL, into the back buffer; false when the driver reports an error.
-    bool FlushDraws();
+    [[nodiscard]] bool FlushDraws();
     bool DrawLineStrip(const OpenGLPrimitives::State& state, const GpuVertex* vertices, int vertexCount);
 
     SDL_Window* m_Window = nullptr;

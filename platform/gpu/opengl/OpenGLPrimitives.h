@@ -22,7 +22,7 @@ public:
     OpenGLPrimitives& operator=(const OpenGLPrimitives&) = delete;
 
     // In the current context; false, with a text for the player, when the driver refuses.
-    bool Make(std::string& error);
+    [[nodiscard]] bool Make(std::string& error);
     // In the current context, when it is still there; forgets the names and the held draws in any case.
     void Free(bool contextAlive);
 
@@ -42,7 +42,7 @@ public:
     bool DrawPoints(const State& state, const GpuVertex* vertices, int vertexCount);
     // Draws what is queued into the target, which it leaves bound; false when the driver reports an error.
     // Whatever reads or changes the target or a texture flushes first.
-    bool Flush();
+    [[nodiscard]] bool Flush();
 
 private:
     // A vertex as the shader takes it: the caller's, with the layer of its texture and its projection's index.

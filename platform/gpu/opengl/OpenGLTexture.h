@@ -30,17 +30,18 @@ struct GlContextLink {
     std::vector<std::weak_ptr<GlTexturePage>> pages;
 
     // Makes the context current on this thread; false when it is gone or cannot be.
-    bool MakeCurrent() const;
+    [[nodiscard]] bool MakeCurrent() const;
     void FlushDraws() const;
 };
 
 class OpenGLTexture final : public GpuTexture {
 public:
     // Null when the context is gone or the driver cannot make the texture.
+    [[nodiscard]]
     static std::unique_ptr<OpenGLTexture> Create(const std::shared_ptr<GlContextLink>& link, int width, int height);
     ~OpenGLTexture() override;
 
-    bool Upload(int x, int y, int width, int height, const uint32_t* pixels, int pitch) override;
+    [[nodiscard]] bool Upload(int x, int y, int width, int height, const uint32_t* pixels, int pitch) override;
 
     // The GL name of the array texture it lives in, and its layer there.
     uint32_t GetName() const;

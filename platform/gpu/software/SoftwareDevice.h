@@ -14,7 +14,7 @@ namespace platform {
 class SoftwareDevice final : public GpuDevice {
 public:
     // The window is not used: the back buffer lives in memory.
-    bool Create(Window& window, int width, int height, bool fullScreen, std::string& error) override;
+    [[nodiscard]] bool Create(Window& window, int width, int height, bool fullScreen, std::string& error) override;
     bool Reset(int width, int height, bool fullScreen, std::string& error) override;
     bool IsCreated() const override { return m_Created; }
     void GetBackBufferSize(int& width, int& height) const override;
@@ -24,13 +24,13 @@ public:
     void BeginScene() override {}
     void EndScene() override {}
     void Clear(uint32_t argb) override;
-    bool Present() override;
+    [[nodiscard]] bool Present() override;
 
-    bool ReadBackBuffer(std::vector<uint32_t>& pixels, int& width, int& height) override;
+    [[nodiscard]] bool ReadBackBuffer(std::vector<uint32_t>& pixels, int& width, int& height) override;
     // What the last successful present showed, as the back buffer held it (rows top to bottom): what a display
     // would show until the next present. Empty before the first.
     const std::vector<uint32_t>& GetPresentedPicture() const { return m_Presented; }
-    bool WriteBackBuffer(int x, int y, int width, int height, const uint32_t* pixels) override;
+    [[nodiscard]] bool WriteBackBuffer(int x, int y, int width, int height, const uint32_t* pixels) override;
 
     std::string GetDescription() const override;
     std::string GetRendererName() const override;
@@ -40,7 +40,7 @@ public:
     // the next successful Reset, which makes it Ok again. While not Ok, presents fail and draws are dropped.
     void SimulateLoss(DeviceState state) { m_Loss = state; }
 
-    std::unique_ptr<GpuTexture> CreateTexture(int width, int height) override;
+    [[nodiscard]] std::unique_ptr<GpuTexture> CreateTexture(int width, int height) override;
     void SetTextureAddress(TextureAddress address) override { m_Address = address; }
     void SetTextureFilter(TextureFilter filter) override { m_Filter = filter; }
     void SetBlendMode(BlendMode mode) override { m_Blend = mode; }
@@ -49,7 +49,7 @@ public:
                         int vertexCount) override;
 
 private:
-    bool MakeBackBuffer(int width, int height, std::string& error);
+    [[nodiscard]] bool MakeBackBuffer(int width, int height, std::string& error);
 
     std::vector<uint32_t> m_BackBuffer;   // rows top to bottom
     std::vector<uint32_t> m_Presented;

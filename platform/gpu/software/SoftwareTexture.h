@@ -21,7 +21,7 @@ public:
     // The sides must be powers of two (AdjustTextureSize): repeat addressing wraps with a mask.
     SoftwareTexture(int width, int height);
 
-    bool Upload(int x, int y, int width, int height, const uint32_t* pixels, int pitch) override;
+    [[nodiscard]] bool Upload(int x, int y, int width, int height, const uint32_t* pixels, int pitch) override;
 
     // The texel at the texture coordinates (0..1 across the texture), read with the addressing and filter given.
     uint32_t Sample(float u, float v, TextureAddress address, TextureFilter filter) const

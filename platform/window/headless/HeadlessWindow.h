@@ -13,7 +13,7 @@ class HeadlessWindow final : public Window {
 public:
     static constexpr int kDisplayWidth = 1024, kDisplayHeight = 768;
 
-    bool Create(const std::string& title, const std::string& iconPath) override;
+    [[nodiscard]] bool Create(const std::string& title, const std::string& iconPath) override;
     bool IsCreated() const override { return m_Created; }
 
     // Hands out queued and posted messages in order. An AdvanceClock record moves the test clock as it is taken; a

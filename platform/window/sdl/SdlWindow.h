@@ -20,7 +20,7 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    bool Create(const std::string& title, const std::string& iconPath) override;
+    [[nodiscard]] bool Create(const std::string& title, const std::string& iconPath) override;
     bool IsCreated() const override { return m_Window != nullptr; }
 
     bool PeekMessage(Message& out) override;
@@ -50,7 +50,7 @@ public:
 private:
     // SDL's video is started on first need (the display size may be asked before the window exists) and stopped
     // with the window object.
-    bool StartVideo() const;
+    [[nodiscard]] bool StartVideo() const;
     int DisplayIndex() const;
     // Raises the shown window and gives it the keyboard, after each switch between full screen and a window.
     void TakeInputFocus();

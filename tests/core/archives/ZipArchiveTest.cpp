@@ -176,7 +176,7 @@ TEST_F(ZipArchiveTest, StopsAtACompressedMember)
     EXPECT_EXIT(
         {
             CZipArchive archive;
-            archive.Init("Packed.zip", "/", false, false, kOpenWorkingFolder);
+            ASSERT_TRUE(archive.Init("Packed.zip", "/", false, false, kOpenWorkingFolder));
         },
         testing::ExitedWithCode(255), "Compressed Zip File Found");
 }
@@ -187,7 +187,7 @@ TEST_F(ZipArchiveTest, StopsAtADeferredArchiveThatTurnsOutDamaged)
     CZipArchive archive;
     ASSERT_TRUE(archive.Init("Levels/Pack.zip", "Levels/Pack/", true, true, 0));
     EXPECT_FALSE(archive.IsLoaded());
-    EXPECT_EXIT(archive.OpenMember("Levels/Pack/a.txt", 0), testing::ExitedWithCode(255), "FATAL ERROR IN ZIP");
+    EXPECT_EXIT((void)archive.OpenMember("Levels/Pack/a.txt", 0), testing::ExitedWithCode(255), "FATAL ERROR IN ZIP");
 }
 
 TEST_F(ZipArchiveTest, RewritesAMemberLastAndLeavesAValidArchive)

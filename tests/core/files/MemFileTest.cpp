@@ -106,7 +106,7 @@ TEST(MemFileBuf, HandsOutPointersIntoItsDataWithinItsSize)
     EXPECT_NE(buffer.ReadDirect(2), nullptr);
 
     CMemFileBuf owner;
-    owner.Write("xyz", 3);
+    ASSERT_TRUE(owner.Write("xyz", 3));
     uint32_t size = 0;
     std::unique_ptr<uint8_t[]> block = owner.DetachData(&size);
     EXPECT_EQ(size, 3u);
@@ -117,15 +117,15 @@ TEST(MemFileBuf, HandsOutPointersIntoItsDataWithinItsSize)
 TEST(MemFileBuf, ComparesCopiesAndRewinds)
 {
     CMemFileBuf a, b;
-    a.Write("same", 4);
-    b.CopyFrom(a);
+    ASSERT_TRUE(a.Write("same", 4));
+    ASSERT_TRUE(b.CopyFrom(a));
     EXPECT_TRUE(a.Equals(b));
     b.Rewind();
     EXPECT_EQ(b.GetSize(), 0u);
-    b.Write("diff", 4);
+    ASSERT_TRUE(b.Write("diff", 4));
     EXPECT_FALSE(a.Equals(b));
     CMemFileBuf closed;
-    closed.Close();
+    ASSERT_TRUE(closed.Close());
     EXPECT_FALSE(closed.Equals(CMemFileBuf()));
 }
 
@@ -157,7 +157,7 @@ TEST(MemFileBuf, ReadsLinesEndingAtTheFirstCrOrLf)
     for (const Case& c : cases) {
         CMemFileBuf buffer(c.bytes.data(), static_cast<uint32_t>(c.bytes.size()));
         EXPECT_EQ(ReadMemLines(buffer), c.lines) << c.name;
-        buffer.Seek(0);
+        EXPECT_TRUE(buffer.Seek(0));
         EXPECT_EQ(ReadMemLineViews(buffer), c.lines) << c.name << " as views";
     }
 }
@@ -182,7 +182,7 @@ TEST(MemFileBuf, ReadsUtf16LinesUpToAnOddByte)
 TEST(MemoryFileNames, OpenTheirBufferOnceAndNeverDecodeAPointer)
 {
     auto buffer = std::make_unique<CMemFileBuf>();
-    buffer->Write("sound bytes", 11);
+    ASSERT_TRUE(buffer->Write("sound bytes", 11));
     const CMemFileBuf* raw = buffer.get();
     const CJString name = GetMemoryFileBufName(std::move(buffer), "Click.wav");
     ASSERT_EQ(std::strncmp(name.GetText(), "~CFileBuf 0x", 12), 0);

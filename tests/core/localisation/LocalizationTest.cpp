@@ -386,7 +386,7 @@ TEST_F(LocalizationDeathTest, FormatErrorsEndTheProgramAfterTheWholeFile)
     };
     for (const Case& c : cases) {
         Put("Local.txt", c.file);
-        EXPECT_EXIT(CLocalizationTable().Load(), testing::ExitedWithCode(255),
+        EXPECT_EXIT((void)CLocalizationTable().Load(), testing::ExitedWithCode(255),
                     AllOf(HasSubstr("Error in localization text"), HasSubstr(c.box)))
             << c.file;
     }
@@ -394,7 +394,7 @@ TEST_F(LocalizationDeathTest, FormatErrorsEndTheProgramAfterTheWholeFile)
     // Every error of the file is shown before the end, and a misspelt line costs one report.
     Put("Local.txt",
         "ENGLISH: Hello[END]\r\nLOCALISED: Hallo[END]\r\nENGLISH: Bye[END]\r\nLOCALIZED: Tsch\xFC" "ss\r\n");
-    EXPECT_EXIT(CLocalizationTable().Load(), testing::ExitedWithCode(255),
+    EXPECT_EXIT((void)CLocalizationTable().Load(), testing::ExitedWithCode(255),
                 AllOf(HasSubstr("at line 2.  Was expecting to find a line starting with \"LOCALIZED: \""),
                       HasSubstr("at line 4.  Could not find the \"[END]\" in the localized version"),
                       testing::Not(HasSubstr("at line 2.  Was expecting to find a line starting with \"ENGLISH: \""))));
@@ -450,7 +450,7 @@ TEST_F(LocalizationTest, TheGamesStartUpTranslatesAndCachesTheCredits)
 
 TEST_F(LocalizationDeathTest, MissingCreditsTextEndsTheProgram)
 {
-    EXPECT_EXIT(CompressCreditsText(), testing::ExitedWithCode(255),
+    EXPECT_EXIT((void)CompressCreditsText(), testing::ExitedWithCode(255),
                 AllOf(HasSubstr("Couldn't load uncompressed file."), HasSubstr("NO FILE")));
 }
 

@@ -54,10 +54,10 @@ TEST_F(IniSectionTest, ReadsBackWhatWasWrittenAndDefaultsWhatIsMissing)
 TEST_F(IniSectionTest, WritesNumbersInTheirPlainForms)
 {
     const char* file = m_File.c_str();
-    WriteIniFloat(file, "Options", "SFx Voume", 1.0f);
-    WriteIniFloat(file, "Options", "Screen Brightness", 2.5f);
-    WriteIniInt(file, "Options", "Music Volume", -1250);
-    WriteIniBool(file, "Options", "Master Mute", true);
+    ASSERT_TRUE(WriteIniFloat(file, "Options", "SFx Voume", 1.0f));
+    ASSERT_TRUE(WriteIniFloat(file, "Options", "Screen Brightness", 2.5f));
+    ASSERT_TRUE(WriteIniInt(file, "Options", "Music Volume", -1250));
+    ASSERT_TRUE(WriteIniBool(file, "Options", "Master Mute", true));
     EXPECT_EQ(ReadWholeFile(m_File),
               "[Options]\r\nSFx Voume=1\r\nScreen Brightness=2.5\r\nMusic Volume=-1250\r\nMaster Mute=1\r\n");
 }
@@ -104,7 +104,7 @@ TEST_F(IniSectionTest, KeepsCodeOnesOutOfTheFile)
 // A default that carried code ones puts one before every character read; a character never goes in without it.
 TEST_F(IniSectionTest, MarksTheValueWhenTheDefaultCarriedCodeOnes)
 {
-    WriteIniString(m_File.c_str(), "Options", "Word", "abcd");
+    ASSERT_TRUE(WriteIniString(m_File.c_str(), "Options", "Word", "abcd"));
     struct Case { const char* defaultText; unsigned size; const char* expected; } const cases[] = {
         {"\x01z", 16, "\x01" "a\x01" "b\x01" "c\x01" "d"},
         {"\x01z", 9, "\x01" "a\x01" "b\x01" "c\x01" "d"},
@@ -192,7 +192,7 @@ TEST_F(IniSectionTest, ProcessRecordStartsWithTheDefaultFileAndOptions)
     EXPECT_EQ(std::string(settings.GetFileName()), ".\\Config.INI");
 
     const SettingsFileScope file(m_File);
-    settings.WriteInt("Display FPS", 1);
+    ASSERT_TRUE(settings.WriteInt("Display FPS", 1));
     EXPECT_EQ(GetIniInt(m_File.c_str(), "Options", "Display FPS", 0), 1);
 }
 
@@ -215,7 +215,7 @@ TEST_F(IniSectionTest, GetStringBringsAWideTextBackFromItsEightBitForm)
 
     // Longer than the old fixed buffer of 256 characters.
     const std::string longText(600, 'x');
-    WriteIniString(m_File.c_str(), "Options", "Long", longText.c_str());
+    EXPECT_TRUE(WriteIniString(m_File.c_str(), "Options", "Long", longText.c_str()));
     CJString longRead;
     record.GetString("Long", longRead);
     EXPECT_EQ(std::string(longRead.GetText()), longText);

@@ -60,7 +60,7 @@ TEST_F(PlugInSprite, DrawPassesReachThePlugInsWithTheTargetFrame)
         CFrameInterface* m_Proxy = nullptr;
     };
     CFrame frame;
-    frame.Create(4, 4, 32);
+    ASSERT_TRUE(frame.Create(4, 4, 32));
     CSprite sprite;
     auto* const probe = new CDrawProbe;
     probe->m_Label = "P";

@@ -304,7 +304,7 @@ TEST_F(SpriteTest, TurnsAndScalesItsImageAboutItsPosition)
     auto* const bar = new CSequence;
     bar->ResetToDefaults();
     auto* const frame = new CFrame;
-    frame->Create(1, 3, 32);
+    ASSERT_TRUE(frame->Create(1, 3, 32));
     for (int32_t y = 0; y < 3; ++y)
         frame->SetPixel(0, y, MakeColor(255, 0, 0, 255));
     bar->AddFrame(frame);
@@ -368,7 +368,7 @@ TEST_F(SpriteTest, HitTestsTheDrawnPixel)
     auto* const sequence = new CSequence;
     sequence->ResetToDefaults();
     auto* const frame = new CFrame;
-    frame->Create(3, 1, 32);
+    ASSERT_TRUE(frame->Create(3, 1, 32));
     frame->SetPixel(0, 0, MakeColor(255, 0, 0, 255));
     frame->SetPixel(2, 0, MakeColor(0, 0, 0, 40));
     sequence->AddFrame(frame);
@@ -489,7 +489,7 @@ TEST_F(SpriteTest, CollidesWhereSolidPixelsOverlap)
 CFrame* MakeCollisionFrame(int32_t depth, const CColor& color, bool runLength)
 {
     auto* const frame = new CFrame;
-    frame->Create(4, 4, depth);
+    EXPECT_TRUE(frame->Create(4, 4, depth));
     frame->SetCornerOffset(-2, -2);
     if (depth == 8) {
         // Palette index 1 for any colour but black: without a palette, colours do not map to indexes.

@@ -31,7 +31,7 @@ inline CColor MakeColor(int32_t red, int32_t green, int32_t blue, int32_t alpha)
 inline CFrame* MakeSquareFrame(int32_t size, const CColor& color)
 {
     auto* const frame = new CFrame;
-    frame->Create(size, size, 32);
+    EXPECT_TRUE(frame->Create(size, size, 32));
     frame->SetCornerOffset(-size / 2, -size / 2);
     for (int32_t y = -size / 2; y < size - size / 2; ++y)
         for (int32_t x = -size / 2; x < size - size / 2; ++x)
@@ -83,7 +83,7 @@ private:
 // A 32-bit canvas of that size, cleared to transparent black.
 inline void MakeCanvas(CFrame& frame, int32_t width, int32_t height)
 {
-    frame.Create(width, height, 32);
+    ASSERT_TRUE(frame.Create(width, height, 32));
     frame.Clear();
 }
 

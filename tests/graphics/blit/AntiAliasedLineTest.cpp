@@ -60,7 +60,7 @@ TEST_F(AntiAliasedLine, SplitsEachStepBetweenTheTwoStraddledPixelsIn32Bits)
     };
     for (const Case& c : cases) {
         CFrame frame;
-        frame.Create(16, 16, 32);
+        EXPECT_TRUE(frame.Create(16, 16, 32));
         DrawAntiAliasedLine(frame, 2.0f, c.y, 12.0f, c.y, MakeColor(255, 255, 255, 255));
         for (int32_t x = 0; x < 16; ++x) {
             const bool drawn = x >= 2 && x <= 12;
@@ -84,7 +84,7 @@ TEST_F(AntiAliasedLine, DrawsADiagonalLikeItsReferenceImageInEveryDirection)
     struct Case { float x1, y1, x2, y2; } const cases[] = {{0, 0, 4, 2}, {4, 2, 0, 0}};
     for (const Case& c : cases) {
         CFrame frame;
-        frame.Create(5, 3, 32);
+        EXPECT_TRUE(frame.Create(5, 3, 32));
         DrawAntiAliasedLine(frame, c.x1, c.y1, c.x2, c.y2, white);
         for (int32_t y = 0; y < 3; ++y)
             for (int32_t x = 0; x < 5; ++x)
@@ -97,7 +97,7 @@ TEST_F(AntiAliasedLine, DrawsADiagonalLikeItsReferenceImageInEveryDirection)
         {254, 0, 0}, {126, 127, 0}, {0, 254, 0}, {0, 126, 127}, {0, 0, 254},
     };
     CFrame frame;
-    frame.Create(3, 5, 24);
+    EXPECT_TRUE(frame.Create(3, 5, 24));
     DrawAntiAliasedLine(frame, 2, 4, 0, 0, MakeColor(255, 255, 255, 255));
     for (int32_t y = 0; y < 5; ++y)
         for (int32_t x = 0; x < 3; ++x)
@@ -107,7 +107,7 @@ TEST_F(AntiAliasedLine, DrawsADiagonalLikeItsReferenceImageInEveryDirection)
 TEST_F(AntiAliasedLine, DrawsAOnePointLineAsOnePoint)
 {
     CFrame frame;
-    frame.Create(10, 10, 32);
+    ASSERT_TRUE(frame.Create(10, 10, 32));
     DrawAntiAliasedLine(frame, 5.0f, 5.0f, 5.0f, 5.0f, MakeColor(255, 0, 0, 255));
     std::vector<uint32_t> expected(100, 0);
     expected[5 * 10 + 5] = 0xFFFF0000;
@@ -119,7 +119,7 @@ TEST_F(AntiAliasedLine, ClipsToTheFrameAndDrawsNothingOutsideIt)
 {
     const CColor white = MakeColor(255, 255, 255, 255);
     CFrame frame;
-    frame.Create(8, 8, 32);
+    ASSERT_TRUE(frame.Create(8, 8, 32));
     frame.SetCornerOffset(-4, -4); // pixel (0, 0) sits at hot-spot (-4, -4)
     DrawAntiAliasedLine(frame, -100.0f, -2.0f, 100.0f, -2.0f, white);
     for (int32_t x = -4; x < 4; ++x) {
@@ -129,7 +129,7 @@ TEST_F(AntiAliasedLine, ClipsToTheFrameAndDrawsNothingOutsideIt)
     }
 
     CFrame untouched;
-    untouched.Create(8, 8, 32);
+    ASSERT_TRUE(untouched.Create(8, 8, 32));
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case { float x1, y1, x2, y2; } const outside[] = {
         {-10, -10, -1, -5}, {8.5f, 0, 20, 7}, {0, 9, 7, 9}, {1e30f, 1e30f, 2e30f, 2e30f}, {nan, 1, 2, 2},
@@ -142,7 +142,7 @@ TEST_F(AntiAliasedLine, ClipsToTheFrameAndDrawsNothingOutsideIt)
 TEST_F(AntiAliasedLine, BlendsIn16BitsThroughTheFrameBlend)
 {
     CFrame frame;
-    frame.Create(4, 4, 16);
+    ASSERT_TRUE(frame.Create(4, 4, 16));
     DrawAntiAliasedLine(frame, 0.0f, 1.5f, 3.0f, 1.5f, MakeColor(255, 255, 255, 255));
     EXPECT_EQ(frame.GetPixel(1, 1), BlendRGB565(0, 0xFFFF, 127));
     EXPECT_EQ(frame.GetPixel(1, 2), BlendRGB565(0, 0xFFFF, 128));
@@ -161,8 +161,8 @@ TEST_F(AntiAliasedLine, Draws8BitLinesFromWholePixelsThroughThePalette)
     white.SetFromPaletteIndex(255);
 
     CFrame whole, fractional;
-    whole.Create(6, 6, 8);
-    fractional.Create(6, 6, 8);
+    ASSERT_TRUE(whole.Create(6, 6, 8));
+    ASSERT_TRUE(fractional.Create(6, 6, 8));
     whole.FillBytes(40);
     fractional.FillBytes(40);
     DrawAntiAliasedLine(whole, 1.0f, 2.0f, 4.0f, 2.0f, white);
@@ -186,8 +186,8 @@ TEST_F(AntiAliasedLine, FrameFloatLinesTakeItBelow32BitsAndTheShapeOutlineAt32Bi
 {
     const uint32_t white = 0xFFFFFFFF;
     CFrame frame16, expected16;
-    frame16.Create(16, 16, 16);
-    expected16.Create(16, 16, 16);
+    ASSERT_TRUE(frame16.Create(16, 16, 16));
+    ASSERT_TRUE(expected16.Create(16, 16, 16));
     frame16.DrawLineFloat(1.0f, 2.5f, 14.0f, 9.25f, &white, 3.0f);
     DrawAntiAliasedLine(expected16, 1.0f, 2.5f, 14.0f, 9.25f, MakeColor(255, 255, 255, 255));
     EXPECT_EQ(Pixels(frame16), Pixels(expected16));
@@ -195,7 +195,7 @@ TEST_F(AntiAliasedLine, FrameFloatLinesTakeItBelow32BitsAndTheShapeOutlineAt32Bi
     // Three pixels wide at 32 bits: the rows above and below the line are covered too, where the one-pixel
     // anti-aliased line would leave them.
     CFrame frame32;
-    frame32.Create(16, 16, 32);
+    ASSERT_TRUE(frame32.Create(16, 16, 32));
     frame32.DrawLineFloat(2.0f, 8.5f, 14.0f, 8.5f, &white, 3.0f);
     EXPECT_EQ(frame32.GetPixel(8, 8), 0xFFFFFFFFu);
     EXPECT_NE(frame32.GetPixel(8, 7), 0u);

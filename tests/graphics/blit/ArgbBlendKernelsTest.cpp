@@ -19,7 +19,7 @@ constexpr int32_t kDestinationWidth = 50, kDestinationHeight = 6;
 // copy thresholds at 4 and 251 in several lanes), its colours pseudo-random.
 void MakeSource(CFrame& frame, int32_t width, int32_t height)
 {
-    frame.Create(width, height, 32);
+    ASSERT_TRUE(frame.Create(width, height, 32));
     FillPixels(frame.GetPixels(), static_cast<size_t>(width) * height, static_cast<uint32_t>(width));
     for (int32_t i = 0; i < width * height; ++i)
         frame.GetPixels()[4 * i + 3] = static_cast<uint8_t>(i * 37 + width);
@@ -29,7 +29,7 @@ void MakeSource(CFrame& frame, int32_t width, int32_t height)
 std::vector<uint8_t> BlitWith(const CProcessorInfo& processor, const CFrame& source, int32_t x, int32_t y)
 {
     CFrame destination;
-    destination.Create(kDestinationWidth, kDestinationHeight, 32);
+    EXPECT_TRUE(destination.Create(kDestinationWidth, kDestinationHeight, 32));
     FillPixels(destination.GetPixels(), static_cast<size_t>(kDestinationWidth) * kDestinationHeight, 99);
     SetProcessorInfoOverride(&processor);
     destination.BlitAt(source, x, y, GetBlitTrans());

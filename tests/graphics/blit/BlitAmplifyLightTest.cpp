@@ -93,8 +93,8 @@ TEST(BlitAmplifyLight, SharesTheKernelsOfOtherBlitTypesAndIsListed)
     EXPECT_NE(amplify.FindBlitFunctionByKey(24, FrameRunTranslucent, 24, 0), nullptr);
 
     CFrame source, destination;
-    source.Create(1, 1, 32);
-    destination.Create(1, 1, 24);
+    EXPECT_TRUE(source.Create(1, 1, 32));
+    EXPECT_TRUE(destination.Create(1, 1, 24));
     const uint32_t opaqueRed = 0xFFFF0000;
     std::memcpy(source.GetPixels(), &opaqueRed, 4);
     EXPECT_TRUE(destination.BlitAt(source, 0, 0, amplify));
@@ -133,7 +133,7 @@ TEST(BlitAmplifyLight, AmplifiesUnderRunLengthLightsAndTurnsTheirSoftEdgeWhite)
         SetProcessorInfoOverride(nullptr);
         for (const float opacity : {1.0f, 0.5f}) {
             CFrame destination;
-            destination.Create(11, 1, 16);
+            ASSERT_TRUE(destination.Create(11, 1, 16));
             for (int32_t x = 0; x < 11; ++x)
                 std::memcpy(destination.GetPixels() + 2 * x, &under, 2);
             amplify.SetOpacity(opacity);

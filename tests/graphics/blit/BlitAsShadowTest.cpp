@@ -27,8 +27,8 @@ protected:
 uint32_t Shadow(int32_t sourceDepth, uint32_t source, int32_t destinationDepth, uint32_t destination)
 {
     CFrame sourceFrame, destinationFrame;
-    sourceFrame.Create(1, 1, sourceDepth);
-    destinationFrame.Create(1, 1, destinationDepth);
+    EXPECT_TRUE(sourceFrame.Create(1, 1, sourceDepth));
+    EXPECT_TRUE(destinationFrame.Create(1, 1, destinationDepth));
     std::memcpy(sourceFrame.GetPixels(), &source, static_cast<size_t>(sourceFrame.GetBytesPerPixel()));
     std::memcpy(destinationFrame.GetPixels(), &destination,
                 static_cast<size_t>(destinationFrame.GetBytesPerPixel()));
@@ -93,7 +93,7 @@ TEST_F(BlitAsShadow, DarkensUnderTranslucentRunLengthSourcesInBothFormsAndAtALev
     const uint16_t grey = 0x8C51; // a mid grey, where the two forms' roundings differ
     auto shadowWith = [&](CBlitAsShadow& shadow, float opacity, int32_t x) {
         CFrame destination;
-        destination.Create(12, 1, 16);
+        EXPECT_TRUE(destination.Create(12, 1, 16));
         for (int32_t i = 0; i < 12; ++i)
             std::memcpy(destination.GetPixels() + 2 * i, &grey, 2);
         shadow.SetOpacity(opacity);

@@ -73,8 +73,8 @@ TEST_F(BlackBias, CopiesThirtyTwoBitPixelsWholeAtAnyOpacity)
     for (const float opacity : {1.0f, 0.5f}) {
         m_BlackBias->SetOpacity(opacity);
         CFrame source, destination;
-        source.Create(2, 1, 32);
-        destination.Create(2, 1, 32);
+        ASSERT_TRUE(source.Create(2, 1, 32));
+        ASSERT_TRUE(destination.Create(2, 1, 32));
         const uint32_t pixels[2] = {0x00123456, 0x80FFFFFF};
         std::memcpy(source.GetPixels(), pixels, 8);
         std::memset(destination.GetPixels(), 0xFF, 8);
@@ -90,7 +90,7 @@ TEST_F(BlackBias, BlendsSixteenBitFramesByTheLevelInBothForms)
     CBlitBlackBias plain(GetBlitTrans());
     SetProcessorInfoOverride(nullptr);
     CFrame source;
-    source.Create(6, 1, 16);
+    ASSERT_TRUE(source.Create(6, 1, 16));
     for (int32_t x = 0; x < 6; ++x)
         reinterpret_cast<uint16_t*>(source.GetPixels())[x] = 0xFFFF;
     for (const float opacity : {1.0f, 0.5f}) {
@@ -98,8 +98,8 @@ TEST_F(BlackBias, BlendsSixteenBitFramesByTheLevelInBothForms)
         plain.SetOpacity(opacity);
         const auto level = static_cast<uint8_t>(plain.GetLevel());
         CFrame quad, single;
-        quad.Create(6, 1, 16);
-        single.Create(6, 1, 16);
+        ASSERT_TRUE(quad.Create(6, 1, 16));
+        ASSERT_TRUE(single.Create(6, 1, 16));
         ASSERT_TRUE(quad.BlitAt(source, 0, 0, *m_BlackBias));
         ASSERT_TRUE(single.BlitAt(source, 0, 0, plain));
         const uint32_t group = opacity == 1.0f ? 0xFFFF : TintRGB565Pixel(0, 0xFFFF, level);
@@ -113,8 +113,8 @@ TEST_F(BlackBias, LooksEightBitPixelsUpInItsTableBySourceThenDestination)
 {
     FillBiasTable(*m_BlackBias);
     CFrame source, destination;
-    source.Create(2, 1, 8);
-    destination.Create(2, 1, 8);
+    ASSERT_TRUE(source.Create(2, 1, 8));
+    ASSERT_TRUE(destination.Create(2, 1, 8));
     source.GetPixels()[0] = 3;
     source.GetPixels()[1] = 0;
     destination.GetPixels()[0] = 10;
@@ -124,11 +124,11 @@ TEST_F(BlackBias, LooksEightBitPixelsUpInItsTableBySourceThenDestination)
 
     // Without a table nothing is drawn; no kernel draws 8-bit sources into deeper frames.
     CFrame other;
-    other.Create(2, 1, 8);
+    ASSERT_TRUE(other.Create(2, 1, 8));
     EXPECT_TRUE(other.BlitAt(source, 0, 0, *m_TestLight));
     EXPECT_EQ(Row(other), (std::vector<uint32_t>{0, 0}));
     CFrame deeper;
-    deeper.Create(2, 1, 16);
+    ASSERT_TRUE(deeper.Create(2, 1, 16));
     EXPECT_FALSE(deeper.BlitAt(source, 0, 0, *m_BlackBias));
 }
 
@@ -153,7 +153,7 @@ TEST_F(BlackBias, DrawsBandedPlanesWithTheStrengthWalkersOfTheSelector)
         for (const auto& c : cases) {
             type->SetOpacity(c.opacity);
             CFrame destination;
-            destination.Create(5, 1, 8);
+            EXPECT_TRUE(destination.Create(5, 1, 8));
             for (int32_t x = 0; x < 5; ++x)
                 destination.GetPixels()[x] = static_cast<uint8_t>(10 + x);
             ASSERT_TRUE(destination.BlitAt(runs, 0, 0, *type));

@@ -36,8 +36,8 @@ struct PixelCase {
 uint32_t BlitOnePixel(const PixelCase& c, CBlitType& blitType)
 {
     CFrame source, destination;
-    source.Create(1, 1, c.sourceDepth);
-    destination.Create(1, 1, c.destinationDepth);
+    EXPECT_TRUE(source.Create(1, 1, c.sourceDepth));
+    EXPECT_TRUE(destination.Create(1, 1, c.destinationDepth));
     std::memcpy(source.GetPixels(), &c.source, static_cast<size_t>(source.GetBytesPerPixel()));
     std::memcpy(destination.GetPixels(), &c.destination, static_cast<size_t>(destination.GetBytesPerPixel()));
     EXPECT_TRUE(destination.BlitAt(source, 0, 0, blitType));
@@ -47,7 +47,7 @@ uint32_t BlitOnePixel(const PixelCase& c, CBlitType& blitType)
 // A row of distinct 32-bit pixels, 0x01..0x0N in blue with alpha 0x80.
 void MakeRow32(CFrame& frame, int32_t width)
 {
-    frame.Create(width, 1, 32);
+    ASSERT_TRUE(frame.Create(width, 1, 32));
     for (int32_t x = 0; x < width; ++x) {
         const uint32_t pixel = 0x80000000u | static_cast<uint32_t>(x + 1);
         std::memcpy(frame.GetPixels() + 4 * x, &pixel, 4);
@@ -117,8 +117,8 @@ TEST_F(NormalBlits, CopiesAndConvertsEveryPairWithoutColourKeys)
 
     // No kernel draws 32-bit pixels into 8-bit frames.
     CFrame source, destination;
-    source.Create(1, 1, 32);
-    destination.Create(1, 1, 8);
+    EXPECT_TRUE(source.Create(1, 1, 32));
+    EXPECT_TRUE(destination.Create(1, 1, 8));
     EXPECT_FALSE(destination.BlitAt(source, 0, 0, normal));
 }
 
@@ -152,7 +152,7 @@ TEST_F(NormalBlits, WritesRunLengthSourcesOpaqueIntoTwentyFourBits)
     for (const float opacity : {1.0f, 0.5f}) {
         Listed("Normal").SetOpacity(opacity);
         CFrame destination;
-        destination.Create(4, 1, 24);
+        ASSERT_TRUE(destination.Create(4, 1, 24));
         ASSERT_TRUE(destination.BlitAt(runs, 0, 0, Listed("Normal")));
         EXPECT_EQ(destination.GetPixel(0, 0), 0xFF0000u) << opacity;
         EXPECT_EQ(destination.GetPixel(1, 0), 0u) << opacity;
@@ -188,7 +188,7 @@ TEST_F(NormalBlits, ScaleSamplesTheNearestSourcePixels)
     };
     for (const auto& c : cases) {
         CFrame destination;
-        destination.Create(c.width, 2, 32);
+        EXPECT_TRUE(destination.Create(c.width, 2, 32));
         std::memset(destination.GetPixels(), 0x11, 4 * static_cast<size_t>(destination.GetPitch()) * 2);
         ASSERT_TRUE(destination.BlitRaw(source, c.from, CRect{0, 0, c.width, 2}, scale));
         for (int32_t x = 0; x < c.width; ++x) {
@@ -199,7 +199,7 @@ TEST_F(NormalBlits, ScaleSamplesTheNearestSourcePixels)
     }
     // A destination of height 0 draws nothing.
     CFrame destination;
-    destination.Create(4, 1, 32);
+    EXPECT_TRUE(destination.Create(4, 1, 32));
     destination.BlitRaw(source, CRect{0, 0, 4, 1}, CRect{0, 0, 4, 0}, scale);
     EXPECT_EQ(destination.GetPixel(0, 0), 0u);
 }
@@ -212,7 +212,7 @@ TEST_F(NormalBlits, AClippedStretchKeepsItsScale)
     CFrame source;
     MakeRow32(source, 4);
     CFrame destination;
-    destination.Create(6, 1, 32);
+    ASSERT_TRUE(destination.Create(6, 1, 32));
     ASSERT_TRUE(destination.Blit(source, CRect{0, 0, 4, 1}, CRect{-4, 0, 4, 1}, scale));
     const uint32_t expected[] = {2, 2, 3, 3};
     for (int32_t x = 0; x < 4; ++x)
@@ -223,10 +223,10 @@ TEST_F(NormalBlits, AClippedStretchKeepsItsScale)
 TEST_F(NormalBlits, ScaleConvertsEightBitIndicesIntoSixteenBits)
 {
     CFrame source, destination;
-    source.Create(2, 1, 8);
+    ASSERT_TRUE(source.Create(2, 1, 8));
     source.GetPixels()[0] = 3;
     source.GetPixels()[1] = 200;
-    destination.Create(4, 1, 16);
+    ASSERT_TRUE(destination.Create(4, 1, 16));
     ASSERT_TRUE(destination.BlitRaw(source, CRect{0, 0, 2, 1}, CRect{0, 0, 4, 1}, Listed("Normal Scale")));
     const int32_t* table = GetBlitTables().m_Palette16;
     const uint32_t expected[4] = {static_cast<uint32_t>(table[3]) & 0xFFFF, static_cast<uint32_t>(table[3]) & 0xFFFF,

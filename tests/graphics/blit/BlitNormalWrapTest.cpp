@@ -18,7 +18,7 @@ namespace {
 // Pixel (x, y) of the source holds 1 + y * 16 + x in every byte that fits.
 void MakeWrapSource(CFrame& frame, int32_t width, int32_t height, int32_t depth)
 {
-    frame.Create(width, height, depth);
+    ASSERT_TRUE(frame.Create(width, height, depth));
     const int32_t bytes = frame.GetBytesPerPixel();
     for (int32_t y = 0; y < height; ++y) {
         for (int32_t x = 0; x < width; ++x) {
@@ -55,7 +55,7 @@ TEST_F(WrappingBlits, PowerOfTwoTypesMaskBothCoordinates)
 {
     CFrame source, destination;
     MakeWrapSource(source, 4, 4, 8);
-    destination.Create(6, 3, 8);
+    ASSERT_TRUE(destination.Create(6, 3, 8));
     ASSERT_TRUE(destination.BlitRaw(source, CRect{-1, 5, 3, 9}, CRect{0, 0, 6, 3}, GetBlitNormalWrapPow2()));
     for (int32_t j = 0; j < 3; ++j)
         for (int32_t i = 0; i < 6; ++i)
@@ -65,7 +65,7 @@ TEST_F(WrappingBlits, PowerOfTwoTypesMaskBothCoordinates)
     // A width that is not a power of two repeats only its first power-of-two columns.
     CFrame odd, oddDestination;
     MakeWrapSource(odd, 6, 2, 16);
-    oddDestination.Create(8, 1, 16);
+    ASSERT_TRUE(oddDestination.Create(8, 1, 16));
     ASSERT_TRUE(oddDestination.BlitRaw(odd, CRect{0, 0, 1, 1}, CRect{0, 0, 8, 1}, GetBlitNormalWrapPow2()));
     for (int32_t i = 0; i < 8; ++i)
         EXPECT_EQ(oddDestination.GetPixel(i, 0), At(i & 3, 0)) << i;
@@ -74,10 +74,10 @@ TEST_F(WrappingBlits, PowerOfTwoTypesMaskBothCoordinates)
 TEST_F(WrappingBlits, PowerOfTwoThirtyTwoBitTilesBlendAtALevelAndTurnOpaque)
 {
     CFrame source, destination;
-    source.Create(1, 1, 32);
+    ASSERT_TRUE(source.Create(1, 1, 32));
     const uint32_t white = 0xFFFFFFFF;
     std::memcpy(source.GetPixels(), &white, 4);
-    destination.Create(2, 1, 32);
+    ASSERT_TRUE(destination.Create(2, 1, 32));
     GetBlitNormalWrapPow2().SetOpacity(0.5f);
     ASSERT_TRUE(destination.BlitRaw(source, CRect{0, 0, 1, 1}, CRect{0, 0, 2, 1}, GetBlitNormalWrapPow2()));
     EXPECT_EQ(destination.GetPixel(0, 0), 0xFF808080u);
@@ -86,7 +86,7 @@ TEST_F(WrappingBlits, PowerOfTwoThirtyTwoBitTilesBlendAtALevelAndTurnOpaque)
     // 24-bit tiles land opaque in 32 bits at any opacity.
     CFrame rgb, wide;
     MakeWrapSource(rgb, 2, 2, 24);
-    wide.Create(3, 1, 32);
+    ASSERT_TRUE(wide.Create(3, 1, 32));
     ASSERT_TRUE(wide.BlitRaw(rgb, CRect{1, 1, 2, 2}, CRect{0, 0, 3, 1}, GetBlitNormalWrapPow2()));
     EXPECT_EQ(wide.GetPixel(0, 0), 0xFF000000u | At(1, 1));
     EXPECT_EQ(wide.GetPixel(1, 0), 0xFF000000u | At(0, 1));
@@ -97,8 +97,8 @@ TEST_F(WrappingBlits, OneDirectionTypesLeaveWhatLiesOutsideTheSourceUndrawn)
     CFrame source;
     MakeWrapSource(source, 4, 2, 8);
     CFrame across, down;
-    across.Create(6, 4, 8);
-    down.Create(6, 4, 8);
+    ASSERT_TRUE(across.Create(6, 4, 8));
+    ASSERT_TRUE(down.Create(6, 4, 8));
     ASSERT_TRUE(across.BlitRaw(source, CRect{1, 0, 2, 1}, CRect{0, 0, 6, 4}, GetBlitNormalWrapXPow2()));
     ASSERT_TRUE(down.BlitRaw(source, CRect{1, 1, 2, 2}, CRect{0, 0, 6, 4}, GetBlitNormalWrapYPow2()));
     for (int32_t j = 0; j < 4; ++j) {
@@ -135,7 +135,7 @@ TEST_F(WrappingBlits, RecolouringARunLengthFrameKeepsItsShapeAndTransparency)
         if (!c.covered)
             continue;
         CFrame expected;
-        expected.Create(1, 1, 16);
+        EXPECT_TRUE(expected.Create(1, 1, 16));
         std::memcpy(expected.GetPixels(), &c.value, 2);
         CColor expectedColor;
         expected.GetPixelColor(0, 0, expectedColor);
@@ -153,7 +153,7 @@ TEST_F(WrappingBlits, AnySizeTilesStartLeftOfTheAreaWhateverThePosition)
     const struct { int32_t x0; int32_t phase; } cases[] = {{1, 1}, {4, 1}, {-1, 2}, {0, 0}, {7, 1}};
     for (const auto& c : cases) {
         CFrame destination;
-        destination.Create(9, 2, 8);
+        EXPECT_TRUE(destination.Create(9, 2, 8));
         ASSERT_TRUE(destination.BlitRaw(source, CRect{c.x0, 0, c.x0 + 1, 1}, CRect{1, 0, 8, 2},
                                         GetBlitNormalWrapAny()));
         EXPECT_EQ(destination.GetPixel(0, 0), 0u);
@@ -171,7 +171,7 @@ TEST_F(WrappingBlits, AFrameBlitTilesTheWholeDestinationRectangle)
     for (CBlitType* type : {static_cast<CBlitType*>(&GetBlitNormalWrapPow2()),
                             static_cast<CBlitType*>(&GetBlitNormalWrapAny())}) {
         CFrame destination;
-        destination.Create(10, 6, 32);
+        ASSERT_TRUE(destination.Create(10, 6, 32));
         ASSERT_TRUE(destination.Blit(source, CRect{0, 0, 4, 4}, CRect{-3, 1, 12, 6}, *type));
         for (int32_t y = 1; y < 6; ++y) {
             for (int32_t x = 0; x < 10; ++x)
@@ -184,12 +184,12 @@ TEST_F(WrappingBlits, AFrameBlitTilesTheWholeDestinationRectangle)
 TEST_F(WrappingBlits, AnySizeTilesDrawAtTheirOwnOpacityAndLeaveTransparentMasksAlone)
 {
     CFrame source;
-    source.Create(2, 1, 32);
+    ASSERT_TRUE(source.Create(2, 1, 32));
     const uint32_t pixels[2] = {0xFFFFFFFF, 0x80FF0000};
     std::memcpy(source.GetPixels(), pixels, 8);
     CFrame tiled, direct;
-    tiled.Create(4, 1, 32);
-    direct.Create(4, 1, 32);
+    ASSERT_TRUE(tiled.Create(4, 1, 32));
+    ASSERT_TRUE(direct.Create(4, 1, 32));
     GetBlitTrans().SetOpacity(0.8f);
     GetBlitNormalWrapAny().SetOpacity(0.5f);
     ASSERT_TRUE(tiled.BlitRaw(source, CRect{0, 0, 1, 1}, CRect{0, 0, 4, 1}, GetBlitNormalWrapAny()));
@@ -205,7 +205,7 @@ TEST_F(WrappingBlits, AnySizeTilesDrawAtTheirOwnOpacityAndLeaveTransparentMasksA
     empty.SetSize(0, 0);
     empty.SetFlags(FrameDepth32);
     CFrame destination;
-    destination.Create(4, 1, 32);
+    ASSERT_TRUE(destination.Create(4, 1, 32));
     destination.BlitRaw(empty, CRect{0, 0, 1, 1}, CRect{0, 0, 4, 1}, GetBlitNormalWrapAny());
     EXPECT_EQ(destination.GetPixel(0, 0), 0u);
 }

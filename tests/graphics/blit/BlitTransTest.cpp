@@ -27,8 +27,8 @@ struct TransPixelCase {
 uint32_t BlitTransOnePixel(const TransPixelCase& c, CBlitType& blitType)
 {
     CFrame source, destination;
-    source.Create(1, 1, c.sourceDepth);
-    destination.Create(1, 1, c.destinationDepth);
+    EXPECT_TRUE(source.Create(1, 1, c.sourceDepth));
+    EXPECT_TRUE(destination.Create(1, 1, c.destinationDepth));
     std::memcpy(source.GetPixels(), &c.source, static_cast<size_t>(source.GetBytesPerPixel()));
     std::memcpy(destination.GetPixels(), &c.destination, static_cast<size_t>(destination.GetBytesPerPixel()));
     EXPECT_TRUE(destination.BlitAt(source, 0, 0, blitType));
@@ -153,8 +153,8 @@ TEST_F(TransparentMask, EightBitSourcesIntoSixteenBitsTakeTheGamePalettesColours
 TEST_F(TransparentMask, CopiesWholeRowsBetweenFramesWithPitch)
 {
     CFrame source, destination;
-    source.Create(4, 3, 32);
-    destination.Create(6, 5, 32);
+    ASSERT_TRUE(source.Create(4, 3, 32));
+    ASSERT_TRUE(destination.Create(6, 5, 32));
     auto* pixels = reinterpret_cast<uint32_t*>(source.GetPixels());
     for (uint32_t i = 0; i < 12; ++i)
         pixels[i] = 0xFF000000u | i;
@@ -174,8 +174,8 @@ TEST_F(TransparentMask, BlendsLongRowsOfThirtyTwoBitPixelsByTheSameRuleAsSingleP
     // Every alpha against varied destinations, in rows long enough for the four-pixel steps and their tails.
     constexpr int32_t width = 259;
     CFrame source, destination;
-    source.Create(width, 2, 32);
-    destination.Create(width, 2, 32);
+    ASSERT_TRUE(source.Create(width, 2, 32));
+    ASSERT_TRUE(destination.Create(width, 2, 32));
     auto* s = reinterpret_cast<uint32_t*>(source.GetPixels());
     auto* d = reinterpret_cast<uint32_t*>(destination.GetPixels());
     for (uint32_t i = 0; i < 2 * width; ++i) {
@@ -250,7 +250,7 @@ TEST(TintBlitTypes, MultiplyAndAddTheTintColour)
 
     // Only 32-bit frames into 32-bit frames.
     CFrame source, destination;
-    source.Create(1, 1, 24);
-    destination.Create(1, 1, 32);
+    ASSERT_TRUE(source.Create(1, 1, 24));
+    ASSERT_TRUE(destination.Create(1, 1, 32));
     EXPECT_FALSE(destination.BlitAt(source, 0, 0, GetBlitTransBlendAddColor()));
 }

@@ -70,9 +70,9 @@ TEST(BlitType, OpacityTravelsAsTheFloatsFourBytes)
 TEST(BlitType, FindsKernelsByFormatThroughItsOneEntryCache)
 {
     CFrame source32, destination32, destination24;
-    source32.Create(2, 2, 32);
-    destination32.Create(2, 2, 32);
-    destination24.Create(2, 2, 24);
+    ASSERT_TRUE(source32.Create(2, 2, 32));
+    ASSERT_TRUE(destination32.Create(2, 2, 32));
+    ASSERT_TRUE(destination24.Create(2, 2, 24));
 
     CTestBlitType blitType;
     blitType.AddBlitFunction(32, 0, 32, 0, KernelB);
@@ -108,8 +108,8 @@ TEST(BlitTypeList, KeepsTheStoredIndicesAndNoPointers)
 TEST(BlitType, BlitIntoACompressedFrameWithoutAKernelIsFatal)
 {
     CFrame source, destination;
-    source.Create(2, 2, 16);
-    destination.Create(2, 2, 16);
+    ASSERT_TRUE(source.Create(2, 2, 16));
+    ASSERT_TRUE(destination.Create(2, 2, 16));
     destination.SetFlags(destination.GetFlags() | FrameRunTranslucent);
     EXPECT_EXIT(destination.BlitAt(source, 0, 0, GetBlitTrans()), testing::ExitedWithCode(255),
                 "Blitting To A Compressed Frame Error");
@@ -118,8 +118,8 @@ TEST(BlitType, BlitIntoACompressedFrameWithoutAKernelIsFatal)
 TEST(BlitType, BlitWithoutAKernelDrawsNothingAndSaysSo)
 {
     CFrame source, destination;
-    source.Create(2, 2, 8);
-    destination.Create(2, 2, 8);
+    ASSERT_TRUE(source.Create(2, 2, 8));
+    ASSERT_TRUE(destination.Create(2, 2, 8));
     source.FillBytes(7);
     CTestBlitType empty;
     EXPECT_FALSE(destination.BlitAt(source, 0, 0, empty));

@@ -18,7 +18,7 @@ struct CLineFrame {
 
     CLineFrame(int32_t length, bool asColumn) : column(asColumn)
     {
-        frame.Create(asColumn ? 1 : length, asColumn ? length : 1, 32);
+        EXPECT_TRUE(frame.Create(asColumn ? 1 : length, asColumn ? length : 1, 32));
     }
     void Set(int32_t i, uint32_t value) { std::memcpy(Address(i), &value, 4); }
     uint32_t Get(int32_t i) const
@@ -89,7 +89,7 @@ TEST(BlurRenderer, DoesNothingWithoutARadiusOrOnFramesWithoutAlpha)
         EXPECT_EQ(line.Get(2), 0xFFFFFFFFu) << radius;
     }
     CFrame frame24;
-    frame24.Create(5, 1, 24);
+    ASSERT_TRUE(frame24.Create(5, 1, 24));
     frame24.GetPixels()[6] = 200;
     CBlurRenderer blur(2.0f, 0);
     blur.RenderTo(frame24);
@@ -131,7 +131,7 @@ TEST(BlurRenderer, RecursiveBlurLeavesLinesShorterThanThreePixels)
 {
     // Two pixels wide: only the columns blur.
     CFrame frame;
-    frame.Create(2, 9, 32);
+    ASSERT_TRUE(frame.Create(2, 9, 32));
     const uint32_t white = 0xFFFFFFFF;
     std::memcpy(frame.GetPixels() + frame.GetRowOffsets()[4] * 4, &white, 4);
     CBlurRenderer blur(2.0f, CBlurRenderer::RecursiveBlur);

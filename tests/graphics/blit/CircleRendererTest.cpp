@@ -25,7 +25,7 @@ CColor White()
 std::vector<uint32_t> DrawCircle(uint32_t flags, uint32_t background)
 {
     CFrame frame;
-    frame.Create(24, 24, 32);
+    EXPECT_TRUE(frame.Create(24, 24, 32));
     for (int32_t y = 0; y < 24; ++y)
         for (int32_t x = 0; x < 24; ++x)
             std::memcpy(frame.GetPixels() + 4 * (frame.GetRowOffsets()[y] + x), &background, 4);

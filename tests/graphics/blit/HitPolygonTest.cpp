@@ -111,7 +111,7 @@ TEST(HitPolygon, DrawsItsOutlineOrALonePointInABox)
 
     // 24 bits: the frame's float lines are the one-pixel anti-aliased line there, whose full weight gives 254.
     CFrame frame;
-    frame.Create(32, 32, 24);
+    ASSERT_TRUE(frame.Create(32, 32, 24));
     CHitPolygon square = MakeClosedSquare();
     square.DrawOutline(frame, 4, 4, white);
     // Corners and edge midpoints of the square moved by (4, 4); the middle stays empty.
@@ -120,7 +120,7 @@ TEST(HitPolygon, DrawsItsOutlineOrALonePointInABox)
     EXPECT_EQ(frame.GetPixel(9, 9), 0u);
 
     CFrame point;
-    point.Create(32, 32, 32);
+    ASSERT_TRUE(point.Create(32, 32, 32));
     MakePolygon({{10.4f, 9.6f}}, 0, 0, 0, 0).DrawOutline(point, 5, 5, white);
     // The pixel at (15, 15) inside the box from (10, 10) up to, not including, (20, 20).
     int32_t lit = 0;
@@ -134,7 +134,7 @@ TEST(HitPolygon, DrawsItsOutlineOrALonePointInABox)
     EXPECT_EQ(lit, 1 + 4 * 9);
 
     CFrame untouched;
-    untouched.Create(8, 8, 32);
+    ASSERT_TRUE(untouched.Create(8, 8, 32));
     CHitPolygon().DrawOutline(untouched, 0, 0, white);
     for (int32_t y = 0; y < 8; ++y)
         for (int32_t x = 0; x < 8; ++x)

@@ -21,11 +21,11 @@ class ImagePipeline : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_Source.Create(4, 4, 32);
+        EXPECT_TRUE(m_Source.Create(4, 4, 32));
         for (int32_t y = 0; y < 4; ++y)
             for (int32_t x = 0; x < 4; ++x)
                 StorePixel(m_Source, x, y, 0xFF000000u | uint32_t(40 * x + 10) << 16 | uint32_t(50 * y + 20) << 8 | 77);
-        m_Destination.Create(8, 8, 32);
+        EXPECT_TRUE(m_Destination.Create(8, 8, 32));
         for (int32_t y = 0; y < 8; ++y)
             for (int32_t x = 0; x < 8; ++x)
                 StorePixel(m_Destination, x, y, 0xFF808080u);

@@ -50,7 +50,7 @@ TEST(KeepAlphaKernels, NormalScaleWritesTheNearestSampleInEveryForm)
     constexpr int32_t kWidth = 50, kHeight = 32;
     InitBlitTables();
     CFrame source;
-    source.Create(41, 13, 32);
+    ASSERT_TRUE(source.Create(41, 13, 32));
     FillPixels(source.GetPixels(), 41 * 13, 7);
     struct Case {
         CRect from, to;
@@ -67,7 +67,7 @@ TEST(KeepAlphaKernels, NormalScaleWritesTheNearestSampleInEveryForm)
     for (const Case& c : cases) {
         for (const CVectorFormCase& form : forms) {
             CFrame destination;
-            destination.Create(kWidth, kHeight, 32);
+            EXPECT_TRUE(destination.Create(kWidth, kHeight, 32));
             FillPixels(destination.GetPixels(), kWidth * kHeight, 3);
             const std::vector<uint8_t> before(destination.GetPixels(), destination.GetPixels() + kWidth * kHeight * 4);
             SetProcessorInfoOverride(&form.info);
@@ -140,10 +140,10 @@ TEST(KeepAlphaKernels, NormalScaleWithinOneFrameReadsTheSourceRows)
 {
     InitBlitTables();
     CFrame frame;
-    frame.Create(24, 4, 32);
+    ASSERT_TRUE(frame.Create(24, 4, 32));
     FillPixels(frame.GetPixels(), 24 * 4, 11);
     CFrame copy;
-    copy.Create(24, 4, 32);
+    ASSERT_TRUE(copy.Create(24, 4, 32));
     std::memcpy(copy.GetPixels(), frame.GetPixels(), 24 * 4 * 4);
     ASSERT_TRUE(frame.BlitRaw(frame, CRect{0, 0, 4, 2}, CRect{8, 0, 24, 4}, NormalScale()));
     for (int32_t y = 0; y < 4; ++y)

@@ -112,7 +112,7 @@ TEST(PixelBlendRules, TintMultipliesTheSpanColour)
 TEST(PixelFormat, BlendsRunsByCoverageAndKeepsTheSingleCoverageOfARun)
 {
     CFrame frame;
-    frame.Create(4, 2, 32);
+    ASSERT_TRUE(frame.Create(4, 2, 32));
     agg::rendering_buffer buffer;
     ASSERT_TRUE(AttachRenderingBuffer(buffer, frame));
     PixelFormatSolid format(buffer);
@@ -151,11 +151,11 @@ TEST(PixelFormat, AttachesOnlyToPlain32BitFrames)
     EXPECT_FALSE(AttachRenderingBuffer(buffer, empty));
     for (const int32_t depth : {8, 16, 24}) {
         CFrame frame;
-        frame.Create(3, 3, depth);
+        ASSERT_TRUE(frame.Create(3, 3, depth));
         EXPECT_FALSE(AttachRenderingBuffer(buffer, frame)) << "depth " << depth;
     }
     CFrame frame;
-    frame.Create(3, 5, 32);
+    ASSERT_TRUE(frame.Create(3, 5, 32));
     ASSERT_TRUE(AttachRenderingBuffer(buffer, frame));
     EXPECT_EQ(buffer.row_ptr(2), frame.GetPixels() + 2 * 4 * frame.GetPitch());
     frame.SetFlags(frame.GetFlags() | FrameRunBanded);

@@ -70,7 +70,7 @@ public:
     // The same picture as a plain frame, pixels outside every plane holding `empty`.
     void BuildPlain(CFrame& frame, uint32_t empty) const
     {
-        frame.Create(m_Width, m_Height, m_Depth);
+        EXPECT_TRUE(frame.Create(m_Width, m_Height, m_Depth));
         const int32_t bytes = frame.GetBytesPerPixel();
         for (int32_t y = 0; y < m_Height; ++y) {
             for (int32_t x = 0; x < m_Width; ++x) {

@@ -30,7 +30,7 @@ std::vector<uint8_t> PixelBytes(const CFrame& frame)
 // A destination with a recognisable pattern, so untouched pixels show.
 void MakeDestination(CFrame& frame, int32_t width, int32_t height, int32_t depth)
 {
-    frame.Create(width, height, depth);
+    ASSERT_TRUE(frame.Create(width, height, depth));
     const size_t bytes = static_cast<size_t>(frame.GetPitch()) * height * frame.GetBytesPerPixel();
     for (size_t i = 0; i < bytes; ++i)
         frame.GetPixels()[i] = static_cast<uint8_t>(i * 37 + 11);
@@ -123,8 +123,8 @@ TEST_F(RunLengthBlits, TranslucentSixteenBitPlanesBlendByAlphaAndOpacityInBothFo
         plainTrans.SetOpacity(opacity);
         const int32_t level = GetBlitTrans().GetLevel();
         CFrame quad, plain;
-        quad.Create(10, 1, 16);
-        plain.Create(10, 1, 16);
+        ASSERT_TRUE(quad.Create(10, 1, 16));
+        ASSERT_TRUE(plain.Create(10, 1, 16));
         ASSERT_TRUE(quad.BlitAt(runs, 0, 0, GetBlitTrans()));
         ASSERT_TRUE(plain.BlitAt(runs, 0, 0, plainTrans));
         for (int32_t x = 0; x < 10; ++x) {
@@ -172,7 +172,7 @@ TEST_F(RunLengthBlits, TwentyFourBitRunsLandFourBytesAPixelAndGrowTheAlpha)
     picture.Set(3, 0, 0xFFFFFF, 4, 128);
     CFrame runs, destination;
     picture.Build(runs, true);
-    destination.Create(5, 1, 32);
+    ASSERT_TRUE(destination.Create(5, 1, 32));
     ASSERT_TRUE(destination.BlitAt(runs, 0, 0, GetBlitTrans()));
     EXPECT_EQ(destination.GetPixel(0, 0), 0xFF112233u);
     EXPECT_EQ(destination.GetPixel(1, 0), 0xFF445566u);
@@ -194,7 +194,7 @@ TEST_F(RunLengthBlits, EightBitPlanesAreDrawnByThePlaneSelector)
         GetBlitTrans().SetOpacity(c.opacity);
         ASSERT_EQ(GetBlitTrans().GetPlaneSelector(), c.selector);
         CFrame destination;
-        destination.Create(5, 1, 16);
+        EXPECT_TRUE(destination.Create(5, 1, 16));
         const uint16_t marker = 0x1234;
         for (int32_t x = 0; x < 5; ++x)
             std::memcpy(destination.GetPixels() + 2 * x, &marker, 2);
@@ -220,7 +220,7 @@ TEST_F(RunLengthBlits, RunCodesOfEveryLengthAreReadInPlace)
     CRunFrameBuilder::SetPlane(runs, 0,
                                {0, 0, 0, 0, 0x80, 0x40, 0x00, 0xAA, 0xAA, 0x43, 1, 0, 2, 0, 3, 0, 0x05, 9, 0}, {4});
     CFrame destination;
-    destination.Create(8, 1, 16);
+    ASSERT_TRUE(destination.Create(8, 1, 16));
     ASSERT_TRUE(destination.BlitRaw(runs, CRect{1, 0, 6, 1}, CRect{1, 0, 6, 1}, GetBlitTrans()));
     const uint32_t expected[8] = {0, 2, 3, 9, 9, 9, 0, 0};
     for (int32_t x = 0; x < 8; ++x)
@@ -257,7 +257,7 @@ TEST_F(RunLengthBlits, DamagedStreamsStopAtTheirBlockAndTheRow)
     runs.SetFlags(FrameDepth16 | FrameRunTranslucent);
     CRunFrameBuilder::SetPlane(runs, 0, {0, 0, 0, 0, 0x44, 1, 0, 1, 0, 1, 0, 1, 0}, {1000});
     CFrame destination;
-    destination.Create(4, 1, 16);
+    ASSERT_TRUE(destination.Create(4, 1, 16));
     destination.BlitAt(runs, 0, 0, GetBlitTrans());
     EXPECT_EQ(destination.GetPixel(0, 0), 0u);
 }

@@ -104,7 +104,7 @@ void ExpectNear(const CFrame& frame, const std::vector<uint32_t>& reference, int
 TEST(Shape2DFillRenderer, FillsWholePixelsExactly)
 {
     CFrame frame;
-    frame.Create(8, 8, 32);
+    ASSERT_TRUE(frame.Create(8, 8, 32));
     const CShape2D square = MakeRectangle(2, 2, 6, 5);
     CShape2DFillRenderer fill;
     fill.m_Shape = &square;
@@ -152,7 +152,7 @@ TEST(Shape2DFillRenderer, MatchesReferencePicturesOfAntiAliasedShapes)
     const uint32_t color = 0xFFC86432u;
     for (const Case& c : cases) {
         CFrame frame;
-        frame.Create(16, 13, 32);
+        EXPECT_TRUE(frame.Create(16, 13, 32));
         frame.SetCornerOffset(c.left, c.top);
         FillFrame(frame, kBackground);
         CShape2DFillRenderer fill;
@@ -183,7 +183,7 @@ TEST(Shape2DFillRenderer, ChoosesTheBlendByItsFlags)
     };
     for (const Case& c : cases) {
         CFrame frame;
-        frame.Create(2, 2, 32);
+        EXPECT_TRUE(frame.Create(2, 2, 32));
         FillFrame(frame, c.destination);
         CShape2DFillRenderer fill;
         fill.m_Shape = &square;
@@ -198,7 +198,7 @@ TEST(Shape2DFillRenderer, ClipsToItsRectangleAndMeasuresEvenWhenInvisible)
 {
     const CShape2D square = MakeRectangle(1, 1, 7, 7);
     CFrame frame;
-    frame.Create(8, 8, 32);
+    ASSERT_TRUE(frame.Create(8, 8, 32));
     CShape2DFillRenderer fill;
     fill.m_Shape = &square;
     fill.m_Color.Set(255, 255, 255, 255);
@@ -214,7 +214,7 @@ TEST(Shape2DFillRenderer, ClipsToItsRectangleAndMeasuresEvenWhenInvisible)
     EXPECT_EQ(fill.m_DrawnBounds.m_Bottom, 4);
 
     CFrame untouched;
-    untouched.Create(8, 8, 32);
+    ASSERT_TRUE(untouched.Create(8, 8, 32));
     fill.m_Clip = {20, 20, 30, 30};
     EXPECT_TRUE(untouched.Render(fill));
     fill.m_Clipped = 0;
@@ -232,7 +232,7 @@ TEST(Shape2DFillRenderer, ClipsToItsRectangleAndMeasuresEvenWhenInvisible)
 TEST(Shape2DFillRenderer, RefusesMissingShapesAndTargetsItCannotDrawInto)
 {
     CFrame frame;
-    frame.Create(4, 4, 32);
+    ASSERT_TRUE(frame.Create(4, 4, 32));
     CShape2DFillRenderer fill;
     fill.m_DrawnBounds = {1, 2, 3, 4};
     EXPECT_FALSE(fill.Render(frame));
@@ -245,7 +245,7 @@ TEST(Shape2DFillRenderer, RefusesMissingShapesAndTargetsItCannotDrawInto)
     fill.m_Shape = &square;
     for (const int32_t depth : {8, 16, 24}) {
         CFrame other;
-        other.Create(4, 4, depth);
+        ASSERT_TRUE(other.Create(4, 4, depth));
         EXPECT_FALSE(fill.Render(other)) << "depth " << depth;
         for (int32_t i = 0; i < 4 * other.GetBytesPerPixel(); ++i)
             EXPECT_EQ(other.GetPixels()[i], 0) << "depth " << depth;

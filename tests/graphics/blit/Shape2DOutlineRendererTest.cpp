@@ -43,7 +43,7 @@ TEST(Shape2DOutlineRenderer, StrokesLinesAlongPixelCentresExactly)
     };
     for (const Case& c : cases) {
         CFrame frame;
-        frame.Create(16, 11, 32);
+        EXPECT_TRUE(frame.Create(16, 11, 32));
         frame.SetCornerOffset(c.left, c.top);
         FillFrame(frame, kOutlineBackground);
         CShape2DOutlineRenderer outline;
@@ -67,7 +67,7 @@ TEST(Shape2DOutlineRenderer, FadesADiagonalStrokeByDistanceFromItsCentre)
     const float x1 = 1.0f, y1 = 2.0f, x2 = 15.0f, y2 = 9.0f;
     const CShape2D line = MakeLine(x1, y1, x2, y2);
     CFrame frame;
-    frame.Create(16, 11, 32);
+    ASSERT_TRUE(frame.Create(16, 11, 32));
     FillFrame(frame, 0xFF000000u);
     CShape2DOutlineRenderer outline;
     outline.m_Shape = &line;
@@ -96,7 +96,7 @@ TEST(Shape2DOutlineRenderer, LeavesTheInsideOfAClosedShapeAlone)
 {
     const CShape2D square = MakeRectangle(3.5f, 2.5f, 12.5f, 8.5f);
     CFrame frame;
-    frame.Create(16, 11, 32);
+    ASSERT_TRUE(frame.Create(16, 11, 32));
     CShape2DOutlineRenderer outline;
     outline.m_Shape = &square;
     outline.m_Color.Set(255, 255, 255, 255);
@@ -118,7 +118,7 @@ TEST(Shape2DOutlineRenderer, GrowsItsBoundsByTheWidthAndClipsThem)
 {
     const CShape2D line = MakeLine(0, 0, 10, 0);
     CFrame frame;
-    frame.Create(4, 4, 32);
+    ASSERT_TRUE(frame.Create(4, 4, 32));
     CShape2DOutlineRenderer outline;
     outline.m_Shape = &line;
     outline.m_Width = 2.5f;
@@ -161,7 +161,7 @@ TEST(Shape2DOutlineRenderer, RefusesWidthsOfZeroOrLessMissingShapesAndOtherTarge
     const CShape2D line = MakeLine(0, 1.5f, 4, 1.5f);
     const CShape2D empty(1, 10);
     CFrame frame;
-    frame.Create(4, 4, 32);
+    ASSERT_TRUE(frame.Create(4, 4, 32));
     CShape2DOutlineRenderer outline;
     outline.m_Shape = &line;
     outline.m_DrawnBounds = {1, 2, 3, 4};
@@ -176,7 +176,7 @@ TEST(Shape2DOutlineRenderer, RefusesWidthsOfZeroOrLessMissingShapesAndOtherTarge
     EXPECT_FALSE(outline.Render(frame));
     outline.m_Shape = &line;
     CFrame other;
-    other.Create(4, 4, 24);
+    ASSERT_TRUE(other.Create(4, 4, 24));
     EXPECT_FALSE(outline.Render(other));
     EXPECT_EQ(outline.m_DrawnBounds.m_Left, 1);
     EXPECT_EQ(outline.m_DrawnBounds.m_Bottom, 4);
@@ -191,7 +191,7 @@ TEST(Shape2DOutlineRenderer, RebuildsTheSharedProfileOnlyWhenTheWidthChanges)
 {
     const CShape2D line = MakeLine(0, 1.5f, 4, 1.5f);
     CFrame frame;
-    frame.Create(4, 4, 32);
+    ASSERT_TRUE(frame.Create(4, 4, 32));
     CShape2DOutlineRenderer thin, thick;
     thin.m_Shape = thick.m_Shape = &line;
     thin.m_Width = 1.25f;

@@ -27,7 +27,7 @@ uint32_t Texel(int32_t u, int32_t v)
 
 void MakeTexture(CFrame& texture)
 {
-    texture.Create(kTextureWidth, kTextureHeight, 32);
+    ASSERT_TRUE(texture.Create(kTextureWidth, kTextureHeight, 32));
     for (int32_t v = 0; v < kTextureHeight; ++v)
         for (int32_t u = 0; u < kTextureWidth; ++u) {
             const uint32_t value = Texel(u, v);
@@ -85,7 +85,7 @@ TEST(Shape2DTexturedShapeRenderer, TilesTheTextureFromTheTargetsHotSpotPlusTheOf
         const CShape2D shape = MakeRectangle(static_cast<float>(c.left + 1), static_cast<float>(c.top + 1),
                                              static_cast<float>(c.left + 8), static_cast<float>(c.top + 6));
         CFrame target;
-        target.Create(12, 9, 32);
+        EXPECT_TRUE(target.Create(12, 9, 32));
         target.SetCornerOffset(c.left, c.top);
         FillFrame(target, kTexturedBackground);
         CShape2DTexturedShapeRenderer renderer;
@@ -128,7 +128,7 @@ TEST(Shape2DTexturedShapeRenderer, RefusesMissingPartsAndFramesItCannotReadOrDra
     const CShape2D square = MakeRectangle(0, 0, 4, 4);
     const CShape2D empty(1, 10);
     CFrame target;
-    target.Create(4, 4, 32);
+    ASSERT_TRUE(target.Create(4, 4, 32));
     FillFrame(target, kTexturedBackground);
 
     CShape2DTexturedShapeRenderer renderer;
@@ -144,7 +144,7 @@ TEST(Shape2DTexturedShapeRenderer, RefusesMissingPartsAndFramesItCannotReadOrDra
     renderer.m_Shape = &square;
     for (const int32_t depth : {8, 16, 24}) {
         CFrame other;
-        other.Create(4, 4, depth);
+        ASSERT_TRUE(other.Create(4, 4, depth));
         EXPECT_FALSE(renderer.Render(other)) << "target depth " << depth;
         for (int32_t i = 0; i < 4 * other.GetBytesPerPixel(); ++i)
             EXPECT_EQ(other.GetPixels()[i], 0) << "target depth " << depth;
@@ -162,7 +162,7 @@ TEST(Shape2DTexturedShapeRenderer, DrawsTexturesOfOtherDepthsThroughACopyAndLeav
     CFrame texture;
     MakeTexture(texture);
     CFrame deep;
-    deep.Create(kTextureWidth, kTextureHeight, 24);
+    ASSERT_TRUE(deep.Create(kTextureWidth, kTextureHeight, 24));
     for (int32_t v = 0; v < kTextureHeight; ++v)
         for (int32_t u = 0; u < kTextureWidth; ++u)
             for (int32_t c = 0; c < 3; ++c)
@@ -173,13 +173,13 @@ TEST(Shape2DTexturedShapeRenderer, DrawsTexturesOfOtherDepthsThroughACopyAndLeav
     CShape2DTexturedShapeRenderer renderer;
     renderer.m_Shape = &square;
     CFrame expected;
-    expected.Create(6, 4, 32);
+    ASSERT_TRUE(expected.Create(6, 4, 32));
     FillFrame(expected, kTexturedBackground);
     renderer.m_Texture = &texture;
     ASSERT_TRUE(renderer.Render(expected));
 
     CFrame drawn;
-    drawn.Create(6, 4, 32);
+    ASSERT_TRUE(drawn.Create(6, 4, 32));
     FillFrame(drawn, kTexturedBackground);
     renderer.m_Texture = &deep;
     ASSERT_TRUE(renderer.Render(drawn));
@@ -191,7 +191,7 @@ TEST(Shape2DTexturedShapeRenderer, DrawsTexturesOfOtherDepthsThroughACopyAndLeav
     EXPECT_EQ(deep.GetTop(), 1);
 
     CFrame shallow;
-    shallow.Create(kTextureWidth, kTextureHeight, 16);
+    ASSERT_TRUE(shallow.Create(kTextureWidth, kTextureHeight, 16));
     shallow.FillBytes(0xFF);
     renderer.m_Texture = &shallow;
     ASSERT_TRUE(renderer.Render(drawn));

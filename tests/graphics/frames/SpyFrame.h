@@ -45,7 +45,7 @@ public:
         uint32_t m_ColorWord;
     };
 
-    CSpyFrame(int32_t width, int32_t height) { Create(width, height, 32); }
+    CSpyFrame(int32_t width, int32_t height) { EXPECT_TRUE(Create(width, height, 32)); }
 
     bool Blit(const CFrameInterface& source, const CRect& sourceRect, const CRect& destinationRect,
               CBlitType& blitType) override

@@ -302,10 +302,10 @@ TEST(ClassInfoList, FindsEveryClassOfALongListInAnyCaseAfterOthersAreTakenOut)
 
 TEST(ClassInfoListDeathTest, AnUnknownOrAbstractClassIsFatalWhenReported)
 {
-    EXPECT_EXIT(GetClassInfoList().CreateObject("CNoSuchClass", 0, -1, true), testing::ExitedWithCode(255),
+    EXPECT_EXIT((void)GetClassInfoList().CreateObject("CNoSuchClass", 0, -1, true), testing::ExitedWithCode(255),
                 "FATAL ERROR!.*Tried to use a class named \"CNoSuchClass\" but there is no class with that name\\."
                 "  The bad class name is used in the file \"Program.EXE\"");
-    EXPECT_EXIT(GetClassInfoList().CreateObject("CTestAbstract", 0, -1, true), testing::ExitedWithCode(255),
+    EXPECT_EXIT((void)GetClassInfoList().CreateObject("CTestAbstract", 0, -1, true), testing::ExitedWithCode(255),
                 "that class is an Abstract Base Class \\(ABC\\) and can not be used");
 }
 

@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <span>
 #include <string>
 #include <vector>
@@ -36,7 +37,7 @@ Bytes DetachBytes(CObjectStream& stream)
 Bytes WriteBinary(CObject& object, bool tracked)
 {
     CObjectStream stream;
-    stream.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, !tracked);
+    EXPECT_TRUE(stream.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, !tracked));
     object.WriteBin(stream);
     stream.FinishReferences();
     return DetachBytes(stream);
@@ -46,8 +47,8 @@ Bytes WriteBinary(CObject& object, bool tracked)
 bool ReadBinary(CObject& object, const Bytes& bytes, bool tracked, int32_t* consumed = nullptr)
 {
     CObjectStream stream;
-    stream.OpenMemory(std::make_unique<CMemFileBuf>(bytes.data(), static_cast<uint32_t>(bytes.size())), kOpenRead,
-                      !tracked);
+    auto memory = std::make_unique<CMemFileBuf>(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    EXPECT_TRUE(stream.OpenMemory(std::move(memory), kOpenRead, !tracked));
     const bool read = object.ReadBin(stream);
     if (consumed)
         *consumed = stream.GetPosition();
@@ -189,7 +190,7 @@ TEST(TaggedForm, WritesOneElementPerPropertyAndNestsHeldObjects)
     const std::unique_ptr<CObject> holder =
         ReadObject("CTestHolder", "Child=CTestBase\r\n{\r\nCount=2\r\nName=a b?\r\n}\r\nOptions=\r\nLabel=x&y\r\n");
     CObjectStream stream;
-    stream.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true);
+    ASSERT_TRUE(stream.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true));
     holder->WriteXml(stream);
     const Bytes bytes = DetachBytes(stream);
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
@@ -221,7 +222,7 @@ TEST(TaggedForm, ArraysWriteTheirElementsBareAndEmbeddedObjectsAnEmptyElement)
     for (const Case& c : cases) {
         const std::unique_ptr<CObject> object = ReadObject(c.className, c.body);
         CObjectStream stream;
-        stream.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true);
+        EXPECT_TRUE(stream.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true));
         object->WriteXml(stream);
         const Bytes bytes = DetachBytes(stream);
         EXPECT_NE(std::string(bytes.begin(), bytes.end()).find(c.lines), std::string::npos)

@@ -137,7 +137,7 @@ TEST(LoadObjectFromFileDeathTest, AnUnknownClassNamesTheFileInItsReport)
 {
     TempFolder folder;
     const std::string path = folder.Write("Unknown.txt", "CNoSuchClass\r\n{\r\n}\r\n");
-    EXPECT_EXIT(LoadObjectFromFile(path.c_str(), 0, false, nullptr, false, true, nullptr),
+    EXPECT_EXIT((void)LoadObjectFromFile(path.c_str(), 0, false, nullptr, false, true, nullptr),
                 testing::ExitedWithCode(255), "The bad class name is used in the file \".*Unknown\\.txt\"");
 }
 

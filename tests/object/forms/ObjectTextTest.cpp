@@ -23,6 +23,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -256,8 +257,8 @@ bool ReadAllKindsInto(CObject& object, const std::string& body)
 {
     const std::string text = "CTestAllKinds\r\n{\r\n" + body + "}\r\n";
     CObjectStream stream;
-    stream.OpenMemory(std::make_unique<CMemFileBuf>(text.data(), static_cast<uint32_t>(text.size())), kOpenRead,
-                      true);
+    auto memory = std::make_unique<CMemFileBuf>(text.data(), static_cast<uint32_t>(text.size()));
+    EXPECT_TRUE(stream.OpenMemory(std::move(memory), kOpenRead, true));
     stream.SetQuiet(true);
     const bool read = object.ReadAscii(stream);
     stream.CloseAfterReading();

@@ -4,6 +4,7 @@
 #include "core/services/DataProblemReports.h"
 #include "core/strings/JString.h"
 #include "object/libraries/ObjectFileHooks.h"
+#include "support/DataProblemRecorder.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -89,17 +90,10 @@ TEST(ObjectFileHooks, AHookThatHandlesTheObjectDecides)
     g_Known = nullptr;
 }
 
-// Keeps the problems reported to the content's makers.
-class CProblemRecorder final : public CDataProblemReporter {
-public:
-    void ReportDataProblem(const CJString& text) override { m_Reports.emplace_back(text.GetText()); }
-    std::vector<std::string> m_Reports;
-};
-
 TEST(ObjectFileHooks, AnEditorsSaveThatFailsIsReportedWithTheFileAndAnObjectWithoutAFileIsNot)
 {
     InstallOnce();
-    CProblemRecorder recorder;
+    CDataProblemRecorder recorder;
     const CServiceBinding<CDataProblemReporter> binding(GetDataProblemReporterService(), recorder);
     TempFolder folder;
     CTestBase object;

@@ -125,7 +125,7 @@ CTestDerived* MakeDerived(int32_t count, float speed)
 std::unique_ptr<CObjectStream> StreamOver(const std::string& text)
 {
     auto stream = std::make_unique<CObjectStream>();
-    stream->OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite | kOpenRead, true);
+    EXPECT_TRUE(stream->OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite | kOpenRead, true));
     stream->WriteTextRaw(CJString(text.c_str()));
     EXPECT_TRUE(stream->Seek(0));
     stream->SetQuiet(true);
@@ -258,12 +258,12 @@ bool ReadsBackFromBinary(int depth)
         holder = holder->m_Inner;
     }
     CObjectStream written;
-    written.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true);
+    EXPECT_TRUE(written.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true));
     outermost.WriteBin(written);
     uint32_t size = 0;
     const std::unique_ptr<uint8_t[]> bytes = written.DetachBuffer()->DetachData(&size);
     CObjectStream stream;
-    stream.OpenMemory(std::make_unique<CMemFileBuf>(bytes.get(), size), kOpenRead, true);
+    EXPECT_TRUE(stream.OpenMemory(std::make_unique<CMemFileBuf>(bytes.get(), size), kOpenRead, true));
     CTestHolder read;
     return read.ReadBin(stream);
 }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <string>
 
 namespace {
@@ -29,15 +30,15 @@ std::unique_ptr<CObjectStream> OpenReading(const std::string& text, bool tracked
     auto stream = std::make_unique<CObjectStream>();
     auto copy = std::make_unique<uint8_t[]>(text.size() + 1);
     std::copy(text.begin(), text.end(), copy.get());
-    stream->OpenMemory(std::make_unique<CMemFileBuf>(std::move(copy), static_cast<uint32_t>(text.size())), kOpenRead,
-                       !tracked);
+    auto memory = std::make_unique<CMemFileBuf>(std::move(copy), static_cast<uint32_t>(text.size()));
+    EXPECT_TRUE(stream->OpenMemory(std::move(memory), kOpenRead, !tracked));
     return stream;
 }
 
 TEST(ObjectStream, ATrackedFileCarriesSerialIdentitiesAndItsTablePosition)
 {
     CObjectStream stream;
-    stream.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, false);
+    ASSERT_TRUE(stream.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, false));
     CTestBase first;
     CTestBase second;
     second.m_Count = 2;
@@ -62,13 +63,13 @@ TEST(ObjectStream, ATrackedFileCarriesSerialIdentitiesAndItsTablePosition)
 TEST(ObjectStream, AnUntrackedStreamWritesNoIdentities)
 {
     CObjectStream stream;
-    stream.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true);
+    ASSERT_TRUE(stream.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true));
     CTestBase object;
     object.WriteAscii(stream, true);
     EXPECT_TRUE(stream.Close());
     EXPECT_FALSE(stream.IsOpen());
     CObjectStream again;
-    again.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true);
+    ASSERT_TRUE(again.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true));
     object.WriteAscii(again, true);
     again.FinishReferences();
     EXPECT_EQ(TakeText(again), "CTestBase\r\n{\r\n\tCount=0\r\n\tName=\r\n}\r\n");
@@ -88,7 +89,7 @@ TEST(ObjectStream, ReadsTheFirstTableItsLocationLinePointsAt)
     std::unique_ptr<CObjectStream> stream = OpenReading(text, true);
     std::unique_ptr<CObject> object(GetClassInfoList().CreateObject("CTestBase", 0, -1, true));
     CJString className;
-    stream->ReadLine(className);
+    ASSERT_TRUE(stream->ReadLine(className));
     ASSERT_TRUE(object->ReadAscii(*stream));
     EXPECT_EQ(static_cast<CTestBase&>(*object).m_Count, 4);
     const CObjectReferenceTracker& tracker = stream->GetReferenceTracker();

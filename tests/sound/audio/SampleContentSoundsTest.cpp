@@ -24,7 +24,7 @@ protected:
     SampleContentSounds()
     {
         SetDataRoot("Data");
-        GetSoundDevice().Init();
+        EXPECT_TRUE(GetSoundDevice().Init());
         GetSoundList().Enumerate("Sounds", "Resources", ".wav", ".ogg");
         GetAudioList()->Open("Audio", "Resources", 0);
     }

@@ -38,7 +38,7 @@ TEST(FrameOverlayTransformScope, DrawsThroughTheRecordsTransformOnlyWhileItLives
         {"fade", EOpacity::kThroughFade, true, 0.5f, {0, 0}, {2, 2}, 0.0f, false, 14, 28, 0, 2, 2, 127},
     };
     CFrame square;
-    square.Create(2, 2, 32);
+    EXPECT_TRUE(square.Create(2, 2, 32));
     for (const Case& c : cases) {
         CSpyFrame spy(64, 64);
         CFrameOverlayDrawParams params;

@@ -33,7 +33,7 @@ class GaugeOverlaysTest : public OverlayContent {
 protected:
     void DrawLayout(CFrameOverlayOptions& layout, CFrame& canvas, CTextSubstitutionList* substitutions)
     {
-        canvas.Create(64, 64, 32);
+        ASSERT_TRUE(canvas.Create(64, 64, 32));
         layout.DrawAt(canvas, substitutions, false, nullptr);
     }
 };
@@ -189,7 +189,7 @@ TEST_F(GaugeOverlaysTest, DrawsANestedLayoutAtItsPlaceAndRefusesOneThatReachesIt
     // layout as its layout and nothing of the inner ones' transforms.
     CTestSpotOverlay::s_Draws.clear();
     CFrame drawn;
-    drawn.Create(64, 64, 32);
+    ASSERT_TRUE(drawn.Create(64, 64, 32));
     outer->DrawAt(drawn, nullptr, false, nullptr);
     ASSERT_EQ(CTestSpotOverlay::s_Draws.size(), 2u);
     EXPECT_EQ(CTestSpotOverlay::s_Draws[0].m_ID, "Deep");

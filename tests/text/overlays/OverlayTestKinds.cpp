@@ -70,7 +70,7 @@ void CTestSpotOverlay::Draw(CFrameOverlayDrawParams& params)
                                               static_cast<float>(m_Position.m_Y)};
     const CFrameOverlayTransformScope transform(params, center, CFrameOverlayTransformScope::EOpacity::kThroughFade);
     CFrame square;
-    square.Create(4, 4, 32);
+    ASSERT_TRUE(square.Create(4, 4, 32));
     CColor white;
     white.SetRGBA(255, 255, 255, 255);
     square.Fill(white);

@@ -43,7 +43,7 @@ protected:
     // Draws the layout on a fresh 64 x 64 canvas with the record; answers the record's tool tip.
     CJString Draw(const std::string& layoutText, CFrame& canvas, CFrameOverlayDrawParams params = {})
     {
-        canvas.Create(64, 64, 32);
+        EXPECT_TRUE(canvas.Create(64, 64, 32));
         const std::unique_ptr<CFrameOverlayOptions> layout(ReadLayout(layoutText));
         EXPECT_TRUE(layout);
         if (!layout)
@@ -71,7 +71,7 @@ TEST_F(PictureOverlaysTest, DrawsAnImageOnItsHotSpotAndFadesItWithoutTransformin
              drawn);
         // The same picture blitted plainly at that opacity: a fade alone is no transform.
         CFrame reference;
-        reference.Create(64, 64, 32);
+        EXPECT_TRUE(reference.Create(64, 64, 32));
         CBlitTrans& mask = GetBlitTrans();
         mask.SetOpacity(c.opacity);
         reference.BlitAt(*blue, 10, 10, mask);
@@ -181,7 +181,7 @@ TEST_F(PictureOverlaysTest, ChoosesTheChildForEmptyOnlyForAnEmptyTextOrExactly0)
         CTextSubstitutionList substitutions;
         substitutions.AddString("%s[Count]", CJString(c.count), 0);
         CFrame drawn;
-        drawn.Create(4, 4, 32);
+        EXPECT_TRUE(drawn.Create(4, 4, 32));
         layout->DrawAt(drawn, &substitutions, false, nullptr);
         EXPECT_EQ(drawn.GetPixel(0, 0), c.empty ? kRed : kGreen) << "'" << c.count << "'";
         // A search goes to the chosen child only, whose answer stands even when it finds nothing.

@@ -75,7 +75,7 @@ TEST_F(SplashLayoutTest, DrawsTheLayoutOnACopyOfAFrameItDoesNotOwn)
     std::unique_ptr<CFrameOverlayOptions> layout(ReadLayout(kSplashLayout));
     ASSERT_TRUE(layout);
     CFrame picture;
-    picture.Create(16, 16, 32);
+    ASSERT_TRUE(picture.Create(16, 16, 32));
     Fill(picture, 0xFF000000u);
 
     CSplashScreen splash;
@@ -95,7 +95,7 @@ TEST_F(SplashLayoutTest, DrawsStraightOnAnOwnedFrameAtTheDefaultDepth)
     std::unique_ptr<CFrameOverlayOptions> layout(ReadLayout(kSplashLayout));
     ASSERT_TRUE(layout);
     auto owned = std::make_unique<CFrame>();
-    owned->Create(16, 16, 32);
+    ASSERT_TRUE(owned->Create(16, 16, 32));
     Fill(*owned, 0xFF000000u);
     const CFrame* const picture = owned.get();
 

@@ -35,7 +35,7 @@ protected:
     void Draw(const std::string& layoutText, CFrame& canvas, CTextSubstitutionList* substitutions = nullptr,
               bool editor = false)
     {
-        canvas.Create(300, 200, 32);
+        EXPECT_TRUE(canvas.Create(300, 200, 32));
         const std::unique_ptr<CFrameOverlayOptions> layout(ReadLayout(layoutText));
         ASSERT_TRUE(layout);
         layout->DrawAt(canvas, substitutions, editor, nullptr);
@@ -44,7 +44,7 @@ protected:
     static void DrawReference(const char* fontName, const char* text, CFrame& canvas, int32_t width = 200,
                               int32_t top = 20)
     {
-        canvas.Create(300, 200, 32);
+        EXPECT_TRUE(canvas.Create(300, 200, 32));
         FindFont(fontName).DrawTextBlock(canvas, 10, top, CJString(text), width, 2, JustifyLeft, 0, 0, JustifyLeft, 0,
                                          0, 0);
     }
@@ -73,7 +73,7 @@ TEST_F(TextOverlaysTest, DrawsTheSubstitutedTextInTheLayoutsFontUnlessItHasItsOw
         if (c.referenceFont)
             DrawReference(c.referenceFont, "Revenue: 1200", reference);
         else
-            reference.Create(300, 200, 32);
+            EXPECT_TRUE(reference.Create(300, 200, 32));
         EXPECT_EQ(CountDifferences(drawn, reference), 0) << c.name;
         EXPECT_EQ(AnyInk(drawn, 0, 0, 300, 200), c.referenceFont != nullptr) << c.name;
     }

@@ -101,7 +101,7 @@ TEST_F(JHeaderTest, WidthsAreKeptUnderTheParentsSectionByCaption)
     EXPECT_EQ(GetIniInt(file.c_str(), "Browser", "Price Column Width", 0), 75);
 
     m_Header->ResizeColumn(1, 60, true);
-    WriteIniInt(file.c_str(), "Browser", "Size Column Width", 33);
+    ASSERT_TRUE(WriteIniInt(file.c_str(), "Browser", "Size Column Width", 33));
     m_Header->LoadColumnWidths();
     EXPECT_EQ(m_Header->GetColumnWidth(1), 75);
     EXPECT_EQ(m_Header->GetColumnWidth(2), 33);

@@ -23,7 +23,7 @@ CColor Rgba(int32_t red, int32_t green, int32_t blue, int32_t alpha)
 // A grey canvas, opaque, that every fill blends onto.
 void MakeGreyCanvas(CFrame& frame, int32_t width, int32_t height)
 {
-    frame.Create(width, height, 32);
+    ASSERT_TRUE(frame.Create(width, height, 32));
     frame.Fill(Rgba(128, 128, 128, 255));
 }
 

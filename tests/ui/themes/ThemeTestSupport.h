@@ -94,7 +94,7 @@ inline std::string JoinRows(const std::vector<std::string>& rows)
 // A 32-bit frame of that size with nothing drawn in it.
 inline void MakeCanvas(CFrame& frame, int32_t width, int32_t height)
 {
-    frame.Create(width, height, 32);
+    ASSERT_TRUE(frame.Create(width, height, 32));
     frame.Clear();
 }
 

@@ -40,7 +40,7 @@ protected:
 // A 3 x 2 picture with every kind of alpha, placed off its hot spot.
 void MakePicture(CFrame& frame)
 {
-    frame.Create(3, 2, 32);
+    ASSERT_TRUE(frame.Create(3, 2, 32));
     const uint32_t pixels[] = {0xFF102030, 0x80405060, 0x00000000, 0x01FFFFFF, 0xFF0000FF, 0x7F00FF00};
     std::memcpy(frame.GetPixels(), pixels, sizeof(pixels));
     frame.SetCornerOffset(-12, -30);
@@ -89,7 +89,7 @@ constexpr int32_t kPhotoSize = 128;
 
 void MakePhoto(CFrame& frame)
 {
-    frame.Create(kPhotoSize, kPhotoSize, 32);
+    ASSERT_TRUE(frame.Create(kPhotoSize, kPhotoSize, 32));
     for (int32_t y = 0; y < kPhotoSize; ++y) {
         for (int32_t x = 0; x < kPhotoSize; ++x) {
             const auto wave = [](float phase) { return static_cast<uint8_t>(128.0f + 100.0f * std::sin(phase)); };
@@ -168,7 +168,7 @@ TEST_F(FrameCacheTest, DamagedLossyCachesAreRefused)
 TEST_F(FrameCacheTest, OtherDepthsAreCachedAsThirtyTwoBits)
 {
     CFrame frame;
-    frame.Create(2, 1, 24);
+    ASSERT_TRUE(frame.Create(2, 1, 24));
     const uint8_t pixels[] = {30, 20, 10, 0, 0, 0};
     std::memcpy(frame.GetPixels(), pixels, sizeof(pixels));
     ASSERT_TRUE(frame.SaveCache("Art", "Flat", 80, true));
@@ -219,7 +219,7 @@ TEST_F(FrameCacheTest, FailedSaveKeepsTheOldCache)
     frame.SetCornerOffset(5, 5);
     EXPECT_FALSE(frame.SaveCache("Art", "Hero", 80, true));
     EXPECT_EQ(ReadWholeFile(CacheFile("Hero")), before);
-    platform::SetReadOnly(CacheFile("Hero"), false);
+    ASSERT_TRUE(platform::SetReadOnly(CacheFile("Hero"), false));
 }
 
 // Damaged caches are refused, and the frame is left empty rather than holding half a picture.
@@ -294,7 +294,7 @@ TEST(FrameCacheData, ReadsWhatItWroteInAnyFile)
     EXPECT_EQ(after, 0x5EED) << "the reader stops at the end of its data";
 
     CFrame runs;
-    runs.Create(1, 1, 16);
+    ASSERT_TRUE(runs.Create(1, 1, 16));
     EXPECT_FALSE(runs.WriteCacheData(file, 65, false)) << "only 32-bit frames are written directly";
 }
 
@@ -349,7 +349,7 @@ TEST(FrameCacheData, LosslessFormHoldsTheDeltaCodedPlanesInOrder)
         SCOPED_TRACE(width);
         constexpr int32_t kHeight = 3;
         CFrame frame;
-        frame.Create(width, kHeight, 32);
+        ASSERT_TRUE(frame.Create(width, kHeight, 32));
         std::vector<uint8_t> channels[4];
         for (int32_t y = 0; y < kHeight; ++y)
             for (int32_t x = 0; x < width; ++x) {
@@ -385,7 +385,7 @@ TEST(FrameCacheData, KeepsTheExactFormThatOnlyTheHarderLevelsFitAndReadsItBackEx
     constexpr int32_t kWidth = 512;
     constexpr int32_t kHeight = 384;
     CFrame frame;
-    frame.Create(kWidth, kHeight, 32);
+    ASSERT_TRUE(frame.Create(kWidth, kHeight, 32));
     for (int32_t y = 0; y < kHeight; ++y)
         for (int32_t x = 0; x < kWidth; ++x) {
             const bool inside = ((x / 64) + (y / 64)) % 3 != 0;
@@ -412,7 +412,7 @@ TEST(FrameCacheData, ReadsPlanesThatEitherZlibWriterMade)
     constexpr int32_t kWidth = 37;
     constexpr int32_t kHeight = 5;
     CFrame frame;
-    frame.Create(kWidth, kHeight, 32);
+    ASSERT_TRUE(frame.Create(kWidth, kHeight, 32));
     for (int32_t i = 0; i < kWidth * kHeight; ++i)
         for (int32_t c = 0; c < 4; ++c)
             frame.GetPixels()[i * 4 + c] = static_cast<uint8_t>((i / 7) * (c + 5) + (i % 3) * 40);

@@ -43,7 +43,7 @@ protected:
 void MakeFrame32(CFrame& frame, const std::vector<uint32_t>& pixels, int32_t width)
 {
     const auto height = static_cast<int32_t>(pixels.size()) / width;
-    frame.Create(width, height, 32);
+    ASSERT_TRUE(frame.Create(width, height, 32));
     std::memcpy(frame.GetPixels(), pixels.data(), pixels.size() * 4);
 }
 
@@ -187,7 +187,7 @@ TEST_F(RunLengthEncoderTest, PlainValuesComeBackFromTheirRuns)
         const int32_t width = 300;
         const int32_t height = 6;
         CFrame frame;
-        frame.Create(width, height, depth);
+        ASSERT_TRUE(frame.Create(width, height, depth));
         std::vector<uint32_t> values(static_cast<size_t>(width) * height);
         for (size_t i = 0; i < values.size();) {
             const uint32_t value = random() % 4 == 0 ? 0 : 0x1234u * (random() % 3) + 1;
@@ -235,7 +235,7 @@ TEST_F(RunLengthEncoderTest, LeavesFramesItCannotEncode)
 
     // A 24-bit frame aimed at 32 bits answers false and keeps its pixels as they were.
     CFrame wide;
-    wide.Create(2, 1, 24);
+    ASSERT_TRUE(wide.Create(2, 1, 24));
     wide.GetPixels()[0] = 9;
     EXPECT_FALSE(EncodeRunLengthPlanes(wide, 1, 32, false));
     EXPECT_EQ(wide.GetBitDepth(), 24);
@@ -245,7 +245,7 @@ TEST_F(RunLengthEncoderTest, LeavesFramesItCannotEncode)
 TEST_F(RunLengthEncoderTest, EncodesTwentyFourBitFramesAsThirtyTwo)
 {
     CFrame frame;
-    frame.Create(3, 1, 24);
+    ASSERT_TRUE(frame.Create(3, 1, 24));
     const uint8_t pixels[] = {10, 20, 30, 10, 20, 30, 40, 50, 60};
     std::memcpy(frame.GetPixels(), pixels, sizeof(pixels));
     frame.SetCornerOffset(2, 3);

@@ -25,7 +25,7 @@ void StorePixel(CFrame& frame, int32_t x, int32_t y, uint32_t value)
 // An opaque 6 x 4 source of distinct colours.
 void MakeSource(CFrame& source)
 {
-    source.Create(6, 4, 32);
+    ASSERT_TRUE(source.Create(6, 4, 32));
     for (int32_t y = 0; y < 4; ++y)
         for (int32_t x = 0; x < 6; ++x)
             StorePixel(source, x, y, 0xFF000000u | uint32_t(40 * x + 20) << 16 | uint32_t(60 * y + 10) << 8 | 90);
@@ -33,7 +33,7 @@ void MakeSource(CFrame& source)
 
 void MakeDestination(CFrame& destination)
 {
-    destination.Create(32, 32, 32);
+    ASSERT_TRUE(destination.Create(32, 32, 32));
     for (int32_t i = 0; i < 32 * 32; ++i)
         StorePixel(destination, i % 32, i / 32, 0xFF303030u);
 }
@@ -101,7 +101,7 @@ TEST_F(TransformedFrameCache, BuildsTheCopyAroundThePivotAndAOnePixelFrameForNot
     EXPECT_EQ(turned->GetPixel(-3, 7) >> 24, 0u) << "outside the turned source, transparent";
 
     CFrame clear;
-    clear.Create(5, 5, 32);
+    ASSERT_TRUE(clear.Create(5, 5, 32));
     CFrame* const empty = CTransformedFrameCache::Get(clear, Drawing(&clear, 0.0f, 0.0f, 45.0f));
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->GetWidth(), 1);

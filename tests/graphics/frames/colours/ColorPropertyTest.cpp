@@ -77,7 +77,7 @@ TEST(ColorProperty, WritesBlueGreenRedAndAlphaBytesInBinary)
         const CColorProperty property = MakeProperty(alpha);
         SHolder holder{Rgba(10, 20, 30, 40)};
         CObjectStream written;
-        written.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true);
+        ASSERT_TRUE(written.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true));
         property.WriteBin(&holder, written);
         uint32_t size = 0;
         const std::unique_ptr<uint8_t[]> bytes = written.DetachBuffer()->DetachData(&size);
@@ -88,7 +88,7 @@ TEST(ColorProperty, WritesBlueGreenRedAndAlphaBytesInBinary)
         for (uint32_t length : {size, size - 1}) {
             SHolder read{Rgba(1, 1, 1, 1)};
             CObjectStream stream;
-            stream.OpenMemory(std::make_unique<CMemFileBuf>(bytes.get(), length), kOpenRead, true);
+            EXPECT_TRUE(stream.OpenMemory(std::make_unique<CMemFileBuf>(bytes.get(), length), kOpenRead, true));
             EXPECT_EQ(property.ReadBin(&read, stream), length == size) << length;
             if (length == size) {
                 EXPECT_EQ(read.m_Color.GetWord(), alpha ? 0x280A141Eu : 0xFF0A141Eu);

@@ -56,7 +56,7 @@ void SetRules(CHueRemapperStyleSheet& sheet, const std::vector<Rule>& rules)
 
 void MakeHueFrame32(CFrame& frame, const Bytes& pixels)
 {
-    frame.Create(static_cast<int32_t>(pixels.size() / 4), 1, 32);
+    ASSERT_TRUE(frame.Create(static_cast<int32_t>(pixels.size() / 4), 1, 32));
     frame.SetCornerOffset(-1, -2);
     std::memcpy(frame.GetPixels(), pixels.data(), pixels.size());
 }
@@ -175,7 +175,7 @@ TEST_F(HueRemap, OnlyTrueColourFramesAreCopied)
     CHueRemapperStyleSheet sheet;
     SetRules(sheet, {kRedToGreen});
     CFrame wide;
-    wide.Create(1, 1, 24);
+    ASSERT_TRUE(wide.Create(1, 1, 24));
     const Bytes red = {0, 0, 255};
     std::memcpy(wide.GetPixels(), red.data(), 3);
     const CFrame* copy = CHueRemapFrameProperty::GetOrBuild(wide, sheet.m_HueRemapperDataArray, 0)->GetSlotFrame(0);
@@ -184,7 +184,7 @@ TEST_F(HueRemap, OnlyTrueColourFramesAreCopied)
     EXPECT_EQ(PixelBytes(*copy), red);
 
     CFrame indexed;
-    indexed.Create(1, 1, 8);
+    ASSERT_TRUE(indexed.Create(1, 1, 8));
     const CFrame* empty = CHueRemapFrameProperty::GetOrBuild(indexed, sheet.m_HueRemapperDataArray, 0)->GetSlotFrame(0);
     ASSERT_NE(empty, nullptr);
     EXPECT_FALSE(empty->HasPixels());

@@ -62,7 +62,7 @@ std::string Mask(const CFrame& frame)
 // A transparent 32-bit frame of the size, its pixel (0, 0) at hot-spot (left, top).
 void MakeEffectFrame(CFrame& frame, int32_t width, int32_t height, int32_t left, int32_t top)
 {
-    frame.Create(width, height, 32);
+    ASSERT_TRUE(frame.Create(width, height, 32));
     frame.Clear();
     frame.SetCornerOffset(left, top);
 }

@@ -42,7 +42,7 @@ std::vector<uint32_t> TexturizedPixels(const CFrame& frame)
 // A 32-bit frame of the size, every pixel the colour (0xAARRGGBB), its pixel (0, 0) at hot-spot (left, top).
 void MakeTexturizeFrame(CFrame& frame, int32_t width, int32_t height, int32_t left, int32_t top, uint32_t color = 0)
 {
-    frame.Create(width, height, 32);
+    ASSERT_TRUE(frame.Create(width, height, 32));
     frame.SetCornerOffset(left, top);
     for (int32_t y = 0; y < height; ++y)
         for (int32_t x = 0; x < width; ++x)
@@ -74,7 +74,7 @@ TEST(FrameEffectTexturize, MultipliesEachChannelOverTheOverlapOnly)
     CFrame texture;
     MakeTexturizeFrame(texture, 1, 1, 0, 0, 0x80808080u);
     CFrame source;
-    source.Create(1, 1, 24);
+    EXPECT_TRUE(source.Create(1, 1, 24));
     const uint8_t bgr[3] = {0x80, 0xFF, 0x00};
     std::memcpy(source.GetPixels(), bgr, 3);
     effect.MultiplyBySource(source, texture);

@@ -41,7 +41,7 @@ public:
 // A plain frame of the depth with the given pixel bytes, hot spot at (-3, -4).
 void MakePlain(CFrame& frame, int32_t width, int32_t height, int32_t depth, const Bytes& pixels)
 {
-    frame.Create(width, height, depth);
+    ASSERT_TRUE(frame.Create(width, height, depth));
     frame.SetCornerOffset(-3, -4);
     std::memcpy(frame.GetPixels(), pixels.data(), pixels.size());
 }

@@ -149,7 +149,7 @@ TEST_F(FrameFilter, CropAfterCentringKeepsTheImageOnItsHotSpot)
     };
     for (const Case& c : cases) {
         CFrame frame;
-        frame.Create(100, 80, 32);
+        EXPECT_TRUE(frame.Create(100, 80, 32));
         Fill32(frame, 1, 2, 3, c.borderAlpha);
         if (c.content) {
             for (int32_t y = 20; y < 60; ++y)
@@ -180,7 +180,7 @@ TEST_F(FrameFilter, CropAfterCentringKeepsTheImageOnItsHotSpot)
 TEST_F(FrameFilter, ApplyAllRunsEveryNodeAndReportsAnyFailure)
 {
     CFrame frame;
-    frame.Create(4, 2, 24);
+    ASSERT_TRUE(frame.Create(4, 2, 24));
     CFrameFilter chain;
     chain.Add(2);
     chain.Add(3); // 32-bit frames only
@@ -209,7 +209,7 @@ TEST_F(FrameFilter, AlphaFiltersChangeOnly32BitPixels)
     };
     for (const Case& c : cases) {
         CFrame frame;
-        frame.Create(1, 1, 32);
+        EXPECT_TRUE(frame.Create(1, 1, 32));
         SetPixel32(frame, 0, 0, c.pixel);
         CFrameFilter chain;
         ASSERT_TRUE(chain.Add(c.request)) << c.name;
@@ -217,7 +217,7 @@ TEST_F(FrameFilter, AlphaFiltersChangeOnly32BitPixels)
         EXPECT_EQ(FilterPixelBytes(frame), c.expected) << c.name;
 
         CFrame other;
-        other.Create(1, 1, 24);
+        EXPECT_TRUE(other.Create(1, 1, 24));
         EXPECT_FALSE(chain.ApplyAll(other)) << c.name;
     }
 }
@@ -249,7 +249,7 @@ TEST_F(FrameFilter, BlackBiasTurnsDarknessIntoTransparency)
     };
     for (const Case& c : cases) {
         CFrame frame;
-        frame.Create(2, 1, c.depth);
+        EXPECT_TRUE(frame.Create(2, 1, c.depth));
         std::memcpy(frame.GetPixels(), c.pixels.data(), c.pixels.size());
         frame.SetCornerOffset(-1, 0);
         CFrameFilter chain;
@@ -271,7 +271,7 @@ TEST_F(FrameFilter, BlackBiasClearsDarkPaletteIndices)
     std::memset(game.GetData() + 3, 39, 3);
     std::memset(game.GetData() + 6, 40, 3);
     CFrame frame;
-    frame.Create(3, 1, 8);
+    ASSERT_TRUE(frame.Create(3, 1, 8));
     const Bytes indices = {1, 2, 0};
     std::memcpy(frame.GetPixels(), indices.data(), 3);
     CFrameFilter chain;
@@ -287,7 +287,7 @@ TEST_F(FrameFilter, BlackBiasClearsDarkPaletteIndices)
 TEST_F(FrameFilter, BestPaletteFillsTheFramesOwnPalette)
 {
     CFrame frame;
-    frame.Create(2, 1, 32);
+    ASSERT_TRUE(frame.Create(2, 1, 32));
     SetPixel32(frame, 0, 0, {40, 100, 200, 255});
     SetPixel32(frame, 1, 0, {0, 0, 252, 255});
     CFrameFilter chain;

@@ -130,7 +130,7 @@ TEST_F(Frame, FillSetsEveryPixelInItsDepth)
     } cases[] = {{16, 0x3102}, {24, 0x302010}, {32, 0x40302010}};
     for (const auto& c : cases) {
         CFrame frame;
-        frame.Create(3, 2, c.depth);
+        EXPECT_TRUE(frame.Create(3, 2, c.depth));
         frame.Fill(color);
         for (int32_t y = 0; y < 2; ++y)
             for (int32_t x = 0; x < 3; ++x)
@@ -150,7 +150,7 @@ TEST_F(Frame, FillRectOnThirtyTwoBitsSkipsBlendsOrWrites)
     } cases[] = {{7, 0}, {8, 0x00010306}, {128, 0x40193264}, {247, 0xED3060C0}, {248, 0xF83264C8}};
     for (const auto& c : cases) {
         CFrame frame;
-        frame.Create(4, 4, 32);
+        EXPECT_TRUE(frame.Create(4, 4, 32));
         // A reversed rectangle is put in order first.
         frame.FillRect(CRect{3, 3, 1, 1}, MakeColor(50, 100, 200, c.alpha));
         EXPECT_EQ(frame.GetPixel(1, 1), c.expected) << c.alpha;
@@ -174,7 +174,7 @@ TEST_F(Frame, FillRectOnSixteenBitsTintsGroupsOfFourOrBlendsEachPixel)
     for (const auto& c : cases) {
         SetProcessorInfoOverride(c.processor);
         CFrame frame;
-        frame.Create(6, 1, 16);
+        EXPECT_TRUE(frame.Create(6, 1, 16));
         frame.FillRect(CRect{0, 0, 6, 1}, white);
         for (int32_t x = 0; x < 6; ++x)
             EXPECT_EQ(frame.GetPixel(x, 0), c.expected[x]) << x << (c.processor ? " plain" : " vector");
@@ -183,7 +183,7 @@ TEST_F(Frame, FillRectOnSixteenBitsTintsGroupsOfFourOrBlendsEachPixel)
 
     // Near-opaque colours: the groups reach the colour, the single pixels stop a step short.
     CFrame frame;
-    frame.Create(5, 1, 16);
+    EXPECT_TRUE(frame.Create(5, 1, 16));
     frame.FillRect(CRect{0, 0, 5, 1}, MakeColor(255, 255, 255, 252));
     EXPECT_EQ(frame.GetPixel(0, 0), 0xFFFFu);
     EXPECT_EQ(frame.GetPixel(4, 0), 0xF7DEu);
@@ -195,7 +195,7 @@ TEST_F(Frame, BlitClipsAtEveryEdgeAndCutsTheSourceAlike)
 {
     // Source pixel (x, y) holds 0xFF0000xy; destination 10 x 8 with its hot spot at pixel (2, 1).
     CFrame source;
-    source.Create(6, 5, 32);
+    ASSERT_TRUE(source.Create(6, 5, 32));
     for (int32_t y = 0; y < 5; ++y)
         for (int32_t x = 0; x < 6; ++x)
             reinterpret_cast<uint32_t*>(source.GetPixels())[y * 6 + x] = 0xFF000000u | (x << 4) | y;
@@ -206,7 +206,7 @@ TEST_F(Frame, BlitClipsAtEveryEdgeAndCutsTheSourceAlike)
                  {6, 4, true}, {-8, 0, false}, {8, 0, false}, {0, -6, false}, {0, 7, false}};
     for (const auto& c : cases) {
         CFrame destination;
-        destination.Create(10, 8, 32);
+        EXPECT_TRUE(destination.Create(10, 8, 32));
         destination.SetCornerOffset(-2, -1);
         EXPECT_EQ(destination.BlitAt(source, c.x, c.y, GetBlitTrans()), c.drawn) << c.x << "," << c.y;
         for (int32_t py = 0; py < 8; ++py) {
@@ -225,8 +225,8 @@ TEST_F(Frame, BlitClipsAtEveryEdgeAndCutsTheSourceAlike)
 TEST_F(Frame, BlitKeepsTheSourceRectangleInsideTheSource)
 {
     CFrame source, destination;
-    source.Create(2, 2, 32);
-    destination.Create(6, 6, 32);
+    ASSERT_TRUE(source.Create(2, 2, 32));
+    ASSERT_TRUE(destination.Create(6, 6, 32));
     source.Fill(MakeColor(1, 2, 3, 255));
     // A source rectangle reaching past the source on every side draws only the source's own pixels.
     EXPECT_TRUE(destination.Blit(source, CRect{-2, -2, 4, 4}, CRect{0, 0, 6, 6}, GetBlitTrans()));
@@ -243,7 +243,7 @@ TEST_F(Frame, BlitKeepsTheSourceRectangleInsideTheSource)
 TEST_F(Frame, DrawLineIncludesBothEndsAndClips)
 {
     CFrame frame;
-    frame.Create(8, 6, 8);
+    ASSERT_TRUE(frame.Create(8, 6, 8));
     CColor index;
     index.SetFromPaletteIndex(9);
     frame.DrawLine(3, 2, 3, 2, index);
@@ -273,7 +273,7 @@ TEST_F(Frame, DrawLineIncludesBothEndsAndClips)
 TEST_F(Frame, PixelColoursExpandEachDepth)
 {
     CFrame frame;
-    frame.Create(1, 1, 16);
+    ASSERT_TRUE(frame.Create(1, 1, 16));
     frame.SetPixel(0, 0, MakeColor(0, 0, 0, 255));
     reinterpret_cast<uint16_t*>(frame.GetPixels())[0] = static_cast<uint16_t>((11 << 11) | (32 << 5) | 31);
     CColor color;
@@ -286,13 +286,13 @@ TEST_F(Frame, PixelColoursExpandEachDepth)
     EXPECT_EQ(color.GetWord(), 0u);
 
     CFrame frame32;
-    frame32.Create(2, 1, 32);
+    ASSERT_TRUE(frame32.Create(2, 1, 32));
     frame32.SetPixel(0, 0, MakeColor(1, 2, 3, 5));
     frame32.SetPixel(1, 0, MakeColor(1, 2, 3, 6));
     EXPECT_FALSE(frame32.IsOpaqueAt(0, 0));
     EXPECT_TRUE(frame32.IsOpaqueAt(1, 0));
     CFrame frame24;
-    frame24.Create(1, 1, 24);
+    ASSERT_TRUE(frame24.Create(1, 1, 24));
     frame24.Fill(MakeColor(255, 255, 255, 255));
     EXPECT_FALSE(frame24.IsOpaqueAt(0, 0));
     EXPECT_TRUE(frame24.GetPixelColor(0, 0, color));
@@ -355,7 +355,7 @@ TEST_F(Frame, RunPlanesThatEndEarlyReadAsUncovered)
 TEST_F(Frame, ContentBoundsAndVisiblePixels)
 {
     CFrame frame;
-    frame.Create(8, 6, 32);
+    ASSERT_TRUE(frame.Create(8, 6, 32));
     CRect bounds{1, 1, 1, 1};
     frame.GetContentBounds(bounds);
     EXPECT_TRUE(bounds.m_Left == 0 && bounds.m_Top == 0 && bounds.m_Right == 0 && bounds.m_Bottom == 0);
@@ -373,7 +373,7 @@ TEST_F(Frame, ContentBoundsAndVisiblePixels)
     EXPECT_TRUE(frame.HasVisiblePixels());
 
     CFrame frame16;
-    frame16.Create(2, 2, 16);
+    ASSERT_TRUE(frame16.Create(2, 2, 16));
     frame16.Fill(MakeColor(255, 255, 255, 255));
     EXPECT_FALSE(frame16.HasVisiblePixels());
 }
@@ -381,7 +381,7 @@ TEST_F(Frame, ContentBoundsAndVisiblePixels)
 TEST_F(Frame, ClearRectAndRemapRect)
 {
     CFrame frame;
-    frame.Create(4, 3, 8);
+    ASSERT_TRUE(frame.Create(4, 3, 8));
     frame.FillBytes(5);
     frame.ClearRect(CRect{1, 1, 10, 10});
     EXPECT_EQ(frame.GetPixel(0, 0), 5u);
@@ -409,14 +409,14 @@ TEST_F(Frame, RemapOfDeeperFramesIsMeasuredOnMidGrey)
         darker[i] = static_cast<uint8_t>(i / 2);
     }
     CFrame frame16;
-    frame16.Create(2, 1, 16);
+    ASSERT_TRUE(frame16.Create(2, 1, 16));
     frame16.Fill(MakeColor(200, 100, 50, 255));
     const uint32_t before = frame16.GetPixel(0, 0);
     frame16.RemapRect(CRect{0, 0, 2, 1}, CPaletteRemap{identity});
     EXPECT_EQ(frame16.GetPixel(0, 0), before);
 
     CFrame frame24;
-    frame24.Create(2, 1, 24);
+    ASSERT_TRUE(frame24.Create(2, 1, 24));
     frame24.Fill(MakeColor(200, 101, 50, 255));
     frame24.RemapRect(CRect{0, 0, 1, 1}, CPaletteRemap{darker});
     // d = 64 / 128 = 0.5; 101 * 0.5 = 50.5 rounds to even.
@@ -428,7 +428,7 @@ TEST_F(Frame, RemapOfDeeperFramesIsMeasuredOnMidGrey)
 TEST_F(Frame, CopyFrameTakesTheRectangleAndTheHotSpot)
 {
     CFrame source;
-    source.Create(3, 2, 16);
+    ASSERT_TRUE(source.Create(3, 2, 16));
     source.SetCornerOffset(-1, -2);
     auto* alpha = static_cast<uint8_t*>(std::calloc(6, 1));
     alpha[5] = 77;
@@ -449,11 +449,11 @@ TEST_F(Frame, CopyFrameTakesTheRectangleAndTheHotSpot)
 TEST_F(Frame, ACopyIsClearWhereTheSourceHasNoPixels)
 {
     CFrame source;
-    source.Create(2, 2, 32);
+    ASSERT_TRUE(source.Create(2, 2, 32));
     source.Fill(MakeColor(10, 20, 30, 255));
     CFrame fresh;
     CFrame reused;
-    reused.Create(3, 2, 32);
+    ASSERT_TRUE(reused.Create(3, 2, 32));
     reused.Fill(MakeColor(200, 100, 50, 255));
     for (CFrame* copy : {&fresh, &reused}) {
         copy->CopyFrom(source, CRect{1, 0, 4, 2});
@@ -477,7 +477,7 @@ TEST_F(Frame, ObjectSizeAddsThePixelMemory)
     } plain[] = {{10, 3, 8, 30}, {10, 3, 16, 60}, {10, 3, 24, 90}, {10, 3, 32, 120}, {0, 5, 32, 0}};
     for (const auto& c : plain) {
         CFrame frame;
-        frame.Create(c.width, c.height, c.depth);
+        EXPECT_TRUE(frame.Create(c.width, c.height, c.depth));
         EXPECT_EQ(frame.GetObjectSize(), base + c.pixelBytes) << c.depth;
     }
 
@@ -504,7 +504,7 @@ TEST_F(Frame, MovingTheCornerDropsEveryDynamicValue)
 {
     CIntProperty attached("Attached", 0, sizeof(int32_t), kPropertyHidden, 0, nullptr, 0, 0);
     CFrame frame;
-    frame.Create(2, 2, 32);
+    ASSERT_TRUE(frame.Create(2, 2, 32));
     frame.SetCornerOffset(3, 4);
     *static_cast<int32_t*>(attached.AddDynamicValue(&frame)) = 9;
 
@@ -521,7 +521,7 @@ TEST_F(Frame, MovingTheCornerDropsEveryDynamicValue)
 TEST_F(Frame, PaletteIsADynamicValueOfTheFrame)
 {
     CFrame frame;
-    frame.Create(2, 1, 8);
+    ASSERT_TRUE(frame.Create(2, 1, 8));
     EXPECT_EQ(frame.GetPalette(), nullptr);
     EXPECT_FALSE(frame.HasPalette()) << "no frame kind answers true";
 

@@ -37,7 +37,7 @@ uint32_t SourceColor(int32_t x, int32_t y)
 
 void MakeBlitSource(CFrame& source)
 {
-    source.Create(4, 3, 32);
+    ASSERT_TRUE(source.Create(4, 3, 32));
     for (int32_t y = 0; y < 3; ++y)
         for (int32_t x = 0; x < 4; ++x)
             StoreBlitPixel(source, x, y, SourceColor(x, y));
@@ -45,7 +45,7 @@ void MakeBlitSource(CFrame& source)
 
 void MakeBlitDestination(CFrame& destination, int32_t size = 24)
 {
-    destination.Create(size, size, 32);
+    ASSERT_TRUE(destination.Create(size, size, 32));
     for (int32_t y = 0; y < size; ++y)
         for (int32_t x = 0; x < size; ++x)
             StoreBlitPixel(destination, x, y, kBlitBackground);
@@ -181,7 +181,7 @@ TEST_F(TransformedBlit, SkipsSourcesTooFaintToShow)
     } const cases[] = {{9, 255, false}, {10, 255, true}, {255, 8, false}, {255, 10, true}};
     for (const Case& c : cases) {
         CFrame faint;
-        faint.Create(2, 2, 32);
+        EXPECT_TRUE(faint.Create(2, 2, 32));
         StoreBlitPixel(faint, 1, 1, uint32_t(c.sourceAlpha) << 24 | 0xFFFFFF);
         MakeBlitDestination(m_Destination);
         CBlitXParams params(&faint, 3.0f, 3.0f, 30.0f, 1.0f, 1.0f, White(c.tintAlpha), 0, 0.0f, 0.0f, true);
@@ -259,11 +259,11 @@ TEST_F(TransformedBlit, TintsMultiplyOrAddOnEitherPath)
         {"added, anti-aliased", 90.0f, CRenderableObject::Additive, 80 + 50, 80 + 100, 80},
     };
     CFrame grey;
-    grey.Create(2, 2, 32);
+    EXPECT_TRUE(grey.Create(2, 2, 32));
     for (int32_t i = 0; i < 4; ++i)
         StoreBlitPixel(grey, i % 2, i / 2, 0xFF646464u);
     for (const Case& c : cases) {
-        m_Destination.Create(24, 24, 32);
+        EXPECT_TRUE(m_Destination.Create(24, 24, 32));
         for (int32_t i = 0; i < 24 * 24; ++i)
             StoreBlitPixel(m_Destination, i % 24, i / 24, 0xFF505050u);
         CBlitXParams params(&grey, 10.0f, 10.0f, c.angle, 1.0f, 1.0f, MakeTestColor(128, 255, 0, 255), c.flags, 0.0f,
@@ -305,7 +305,7 @@ TEST_F(TransformedBlit, ShrinksThroughTheHalfSizeCopies)
     // Column 0 red, the others blue: only the averaging of the half-size copies gives a quarter of red at a
     // quarter of the size; sampling the source there would read pure blue.
     CFrame source;
-    source.Create(4, 4, 32);
+    ASSERT_TRUE(source.Create(4, 4, 32));
     for (int32_t y = 0; y < 4; ++y)
         for (int32_t x = 0; x < 4; ++x)
             StoreBlitPixel(source, x, y, x == 0 ? 0xFFFF0000u : 0xFF0000FFu);
@@ -320,7 +320,7 @@ TEST_F(TransformedBlit, ShrinksThroughTheHalfSizeCopies)
 TEST_F(TransformedBlit, ConvertsAShallowSourceToThirtyTwoBitsForGood)
 {
     CFrame shallow;
-    shallow.Create(3, 2, 24);
+    ASSERT_TRUE(shallow.Create(3, 2, 24));
     std::memset(shallow.GetPixels(), 0x80, 3 * 2 * 3);
     shallow.SetCornerOffset(-1, -2);
     CBlitXParams params(&shallow, 10.0f, 10.0f, 45.0f, 1.0f, 1.0f, White(), 0, 0.0f, 0.0f, true);
@@ -334,7 +334,7 @@ TEST_F(TransformedBlit, ConvertsAShallowSourceToThirtyTwoBitsForGood)
 TEST_F(TransformedBlit, HitTestsThroughTheInverseTransformIgnoringTheTint)
 {
     CFrame holed;
-    holed.Create(4, 4, 32);
+    ASSERT_TRUE(holed.Create(4, 4, 32));
     StoreBlitPixel(holed, 2, 1, 0xFF112233u);
     struct Case {
         int32_t x, y;

@@ -222,7 +222,7 @@ TEST(FrameImageIOLoad, AWriteProtectedUncompressedTgaIsFatal)
     CTGAFileIO format;
     format.SetPath(path.c_str());
     CFrame frame;
-    EXPECT_EXIT(format.Load(frame, nullptr, 0), testing::ExitedWithCode(255),
+    EXPECT_EXIT((void)format.Load(frame, nullptr, 0), testing::ExitedWithCode(255),
                 "Fatal Error loading a frame.*Hat.tga' is an uncompressed TGA and is write protected\\.  The game "
                 "automatically creates compressed TGAs when it finds uncompressed ones\\.");
 }

@@ -152,7 +152,7 @@ TEST_F(FrameLoadTest, UnwritableCacheLeavesTheDecodedPictureInUse)
     bool loaded = false;
     EXPECT_EQ(LoadPixel(frame, &loaded), 0xFF405060u);
     EXPECT_TRUE(loaded);
-    platform::SetReadOnly(m_Folder / "Cache/Art/Hero.Frame", false);
+    ASSERT_TRUE(platform::SetReadOnly(m_Folder / "Cache/Art/Hero.Frame", false));
 }
 
 TEST_F(FrameLoadTest, AnswersFalseWithoutSourceOrCache)
@@ -174,7 +174,7 @@ TEST_F(FrameLoadTest, AnswersFalseWithoutSourceOrCache)
 TEST_F(FrameLoadTest, CacheInAnArchiveIsUsedOverANewerSource)
 {
     CFrame shipped;
-    shipped.Create(1, 1, 32);
+    ASSERT_TRUE(shipped.Create(1, 1, 32));
     const uint32_t pixel = 0xFF0A0B0C;
     std::memcpy(shipped.GetPixels(), &pixel, 4);
     ASSERT_TRUE(shipped.SaveCache("Art/", "Hero", 80, true));

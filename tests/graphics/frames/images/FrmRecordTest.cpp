@@ -63,7 +63,7 @@ std::vector<uint8_t> ShortRunPlane()
 
 void MakeBandedFrame(CFrame& frame)
 {
-    frame.Create(5, 3, 32);
+    ASSERT_TRUE(frame.Create(5, 3, 32));
     const uint32_t pixels[] = {0xFF112233, 0xFF112233, 0x80445566, 0, 0x30FFFFFF, 0, 0, 0, 0, 0,
                                0xC0102030, 0xFF000000, 0xFF000001, 0x60777777, 0xFF112233};
     std::memcpy(frame.GetPixels(), pixels, sizeof(pixels));
@@ -76,7 +76,7 @@ void MakeBandedFrame(CFrame& frame)
 TEST(FrmRecord, HeaderDescribesTheFrame)
 {
     CFrame frame;
-    frame.Create(6, 2, 16);
+    ASSERT_TRUE(frame.Create(6, 2, 16));
     frame.SetCornerOffset(-3, 7);
     const std::vector<uint8_t> bytes = WriteRecord(frame);
     ASSERT_EQ(bytes.size(), 36u + 6 * 2 * 2 + 2 * 4);
@@ -95,7 +95,7 @@ TEST(FrmRecord, HeaderDescribesTheFrame)
 TEST(FrmRecord, PlainAndRunLengthFramesComeBackWhole)
 {
     CFrame plain;
-    plain.Create(3, 1, 32);
+    ASSERT_TRUE(plain.Create(3, 1, 32));
     const uint32_t pixels[] = {1, 0xFF00FF00, 0x80FFFFFF};
     std::memcpy(plain.GetPixels(), pixels, sizeof(pixels));
     plain.SetCornerOffset(-1, -2);
@@ -121,7 +121,7 @@ TEST(FrmRecord, PlainAndRunLengthFramesComeBackWhole)
 TEST(FrmRecord, RefusesRecordsWhoseTablesDoNotFit)
 {
     CFrame plain;
-    plain.Create(3, 2, 32);
+    ASSERT_TRUE(plain.Create(3, 2, 32));
     const std::vector<uint8_t> plainBytes = WriteRecord(plain); // plane 0 of 24 bytes at 36, rows at 60
     CFrame banded;
     MakeBandedFrame(banded);
@@ -154,7 +154,7 @@ TEST(FrmRecord, RefusesRecordsWhoseTablesDoNotFit)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CFrame read;
-        read.Create(2, 2, 8);
+        EXPECT_TRUE(read.Create(2, 2, 8));
         EXPECT_FALSE(ReadRecord(read, c.bytes));
         EXPECT_EQ(read.GetBitDepth(), 8) << "a refused record leaves the frame as it was";
     }

@@ -25,7 +25,7 @@ class ProxyFrame : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_Source.Create(20, 20, 32);
+        EXPECT_TRUE(m_Source.Create(20, 20, 32));
         m_Source.Fill(MakeTestColor(0, 255, 0, 255));
         GetBlitTrans().SetOpacity(1.0f);
     }

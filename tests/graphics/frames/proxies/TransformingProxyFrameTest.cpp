@@ -21,7 +21,7 @@ class TransformingProxyFrame : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_Source.Create(8, 8, 32);
+        EXPECT_TRUE(m_Source.Create(8, 8, 32));
         m_Source.Fill(MakeTestColor(0, 200, 0, 255));
         GetBlitTrans().SetOpacity(1.0f);
     }

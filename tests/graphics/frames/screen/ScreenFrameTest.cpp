@@ -329,9 +329,11 @@ TEST_F(ScreenFrameTest, PresentResetsADeviceThatCanBeResetAndBeginsAClearedPass)
 {
     auto& device = static_cast<platform::SoftwareDevice&>(Device());
     device.SimulateLoss(platform::DeviceState::NotReset);
-    EXPECT_TRUE(Screen().Present());
+    // The lost pass is answered as not shown; the reset device shows the next one.
+    EXPECT_FALSE(Screen().Present());
     EXPECT_EQ(Device().TestCooperativeLevel(), platform::DeviceState::Ok);
     EXPECT_EQ(Pixel(500, 500), 0xFF000000u);
+    EXPECT_TRUE(Screen().Present());
 }
 
 TEST_F(ScreenFrameTest, FadesRunOnTheirOwnTime)

@@ -108,14 +108,14 @@ TEST_F(FrameListTest, TwoImagesOfOneNameListOnceAndBuildingThemIsFatal)
 TEST(FrameBrowserItem, DrawsAFrameWithTheTransparentMaskAndTellsItsBounds)
 {
     CFrame frame;
-    frame.Create(2, 2, 32);
+    ASSERT_TRUE(frame.Create(2, 2, 32));
     CColor colour;
     colour.SetRGBA(10, 20, 30, 255);
     frame.Fill(colour);
     frame.SetCornerOffset(-1, -1);
     CFrameBrowserItem item(&frame);
     CFrame target;
-    target.Create(4, 4, 32);
+    ASSERT_TRUE(target.Create(4, 4, 32));
     target.Clear();
     item.Draw(target, CRect::CPoint{2, 2});
     EXPECT_EQ(target.GetPixel(1, 1), frame.GetPixel(-1, -1));

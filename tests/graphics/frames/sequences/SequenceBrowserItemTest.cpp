@@ -24,7 +24,7 @@ std::unique_ptr<CSequence> MakeSequence(int32_t count, float fps)
     grey.SetRGBA(128, 128, 128, 255);
     for (int32_t i = 0; i < count; ++i) {
         auto* frame = new CFrame;
-        frame->Create(2, 2, 32);
+        EXPECT_TRUE(frame->Create(2, 2, 32));
         frame->Fill(grey);
         frame->SetCornerOffset(-1, -1);
         sequence->AddFrame(frame);
@@ -92,7 +92,7 @@ TEST(SequenceBrowserItem, APressWhilePausedSetsTheCurrentFramesCoordinateOnly)
     item.SetPosition(2.0f);
     // The host gives the press relative to the drawing point, so where the item was drawn changes nothing.
     CFrame target;
-    target.Create(32, 32, 32);
+    ASSERT_TRUE(target.Create(32, 32, 32));
     target.Clear();
     item.Draw(target, CRect::CPoint{10, 10});
     ASSERT_TRUE(item.OnPress(false, press));
@@ -114,7 +114,7 @@ TEST(SequenceBrowserItem, MarksTheHotSpotAndTheFramesCoordinateWithCrosses)
     item.SetShowHotSpot(true);
     item.SetShowCoordinates(true);
     CFrame target;
-    target.Create(32, 32, 32);
+    ASSERT_TRUE(target.Create(32, 32, 32));
     target.Clear();
     item.Draw(target, CRect::CPoint{10, 10});
     for (const CRect::CPoint& centre : {CRect::CPoint{10, 10}, CRect::CPoint{15, 16}}) {

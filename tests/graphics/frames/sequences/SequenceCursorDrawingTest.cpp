@@ -16,7 +16,7 @@ namespace {
 CFrame* MakeCursorFrame(int32_t width, int32_t height, int32_t left, int32_t top, uint8_t red)
 {
     auto* const frame = new CFrame;
-    frame->Create(width, height, 32);
+    EXPECT_TRUE(frame->Create(width, height, 32));
     CColor color;
     color.SetRGBA(red, 0, 0, 255);
     frame->Fill(color);
@@ -49,7 +49,7 @@ TEST(SequenceCursorDrawing, TheMouseDrawsTheCursorsChosenFrameWithItsHotSpotAtTh
     EXPECT_EQ(GetSequenceCursorDrawing().GetFrameCount(cursor), 2);
 
     CFrame canvas;
-    canvas.Create(10, 10, 32);
+    ASSERT_TRUE(canvas.Create(10, 10, 32));
     canvas.Clear();
     mouse.DrawCursor(canvas);
     // The last frame (the set cursor starts there): 2 x 2 at the pointer.

@@ -70,13 +70,13 @@ void WriteCacheOfRecords(const char* name, const std::vector<FrameRecord>& recor
     }
     list.AddInfo(nullptr);
     CObjectStream text;
-    text.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true);
+    ASSERT_TRUE(text.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true));
     sequence.WriteAscii(text, true);
     list.WriteAscii(text, true);
     uint32_t size = 0;
     const std::unique_ptr<uint8_t[]> bytes = text.DetachBuffer()->DetachData(&size);
     CFrame strip;
-    strip.Create(4, 2, 32);
+    EXPECT_TRUE(strip.Create(4, 2, 32));
     CFile cache;
     ASSERT_TRUE(cache.Open((std::string("Cache/Resources/") + name + ".Sequence").c_str(),
                            kOpenCreate | kOpenWrite | kOpenMakeFolders));

@@ -35,7 +35,7 @@ namespace {
 CFrame* MakeSequenceFrame(int32_t width, int32_t height, int32_t left, int32_t top, uint8_t shade = 200)
 {
     auto* frame = new CFrame;
-    frame->Create(width, height, 32);
+    EXPECT_TRUE(frame->Create(width, height, 32));
     CColor color;
     color.SetRGBA(shade, shade, shade, 255);
     frame->Fill(color);
@@ -120,7 +120,7 @@ TEST_F(SequenceClockTest, AnEmptySequenceHasNoFrameAndDrawsNothing)
     EXPECT_EQ(sequence.GetFrameAtTime(1.0f), nullptr);
     EXPECT_EQ(sequence.GetFrameAtFraction(0.5f), nullptr);
     CFrame target;
-    target.Create(8, 8, 32);
+    ASSERT_TRUE(target.Create(8, 8, 32));
     target.Clear();
     sequence.DrawAtTime(target, 4, 4, 1.0f);
     sequence.DrawAtFraction(target, 0.5f, 4, 4);
@@ -153,7 +153,7 @@ TEST(Sequence, DrawsTheChosenFrameAtItsHotSpotAndNothingForAnEmptySlotOrABadInde
     sequence->AddFrame(MakeSequenceFrame(2, 2, -1, -1, 90));
     sequence->AddFrame(nullptr);
     CFrame target;
-    target.Create(6, 6, 32);
+    ASSERT_TRUE(target.Create(6, 6, 32));
     target.Clear();
     for (int32_t index : {-1, 1, 2})
         sequence->DrawFrame(target, index, 3, 3);
@@ -324,7 +324,7 @@ TEST(Sequence, CarriesItsFramesInTheBinaryFormAndRefusesADamagedRecord)
     sequence->AddFrame(MakeSequenceFrame(2, 4, 0, -2, 90));
     sequence->AddFrame(new CFrame);
     CObjectStream written;
-    written.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true);
+    ASSERT_TRUE(written.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true));
     sequence->WriteBin(written);
     uint32_t size = 0;
     std::unique_ptr<uint8_t[]> bytes = written.DetachBuffer()->DetachData(&size);
@@ -332,7 +332,7 @@ TEST(Sequence, CarriesItsFramesInTheBinaryFormAndRefusesADamagedRecord)
     const auto read = [&](uint32_t length) {
         auto copy = std::make_unique<CSequence>();
         CObjectStream stream;
-        stream.OpenMemory(std::make_unique<CMemFileBuf>(bytes.get(), length), kOpenRead, true);
+        EXPECT_TRUE(stream.OpenMemory(std::make_unique<CMemFileBuf>(bytes.get(), length), kOpenRead, true));
         const bool ok = copy->ReadBin(stream);
         return std::make_pair(ok, std::move(copy));
     };
