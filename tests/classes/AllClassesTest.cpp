@@ -28,6 +28,7 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -109,7 +110,8 @@ std::string WriteText(CObject& object)
 std::string WriteBinary(CObject& object)
 {
     CObjectStream stream;
-    stream.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, !object.UsesReferenceTable());
+    const bool tracked = object.UsesReferenceTable();
+    EXPECT_TRUE(stream.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, !tracked));
     object.WriteBin(stream);
     stream.FinishReferences();
     uint32_t size = 0;
@@ -121,8 +123,8 @@ std::string WriteBinary(CObject& object)
 bool ReadBinary(CObject& object, const std::string& bytes)
 {
     CObjectStream stream;
-    stream.OpenMemory(std::make_unique<CMemFileBuf>(bytes.data(), static_cast<uint32_t>(bytes.size())), kOpenRead,
-                      !object.UsesReferenceTable());
+    auto memory = std::make_unique<CMemFileBuf>(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    EXPECT_TRUE(stream.OpenMemory(std::move(memory), kOpenRead, !object.UsesReferenceTable()));
     return object.ReadBin(stream);
 }
 

@@ -220,13 +220,13 @@ TEST(ExpressionProperty, TheOperatorLabelIsNeitherReadNorSavedNorCompared)
     delete labelled->m_pOperandA;
     labelled->m_pOperandA = Word("Hello");
     CObjectStream out;
-    out.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true);
+    ASSERT_TRUE(out.OpenMemory(std::make_unique<CMemFileBuf>(), kOpenCreate | kOpenWrite, true));
     labelled->WriteBin(out);
     out.FinishReferences();
     uint32_t size = 0;
     const std::unique_ptr<uint8_t[]> bytes = out.DetachBuffer()->DetachData(&size);
     CObjectStream in;
-    in.OpenMemory(std::make_unique<CMemFileBuf>(bytes.get(), size), kOpenRead, true);
+    EXPECT_TRUE(in.OpenMemory(std::make_unique<CMemFileBuf>(bytes.get(), size), kOpenRead, true));
     CExpressionIfGreaterThan back;
     ASSERT_TRUE(back.ReadBin(in));
     EXPECT_EQ(DescribeProperty(back.m_pOperandA), "text Hello");

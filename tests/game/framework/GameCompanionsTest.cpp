@@ -48,7 +48,7 @@ protected:
 std::unique_ptr<CFrame> MakeFrame(int32_t depth, const CColor& color)
 {
     auto frame = std::make_unique<CFrame>();
-    frame->Create(4, 3, depth);
+    EXPECT_TRUE(frame->Create(4, 3, depth));
     for (int32_t y = 0; y < 3; ++y)
         for (int32_t x = 0; x < 4; ++x)
             frame->SetPixel(x, y, color);

@@ -75,7 +75,7 @@ protected:
     IllegalMoveDisplayTest()
     {
         CTestMessageOverlay::s_Draws.clear();
-        m_Frame.Create(8, 8, 32);
+        EXPECT_TRUE(m_Frame.Create(8, 8, 32));
     }
     ~IllegalMoveDisplayTest() override
     {

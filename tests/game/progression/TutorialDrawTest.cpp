@@ -87,7 +87,7 @@ protected:
         sequences.Find("", -1);
         auto* const arrow = new CSequence;
         m_ArrowFrame = new CFrame;
-        m_ArrowFrame->Create(4, 4, GetDefaultBitDepth());
+        EXPECT_TRUE(m_ArrowFrame->Create(4, 4, GetDefaultBitDepth()));
         arrow->AddFrame(m_ArrowFrame);
         const int32_t arrowIndex = sequences.AddEntry(arrow, "Arrow");
 

@@ -174,7 +174,7 @@ TEST_F(CustomerStyleSheetTest, BrowserItemShowsTheHeadAndNothingForAStyleSheetWi
     // Single-image sequences keep their hot spot at the picture's centre.
     EXPECT_EQ(bounds, (CRect{-2, -1, 2, 2}));
     CFrame target;
-    target.Create(10, 10, 32);
+    ASSERT_TRUE(target.Create(10, 10, 32));
     CColor blue;
     blue.Set(0, 0, 255, 255);
     target.Fill(blue);
@@ -190,7 +190,7 @@ TEST_F(CustomerStyleSheetTest, BrowserItemShowsTheHeadAndNothingForAStyleSheetWi
     none->GetBounds(untouched);
     EXPECT_EQ(untouched, (CRect{1, 2, 3, 4}));
     CFrame blank;
-    blank.Create(4, 4, 32);
+    ASSERT_TRUE(blank.Create(4, 4, 32));
     blank.Clear();
     none->Draw(blank, CRect::CPoint{0, 0});
     EXPECT_FALSE(blank.HasVisiblePixels());
