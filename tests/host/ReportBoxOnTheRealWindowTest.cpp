@@ -186,8 +186,8 @@ TEST_F(ReportBoxOnTheRealWindow, WithoutTheXCoreFontsTheGameDrawsItInItsWindowAn
     for (int look = 0; look < 1000 && !FindReportBox(screen, okX, okY); ++look)
         screen = display.Capture();
     if (!screen.empty())
-        WritePngFile(TestOutputFolder() / "report-in-the-game-window.png", screen.data(), PrivateXDisplay::kWidth,
-                     PrivateXDisplay::kHeight);
+        EXPECT_TRUE(WritePngFile(TestOutputFolder() / "report-in-the-game-window.png", screen.data(),
+                                 PrivateXDisplay::kWidth, PrivateXDisplay::kHeight));
     ASSERT_TRUE(FindReportBox(screen, okX, okY)) << "the game's window shows no report box";
 
     display.Click(okX, okY);
@@ -219,8 +219,8 @@ TEST_F(ReportBoxOnTheRealWindow, WithTheXCoreFontsSdlsDialogShowsItWithinTheScre
     for (int look = 0; look < 1000 && !FindSdlButton(screen, dialog, buttonX, buttonY); ++look)
         screen = display.Capture();
     if (!screen.empty())
-        WritePngFile(TestOutputFolder() / "report-in-sdl-dialog.png", screen.data(), PrivateXDisplay::kWidth,
-                     PrivateXDisplay::kHeight);
+        EXPECT_TRUE(WritePngFile(TestOutputFolder() / "report-in-sdl-dialog.png", screen.data(),
+                                 PrivateXDisplay::kWidth, PrivateXDisplay::kHeight));
     ASSERT_TRUE(FindSdlButton(screen, dialog, buttonX, buttonY)) << "SDL's dialog shows no text or button";
 
     display.Click(buttonX, buttonY);

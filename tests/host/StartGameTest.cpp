@@ -68,10 +68,10 @@ bool ShowsTheBackdropUnderTheSplashLayout(const std::vector<uint32_t>& shown, bo
         return false;
     }
     CFrame plain;
-    plain.Create(1024, 768, 32);
+    EXPECT_TRUE(plain.Create(1024, 768, 32));
     plain.BlitAt(*backdrop, -backdrop->GetLeft(), -backdrop->GetTop(), GetBlitNormal());
     CFrame expected;
-    expected.Create(1024, 768, 32);
+    EXPECT_TRUE(expected.Create(1024, 768, 32));
     expected.BlitAt(*backdrop, -backdrop->GetLeft(), -backdrop->GetTop(), GetBlitNormal());
     layout->DrawAt(expected, nullptr, false, nullptr);
     // The display shows the picture over black, as its alpha says.
