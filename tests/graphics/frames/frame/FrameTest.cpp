@@ -477,7 +477,7 @@ TEST_F(Frame, ObjectSizeAddsThePixelMemory)
     } plain[] = {{10, 3, 8, 30}, {10, 3, 16, 60}, {10, 3, 24, 90}, {10, 3, 32, 120}, {0, 5, 32, 0}};
     for (const auto& c : plain) {
         CFrame frame;
-        EXPECT_TRUE(frame.Create(c.width, c.height, c.depth));
+        EXPECT_EQ(frame.Create(c.width, c.height, c.depth) != 0, c.width > 0) << "an empty size gets no storage";
         EXPECT_EQ(frame.GetObjectSize(), base + c.pixelBytes) << c.depth;
     }
 
