@@ -2,6 +2,7 @@
 
 // Steps that bring a scenario from the main menu to a running first level with a new player named "Bramble" (who
 // skips the intro story), and small helpers to press the front window's buttons and report what a step found wrong.
+#include "core/input/TypedKey.h"
 #include "ui/controls/JEdit.h"
 #include "ui/ScreenWindow.h"
 #include "game/framework/Game.h"
@@ -127,6 +128,22 @@ inline std::vector<CScenario::CStep> IntoTheDay(const char* day)
     steps.push_back([day] { StepExpect(StartLevelNamed(day), "the level set has no such day"); });
     steps.push_back([] {});
     return steps;
+}
+
+// The day in play is left through the pause menu's Close Shop for the main menu (no customer touched yet, so nothing
+// is asked).
+inline std::vector<CScenario::CStep> BackToTheMainMenu()
+{
+    return {
+        [] { QueueTyped(TypedEscape); },
+        [] { StepPress("Close Shop"); },
+        StepRelease,
+        [] {},
+        [] {},
+        [] {
+            StepExpect(GetMainMenuWindow() && GetMainMenuWindow() == StepFront(), "Close Shop led elsewhere");
+        },
+    };
 }
 
 // Every customer still in the shop leaves it.

@@ -34,6 +34,7 @@
 
 #include "CampaignDays.h"
 #include "ChangePlayerSteps.h"
+#include "FirstLevelSteps.h"
 #include "GameScenario.h"
 
 #include <algorithm>
@@ -428,60 +429,51 @@ TEST_F(MenuWindowsInTheGame, TheMainMenuWelcomesBackOnlyAPlayerWithAName)
 // Player every row tells the day the player plays next and the money, a player's who has not played yet too.
 TEST_F(MenuWindowsInTheGame, ANewPlayerIsGreetedAsNewAndEveryPlayersRowTellsTheDayAndTheMoney)
 {
-    EXPECT_EXIT(Play({
-                    [] { PressCaption("Change Player"); },
-                    ReleaseMenuClick,
-                    [] { QueueTypedText("Pim"); },
-                    [] { PressCaption("Save"); },
-                    ReleaseMenuClick,
-                    [] {},
-                    [] { PressCaption("Skip The Story"); },
-                    ReleaseMenuClick,
-                    [] {},
-                    [] { QueueTyped(TypedEscape); },
-                    [] { PressCaption("Close Shop"); },
-                    ReleaseMenuClick,
-                    [] {},
-                    [] {
-                        // Pim has been in the shop for the tutorial.
-                        if (const std::string greeting = MenuGreeting(); greeting != "Welcome back, Pim!")
-                            Finish("a player back from the shop is greeted \"" + greeting + "\"\n");
-                        PressCaption("Change Player");
-                    },
-                    ReleaseMenuClick,
-                    [] {},
-                    [] {
-                        if (const std::string rows = PlayerRows(); rows != " \"(New Player)\" \"Pim (Day 1 - $0)\"")
-                            Finish("before the first day is won the rows read" + rows + "\n");
-                        g_MenuClick = PlayerRowCentre(*FindInTree<CChangePlayerWindow>(Front()), "(New Player)");
-                        QueuePress(g_MenuClick);
-                    },
-                    ReleaseMenuClick,
-                    [] {},
-                    [] {
-                        if (!FindInTree<CPlayerProfileDialog>(Front()))
-                            Finish("the new-player row did not ask for a name\n");
-                        QueueTypedText("Kit");
-                    },
-                    [] { PressCaption("Save"); },
-                    ReleaseMenuClick,
-                    [] {},
-                    [] {
-                        if (const std::string greeting = MenuGreeting(); greeting != "Welcome to the shop, Kit!")
-                            Finish("a player named a moment ago is greeted \"" + greeting + "\"\n");
-                        SaveScreenshot("main-menu-greets-a-new-player");
-                        PressCaption("Change Player");
-                    },
-                    ReleaseMenuClick,
-                    [] {},
-                    [] {
-                        const std::string rows = PlayerRows();
-                        Finish(rows == " \"(New Player)\" \"Kit (Day 1 - $0)\" \"Pim (Day 1 - $0)\""
-                                   ? ""
-                                   : "with a new player the rows read" + rows + "\n");
-                    },
-                }),
-                testing::ExitedWithCode(0), "all held");
+    // Bramble has been in the shop for the tutorial.
+    std::vector<CScenario::CStep> steps = Then(IntoTheFirstLevel(), BackToTheMainMenu());
+    steps = Then(steps, {
+                            [] {
+                                if (const std::string greeting = MenuGreeting(); greeting != "Welcome back, Bramble!")
+                                    Finish("a player back from the shop is greeted \"" + greeting + "\"\n");
+                                PressCaption("Change Player");
+                            },
+                            ReleaseMenuClick,
+                            [] {},
+                            [] {
+                                if (const std::string rows = PlayerRows();
+                                    rows != " \"(New Player)\" \"Bramble (Day 1 - $0)\"")
+                                    Finish("before the first day is won the rows read" + rows + "\n");
+                                g_MenuClick =
+                                    PlayerRowCentre(*FindInTree<CChangePlayerWindow>(Front()), "(New Player)");
+                                QueuePress(g_MenuClick);
+                            },
+                            ReleaseMenuClick,
+                            [] {},
+                            [] {
+                                if (!FindInTree<CPlayerProfileDialog>(Front()))
+                                    Finish("the new-player row did not ask for a name\n");
+                                QueueTypedText("Kit");
+                            },
+                            [] { PressCaption("Save"); },
+                            ReleaseMenuClick,
+                            [] {},
+                            [] {
+                                if (const std::string greeting = MenuGreeting();
+                                    greeting != "Welcome to the shop, Kit!")
+                                    Finish("a player named a moment ago is greeted \"" + greeting + "\"\n");
+                                SaveScreenshot("main-menu-greets-a-new-player");
+                                PressCaption("Change Player");
+                            },
+                            ReleaseMenuClick,
+                            [] {},
+                            [] {
+                                const std::string rows = PlayerRows();
+                                Finish(rows == " \"(New Player)\" \"Kit (Day 1 - $0)\" \"Bramble (Day 1 - $0)\""
+                                           ? ""
+                                           : "with a new player the rows read" + rows + "\n");
+                            },
+                        });
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
 }
 
 TEST_F(MenuWindowsInTheGame, ThePauseMenuAsksBeforeItRestartsOrStopsALevelThePlayerHasTouched)
