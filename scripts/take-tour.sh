@@ -756,11 +756,11 @@ part_two() {
         rest_pointer
         picture 26-store-offer "The store's offer for the fitting room"
         # Bought, the curtain may be sold back: the Sell tag under the fitting room (at the slot's offset from the
-        # station's bottom left corner) opens the sale, which names what is sold and what comes back. The sale is
-        # made, so that the day goes on as it would have.
+        # station's bottom left corner, 68 pixels below the spot where the shopkeeper stands) opens the sale, which
+        # names what is sold and what comes back. The sale is made, so that the day goes on as it would have.
         click "$store_buy_x" "$store_buy_y"
         sleep 1.5
-        click $((fitting_x - 20)) $((fitting_y + 112))
+        click $((fitting_x - 14)) $((fitting_y + 68))
         sleep 1.5
         rest_pointer
         picture 26-store-sale "The store's sale of the curtain bought for the fitting room: what is sold and what comes back"
