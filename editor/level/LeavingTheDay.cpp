@@ -3,8 +3,8 @@
 #include "core/localisation/LocalizableText.h"
 #include "ui/JMessageBox.h"
 #include "ui/JWindow.h"
+#include "game/framework/game/BoardMessageBox.h"
 #include "game/shop/level/LevelOptions.h"
-#include "game/progression/menus/MenuScreen.h"
 #include "editor/level/EditorCommand.h"
 
 #include <utility>
@@ -28,8 +28,7 @@ bool IsDayPlayedIn()
 
 CJWindow* AskBeforeStartingTheDayOver(CJWindow& editor, std::function<void()> leave)
 {
-    auto* const box = new CJMessageBox(nullptr, g_LeaveTitle, g_LeaveText, nullptr, &g_KeepEditing.GetString(),
-                                       nullptr, false, kMenuMessageWidth);
+    CJMessageBox* const box = NewBoardMessageBox(g_LeaveTitle, g_LeaveText, &g_KeepEditing.GetString());
     box->AddButton(g_StartDayOver, new CEditorCommand(std::move(leave)));
     editor.AddModalWindow(box, CJWindow::PlaceCentred);
     return box;
