@@ -5,7 +5,9 @@
 // so that two hints are never drawn over each other.
 #include "graphics/frames/frame/BlitXParams.h"
 #include "graphics/frames/proxies/GetBoundsProxyFrame.h"
+#include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/TextSubstitutionList.h"
+#include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/PlayfieldLayer.h"
 #include "game/shop/pacifiers/GroupPacifier.h"
 #include "game/shop/pacifiers/Pacifier.h"
@@ -22,6 +24,7 @@
 #include "game/progression/tutorials/TutorialDisplayOptions.h"
 #include "game/progression/tutorials/TutorialPopUpSpriteAI.h"
 
+#include "GameScenario.h"
 #include "MicroGamePlay.h"
 
 #include <functional>

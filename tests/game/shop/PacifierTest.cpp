@@ -6,6 +6,7 @@
 #include "game/shop/level/LevelPlayStats.h"
 #include "game/shop/pacifiers/GroupPacifier.h"
 #include "game/shop/pacifiers/GroupPacifierUpgrade.h"
+#include "game/shop/customers/CustomerOptions.h"
 #include "game/shop/pacifiers/PacifierUpgrade.h"
 
 #include "graphics/frames/ResourceFolderTest.h"

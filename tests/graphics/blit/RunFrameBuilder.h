@@ -2,6 +2,8 @@
 
 #include "graphics/frames/frame/Frame.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>

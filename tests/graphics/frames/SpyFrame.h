@@ -6,6 +6,8 @@
 #include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/frame/Rect.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <memory>
 #include <ostream>
