@@ -6,6 +6,8 @@
 #include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/frame/RenderableObject.h"
 
+#include "graphics/frames/GreyGamePaletteScope.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -13,24 +15,9 @@
 namespace {
 
 // A game palette of greys: entry i is (i, i, i), except entry 17, a pure red.
-class GamePaletteScope {
+class GamePaletteScope : public GreyGamePaletteScope {
 public:
-    GamePaletteScope()
-    {
-        CPalette& palette = GetGamePalette();
-        palette.SetType(EPaletteType::Colours);
-        for (int32_t i = 0; i < 256; ++i)
-            std::memset(palette.GetData() + 3 * i, i, 3);
-        palette.GetData()[3 * 17] = 0;
-        palette.GetData()[3 * 17 + 1] = 0;
-        palette.GetData()[3 * 17 + 2] = 255;
-        ResetGamePaletteInverse();
-    }
-    ~GamePaletteScope()
-    {
-        GetGamePalette().SetType(EPaletteType::None);
-        ResetGamePaletteInverse();
-    }
+    GamePaletteScope() { SetEntry(17, 255, 0, 0); }
 };
 
 // Draws a red pixel at (3, 4) only.

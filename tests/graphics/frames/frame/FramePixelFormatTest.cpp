@@ -6,6 +6,7 @@
 #include "graphics/frames/colours/Color.h"
 #include "graphics/frames/colours/Palette.h"
 #include "graphics/frames/frame/FrameInterface.h"
+#include "graphics/frames/GreyGamePaletteScope.h"
 
 #include <gtest/gtest.h>
 
@@ -14,26 +15,6 @@
 #include <cstring>
 
 namespace {
-
-// A game palette of greys, entry i being (i, i, i), for the lifetime of the scope.
-class GreyGamePalette {
-public:
-    GreyGamePalette()
-    {
-        CPalette& palette = GetGamePalette();
-        palette.SetType(EPaletteType::Colours);
-        for (int32_t i = 0; i < 256; ++i)
-            std::memset(palette.GetData() + 3 * i, i, 3);
-        ResetGamePaletteInverse();
-    }
-    ~GreyGamePalette()
-    {
-        GetGamePalette().SetType(EPaletteType::None);
-        ResetGamePaletteInverse();
-    }
-    GreyGamePalette(const GreyGamePalette&) = delete;
-    GreyGamePalette& operator=(const GreyGamePalette&) = delete;
-};
 
 CColor FormatTestColor(int32_t red, int32_t green, int32_t blue, int32_t alpha)
 {
@@ -105,7 +86,7 @@ TEST(FramePixelFormat, OtherDepthsHaveNoneAndReadAsTrueColor)
 TEST(FramePixelFormat, ColoursStoreWhereTheMasksSayAndReadBack)
 {
     InitBlitTables();
-    const GreyGamePalette palette;
+    const GreyGamePaletteScope palette;
     struct Case {
         int32_t bits;
         CColor color;
@@ -148,7 +129,7 @@ TEST(FramePixelFormat, ColoursStoreWhereTheMasksSayAndReadBack)
 TEST(FramePixelFormat, KeyedStoresLeavePureBlackUnseen)
 {
     InitBlitTables();
-    const GreyGamePalette palette;
+    const GreyGamePaletteScope palette;
     for (const int32_t bits : {8, 24, 32}) {
         const CFramePixelFormat& format = *FindPixelFormat(bits);
         ASSERT_NE(format.m_IsVisible, nullptr) << bits;
