@@ -284,19 +284,28 @@ drag() {
     xdotool mouseup 1
 }
 
+# The centres of the plaques in the story's row, left to right: the runs of their burgundy face along a line above
+# their captions (gaps of a few pixels, the face's own shading, are bridged; the rims between plaques are not).
+story_plaques() {
+    convert "$shot" -crop "1024x1+0+$((skip_y - 14))" +repage -depth 8 txt:- |
+        awk -F'[(),: ]+' 'NR > 1 {
+            face = $3 >= 70 && $3 <= 130 && $4 < 60 && $5 < 75 && $3 > $4 + 40
+            if (face) { if (!inside) start = $1; inside = 1; last = $1 }
+            else if (inside && $1 - last > 6) { if (last - start > 60) print int((start + last) / 2); inside = 0 }
+        }
+        END { if (inside && last - start > 60) print int((start + last) / 2) }'
+}
+
 # The story comes before a day, a page at a time; it is skipped, or paged through where it offers no skip. Answers
 # true once the day's HUD shows.
 story_or_hud() {
     shows_hud && return 0
-    if is_plaque "$skip_x" "$skip_y"; then
-        click "$skip_x" "$skip_y"
-    elif is_plaque "$next_x" "$next_y"; then
-        click "$next_x" "$next_y"
-    elif is_plaque "$continue_x" "$continue_y"; then
-        click "$continue_x" "$continue_y"
-    else
-        return 1
-    fi
+    # The story centres its row of plaques on the window, however many a page offers, so they stand where the
+    # layout puts them only on a page that offers all four; the last of the row ends the story on every page.
+    local row
+    mapfile -t row < <(story_plaques)
+    [ ${#row[@]} -gt 0 ] || return 1
+    click "${row[-1]}" "$skip_y"
     # The next page or screen takes a moment to come.
     sleep 1
     return 1
