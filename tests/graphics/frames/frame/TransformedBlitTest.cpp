@@ -283,7 +283,7 @@ TEST_F(TransformedBlit, TintsMultiplyOrAddOnEitherPath)
 TEST_F(TransformedBlit, ATintStaysWithItsOwnDrawing)
 {
     CFrame grey;
-    grey.Create(2, 2, 32);
+    ASSERT_TRUE(grey.Create(2, 2, 32));
     for (int32_t i = 0; i < 4; ++i)
         StoreBlitPixel(grey, i % 2, i / 2, 0xFF646464u);
     for (const uint32_t flags : {0u, static_cast<uint32_t>(CRenderableObject::Additive)}) {
