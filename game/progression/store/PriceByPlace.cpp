@@ -6,9 +6,7 @@
 #include "game/progression/upgrades/UpgradeSlot.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <string>
 
 namespace {
 
@@ -33,10 +31,9 @@ const CLocalizableText& Ordinal(uint32_t instance)
 // The slot's name as the sentence says it: "Sewing Table" is "sewing table".
 CJString StationWords(int32_t slot)
 {
-    std::string name = GetUpgradeSlotArray()->GetItemName(slot);
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return CJString(name.c_str());
+    CJString name(GetUpgradeSlotArray()->GetItemName(slot));
+    name.MakeLower();
+    return name;
 }
 
 } // namespace
