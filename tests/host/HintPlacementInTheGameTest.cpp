@@ -2,8 +2,11 @@
 // reach where it shows (a station, a customer's place, a worker, the washing machine on the shop floor; a costume, a
 // rack or a button in a station game), the day's tip stands clear of every floor's stations and queue, the store's
 // tip stands in the store's panel clear of its places and buttons, and the day's tip waits until no tutorial stands,
-// so that two hints are never drawn over each other.
+// so that two hints are never drawn over each other; the tutorials' arrows stand clear of the day's figures.
 #include "graphics/frames/frame/BlitXParams.h"
+#include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/sequences/Sequence.h"
+#include "graphics/frames/sequences/SequenceList.h"
 #include "graphics/frames/proxies/GetBoundsProxyFrame.h"
 #include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/TextSubstitutionList.h"
@@ -27,6 +30,7 @@
 #include "GameScenario.h"
 #include "MicroGamePlay.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -156,6 +160,38 @@ CHUD& Hud()
     FailGame("the day's floor has no HUD");
 }
 
+// The square the tutorial's arrow turns in, on the current floor: the arrow picture's frame centred on the point,
+// which the arrow never leaves whatever its angle. Empty when the tutorial points at nothing on this floor.
+CRect ArrowSquare(const char* name)
+{
+    const CTutorial* const tutorial = GetTutorialArray()->GetAt(EntryNamed(*GetTutorialArray(), name));
+    if (!tutorial || !CTutorial::HasArrow(tutorial->m_ArrowPoint, tutorial->m_ArrowSpriteName))
+        return CRect();
+    const CSprite* const target =
+        GetCurrentPlayfield()->FindSpriteByName(tutorial->m_ArrowSpriteName.GetEightBitForm().GetText());
+    CSequence* const sequence = GetSequenceList().GetAt(CTutorialDisplayOptions::Get().m_ArrowSequence);
+    CFrame* const arrow = sequence ? sequence->GetFrameAtTime(1.0f) : nullptr;
+    if (!target || !arrow)
+        return CRect();
+    const int32_t x = RoundFloatToInt(target->GetPosition().m_X + tutorial->m_ArrowPoint[0]);
+    const int32_t y = RoundFloatToInt(target->GetPosition().m_Y + tutorial->m_ArrowPoint[1]);
+    const int32_t half = std::max(arrow->GetWidth(), arrow->GetHeight()) / 2;
+    return CRect::FromCorner(x - half, y - half, 2 * half, 2 * half);
+}
+
+// The arrows point at the floor without standing on the takings, the goal's bar or the day.
+void ExpectTheFloorsArrowsClearOfTheHud()
+{
+    for (const char* const tutorial : kFloorTutorials) {
+        const CRect square = ArrowSquare(tutorial);
+        for (int32_t y = square.m_Top; y < square.m_Bottom; y += 2)
+            for (int32_t x = square.m_Left; x < square.m_Right; x += 2)
+                if (Hud().Covers(x, y))
+                    FailGame(std::string("the arrow of the tutorial ") + tutorial + " (" + Describe(square) +
+                             ") stands on the day's figures at " + std::to_string(x) + "," + std::to_string(y));
+    }
+}
+
 bool TutorialStands()
 {
     return IsTutorialPopUpShowing(*CLevelOptions::GetCurrent()->GetPlayfield());
@@ -223,6 +259,7 @@ TEST_F(StartGameWithContent, StandsTheFloorsHintsWhereTheyHideNothingThePlayerMu
                         steps.push_back(BeginLevelNamed(day));
                         steps.push_back(Settle(3));
                         steps.push_back(Once(ExpectFloorClearOfTheFloorsTutorials));
+                        steps.push_back(Once(ExpectTheFloorsArrowsClearOfTheHud));
                     }
                     steps.push_back(Once([] {
                         Say("the floor's tutorials stand clear of everything the player reaches on the floor");
