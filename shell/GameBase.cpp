@@ -342,13 +342,18 @@ bool CGameBase::IsOptionEnabled(const char*)
     return true;
 }
 
-int CGameBase::ReportText(const CJString&) { return 0; }
+int CGameBase::WriteReport(const char* kind, const CJString& text)
+{
+    m_ReportLog.Write(kind, text.GetEightBitForm().GetText());
+    return 0;
+}
+int CGameBase::ReportText(const CJString& text) { return WriteReport("Report", text); }
 int CGameBase::ReportText(const char* text) { return ReportText(CJString(text)); }
-int CGameBase::ReportProgrammingError(const CJString&) { return 0; }
+int CGameBase::ReportProgrammingError(const CJString& text) { return WriteReport("Programming error", text); }
 int CGameBase::ReportProgrammingError(const char* text) { return ReportProgrammingError(CJString(text)); }
-int CGameBase::ReportDataProblem(const CJString&) { return 0; }
+int CGameBase::ReportDataProblem(const CJString& text) { return WriteReport("Data problem", text); }
 int CGameBase::ReportDataProblem(const char* text) { return ReportDataProblem(CJString(text)); }
-int CGameBase::ReportNote(const CJString&) { return 0; }
+int CGameBase::ReportNote(const CJString& text) { return WriteReport("Note", text); }
 int CGameBase::ReportNote(const char* text) { return ReportNote(CJString(text)); }
 
 void CGameBase::DrawJWindows()

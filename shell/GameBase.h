@@ -2,6 +2,7 @@
 
 #include "core/messages/GamePlugIn.h"
 #include "core/timing/FrameRateMeter.h"
+#include "shell/ReportLog.h"
 
 #include <cstdint>
 #include <vector>
@@ -44,6 +45,8 @@ public:
     virtual void SetupWindows(CFrameInterface* rootFrame, void* frameList, void* defaultWindowObject,
                               CFont* defaultFont, CFont* debugFont);
     virtual bool IsOptionEnabled(const char* name);
+    // The reports to the people who make the game and its content: each is written to the game's log once per run,
+    // after its kind ("Data problem: ..."); the player sees none of them. They answer 0.
     virtual int ReportText(const CJString& text);
     int ReportText(const char* text);
     virtual int ReportProgrammingError(const CJString& text);
@@ -103,6 +106,7 @@ private:
     bool OnCharacterTypedMessage(CMessage& message);
     bool OnPlaySoundMessage(CMessage& message);
     void DrawFpsLine();
+    int WriteReport(const char* kind, const CJString& text);
 
     bool m_DisplayFps = false;
     bool m_ShowOverlaysInEditor = true;
@@ -137,6 +141,7 @@ private:
     CGamePlugInObjectFunction<CGameBase> m_CharacterTypedPlugIn;
     CGamePlugInObjectFunction<CGameBase> m_PlaySoundPlugIn;
     bool m_UpdateRootWindow = true;
+    CReportLog m_ReportLog;
 };
 
 // The one game object, or null before it is built and after the quit sequence.

@@ -1,5 +1,8 @@
 #include "shell/GameBase.h"
 
+#include "core/services/DataProblemReports.h"
+#include "core/services/Service.h"
+#include "core/strings/JString.h"
 #include "core/system/HostStartupRecord.h"
 #include "core/timing/PerformanceMonitor.h"
 #include "graphics/frames/frame/Frame.h"
@@ -279,4 +282,29 @@ TEST_F(GameBaseTest, TheRootWindowTakesTheAddedWindowsAndTellsWhetherOneIsOpenAn
     EXPECT_EQ(placed->GetRect().m_Left, 5);
     EXPECT_EQ(Game().GetRootWindow()->GetFrontChild(), placed);
     Game().AddWindow(nullptr, true);
+}
+
+// The makers' reports reach the game's log after their kind; a report that comes again (every frame, say) is
+// written once, and the engine's data problems come the same way.
+TEST_F(GameBaseTest, EachReportIsWrittenToTheLogOnceAfterItsKind)
+{
+    const CServiceBinding<CDataProblemReporter> binding(GetDataProblemReporterService(),
+                                                        GetGameBaseDataProblemReporter());
+    testing::internal::CaptureStderr();
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(Game().ReportDataProblem("The frame with the problem is Resources/Rug"), 0);
+        ReportDataProblem(CJString("Could not save the options \"Options.txt\"."));
+        Game().ReportProgrammingError("A stream was read past its end.");
+        Game().ReportNote("The day was saved.");
+        Game().ReportText("The day was saved.");
+    }
+    Game().ReportNote("");
+    Game().ReportNote("The day was saved again.");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Data problem: The frame with the problem is Resources/Rug\n"
+              "Data problem: Could not save the options \"Options.txt\".\n"
+              "Programming error: A stream was read past its end.\n"
+              "Note: The day was saved.\n"
+              "Report: The day was saved.\n"
+              "Note: The day was saved again.\n");
 }
