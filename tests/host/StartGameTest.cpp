@@ -24,6 +24,8 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/gpu/software/SoftwareDevice.h"
+#include "platform/window/MessageBox.h"
+#include "platform/window/Window.h"
 
 #include "GameInAFork.h"
 
@@ -144,6 +146,7 @@ TEST(StartGame, RefusesASecondInstance)
         "on it, or choose it in your desktop's list of open windows.");
 }
 
+// The box comes before the game's window is made, answered as the player would, and the start ends with -1.
 TEST(StartGame, EndsWithInsufficientSpaceBelow200MB)
 {
     TempFolder folder;
@@ -151,11 +154,19 @@ TEST(StartGame, EndsWithInsufficientSpaceBelow200MB)
     EXPECT_EXIT(
         {
             platform::SetFreeDiskBytesOverride(150000000);
+            platform::SetMessageBoxAnswerer([](const std::string& caption, const std::string&,
+                                               platform::MessageBoxButtons) {
+                const platform::Window* const window = platform::GetWindowIfBuilt();
+                std::fprintf(stderr, "answered \"%s\" %s the game's window\n", caption.c_str(),
+                             window && window->IsCreated() ? "after" : "before");
+                return platform::MessageBoxAnswer::Ok;
+            });
             StartAndExitWithResult(host.Record());
         },
         testing::ExitedWithCode(255),
         "Insufficient Space: tatterly requires at least 200 MB available hard drive space to run.\n"
-        "You only have 150 MB Available.\nPlease free up more space in order to run tatterly.");
+        "You only have 150 MB Available.\nPlease free up more space in order to run tatterly.\n"
+        "answered \"Insufficient Space\" before the game's window");
 }
 
 TEST(StartGame, ReturnsZeroWhenTheFolderIsNotWritable)
