@@ -88,10 +88,13 @@ shot=""
 finished=0
 
 clean_up() {
-    if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
-        kill "$game_pid" 2>/dev/null || true
-        wait "$game_pid" 2>/dev/null || true
-    fi
+    local pid
+    for pid in "$game_pid" "${launched_pid:-}"; do
+        if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
     if [ -n "${virtual_display_pid:-}" ]; then
         kill "$virtual_display_pid" 2>/dev/null || true
     fi
@@ -108,7 +111,8 @@ clean_up() {
 # Installs what the scripts need, builds the game and makes the throwaway working folder with the game and a copy
 # of the data; sets `work` (the folder's parent, with the log and the captures) and `folder`.
 prepare_game() {
-    "$root/scripts/setup-debian.sh" xdotool imagemagick
+    # xwininfo (x11-utils) finds the system's dialogs, which xdotool's search does not.
+    "$root/scripts/setup-debian.sh" xdotool imagemagick x11-utils
     "$root/scripts/build-game.sh" release
     source "$root/scripts/virtual-display.sh"
     work="$(mktemp -d)"
@@ -118,13 +122,18 @@ prepare_game() {
     trap 'exit 130' INT
     folder="$work/game"
     shot="$work/now.png"
-    mkdir -p "$folder"
     # The game makes its executable's folder the working folder and mounts "Data" there. Data is a copy: the game
     # writes default properties beside a sequence that has none, and the editors save into it, so the source tree
     # stays as it was.
-    cp "$root/build/release/bin/tatterly" "$root/build/release/bin/libtatterly.so" \
-        "$root/build/release/bin/tatterly.bmp" "$folder/"
+    copy_game "$folder"
     cp -r "$root/data" "$folder/Data"
+}
+
+# The game as built, without its data, in the folder given.
+copy_game() {
+    mkdir -p "$1"
+    cp "$root/build/release/bin/tatterly" "$root/build/release/bin/libtatterly.so" \
+        "$root/build/release/bin/tatterly.bmp" "$1/"
 }
 
 game_window() {
@@ -132,22 +141,32 @@ game_window() {
     [ -n "$window" ]
 }
 
-# Starts the game in the working folder, on a virtual display started at the first call, and returns once its
-# window is there; its log goes to $work/game.log (the last run's) and is kept across runs in $work/games.log.
-start_game() {
+# Starts the game of the folder given in the background, its output to the log given; `launched_pid` is its process.
+# The instance lock and the per-user settings go to the throwaway folder too, so a game the player has open neither
+# stops this one nor sees it, and every copy started here sees the others.
+launch_game() {
+    (
+        cd "$1"
+        exec env -u TATTERLY_PLATFORM SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy TMPDIR="$work" XDG_RUNTIME_DIR="$work" \
+            XDG_CONFIG_HOME="$work/config" ./tatterly >"$2" 2>&1
+    ) &
+    launched_pid=$!
+}
+
+start_display() {
     if [ -z "${virtual_display_pid:-}" ]; then
         start_virtual_display 1024x768x24
         echo "$script: the game runs on the virtual display $DISPLAY in $folder"
     fi
+}
+
+# Starts the game in the working folder, on a virtual display started at the first call, and returns once its
+# window is there; its log goes to $work/game.log (the last run's) and is kept across runs in $work/games.log.
+start_game() {
+    start_display
     [ -f "$work/game.log" ] && cat "$work/game.log" >>"$work/games.log"
-    # The instance lock and the per-user settings go to the throwaway folder too, so a game the player has open
-    # neither stops this one nor sees it.
-    (
-        cd "$folder"
-        exec env -u TATTERLY_PLATFORM SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy TMPDIR="$work" XDG_RUNTIME_DIR="$work" \
-            XDG_CONFIG_HOME="$work/config" ./tatterly >"$work/game.log" 2>&1
-    ) &
-    game_pid=$!
+    launch_game "$folder" "$work/game.log"
+    game_pid=$launched_pid
     local deadline=$((SECONDS + 60))
     until game_window; do
         kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared (see $work/game.log)"

@@ -5,7 +5,7 @@
 # playfields give, typed names), writing each screen as a small PNG to docs/tour/ (or the folder given), with
 # docs/tour/README.md listing them.
 #
-# usage: scripts/take-tour.sh [--part 1|2|3] [folder]
+# usage: scripts/take-tour.sh [--part 1|2|3|4] [folder]
 #
 # The first part plays as a new player: the splash, the main menu, naming a player, the story, the tutorial day with
 # its hints served through to the till and its won end, the town map, the options with their sound, display, help
@@ -14,7 +14,8 @@
 # map: the store, the games of the fitting room, the hair chair and the measuring mirror, the returns bin, the pause
 # menu, a day lost by leaving its customers waiting, and the level and object editors. The third starts from a
 # profile nine days on in Kids mode, whose customers wait as long as the scripted player needs to reach the make-up
-# table's and the sewing table's games.
+# table's and the sewing table's games. The fourth shows the boxes of a start that cannot go on: a damaged content
+# file, a folder without the game's data and a second copy of the game.
 #
 # --part takes the pictures of one part alone, beside those already in the folder (the index lists that part's).
 # A screen that does not come within its time is reported and the tour goes on where it can; the script ends
@@ -36,8 +37,13 @@ rest_pointer() {
 
 # Writes what the window shows now as NAME.png, in 256 colours so that the tour stays small.
 picture() {
-    local name="$1" caption="$2"
     capture
+    keep_picture "$@"
+}
+
+# Writes the last capture as NAME.png and lists it in the index.
+keep_picture() {
+    local name="$1" caption="$2"
     convert "$shot" -strip +dither -colors 256 "PNG8:$pictures/$name.png"
     index_lines+=("| $name | $caption |")
     echo "$script: $name"
@@ -848,17 +854,23 @@ part_two() {
     fi
 }
 
+# Ends the game still running from an earlier part (whose editors may be open, or whose day is in play): ended, not
+# quit.
+end_running_game() {
+    if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
+        kill "$game_pid"
+        wait "$game_pid" 2>/dev/null || true
+    fi
+    game_pid=""
+}
+
 # Part three: a player nine days on who chose Kids mode in the profile dialog, whose customers never walk out. The
 # make-up table comes after the fitting room and the hair chair, and a sewing table after the fitting room with the
 # returns bin beside it to keep clear: the tour's scripted player, driving the window from outside, plays through the
 # games before them too slowly for a customer of the standard difficulty to wait for it.
 part_three() {
-    if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
-        # The editors of part two are still open: their game is ended, not quit.
-        kill "$game_pid"
-        wait "$game_pid" 2>/dev/null || true
-        game_pid=""
-    fi
+    # The editors of part two are still open.
+    end_running_game
     # The pictures part two takes on the way are not taken again.
     unset -f on_game on_wrong_choice on_floor
     python3 "$root/tools/make_profile.py" Pip 9 "$folder/Stats.dat" --kids
@@ -895,23 +907,116 @@ picture_mid_cut() {
     xdotool mouseup 1
 }
 
+# --- The reports of a start that cannot go on ---------------------------------------------------------------------
+
+# The window of the report box with the caption, in `report_window`: the system's dialog (an X window of its own,
+# drawn by SDL, which carries neither the game's process id nor a class, so xdotool's search passes it by), or the
+# small window of the game's own that a refused copy shows where the dialog cannot.
+report_window_named() {
+    report_window="$(xwininfo -name "$1" 2>/dev/null | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')"
+    [ -n "$report_window" ]
+}
+
+# Whether the copy whose log is given shows the report with the caption: in a window of that name, or drawn in the
+# game's own window, which writes the caption and text to the log once the box is up.
+shows_report() {
+    report_window_named "$1" && return 0
+    report_window=""
+    grep -q "^$1: " "$2" 2>/dev/null
+}
+
+# Starts the game of the folder given beside whatever runs, waits for its report box of the caption and takes the
+# whole screen with the box as NAME.png; then answers the box with Return, as a player would, and the copy ends.
+report_picture() {
+    local copy="$1" caption="$2" name="$3" log="$work/$3.log" pid deadline status=0 shown=0
+    start_display
+    launch_game "$copy" "$log"
+    pid=$launched_pid
+    deadline=$((SECONDS + 120))
+    while kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
+        if shows_report "$caption" "$log"; then
+            shown=1
+            break
+        fi
+        sleep 0.5
+    done
+    if [ "$shown" = 1 ]; then
+        # The dialog draws itself a moment after it is mapped.
+        sleep 1.5
+        rest_pointer
+        import -silent -window root "png:$shot" 2>/dev/null || true
+        keep_picture "$name" "$4"
+        # The box takes the keyboard: its own window where it has one (the virtual display has no window manager to
+        # give it), else the game's window, which it is drawn in.
+        if [ -n "$report_window" ]; then
+            xdotool windowfocus "$report_window"
+        else
+            xdotool mousemove 512 384
+        fi
+        sleep 0.3
+        xdotool key Return
+    else
+        missed "$name" "no box \"$caption\" came (see $log)"
+    fi
+    deadline=$((SECONDS + 15))
+    while kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
+        sleep 0.5
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "$script: the copy showing \"$caption\" did not end on Return; it is ended" >&2
+        kill "$pid" 2>/dev/null || true
+    fi
+    wait "$pid" 2>/dev/null || status=$?
+    launched_pid=""
+    echo "$script: the copy showing \"$caption\" ended with status $status"
+}
+
+# Part four: the boxes of a start that cannot go on. A content file emptied, as a crash or a failed copy may leave
+# it (in a copy of the data of its own, so the tour's data stays whole); a folder without the game's data; and a
+# second copy started while the game runs, which the instance lock refuses.
+part_four() {
+    end_running_game
+    local copy="$work/damaged"
+    copy_game "$copy"
+    cp -r "$root/data" "$copy/Data"
+    : >"$copy/Data/Resources/Main Menu Overlay.FOO"
+    report_picture "$copy" "Fatal Error" 39-report-damaged-file \
+        "An emptied content file: the box names the file and what is wrong in it"
+    copy="$work/no-data"
+    copy_game "$copy"
+    report_picture "$copy" "Game Data Not Found" 40-report-no-data \
+        "A game without its data: the box says so and where the game looked"
+    start_game
+    wait_until 120 "the main menu" shows_main_menu
+    report_picture "$folder" "Program Already Running" 41-report-second-copy \
+        "A second copy started while the game runs is refused"
+    # The box took the keyboard; with no window manager to hand it back, the running game takes it again as a click
+    # on its window would give it.
+    xdotool windowfocus "$window"
+    sleep 1
+    capture
+    shows_main_menu || missed 41-report-second-copy "the running game left its main menu"
+    quit_from_main_menu
+}
+
 # --- The tour ----------------------------------------------------------------------------------------------------
 
 # Takes the pictures of the parts asked for, then writes the index of the pictures taken.
 main() {
-    parts="1 2 3"
+    parts="1 2 3 4"
     if [ "${1:-}" = --part ]; then
-        parts="${2:?usage: scripts/take-tour.sh [--part 1|2|3] [folder]}"
+        parts="${2:?usage: scripts/take-tour.sh [--part 1|2|3|4] [folder]}"
         shift 2
     fi
     pictures="$(realpath -m "${1:-$root/docs/tour}")"
 
     prepare_game
-    [ "$parts" != "1 2 3" ] || rm -rf "$pictures"
+    [ "$parts" != "1 2 3 4" ] || rm -rf "$pictures"
     mkdir -p "$pictures"
     [[ " $parts " != *" 1 "* ]] || part_one
     [[ " $parts " != *" 2 "* ]] || part_two
     [[ " $parts " != *" 3 "* ]] || part_three
+    [[ " $parts " != *" 4 "* ]] || part_four
 
     {
         echo "# A tour of Tatterly"
