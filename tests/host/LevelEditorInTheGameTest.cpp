@@ -585,7 +585,8 @@ TEST_F(LevelEditorInTheGame, RefusesToMoveSpritesOfALevelWhosePlayfieldCannotBeW
             [] {
                 if (CLevelEditor::IsOpen())
                     Finish("Esc left the editor open\n");
-                platform::SetReadOnly(playfieldFile, false);
+                if (!platform::SetReadOnly(playfieldFile, false))
+                    Finish("the playfield file could not be made writable again\n");
                 if (ReadWorkingFile(playfieldFile) != before)
                     Finish("closing changed the playfield file\n");
                 Finish("");
