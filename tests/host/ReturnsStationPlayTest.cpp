@@ -8,6 +8,12 @@
 #include "core/lists/VirtualArray.h"
 #include "graphics/frames/frame/BlitXParams.h"
 #include "graphics/frames/frame/Rect.h"
+#include "text/fonts/Font.h"
+#include "text/overlays/BoxFrameOverlay.h"
+#include "text/overlays/FrameOverlayLookups.h"
+#include "text/overlays/FrameOverlayOptions.h"
+#include "text/overlays/FrameOverlayOptionsList.h"
+#include "text/overlays/FrameOverlayTextOverlay.h"
 #include "text/overlays/TextSubstitutionList.h"
 #include "ui/ScreenWindow.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
@@ -38,16 +44,20 @@
 #include "game/shop/workers/AssistantUpgrade.h"
 #include "game/shop/workers/PlayerCharacter.h"
 #include "game/progression/endoflevel/EndOfLevelWindow.h"
+#include "game/progression/menus/MenuScreen.h"
 #include "game/progression/profiles/PlayerStatsForLevel.h"
 #include "game/progression/profiles/Stats.h"
+#include "game/progression/rules/Rules.h"
 #include "game/progression/state/GameState.h"
 #include "game/progression/tutorials/TutorialPopUpSpriteAI.h"
 
+#include "DimmedScreen.h"
 #include "GameScenario.h"
 #include "MicroGamePlay.h"
 #include "PlaySteps.h"
 #include "ReturnsBinSteps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -828,6 +838,33 @@ CAssistant& LaundryAssistant()
     return *assistant;
 }
 
+// Where the laundry assistant's picture stands on the screen.
+CRect LaundryAssistantOnScreen()
+{
+    CSprite& assistant = *LaundryAssistant().GetOwner();
+    CRect drawn;
+    assistant.GetBounds(drawn);
+    drawn.Offset(RoundFloatToInt(assistant.GetPosition().m_X), RoundFloatToInt(assistant.GetPosition().m_Y));
+    return drawn;
+}
+
+// The screen's rectangle of the bin's cells, from the middle of the first to the middle of the last and half a cell
+// around.
+CRect BinCellsOnScreen()
+{
+    const CFPoint first = Bin().GetCellCentreOnScreen(0, 0);
+    const CFPoint last = Bin().GetCellCentreOnScreen(Bin().GetWidth() - 1, Bin().GetHeight() - 1);
+    const int32_t half = GetGridGameOptions()->m_TileSize[0] / 2;
+    return {RoundFloatToInt(first.m_X) - half, RoundFloatToInt(first.m_Y) - half, RoundFloatToInt(last.m_X) + half,
+            RoundFloatToInt(last.m_Y) + half};
+}
+
+bool Overlap(const CRect& a, const CRect& b)
+{
+    CRect both;
+    return both.Intersect(a, b);
+}
+
 int32_t HalfTheBin()
 {
     return Bin().GetWidth() * Bin().GetHeight() / 2;
@@ -941,17 +978,7 @@ void PlayFastReturns(bool hired)
             if (!s_Hired)
                 return;
             // He stands at the machine, clear of its glass: none of him covers a cell of the bin.
-            CSprite& assistant = *LaundryAssistant().GetOwner();
-            CRect drawn;
-            assistant.GetBounds(drawn);
-            drawn.Offset(RoundFloatToInt(assistant.GetPosition().m_X), RoundFloatToInt(assistant.GetPosition().m_Y));
-            const CFPoint first = Bin().GetCellCentreOnScreen(0, 0);
-            const CFPoint last = Bin().GetCellCentreOnScreen(Bin().GetWidth() - 1, Bin().GetHeight() - 1);
-            const int32_t half = GetGridGameOptions()->m_TileSize[0] / 2;
-            const CRect cells{RoundFloatToInt(first.m_X) - half, RoundFloatToInt(first.m_Y) - half,
-                              RoundFloatToInt(last.m_X) + half, RoundFloatToInt(last.m_Y) + half};
-            if (drawn.m_Left < cells.m_Right && cells.m_Left < drawn.m_Right && drawn.m_Top < cells.m_Bottom &&
-                cells.m_Top < drawn.m_Bottom)
+            if (Overlap(LaundryAssistantOnScreen(), BinCellsOnScreen()))
                 FailGame("the laundry assistant is drawn over the bin's cells");
             SaveScreenshot("laundry-assistant-beside-the-machine");
             Say("the laundry assistant stands at the machine, clear of its bin");
@@ -981,4 +1008,163 @@ TEST_F(StartGameWithContent, AHiredLaundryAssistantStandsAtTheMachineAndKeepsFas
                 "without him the same returns fill the bin\n(.|\n)*the play is over");
     EXPECT_EXIT(Play([] { PlayFastReturns(true); }), testing::ExitedWithCode(0),
                 "stands at the machine, clear of its bin\n(.|\n)*the bin never fills\n(.|\n)*the play is over");
+}
+
+namespace {
+
+// The box or the text of that ID in a layout, as the substitutions choose it; the play fails without one.
+template <class T>
+const T& OverlayOf(CFrameOverlayOptions& layout, const char* id, const CTextSubstitutionList* substitutions = nullptr)
+{
+    CRect::CPoint offset{0, 0};
+    const auto* const overlay = dynamic_cast<const T*>(layout.FindOverlay(id, substitutions, &offset));
+    if (!overlay)
+        FailGame(std::string("the layout has no ") + id);
+    return *overlay;
+}
+
+CFrameOverlayOptions& WashCheckLayout()
+{
+    const int32_t index = GetGridGameOptions()->m_RewardCheckFoo;
+    CFrameOverlayOptions* const layout =
+        index > 0 && static_cast<uint32_t>(index) < GetFrameOverlayOptionsList().GetCount()
+            ? GetFrameOverlayOptionsList().GetAt(index)
+            : nullptr;
+    if (!layout)
+        FailGame("the returns station names no layout for its wash check");
+    return *layout;
+}
+
+CRect BoxOnScreen(const CBoxFrameOverlay& box)
+{
+    return CRect::FromCorner(box.m_Position.m_X, box.m_Position.m_Y, box.m_Size.m_X, box.m_Size.m_Y);
+}
+
+// The label the wash check's layout shows while the check runs (the bin still takes clicks), or once it is done.
+const CFrameOverlayTextOverlay& WashCheckLabel(bool running)
+{
+    CTextSubstitutionList state;
+    state.AddBool("%s[Playing]", running);
+    return OverlayOf<CFrameOverlayTextOverlay>(WashCheckLayout(), "Label", &state);
+}
+
+// What runs off the wash check's plaque, running or done: each label must stand inside it on one line of its font.
+std::string WashCheckLabelsOffThePlaque()
+{
+    CFrameOverlayOptions& layout = WashCheckLayout();
+    const CRect plaque = BoxOnScreen(OverlayOf<CBoxFrameOverlay>(layout, "Plaque"));
+    std::string off;
+    for (const bool running : {true, false}) {
+        const CFrameOverlayTextOverlay& label = WashCheckLabel(running);
+        CFont* const font = FindOverlayFont(label.m_Font != 0 ? label.m_Font : layout.m_TextFont);
+        if (!font)
+            FailGame("the wash check's label has no font");
+        const CJString text = label.m_Text.GetSource();
+        const CRect box = CRect::FromCorner(label.m_HotSpot.m_X, label.m_HotSpot.m_Y,
+                                            static_cast<int32_t>(label.m_Width), font->GetLineHeight());
+        if (!plaque.Contains(box.m_Left, box.m_Top) || !plaque.Contains(box.m_Right - 1, box.m_Bottom - 1) ||
+            font->GetTextWidth(text.GetText()) > box.GetWidth())
+            off += std::string("\"") + text.GetText() + "\" ";
+    }
+    return off;
+}
+
+// The mean of red, green and blue over the shown pixels of the rectangle.
+double MeanShownBrightness(const CRect& area)
+{
+    double sum = 0.0;
+    for (int32_t y = area.m_Top; y < area.m_Bottom; ++y)
+        for (int32_t x = area.m_Left; x < area.m_Right; ++x) {
+            const CShownColour c = ShownColour(x, y);
+            sum += (c.red + c.green + c.blue) / 3.0;
+        }
+    return sum / std::max(1, area.GetWidth() * area.GetHeight());
+}
+
+// A point of the plaque's own face, inside its outline and left of the centred label.
+CRect::CPoint PlaqueFace()
+{
+    const auto& plaque = OverlayOf<CBoxFrameOverlay>(WashCheckLayout(), "Plaque");
+    return {plaque.m_Position.m_X + plaque.m_OutlineWidth + 2, plaque.m_Position.m_Y + plaque.m_Size.m_Y / 2};
+}
+
+// Pixels of the label's cream letters within the rectangle.
+int CountLetterPixels(const CRect& area)
+{
+    int letters = 0;
+    for (int32_t y = area.m_Top; y < area.m_Bottom; ++y)
+        for (int32_t x = area.m_Left; x < area.m_Right; ++x) {
+            const CShownColour c = ShownColour(x, y);
+            letters += c.red > 170 && c.green > 150 && c.blue > 110;
+        }
+    return letters;
+}
+
+} // namespace
+
+// At the end of a laundry day the wash check's label stands on its plaque above the washing machine, clear of the
+// laundry assistant standing by it; once the day's result opens, the whole floor lies under its dimming, the machine's
+// bin and the plaque with the rest, and the result alone stands above it.
+TEST_F(StartGameWithContent, TheWashCheckStandsOnItsPlaqueAndTheDaysResultDimsItWithTheBin)
+{
+    EXPECT_EXIT(
+        Play([] {
+            static double s_BinBefore = 0.0;
+            static CShownColour s_FaceBefore;
+            RunSteps({
+                BeginLevelNamed(kFirstLaundryDay, {"Laundry Assistant"}),
+                Once([] { CLevelOptions::GetCurrent()->m_CustomerSpawningDisabled = true; }),
+                Settle(2),
+                Once([] {
+                    if (const std::string off = WashCheckLabelsOffThePlaque(); !off.empty())
+                        FailGame("the wash check's label runs off its plaque: " + off);
+                    const CRect plaque = BoxOnScreen(OverlayOf<CBoxFrameOverlay>(WashCheckLayout(), "Plaque"));
+                    if (Overlap(plaque, LaundryAssistantOnScreen()))
+                        FailGame("the laundry assistant covers the wash check's plaque");
+                    Say("the wash check's plaque stands clear of the laundry assistant");
+                    // The washing word empties the bin and ends the day, whose wash check then runs.
+                    QueueTypedText("lorvaGrintZep");
+                }),
+                [] { return Returns().GetRewardState() != CReturnsGame::kNoReward && Returns().AreClicksAllowed(); },
+                Once([] {
+                    const CRect plaque = BoxOnScreen(OverlayOf<CBoxFrameOverlay>(WashCheckLayout(), "Plaque"));
+                    const CRect::CPoint face = PlaqueFace();
+                    s_FaceBefore = ShownColour(face.m_X, face.m_Y);
+                    const CColor& fill = OverlayOf<CBoxFrameOverlay>(WashCheckLayout(), "Plaque").m_FillColor;
+                    if (!IsNear(s_FaceBefore, {fill.m_Red, fill.m_Green, fill.m_Blue}))
+                        FailGame("the plaque's face shows " + Describe(s_FaceBefore) + " while the wash is checked");
+                    if (CountLetterPixels(plaque) < 40)
+                        FailGame("no label shows on the wash check's plaque");
+                    s_BinBefore = MeanShownBrightness(BinCellsOnScreen());
+                    SaveScreenshot("wash-check-on-its-plaque");
+                    Say("the wash check's label shows on its plaque while the wash is checked");
+                }),
+                [] { return GetEndOfLevelWindow() != nullptr; },
+                Settle(3),
+                Once([] {
+                    const auto& dim =
+                        OverlayOf<CBoxFrameOverlay>(CMenuScreen::GetLayoutAt(GetRules().m_EndOfLevelOverlay), "Dim");
+                    const CRect::CPoint face = PlaqueFace();
+                    const CShownColour shown = ShownColour(face.m_X, face.m_Y);
+                    if (!IsNear(shown, SeenThrough(dim, s_FaceBefore)))
+                        FailGame("under the day's result the plaque's face shows " + Describe(shown) + ", not " +
+                                 Describe(SeenThrough(dim, s_FaceBefore)));
+                    if (const std::string edge = EdgeBrighterThanTheDim(dim); !edge.empty())
+                        FailGame("the day's result leaves the screen's edge undimmed: " + edge);
+                    const double bin = MeanShownBrightness(BinCellsOnScreen());
+                    if (bin > s_BinBefore * 0.5)
+                        FailGame("under the day's result the bin shows " + std::to_string(bin) +
+                                 " bright, against " + std::to_string(s_BinBefore) + " before it");
+                    // The check is over: its plaque no longer says it is under way.
+                    if (Returns().AreClicksAllowed() ||
+                        WashCheckLabel(false).m_Text.GetSource().Compare(WashCheckLabel(true).m_Text.GetSource()) == 0)
+                        FailGame("after the day the wash check's plaque still says the wash is being checked");
+                    SaveScreenshot("wash-check-under-the-days-result");
+                    Say("the day's result dims the bin and the wash check's plaque with the floor");
+                }),
+            });
+        }),
+        testing::ExitedWithCode(0),
+        "plaque stands clear of the laundry assistant\n(.|\n)*label shows on its plaque while the wash is checked\n(.|\n)*"
+        "dims the bin and the wash check's plaque with the floor\n(.|\n)*the play is over");
 }
