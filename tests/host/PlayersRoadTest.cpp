@@ -2,11 +2,14 @@
 // floor, the new-player dialog, a level with its HUD, the pause menu, the end-of-level screen and the world map; and
 // the options menu with the game's display window.
 #include "core/settings/IniSection.h"
+#include "graphics/frames/frame/Rect.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JEdit.h"
 #include "ui/controls/JSlider.h"
 #include "ui/ScreenWindow.h"
 #include "sound/FileList.h"
+#include "text/overlays/BoxFrameOverlay.h"
+#include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/TextSubstitutionList.h"
 #include "game/framework/Game.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
@@ -18,6 +21,7 @@
 #include "game/progression/hud/TipsOptions.h"
 #include "game/progression/menus/GameVideoOptions.h"
 #include "game/progression/menus/MainMenuWindow.h"
+#include "game/progression/menus/MenuScreen.h"
 #include "game/progression/menus/OptionsMenuWindow.h"
 #include "game/progression/menus/PauseMenuWindow.h"
 #include "game/progression/menus/PlayerProfileDialog.h"
@@ -29,6 +33,7 @@
 #include "game/progression/story/StoryWindow.h"
 #include "game/progression/worldmap/WorldMapWindow.h"
 
+#include "DimmedScreen.h"
 #include "FirstLevelSteps.h"
 #include "GameScenario.h"
 
@@ -152,6 +157,14 @@ TEST_F(PlayersRoad, FromTheMainMenuANewPlayerPlaysALevelPausesQuitsToTheMapFinis
             [] {
                 FrontWindowAs<CPauseMenuWindow>("the pause menu");
                 SaveScreenshot("pause-menu");
+                // The whole floor lies under the menu's dimming, out to the screen's edges.
+                CRect::CPoint offset{0, 0};
+                const auto* const dim = dynamic_cast<const CBoxFrameOverlay*>(
+                    CMenuScreen::GetLayoutNamed("Pause Menu").FindOverlay("Dim", nullptr, &offset));
+                if (!dim)
+                    Finish("the pause menu's layout has no dimming\n");
+                if (const std::string edge = EdgeBrighterThanTheDim(*dim); !edge.empty())
+                    Finish("the pause menu leaves the screen's edge undimmed: " + edge + "\n");
                 PressOn("Close Shop");
             },
             Release,
