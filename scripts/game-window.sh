@@ -76,7 +76,7 @@ read -r week_menu_x week_menu_y < <(layout_button "Level Select Overlay" Quit)
 # The quit confirmation is a board the toolkit centres on the screen; its second plaque stops the day.
 stop_playing_x=623 stop_playing_y=477
 # The profile dialog's Save button, should Return not save (the name box has the keyboard when it opens).
-save_x=481 save_y=431
+save_x=400 save_y=484
 
 # --- The game and the window -------------------------------------------------------------------------------------
 

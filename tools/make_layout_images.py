@@ -30,9 +30,9 @@
   data/Resources/-MenuScreen_SelectBox/     the sound window's mute boxes, 22 x 22: cream linen in a gold frame,
   data/Resources/-MenuScreen_SelectBoxRed/  and the same crossed with a red stitch when checked
   data/Resources/-MenuScreen_Button_Sound.TGA          the backgrounds of the sound options, the display options and
-  data/Resources/-MenuScreen_Button_Display.TGA        the change-player window: velvet boards whose edges fade into
-  data/Resources/-MenuScreen_Button_ChangePlayer.TGA   the window's felt, each with a gold-thread emblem in a corner
-                                                       (notes, a hand mirror, a name tag), each the size of its window
+  data/Resources/-MenuScreen_Button_Display.TGA        the change-player window, which stand on the board of the
+  data/Resources/-MenuScreen_Button_ChangePlayer.TGA   window theme "Board": a gold-thread emblem in a corner (notes,
+                                                       a hand mirror, a name tag), each the size of its window
 
 Other pictures hang on their middles, as the game loads single images. Run from the source root:
 python3 tools/make_layout_images.py
@@ -318,29 +318,18 @@ def tag_emblem(px, py):
     return min(tag, hole, string)
 
 
-def menu_window_board(width, height, emblem, emblem_size):
-    """A velvet board for a menu window's background: the nap and a gold running stitch of the options board, close
-    to its edge so that it passes outside the window's labels, the edge fading over 16 pixels into the window's felt,
-    and a gold-thread emblem of emblem_size pixels in its bottom right corner, beside the window's buttons. Each board
-    is as large as its window below the title bar."""
+def menu_window_emblem(width, height, emblem, emblem_size):
+    """The picture a menu window shows on the board the window theme "Board" gives it: clear but for a gold-thread
+    emblem of emblem_size pixels in its bottom right corner, inside the board's stitching and beside the window's
+    buttons. Each picture is as large as its window below the title, so that the window, which centres it there,
+    puts the emblem in its corner."""
     shrink = 60.0 / emblem_size
-    corner_x, corner_y = width - 22 - emblem_size, height - 20 - emblem_size
+    corner_x, corner_y = width - 30 - emblem_size, height - 40 - emblem_size
 
     def pixel(x, y):
-        distance = rounded_box(width, height, 20, x, y)
-        alpha = max(0.0, min(1.0, -distance / 16.0))
-        if alpha <= 0:
-            return 0, 0, 0, 0
-        nap = 0.06 * math.sin(x * 0.35) + 0.05 * math.sin(y * 0.13) + 0.1 * (y / height)
-        colour = mix((110, 26, 42), (52, 10, 20), 0.25 + nap)
-        stitch = rounded_box(width - 24, height - 24, 10, x - 12, y - 12)
-        along = (x + y) if abs(x - width / 2) > width / 2 - 24 else x
-        if abs(stitch) < 1.2 and (along % 16) < 10:
-            colour = mix(colour, GOLD, coverage(abs(stitch) - 1.2))
         stroke = emblem((x + 0.5 - corner_x) * shrink, (y + 0.5 - corner_y) * shrink) / shrink
-        if stroke < 1.0:
-            colour = mix(colour, GOLD, 0.8 * coverage(stroke))
-        return colour + (round(255 * alpha),)
+        alpha = coverage(stroke)
+        return GOLD + (round(255 * alpha),) if alpha > 0 else (0, 0, 0, 0)
     return pixel
 
 
@@ -362,11 +351,11 @@ def main():
     write_corner_sequence("MenuScreen_SliderBar", 12, 26, slider_tab(12, 26))
     write_corner_sequence("MenuScreen_SelectBox", 22, 22, select_box(22, False))
     write_corner_sequence("MenuScreen_SelectBoxRed", 22, 22, select_box(22, True))
-    for name, (width, height), emblem, emblem_size in (("Sound", (434, 220), note_emblem, 28),
-                                                       ("Display", (360, 264), mirror_emblem, 28),
-                                                       ("ChangePlayer", (720, 420), tag_emblem, 48)):
+    for name, (width, height), emblem, emblem_size in (("Sound", (508, 243), note_emblem, 28),
+                                                       ("Display", (640, 384), mirror_emblem, 28),
+                                                       ("ChangePlayer", (720, 420), tag_emblem, 36)):
         write_tga(os.path.join(OUT, "-MenuScreen_Button_%s.TGA" % name), width, height,
-                  menu_window_board(width, height, emblem, emblem_size))
+                  menu_window_emblem(width, height, emblem, emblem_size))
     write_tga(os.path.join(OUT, "-Panel.TGA"), 320, 96, plaque(320, 96, (84, 52, 34), DARK_GOLD))
     write_tga(os.path.join(OUT, "-Options Board.TGA"), 480, 600, board(480, 600))
     write_tga(os.path.join(OUT, "-Help Board.TGA"), 860, 620, board(860, 620))

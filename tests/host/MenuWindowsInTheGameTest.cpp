@@ -1,15 +1,19 @@
 // The menu windows off the player's road, reached as a player reaches them: the change-player window and the sound
 // and display windows from the main menu, each over its background picture, the sound window's music row heard in
 // the song that plays, and the pause menu's confirmation boxes, kept playing, restarting and stopping.
+#include "platform/window/Window.h"
 #include "core/input/MouseState.h"
 #include "core/input/TypedKey.h"
 #include "core/settings/IniSection.h"
 #include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/screen/ScreenFrame.h"
 #include "graphics/frames/sequences/DefaultFrameList.h"
 #include "ui/JMessageBox.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JCheckBox.h"
+#include "ui/controls/JEdit.h"
 #include "ui/controls/JListBox.h"
+#include "ui/controls/JTabControl.h"
 #include "ui/controls/JSlider.h"
 #include "ui/ScreenWindow.h"
 #include "ui/themes/SkinThemeList.h"
@@ -23,6 +27,8 @@
 #include "game/progression/menus/PauseMenuWindow.h"
 #include "game/progression/menus/PlayerProfileDialog.h"
 #include "game/progression/music/MusicPlayer.h"
+#include "game/progression/profiles/PlayerStats.h"
+#include "game/progression/profiles/Stats.h"
 #include "game/progression/state/GameState.h"
 #include "game/progression/worldmap/WorldMapWindow.h"
 #include "sound/FileList.h"
@@ -44,6 +50,7 @@
 #include <sstream>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -52,6 +59,28 @@ CJWindow::CPoint g_MenuClick;
 CJWindow* Front()
 {
     return CScreenWindow::Get()->GetFrontChild();
+}
+
+// The button with that caption in the window's tree (a tab page may bear the same words).
+CJButton* FindButton(CJWindow* window, const char* caption)
+{
+    for (CJWindow* child = window ? window->GetFrontChild() : nullptr; child; child = child->GetNextSibling()) {
+        if (auto* const button = dynamic_cast<CJButton*>(child); button && button->GetText().Compare(caption) == 0)
+            return button;
+        if (CJButton* const found = FindButton(child, caption))
+            return found;
+    }
+    return nullptr;
+}
+
+// Presses the button with that caption in the front window's tree; the next step releases it.
+void PressButton(const char* caption)
+{
+    CJButton* const button = FindButton(Front(), caption);
+    if (!button)
+        Finish(std::string("the front window has no button \"") + caption + "\"\n");
+    g_MenuClick = CentreOf(*button);
+    QueuePress(g_MenuClick);
 }
 
 // Presses the control with that caption anywhere in the front window's tree; the next step releases it.
@@ -106,9 +135,9 @@ bool CoveredOverBackground(CJWindow& window, int32_t x, int32_t y)
 }
 
 // What is wrong with the window's background on the display: the named picture of the default frame list, centred
-// below the title, must show its colours wherever it is opaque and no control stands over it (away from the skin's
-// edges); the few lines containers draw (a tab control's tabs and page edge) may hide a little of it. Empty when
-// it shows.
+// below the title (on the board, an emblem in a corner), must show its colours wherever it is opaque and no control
+// stands over it (away from the skin's edges), and the controls must leave the most of it in sight; the few lines
+// containers draw (a tab control's page edge) may hide a little of it. Empty when it shows.
 std::string BackgroundPictureMisses(CJWindow& window, const char* name)
 {
     const int32_t index = GetDefaultFrameList().Find(name, -1);
@@ -123,6 +152,7 @@ std::string BackgroundPictureMisses(CJWindow& window, const char* name)
     const int32_t pictureX = rect.m_Left + left + (rect.GetWidth() - left - picture->GetWidth()) / 2;
     const int32_t pictureY = rect.m_Top + top + (rect.GetHeight() - top - picture->GetHeight()) / 2;
     constexpr int32_t kSkinEdge = 16;
+    int32_t opaque = 0;
     int32_t seen = 0;
     int32_t wrong = 0;
     for (int32_t y = std::max(rect.m_Top + top, rect.m_Top + kSkinEdge); y < rect.m_Bottom - kSkinEdge; y += 2)
@@ -130,10 +160,13 @@ std::string BackgroundPictureMisses(CJWindow& window, const char* name)
             const int32_t px = x - pictureX;
             const int32_t py = y - pictureY;
             if (px < 0 || py < 0 || px >= picture->GetWidth() || py >= picture->GetHeight() || x < 0 || y < 0 ||
-                x >= 1024 || y >= 768 || CoveredOverBackground(window, x, y))
+                x >= 1024 || y >= 768)
                 continue;
             const uint32_t want = picture->GetPixel(picture->GetLeft() + px, picture->GetTop() + py);
             if ((want >> 24) != 255)
+                continue;
+            ++opaque;
+            if (CoveredOverBackground(window, x, y))
                 continue;
             ++seen;
             const uint32_t shown = ShownPixel(x, y);
@@ -144,7 +177,10 @@ std::string BackgroundPictureMisses(CJWindow& window, const char* name)
                     break;
                 }
         }
-    if (seen < 400 || wrong > seen / 10)
+    if (opaque == 0 || seen * 2 < opaque)
+        return std::string(name) + ": only " + std::to_string(seen) + " of its " + std::to_string(opaque) +
+               " opaque pixels are in sight\n";
+    if (wrong > seen / 10)
         return std::string(name) + ": " + std::to_string(wrong) + " of " + std::to_string(seen) +
                " uncovered pixels of the picture show otherwise\n";
     return "";
@@ -257,11 +293,67 @@ std::string ConfirmationMisses(const char* title, const char* acting)
     return wrong + WhiteCorners(*box);
 }
 
+// The visible controls of the window's tree that hold no visible control of their own (a hidden tab page and what
+// it holds are left out), in screen coordinates.
+void CollectShownControls(CJWindow& window, std::vector<CJWindow*>& controls)
+{
+    for (CJWindow* child = window.GetFrontChild(); child; child = child->GetNextSibling()) {
+        if (!child->IsVisible())
+            continue;
+        const size_t before = controls.size();
+        CollectShownControls(*child, controls);
+        if (controls.size() == before)
+            controls.push_back(child);
+    }
+}
+
+// What is wrong with a small window the player meets: it must stand on the game's own board (the window theme
+// "Board", its gold title on the board rather than in a tab over what lies behind), wholly on the screen, every
+// control inside the board's stitching and none over another, its buttons plaques a finger can hit (the menus'
+// plaque, 200 x 48 at least, where asked; tick boxes are boxes), and its corners clean.
+std::string BoardWindowMisses(CJWindow& window, const char* what, bool plaques)
+{
+    // The board's stitching runs 22 pixels inside its edge.
+    constexpr int32_t kStitch = 24;
+    std::string wrong;
+    CSkinThemeList& themes = *GetSkinThemeList();
+    const int32_t board = themes.Find("Board", -1);
+    if (board < 0 || window.GetTheme() != themes.GetAt(board))
+        wrong += std::string(what) + " is not drawn in the game's board theme\n";
+    if (window.GetTopInset() < 48)
+        wrong += std::string(what) + "'s title has no room on its board\n";
+    const CRect& rect = window.GetScreenRect();
+    if (rect.m_Left < 0 || rect.m_Top < 0 || rect.m_Right > 1024 || rect.m_Bottom > 768)
+        wrong += std::string(what) + " runs off the screen\n";
+    std::vector<CJWindow*> controls;
+    CollectShownControls(window, controls);
+    const auto name = [](const CJWindow& control) {
+        return std::string(typeid(control).name()) + " \"" + control.GetText().GetText() + "\"";
+    };
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const CJWindow& control = *controls[i];
+        const CRect& at = control.GetScreenRect();
+        if (at.m_Left < rect.m_Left + kStitch || at.m_Top < rect.m_Top + kStitch ||
+            at.m_Right > rect.m_Right - kStitch || at.m_Bottom > rect.m_Bottom - kStitch)
+            wrong += std::string(what) + ": " + name(control) + " reaches the board's edge\n";
+        if (plaques && dynamic_cast<const CJButton*>(&control) && !dynamic_cast<const CJCheckBox*>(&control) &&
+            (control.GetWidth() < 200 || control.GetHeight() < 48))
+            wrong += std::string(what) + ": the button " + name(control) + " is only " +
+                     std::to_string(control.GetWidth()) + " x " + std::to_string(control.GetHeight()) + "\n";
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+            CRect both;
+            if (both.Intersect(at, controls[j]->GetScreenRect()) && !both.IsEmpty())
+                wrong += std::string(what) + ": " + name(control) + " lies over " + name(*controls[j]) + "\n";
+        }
+    }
+    return wrong + WhiteCorners(window);
+}
+
 using MenuWindowsInTheGame = GameScenarioTest;
 
 } // namespace
 
-TEST_F(MenuWindowsInTheGame, TheMainMenuOpensTheChangePlayerSoundAndDisplayWindowsOverTheirPictures)
+TEST_F(MenuWindowsInTheGame, TheMainMenuOpensTheChangePlayerSoundAndDisplayWindowsOnTheBoardWithTheirEmblems)
 {
     EXPECT_EXIT(Play({
                     [] { PressCaption("Change Player"); },
@@ -307,7 +399,7 @@ TEST_F(MenuWindowsInTheGame, TheMainMenuOpensTheChangePlayerSoundAndDisplayWindo
                             Finish("choosing the current profile scrolled the new-player row away\n");
                         SaveScreenshot("change-player");
                         if (const std::string misses = BackgroundPictureMisses(*window, "MenuScreen_Button_ChangePlayer") +
-                                                       WhiteCorners(*window);
+                                                       BoardWindowMisses(*window, "Change Player", false);
                             !misses.empty())
                             Finish(misses);
                         QueueTyped(TypedEscape);
@@ -327,7 +419,8 @@ TEST_F(MenuWindowsInTheGame, TheMainMenuOpensTheChangePlayerSoundAndDisplayWindo
                     [] {
                         auto* const sound = FrontWindowAs<CGameSoundOptions>("the sound window");
                         SaveScreenshot("sound-options");
-                        if (const std::string misses = BackgroundPictureMisses(*sound, "MenuScreen_Button_Sound");
+                        if (const std::string misses = BackgroundPictureMisses(*sound, "MenuScreen_Button_Sound") +
+                                                       BoardWindowMisses(*sound, "the sound window", true);
                             !misses.empty())
                             Finish(misses);
                         QueueTyped(TypedEscape);
@@ -344,7 +437,130 @@ TEST_F(MenuWindowsInTheGame, TheMainMenuOpensTheChangePlayerSoundAndDisplayWindo
                         if (!display)
                             Finish("Display opened no display window\n");
                         SaveScreenshot("display-options");
-                        Finish(BackgroundPictureMisses(*display, "MenuScreen_Button_Display"));
+                        Finish(BackgroundPictureMisses(*display, "MenuScreen_Button_Display") +
+                               BoardWindowMisses(*display, "the display window", true));
+                    },
+                }),
+                testing::ExitedWithCode(0), "all held");
+}
+
+// The name is asked on the game's board with its plaques; Cancel leaves the profile start-up made without a name,
+// and a name typed and saved names it.
+TEST_F(MenuWindowsInTheGame, TheNewPlayerDialogStandsOnTheBoardCancelNamesNoneAndSaveNamesTheTypedPlayer)
+{
+    EXPECT_EXIT(Play({
+                    [] { PressCaption("Play"); },
+                    ReleaseMenuClick,
+                    [] {},
+                    [] {
+                        auto* const dialog = FindInTree<CPlayerProfileDialog>(Front());
+                        if (!dialog)
+                            Finish("Play did not ask a new player's name\n");
+                        SaveScreenshot("new-player");
+                        if (const std::string misses = BoardWindowMisses(*dialog, "the new-player dialog", true);
+                            !misses.empty())
+                            Finish(misses);
+                        if (dialog->GetText().Compare("New Player") != 0)
+                            Finish(std::string("the dialog is titled \"") + dialog->GetText().GetText() + "\"\n");
+                        // The play modes' tips tell what each asks of a day, in the game's words.
+                        for (const char* mode : {"Kids Mode", "Standard Mode"}) {
+                            CJButton* const button = FindButton(dialog, mode);
+                            CJString tip = button ? button->GetToolTip() : CJString();
+                            tip.MakeLower();
+                            if (tip.FindString("day") < 0 || tip.FindString("level") >= 0)
+                                Finish(std::string("the tip of ") + mode + " does not speak of the day\n");
+                        }
+                        QueueTypedText("Kit");
+                    },
+                    [] { PressCaption("Cancel"); },
+                    ReleaseMenuClick,
+                    [] {},
+                    [] {
+                        FrontWindowAs<CMainMenuWindow>("the main menu after Cancel");
+                        const CStats& stats = CStats::Get();
+                        if (stats.GetPlayerCount() != 1 || !stats.GetCurrentPlayer()->m_Name.IsEmpty())
+                            Finish("Cancel kept a player of the name typed\n");
+                        PressCaption("Play");
+                    },
+                    ReleaseMenuClick,
+                    [] {},
+                    [] {
+                        auto* const dialog = FindInTree<CPlayerProfileDialog>(Front());
+                        if (!dialog || !dialog->GetNameEdit()->GetText().IsEmpty())
+                            Finish("Play did not ask the name afresh after Cancel\n");
+                        QueueTypedText("Kit");
+                    },
+                    [] { PressCaption("Save"); },
+                    ReleaseMenuClick,
+                    [] {},
+                    [] {
+                        const CStats& stats = CStats::Get();
+                        if (FindInTree<CPlayerProfileDialog>(Front()))
+                            Finish("Save left the dialog open\n");
+                        if (stats.GetPlayerCount() != 1 || stats.GetCurrentPlayer()->m_Name.Compare("Kit") != 0)
+                            Finish("Save did not name the player Kit\n");
+                        Finish("");
+                    },
+                }),
+                testing::ExitedWithCode(0), "all held");
+}
+
+// The display window's pages are chosen by plaques on its board, and its choices still apply.
+TEST_F(MenuWindowsInTheGame, TheDisplayWindowsPlaquesChooseItsPagesAndItsChoicesStillApply)
+{
+    EXPECT_EXIT(Play({
+                    [] { PressCaption("Options"); },
+                    ReleaseMenuClick,
+                    [] {},
+                    [] { PressCaption("Display"); },
+                    ReleaseMenuClick,
+                    [] {},
+                    [] { PressButton("Info"); },
+                    ReleaseMenuClick,
+                    [] {},
+                    [] {
+                        auto* const display = FrontWindowAs<CGameVideoOptions>("the display window");
+                        auto* const tabs = FindInTree<CJTabControl>(display);
+                        if (!tabs || tabs->GetCurrentPage() != 1 || !tabs->GetPage(1)->IsVisible() ||
+                            tabs->GetPage(0)->IsVisible())
+                            Finish("the Info plaque did not show the information page\n");
+                        if (!FindByText(tabs->GetPage(1), "Back Buffers:"))
+                            Finish("the information page does not tell the back buffers\n");
+                        SaveScreenshot("display-options-info");
+                        if (const std::string misses = BoardWindowMisses(*display, "the display's information", true);
+                            !misses.empty())
+                            Finish(misses);
+                        PressButton("General");
+                    },
+                    ReleaseMenuClick,
+                    [] {},
+                    [] {
+                        auto* const tabs = FindInTree<CJTabControl>(Front());
+                        if (!tabs || tabs->GetCurrentPage() != 0 || !tabs->GetPage(0)->IsVisible())
+                            Finish("the General plaque did not show the general page\n");
+                        PressButton("Windowed");
+                    },
+                    ReleaseMenuClick,
+                    [] {},
+                    [] {},
+                    [] {
+                        // The choice reaches the game's window at the next update.
+                        if (platform::GetWindow().IsFullScreenStyle())
+                            Finish("Windowed did not take the game's window to a window\n");
+                        PressButton("Full Screen");
+                    },
+                    ReleaseMenuClick,
+                    [] {},
+                    [] {},
+                    [] {
+                        // The headless display refuses full screen, and the game then stays in its window; the
+                        // radios show what the screen does either way.
+                        CJButton* const fullScreen = FindButton(Front(), "Full Screen");
+                        if (!fullScreen ||
+                            (fullScreen->IsChecked() != 0) != platform::GetWindow().IsFullScreenStyle() ||
+                            platform::GetWindow().IsFullScreenStyle() != GetScreenFrame().IsFullScreen())
+                            Finish("after Full Screen the radios do not show the screen's mode\n");
+                        Finish("");
                     },
                 }),
                 testing::ExitedWithCode(0), "all held");

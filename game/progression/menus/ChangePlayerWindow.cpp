@@ -9,6 +9,7 @@
 #include "ui/controls/JListBox.h"
 #include "ui/JMessageBox.h"
 #include "game/framework/game/BoardMessageBox.h"
+#include "game/framework/game/BoardTheme.h"
 #include "game/framework/game/ChannelName.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/progression/levels/LevelSet.h"
@@ -34,15 +35,13 @@ CLocalizableText g_DeleteTitle("Delete Player");
 CLocalizableText g_DeleteText("Are you sure you want to permanently delete %s[PlayerName]?  All high scores for "
                               "%s[PlayerName] will be deleted and %s[PlayerName] will have to restart from level 1.");
 
-// The window's board, drawn by the content tools at the window's size below its title bar; the size stands here
-// too for a content folder without it.
+// The window's picture, its emblem, drawn by the content tools at the window's size below its title; the size
+// stands here too for a content folder without it. The board's margin keeps the list and the buttons inside its
+// stitching; the list starts a little below the title.
 constexpr const char* kBoardName = "MenuScreen_Button_ChangePlayer";
 constexpr int32_t kBoardWidth = 720;
 constexpr int32_t kBoardHeight = 420;
-// Inside the board's stitch, which runs 12 pixels in from its edge.
-constexpr int32_t kBoardSideMargin = 26;
-constexpr int32_t kBoardTopMargin = 24;
-constexpr int32_t kBoardBottomMargin = 26;
+constexpr int32_t kBoardTopMargin = 8;
 constexpr int32_t kBoardListGap = 16;
 constexpr int32_t kBoardButtonGap = 12;
 
@@ -73,24 +72,25 @@ int32_t NextDayNumber(int32_t completed)
 } // namespace
 
 CChangePlayerWindow::CChangePlayerWindow(CJWindow* parent, CCommand* completion)
-    : CMenuWindow(parent, g_ChangePlayerTitle), m_Completion(completion)
+    : CMenuWindow(CBoardTheme(parent).Lend(), g_ChangePlayerTitle), m_Completion(completion)
 {
-    // The window is its board: the list and the row of buttons stand inside the board's stitched edge, and the row
-    // stops short of the emblem in the board's bottom right corner.
+    // The list and the row of buttons stand on the board inside its stitched edge, and the row stops short of the
+    // emblem in the board's bottom right corner.
     SetBackgroundFrame(kBoardName);
     const CFrame* const board = FindMenuPicture(kBoardName);
     const int32_t boardWidth = board ? board->GetWidth() : kBoardWidth;
     const int32_t boardHeight = board ? board->GetHeight() : kBoardHeight;
     const int32_t left = GetLeftInset();
     const int32_t top = GetTopInset();
+    const int32_t margin = GetMargin();
 
     m_Select = &CreateMenuButton("Menu Window Buttons", "Select");
     m_Edit = &CreateMenuButton("Menu Window Buttons", "Edit");
     m_Delete = &CreateMenuButton("Menu Window Buttons", "Delete");
     m_Cancel = &CreateMenuButton("Menu Window Buttons", "Cancel");
     const int32_t buttonHeight = m_Select->GetHeight();
-    const int32_t listWidth = boardWidth - 2 * kBoardSideMargin;
-    const int32_t listHeight = boardHeight - kBoardTopMargin - kBoardListGap - buttonHeight - kBoardBottomMargin;
+    const int32_t listWidth = boardWidth - 2 * margin;
+    const int32_t listHeight = boardHeight - kBoardTopMargin - kBoardListGap - buttonHeight - margin;
 
     m_List = new CJListBox(this, &m_Rows, nullptr, 0, false);
     AddChild(m_List, PlaceTopLeft);
@@ -98,7 +98,7 @@ CChangePlayerWindow::CChangePlayerWindow(CJWindow* parent, CCommand* completion)
     // row's worth, and choosing the current profile's row would scroll the new-player row out of sight.
     if (const int32_t rowHeight = m_List->GetRowHeight(); rowHeight > 0)
         m_List->SetVisibleRows(std::max((listHeight - 2 * m_List->GetUnit() - 2) / rowHeight, 1));
-    m_List->SetRectXYWH(left + kBoardSideMargin, top + kBoardTopMargin, listWidth, listHeight);
+    m_List->SetRectXYWH(left + margin, top + kBoardTopMargin, listWidth, listHeight);
 
     int32_t rowWidth = -kBoardButtonGap;
     for (CJButton* const button : {m_Select, m_Edit, m_Delete, m_Cancel})

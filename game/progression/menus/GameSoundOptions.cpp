@@ -6,6 +6,7 @@
 #include "ui/controls/JImageCheckBox.h"
 #include "ui/controls/JSlider.h"
 #include "ui/controls/JStatic.h"
+#include "game/framework/game/BoardTheme.h"
 #include "game/progression/menus/MenuScreen.h"
 
 #include <algorithm>
@@ -14,18 +15,15 @@ namespace {
 
 CLocalizableText g_GameMute("Mute");
 
-// Pixels: between the window's edges and what it holds (inside the stitching of its board), between the columns
-// of a row, between the rows, and above the Done button.
-constexpr int32_t kSideMargin = 26;
-constexpr int32_t kTopMargin = 24;
-constexpr int32_t kBottomMargin = 20;
+// Pixels: between the columns of a row, between the rows, and above the Done button. The board's own margin keeps
+// the rows inside its stitching.
 constexpr int32_t kColumnGap = 16;
 constexpr int32_t kRowGap = 14;
 constexpr int32_t kButtonGap = 18;
 
 } // namespace
 
-CGameSoundOptions::CGameSoundOptions(CJWindow* parent) : CSoundOptions(parent)
+CGameSoundOptions::CGameSoundOptions(CJWindow* parent) : CSoundOptions(CBoardTheme(parent).Lend())
 {
     CFrame* const track = FindMenuPicture("MenuScreen_Slider");
     CFrame* const knob = FindMenuPicture("MenuScreen_SliderBar");
@@ -48,7 +46,8 @@ CGameSoundOptions::CGameSoundOptions(CJWindow* parent) : CSoundOptions(parent)
         {m_MusicLabel, m_MusicMute, m_MusicSlider, "Music Mute"},
     };
     const CIniSection& settings = GetIniSection();
-    const CRect::CPoint origin{GetLeftInset() + kSideMargin, GetTopInset() + kTopMargin};
+    const int32_t margin = GetMargin();
+    const CRect::CPoint origin{GetLeftInset() + margin, GetTopInset()};
     for (const Row& row : rows) {
         const CRect old = row.m_Mute->GetRect();
         row.m_Mute->Close();
@@ -98,10 +97,10 @@ CGameSoundOptions::CGameSoundOptions(CJWindow* parent) : CSoundOptions(parent)
     CJButton& done = CreateMenuButton("Menu Window Buttons", "Done");
     AddChild(&done, PlaceKeepRect);
     m_DoneButton = &done;
-    const int32_t width = sliderLeft + sliderWidth + kSideMargin;
+    const int32_t width = sliderLeft + sliderWidth + margin;
     done.SetPosition((width - done.GetWidth()) / 2, top - kRowGap + kButtonGap);
     const CRect& rect = GetRect();
-    SetRectXYWH(rect.m_Left, rect.m_Top, width, done.GetRect().m_Bottom + kBottomMargin);
+    SetRectXYWH(rect.m_Left, rect.m_Top, width, done.GetRect().m_Bottom + margin);
     SetDefaultButton(&done);
     SetCancelButton(&done);
     UpdateSliderStates();

@@ -9,9 +9,11 @@
 #include "ui/controls/JStatic.h"
 #include "ui/controls/JTabControl.h"
 #include "shell/GameWindow.h"
+#include "game/framework/game/BoardTheme.h"
 #include "game/progression/menus/MenuScreen.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -24,9 +26,8 @@ CLocalizableText g_Desktop("Desktop\n(Letterboxed)");
 CLocalizableText g_Stretched("1024 X 768\n(Stretched)");
 
 constexpr const char* kDesktopSetting = "Full screen uses Desktop Resolution";
-// Pixels: between the window's edges and what it holds (inside the stitching of its board), round the general
-// page's rows, between their columns and rows, and above the Done button.
-constexpr int32_t kWindowMargin = 20;
+// Pixels: round the general page's rows, between their columns and rows, and below the page plaques and above the
+// Done button. The board's own margin keeps what the window holds inside its stitching.
 constexpr int32_t kPageMargin = 10;
 constexpr int32_t kPageColumnGap = 12;
 constexpr int32_t kPageRowGap = 12;
@@ -34,7 +35,7 @@ constexpr int32_t kDoneGap = 16;
 
 } // namespace
 
-CGameVideoOptions::CGameVideoOptions(CJWindow* parent) : CVideoOptions(parent)
+CGameVideoOptions::CGameVideoOptions(CJWindow* parent) : CVideoOptions(CBoardTheme(parent).Lend())
 {
     SetBackgroundFrame("MenuScreen_Button_Display");
     m_BrightnessSlider->SetTrackFrame(FindMenuPicture("MenuScreen_Slider"));
@@ -58,6 +59,13 @@ CGameVideoOptions::CGameVideoOptions(CJWindow* parent) : CVideoOptions(parent)
     page.AddChild(m_Desktop, PlaceRightOfCentredPrevious);
     m_Stretched = new CJRadioButton(&page, g_Stretched.GetString(), m_Desktop);
     page.AddChild(m_Stretched, PlaceRightOfCentredPrevious);
+    // The pages are chosen by plaques of the board, one group, each titled with its page's name.
+    m_Tabs->SetShowTabs(false);
+    for (int32_t i = 0; i < kPageCount; ++i) {
+        m_PageButtons[i] = new CJRadioButton(this, m_Tabs->GetPage(i)->GetText(), i == 0 ? nullptr : m_PageButtons[0]);
+        AddChild(m_PageButtons[i], PlaceKeepRect);
+        m_PageButtons[i]->SetChecked(m_Tabs->GetCurrentPage() == i ? 1 : 0);
+    }
     LayOut(brightnessLabel);
 
     Synchronise();
@@ -101,23 +109,51 @@ void CGameVideoOptions::LayOut(CJStatic* brightnessLabel)
         right = std::max(right, left - kPageColumnGap);
         top += height + kPageRowGap;
     }
-    const int32_t pageWidth = right + kPageMargin;
-    const int32_t pageHeight = top - kPageRowGap + kPageMargin;
-    const int32_t tabHeight = m_Tabs->GetHeight() - m_GeneralPage->GetHeight();
-    m_Tabs->SetRectXYWH(GetLeftInset() + kWindowMargin, GetTopInset() + kWindowMargin, pageWidth,
-                        pageHeight + tabHeight);
+    int32_t pageWidth = right + kPageMargin;
+    int32_t pageHeight = top - kPageRowGap + kPageMargin;
+    // The information page's rows, as the engine placed them, start at the general page's margin; the pages share
+    // one size, which holds them too (the board's type is larger than the toolkit's).
+    CRect info{INT32_MAX, INT32_MAX, 0, 0};
+    for (CJWindow* child = m_InfoPage->GetFrontChild(); child; child = child->GetNextSibling()) {
+        const CRect& at = child->GetRect();
+        info.m_Left = std::min(info.m_Left, at.m_Left);
+        info.m_Top = std::min(info.m_Top, at.m_Top);
+        info.m_Right = std::max(info.m_Right, at.m_Right);
+        info.m_Bottom = std::max(info.m_Bottom, at.m_Bottom);
+    }
+    if (!info.IsEmpty()) {
+        for (CJWindow* child = m_InfoPage->GetFrontChild(); child; child = child->GetNextSibling())
+            child->SetPosition(child->GetRect().m_Left - info.m_Left + kPageMargin,
+                               child->GetRect().m_Top - info.m_Top + kPageMargin);
+        pageWidth = std::max(pageWidth, info.GetWidth() + 2 * kPageMargin);
+        pageHeight = std::max(pageHeight, info.GetHeight() + 2 * kPageMargin);
+    }
+    const int32_t margin = GetMargin();
+    const int32_t left = GetLeftInset() + margin;
+    const int32_t width = left + std::max(pageWidth, m_PageButtons[0]->GetWidth() * 2 + kPageColumnGap) + margin;
 
-    // The game's own button in place of the engine's small one, centred under the tabs; the window is as large as
-    // what it holds, with the same margin all round.
+    // The pages' plaques in a centred row under the title, in place of the toolkit's small tabs, whose strip above
+    // the page stays empty under the plaques.
+    const int32_t tabStrip = m_Tabs->GetHeight() - m_GeneralPage->GetHeight();
+    const int32_t plaquesWidth = m_PageButtons[0]->GetWidth() + kPageColumnGap + m_PageButtons[1]->GetWidth();
+    int32_t plaqueLeft = (width - plaquesWidth) / 2;
+    for (CJButton* const plaque : m_PageButtons) {
+        plaque->SetPosition(plaqueLeft, GetTopInset());
+        plaqueLeft += plaque->GetWidth() + kPageColumnGap;
+    }
+    m_Tabs->SetRectXYWH((width - pageWidth) / 2, m_PageButtons[0]->GetRect().m_Bottom + kDoneGap - tabStrip,
+                        pageWidth, pageHeight + tabStrip);
+
+    // The game's own button in place of the engine's small one, centred under the page; the window is as large as
+    // what it holds, with the board's margin round it.
     const CRect tabs = m_Tabs->GetRect();
     m_DoneButton->Close();
     CJButton& done = CreateMenuButton("Menu Window Buttons", "Done");
     AddChild(&done, PlaceKeepRect);
     m_DoneButton = &done;
-    const int32_t width = tabs.m_Right + kWindowMargin;
     done.SetPosition((width - done.GetWidth()) / 2, tabs.m_Bottom + kDoneGap);
     const CRect& rect = GetRect();
-    SetRectXYWH(rect.m_Left, rect.m_Top, width, done.GetRect().m_Bottom + kWindowMargin);
+    SetRectXYWH(rect.m_Left, rect.m_Top, width, done.GetRect().m_Bottom + margin);
     SetDefaultButton(&done);
     SetCancelButton(&done);
 }
@@ -137,6 +173,11 @@ void CGameVideoOptions::Synchronise()
 
 int32_t CGameVideoOptions::OnChildCommand(CJWindow* child, int32_t code)
 {
+    for (int32_t i = 0; i < kPageCount; ++i)
+        if (code == ChildActivated && child && child == m_PageButtons[i]) {
+            m_Tabs->SelectPage(i);
+            return 1;
+        }
     if (code == ChildActivated && child &&
         (child == m_FullScreen || child == m_Windowed || child == m_Desktop || child == m_Stretched))
         m_Changed = true;

@@ -2,11 +2,14 @@
 
 #include "shell/VideoOptions.h"
 
+#include <cstdint>
+
 class CJButton;
 class CJStatic;
 
-// The engine's display window in the game's dress, with the choice of full screen or a window and, in full screen,
-// of the desktop's resolution (letterboxed) or 1024 x 768 (stretched). A choice takes effect at the next update.
+// The engine's display window in the game's dress, on the game's board with its pages chosen by plaques, with the
+// choice of full screen or a window and, in full screen, of the desktop's resolution (letterboxed) or 1024 x 768
+// (stretched). A choice takes effect at the next update.
 class CGameVideoOptions : public CVideoOptions {
 public:
     explicit CGameVideoOptions(CJWindow* parent);
@@ -26,5 +29,8 @@ private:
     CJStatic* m_ResolutionLabel = nullptr;
     CJButton* m_Desktop = nullptr;
     CJButton* m_Stretched = nullptr;
+    // The engine's window has two pages, the general and the information page; a plaque chooses each.
+    static constexpr int32_t kPageCount = 2;
+    CJButton* m_PageButtons[kPageCount] = {};
     bool m_Changed = false;
 };

@@ -10,6 +10,7 @@
 #include "ui/controls/JStatic.h"
 #include "ui/JMessageBox.h"
 #include "game/framework/game/BoardMessageBox.h"
+#include "game/framework/game/BoardTheme.h"
 #include "game/progression/menus/MenuScreen.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/Stats.h"
@@ -19,11 +20,11 @@ namespace {
 CLocalizableText g_PlayerName("Player Name:");
 CLocalizableText g_PlayMode("&Play Mode:");
 CLocalizableText g_KidsMode("Kids Mode");
-CLocalizableText g_KidsModeTip(" Impossible to lose\n Customers never lose their patience \n No revenue requirement to "
-                               "finish level");
+CLocalizableText g_KidsModeTip(" Impossible to lose\n Customers never lose their patience \n No takings goal to meet "
+                               "to finish a day");
 CLocalizableText g_StandardMode("Standard Mode");
-CLocalizableText g_StandardModeTip(" Must serve customers in a timely fashion \n Must meet revenue requirements to "
-                                   "complete levels");
+CLocalizableText g_StandardModeTip(" Must serve customers in a timely fashion \n Must meet each day's takings goal to "
+                                   "finish it");
 CLocalizableText g_Save("Save");
 CLocalizableText g_Cancel("Cancel");
 CLocalizableText g_IncompleteTitle("Incomplete Player");
@@ -39,7 +40,7 @@ constexpr int32_t kNameEditWidth = 200;
 
 CPlayerProfileDialog::CPlayerProfileDialog(CJWindow* parent, const CJString& title, CPlayerStats* player,
                                            CCommand* completion)
-    : CMenuWindow(parent, title), m_Player(player), m_Completion(completion)
+    : CMenuWindow(CBoardTheme(parent).Lend(), title), m_Player(player), m_Completion(completion)
 {
     if (!m_Player) {
         m_OwnedPlayer = std::make_unique<CPlayerStats>();

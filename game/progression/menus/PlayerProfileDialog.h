@@ -9,8 +9,9 @@ class CJButton;
 class CJEdit;
 class CPlayerStats;
 
-// Names a new player profile or renames one, and sets its play mode. Saving adds a fresh profile to the statistics,
-// makes it current, saves the statistics and then runs the completion command once.
+// Names a new player profile or renames one, and sets its play mode, on the game's board with its plaques. Saving
+// adds a fresh profile to the statistics, makes it current, saves the statistics and then runs the completion
+// command once.
 class CPlayerProfileDialog : public CMenuWindow {
 public:
     // Names are at most this long: they fit the menus that show them.
