@@ -1,6 +1,7 @@
-// The menu windows off the player's road, reached as a player reaches them: the change-player window and the sound
-// and display windows from the main menu, each over its background picture, the sound window's music row heard in
-// the song that plays, and the pause menu's confirmation boxes, kept playing, restarting and stopping.
+// The menu windows off the player's road, reached as a player reaches them: the new-player dialog, the change-player
+// window and the sound and display windows from the main menu, each on the game's board with its emblem, the sound
+// window's music row heard in the song that plays, and the pause menu's confirmation boxes, kept playing,
+// restarting and stopping.
 #include "platform/window/Window.h"
 #include "core/input/MouseState.h"
 #include "core/input/TypedKey.h"
