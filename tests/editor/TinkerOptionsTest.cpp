@@ -95,12 +95,14 @@ TEST(TinkerOptions, LoadReadsAKeyedOptionFromTheSettingsAndLeavesTheOthersAsThey
     for (const TinkerCase& c : kEngineSwitches) {
         SCOPED_TRACE(c.name);
         CTinkerCheckBox& option = *FindTinkerCheckBox(c.name);
-        if (*c.key)
+        if (*c.key) {
             ASSERT_TRUE(GetIniSection().WriteBool(c.key, true));
+        }
         option.Load();
         EXPECT_EQ(c.engineReads(), *c.key != '\0');
-        if (*c.key)
+        if (*c.key) {
             ASSERT_TRUE(GetIniSection().WriteBool(c.key, false));
+        }
         c.engineSets(false);
     }
 }

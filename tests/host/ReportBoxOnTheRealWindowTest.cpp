@@ -185,9 +185,10 @@ TEST_F(ReportBoxOnTheRealWindow, WithoutTheXCoreFontsTheGameDrawsItInItsWindowAn
     int okX = 0, okY = 0;
     for (int look = 0; look < 1000 && !FindReportBox(screen, okX, okY); ++look)
         screen = display.Capture();
-    if (!screen.empty())
+    if (!screen.empty()) {
         EXPECT_TRUE(WritePngFile(TestOutputFolder() / "report-in-the-game-window.png", screen.data(),
                                  PrivateXDisplay::kWidth, PrivateXDisplay::kHeight));
+    }
     ASSERT_TRUE(FindReportBox(screen, okX, okY)) << "the game's window shows no report box";
 
     display.Click(okX, okY);
@@ -218,9 +219,10 @@ TEST_F(ReportBoxOnTheRealWindow, WithTheXCoreFontsSdlsDialogShowsItWithinTheScre
     int buttonX = 0, buttonY = 0;
     for (int look = 0; look < 1000 && !FindSdlButton(screen, dialog, buttonX, buttonY); ++look)
         screen = display.Capture();
-    if (!screen.empty())
+    if (!screen.empty()) {
         EXPECT_TRUE(WritePngFile(TestOutputFolder() / "report-in-sdl-dialog.png", screen.data(),
                                  PrivateXDisplay::kWidth, PrivateXDisplay::kHeight));
+    }
     ASSERT_TRUE(FindSdlButton(screen, dialog, buttonX, buttonY)) << "SDL's dialog shows no text or button";
 
     display.Click(buttonX, buttonY);

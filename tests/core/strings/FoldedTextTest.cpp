@@ -59,7 +59,8 @@ TEST(FoldedText, ComparesEveryLengthAsByteByByteFoldingDoes)
         }
         const auto a = Exactly(text);
         EXPECT_TRUE(IsSameFolded({a.get(), length}, {a.get(), length})) << text;
-        if (length > 0)
+        if (length > 0) {
             EXPECT_FALSE(IsSameFolded({a.get(), length}, {a.get(), length - 1})) << text;
+        }
     }
 }

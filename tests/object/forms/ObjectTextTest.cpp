@@ -285,8 +285,9 @@ TEST(TextForm, AOneLineTextValueReadsAsItsStringDid)
     };
     for (const Case& c : cases) {
         std::unique_ptr<CTestAllKinds> object = ReadAllKinds(std::string(c.line) + "\r\n");
-        if (object)
+        if (object) {
             EXPECT_STREQ(object->m_Text.GetText(), c.text) << c.line;
+        }
     }
 }
 
