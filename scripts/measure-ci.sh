@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Times the README's test command as CI meets it: a fresh clone in a folder of its own, pinned to two cores, with the
 # compiler cache off. Prints the minutes, wall and CPU (user + system), of the test command's build and tests, of
-# CI's other parts (the release check, scripts/check-release.sh, and the ThreadSanitizer tests,
-# scripts/run-thread-tests.sh), and of all of CI together.
+# CI's other parts (the check that every file compiles on its own, scripts/check-standalone.sh --ci, the release
+# check, scripts/check-release.sh, and the ThreadSanitizer tests, scripts/run-thread-tests.sh), and of all of CI
+# together.
 #
 # usage: scripts/measure-ci.sh [--warm] [--cores LIST] [--keep] [COMMIT]
 #   COMMIT    the commit to clone (default: HEAD of this checkout)
@@ -92,6 +93,7 @@ if [ "$failed" -eq 0 ]; then
 fi
 step release "$work/clone" "${cache[@]}" taskset -c "$cores" scripts/check-release.sh || failed=1
 step threads "$work/clone" "${cache[@]}" taskset -c "$cores" scripts/run-thread-tests.sh || failed=1
+step standalone "$work/clone" "${cache[@]}" taskset -c "$cores" scripts/check-standalone.sh --ci || failed=1
 
 echo
 [ -s "$work/build.time" ] && minutes "build" build
@@ -102,11 +104,13 @@ if [ -s "$work/build.time" ] && [ -s "$work/tests.time" ]; then
 fi
 [ -s "$work/release.time" ] && minutes "release check" release
 [ -s "$work/threads.time" ] && minutes "thread tests" threads
-cat "$work"/build.time "$work"/tests.time "$work"/release.time "$work"/threads.time 2>/dev/null |
+[ -s "$work/standalone.time" ] && minutes "standalone" standalone
+cat "$work"/standalone.time "$work"/build.time "$work"/tests.time "$work"/release.time "$work"/threads.time 2>/dev/null |
     awk '{ wall += $1; cpu += $2 + $3 } END { printf "%-14s %6.1f min wall  %6.1f min CPU\n", "CI in all", wall / 60, cpu / 60 }'
 if [ "$mode" = warm ]; then
     env CCACHE_DIR="$work/ccache" ccache -s | grep -E "Hits|Misses" | sed 's/^/cache of the second clone: /'
 fi
 grep -E "tests passed|tests failed" "$work/tests.log" 2>/dev/null | sed 's/^/ctest: /' || true
+grep -E "compiled now" "$work/standalone.log" 2>/dev/null | sed 's/^/standalone: /' || true
 echo "logs: $work/*.log"
 exit "$failed"
