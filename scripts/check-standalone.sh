@@ -13,7 +13,7 @@
 # and leaves it as it is: seconds when the record is fresh, the compilation of every file a change reaches when not.
 #
 # usage: scripts/check-standalone.sh [--all | --ci] [--jobs N] [FILE...]
-#   --all   compile every file, recorded or not (after an update of the system's libraries or the compiler)
+#   --all   compile every file, recorded or not (after an update of the system libraries' headers)
 #   --ci    compile what the record lacks, and leave the record as it is
 #   FILE    limits the check to those files (paths from the source root or the current folder)
 # CXX=g++ checks with GCC instead of clang, every file, and leaves the record alone.
