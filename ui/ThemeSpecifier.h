@@ -10,4 +10,9 @@ class CThemeSpecifier : public CJWindow {
 public:
     CThemeSpecifier(CJWindow* parent, const char* themeName);
     CThemeSpecifier(CJWindow* parent, int32_t themeIndex);
+
+    // The specifier as the parent of a window being built, which so takes its theme and never becomes its child:
+    //     CSomeWindow::CSomeWindow() : CJFrameWindow(CThemeSpecifier(nullptr, "Name").Lend(), title)
+    // The temporary lives until the window's base is built.
+    CJWindow* Lend() { return this; }
 };

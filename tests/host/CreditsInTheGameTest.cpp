@@ -1,10 +1,12 @@
-// The credits in the running game: the options menu opens them in their own themed window, where the lines of the
-// "Credits" object scroll up with the clock, and Close returns to the options menu.
+// The credits in the running game: the options menu opens them in their own themed window on the game's board, where
+// the lines of the "Credits" object scroll up with the clock, and Close returns to the options menu.
 #include "core/timing/Timing.h"
 #include "graphics/frames/colours/Color.h"
 #include "graphics/frames/frame/Frame.h"
 #include "text/fonts/Font.h"
 #include "text/overlays/FrameOverlayPositionMarker.h"
+#include "ui/themes/JWindowAlphaFrameWindowSkin.h"
+#include "ui/themes/SkinThemeList.h"
 #include "game/progression/credits/CreditsScroller.h"
 #include "game/progression/credits/CreditsData.h"
 #include "game/progression/credits/CreditsWindow.h"
@@ -40,6 +42,19 @@ TEST_F(CreditsInTheGame, TheOptionsMenuOpensTheScrollingCreditsAndCloseReturnsTo
                     [] {
                         CCreditsWindow* const credits = GetCreditsWindow();
                         StepExpect(credits && StepFront() == credits, "the credits window is not in front");
+                        // The window wears its theme's frame, the game's board, with the gold title on the board
+                        // above the scroll, and stands wholly on the screen.
+                        CSkinThemeList& themes = *GetSkinThemeList();
+                        const int32_t theme = themes.Find("Credits", -1);
+                        StepExpect(theme >= 0 && credits->GetTheme() == themes.GetAt(theme) &&
+                                       dynamic_cast<CJWindowAlphaFrameWindowSkin*>(credits->GetFrameSkin()),
+                                   "the credits window does not wear its theme's frame");
+                        const CRect& at = credits->GetScreenRect();
+                        StepExpect(credits->GetTopInset() >= 48 &&
+                                       credits->GetControl().GetScreenRect().m_Top >= at.m_Top + credits->GetTopInset(),
+                                   "the credits' title has no room on its board");
+                        StepExpect(at.m_Left >= 0 && at.m_Top >= 0 && at.m_Right <= 1024 && at.m_Bottom <= 768,
+                                   "the credits window runs off the screen");
                         const CCreditsScroller& scroller = credits->GetControl().GetScroller();
                         StepExpect(scroller.GetData() && scroller.GetData()->m_Lines.GetCount() == 17,
                                    "the credits window does not show the \"Credits\" lines");

@@ -6,13 +6,11 @@
 // and cream type of the game's menus with the title in gold on the board. A window takes its theme from the window
 // it is built under, so a window built in this look names a CBoardTheme as its parent for its construction alone:
 //     CSomeDialog::CSomeDialog(CJWindow* parent) : CMenuWindow(CBoardTheme(parent).Lend(), title)
-// The temporary lives until the base is built, the window and every control built under it keep the board, and the
-// window never becomes its child. Content without the theme leaves the window the toolkit's default look.
+// The window and every control built under it keep the board. Content without the theme leaves the window the
+// toolkit's default look.
 class CBoardTheme : public CThemeSpecifier {
 public:
     static constexpr const char* kName = "Board";
 
     explicit CBoardTheme(CJWindow* parent = nullptr);
-
-    CJWindow* Lend() { return this; }
 };

@@ -4,7 +4,7 @@
 #include "object/commands/ObjectFunctionCommand.h"
 #include "ui/controls/JButton.h"
 #include "ui/JWindowDefaults.h"
-#include "ui/themes/SkinThemeList.h"
+#include "ui/ThemeSpecifier.h"
 #include "game/progression/credits/JCreditsControl.h"
 #include "game/progression/menus/MenuScreen.h"
 
@@ -23,14 +23,10 @@ CCreditsWindow* GetCreditsWindow()
 }
 
 CCreditsWindow::CCreditsWindow(const char* themeName, const char* generalObjectName)
-    : CMenuWindow(nullptr, g_CreditsTitle.GetString())
+    : CMenuWindow(CThemeSpecifier(nullptr, themeName).Lend(), g_CreditsTitle.GetString())
 {
+    // Built under its theme, the window wears the theme's frame and title as well as its type.
     g_CreditsWindow = this;
-    CSkinThemeList& themes = *GetSkinThemeList();
-    const int32_t theme = themes.Find(themeName, -1);
-    if (theme >= 0)
-        if (CSkinTheme* const found = themes.GetAt(theme))
-            SetTheme(found);
     m_Control = new CJCreditsControl(this, true, generalObjectName);
     AddChild(m_Control, PlaceTopLeft);
     // No focus frame until the player uses the keyboard.
