@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the arrow the tutorials point with, as run-length encoded 32-bit TGA frames:
+"""Draws the arrow the tutorials point with, as a run-length encoded 32-bit TGA frame:
 
   data/Resources/-Tutorial Arrow/   a gold arrow pointing right, with a dark outline so that it reads on the
-                                    wallpaper, the floor and the rug alike; 8 frames of 64 x 64 in which it nudges
-                                    toward its tip and back, with its Properties.txt
+                                    wallpaper, the floor and the rug alike; one frame of 64 x 64 (the tutorials draw
+                                    their arrow still), with its Properties.txt
 
 A tutorial turns it by its "Arrow Angle" (clockwise, so 90 points down) about the frame's centre, which is why the
 frame is square and the arrow keeps clear of its corners.
@@ -16,7 +16,6 @@ import os
 from make_sample_sequences import coverage, write_tga
 
 SIZE = 64
-FRAMES = 8
 # The outline, clockwise from the shaft's top left: a shaft 14 high and a head 40 high ending in the tip.
 OUTLINE = [(6, 25), (34, 25), (34, 12), (56, 32), (34, 52), (34, 39), (6, 39)]
 EDGE = 2.5
@@ -31,9 +30,9 @@ def segment_distance(px, py, ax, ay, bx, by):
     return math.hypot(px - ax - t * dx, py - ay - t * dy)
 
 
-def signed_distance(px, py, shift):
-    """Negative inside the arrow moved right by shift, positive outside."""
-    points = [(x + shift, y) for x, y in OUTLINE]
+def signed_distance(px, py):
+    """Negative inside the arrow, positive outside."""
+    points = OUTLINE
     inside = False
     nearest = float("inf")
     for i, (ax, ay) in enumerate(points):
@@ -44,28 +43,22 @@ def signed_distance(px, py, shift):
     return -nearest if inside else nearest
 
 
-def arrow_pixel(frame):
-    shift = 3.0 - 3.0 * math.cos(2 * math.pi * frame / FRAMES)
-
-    def pixel(x, y):
-        d = signed_distance(x + 0.5, y + 0.5, shift)
-        shape = coverage(d)
-        if shape == 0.0:
-            return 0, 0, 0, 0
-        fill = coverage(d + EDGE)
-        # The upper half of the gold catches the light.
-        face = GOLD_LIGHT if y < 30 else GOLD
-        r, g, b = (round(o + (f - o) * fill) for o, f in zip(BURGUNDY, face))
-        return r, g, b, round(255 * shape)
-
-    return pixel
+def arrow_pixel(x, y):
+    d = signed_distance(x + 0.5, y + 0.5)
+    shape = coverage(d)
+    if shape == 0.0:
+        return 0, 0, 0, 0
+    fill = coverage(d + EDGE)
+    # The upper half of the gold catches the light.
+    face = GOLD_LIGHT if y < 30 else GOLD
+    r, g, b = (round(o + (f - o) * fill) for o, f in zip(BURGUNDY, face))
+    return r, g, b, round(255 * shape)
 
 
 def main():
     folder = os.path.join("data", "Resources", "-Tutorial Arrow")
     os.makedirs(folder, exist_ok=True)
-    for frame in range(FRAMES):
-        write_tga(os.path.join(folder, "Tutorial Arrow%04d.TGA" % frame), SIZE, SIZE, arrow_pixel(frame))
+    write_tga(os.path.join(folder, "Tutorial Arrow0000.TGA"), SIZE, SIZE, arrow_pixel)
     with open(os.path.join(folder, "Properties.txt"), "w", newline="") as out:
         out.write("CSequence\r\n{\r\n\tFrames Per Second=12\r\n}\r\n")
 
