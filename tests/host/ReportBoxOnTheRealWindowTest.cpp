@@ -169,6 +169,24 @@ protected:
         m_Errors = errors[0];
     }
 
+    // Starts the game on the display and waits for SDL's dialog of the report; false, with the game ended, when the
+    // dialog does not show.
+    bool StartAndWaitForSdlsDialog(PrivateXDisplay& display, PrivateXDisplay::Area& dialog)
+    {
+        StartOn(display);
+        if (m_Child <= 0)
+            return false;
+        if (display.WaitForWindowNamed(kCaption, 240, dialog))
+            return true;
+        WaitForEnd(0);
+        return false;
+    }
+
+    std::string NoSdlsDialog() const
+    {
+        return "SDL's dialog did not show (are Debian's xfonts-base installed?); the game wrote:\n" + m_ErrorText;
+    }
+
     // Reads the game's standard error until the text has come; false when the game ends or the seconds pass first.
     bool ReadErrorsUntil(const std::string& text, int seconds)
     {
@@ -243,13 +261,8 @@ TEST_F(ReportBoxOnTheRealWindow, WithTheXCoreFontsSdlsDialogShowsItWithinTheScre
     PrivateXDisplay display(PrivateXDisplay::Fonts::Core);
     if (display.GetName().empty())
         GTEST_SKIP() << display.GetFailure();
-    StartOn(display);
     PrivateXDisplay::Area dialog;
-    const bool shown = display.WaitForWindowNamed(kCaption, 240, dialog);
-    if (!shown)
-        WaitForEnd(0);
-    ASSERT_TRUE(shown) << "SDL's dialog did not show (are Debian's xfonts-base installed?); the game wrote:\n"
-                       << m_ErrorText;
+    ASSERT_TRUE(StartAndWaitForSdlsDialog(display, dialog)) << NoSdlsDialog();
     EXPECT_TRUE(dialog.x >= 0 && dialog.y >= 0 && dialog.x + dialog.width <= PrivateXDisplay::kWidth &&
                 dialog.y + dialog.height <= PrivateXDisplay::kHeight)
         << "the dialog runs past the screen: " << dialog.width << " x " << dialog.height << " at " << dialog.x
@@ -281,13 +294,8 @@ TEST_F(ReportBoxOnTheRealWindow, AGameKilledWithSdlsDialogUpTakesTheDialogWithIt
     if (display.GetName().empty())
         GTEST_SKIP() << display.GetFailure();
     ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
-    StartOn(display);
     PrivateXDisplay::Area dialog;
-    const bool shown = display.WaitForWindowNamed(kCaption, 240, dialog);
-    if (!shown)
-        WaitForEnd(0);
-    ASSERT_TRUE(shown) << "SDL's dialog did not show (are Debian's xfonts-base installed?); the game wrote:\n"
-                       << m_ErrorText;
+    ASSERT_TRUE(StartAndWaitForSdlsDialog(display, dialog)) << NoSdlsDialog();
     const std::vector<pid_t> dialogs = ChildrenOf(m_Child);
     EXPECT_FALSE(dialogs.empty()) << "the game shows the dialog from no child of its own";
 
