@@ -60,8 +60,10 @@ CPerformanceMonitor g_GameBaseDrawMonitor("GameBase_Draw", 0, 0.0f);
 CPerformanceMonitor g_FlipMonitor("Flip", 0, 0.0f);
 CPerformanceMonitor g_DrawJWindowsMonitor("DrawJWindows", 0, 0.0f);
 
-// Steps of the engine's start-up and shutdown that belong to subsystems still to come. Each is one call here,
-// filled in by the subsystem that owns it.
+// The steps the constructor, the frame's update and drawing and the destructor below take in turn, one small call
+// each so that the start-up and shutdown read in order there: the engine's libraries, the sound device on SDL's
+// audio output with its sound list, the intro video, the engine music, the localisation, and the window tree.
+//
 // The engine's own libraries, in this order: the default frame list (which lists nothing of its own), the
 // layouts and the fonts. Each lists its folder on first use.
 void OpenEngineLibraries()

@@ -14,7 +14,7 @@ CLocalizableText g_OkCaption("OK");
 
 } // namespace
 
-CJMessageBox::CJMessageBox(CJWindow* parent, const CJString& title, const CJString& text, CJWindow* host,
+CJMessageBox::CJMessageBox(CJWindow* parent, const CJString& title, const CJString& text,
                            const CJString* buttonCaption, CCommand* command, bool closeAfterCommand, int32_t width)
     : CJFrameWindow(parent, title)
 {
@@ -35,9 +35,6 @@ CJMessageBox::CJMessageBox(CJWindow* parent, const CJString& title, const CJStri
     AddChild(m_FirstButton, PlaceBelowCentredPrevious);
     // Enter is the first button's hot key.
     m_FirstButton->SetHotKeyChar(TypedReturn);
-
-    if (host)
-        host->AddChildOnTop(this, PlaceCentred);
 }
 
 CCommand* CJMessageBox::ThenClose(CCommand* command)

@@ -13,9 +13,10 @@ class CJButton;
 class CJMessageBox : public CJFrameWindow {
 public:
     // The text wraps at `width` pixels. A null caption is the localised "OK"; with a command and closeAfterCommand
-    // the first button closes the box after running it. A host adds the box centred on top of its children.
-    CJMessageBox(CJWindow* parent, const CJString& title, const CJString& text, CJWindow* host,
-                 const CJString* buttonCaption, CCommand* command, bool closeAfterCommand, int32_t width);
+    // the first button closes the box after running it. The maker adds the box where it shows, once its buttons are
+    // in place (centred on top of the screen's windows, as a rule).
+    CJMessageBox(CJWindow* parent, const CJString& title, const CJString& text, const CJString* buttonCaption,
+                 CCommand* command, bool closeAfterCommand, int32_t width);
 
     // Code 0 from any button closes the box.
     int32_t OnChildCommand(CJWindow* child, int32_t code) override;

@@ -1,6 +1,7 @@
 #include "ui/JWindow.h"
 
 #include "core/input/TypedKey.h"
+#include "core/strings/FloatText.h"
 #include "core/strings/StringRoutines.h"
 #include "object/pointers/PointerToBeNulledArray.h"
 #include "graphics/frames/frame/FrameInterface.h"
@@ -603,9 +604,9 @@ void CJWindow::SetTextInt(int32_t n)
 
 void CJWindow::SetTextFloat(float x)
 {
-    // The string routines' float form ("%g"): a spin shows 12, not 12.000000.
+    // A spin shows 12, not 12.000000, and 1.05, not 1.04999995.
     CJString text;
-    text.AppendFloat(x);
+    FormatShortestFloat(text, x);
     SetText(text);
 }
 

@@ -137,7 +137,7 @@ void CNewFileDialog::GatherFields()
 CJMessageBox* CNewFileDialog::ShowError(const CJString& text)
 {
     CJWindow* const host = GetParent() ? GetParent() : this;
-    auto* const box = new CJMessageBox(this, g_Error, text, nullptr, nullptr, nullptr, false, kBoxWidth);
+    auto* const box = new CJMessageBox(this, g_Error, text, nullptr, nullptr, false, kBoxWidth);
     host->AddChildOnTop(box, host == this ? PlaceCentred : PlaceCentredOn, host == this ? nullptr : this);
     return box;
 }
@@ -166,8 +166,7 @@ bool CNewFileDialog::Create()
     question.Append(m_Options->m_Location);
     question.Append("\"");
     CJWindow* const host = GetParent() ? GetParent() : this;
-    auto* const box = new CJMessageBox(this, g_Error, question, nullptr, &g_Cancel.GetString(), nullptr, false,
-                                       kBoxWidth);
+    auto* const box = new CJMessageBox(this, g_Error, question, &g_Cancel.GetString(), nullptr, false, kBoxWidth);
     box->AddButton(g_CreateFolder, new CObjectFunctionCommand<CNewFileDialog>(this, &CNewFileDialog::CreateFolder));
     host->AddChildOnTop(box, host == this ? PlaceCentred : PlaceCentredOn, host == this ? nullptr : this);
     return false;

@@ -2,9 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cfloat>
 #include <climits>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -375,10 +373,7 @@ float TextToFloat(const char* text)
 {
     if (!text)
         return 0.0f;
-    const double value = std::strtod(text, nullptr);
-    if (value > FLT_MAX)
-        return HUGE_VALF;
-    if (value < -FLT_MAX)
-        return -HUGE_VALF;
-    return static_cast<float>(value);
+    // strtof rounds the decimal to a float once: through a double it would be rounded twice, and a number a little
+    // past the largest float (its own shortest text, 3.4028235e38) would come out infinite.
+    return std::strtof(text, nullptr);
 }

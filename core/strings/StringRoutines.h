@@ -76,6 +76,6 @@ void HexEncode(char* to, const unsigned char* bytes, int n);
 int HexDecode(unsigned char* to, const char* digits, int n);
 
 // Decimal text to number in the C locale, as the C library reads it; integers saturate at the 32-bit limits, floats
-// beyond the float range become infinite.
+// are the float nearest the text's number, infinite beyond the float range.
 int32_t TextToInt(const char* text);
 float TextToFloat(const char* text);

@@ -109,7 +109,7 @@ void CNumberSpinPropertyEditor<T, Converter>::ShowValue(T value)
 {
     const T shown = m_NumberProperty.GetFormula().ToDisplay(value);
     CJString text;
-    Converter::ToText(shown, text);
+    Converter::ToDisplayText(shown, text);
     m_Spin->SetText(text);
 }
 

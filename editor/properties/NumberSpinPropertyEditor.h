@@ -27,6 +27,8 @@ public:
 
     // Sets the spin's range and a step of 0.1.
     void SetRange(float minimum, float maximum);
+    // Null until the controls are made.
+    CJSpin* GetSpin() const { return m_Spin; }
 
 protected:
     // Called after every change of the value; nothing in the base.

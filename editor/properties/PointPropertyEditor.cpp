@@ -1,5 +1,6 @@
 #include "editor/properties/PointPropertyEditor.h"
 
+#include "core/strings/FloatText.h"
 #include "core/strings/JString.h"
 #include "ui/controls/JSpin.h"
 #include "ui/controls/JStatic.h"
@@ -68,7 +69,7 @@ void CTemplatePointPropertyEditor<T>::Refresh()
     for (int32_t i = 0; i < 2; ++i) {
         CJString text;
         if constexpr (std::is_same_v<T, float>)
-            text.Format("%g", static_cast<double>(pair[i]));
+            FormatShortestFloat(text, pair[i]);
         else
             text.Format("%d", pair[i]);
         (i == 0 ? m_X : m_Y)->SetText(text);

@@ -2,9 +2,8 @@
 
 #include "core/strings/JString.h"
 
-#include <cfloat>
-#include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -82,6 +81,17 @@ bool ParsePlainDecimal(const char* text, double& value, const char*& stop)
     return true;
 }
 
+// A plain decimal's double is the number rounded once; rounded again to a float it is the nearest float, unless the
+// double lies exactly halfway between two floats, where the number itself may lie on either side. The plain
+// decimals are within the floats' normal range, where that is a double whose 29 bits past a float's 24 are a one and
+// then zeros.
+bool IsHalfwayBetweenFloats(double value)
+{
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return (bits & 0x1FFFFFFFu) == 0x10000000u;
+}
+
 } // namespace
 
 int32_t ParseInt32(const char* text, const char** end, int base)
@@ -137,20 +147,20 @@ float ParseFloat(const char* text, const char** end)
         *end = text;
     if (!text)
         return 0.0f;
-    double value = 0.0;
+    double plain = 0.0;
     const char* stop = nullptr;
-    if (!ParsePlainDecimal(text, value, stop)) {
+    float value = 0.0f;
+    if (ParsePlainDecimal(text, plain, stop) && !IsHalfwayBetweenFloats(plain)) {
+        value = static_cast<float>(plain);
+    } else {
+        // strtof rounds once, to the float nearest the text's number.
         char* libraryStop = nullptr;
-        value = std::strtod(text, &libraryStop);
+        value = std::strtof(text, &libraryStop);
         stop = libraryStop;
     }
     if (end)
         *end = stop;
-    if (value > FLT_MAX)
-        return HUGE_VALF;
-    if (value < -FLT_MAX)
-        return -HUGE_VALF;
-    return static_cast<float>(value);
+    return value;
 }
 
 bool ParseInt32Pair(const char* text, int32_t& x, int32_t& y)

@@ -1,5 +1,6 @@
 #include "object/properties/TemplateValueProperty.h"
 
+#include "core/strings/FloatText.h"
 #include "core/strings/StringRoutines.h"
 #include "object/classes/Object.h"
 #include "object/forms/NumberText.h"
@@ -37,6 +38,11 @@ uint32_t CStringUintConverter::ParseDisplay(const char* text)
 void CStringFloatConverter::ToText(float value, CJString& out)
 {
     FormatFloat(out, value);
+}
+
+void CStringFloatConverter::ToDisplayText(float value, CJString& out)
+{
+    FormatShortestFloat(out, value);
 }
 
 float CStringFloatConverter::Parse(const char* text)

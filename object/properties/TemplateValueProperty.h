@@ -8,11 +8,12 @@
 #include <memory>
 #include <type_traits>
 
-// The text forms of the numeric kinds. Parse reads a value as the text form stores it, ParseDisplay as the editor's
-// spin field types it.
+// The text forms of the numeric kinds. ToText writes a value as the text form stores it and Parse reads it so;
+// ToDisplayText writes it as the editor's spin field shows it and ParseDisplay reads what is typed there.
 struct CStringIntConverter {
     static constexpr bool kHasNamedValues = false;
     static void ToText(int32_t value, CJString& out);
+    static void ToDisplayText(int32_t value, CJString& out) { ToText(value, out); }
     static int32_t Parse(const char* text);
     static int32_t ParseDisplay(const char* text) { return Parse(text); }
 };
@@ -20,6 +21,7 @@ struct CStringIntConverter {
 struct CStringUintConverter {
     static constexpr bool kHasNamedValues = true;
     static void ToText(uint32_t value, CJString& out);
+    static void ToDisplayText(uint32_t value, CJString& out) { ToText(value, out); }
     static uint32_t Parse(const char* text);
     static uint32_t ParseDisplay(const char* text);
 };
@@ -27,6 +29,8 @@ struct CStringUintConverter {
 struct CStringFloatConverter {
     static constexpr bool kHasNamedValues = true;
     static void ToText(float value, CJString& out);
+    // The shortest text that reads back as the value ("1.05", where the stored form has 1.04999995232).
+    static void ToDisplayText(float value, CJString& out);
     static float Parse(const char* text);
     static float ParseDisplay(const char* text) { return Parse(text); }
 };

@@ -70,6 +70,8 @@ public:
     // stored, as with Clear. False when there is no back buffer to write, or no pixels.
     [[nodiscard]] virtual bool WriteBackBuffer(int x, int y, int width, int height, const uint32_t* pixels) = 0;
 
+    // What kind of device this is, in the player's words for an error: "OpenGL" or "software".
+    virtual std::string GetKindName() const = 0;
     virtual std::string GetDescription() const = 0;
     // What draws: the graphics card's renderer and its version, or the software rasteriser.
     virtual std::string GetRendererName() const = 0;

@@ -9,6 +9,7 @@
 #include "core/settings/TinkerOptions.h"
 #include "core/strings/JString.h"
 #include "object/properties/Property.h"
+#include "text/fonts/Font.h"
 #include "text/fonts/FontList.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JCheckBox.h"
@@ -81,6 +82,16 @@ CJWindow& TinkerCheckBox(const char* name)
     return *box;
 }
 
+// The spin of the number's row.
+template <class T, class Converter>
+CJSpin& SpinOfRow(const char* name)
+{
+    CJSpin* const spin = FindPropertyRow<CNumberSpinPropertyEditor<T, Converter>>(name).GetSpin();
+    if (!spin)
+        Finish(std::string("the row \"") + name + "\" has no spin\n");
+    return *spin;
+}
+
 std::string ReadWrittenOptions(const std::string& path)
 {
     std::ifstream file(path);
@@ -144,15 +155,7 @@ TEST_F(ObjectEditorInTheGame, EditsTheOptionsFromTheLevelEditorAndSavesThemWhenI
                 [] {
                     if (OpenPropertyWindow().GetEditedObject() != &CLevelEditorOptions::Get())
                         Finish("the property window shows another object\n");
-                    using CUintRow = CNumberSpinPropertyEditor<uint32_t, CStringUintConverter>;
-                    CJSpin* spin = nullptr;
-                    for (CJWindow* child = FindPropertyRow<CUintRow>("Snap Distance").GetLabel(); child;
-                         child = child->GetNextSibling())
-                        if ((spin = dynamic_cast<CJSpin*>(child)))
-                            break;
-                    if (!spin)
-                        Finish("the snap distance has no spin\n");
-                    PressEditorAt(CentreOf(*spin->GetEdit()));
+                    PressEditorAt(CentreOf(*SpinOfRow<uint32_t, CStringUintConverter>("Snap Distance").GetEdit()));
                 },
                 [] {
                     ReleaseEditorPress();
@@ -206,9 +209,29 @@ TEST_F(ObjectEditorInTheGame, EditsTheOptionsFromTheLevelEditorAndSavesThemWhenI
                     if (typed.Compare("Pins by the till") != 0)
                         Finish(std::string("the comment's edit holds \"") + typed.GetText() + "\"\n");
                 },
-                // A colour: red and green typed in.
+                // A fraction: the selected items' scale shows as it was written (1.05, not the float's
+                // 1.04999995), whole in its box, and its up arrow steps it by a hundredth.
                 [] { PressEditorAt(TabOfPage("Selected")); },
                 ReleaseEditorPress,
+                [] {
+                    CJSpin& spin = SpinOfRow<float, CStringFloatConverter>("Selected Item Scale");
+                    CJEdit& edit = *spin.GetEdit();
+                    const std::string shown = edit.GetTextCStr();
+                    if (shown != "1.05")
+                        Finish("the scale shows \"" + shown + "\"\n");
+                    if (!edit.GetFont() ||
+                        edit.GetFont()->GetStringWidth(edit.GetText()) > edit.GetWidth() - 2 * edit.GetBevelWidth())
+                        Finish("the scale's text does not fit its box\n");
+                    PressEditorAt(CentreOf(*spin.GetUpButton()));
+                },
+                ReleaseEditorPress,
+                [] {
+                    const std::string shown = SpinOfRow<float, CStringFloatConverter>("Selected Item Scale").GetTextCStr();
+                    if (shown != "1.06" || CLevelEditorOptions::Get().m_SelectedItemScale != 1.06f)
+                        Finish("the stepped scale shows \"" + shown + "\" and holds " +
+                               std::to_string(CLevelEditorOptions::Get().m_SelectedItemScale) + "\n");
+                },
+                // A colour: red and green typed in.
                 [] {
                     PressEditorAt(CentreOf(*FindPropertyRow<CColorPropertyEditor>("Selected Item Tint").GetSpin(0)->GetEdit()));
                 },
@@ -284,6 +307,8 @@ TEST_F(ObjectEditorInTheGame, EditsTheOptionsFromTheLevelEditorAndSavesThemWhenI
                     const std::string font = "\tEditor Font=" + fontChosen + "\r\n";
                     for (const std::string& line :
                          {std::string("\tSnap Distance=12\r\n"), font,
+                          // The file keeps its twelve digits of the float nearest 1.06.
+                          std::string("\tSelected Item Scale=1.05999994278\r\n"),
                           tintPicked,
                           std::string("\tComment=Pins by the till\r\n")})
                         if (written.find(line) == std::string::npos)

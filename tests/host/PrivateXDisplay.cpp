@@ -39,6 +39,7 @@ struct PrivateXDisplay::Xlib {
     decltype(&XGetImage) getImage = nullptr;
     decltype(&XSync) sync = nullptr;
     decltype(&XConnectionNumber) connectionNumber = nullptr;
+    decltype(&XSetErrorHandler) setErrorHandler = nullptr;
     // XTEST, declared here since its header is not installed with the runtime library.
     int (*fakeMotion)(Display*, int, int, int, unsigned long) = nullptr;
     int (*fakeButton)(Display*, unsigned int, int, unsigned long) = nullptr;
@@ -73,6 +74,13 @@ bool WaitToRead(int descriptor, std::chrono::steady_clock::time_point deadline)
         return false;
     pollfd request{descriptor, POLLIN, 0};
     return poll(&request, 1, static_cast<int>(left.count())) > 0;
+}
+
+// A window looked at while its client goes is gone by the time the request arrives: the request fails, rather than
+// Xlib's default handler ending the test.
+int IgnoreXError(Display*, XErrorEvent*)
+{
+    return 0;
 }
 
 } // namespace
@@ -147,6 +155,7 @@ void PrivateXDisplay::Start(Fonts fonts)
         x->Load(x->library, x->queryTree, "XQueryTree") && x->Load(x->library, x->getImage, "XGetImage") &&
         x->Load(x->library, x->sync, "XSync") &&
         x->Load(x->library, x->connectionNumber, "XConnectionNumber") &&
+        x->Load(x->library, x->setErrorHandler, "XSetErrorHandler") &&
         x->Load(x->testLibrary, x->fakeMotion, "XTestFakeMotionEvent") &&
         x->Load(x->testLibrary, x->fakeButton, "XTestFakeButtonEvent");
     const std::string name = ":" + number;
@@ -230,6 +239,48 @@ bool PrivateXDisplay::WaitForWindowNamed(const std::string& name, int seconds, A
         }
         if (!WaitToRead(m_X->connectionNumber(m_X->display), deadline))
             return false;
+    }
+}
+
+bool PrivateXDisplay::WaitUntilNoWindowShows(int seconds)
+{
+    if (!m_X)
+        return false;
+    const auto anyShows = [this] {
+        ::Window root = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (!m_X->queryTree(m_X->display, m_X->root, &root, &parent, &children, &count))
+            return true;
+        bool shows = false;
+        for (unsigned int i = 0; i < count && !shows; ++i) {
+            XWindowAttributes attributes;
+            shows = m_X->getWindowAttributes(m_X->display, children[i], &attributes) &&
+                    attributes.map_state == IsViewable;
+        }
+        if (children)
+            m_X->free(children);
+        return shows;
+    };
+    // Each look asks the server afresh; the events of the windows unmapped and destroyed only wake the wait.
+    const auto previous = m_X->setErrorHandler(&IgnoreXError);
+    const auto restore = [this, previous](bool answer) {
+        m_X->setErrorHandler(previous);
+        return answer;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    for (;;) {
+        if (!anyShows())
+            return restore(true);
+        bool woken = false;
+        while (m_X->pending(m_X->display) > 0) {
+            XEvent event;
+            m_X->nextEvent(m_X->display, &event);
+            woken = true;
+        }
+        if (std::chrono::steady_clock::now() >= deadline)
+            return restore(false);
+        if (!woken && !WaitToRead(m_X->connectionNumber(m_X->display), deadline))
+            return restore(!anyShows());
     }
 }
 

@@ -30,6 +30,9 @@ public:
     std::vector<uint32_t> Capture();
     // Waits for a top-level window of the name to be mapped and answers where it lies; false after the seconds.
     bool WaitForWindowNamed(const std::string& name, int seconds, Area& area);
+    // Waits until no top-level window is mapped on the screen (every client's windows are gone or hidden); false
+    // after the seconds.
+    bool WaitUntilNoWindowShows(int seconds);
     // A pointer move to the point, then a press and a release of the left button there at once, as xdotool's click.
     void Click(int x, int y);
 

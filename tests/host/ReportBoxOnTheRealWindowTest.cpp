@@ -1,7 +1,7 @@
 // A fatal report on the real window, under a virtual display of the test's own, with the content lacking the main
 // menu's layout: with the X core fonts SDL's dialog shows the report, narrower than the screen; without them the
 // game draws the report in its own window and writes it to standard error as well, and a click on its OK ends the
-// game as the dialog's button would.
+// game as the dialog's button would. A game killed while SDL's dialog is up takes the dialog with it.
 #include "GameInAFork.h"
 #include "GameScenario.h"
 #include "PrivateXDisplay.h"
@@ -11,6 +11,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +21,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -88,6 +92,43 @@ size_t CountOf(const std::string& text, const std::string& part)
     return count;
 }
 
+// The processes whose parent is the process, from each one's /proc/<id>/stat ("id (name) state parent ...").
+std::vector<pid_t> ChildrenOf(pid_t parent)
+{
+    std::vector<pid_t> children;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream file(entry.path() / "stat");
+        std::string stat;
+        std::getline(file, stat);
+        const size_t nameEnd = stat.rfind(')');
+        if (nameEnd == std::string::npos)
+            continue;
+        std::istringstream rest(stat.substr(nameEnd + 1));
+        std::string state;
+        pid_t itsParent = 0;
+        if (rest >> state >> itsParent && itsParent == parent)
+            children.push_back(static_cast<pid_t>(std::stoi(name)));
+    }
+    return children;
+}
+
+// Reaps the child once it has ended, within the seconds; false, with the child left, when it is still running.
+bool ReapWithin(pid_t child, int seconds)
+{
+    // Through syscall: Debian 12's <sys/pidfd.h> declares pidfd_open without C linkage.
+    const int ending = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+    if (ending < 0)
+        return false;
+    // The descriptor reads once the process has ended.
+    pollfd request{ending, POLLIN, 0};
+    const bool ended = poll(&request, 1, seconds * 1000) > 0;
+    close(ending);
+    return ended && waitpid(child, nullptr, 0) == child;
+}
+
 // The game started in a fork on the real window of the display, over its content less the main menu's layout,
 // with the real clock; its standard error comes back through a pipe.
 class ReportBoxOnTheRealWindow : public StartGameWithContent {
@@ -126,6 +167,24 @@ protected:
         }
         close(errors[1]);
         m_Errors = errors[0];
+    }
+
+    // Starts the game on the display and waits for SDL's dialog of the report; false, with the game ended, when the
+    // dialog does not show.
+    bool StartAndWaitForSdlsDialog(PrivateXDisplay& display, PrivateXDisplay::Area& dialog)
+    {
+        StartOn(display);
+        if (m_Child <= 0)
+            return false;
+        if (display.WaitForWindowNamed(kCaption, 240, dialog))
+            return true;
+        WaitForEnd(0);
+        return false;
+    }
+
+    std::string NoSdlsDialog() const
+    {
+        return "SDL's dialog did not show (are Debian's xfonts-base installed?); the game wrote:\n" + m_ErrorText;
     }
 
     // Reads the game's standard error until the text has come; false when the game ends or the seconds pass first.
@@ -202,13 +261,8 @@ TEST_F(ReportBoxOnTheRealWindow, WithTheXCoreFontsSdlsDialogShowsItWithinTheScre
     PrivateXDisplay display(PrivateXDisplay::Fonts::Core);
     if (display.GetName().empty())
         GTEST_SKIP() << display.GetFailure();
-    StartOn(display);
     PrivateXDisplay::Area dialog;
-    const bool shown = display.WaitForWindowNamed(kCaption, 240, dialog);
-    if (!shown)
-        WaitForEnd(0);
-    ASSERT_TRUE(shown) << "SDL's dialog did not show (are Debian's xfonts-base installed?); the game wrote:\n"
-                       << m_ErrorText;
+    ASSERT_TRUE(StartAndWaitForSdlsDialog(display, dialog)) << NoSdlsDialog();
     EXPECT_TRUE(dialog.x >= 0 && dialog.y >= 0 && dialog.x + dialog.width <= PrivateXDisplay::kWidth &&
                 dialog.y + dialog.height <= PrivateXDisplay::kHeight)
         << "the dialog runs past the screen: " << dialog.width << " x " << dialog.height << " at " << dialog.x
@@ -229,4 +283,33 @@ TEST_F(ReportBoxOnTheRealWindow, WithTheXCoreFontsSdlsDialogShowsItWithinTheScre
     EXPECT_EQ(WaitForEnd(120), 255) << m_ErrorText;
     EXPECT_EQ(m_ErrorText.find(std::string(kCaption) + ": "), std::string::npos)
         << "the game drew its own box although SDL's dialog showed the report:\n" << m_ErrorText;
+}
+
+// SDL shows its dialog from a child it forks. Killed, the game must not leave that child behind: it would keep the
+// box, and the game's X connection with the game's window, on the screen over whatever runs next. This process takes
+// the orphans of its descendants, so the dialog's process comes back to it to be seen ending.
+TEST_F(ReportBoxOnTheRealWindow, AGameKilledWithSdlsDialogUpTakesTheDialogWithIt)
+{
+    PrivateXDisplay display(PrivateXDisplay::Fonts::Core);
+    if (display.GetName().empty())
+        GTEST_SKIP() << display.GetFailure();
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    PrivateXDisplay::Area dialog;
+    ASSERT_TRUE(StartAndWaitForSdlsDialog(display, dialog)) << NoSdlsDialog();
+    const std::vector<pid_t> dialogs = ChildrenOf(m_Child);
+    EXPECT_FALSE(dialogs.empty()) << "the game shows the dialog from no child of its own";
+
+    kill(m_Child, SIGKILL);
+    waitpid(m_Child, nullptr, 0);
+    m_Child = -1;
+    for (const pid_t child : dialogs) {
+        const bool ended = ReapWithin(child, 5);
+        EXPECT_TRUE(ended) << "the dialog's process outlived the game";
+        if (!ended) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+        }
+    }
+    EXPECT_TRUE(display.WaitUntilNoWindowShows(5)) << "a window of the killed game is still on the screen";
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
 }

@@ -43,7 +43,8 @@ TEST_F(WindowTreeInTheGame, AMessageBoxTakesAClickOnItsButtonRunsTheCommandAndCl
                         if (!root)
                             Finish("the game built no screen window\n");
                         auto* const box = new CJMessageBox(root, CJString("Fitting Room"), CJString("All booked."),
-                                                           root, nullptr, new CCountingCommand(runs), true, 500);
+                                                           nullptr, new CCountingCommand(runs), true, 500);
+                        root->AddChildOnTop(box, CJWindow::PlaceCentred);
                         button = CentreOf(*box->GetFirstButton());
                         QueuePointerTo(button);
                         QueueButton(MessageKind::ButtonDown, button, platform::kButtonLeft);

@@ -308,3 +308,25 @@ TEST_F(GameBaseTest, EachReportIsWrittenToTheLogOnceAfterItsKind)
               "Report: The day was saved.\n"
               "Note: The day was saved again.\n");
 }
+
+// A report that carries a changing value is a new line each time: a kind writes its most lines, then says once that
+// the rest are left out, while the other kinds go on.
+TEST_F(GameBaseTest, AKindOfReportStopsAfterItsMostLinesAndSaysTheRestAreLeftOut)
+{
+    constexpr size_t kMost = CReportLog::kMostLinesOfAKind;
+    const auto problem = [](size_t n) { return "The sprite stands at " + std::to_string(n) + ", off the floor."; };
+    testing::internal::CaptureStderr();
+    for (size_t n = 0; n < kMost + 50; ++n)
+        Game().ReportDataProblem(problem(n).c_str());
+    Game().ReportDataProblem(problem(0).c_str());
+    Game().ReportNote("The day was saved.");
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    std::string expected;
+    for (size_t n = 0; n < kMost; ++n)
+        expected += "Data problem: " + problem(n) + "\n";
+    expected += "Data problem: further data problems are left out of this log (" + std::to_string(kMost) +
+                " different ones are written above).\n"
+                "Note: The day was saved.\n";
+    EXPECT_EQ(log, expected);
+}

@@ -17,8 +17,10 @@ protected:
     // A box on the root, as the game shows one.
     CJMessageBox* Show(const char* text, CCommand* command = nullptr, int32_t width = 500)
     {
-        return new CJMessageBox(m_Root.get(), CJString("Notice"), CJString(text), m_Root.get(), nullptr, command,
-                                true, width);
+        auto* const box =
+            new CJMessageBox(m_Root.get(), CJString("Notice"), CJString(text), nullptr, command, true, width);
+        m_Root->AddChildOnTop(box, CJWindow::PlaceCentred);
+        return box;
     }
     CJStatic* TextOf(CJMessageBox& box)
     {
@@ -62,8 +64,8 @@ TEST_F(JMessageBoxTest, EnterAndEscapeBothPressTheFirstButtonWhichRunsItsCommand
 TEST_F(JMessageBoxTest, AddedButtonsStandInARowOfEqualWidthsAndEachClosesTheBox)
 {
     int quits = 0;
-    auto* const box = new CJMessageBox(m_Root.get(), CJString("Quit?"), CJString("Leave the shop?"), nullptr,
-                                       nullptr, nullptr, false, 500);
+    auto* const box =
+        new CJMessageBox(m_Root.get(), CJString("Quit?"), CJString("Leave the shop?"), nullptr, nullptr, false, 500);
     // The row is equalized while the box is wide enough for two of the widest button.
     CJButton* const quit = box->AddButton(CJString("Leave"), new CCountingCommand(quits));
     m_Root->AddChildOnTop(box, CJWindow::PlaceCentred);

@@ -8,6 +8,9 @@
 #include "ui/controls/JListBox.h"
 #include "ui/controls/JPopUpListBox.h"
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 // A downward triangle.
@@ -101,7 +104,9 @@ void CJComboBox::OpenPopUp()
     if (m_PopUp.Get())
         return;
     m_SavedItem = m_List->GetSelectedItem();
-    auto* const popUp = new CJPopUpListBox(*this, m_List->GetSource(), m_List->GetFilter(), m_List->IsSortable());
+    auto made = std::make_unique<CJPopUpListBox>(*this, m_List->GetSource(), m_List->GetFilter(), m_List->IsSortable());
+    CJPopUpListBox* const popUp = made.get();
+    GetTopParent()->AdoptChildOnTop(std::move(made));
     m_PopUp.Set(popUp);
     popUp->SelectItemByData(m_SavedItem, true);
     popUp->CenterSelection();

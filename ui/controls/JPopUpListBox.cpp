@@ -40,7 +40,6 @@ CJPopUpListBox::CJPopUpListBox(CJComboBox& owner, CVirtualTree* source, const CL
             top = root->GetHeight() - GetHeight();
     }
     SetPosition(combo.m_Left, top);
-    root->AddChildOnTop(this);
 }
 
 void CJPopUpListBox::Draw(CFrameInterface* frame)

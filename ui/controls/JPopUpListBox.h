@@ -9,6 +9,7 @@ class CJComboBox;
 // cancels; it also goes when another window takes the focus.
 class CJPopUpListBox : public CJListBox {
 public:
+    // Placed for the combo's root window, which the combo then adds it to on top.
     CJPopUpListBox(CJComboBox& owner, CVirtualTree* source, const CListItemFilter* filter, bool sortable);
 
     void Draw(CFrameInterface* frame) override;

@@ -4,6 +4,7 @@
 #include "core/input/TypedKey.h"
 #include "core/messages/GamePlugIn.h"
 #include "core/messages/Message.h"
+#include "core/strings/FloatText.h"
 #include "object/commands/Command.h"
 #include "graphics/frames/frame/Frame.h"
 #include "text/fonts/Font.h"
@@ -119,7 +120,7 @@ void CJSpin::SetToolTip(const CJString& text, int32_t kind)
 
 void CJSpin::Step(float delta)
 {
-    float value = m_Edit->GetText().ToFloat() + delta;
+    float value = StepShownNumber(m_Edit->GetText(), delta);
     if (m_Minimum != 0.0f || m_Maximum != 0.0f) {
         if (value < m_Minimum) {
             PlayToolkitSound(kPlayerErrorSound);

@@ -40,16 +40,14 @@ void RegisterScoreBalloonAI(CClassInfo* classInfo)
 
 TATTERLY_IMPLEMENT_CLASS(CScoreBalloonAI, CSpriteAI, 1.0f, &RegisterScoreBalloonAI)
 
-CScoreBalloonAI::CScoreBalloonAI(CSprite* sprite, std::unique_ptr<CTextSubstitutionList> substitutions,
-                                 int32_t layout, float duration)
+CScoreBalloonAI::CScoreBalloonAI(std::unique_ptr<CTextSubstitutionList> substitutions, int32_t layout,
+                                 float duration)
     : CScoreBalloonAI()
 {
     m_TextSubstitutionList = substitutions.release();
     m_Foo = layout;
     m_Duration = duration;
     m_TimeSinceCreate = 0.0f;
-    if (sprite)
-        sprite->AddAI(this);
 }
 
 void CScoreBalloonAI::Update(const CSpriteAIUpdateRecord& record)
@@ -86,6 +84,6 @@ void ShowScoreBalloon(CPlayfield& playfield, const char* layerName, const CFPoin
 {
     auto balloon = std::make_unique<CSprite>();
     balloon->SetPosition(at.m_X, at.m_Y);
-    balloon->AdoptAI(std::make_unique<CScoreBalloonAI>(nullptr, std::move(substitutions), layout, duration));
+    balloon->AdoptAI(std::make_unique<CScoreBalloonAI>(std::move(substitutions), layout, duration));
     playfield.AdoptSpriteAtFront(std::move(balloon), layerName);
 }

@@ -16,9 +16,8 @@ class CScoreBalloonAI : public CSpriteAI {
 
 public:
     CScoreBalloonAI() { ConstructMembers(); }
-    // Adds itself to the sprite when one is given; the balloon owns the substitutions (may be null).
-    CScoreBalloonAI(CSprite* sprite, std::unique_ptr<CTextSubstitutionList> substitutions, int32_t layout,
-                    float duration);
+    // The balloon owns the substitutions (may be null); its maker hands it to the sprite (CSprite::AdoptAI).
+    CScoreBalloonAI(std::unique_ptr<CTextSubstitutionList> substitutions, int32_t layout, float duration);
     ~CScoreBalloonAI() override { DestroyMembers(); }
 
     // Not passed on.

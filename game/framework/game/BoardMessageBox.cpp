@@ -6,6 +6,5 @@
 CJMessageBox* NewBoardMessageBox(const CJString& title, const CJString& text, const CJString* firstCaption,
                                  CCommand* command, bool closeAfterCommand, int32_t width)
 {
-    return new CJMessageBox(CBoardTheme().Lend(), title, text, nullptr, firstCaption, command, closeAfterCommand,
-                            width);
+    return new CJMessageBox(CBoardTheme().Lend(), title, text, firstCaption, command, closeAfterCommand, width);
 }

@@ -17,7 +17,7 @@ class CGameMessageBoxes final : public CMessageBoxService {
 public:
     CJWindow* CreateMessageBox(CJWindow* parent, const CJString& title, const CJString& text) override
     {
-        return new CJMessageBox(parent, title, text, nullptr, nullptr, nullptr, false, kMessageBoxWidth);
+        return new CJMessageBox(parent, title, text, nullptr, nullptr, false, kMessageBoxWidth);
     }
 
     void ShowQuitConfirmation(const CJString& title, const CJString& text, const CJString& keepPlaying,

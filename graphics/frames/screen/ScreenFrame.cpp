@@ -192,14 +192,15 @@ bool CScreenFrame::CreateDevice(bool fullScreen)
     if (!m_Device) {
         std::unique_ptr<platform::GpuDevice> device = platform::CreateGpuDevice();
         if (!device || !device->Create(window, width, height, fullScreen, error)) {
-            m_LastError = "Failed to create D3D8 device";
+            m_LastError = "Failed to create the " + (device ? device->GetKindName() : std::string("graphics")) +
+                          " device";
             if (!error.empty())
                 m_LastError += ": " + error;
             return false;
         }
         m_Device = std::move(device);
     } else if (!m_Device->Reset(width, height, fullScreen, error)) {
-        m_LastError = "Failed to reset D3D8 device";
+        m_LastError = "Failed to reset the " + m_Device->GetKindName() + " device";
         if (!error.empty())
             m_LastError += ": " + error;
         return false;

@@ -315,6 +315,11 @@ bool OpenGLDevice::WriteBackBuffer(int x, int y, int width, int height, const ui
     return glGetError() == GL_NO_ERROR;
 }
 
+std::string OpenGLDevice::GetKindName() const
+{
+    return "OpenGL";
+}
+
 std::string OpenGLDevice::GetRendererName() const
 {
     return m_Context ? m_Renderer : "OpenGL (not created)";

@@ -44,6 +44,7 @@ public:
     [[nodiscard]] bool ReadBackBuffer(std::vector<uint32_t>& pixels, int& width, int& height) override;
     [[nodiscard]] bool WriteBackBuffer(int x, int y, int width, int height, const uint32_t* pixels) override;
 
+    std::string GetKindName() const override;
     std::string GetDescription() const override;
     std::string GetRendererName() const override;
     void GetPresentRect(int& x, int& y, int& width, int& height) const override;

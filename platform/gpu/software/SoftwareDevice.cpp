@@ -119,6 +119,11 @@ bool SoftwareDevice::WriteBackBuffer(int x, int y, int width, int height, const 
     return true;
 }
 
+std::string SoftwareDevice::GetKindName() const
+{
+    return "software";
+}
+
 std::string SoftwareDevice::GetRendererName() const
 {
     return "Software rasteriser";

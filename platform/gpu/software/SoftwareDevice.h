@@ -32,6 +32,7 @@ public:
     const std::vector<uint32_t>& GetPresentedPicture() const { return m_Presented; }
     [[nodiscard]] bool WriteBackBuffer(int x, int y, int width, int height, const uint32_t* pixels) override;
 
+    std::string GetKindName() const override;
     std::string GetDescription() const override;
     std::string GetRendererName() const override;
     void GetPresentRect(int& x, int& y, int& width, int& height) const override;

@@ -2,6 +2,12 @@
 
 #include <SDL.h>
 
+#include <pthread.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/types.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -33,6 +39,43 @@ MessageBoxAnswer EscapeAnswerOf(const std::vector<ButtonChoice>& choices)
             return choice.answer;
     return choices.back().answer;
 }
+
+// SDL shows its dialog from a child process it forks in SDL_ShowMessageBox (on X11, to keep the dialog's setlocale
+// away from the game; on Wayland, to run zenity), and waits for it there. A game killed meanwhile (kill -9, a
+// desktop's force quit) would leave that child behind, holding the game's own X connection as well: a frozen copy of
+// the game's window and a stale box over whatever runs next, until someone answers it. So the child asks at its
+// birth to be killed when its parent goes (a request that zenity's exec keeps).
+//
+// The death signal is tied to the thread that forked, which is the thread showing the box; that thread waits in
+// waitpid until the child ends, so it cannot end first unless the whole process does. The mark of the showing thread
+// is thread-local: the child is a copy of that thread and sees it, while a fork by any other thread in the meantime
+// does not. It holds the game's process number while the thread shows a box, else 0.
+thread_local pid_t t_GameShowingABox = 0;
+
+// In every child of fork (a handler of pthread_atfork): async-signal-safe calls alone.
+void DieWithTheGame()
+{
+    if (t_GameShowingABox == 0)
+        return;
+    (void)prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The game ended before the request took hold: no signal will come.
+    if (getppid() != t_GameShowingABox)
+        _exit(1);
+}
+
+// Marks the calling thread as showing a box for as long as the mark lives.
+class CShowingABox {
+public:
+    CShowingABox()
+    {
+        static const int registered = pthread_atfork(nullptr, nullptr, &DieWithTheGame);
+        (void)registered;
+        t_GameShowingABox = getpid();
+    }
+    ~CShowingABox() { t_GameShowingABox = 0; }
+    CShowingABox(const CShowingABox&) = delete;
+    CShowingABox& operator=(const CShowingABox&) = delete;
+};
 
 } // namespace
 
@@ -93,6 +136,7 @@ bool ShowSdlMessageBox(const std::string& caption, const std::string& text, Mess
     box.buttons = buttonData.data();
 
     int pressed = -1;
+    const CShowingABox showing;
     if (SDL_ShowMessageBox(&box, &pressed) != 0)
         return false;
     answer = (pressed >= 0 && pressed < static_cast<int>(choices.size())) ? choices[static_cast<size_t>(pressed)].answer

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -249,6 +250,7 @@ TEST(NarrowRoutines, ConvertTextToNumbersInTheCLocale)
     EXPECT_FLOAT_EQ(TextToFloat("1.5"), 1.5f);
     EXPECT_FLOAT_EQ(TextToFloat("1,5"), 1.0f); // the decimal point is always "."
     EXPECT_EQ(TextToFloat("1e39"), HUGE_VALF);
+    EXPECT_EQ(TextToFloat("3.4028235e38"), FLT_MAX) << "a number just past the largest float rounds to it";
     EXPECT_EQ(TextToFloat("-1e39"), -HUGE_VALF);
     EXPECT_FLOAT_EQ(TextToFloat(nullptr), 0.0f);
 }

@@ -223,8 +223,10 @@ TEST_F(DisplayTest, AScoreBalloonFadesOverItsLastSecondAndGoes)
 {
     WriteSquareLayout("Balloon");
     CSprite* const sprite = AddSprite(30.0f, 20.0f);
-    auto* const balloon = new CScoreBalloonAI(sprite, std::make_unique<CTextSubstitutionList>(),
-                                              GetFrameOverlayOptionsList().Find("Balloon", -1), 0.5f);
+    auto made = std::make_unique<CScoreBalloonAI>(std::make_unique<CTextSubstitutionList>(),
+                                                  GetFrameOverlayOptionsList().Find("Balloon", -1), 0.5f);
+    CScoreBalloonAI* const balloon = made.get();
+    sprite->AdoptAI(std::move(made));
     EXPECT_EQ(sprite->GetAI(), balloon);
     EXPECT_EQ(balloon->GetOpacity(), 0.5f);
 

@@ -128,6 +128,29 @@ TEST_F(JSpinTest, TheWheelAndARightDragStepToo)
     EXPECT_FALSE(m_Spin->OnMouse(CPoint{}, CPoint{0, -3}, MouseBitLeft, cursor));
 }
 
+// A step adds to the number as it reads and shows the sum's shortest text: no float drift (0.6 and 0.1 are not
+// 0.70000005) and no digits cut (1234567 is not 1.23457e+06, which reads back as 1234570).
+TEST_F(JSpinTest, StepsTheNumberAsItReadsAndShowsTheSumWhole)
+{
+    struct Case {
+        const char* text;
+        float step;
+        int32_t key;
+        const char* shown;
+    } const cases[] = {
+        {"0.6", 0.1f, TypedArrowUp, "0.7"},
+        {"1.05", 0.01f, TypedArrowDown, "1.04"},
+        {"1234566", 1.0f, TypedArrowUp, "1234567"},
+        {"-0.25", 0.25f, TypedArrowUp, "0"},
+    };
+    for (const Case& c : cases) {
+        m_Spin->SetText(CJString(c.text));
+        m_Spin->m_Step = c.step;
+        EXPECT_TRUE(m_Spin->OnKey(c.key));
+        EXPECT_STREQ(m_Spin->GetTextCStr(), c.shown) << c.text;
+    }
+}
+
 TEST_F(JSpinTest, PassesTheEditsChangesOn)
 {
     m_Spin->SetText(CJString(""));

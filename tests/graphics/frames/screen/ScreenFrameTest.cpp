@@ -336,6 +336,27 @@ TEST_F(ScreenFrameTest, PresentResetsADeviceThatCanBeResetAndBeginsAClearedPass)
     EXPECT_TRUE(Screen().Present());
 }
 
+// A back buffer the device cannot make: the error the player is shown names the device the game draws through,
+// whether it was being made (a screen of its own, with no device yet) or reset (the game's, with one).
+TEST_F(ScreenFrameTest, AScreenModeThatCannotStartNamesTheDeviceThatFailed)
+{
+    Get3DViewSettings().m_DesktopWidth = 20000;
+    Get3DViewSettings().m_DesktopHeight = 20000;
+    SetDesktopResolutionSetting(true);
+    const std::string why = ": The screen size 20000 x 20000 is not supported";
+    CScreenFrame unmade;
+    EXPECT_FALSE(unmade.SetFullScreen(true));
+    EXPECT_EQ(unmade.GetLastErrorText().rfind("Failed to create the software device" + why, 0), 0u)
+        << unmade.GetLastErrorText();
+    EXPECT_FALSE(Screen().SetFullScreen(true));
+    EXPECT_EQ(Screen().GetLastErrorText().rfind("Failed to reset the software device" + why, 0), 0u)
+        << Screen().GetLastErrorText();
+    // The desktop the other tests start from.
+    Get3DViewSettings().m_DesktopWidth = 1024;
+    Get3DViewSettings().m_DesktopHeight = 768;
+    SetDesktopResolutionSetting(false);
+}
+
 TEST_F(ScreenFrameTest, FadesRunOnTheirOwnTime)
 {
     CScreenFrame& screen = Screen();
