@@ -2,6 +2,7 @@
 // 768: no text wider or taller than its box, or cut; no control outside its parent or off the screen; no two buttons
 // over each other (ScreenLayoutCheck.h says how each is measured). Each test walks one part of the game and fails
 // with every fault it found, naming the screen, the window or layout, the element and the sizes.
+#include "core/input/MouseState.h"
 #include "core/input/TypedKey.h"
 #include "ui/ScreenWindow.h"
 #include "ui/controls/JTabControl.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -53,19 +55,47 @@ std::vector<CScenario::CStep> Key(int key)
 }
 
 // Keeps the screen's picture, named after it, in the test's output folder.
-void KeepPicture(const char* screen)
+void KeepPicture(const std::string& screen)
 {
     std::string name = screen;
     std::replace_if(name.begin(), name.end(), [](char c) { return c == ' ' || c == ',' || c == '\''; }, '-');
     SaveScreenshot(name.c_str());
 }
 
-// Checks the screen and keeps its picture.
+// Hovers each control the screen shows, a pass each as a player's pointer would rest on it, and checks the tool tip
+// it raises; each tip shown is kept in a picture. The pointer goes back where it was.
+void HoverEachControl(const std::string& screen)
+{
+    auto controls = std::make_shared<std::vector<std::unique_ptr<CJWindowPointer>>>(ControlsToHover());
+    auto tips = std::make_shared<int>(0);
+    CJWindow::CPoint back;
+    GetMouseState().GetPosition(back.m_X, back.m_Y);
+    std::vector<CScenario::CStep> steps;
+    for (size_t i = 0; i < controls->size(); ++i) {
+        steps.push_back([controls, i] {
+            if (CJWindow* const control = (*controls)[i]->Get())
+                QueuePointerTo(CentreOf(*control));
+        });
+        steps.push_back([controls, i, tips, screen] {
+            CJWindow* const control = (*controls)[i]->Get();
+            if (!control || CScreenWindow::Get()->GetToolTipText().IsEmpty())
+                return;
+            g_Faults += CheckToolTip(screen, *control);
+            KeepPicture((screen + ", tip " + std::to_string(++*tips)).c_str());
+        });
+    }
+    steps.push_back([back] { QueuePointerTo(back); });
+    steps.push_back([] {});
+    CScenario::InsertNext(steps);
+}
+
+// Checks the screen and keeps its picture, then hovers its controls for their tool tips.
 CScenario::CStep Check(const char* screen)
 {
     return [screen] {
         g_Faults += CheckScreenLayout(screen);
         KeepPicture(screen);
+        HoverEachControl(screen);
     };
 }
 

@@ -20,6 +20,7 @@
 #include "text/overlays/FrameOverlayTimeline.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JTabControl.h"
+#include "ui/JFrameWindow.h"
 #include "ui/ScreenWindow.h"
 #include "ui/WindowDrawingTarget.h"
 #include "game/framework/Game.h"
@@ -605,4 +606,85 @@ std::string LayoutsNeverChecked()
         if (!g_DrawnLayouts.count(name))
             names += " \"" + name + "\"";
     return names;
+}
+
+namespace {
+
+// Each visible control under the window that holds no visible control of its own (the window itself when it holds
+// none), but the one left out and what it holds.
+void CollectLeaves(CJWindow& window, const CJWindow* leftOut, std::vector<CJWindow*>& leaves)
+{
+    bool holds = false;
+    for (CJWindow* child = window.GetFrontChild(); child; child = child->GetNextSibling()) {
+        if (!child->IsVisible() || child->GetScreenClipRect().IsEmpty())
+            continue;
+        holds = true;
+        if (child != leftOut)
+            CollectLeaves(*child, leftOut, leaves);
+    }
+    if (!holds && &window != leftOut)
+        leaves.push_back(&window);
+}
+
+// The window a control lies in: the nearest frame window holding it, or the root's child that does.
+CJWindow* WindowOf(CJWindow& control)
+{
+    CScreenWindow* const root = CScreenWindow::Get();
+    CJWindow* window = control.GetParent() == root ? &control : control.GetParent();
+    while (window && window->GetParent() != root && !dynamic_cast<CJFrameWindow*>(window))
+        window = window->GetParent();
+    return window;
+}
+
+} // namespace
+
+std::vector<std::unique_ptr<CJWindowPointer>> ControlsToHover()
+{
+    std::vector<std::unique_ptr<CJWindowPointer>> controls;
+    CScreenWindow* const root = CScreenWindow::Get();
+    if (!root)
+        return controls;
+    for (CJWindow* window = root->GetFrontChild(); window; window = window->GetNextSibling()) {
+        if (window->IsVisible() && window->IsEnabled()) {
+            std::vector<CJWindow*> leaves;
+            CollectLeaves(*window, nullptr, leaves);
+            for (CJWindow* const leaf : leaves)
+                if (leaf != window && leaf->IsEnabled())
+                    controls.push_back(std::make_unique<CJWindowPointer>(leaf));
+        }
+        if (window->IsModal())
+            break;
+    }
+    return controls;
+}
+
+std::string CheckToolTip(const std::string& screen, CJWindow& control)
+{
+    CScreenWindow* const root = CScreenWindow::Get();
+    if (!root || root->GetToolTipText().IsEmpty())
+        return {};
+    // A control that another window covers at its middle is not the one the pointer rests on.
+    const CRect& rect = control.GetScreenRect();
+    const CJWindow::CPoint middle{(rect.m_Left + rect.m_Right) / 2, (rect.m_Top + rect.m_Bottom) / 2};
+    CJWindow* hovered = root->DeepestChildAtPoint(middle);
+    while (hovered && hovered != &control)
+        hovered = hovered->GetParent();
+    if (!hovered)
+        return {};
+    const std::string tip = root->GetToolTipText().GetText();
+    const std::string where = screen + ": the tool tip of " + DescribeWindow(control) + " (\"" + tip + "\")";
+    const CRect bounds = root->GetToolTipBounds();
+    std::string faults;
+    if (!Inside(bounds, kScreen, 0))
+        faults += where + " is off the screen: " + Sizes(bounds) + "\n";
+    CJWindow* const window = WindowOf(control);
+    if (!window)
+        return faults;
+    std::vector<CJWindow*> others;
+    CollectLeaves(*window, &control, others);
+    for (CJWindow* const other : others)
+        if (RectsOverlap(bounds, other->GetScreenClipRect()))
+            faults += where + " covers " + DescribeWindow(*other) + " of " + DescribeWindow(*window) + ": " +
+                      Sizes(bounds) + " over " + Sizes(other->GetScreenClipRect()) + "\n";
+    return faults;
 }
