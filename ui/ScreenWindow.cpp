@@ -455,7 +455,7 @@ void CScreenWindow::PlaceToolTip(const CJWindow* owner)
         CollectControls(*top, owner, controls);
         // The controls of the other windows shown, which the tip leaves readable where it can.
         for (CJWindow* other = GetFrontChild(); other; other = other->GetNextSibling())
-            if (other->IsVisible() && !other->GetScreenClipRect().IsEmpty())
+            if (other != top && other->IsVisible() && !other->GetScreenClipRect().IsEmpty())
                 CollectControls(*other, top, behind);
     }
     const CRect placed = PlaceToolTipClear(wanted, control, window, screen, controls, behind);
