@@ -269,6 +269,12 @@ bool CJWindow::IsVisible() const
     return m_Visible;
 }
 
+void CJWindow::AddPanelRects(std::vector<CRect>& rects) const
+{
+    if (!m_ScreenClipRect.IsEmpty())
+        rects.push_back(m_ScreenClipRect);
+}
+
 bool CJWindow::IsShownInParents() const
 {
     return m_Visible && (!m_Parent || m_Parent->IsShownInParents());

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class CFont;
 class CFrame;
@@ -164,6 +165,9 @@ public:
     // notify: a shown window comes to the front; a hidden one hands the front to its next sibling.
     virtual void Show(bool visible, bool notify);
     virtual bool IsVisible() const;
+    // Adds the rectangles of the screen where the window shows its panels, which what floats over the screen
+    // stands clear of: its whole rectangle here. A window that shades the screen around its panel names the panel.
+    virtual void AddPanelRects(std::vector<CRect>& rects) const;
     virtual bool IsShownInParents() const;
     virtual void UpdateCommandState();
     // Chooses between the active and inactive textures.

@@ -10,12 +10,14 @@
 #include "graphics/frames/proxies/OffsetClippedProxyFrame.h"
 #include "text/fonts/Font.h"
 #include "ui/CursorTable.h"
+#include "ui/JFrameWindow.h"
 #include "ui/JWindowDefaults.h"
 #include "ui/ModifierKeys.h"
 
 #include "platform/system/Clock.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -23,17 +25,51 @@ CScreenWindow* g_ScreenWindow = nullptr;
 
 // Where a tip at the mouse goes below the pointer when no cursor image tells how tall the cursor is.
 constexpr int32_t kDefaultCursorHeight = 20;
-// Pixels between the lines of a tip, and the room it keeps from the screen's edges.
+// Pixels between the lines of a tip.
 constexpr int32_t kToolTipLineSpacing = 5;
-constexpr int32_t kToolTipRightRoom = 3;
-constexpr int32_t kToolTipBottomRoom = 3;
-constexpr int32_t kToolTipLeftRoom = 2;
 // A tip wraps to this share of the screen's width.
 constexpr float kToolTipWidthShare = 0.8f;
 
 uint32_t Now()
 {
     return platform::GetTicks32();
+}
+
+// Pixels a tip keeps from the controls it stands beside.
+constexpr int32_t kToolTipGap = 4;
+// The frame drawn around a tip's text: 2 pixels of box on each side, and the outline 1 pixel past the box at the
+// right and bottom.
+constexpr int32_t kToolTipFrameLeft = 2;
+constexpr int32_t kToolTipFrameRight = 3;
+
+// The rectangle a tip whose text takes `text` covers on the screen, its box and outline included.
+CRect ToolTipCover(const CRect& text)
+{
+    return CRect{text.m_Left - kToolTipFrameLeft, text.m_Top - kToolTipFrameLeft, text.m_Right + kToolTipFrameRight,
+                 text.m_Bottom + kToolTipFrameRight};
+}
+
+int64_t OverlapArea(const CRect& a, const CRect& b)
+{
+    const int64_t width = std::min(a.m_Right, b.m_Right) - std::max(a.m_Left, b.m_Left);
+    const int64_t height = std::min(a.m_Bottom, b.m_Bottom) - std::max(a.m_Top, b.m_Top);
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
+// The controls a tip of the owner must leave readable: what shows of every visible control of the owner's window
+// that holds no visible control of its own, but the owner and what it holds.
+void CollectControls(const CJWindow& window, const CJWindow* owner, std::vector<CRect>& controls)
+{
+    bool holdsControls = false;
+    for (CJWindow* child = window.GetFrontChild(); child; child = child->GetNextSibling()) {
+        if (!child->IsVisible() || child->GetScreenClipRect().IsEmpty())
+            continue;
+        holdsControls = true;
+        if (child != owner)
+            CollectControls(*child, owner, controls);
+    }
+    if (!holdsControls && &window != owner)
+        controls.push_back(window.GetScreenClipRect());
 }
 
 } // namespace
@@ -389,24 +425,98 @@ void CScreenWindow::SetToolTip(int32_t, CJWindow* owner, const CJString& text, i
         m_ToolTipUnderlineEnd = font->GetStringWidth(text, end);
         m_ToolTipBottom = std::max(m_ToolTipBottom, m_ToolTipTop + m_ToolTipUnderlineRow + 2);
     }
-    // Inside the screen: 3 pixels from the right and bottom edges, 2 from the left.
-    const int32_t overRight = m_ToolTipRight - (GetWidth() - kToolTipRightRoom);
-    if (overRight > 0) {
-        m_ToolTipLeft -= overRight;
-        m_ToolTipRight -= overRight;
+    PlaceToolTip(owner);
+}
+
+CRect CScreenWindow::GetToolTipBounds() const
+{
+    return ToolTipCover(GetToolTipRect());
+}
+
+void CScreenWindow::PlaceToolTip(const CJWindow* owner)
+{
+    // The whole tip, its frame too, on the screen: its text 2 pixels from the left and top edges, 3 from the right
+    // and bottom.
+    const CRect screen{0, 0, GetWidth(), GetHeight()};
+    const CRect wanted = GetToolTipBounds();
+    CRect control = wanted;
+    CRect window = wanted;
+    std::vector<CRect> controls;
+    // The owner's window: the nearest frame window holding it, or the root's child that does.
+    const CJWindow* top = owner && owner != this ? owner->GetParent() : nullptr;
+    if (top == this)
+        top = owner;
+    while (top && top->GetParent() != this && !dynamic_cast<const CJFrameWindow*>(top))
+        top = top->GetParent();
+    std::vector<CRect> behind;
+    if (top) {
+        control = owner->GetScreenRect();
+        window = top->GetScreenRect();
+        CollectControls(*top, owner, controls);
+        // The controls of the other windows shown, which the tip leaves readable where it can.
+        for (CJWindow* other = GetFrontChild(); other; other = other->GetNextSibling())
+            if (other != top && other->IsVisible() && !other->GetScreenClipRect().IsEmpty())
+                CollectControls(*other, top, behind);
     }
-    const int32_t overBottom = m_ToolTipBottom - (GetHeight() - kToolTipBottomRoom);
-    if (overBottom > 0) {
-        m_ToolTipTop -= overBottom;
-        m_ToolTipBottom -= overBottom;
-    }
-    if (m_ToolTipLeft < kToolTipLeftRoom) {
-        m_ToolTipRight += kToolTipLeftRoom - m_ToolTipLeft;
-        m_ToolTipLeft = kToolTipLeftRoom;
-    }
+    const CRect placed = PlaceToolTipClear(wanted, control, window, screen, controls, behind);
+    const int32_t dx = placed.m_Left - wanted.m_Left;
+    const int32_t dy = placed.m_Top - wanted.m_Top;
+    m_ToolTipLeft += dx;
+    m_ToolTipRight += dx;
+    m_ToolTipTop += dy;
+    m_ToolTipBottom += dy;
 }
 
 void CScreenWindow::ClearToolTip()
 {
     SetToolTip(0, nullptr, CJString(), 0, 0, -1, 0);
+}
+
+CRect PlaceToolTipClear(const CRect& wanted, const CRect& control, const CRect& window, const CRect& screen,
+                        const std::vector<CRect>& controls, const std::vector<CRect>& otherControls)
+{
+    const int32_t width = wanted.GetWidth();
+    const int32_t height = wanted.GetHeight();
+    // Moved within the screen, the left and top edges kept in when the tip is larger than the screen.
+    const auto onScreen = [&](int32_t left, int32_t top) {
+        left = std::max(std::min(left, screen.m_Right - width), screen.m_Left);
+        top = std::max(std::min(top, screen.m_Bottom - height), screen.m_Top);
+        return CRect{left, top, left + width, top + height};
+    };
+    const auto covered = [](const CRect& place, const std::vector<CRect>& others) {
+        int64_t area = 0;
+        for (const CRect& other : others)
+            area += OverlapArea(place, other);
+        return area;
+    };
+    const CRect places[] = {
+        onScreen(wanted.m_Left, wanted.m_Top),
+        onScreen(wanted.m_Left, control.m_Bottom + kToolTipGap),
+        onScreen(wanted.m_Left, control.m_Top - kToolTipGap - height),
+        onScreen(control.m_Right + kToolTipGap, control.m_Top),
+        onScreen(control.m_Left - kToolTipGap - width, control.m_Top),
+        onScreen(wanted.m_Left, window.m_Bottom + kToolTipGap),
+        onScreen(wanted.m_Left, window.m_Top - kToolTipGap - height),
+        onScreen(window.m_Right + kToolTipGap, control.m_Top),
+        onScreen(window.m_Left - kToolTipGap - width, control.m_Top),
+    };
+    // A tip moved from where it was asked for leaves its own control readable too.
+    const auto coveredOwn = [&](const CRect& place) {
+        return covered(place, controls) + (&place == &places[0] ? 0 : OverlapArea(place, control));
+    };
+    for (const CRect& place : places)
+        if (coveredOwn(place) == 0 && covered(place, otherControls) == 0)
+            return place;
+    const CRect* best = &places[0];
+    int64_t least = -1;
+    for (const CRect& place : places) {
+        const int64_t area = coveredOwn(place);
+        if (area == 0)
+            return place;
+        if (least < 0 || area < least) {
+            least = area;
+            best = &place;
+        }
+    }
+    return *best;
 }

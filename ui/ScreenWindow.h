@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class CFont;
 class CFrameInterface;
@@ -46,7 +47,8 @@ public:
     CFrameInterface* GetScreenFrame() const { return m_ScreenFrame; }
 
     // The tip of the owner, in its font and colours, at the screen point, or at the mouse for x = -1 (below the
-    // cursor). The run from `underlineStart` (-1: none) of `underlineLength` characters is underlined. The same
+    // cursor), moved where it covers no other control of the owner's window and stays on the screen
+    // (PlaceToolTipClear). The run from `underlineStart` (-1: none) of `underlineLength` characters is underlined. The same
     // text again changes nothing; an empty text hides the tip.
     void SetToolTip(int32_t kind, CJWindow* owner, const CJString& text, int32_t x, int32_t y,
                     int32_t underlineStart, int32_t underlineLength);
@@ -54,6 +56,8 @@ public:
     const CJString& GetToolTipText() const { return m_ToolTipText; }
     // The box the text takes, without the frame drawn around it.
     CRect GetToolTipRect() const { return CRect{m_ToolTipLeft, m_ToolTipTop, m_ToolTipRight, m_ToolTipBottom}; }
+    // What the tip covers on the screen: its box and the frame drawn around it.
+    CRect GetToolTipBounds() const;
 
     // Repeats the held button's press on the window (at now + delay, then every interval; 0 takes the desktop's key
     // repeat settings) while the pointer stays over it, until the button goes up or is pressed again.
@@ -92,6 +96,8 @@ private:
     // The clipboard command a key stands for when nothing else took it; false for any other key.
     bool RunClipboardKey(int32_t key);
     void DrawToolTip(CFrameInterface& frame);
+    // Moves the tip just set clear of the controls of the owner's window (PlaceToolTipClear).
+    void PlaceToolTip(const CJWindow* owner);
     CPoint GetPointer() const;
 
     std::unique_ptr<COffsetClippedProxyFrame> m_Proxy;
@@ -125,3 +131,13 @@ private:
     // The buttons the tree has seen pressed and not yet released, with the second presses of double clicks.
     uint32_t m_PreviousButtons = 0;
 };
+
+// Where a tip stands: `wanted` is the rectangle it would cover where it was asked for (its box and frame), `control`
+// the owner's rectangle, `window` that of the owner's window (the nearest frame window holding it, or the root's
+// child that does), `controls` what shows of the other controls of that window and `otherControls` those of the
+// other windows shown. Tried in turn, each moved within `screen`: where it was asked for; below, above, right of and
+// left of the control; below, above, right of and left of the window (each of these clear of the control itself
+// too). The first that covers no control at all is the answer; else the first that covers none of its window's;
+// else the one that covers the least of those.
+CRect PlaceToolTipClear(const CRect& wanted, const CRect& control, const CRect& window, const CRect& screen,
+                        const std::vector<CRect>& controls, const std::vector<CRect>& otherControls);

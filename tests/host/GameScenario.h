@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -198,6 +199,15 @@ public:
     // Queues the first look; StartGame pumps it once the game runs.
     static void Start(std::vector<CStep> steps) { QueueNextLook(std::make_shared<CScenario>(std::move(steps))); }
 
+    // From a step: the steps run next, before those that followed it, for a walk whose length only the game tells
+    // (one hover for each control a window shows).
+    static void InsertNext(const std::vector<CStep>& steps)
+    {
+        if (Running())
+            Running()->m_Steps.insert(Running()->m_Steps.begin() + static_cast<std::ptrdiff_t>(Running()->m_Next),
+                                      steps.begin(), steps.end());
+    }
+
 private:
     static void QueueNextLook(const std::shared_ptr<CScenario>& scenario)
     {
@@ -214,12 +224,23 @@ private:
             m_Next > 0 || (!GetApplication().m_StartingUp && GetScreenFrame().GetFadeState() == kFadeIdle);
         if (draws != m_DrawsSeen && draws != 0 && shown && m_Next < m_Steps.size()) {
             m_DrawsSeen = draws;
-            m_Steps[m_Next++]();
+            // A copy runs, as the step may add steps to the list.
+            const CStep step = m_Steps[m_Next++];
+            Running() = this;
+            step();
+            Running() = nullptr;
         }
         QueueNextLook(self);
     }
 
     static constexpr int32_t kFadeIdle = 2;
+
+    // The scenario whose step runs now.
+    static CScenario*& Running()
+    {
+        static CScenario* running = nullptr;
+        return running;
+    }
 
     std::vector<CStep> m_Steps;
     size_t m_Next = 0;

@@ -1,15 +1,28 @@
 // The layout check of every screen the game shows, reached as a player reaches them in the running game at 1024 x
 // 768: no text wider or taller than its box, or cut; no control outside its parent or off the screen; no two buttons
-// over each other (ScreenLayoutCheck.h says how each is measured). Each test walks one part of the game and fails
-// with every fault it found, naming the screen, the window or layout, the element and the sizes.
+// over each other; no tool tip, each control of a checked screen hovered in turn, off the screen or over another
+// control of its window; no floating message of a day's end over a panel, a control or another message
+// (ScreenLayoutCheck.h says how each is measured). Each test walks one part of the game and fails with every fault
+// it found, naming the screen, the window or layout, the element and the sizes.
+#include "core/input/MouseState.h"
 #include "core/input/TypedKey.h"
 #include "ui/ScreenWindow.h"
 #include "ui/controls/JTabControl.h"
 #include "editor/level/LevelEditor.h"
 #include "editor/level/LevelPalette.h"
 #include "editor/properties/ListPropertyEditor.h"
+#include "game/framework/display/PrintPowerUpTextAI.h"
+#include "game/framework/playfield/CurrentPlayfield.h"
+#include "game/framework/playfield/Playfield.h"
+#include "game/framework/playfield/PlayfieldLayer.h"
+#include "game/shop/customers/Customer.h"
+#include "game/shop/level/LevelOptions.h"
+#include "game/shop/stations/Station.h"
+#include "game/shop/stations/StationType.h"
+#include "game/progression/endoflevel/EndOfLevelWindow.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/Stats.h"
+#include "game/progression/state/GameState.h"
 
 #include "EditorMenuSteps.h"
 #include "FirstLevelSteps.h"
@@ -21,6 +34,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -53,19 +67,47 @@ std::vector<CScenario::CStep> Key(int key)
 }
 
 // Keeps the screen's picture, named after it, in the test's output folder.
-void KeepPicture(const char* screen)
+void KeepPicture(const std::string& screen)
 {
     std::string name = screen;
     std::replace_if(name.begin(), name.end(), [](char c) { return c == ' ' || c == ',' || c == '\''; }, '-');
     SaveScreenshot(name.c_str());
 }
 
-// Checks the screen and keeps its picture.
+// Hovers each control the screen shows, a pass each as a player's pointer would rest on it, and checks the tool tip
+// it raises; each tip shown is kept in a picture. The pointer goes back where it was.
+void HoverEachControl(const std::string& screen)
+{
+    auto controls = std::make_shared<std::vector<std::unique_ptr<CJWindowPointer>>>(ControlsToHover());
+    auto tips = std::make_shared<int>(0);
+    CJWindow::CPoint back;
+    GetMouseState().GetPosition(back.m_X, back.m_Y);
+    std::vector<CScenario::CStep> steps;
+    for (size_t i = 0; i < controls->size(); ++i) {
+        steps.push_back([controls, i] {
+            if (CJWindow* const control = (*controls)[i]->Get())
+                QueuePointerTo(CentreOf(*control));
+        });
+        steps.push_back([controls, i, tips, screen] {
+            CJWindow* const control = (*controls)[i]->Get();
+            if (!control || CScreenWindow::Get()->GetToolTipText().IsEmpty())
+                return;
+            g_Faults += CheckToolTip(screen, *control);
+            KeepPicture((screen + ", tip " + std::to_string(++*tips)).c_str());
+        });
+    }
+    steps.push_back([back] { QueuePointerTo(back); });
+    steps.push_back([] {});
+    CScenario::InsertNext(steps);
+}
+
+// Checks the screen and keeps its picture, then hovers its controls for their tool tips.
 CScenario::CStep Check(const char* screen)
 {
     return [screen] {
         g_Faults += CheckScreenLayout(screen);
         KeepPicture(screen);
+        HoverEachControl(screen);
     };
 }
 
@@ -305,6 +347,123 @@ TEST_F(LayoutCheckInTheGame, TheLevelSorterAndTheScrapBookFitTheirBoxes)
     steps = Then(steps, {[] { OpenEditorMenu("Edit"); }, ReleaseEditorPress, [] {},
                          [] { PressEditorMenuItem("Open Scrap Book"); }, ReleaseEditorPress, [] {}, [] {}});
     steps.push_back(Check("the scrap book"));
+    steps.push_back(Report());
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
+
+namespace {
+
+// The customers on the floor now.
+std::vector<CCustomer*> CustomersOnTheFloor()
+{
+    std::vector<CCustomer*> customers;
+    if (const CPlayfieldLayer* const layer = GetCurrentPlayfield()->FindLayer("Customers"))
+        for (int32_t i = 0; i < layer->GetSprites().GetCount(); ++i)
+            if (auto* const customer = dynamic_cast<CCustomer*>(layer->GetSprites().At(i)->GetAI()))
+                customers.push_back(customer);
+    return customers;
+}
+
+// The floor's till.
+CStation* TheTill()
+{
+    CObjectArrayTemplate<CStationType>& types = *GetStationTypeArray();
+    for (uint32_t i = 0; i < types.GetCount(); ++i)
+        if (const CStationType* const type = types.GetAt(static_cast<int32_t>(i)); type && type->IsCashRegister())
+            if (CStation* const till = CStation::FindByType(static_cast<int32_t>(i)))
+                return till;
+    return nullptr;
+}
+
+// The customer steps up to the till and pays, as when the shopkeeper takes her money.
+void PayAtTheTill(CCustomer* customer)
+{
+    CStation* const till = TheTill();
+    StepExpect(till != nullptr, "the floor has no till");
+    // Dressed, she wants the till.
+    customer->m_WantsToGoToStation = till->m_StationType;
+    StepExpect(till->AcceptCustomer(customer, 0.0f), "the till took no customer");
+    customer->m_Revenue = 98.0f;
+    customer->CheckOut();
+}
+
+struct SFloatingWatch {
+    int m_Passes = 0;
+    int m_MostAtOnce = 0;
+    bool m_ShownOverTheDaysEnd = false;
+};
+
+// Each pass until the day's end has shown and no floating message is left: the floating messages on the floor are
+// checked, and the first pass with the most of them at once is kept in a picture.
+void WatchTheFloatingMessages(const std::shared_ptr<SFloatingWatch>& watch)
+{
+    CScenario::InsertNext({[watch] {
+        const int count = CountFloatingMessages();
+        const bool dayOver = GetEndOfLevelWindow() != nullptr;
+        if (count > 0) {
+            const std::string screen = dayOver ? "the day's end" : "the day's last sales";
+            g_Faults += CheckFloatingMessages(screen);
+            if (dayOver && !watch->m_ShownOverTheDaysEnd) {
+                watch->m_ShownOverTheDaysEnd = true;
+                KeepPicture("floating messages over the day's end");
+            }
+            if (count > watch->m_MostAtOnce) {
+                watch->m_MostAtOnce = count;
+                KeepPicture("floating messages, " + std::to_string(count) + " at once");
+            }
+        }
+        if (++watch->m_Passes < 900 && !(dayOver && count == 0))
+            WatchTheFloatingMessages(watch);
+    }});
+}
+
+} // namespace
+
+// The end of the returns' first day: the last two customers pay at the till one after the other, each with her "+$"
+// balloon, while the day's script says the returns are coming back; then the day ends. Every floating message stands
+// clear of the HUD, the windows and the others, on the screen, as long as it shows.
+TEST_F(LayoutCheckInTheGame, TheFloatingMessagesOfADaysEndStandClearOfThePanelsAndOfEachOther)
+{
+    std::vector<CScenario::CStep> steps = {[] { InstallLayoutProbes(); }};
+    steps = Then(steps, IntoTheDay("Rainy Wednesday"));
+    auto watch = std::make_shared<SFloatingWatch>();
+    auto last = std::make_shared<CCustomer*>(nullptr);
+    steps = Then(steps, {
+                            [last] {
+                                for (int i = 0; i < 60 * 120 && CustomersOnTheFloor().size() < 2; ++i)
+                                    GetGame()->Update(1.0f / 60.0f);
+                                StepExpect(CustomersOnTheFloor().size() >= 2, "two customers never came in");
+                                // The day's goal is met and no more customers come: these two are its last.
+                                CLevelOptions* const level = CLevelOptions::GetCurrent();
+                                CGameState::Get().AddRevenue(level->m_RequiredRevenue + 10.0f);
+                                level->m_CustomersSpawned = static_cast<int32_t>(level->m_Customers);
+                                const std::vector<CCustomer*> customers = CustomersOnTheFloor();
+                                for (size_t i = 2; i < customers.size(); ++i)
+                                    customers[i]->Leave();
+                                *last = customers[1];
+                                PayAtTheTill(customers[0]);
+                            },
+                            [] {},
+                            [last] { PayAtTheTill(*last); },
+                            [watch] { WatchTheFloatingMessages(watch); },
+                        });
+    steps.push_back([watch] {
+        StepExpect(GetEndOfLevelWindow() != nullptr, "the day did not end");
+        if (watch->m_MostAtOnce < 3)
+            g_Faults += "only " + std::to_string(watch->m_MostAtOnce) +
+                        " floating messages showed at once; two balloons and the returns' text were awaited\n";
+        // A script's text under the day's end, as a level's script may spawn one at any time: it shows beside the
+        // panel, not under it.
+        const CRect& panel = GetEndOfLevelWindow()->GetScreenRect();
+        StepExpect(SpawnPowerUpText(CFPoint{static_cast<float>(panel.m_Left + panel.m_Right) / 2.0f,
+                                            static_cast<float>(panel.m_Top + panel.m_Bottom) / 2.0f},
+                                    CJString("A text of the day's script")) != nullptr,
+                   "no text was spawned");
+    });
+    steps.push_back([] {
+        g_Faults += CheckFloatingMessages("the day's end");
+        KeepPicture("a script's text at the day's end");
+    });
     steps.push_back(Report());
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
 }

@@ -20,10 +20,18 @@
 #include "text/overlays/FrameOverlayTimeline.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JTabControl.h"
+#include "ui/JFrameWindow.h"
 #include "ui/ScreenWindow.h"
 #include "ui/WindowDrawingTarget.h"
 #include "game/framework/Game.h"
+#include "game/framework/display/PrintPowerUpTextAI.h"
+#include "game/framework/display/ScoreBalloonAI.h"
+#include "game/framework/playfield/CurrentPlayfield.h"
+#include "game/framework/playfield/Playfield.h"
+#include "game/framework/playfield/PlayfieldLayer.h"
+#include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteList.h"
+#include "game/progression/hud/HUD.h"
 
 #include <cxxabi.h>
 
@@ -196,6 +204,8 @@ struct SElement {
 CInkRecorder* g_Recorder = nullptr;
 // Set while the pass draws as the game does; the windows measured alone afterwards add no elements.
 bool g_Collecting = false;
+// Set while what is drawn counts whatever it is (a gauge, a marker), not only texts, panels and buttons.
+bool g_KeepEveryElement = false;
 std::vector<SElement> g_Elements;
 std::set<std::string> g_DrawnLayouts;
 std::vector<std::string> g_LayoutNames;
@@ -266,7 +276,7 @@ public:
         element.m_Screen = g_Recorder->End();
         params.m_pTarget = target;
         element.m_Ink = local.End();
-        if (element.m_Kind == EKind::kOther || !element.m_Ink.m_Drawn)
+        if ((element.m_Kind == EKind::kOther && !g_KeepEveryElement) || !element.m_Ink.m_Drawn)
             return;
         element.m_What = DescribeWindow(*m_Inner);
         if (auto* const text = dynamic_cast<CFrameOverlayTextOverlay*>(m_Inner.get())) {
@@ -605,4 +615,210 @@ std::string LayoutsNeverChecked()
         if (!g_DrawnLayouts.count(name))
             names += " \"" + name + "\"";
     return names;
+}
+
+namespace {
+
+// Each visible control under the window that holds no visible control of its own (the window itself when it holds
+// none), but the one left out and what it holds.
+void CollectLeaves(CJWindow& window, const CJWindow* leftOut, std::vector<CJWindow*>& leaves)
+{
+    bool holds = false;
+    for (CJWindow* child = window.GetFrontChild(); child; child = child->GetNextSibling()) {
+        if (!child->IsVisible() || child->GetScreenClipRect().IsEmpty())
+            continue;
+        holds = true;
+        if (child != leftOut)
+            CollectLeaves(*child, leftOut, leaves);
+    }
+    if (!holds && &window != leftOut)
+        leaves.push_back(&window);
+}
+
+// The window a control lies in: the nearest frame window holding it, or the root's child that does.
+CJWindow* WindowOf(CJWindow& control)
+{
+    CScreenWindow* const root = CScreenWindow::Get();
+    CJWindow* window = control.GetParent() == root ? &control : control.GetParent();
+    while (window && window->GetParent() != root && !dynamic_cast<CJFrameWindow*>(window))
+        window = window->GetParent();
+    return window;
+}
+
+} // namespace
+
+std::vector<std::unique_ptr<CJWindowPointer>> ControlsToHover()
+{
+    std::vector<std::unique_ptr<CJWindowPointer>> controls;
+    CScreenWindow* const root = CScreenWindow::Get();
+    if (!root)
+        return controls;
+    for (CJWindow* window = root->GetFrontChild(); window; window = window->GetNextSibling()) {
+        if (window->IsVisible() && window->IsEnabled()) {
+            std::vector<CJWindow*> leaves;
+            CollectLeaves(*window, nullptr, leaves);
+            for (CJWindow* const leaf : leaves)
+                if (leaf != window && leaf->IsEnabled())
+                    controls.push_back(std::make_unique<CJWindowPointer>(leaf));
+        }
+        if (window->IsModal())
+            break;
+    }
+    return controls;
+}
+
+std::string CheckToolTip(const std::string& screen, CJWindow& control)
+{
+    CScreenWindow* const root = CScreenWindow::Get();
+    if (!root || root->GetToolTipText().IsEmpty())
+        return {};
+    // A control that another window covers at its middle is not the one the pointer rests on.
+    const CRect& rect = control.GetScreenRect();
+    const CJWindow::CPoint middle{(rect.m_Left + rect.m_Right) / 2, (rect.m_Top + rect.m_Bottom) / 2};
+    CJWindow* hovered = root->DeepestChildAtPoint(middle);
+    while (hovered && hovered != &control)
+        hovered = hovered->GetParent();
+    if (!hovered)
+        return {};
+    const std::string tip = root->GetToolTipText().GetText();
+    const std::string where = screen + ": the tool tip of " + DescribeWindow(control) + " (\"" + tip + "\")";
+    const CRect bounds = root->GetToolTipBounds();
+    std::string faults;
+    if (!Inside(bounds, kScreen, 0))
+        faults += where + " is off the screen: " + Sizes(bounds) + "\n";
+    CJWindow* const window = WindowOf(control);
+    if (!window)
+        return faults;
+    std::vector<CJWindow*> others;
+    CollectLeaves(*window, &control, others);
+    for (CJWindow* const other : others)
+        if (RectsOverlap(bounds, other->GetScreenClipRect()))
+            faults += where + " covers " + DescribeWindow(*other) + " of " + DescribeWindow(*window) + ": " +
+                      Sizes(bounds) + " over " + Sizes(other->GetScreenClipRect()) + "\n";
+    return faults;
+}
+
+namespace {
+
+// A floating message on the floor as it draws now.
+struct SFloating {
+    std::string m_What;
+    CRect m_Rect;
+};
+
+// What the sprite's floating message says, when it has one.
+bool DescribeFloating(const CSprite& sprite, std::string& what)
+{
+    if (auto* const text = dynamic_cast<CPrintPowerUpTextAI*>(sprite.FindAIOfClass(CPrintPowerUpTextAI::SGetClassInfo()))) {
+        what = std::string("the rising text \"") + text->m_PowerUpName.GetText() + "\"";
+        return true;
+    }
+    if (auto* const balloon = dynamic_cast<CScoreBalloonAI*>(sprite.FindAIOfClass(CScoreBalloonAI::SGetClassInfo()))) {
+        const char* const layout = GetFrameOverlayOptionsList().GetItemName(balloon->m_Foo);
+        what = std::string("the balloon \"") + (layout ? layout : "?") + "\"";
+        return true;
+    }
+    return false;
+}
+
+// Each floating message of the floor, drawn alone and measured.
+std::vector<SFloating> MeasureFloatingMessages(CPlayfield& floor, CInkRecorder& recorder)
+{
+    std::vector<SFloating> shown;
+    for (int32_t i = 0; i < floor.GetLayerCount(); ++i) {
+        CPlayfieldLayer* const layer = floor.GetLayer(i);
+        if (!layer || !layer->IsVisible())
+            continue;
+        for (int32_t j = 0; j < layer->GetSprites().GetCount(); ++j) {
+            CSprite* const sprite = layer->GetSprites().At(j);
+            std::string what;
+            if (!sprite || (sprite->GetFlags() & SpriteDeleted) != 0 || !DescribeFloating(*sprite, what))
+                continue;
+            recorder.Begin();
+            sprite->DrawAllPasses(recorder);
+            const SInk ink = recorder.End();
+            if (ink.m_Drawn)
+                shown.push_back({what, layer->LayerRectToScreen(ink.m_Rect)});
+        }
+    }
+    return shown;
+}
+
+} // namespace
+
+int CountFloatingMessages()
+{
+    CPlayfield* const floor = GetCurrentPlayfield();
+    if (!floor)
+        return 0;
+    CInkRecorder recorder(&GetScreenFrame());
+    return static_cast<int>(MeasureFloatingMessages(*floor, recorder).size());
+}
+
+std::string CheckFloatingMessages(const std::string& screen)
+{
+    CPlayfield* const floor = GetCurrentPlayfield();
+    CScreenWindow* const root = CScreenWindow::Get();
+    if (!floor || !root)
+        return {};
+    CInkRecorder recorder(&GetScreenFrame());
+    const std::vector<SFloating> shown = MeasureFloatingMessages(*floor, recorder);
+    if (shown.empty())
+        return {};
+    // The panels over the floor: what the HUD's layouts draw, overlay by overlay, and the windows of the root.
+    std::vector<SFloating> panels;
+    g_Recorder = &recorder;
+    for (int32_t i = 0; i < floor->GetLayerCount(); ++i)
+        if (auto* const hud = dynamic_cast<CHUD*>(floor->GetLayer(i))) {
+            g_Elements.clear();
+            g_Collecting = true;
+            g_KeepEveryElement = true;
+            hud->Draw(recorder);
+            g_KeepEveryElement = false;
+            g_Collecting = false;
+            for (const SElement& element : g_Elements)
+                if (element.m_Screen.m_Drawn)
+                    panels.push_back({"the HUD's " + element.m_Layout + " / " + element.m_What,
+                                      element.m_Screen.m_Rect});
+        }
+    // A window over all of the screen (the day's result) shades the floor around its panels: its panels are what
+    // it draws but that shade, and its controls.
+    for (CJWindow* window = root->GetFrontChild(); window; window = window->GetNextSibling()) {
+        if (!window->IsVisible() || window->GetScreenClipRect().IsEmpty())
+            continue;
+        const std::string name = "the window " + DescribeWindow(*window);
+        if (!Inside(kScreen, window->GetScreenClipRect(), 0)) {
+            panels.push_back({name, window->GetScreenClipRect()});
+            continue;
+        }
+        g_Elements.clear();
+        COffsetClippedProxyFrame mapped(&recorder);
+        MapWindowContent(mapped, *window);
+        g_Collecting = true;
+        g_KeepEveryElement = true;
+        window->Draw(&mapped);
+        g_KeepEveryElement = false;
+        g_Collecting = false;
+        for (const SElement& element : g_Elements)
+            if (element.m_Screen.m_Drawn && !Inside(kScreen, element.m_Screen.m_Rect, 0))
+                panels.push_back({name + ", " + element.m_Layout + " / " + element.m_What, element.m_Screen.m_Rect});
+        for (CJWindow* child = window->GetFrontChild(); child; child = child->GetNextSibling())
+            if (child->IsVisible() && !child->GetScreenClipRect().IsEmpty())
+                panels.push_back({name + ", its " + DescribeWindow(*child), child->GetScreenClipRect()});
+    }
+    g_Recorder = nullptr;
+
+    std::string faults;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const std::string where = screen + ": " + shown[i].m_What + " (" + Sizes(shown[i].m_Rect) + ")";
+        if (!Inside(shown[i].m_Rect, kScreen, 0))
+            faults += where + " runs off the screen\n";
+        for (const SFloating& panel : panels)
+            if (RectsOverlap(shown[i].m_Rect, panel.m_Rect))
+                faults += where + " is drawn over or under " + panel.m_What + " (" + Sizes(panel.m_Rect) + ")\n";
+        for (size_t j = i + 1; j < shown.size(); ++j)
+            if (RectsOverlap(shown[i].m_Rect, shown[j].m_Rect))
+                faults += where + " and " + shown[j].m_What + " (" + Sizes(shown[j].m_Rect) + ") are drawn over each other\n";
+    }
+    return faults;
 }

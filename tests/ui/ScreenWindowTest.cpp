@@ -266,6 +266,58 @@ TEST_F(ScreenWindowTest, AToolTipShowsUnderTheCursorStaysOnTheScreenAndGoesOverT
     EXPECT_TRUE(m_Root->GetToolTipText().IsEmpty()) << "the bare screen hides the tip";
 }
 
+// A window as small as the New Player dialog: the tip of its top control would fall, under the cursor, over the
+// buttons below, and there is no room beside the control; it stands where it covers no control of the window.
+TEST_F(ScreenWindowTest, AToolTipStandsClearOfTheOtherControlsOfItsWindowAndOnTheScreen)
+{
+    auto* const window = Add(new CJFrameWindow(nullptr, CJString("New Player")));
+    window->SetRect(CRect{20, 10, 180, 75});
+    auto* const kids = new CJButton(window, "Kids");
+    window->AddChild(kids);
+    kids->SetRect(CRect{10, 5, 150, 20});
+    kids->SetToolTip(CJString("Never lose"), 1);
+    auto* const save = new CJButton(window, "Save");
+    window->AddChild(save);
+    save->SetRect(CRect{10, 25, 75, 40});
+    auto* const cancel = new CJButton(window, "Cancel");
+    window->AddChild(cancel);
+    cancel->SetRect(CRect{85, 25, 150, 40});
+    MoveTo(60, 22);
+    ASSERT_EQ(std::string(m_Root->GetToolTipText().GetText()), "Never lose");
+    const CRect tip = m_Root->GetToolTipBounds();
+    for (const CJWindow* const other : {static_cast<const CJWindow*>(kids), static_cast<const CJWindow*>(save),
+                                        static_cast<const CJWindow*>(cancel)}) {
+        CRect overlap;
+        EXPECT_FALSE(overlap.Intersect(tip, other->GetScreenRect()))
+            << "the tip at " << tip.m_Left << "," << tip.m_Top << " covers " << other->GetText().GetText();
+    }
+    EXPECT_TRUE(tip.m_Left >= 0 && tip.m_Top >= 0 && tip.m_Right <= 200 && tip.m_Bottom <= 100)
+        << "the tip runs off the screen: " << tip.m_Left << "," << tip.m_Top << " to " << tip.m_Right << ","
+        << tip.m_Bottom;
+    EXPECT_GE(tip.m_Top, 75) << "no room in the window, above the window runs off the screen: it stands below it";
+}
+
+// The places a tip tries, in turn: where it was asked for, beside the control, beside the window; the first clear of
+// every control, else the first clear of its own window's.
+TEST_F(ScreenWindowTest, ATipTakesThePlaceNearestItsControlThatCoversNoControl)
+{
+    const CRect screen{0, 0, 400, 300};
+    const CRect control{90, 80, 150, 98};
+    const CRect window{50, 50, 250, 150};
+    const CRect wanted{100, 100, 160, 120};
+    const auto at = [](const CRect& rect) { return std::to_string(rect.m_Left) + "," + std::to_string(rect.m_Top); };
+    EXPECT_EQ(at(PlaceToolTipClear(wanted, control, window, screen, {}, {})), "100,100") << "nothing in the way";
+    // A button below the control: the tip goes above the control, 4 pixels off it.
+    const std::vector<CRect> below = {CRect{90, 100, 150, 130}};
+    EXPECT_EQ(at(PlaceToolTipClear(wanted, control, window, screen, below, {})), "100,56");
+    // Above it stands a control of another window: right of the control, level with its top.
+    const std::vector<CRect> behind = {CRect{100, 50, 160, 78}};
+    EXPECT_EQ(at(PlaceToolTipClear(wanted, control, window, screen, below, behind)), "154,80");
+    // Held within the screen: the place below the window runs off its bottom, so it is lifted.
+    const CRect low{100, 270, 160, 290};
+    EXPECT_EQ(at(PlaceToolTipClear(low, control, window, CRect{0, 0, 400, 280}, {}, {})), "100,260");
+}
+
 TEST_F(ScreenWindowTest, TheWindowUnderThePointerChoosesTheCursor)
 {
     CSequence arrow;

@@ -4,6 +4,7 @@
 #include "object/properties/ListProperty.h"
 #include "object/properties/PObjectProperty.h"
 #include "object/properties/PropertyArrayProperty.h"
+#include "graphics/frames/proxies/GetBoundsProxyFrame.h"
 #include "graphics/frames/sequences/DefaultFrameList.h"
 #include "text/fonts/FontList.h"
 #include "text/overlays/FrameOverlay.h"
@@ -66,17 +67,21 @@ void CFrameOverlayOptions::Draw(CFrameOverlayDrawParams& params)
 {
     const CBusyScope busy(m_Busy);
     params.m_pLayout = this;
-    for (int32_t i = 0; i < GetOverlayCount(); ++i) {
-        CFrameOverlay* const overlay = GetOverlay(i);
-        if (!overlay)
-            continue;
-        const float opacity = params.m_Opacity;
-        params.m_bAnimating = 0;
-        if (overlay->m_Opacity < 1.0f || opacity < 1.0f)
-            params.m_Opacity = opacity * overlay->m_Opacity;
-        overlay->Draw(params);
-        params.m_Opacity = opacity;
-    }
+    for (int32_t i = 0; i < GetOverlayCount(); ++i)
+        DrawOverlay(i, params);
+}
+
+void CFrameOverlayOptions::DrawOverlay(int32_t index, CFrameOverlayDrawParams& params)
+{
+    CFrameOverlay* const overlay = GetOverlay(index);
+    if (!overlay)
+        return;
+    const float opacity = params.m_Opacity;
+    params.m_bAnimating = 0;
+    if (overlay->m_Opacity < 1.0f || opacity < 1.0f)
+        params.m_Opacity = opacity * overlay->m_Opacity;
+    overlay->Draw(params);
+    params.m_Opacity = opacity;
 }
 
 void CFrameOverlayOptions::DrawAt(CFrameInterface& target, CTextSubstitutionList* substitutions, bool editor,
@@ -89,6 +94,21 @@ void CFrameOverlayOptions::DrawAt(CFrameInterface& target, CTextSubstitutionList
     if (mousePoint)
         params.m_MousePoint = *mousePoint;
     Draw(params);
+}
+
+void CFrameOverlayOptions::MeasureOverlays(CFrameOverlayDrawParams& params, std::vector<CRect>& drawn)
+{
+    const CBusyScope busy(m_Busy);
+    CFrameInterface* const target = params.m_pTarget;
+    params.m_pLayout = this;
+    for (int32_t i = 0; i < GetOverlayCount(); ++i) {
+        CGetBoundsProxyFrame measure;
+        params.m_pTarget = &measure;
+        DrawOverlay(i, params);
+        if (!measure.GetBounds().IsEmpty())
+            drawn.push_back(measure.GetBounds());
+    }
+    params.m_pTarget = target;
 }
 
 CFrameOverlay* CFrameOverlayOptions::FindOverlay(const char* name, const CTextSubstitutionList* substitutions,

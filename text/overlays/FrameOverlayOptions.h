@@ -6,6 +6,7 @@
 #include "graphics/frames/frame/Rect.h"
 
 #include <cstdint>
+#include <vector>
 
 class CFrameInterface;
 class CFrameOverlay;
@@ -32,6 +33,9 @@ public:
     // is dropped; callers that want it build the record and call Draw.
     void DrawAt(CFrameInterface& target, CTextSubstitutionList* substitutions, bool editor,
                 const CRect::CPoint* mousePoint);
+    // What each overlay would draw with the record, one rectangle an overlay in the record target's coordinates
+    // (those that draw nothing left out), added to the list; nothing is drawn.
+    void MeasureOverlays(CFrameOverlayDrawParams& params, std::vector<CRect>& drawn);
     // The first overlay of the list, searched depth-first through containers, whose identifier is the name; null
     // when none is. `substitutions` and `offset` may be null (see CFrameOverlay::FindByName).
     CFrameOverlay* FindOverlay(const char* name, const CTextSubstitutionList* substitutions, CRect::CPoint* offset);
@@ -60,6 +64,9 @@ public:
     CTextSubstitutionList* m_pPreviewSubstitutions = nullptr;
 
 private:
+    // The overlay at the index, with the record's opacity times its own; only the opacity is put back.
+    void DrawOverlay(int32_t index, CFrameOverlayDrawParams& params);
+
     // Draws and searches under way through this layout.
     int32_t m_Busy = 0;
 };

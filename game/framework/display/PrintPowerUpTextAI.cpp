@@ -8,10 +8,12 @@
 #include "graphics/blit/BlitTrans.h"
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/frames/frame/BlitXParams.h"
+#include "graphics/frames/proxies/GetBoundsProxyFrame.h"
 #include "graphics/frames/sequences/Sequence.h"
 #include "graphics/frames/sequences/SequenceList.h"
 #include "text/fonts/Font.h"
 #include "text/fonts/FontList.h"
+#include "game/framework/display/FloatingMessagePlacement.h"
 #include "game/framework/display/PowerUpTextDisplayOptions.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
@@ -76,8 +78,12 @@ void CPrintPowerUpTextAI::Update(const CSpriteAIUpdateRecord& record)
     // As floats: a text read from a file may carry a creation count above this run's.
     const float newer = static_cast<float>(g_PowerUpTextCount) - static_cast<float>(m_Creation);
     m_NumSecondsLeft -= record.m_Dt * (1.0f + options.m_SpeedIncreasePerMultipleItems * newer);
-    if (m_NumSecondsLeft < 0.0f && record.m_Sprite)
+    if (!record.m_Sprite)
+        return;
+    if (m_NumSecondsLeft < 0.0f)
         record.m_Sprite->MarkDeleted();
+    else
+        KeepFloatingMessageClear(*record.m_Sprite, *this);
 }
 
 float CPrintPowerUpTextAI::GetOpacity() const
@@ -92,19 +98,51 @@ float CPrintPowerUpTextAI::GetOpacity() const
 
 void CPrintPowerUpTextAI::DrawHook(CSprite* sprite, CFrameInterface& target)
 {
+    if (sprite)
+        DrawText(*sprite, target);
+}
+
+void CPrintPowerUpTextAI::DrawText(const CSprite& sprite, CFrameInterface& target) const
+{
     const CPowerUpTextDisplayOptions& options = CPowerUpTextDisplayOptions::Get();
-    if (!sprite || GetFontList().GetCount() == 0)
+    if (GetFontList().GetCount() == 0)
         return;
     CFont* const font = GetFontList().GetAt(options.m_FontToPrintWith);
     if (!font)
         return;
-    const CFPoint position = sprite->GetPosition();
+    const CFPoint position = sprite.GetPosition();
     const float baseline =
         static_cast<float>(std::min(options.m_MaxHeightToDrawAt, TruncateToInt(position.m_Y)));
     const float y = baseline - options.m_Speed * (options.m_DisplayTime - m_NumSecondsLeft) -
                     static_cast<float>(font->GetSize());
     const CBlitTransOpacityScope opacity(GetOpacity());
     font->DrawText(target, RoundFloatToInt(position.m_X), TruncateToInt(y), m_PowerUpName, JustifyCenter);
+}
+
+CRect CPrintPowerUpTextAI::GetCover(const CSprite& sprite) const
+{
+    CGetBoundsProxyFrame measure;
+    DrawText(sprite, measure);
+    CRect cover = measure.GetBounds();
+    if (cover.IsEmpty())
+        return cover;
+    // It rises at its speed (sinks, at a speed below 0) until its time runs out; newer texts only shorten that time.
+    const float rise = CPowerUpTextDisplayOptions::Get().m_Speed * std::max(m_NumSecondsLeft, 0.0f);
+    if (rise > 0.0f)
+        cover.m_Top -= static_cast<int32_t>(std::ceil(rise));
+    else
+        cover.m_Bottom += static_cast<int32_t>(std::ceil(-rise));
+    return cover;
+}
+
+float CPrintPowerUpTextAI::GetSecondsShown() const
+{
+    return CPowerUpTextDisplayOptions::Get().m_DisplayTime - m_NumSecondsLeft;
+}
+
+float CPrintPowerUpTextAI::GetLowestPosition() const
+{
+    return static_cast<float>(CPowerUpTextDisplayOptions::Get().m_MaxHeightToDrawAt);
 }
 
 CSprite* SpawnPowerUpText(const CFPoint& point, const CJString& text)
@@ -123,5 +161,6 @@ CSprite* SpawnPowerUpText(const CFPoint& point, const CJString& text)
         if (CSequence* const first = GetSequenceList().GetAt(0))
             sprite->SetImageBlitType(&GetBlitTypeFromIndex(*first));
     playfield->AddSpriteToLayer(sprite, "Effects");
+    KeepFloatingMessageClear(*sprite, *ai);
     return sprite;
 }

@@ -5,12 +5,14 @@
 #include "object/properties/ListProperty.h"
 #include "object/properties/PObjectProperty.h"
 #include "object/properties/TemplateValueProperty.h"
+#include "graphics/frames/proxies/GetBoundsProxyFrame.h"
 #include "graphics/frames/proxies/OffsetProxyFrame.h"
 #include "graphics/frames/proxies/OpacityProxyFrame.h"
 #include "text/overlays/FrameOverlayDrawParams.h"
 #include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
 #include "text/overlays/TextSubstitutionList.h"
+#include "game/framework/display/FloatingMessagePlacement.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/sprites/FPoint.h"
 #include "game/framework/sprites/Sprite.h"
@@ -53,8 +55,12 @@ CScoreBalloonAI::CScoreBalloonAI(std::unique_ptr<CTextSubstitutionList> substitu
 void CScoreBalloonAI::Update(const CSpriteAIUpdateRecord& record)
 {
     m_TimeSinceCreate += record.m_Dt;
-    if (m_TimeSinceCreate >= m_Duration && record.m_Sprite)
+    if (!record.m_Sprite)
+        return;
+    if (m_TimeSinceCreate >= m_Duration)
         record.m_Sprite->MarkDeleted();
+    else
+        KeepFloatingMessageClear(*record.m_Sprite, *this);
 }
 
 float CScoreBalloonAI::GetOpacity() const
@@ -64,13 +70,19 @@ float CScoreBalloonAI::GetOpacity() const
 
 void CScoreBalloonAI::DrawDeferred(const CSpriteAIDrawRecord& record)
 {
-    if (!record.m_Target || !record.m_Sprite || GetFrameOverlayOptionsList().GetCount() == 0)
+    if (record.m_Target && record.m_Sprite)
+        DrawLayout(*record.m_Sprite, *record.m_Target);
+}
+
+void CScoreBalloonAI::DrawLayout(const CSprite& sprite, CFrameInterface& target) const
+{
+    if (GetFrameOverlayOptionsList().GetCount() == 0)
         return;
     CFrameOverlayOptions* const layout = GetFrameOverlayOptionsList().GetAt(m_Foo);
     if (!layout)
         return;
-    const CFPoint position = record.m_Sprite->GetPosition();
-    COpacityProxyFrame faded(record.m_Target, GetOpacity());
+    const CFPoint position = sprite.GetPosition();
+    COpacityProxyFrame faded(&target, GetOpacity());
     COffsetProxyFrame placed(&faded, kAnchor - TruncateToInt(position.m_X), kAnchor - TruncateToInt(position.m_Y));
     CFrameOverlayDrawParams params;
     params.m_pTarget = &placed;
@@ -79,11 +91,22 @@ void CScoreBalloonAI::DrawDeferred(const CSpriteAIDrawRecord& record)
     layout->Draw(params);
 }
 
+CRect CScoreBalloonAI::GetCover(const CSprite& sprite) const
+{
+    CGetBoundsProxyFrame measure;
+    DrawLayout(sprite, measure);
+    return measure.GetBounds();
+}
+
 void ShowScoreBalloon(CPlayfield& playfield, const char* layerName, const CFPoint& at,
                       std::unique_ptr<CTextSubstitutionList> substitutions, int32_t layout, float duration)
 {
     auto balloon = std::make_unique<CSprite>();
     balloon->SetPosition(at.m_X, at.m_Y);
-    balloon->AdoptAI(std::make_unique<CScoreBalloonAI>(std::move(substitutions), layout, duration));
+    auto ai = std::make_unique<CScoreBalloonAI>(std::move(substitutions), layout, duration);
+    const CScoreBalloonAI& shown = *ai;
+    balloon->AdoptAI(std::move(ai));
+    CSprite& placed = *balloon;
     playfield.AdoptSpriteAtFront(std::move(balloon), layerName);
+    KeepFloatingMessageClear(placed, shown);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/framework/display/FloatingMessage.h"
 #include "game/framework/sprites/SpriteAI.h"
 
 #include <cstdint>
@@ -10,8 +11,9 @@ class CTextSubstitutionList;
 struct CFPoint;
 
 // A layout shown at its sprite for a while, with texts of its own, fading during its last second; then it deletes
-// its sprite. The layout is drawn as if the sprite stood at (200, 200) of it.
-class CScoreBalloonAI : public CSpriteAI {
+// its sprite. The layout is drawn as if the sprite stood at (200, 200) of it. A floating message: it stands clear of
+// the panels over the floor and of the messages shown before it.
+class CScoreBalloonAI : public CSpriteAI, public CFloatingMessage {
     TATTERLY_DECLARE_CLASS(CScoreBalloonAI)
 
 public:
@@ -27,10 +29,18 @@ public:
 
     float GetOpacity() const;
 
+    // What the layout draws where the sprite stands.
+    CRect GetCover(const CSprite& sprite) const override;
+    float GetSecondsShown() const override { return m_TimeSinceCreate; }
+
     int32_t m_Foo = 0;                                   // "Foo", an entry of the layout list
     CTextSubstitutionList* m_TextSubstitutionList = nullptr; // "Text Substitution List", owned
     float m_TimeSinceCreate = 0.0f;                      // "Time Since Create", seconds
     float m_Duration = 0.0f;                             // "Duration", seconds
+
+private:
+    // The layout, faded, drawn into the frame where the sprite stands.
+    void DrawLayout(const CSprite& sprite, CFrameInterface& target) const;
 };
 
 // A new sprite at the point of the playfield's layer, in front of the layer's others, showing the layout with the

@@ -84,6 +84,8 @@ CRect CPlayfieldLayer::LayerRectToScreen(const CRect& rect) const
     return MapRect(*this, rect, &CPlayfieldLayer::LayerToScreen);
 }
 
+void CPlayfieldLayer::AddPanels(std::vector<CRect>&) const {}
+
 bool CPlayfieldLayer::Contains(const CSprite* sprite) const
 {
     return m_Sprites.Contains(sprite);

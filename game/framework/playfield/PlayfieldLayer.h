@@ -6,6 +6,8 @@
 #include "game/framework/sprites/FPoint.h"
 #include "game/framework/sprites/SpriteList.h"
 
+#include <vector>
+
 class CFrameInterface;
 class CMessage;
 class CSprite;
@@ -34,6 +36,9 @@ public:
     virtual CRect ScreenRectToLayer(const CRect& rect) const;
     virtual CRect LayerRectToScreen(const CRect& rect) const;
     virtual bool Contains(const CSprite* sprite) const;
+    // Adds the rectangles of the screen where the layer shows panels over the shop floor now (the day's figures),
+    // which the floating messages stand clear of; none here.
+    virtual void AddPanels(std::vector<CRect>& panels) const;
 
     CSpriteList& GetSprites() { return m_Sprites; }
     const CSpriteList& GetSprites() const { return m_Sprites; }

@@ -458,6 +458,13 @@ void CEndOfLevelWindow::OnStoreWindow()
     SelectDressUpSubject("M1");
 }
 
+void CEndOfLevelWindow::AddPanelRects(std::vector<CRect>& rects) const
+{
+    CTextSubstitutionList substitutions;
+    AddSubstitutions(substitutions);
+    AddLayoutPanelRects(GetLayoutAt(GetRules().m_EndOfLevelOverlay), substitutions, rects);
+}
+
 void CEndOfLevelWindow::Draw(CFrameInterface* frame)
 {
     TakeScriptRequests();

@@ -18,6 +18,8 @@ public:
     bool Update(float dt) override;
     void Draw(CFrameInterface* frame) override;
     void SetActive(bool active) override;
+    // The result's panels, not the shade it lays over the whole floor.
+    void AddPanelRects(std::vector<CRect>& rects) const override;
 
     void OnContinue();
     void OnReplay();

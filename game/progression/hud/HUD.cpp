@@ -4,6 +4,7 @@
 #include "object/classes/ClassInfo.h"
 #include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/frame/FrameSettings.h"
+#include "graphics/frames/proxies/GetBoundsProxyFrame.h"
 #include "graphics/frames/proxies/OffsetClippedProxyFrame.h"
 #include "text/overlays/FrameOverlayDrawParams.h"
 #include "text/overlays/FrameOverlayOptions.h"
@@ -73,6 +74,17 @@ bool CHUD::IsLevelTipShown() const
 
 void CHUD::Draw(CFrameInterface& frame)
 {
+    DrawLayouts(frame, nullptr);
+}
+
+void CHUD::AddPanels(std::vector<CRect>& panels) const
+{
+    CGetBoundsProxyFrame nowhere;
+    DrawLayouts(nowhere, &panels);
+}
+
+void CHUD::DrawLayouts(CFrameInterface& frame, std::vector<CRect>* measured) const
+{
     if (IsStoreOpen())
         return;
     CTextSubstitutionList substitutions;
@@ -83,27 +95,34 @@ void CHUD::Draw(CFrameInterface& frame)
     CRect::CPoint mouse{0, 0};
     GetMouseState().GetPosition(mouse.m_X, mouse.m_Y);
     const CRules& rules = GetRules();
-    CMenuScreen::GetLayoutAt(rules.m_GameplayOverlay1).DrawAt(frame, &substitutions, false, &mouse);
-    DrawLevelTip(frame);
+    const auto draw = [&frame, measured](CFrameOverlayOptions& layout, CFrameOverlayDrawParams& params) {
+        params.m_pTarget = &frame;
+        if (measured)
+            layout.MeasureOverlays(params, *measured);
+        else
+            layout.Draw(params);
+    };
+    CFrameOverlayDrawParams figures;
+    figures.m_pSubstitutions = &substitutions;
+    figures.m_MousePoint = mouse;
+    draw(CMenuScreen::GetLayoutAt(rules.m_GameplayOverlay1), figures);
+    if (IsLevelTipShown()) {
+        const CTipsOptions& tips = GetTipsOptions();
+        CTextSubstitutionList tip;
+        tip.AddString("%s[Tip]", tips.GetTip(GetCurrentLevelIndex()), 0);
+        CFrameOverlayDrawParams params;
+        params.m_pSubstitutions = &tip;
+        params.m_Time = m_TipSecondsShown;
+        draw(CMenuScreen::GetLayoutAt(tips.m_FrameOverlay), params);
+    }
     const CGameBase* const game = GetGameBase();
     if (game && !game->GetWindowState(CGameBase::EWindowQuery::HasWindow)) {
         substitutions.AddBool("%s[IsHovering]", m_Hovering);
-        CMenuScreen::GetLayoutAt(rules.m_GameplayOverlayMenuButton).DrawAt(frame, &substitutions, false, &mouse);
+        CFrameOverlayDrawParams menu;
+        menu.m_pSubstitutions = &substitutions;
+        menu.m_MousePoint = mouse;
+        draw(CMenuScreen::GetLayoutAt(rules.m_GameplayOverlayMenuButton), menu);
     }
-}
-
-void CHUD::DrawLevelTip(CFrameInterface& frame) const
-{
-    if (!IsLevelTipShown())
-        return;
-    const CTipsOptions& tips = GetTipsOptions();
-    CTextSubstitutionList substitutions;
-    substitutions.AddString("%s[Tip]", tips.GetTip(GetCurrentLevelIndex()), 0);
-    CFrameOverlayDrawParams params;
-    params.m_pTarget = &frame;
-    params.m_pSubstitutions = &substitutions;
-    params.m_Time = m_TipSecondsShown;
-    CMenuScreen::GetLayoutAt(tips.m_FrameOverlay).Draw(params);
 }
 
 bool CHUD::Covers(int32_t x, int32_t y) const

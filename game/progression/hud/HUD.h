@@ -3,6 +3,7 @@
 #include "game/framework/playfield/PlayfieldLayer.h"
 
 #include <memory>
+#include <vector>
 
 class CJWindow;
 
@@ -19,6 +20,8 @@ public:
     void Update(float dt) override;
     void Draw(CFrameInterface& frame) override;
     void OnMessage(CMessage& message) override;
+    // What the layouts it draws now show, each overlay a panel: the day's figures, its tip, the Menu button.
+    void AddPanels(std::vector<CRect>& panels) const override;
 
     bool IsHoveringMenu() const { return m_Hovering; }
     // Whether the level's tip shows now: from the level's first moment, while no tutorial pop-up stands on the
@@ -29,8 +32,9 @@ public:
     bool Covers(int32_t x, int32_t y) const;
 
 private:
-    // The current level's tip over the floor for its first seconds.
-    void DrawLevelTip(CFrameInterface& frame) const;
+    // The day's figures, the level's tip over the floor for its first seconds and the Menu button while no window
+    // stands over the floor; measured, one rectangle an overlay added to the list, when a list is given.
+    void DrawLayouts(CFrameInterface& frame, std::vector<CRect>* measured) const;
     // The button window gives the Menu button's rectangle; it is never in the window tree.
     bool IsOnMenuButton(int32_t x, int32_t y) const;
 

@@ -82,6 +82,27 @@ void CMenuScreen::DrawLayout(CFrameInterface* frame, CFrameOverlayOptions& layou
     layout.Draw(params);
 }
 
+void CMenuScreen::AddLayoutPanelRects(CFrameOverlayOptions& layout, CTextSubstitutionList& substitutions,
+                                      std::vector<CRect>& rects) const
+{
+    CFrameOverlayDrawParams params;
+    params.m_pSubstitutions = &substitutions;
+    params.m_Time = m_ActiveTime;
+    std::vector<CRect> drawn;
+    layout.MeasureOverlays(params, drawn);
+    const CRect& screen = GetScreenRect();
+    for (CRect rect : drawn) {
+        rect.Offset(screen.m_Left, screen.m_Top);
+        const bool shade = rect.m_Left <= screen.m_Left && rect.m_Top <= screen.m_Top &&
+                           rect.m_Right >= screen.m_Right && rect.m_Bottom >= screen.m_Bottom;
+        if (!shade)
+            rects.push_back(rect);
+    }
+    for (const CJWindow* child = GetFrontChild(); child; child = child->GetNextSibling())
+        if (child->IsVisible())
+            child->AddPanelRects(rects);
+}
+
 void CMenuScreen::DrawLayoutAndChildren(CFrameInterface* frame, CFrameOverlayOptions& layout,
                                         CTextSubstitutionList& substitutions)
 {

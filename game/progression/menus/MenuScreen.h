@@ -3,6 +3,7 @@
 #include "ui/MenuWindow.h"
 
 #include <cstdint>
+#include <vector>
 
 class CCommand;
 class CFrame;
@@ -43,6 +44,10 @@ protected:
                                CTextSubstitutionList& substitutions);
     // Only the layout (screens that draw something between the layout and their children).
     void DrawLayout(CFrameInterface* frame, CFrameOverlayOptions& layout, CTextSubstitutionList& substitutions);
+    // The panels of a screen that shades all of itself around them: what each overlay of the layout draws, but
+    // the shade over the whole window, and the visible children.
+    void AddLayoutPanelRects(CFrameOverlayOptions& layout, CTextSubstitutionList& substitutions,
+                             std::vector<CRect>& rects) const;
 
 private:
     float m_ActiveTime = 0.0f;

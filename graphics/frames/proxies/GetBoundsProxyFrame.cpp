@@ -5,13 +5,14 @@
 #include "graphics/frames/frame/RenderableObject.h"
 
 #include <algorithm>
-#include <limits>
 
 TATTERLY_IMPLEMENT_CLASS(CGetBoundsProxyFrame, CProxyFrame, 1.0f, nullptr)
 
 namespace {
 
-constexpr int32_t kUnbounded = std::numeric_limits<int32_t>::max();
+// As large as a surface gets, with room left for the offsets of proxies over it: a rectangle of this size centred
+// on the origin, moved by any coordinate the frames use, neither overflows nor runs out of range.
+constexpr int32_t kUnbounded = CRect::kLargestCoordinate;
 
 } // namespace
 
@@ -117,5 +118,5 @@ void CGetBoundsProxyFrame::GetRect(CRect& rect) const
     if (m_Target)
         CProxyFrame::GetRect(rect);
     else
-        rect = CRect{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min(), kUnbounded, kUnbounded};
+        rect = CRect{-kUnbounded / 2, -kUnbounded / 2, kUnbounded / 2, kUnbounded / 2};
 }

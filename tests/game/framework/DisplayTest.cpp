@@ -1,4 +1,5 @@
 // The printers that show values on sprites, and the AIs that show texts, boxes, balloons and layouts.
+#include "game/framework/display/FloatingMessagePlacement.h"
 #include "game/framework/display/OverlaySpriteAI.h"
 #include "game/framework/display/PowerUpTextDisplayOptions.h"
 #include "game/framework/display/PrintPlugInDrawDots.h"
@@ -269,6 +270,104 @@ TEST_F(DisplayTest, AShownScoreBalloonStandsInFrontOfItsLayerWithItsTextsUntilIt
 
     Run(30);
     EXPECT_EQ(Layer("Lot").GetCount(), 1) << "the balloon goes after its half second";
+}
+
+namespace {
+
+bool Overlap(const CRect& a, const CRect& b)
+{
+    return std::max(a.m_Left, b.m_Left) < std::min(a.m_Right, b.m_Right) &&
+           std::max(a.m_Top, b.m_Top) < std::min(a.m_Bottom, b.m_Bottom);
+}
+
+// A layer that shows one panel over the floor, as the HUD shows the day's figures.
+class CPanelLayer : public CPlayfieldLayer {
+public:
+    explicit CPanelLayer(const CRect& panel) : m_Panel(panel) {}
+    void AddPanels(std::vector<CRect>& panels) const override { panels.push_back(m_Panel); }
+    CRect m_Panel;
+};
+
+// What the sprite's floating message covers from now on.
+CRect CoverOf(const CSprite& sprite)
+{
+    for (CSpriteAI* ai = sprite.GetAI(); ai; ai = ai->GetSuccessor())
+        if (const auto* const message = dynamic_cast<const CFloatingMessage*>(ai))
+            return message->GetCover(sprite);
+    return CRect{};
+}
+
+} // namespace
+
+TEST(FloatingMessagePlacement, FindsTheNearestPlaceClearOfEveryObstacleStackingBeforeMovingAside)
+{
+    const CRect screen{0, 0, 400, 300};
+    struct Case {
+        const char* what;
+        CRect box;
+        std::vector<CRect> obstacles;
+        bool found;
+        int32_t dx;
+        int32_t dy;
+    } const cases[] = {
+        {"nothing in the way", {100, 100, 160, 120}, {}, true, 0, 0},
+        {"off the right edge", {380, 100, 440, 120}, {}, true, -40, 0},
+        {"over a box: above it, 4 pixels off", {100, 100, 160, 120}, {{90, 110, 200, 150}}, true, 0, -14},
+        {"a box at the top of the screen: below it", {100, 10, 160, 30}, {{90, 0, 200, 40}}, true, 0, 34},
+        {"boxes above and below: aside, the nearer way", {100, 100, 160, 120}, {{0, 0, 400, 95}, {0, 125, 400, 300}, {90, 90, 200, 130}},
+         true, -74, 0},
+        {"no room anywhere", {100, 100, 160, 120}, {{0, 0, 400, 300}}, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        CRect::CPoint move{-1, -1};
+        const bool found = FindClearPlace(c.box, screen, c.obstacles, kFloatingMessageGap, move);
+        EXPECT_EQ(found, c.found) << c.what;
+        if (found && c.found) {
+            EXPECT_EQ(move.m_X, c.dx) << c.what;
+            EXPECT_EQ(move.m_Y, c.dy) << c.what;
+        }
+    }
+}
+
+// Texts and balloons spawned at one place stand one above the other, each clear of those before it and of the
+// panels the floor's layers show.
+TEST_F(DisplayTest, FloatingMessagesStandClearOfEachOtherAndOfThePanelsOverTheFloor)
+{
+    WriteSquareLayout("Balloon");
+    const int32_t layout = GetFrameOverlayOptionsList().Find("Balloon", -1);
+    ShowScoreBalloon(m_Playfield, "Effects", CFPoint{300.0f, 400.0f}, nullptr, layout, 2.0f);
+    ShowScoreBalloon(m_Playfield, "Effects", CFPoint{300.0f, 400.0f}, nullptr, layout, 2.0f);
+    SpawnPowerUpText(CFPoint{300.0f, 402.0f}, CJString("Coming back"));
+    SpawnPowerUpText(CFPoint{300.0f, 402.0f}, CJString("Coming back"));
+    auto* const panels = new CPanelLayer(CRect{0, 0, 1024, 100});
+    panels->SetName(CJString("HUD"));
+    m_Playfield.AppendLayer(panels);
+    SpawnPowerUpText(CFPoint{500.0f, 90.0f}, CJString("Under the figures"));
+
+    const auto covers = [this] {
+        std::vector<CRect> found;
+        for (int32_t i = 0; i < Layer("Effects").GetCount(); ++i)
+            found.push_back(CoverOf(*Layer("Effects").At(i)));
+        return found;
+    };
+    for (int32_t step = 0; step < 3; ++step) {
+        const std::vector<CRect> shown = covers();
+        ASSERT_EQ(shown.size(), 5u);
+        for (size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_FALSE(shown[i].IsEmpty());
+            EXPECT_FALSE(Overlap(shown[i], panels->m_Panel)) << "message " << i << " under the panel";
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(Overlap(shown[i], shown[j])) << "messages " << i << " and " << j << " after " << step;
+        }
+        Run(20);
+    }
+    // Each balloon goes in front of the layer: the first kept its place, the second stands above it.
+    const CSprite& second = *Layer("Effects").At(0);
+    const CSprite& first = *Layer("Effects").At(1);
+    EXPECT_EQ(first.GetPosition().m_X, 300.0f);
+    EXPECT_EQ(first.GetPosition().m_Y, 400.0f);
+    EXPECT_EQ(second.GetPosition().m_X, 300.0f);
+    EXPECT_LT(second.GetPosition().m_Y, 400.0f);
 }
 
 TEST_F(DisplayTest, AnOverlayAIDrawsItsLayoutElementAtItsSprite)

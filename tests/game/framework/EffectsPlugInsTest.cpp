@@ -74,7 +74,7 @@ TEST_F(EffectsPlugIns, SpawnSpritesTextsAndAnimationsAtTheirSprite)
                   "Sprite Centric Position=0\nLayer Name=Helpers\n}\n"
                   "Step=CSpritePlugInSpawnSprite\n{\n}\n"
                   "Step=CSpritePlugInSpawnAnimation\n{\nSequence=Puff\nPosiiton Offset=1.5,2\n}\n"
-                  "Step=CSpritePlugInSpawnFloatingText\n{\nMessage=Sold\nPosiiton Offset=0,-20\n}\n"
+                  "Step=CSpritePlugInSpawnFloatingText\n{\nMessage=Sold\nPosiiton Offset=0,20\n}\n"
                   "}\nWhen Done=Stop\n}\n")
                   .release(),
               "Seller");
@@ -97,7 +97,7 @@ TEST_F(EffectsPlugIns, SpawnSpritesTextsAndAnimationsAtTheirSprite)
     EXPECT_EQ(animation->GetPosition().m_Y, 52.0f);
     ASSERT_TRUE(text->GetAI()->IsKindOf(CPrintPowerUpTextAI::SGetClassInfo()));
     EXPECT_STREQ(static_cast<const CPrintPowerUpTextAI*>(text->GetAI())->m_PowerUpName.GetText(), "Sold");
-    EXPECT_EQ(text->GetPosition().m_Y, 30.0f);
+    EXPECT_EQ(text->GetPosition().m_Y, 70.0f);
 
     // The animation plays once and goes.
     Run(4);

@@ -137,6 +137,10 @@ TEST_F(CustomerTest, PaysWithTheMoveInBonusAndShowsItsFiguresInTheScoreBalloon)
         {2.2f, 40.0f, "3 hearts: $40 + 0% tip = 0, 40"},
     };
     for (const Case& c : cases) {
+        // The balloon before it has gone, so that this one stands where its customer paid.
+        CSpriteList& effects = m_Playfield.FindLayer("Effects")->GetSprites();
+        for (int32_t i = 0; i < effects.GetCount(); ++i)
+            effects.At(i)->MarkDeleted();
         CCustomer& customer = AddCustomer({});
         customer.GetOwner()->SetPosition(300.0f, 400.0f);
         customer.m_Hearts = c.hearts;

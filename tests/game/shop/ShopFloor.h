@@ -5,6 +5,8 @@
 #include "object/libraries/GeneralObjectArray.h"
 #include "object/properties/PropertyArrayProperty.h"
 #include "graphics/frames/sequences/SequenceList.h"
+#include "text/fonts/FontList.h"
+#include "text/fonts/TrueTypeFileList.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
 #include "sound/audio/AudioList.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
@@ -41,12 +43,13 @@
 #include <string>
 #include <vector>
 
-// A small shop floor of the test's own: a data root with the station types "!None" (0), "Cash Register" (1), "Fitting
-// Room" (2, 40 dollars, 2 seconds), "Hair Chair" (3) and "Waiting" (4), visited from the chair to the register; the item types
-// "Torso" (Fitting Room) and "Hair" (Hair Chair) with the items "Gown" and "Wig"; the customer styles "!None", "Ada" and
-// the two mannequins; the worker style sheet "Player" (200 pixels per second). The playfield, served as the current one, has the
-// layers "Lot", "Customers", "Crew" and "Effects"; the test puts stations, customers and the player character there.
-// A fresh level is held with the customer options' and station options' defaults.
+// A small shop floor of the test's own: a data root with the check-out balloon's layout and its fonts; the station
+// types "!None" (0), "Cash Register" (1), "Fitting Room" (2, 40 dollars, 2 seconds), "Hair Chair" (3) and "Waiting"
+// (4), visited from the chair to the register; the item types "Torso" (Fitting Room) and "Hair" (Hair Chair) with the
+// items "Gown" and "Wig"; the customer styles "!None", "Ada" and the two mannequins; the worker style sheet "Player"
+// (200 pixels per second). The playfield, served as the current one, has the layers "Lot", "Customers", "Crew" and
+// "Effects"; the test puts stations, customers and the player character there. A fresh level is held with the
+// customer options' and station options' defaults.
 class ShopFloorTest : public testing::Test {
 protected:
     // Library indices: the library lists its entries by name.
@@ -54,8 +57,10 @@ protected:
 
     ShopFloorTest()
     {
+        // The check-out balloon's layout and the fonts it writes with, which placing a balloon measures.
         for (const char* name : {"-Heart Full.TGA", "-Heart Empty.TGA", "-Heart Empty Warning.TGA", "!None.Audio.txt",
-                                 "Move In Baloon.FOO"})
+                                 "Move In Baloon.FOO", "Fonts/!None.FONT.TXT", "Fonts/!default.ttf",
+                                 "Fonts/Body Cream 16.FONT.TXT", "Fonts/Title Gold 28.FONT.TXT"})
             m_Folder.Write(std::string("Resources/") + name,
                            ReadWholeFile(SourcePath(std::string("data/Resources/") + name)));
         // The audio the style sheets play by default, silent here.
@@ -99,6 +104,8 @@ protected:
         GetIllegalMoveDisplay().Hide();
         GetSequenceList().Open(nullptr, "Resources", 0);
         GetAudioList()->Open(nullptr, "Resources", 0);
+        EnumerateTrueTypeFiles();
+        GetFontList().Open("Fonts", "Resources|Fonts", 0);
         GetFrameOverlayOptionsList().Open(nullptr, "Resources", 0);
         GetGeneralObjectArray()->Open("General Objects", "Resources", 0);
         GetCustomerStyleSheetArray()->Open(nullptr, "Resources", 0);
@@ -131,6 +138,7 @@ protected:
         GetCustomerStyleSheetArray()->ClearEntries();
         GetGeneralObjectArray()->Clear();
         GetFrameOverlayOptionsList().ClearEntries();
+        GetFontList().ClearEntries();
         GetAudioList()->ClearEntries();
         GetSequenceList().ClearEntries();
     }

@@ -258,8 +258,11 @@ TEST_F(ProxyFrame, BoundsGrowByUnionAndMeasureWithoutATarget)
 
     CRect rect;
     measure.GetRect(rect);
-    EXPECT_EQ(rect, (CRect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}));
-    EXPECT_EQ(measure.GetWidth(), INT32_MAX);
+    // As large as the frames' coordinates go, with room for a proxy's offset over it: a balloon's layout measured
+    // through one moves the rectangle by a screen's width.
+    constexpr int32_t half = CRect::kLargestCoordinate / 2;
+    EXPECT_EQ(rect, (CRect{-half, -half, half, half}));
+    EXPECT_EQ(measure.GetWidth(), CRect::kLargestCoordinate);
     EXPECT_EQ(measure.GetPixels(), nullptr);
     CColor color = kOpaqueRed;
     EXPECT_FALSE(measure.GetPixelColor(0, 0, color));
