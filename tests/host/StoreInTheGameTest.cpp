@@ -11,6 +11,7 @@
 #include "game/framework/Game.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
+#include "game/framework/playfield/PlayfieldLayer.h"
 #include "game/framework/services/LevelFlowService.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/shop/returns/ReturnsGame.h"
@@ -125,6 +126,31 @@ bool HasTryMeTag(const char* name)
               b = static_cast<int>(colour & 0xFFu);
     return std::abs(r - 200) < 30 && std::abs(g - 120) < 30 && std::abs(b - 48) < 30;
 }
+
+// The store's places on the floor, layer by layer.
+std::vector<CShoppingUpgradeButton*> PlaceButtons()
+{
+    std::vector<CShoppingUpgradeButton*> buttons;
+    CPlayfield* const floor = GetCurrentPlayfield();
+    for (int32_t layer = 0; floor && layer < floor->GetLayerCount(); ++layer) {
+        const CSpriteList& sprites = floor->GetLayer(layer)->GetSprites();
+        for (int32_t i = 0; i < sprites.GetCount(); ++i)
+            if (auto* const button = dynamic_cast<CShoppingUpgradeButton*>(sprites.At(i)->GetAI()))
+                buttons.push_back(button);
+    }
+    return buttons;
+}
+
+// A tag the store shows on the floor, its place, and the point of it a press goes to: near its right end, which
+// lies past the station's picture, so that the tag and not the picture takes the press.
+struct STag {
+    CShoppingScreen::SPlace m_Place;
+    std::string m_Station;
+    CJWindow::CPoint m_Point;
+};
+constexpr size_t kMostTags = 12;
+std::vector<STag> g_Tags;
+CFPoint g_ShopkeeperAt;
 
 using StoreInTheGame = GameScenarioTest;
 
@@ -321,13 +347,52 @@ TEST_F(StoreInTheGame, ThePlayerBuysSellsBackIsRefusedWhatCostsTooMuchAndOpensTh
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
 }
 
-// The gramophone's offer stands on the floor clear of the store's panel and its buttons: a player's click on it chooses
-// it, rather than opening the shop, and Buy puts it by the waiting chairs.
-TEST_F(StoreInTheGame, APressOnTheGramophoneChoosesItsOfferAndBuyInstallsIt)
+// Every tag the store shows on the floor chooses its station's offer as the station's picture does, pressed where it
+// reaches past the picture; a station the store sells nothing for takes no press, so the shopkeeper stays where she
+// stands; and the gramophone's offer, clear of the store's panel and its buttons, is chosen by a press on it and
+// Buy puts it by the waiting chairs.
+TEST_F(StoreInTheGame, PressesOnTheFloorChooseOffersByPictureOrTagAndLeaveTheShopkeeperStanding)
 {
     std::vector<CScenario::CStep> steps = IntoTheStore();
-    const std::vector<CScenario::CStep> buying = {
+    steps.push_back([] {
+        g_Tags.clear();
+        for (CShoppingUpgradeButton* const button : PlaceButtons())
+            for (const CRect& tag : button->GetTagRects())
+                g_Tags.push_back({{button->m_UpgradeSlot, button->m_StationInstance},
+                                  button->GetOwner()->GetScriptingName().GetText(),
+                                  {tag.m_Right - 3, (tag.m_Top + tag.m_Bottom) / 2}});
+        StepExpect(g_Tags.size() >= 8 && g_Tags.size() <= kMostTags,
+                   ("the store tags " + std::to_string(g_Tags.size()) + " offers").c_str());
+    });
+    // A click on each tag in turn, the press and its release in one pass; the next step sees what it chose.
+    for (size_t tag = 0; tag <= kMostTags; ++tag)
+        steps.push_back([tag] {
+            if (tag > 0 && tag <= g_Tags.size())
+                StepExpect(OpenStore().GetSelectedPlace() == g_Tags[tag - 1].m_Place,
+                           ("a click on a tag of " + g_Tags[tag - 1].m_Station + " did not choose its offer").c_str());
+            if (tag < g_Tags.size()) {
+                QueuePress(g_Tags[tag].m_Point);
+                QueueRelease(g_Tags[tag].m_Point);
+            }
+        });
+    const std::vector<CScenario::CStep> pressing = {
         [] {
+            OpenStore().OnClose();
+            g_ShopkeeperAt = FloorSprite("Shopkeeper").GetPosition();
+            CSprite& chair = FloorSprite("Hair Chair");
+            CRect bounds;
+            chair.GetBounds(bounds);
+            g_StepClick = MiddleOf(OnTheScreen(chair, bounds));
+            QueuePress(g_StepClick);
+        },
+        StepRelease,
+        [] {
+            for (int frame = 0; frame < 60; ++frame)
+                GetGame()->Update(1.0f / 60.0f);
+            const CFPoint at = FloorSprite("Shopkeeper").GetPosition();
+            StepExpect(at.m_X == g_ShopkeeperAt.m_X && at.m_Y == g_ShopkeeperAt.m_Y,
+                       "a press on the hair chair in the store set the shopkeeper walking");
+            StepExpect(OpenStore().GetSelectedPlace().m_Slot == 0, "a press on the hair chair chose an offer");
             StepExpect(PlaceButtonOn("Gramophone").GetOfferedUpgrade() == UpgradeNamed("Gramophone"),
                        "the store does not offer the gramophone at its place");
             PressStation("Gramophone");
@@ -352,7 +417,7 @@ TEST_F(StoreInTheGame, APressOnTheGramophoneChoosesItsOfferAndBuyInstallsIt)
             Finish("");
         },
     };
-    steps.insert(steps.end(), buying.begin(), buying.end());
+    steps.insert(steps.end(), pressing.begin(), pressing.end());
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
 }
 
