@@ -5,13 +5,16 @@ the fitting room, the cash register with its line, the pacifiers and the decorat
 before it and brings what the campaign introduces next, so that every floor is the same shop with the same furniture
 in the same places:
 
-  Costume Shop Hair Chair   the hair chair, its assistant's spot and the music box beside it
-  Costume Shop Laundry      the washing machine where the hat stand stood, its laundry assistant's spot beside it
+  Costume Shop Hair Chair   the hair chair, its assistant's spot and the music box (on the floor before the fitting
+                            room, clear of every station to come: a day sets it by the hair chair)
+  Costume Shop Laundry      the washing machine where the hat stand stood, its laundry assistant's spot under it
   Costume Shop Make-Up      the make-up table and its assistant's spot
   Costume Shop Mirror       the measuring mirror where the dress form stood
   Costume Shop Sewing Room  the two sewing tables: the whole shop
 
-The pacifiers and the assistants stay on a floor only while their upgrades are installed.
+The pacifiers and the assistants stay on a floor only while their upgrades are installed. The store shows every
+station where the floor puts it, the tag of its offer reaching right from the station's place: the places stand so
+that no picture or tag covers another on any floor.
 
 Every floor, the first days' too, gets the path grid the shopkeeper walks by (the playfield's "MapGrid"): tiles of 32
 pixels, the back wall and the feet of the furniture standing on the floor impassable (the fabric bolts, the sewing
@@ -49,15 +52,15 @@ def assistant(name, station_type, position):
 
 
 HAIR_CHAIR = station("Hair Chair", "Hair Chair", "530,320")
-MUSIC_BOX = sprite("Music Box", "CGroupPacifierMovable", ["Station Type=Hair Chair"], "640,300", "Music Box")
+MUSIC_BOX = sprite("Music Box", "CGroupPacifierMovable", ["Station Type=Hair Chair"], "335,465", "Music Box")
 HAIR_ASSISTANT = assistant("Hair Assistant", "Hair Chair", "640,480")
 MAKE_UP_TABLE = station("Make-Up Table", "Make-Up Table", "690,330")
 MAKE_UP_ASSISTANT = assistant("Make-Up Assistant", "Make-Up Table", "790,470")
 SEWING_TABLE_1 = station("Sewing Table 1", "Sewing Table", "300,600")
 SEWING_TABLE_2 = station("Sewing Table 2", "Sewing Table", "640,600", instance=1)
-WASHING_MACHINE = sprite("Washing Machine", "CReturnsGame", [], "842,112")
-LAUNDRY_ASSISTANT = assistant("Laundry Assistant", "Laundry", "930,503")
-MEASURING_MIRROR = sprite("Measuring Mirror", "CStation", ["Station Type=Measuring Mirror"], "200,405",
+WASHING_MACHINE = sprite("Washing Machine", "CReturnsGame", [], "842,86")
+LAUNDRY_ASSISTANT = assistant("Laundry Assistant", "Laundry", "930,497")
+MEASURING_MIRROR = sprite("Measuring Mirror", "CStation", ["Station Type=Measuring Mirror"], "215,405",
                           "Measuring Mirror")
 
 # Each stage in the campaign's order: its name, the sprites it puts after a sprite already on the floor (named by

@@ -359,7 +359,7 @@ TEST_F(StartGameWithContent, TheCookiePlateCalmsOneCustomerAndTheGramophoneTheWa
                     const CFPoint chair = PositionOf("Waiting Chair 1");
                     const CFPoint gramophone = PositionOf("Gramophone");
                     const float expected = GetCustomerOptions()->m_SecondsPerHeart / 30.0f;
-                    return waiting.m_GroupPacifierRunning && gramophone.m_X == chair.m_X + 10.0f &&
+                    return waiting.m_GroupPacifierRunning && gramophone.m_X == chair.m_X - 20.0f &&
                            gramophone.m_Y == chair.m_Y - 140.0f &&
                            FindCustomerNamed("Waiter")->GetHeartRateMultiplier() == expected;
                 },

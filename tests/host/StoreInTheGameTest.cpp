@@ -11,10 +11,13 @@
 #include "game/framework/Game.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
+#include "game/framework/playfield/PlayfieldLayer.h"
 #include "game/framework/services/LevelFlowService.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/shop/returns/ReturnsGame.h"
 #include "game/shop/returns/ReturnsUpgrade.h"
+#include "game/shop/stations/Station.h"
+#include "game/progression/levels/CurrentLevelIndex.h"
 #include "game/progression/levels/LevelSet.h"
 #include "game/progression/menus/MenuScreen.h"
 #include "game/progression/messages/IllegalMoveDisplay.h"
@@ -33,6 +36,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -125,6 +129,134 @@ bool HasTryMeTag(const char* name)
               b = static_cast<int>(colour & 0xFFu);
     return std::abs(r - 200) < 30 && std::abs(g - 120) < 30 && std::abs(b - 48) < 30;
 }
+
+// The store's places on the floor, layer by layer.
+std::vector<CShoppingUpgradeButton*> PlaceButtons()
+{
+    std::vector<CShoppingUpgradeButton*> buttons;
+    CPlayfield* const floor = GetCurrentPlayfield();
+    for (int32_t layer = 0; floor && layer < floor->GetLayerCount(); ++layer) {
+        const CSpriteList& sprites = floor->GetLayer(layer)->GetSprites();
+        for (int32_t i = 0; i < sprites.GetCount(); ++i)
+            if (auto* const button = dynamic_cast<CShoppingUpgradeButton*>(sprites.At(i)->GetAI()))
+                buttons.push_back(button);
+    }
+    return buttons;
+}
+
+// A tag the store shows on the floor, its place, and the point of it a press goes to: near its right end, which
+// lies past the station's picture, so that the tag and not the picture takes the press.
+struct STag {
+    CShoppingScreen::SPlace m_Place;
+    std::string m_Station;
+    CJWindow::CPoint m_Point;
+};
+constexpr size_t kMostTags = 12;
+std::vector<STag> g_Tags;
+CFPoint g_ShopkeeperAt;
+
+// What the store shows on the floor, by the box each covers on the screen: a place's picture (as it stands, and with
+// its offer shown once chosen), a place's tag, or another of the floor's stations.
+struct SShown {
+    std::string m_Name;
+    CRect m_Box;
+    const CSprite* m_Sprite;
+    bool m_Tag;
+};
+
+CRect Joined(const CRect& a, const CRect& b)
+{
+    return {std::min(a.m_Left, b.m_Left), std::min(a.m_Top, b.m_Top), std::max(a.m_Right, b.m_Right),
+            std::max(a.m_Bottom, b.m_Bottom)};
+}
+
+std::vector<SShown> ShownOnTheFloor(CShoppingScreen& store)
+{
+    std::vector<SShown> shown;
+    CPlayfield* const floor = GetCurrentPlayfield();
+    for (int32_t layer = 0; floor && layer < floor->GetLayerCount(); ++layer) {
+        const CSpriteList& sprites = floor->GetLayer(layer)->GetSprites();
+        for (int32_t i = 0; i < sprites.GetCount(); ++i) {
+            CSprite& sprite = *sprites.At(i);
+            if (!sprite.HasFlags(SpriteVisible))
+                continue;
+            const std::string name = sprite.GetScriptingName().GetText();
+            if (auto* const button = dynamic_cast<CShoppingUpgradeButton*>(sprite.GetAI())) {
+                CRect picture = OnTheScreen(sprite, button->GetSpriteBounds());
+                if (button->GetOfferedUpgrade() != 0) {
+                    store.SelectPlace({button->m_UpgradeSlot, button->m_StationInstance});
+                    picture = Joined(picture, OnTheScreen(sprite, button->GetSpriteBounds()));
+                }
+                shown.push_back({name, picture, &sprite, false});
+                for (const CRect& tag : button->GetTagRects())
+                    shown.push_back({name + "'s tag", tag, &sprite, true});
+            } else if (dynamic_cast<const CStation*>(sprite.GetAI())) {
+                CRect bounds;
+                sprite.GetBounds(bounds);
+                shown.push_back({name, OnTheScreen(sprite, bounds), &sprite, false});
+            }
+        }
+    }
+    return shown;
+}
+
+// Every offer of the floor bought, as the store sells it, so that each place shows what it holds, its "Sell" button
+// under it and its next offer.
+void BuyEveryOffer(CShoppingScreen& store)
+{
+    CGameState::Get().m_SpendableMoney = 100000.0f;
+    const std::vector<CShoppingScreen::SPlace> places = store.GetPlaces();
+    for (const CShoppingScreen::SPlace& place : places)
+        if (CShoppingScreen::GetOfferedUpgrade(place) != 0) {
+            store.SelectPlace(place);
+            store.OnBuy();
+        }
+}
+
+// The store's "Sell" buttons, each a tag of the place it stands under: its left at the slot's offset from the
+// station's, its bottom near the offset from the station's (with its next offer shown a station may stand a few
+// pixels taller than the look the button was placed by).
+void AddSellButtons(std::vector<SShown>& shown)
+{
+    for (CJWindow* child = StepFront()->GetFrontChild(); child; child = child->GetNextSibling()) {
+        if (child->GetText().Compare("Sell") != 0)
+            continue;
+        const CRect rect = child->GetScreenRect();
+        SShown sell{"a Sell button", rect, nullptr, true};
+        int32_t nearest = 8;
+        for (CShoppingUpgradeButton* const button : PlaceButtons()) {
+            const CUpgradeSlot* const slot = GetUpgradeSlotArray()->GetAt(button->m_UpgradeSlot);
+            const CRect picture = OnTheScreen(*button->GetOwner(), button->GetSpriteBounds());
+            if (!slot || rect.m_Left != picture.m_Left + RoundFloatToInt(slot->m_SellButtonOffset[0]))
+                continue;
+            const int32_t apart =
+                std::abs(rect.m_Bottom - picture.m_Bottom - RoundFloatToInt(slot->m_SellButtonOffset[1]));
+            if (apart <= nearest) {
+                nearest = apart;
+                sell = {button->GetOwner()->GetScriptingName().GetText() + std::string("'s Sell button"), rect,
+                        button->GetOwner(), true};
+            }
+        }
+        shown.push_back(sell);
+    }
+}
+
+// Each two of the store's pictures and tags that cover a pixel in common, but a place's tags on its own picture.
+std::string OverlapsOnTheFloor(const std::vector<SShown>& shown)
+{
+    std::string overlaps;
+    for (size_t a = 0; a < shown.size(); ++a)
+        for (size_t b = a + 1; b < shown.size(); ++b) {
+            CRect common;
+            if ((shown[a].m_Sprite == shown[b].m_Sprite && !(shown[a].m_Tag && shown[b].m_Tag)) ||
+                !common.Intersect(shown[a].m_Box, shown[b].m_Box))
+                continue;
+            overlaps += " " + shown[a].m_Name + " and " + shown[b].m_Name + ";";
+        }
+    return overlaps;
+}
+
+std::string g_Overlaps;
 
 using StoreInTheGame = GameScenarioTest;
 
@@ -321,13 +453,52 @@ TEST_F(StoreInTheGame, ThePlayerBuysSellsBackIsRefusedWhatCostsTooMuchAndOpensTh
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
 }
 
-// The gramophone's offer stands on the floor clear of the store's panel and its buttons: a player's click on it chooses
-// it, rather than opening the shop, and Buy puts it by the waiting chairs.
-TEST_F(StoreInTheGame, APressOnTheGramophoneChoosesItsOfferAndBuyInstallsIt)
+// Every tag the store shows on the floor chooses its station's offer as the station's picture does, pressed where it
+// reaches past the picture; a station the store sells nothing for takes no press, so the shopkeeper stays where she
+// stands; and the gramophone's offer, clear of the store's panel and its buttons, is chosen by a press on it and
+// Buy puts it by the waiting chairs.
+TEST_F(StoreInTheGame, PressesOnTheFloorChooseOffersByPictureOrTagAndLeaveTheShopkeeperStanding)
 {
     std::vector<CScenario::CStep> steps = IntoTheStore();
-    const std::vector<CScenario::CStep> buying = {
+    steps.push_back([] {
+        g_Tags.clear();
+        for (CShoppingUpgradeButton* const button : PlaceButtons())
+            for (const CRect& tag : button->GetTagRects())
+                g_Tags.push_back({{button->m_UpgradeSlot, button->m_StationInstance},
+                                  button->GetOwner()->GetScriptingName().GetText(),
+                                  {tag.m_Right - 3, (tag.m_Top + tag.m_Bottom) / 2}});
+        StepExpect(g_Tags.size() >= 8 && g_Tags.size() <= kMostTags,
+                   ("the store tags " + std::to_string(g_Tags.size()) + " offers").c_str());
+    });
+    // A click on each tag in turn, the press and its release in one pass; the next step sees what it chose.
+    for (size_t tag = 0; tag <= kMostTags; ++tag)
+        steps.push_back([tag] {
+            if (tag > 0 && tag <= g_Tags.size())
+                StepExpect(OpenStore().GetSelectedPlace() == g_Tags[tag - 1].m_Place,
+                           ("a click on a tag of " + g_Tags[tag - 1].m_Station + " did not choose its offer").c_str());
+            if (tag < g_Tags.size()) {
+                QueuePress(g_Tags[tag].m_Point);
+                QueueRelease(g_Tags[tag].m_Point);
+            }
+        });
+    const std::vector<CScenario::CStep> pressing = {
         [] {
+            OpenStore().OnClose();
+            g_ShopkeeperAt = FloorSprite("Shopkeeper").GetPosition();
+            CSprite& chair = FloorSprite("Hair Chair");
+            CRect bounds;
+            chair.GetBounds(bounds);
+            g_StepClick = MiddleOf(OnTheScreen(chair, bounds));
+            QueuePress(g_StepClick);
+        },
+        StepRelease,
+        [] {
+            for (int frame = 0; frame < 60; ++frame)
+                GetGame()->Update(1.0f / 60.0f);
+            const CFPoint at = FloorSprite("Shopkeeper").GetPosition();
+            StepExpect(at.m_X == g_ShopkeeperAt.m_X && at.m_Y == g_ShopkeeperAt.m_Y,
+                       "a press on the hair chair in the store set the shopkeeper walking");
+            StepExpect(OpenStore().GetSelectedPlace().m_Slot == 0, "a press on the hair chair chose an offer");
             StepExpect(PlaceButtonOn("Gramophone").GetOfferedUpgrade() == UpgradeNamed("Gramophone"),
                        "the store does not offer the gramophone at its place");
             PressStation("Gramophone");
@@ -352,7 +523,47 @@ TEST_F(StoreInTheGame, APressOnTheGramophoneChoosesItsOfferAndBuyInstallsIt)
             Finish("");
         },
     };
-    steps.insert(steps.end(), buying.begin(), buying.end());
+    steps.insert(steps.end(), pressing.begin(), pressing.end());
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
+
+// On every day's floor the store opens over, the stations' pictures (each also with its offer shown), the tags of
+// their offers and, once bought, their "Sell" buttons stand clear of each other and of the floor's other stations:
+// the music box clear of the make-up table's mirror, the gramophone's tag of the measuring mirror, the laundry's
+// assistant of the washing machine.
+TEST_F(StoreInTheGame, OnEveryDaysFloorThePicturesAndTagsStandClearOfEachOther)
+{
+    std::vector<CScenario::CStep> steps = IntoTheDay("Market Day");
+    steps.push_back([] { QueueTypedText("velkoMuth"); });
+    steps.push_back([] {});
+    // A step for each day from the third, the first the store opens before, to the last: the store over its floor
+    // is looked at, then the next day's opens as the map opens it.
+    for (int32_t day = 0; day < 10; ++day)
+        steps.push_back([] {
+            CShoppingScreen& store = OpenStore();
+            const int32_t level = GetCurrentLevelIndex();
+            const std::string day = GetLevelSet().GetLevelName(level).GetText();
+            const std::vector<SShown> shown = ShownOnTheFloor(store);
+            if (const std::string overlaps = OverlapsOnTheFloor(shown); !overlaps.empty())
+                g_Overlaps += day + ":" + overlaps + "\n";
+            StepExpect(shown.size() > 10, "the store shows too little to look at");
+            BuyEveryOffer(store);
+            std::vector<SShown> bought = ShownOnTheFloor(store);
+            const size_t before = bought.size();
+            AddSellButtons(bought);
+            if (const std::string overlaps = OverlapsOnTheFloor(bought); !overlaps.empty())
+                g_Overlaps += day + ", every offer bought:" + overlaps + "\n";
+            StepExpect(bought.size() > before, "buying every offer showed no Sell button");
+            if (GetLevelSet().GetLevel(level)->m_IsLastStandardLevel) {
+                SaveScreenshot("store-on-the-last-days-floor");
+                Finish(g_Overlaps);
+            }
+            store.Close();
+            GetLevelFlowService().Get().SetCurrentLevelIndex(level + 1);
+            GetGame()->ChooseStartingGameState(false);
+            GetGame()->OpenStore();
+        });
+    steps.push_back([] { Finish("the days ran out before the last one\n"); });
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
 }
 

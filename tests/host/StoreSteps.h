@@ -28,11 +28,22 @@ inline std::vector<CScenario::CStep> IntoTheStore()
     return steps;
 }
 
-// The middle of the place's drawn station, on the screen (the store's floor shares the screen's coordinates).
+// The sprite's bounds (relative to its position, as sprites measure them) on the screen: the store's floor shares the
+// screen's coordinates.
+inline CRect OnTheScreen(const CSprite& sprite, CRect bounds)
+{
+    const CFPoint position = sprite.GetPosition();
+    bounds.Offset(static_cast<int32_t>(position.m_X), static_cast<int32_t>(position.m_Y));
+    return bounds;
+}
+
+inline CJWindow::CPoint MiddleOf(const CRect& box)
+{
+    return {(box.m_Left + box.m_Right) / 2, (box.m_Top + box.m_Bottom) / 2};
+}
+
+// The middle of the place's drawn station, on the screen.
 inline CJWindow::CPoint MiddleOfPlace(CShoppingUpgradeButton& button)
 {
-    const CRect bounds = button.GetSpriteBounds();
-    const CFPoint position = button.GetOwner()->GetPosition();
-    return {static_cast<int32_t>(position.m_X) + (bounds.m_Left + bounds.m_Right) / 2,
-            static_cast<int32_t>(position.m_Y) + (bounds.m_Top + bounds.m_Bottom) / 2};
+    return MiddleOf(OnTheScreen(*button.GetOwner(), button.GetSpriteBounds()));
 }

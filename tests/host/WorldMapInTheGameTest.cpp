@@ -1,5 +1,6 @@
-// The world map in the running game: the level buttons laid around their town at start, and a day that the player
-// finished glowing behind its stars with its tip telling the stars still to earn once the pointer rests on it.
+// The world map in the running game: the level buttons laid around their town at start, a day that the player
+// finished glowing behind its stars with its tip telling the stars still to earn once the pointer rests on it, and a
+// new profile's days shown from the first frame the map draws for it.
 #include "core/input/TypedKey.h"
 #include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/FrameOverlayPositionMarker.h"
@@ -11,6 +12,7 @@
 #include "game/shop/level/LevelOptions.h"
 #include "game/progression/endoflevel/EndOfLevelWindow.h"
 #include "game/progression/menus/ChangePlayerWindow.h"
+#include "game/progression/menus/MenuScreen.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/rules/Rules.h"
@@ -30,6 +32,9 @@ namespace {
 // The first day of trade's master star, which a day at its expert goal has not earned: only the glow shows there.
 constexpr int kMasterStarX = 395, kMasterStarY = 457;
 uint32_t g_MasterStarBefore = 0;
+// The days the map has buttons for (the main menu's level has none), and what the middle of each showed.
+constexpr int32_t kMapDays = 10;
+uint32_t g_DayCentreBefore[kMapDays] = {};
 
 void RunFrames(int frames)
 {
@@ -57,7 +62,7 @@ using WorldMapInTheGame = GameScenarioTest;
 
 } // namespace
 
-TEST_F(WorldMapInTheGame, LaysTheDaysAroundTheirTownAndTellsAFinishedDaysStarsWhenThePointerRestsOnIt)
+TEST_F(WorldMapInTheGame, LaysTheDaysAroundTheirTownTellsAFinishedDaysStarsAndShowsANewProfilesDaysAtOnce)
 {
     std::vector<CScenario::CStep> steps = {
         [] {
@@ -166,6 +171,38 @@ TEST_F(WorldMapInTheGame, LaysTheDaysAroundTheirTownAndTellsAFinishedDaysStarsWh
                 failures += "leaving the day did not give its button back its name\n";
             if (ShownPixel(kMasterStarX, kMasterStarY) != g_MasterStarBefore)
                 failures += "the glow stayed after the pointer left\n";
+            if (!failures.empty())
+                Finish(failures);
+            // The days not yet open show the layout's empty outline; the word that opens every day makes a profile
+            // that has won them all, and the map shows it at once.
+            for (int32_t level = 0; level < kMapDays; ++level) {
+                const CJWindow::CPoint centre = CentreOf(*map->GetLevelButton(level));
+                g_DayCentreBefore[level] = ShownPixel(centre.m_X, centre.m_Y);
+            }
+            QueueTypedText("vixtorpanemulq");
+        },
+        // The word is longer than the keyboard's ring, which no window of the map reads: its last letters reach the
+        // game in the pass of this step, and the map is drawn after it.
+        [] {
+            StepExpect(CStats::Get().GetCurrentPlayer()->m_Name.Compare("Cheater") == 0,
+                       "the word made no new profile");
+        },
+        [] {
+            const CWorldMapWindow* const map = FrontWindowAs<CWorldMapWindow>("the map after the word");
+            std::string failures;
+            if (map->GetNewLevel() != -1 || map->IsMovingHighlight())
+                failures += "with every day won the map still opens a day\n";
+            // The frame drawn right after the word: every day with its medal, and those that were still to open no
+            // longer an outline.
+            for (int32_t level = 0; level < kMapDays; ++level) {
+                const CJButton& button = *map->GetLevelButton(level);
+                const CJWindow::CPoint centre = CentreOf(button);
+                if (button.GetImage() != FindMenuPicture(GetLevelMedalFrameName(level)))
+                    failures += "day " + std::to_string(level + 1) + " does not show its medal\n";
+                else if (level >= 3 && ShownPixel(centre.m_X, centre.m_Y) == g_DayCentreBefore[level])
+                    failures += "day " + std::to_string(level + 1) + " is drawn as it was before the word\n";
+            }
+            SaveScreenshot("world-map-after-the-word");
             Finish(failures);
         },
     });

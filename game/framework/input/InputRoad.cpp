@@ -101,6 +101,8 @@ void DispatchInputEvent(const CMouseEvent& event)
 
 void DeliverInputMessage(CMessage& message)
 {
+    if (GetGameScreensService().Get().DeliverFloorInput(message))
+        return;
     if (CSprite* const dragged = GetDraggedSprite()) {
         dragged->OnMessage(message);
         if (message.IsHandled())

@@ -12,6 +12,7 @@ CInputRoadService& GetInputRoad();
 // One queued event: a move or a left press that no leaf window lies under becomes a message; a press of another
 // button ends the drag; a release always becomes a message and ends the drag.
 void DispatchInputEvent(const CMouseEvent& event);
-// The dragged sprite first (a handled message goes no further), then the running micro-game's playfield (presses in
-// the strips of the shop's HUD excepted), else the current playfield.
+// A screen that takes the floor's input in place of the day's play (the store) alone; else the dragged sprite first
+// (a handled message goes no further), then the running micro-game's playfield (presses in the strips of the shop's
+// HUD excepted), else the current playfield.
 void DeliverInputMessage(CMessage& message);

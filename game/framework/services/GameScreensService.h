@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class CJWindow;
+class CMessage;
 
 // The game windows the update rules and the function keys ask about, in the order CloseAllGameWindows closes them.
 enum class EGameWindow : int32_t { MainMenu, EndOfLevel, WorldMap, Store, PauseMenu };
@@ -24,6 +25,9 @@ public:
     // On top of the root window, centred.
     virtual void OpenStore() = 0;
     virtual void OpenEndOfLevelScreen(bool complete) = 0;
+    // Hands a mouse message meant for the shop floor to the screen that stands over the floor and takes its input in
+    // place of the day's play (the store); false, and the floor hears it, while no such screen is open.
+    virtual bool DeliverFloorInput(CMessage& message) = 0;
 };
 
 // What the game does while nothing stands behind the service. A test derives from it to answer only what it needs.
@@ -37,6 +41,7 @@ public:
     CJWindow* FindWindow(EGameWindow) const override { return nullptr; }
     void OpenStore() override {}
     void OpenEndOfLevelScreen(bool) override {}
+    bool DeliverFloorInput(CMessage&) override { return false; }
 };
 
 CService<CGameScreensService>& GetGameScreensService();

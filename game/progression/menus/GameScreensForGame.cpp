@@ -64,6 +64,15 @@ public:
         if (CGame* const game = GetGame())
             game->AddWindow(new CEndOfLevelWindow(complete), true);
     }
+
+    bool DeliverFloorInput(CMessage& message) override
+    {
+        CShoppingScreen* const store = GetShoppingScreen();
+        if (!store)
+            return false;
+        store->DeliverFloorInput(message);
+        return true;
+    }
 };
 
 } // namespace

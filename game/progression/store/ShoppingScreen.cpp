@@ -208,6 +208,26 @@ void CShoppingScreen::PlaceUpgradeButtons()
     MakeSellButtons();
 }
 
+void CShoppingScreen::DeliverFloorInput(CMessage& message)
+{
+    CPlayfield* const playfield = GetCurrentPlayfield();
+    if (!playfield)
+        return;
+    // Gathered first: a place that hears the message may change the store's buttons.
+    std::vector<CSprite*> places;
+    for (int32_t layer = playfield->GetLayerCount() - 1; layer >= 0; --layer) {
+        const CPlayfieldLayer* const floor = playfield->GetLayer(layer);
+        if (!floor->IsVisible())
+            continue;
+        const CSpriteList& sprites = floor->GetSprites();
+        for (int32_t i = 0; i < sprites.GetCount(); ++i)
+            if (CSprite* const sprite = sprites.At(i); sprite && dynamic_cast<CShoppingUpgradeButton*>(sprite->GetAI()))
+                places.push_back(sprite);
+    }
+    for (CSprite* const sprite : places)
+        sprite->OnMessage(message);
+}
+
 CShoppingUpgradeButton* CShoppingScreen::FindPlaceButton(const SPlace& place)
 {
     CShoppingUpgradeButton* found = nullptr;

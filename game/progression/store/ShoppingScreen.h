@@ -7,6 +7,7 @@
 #include <vector>
 
 class CJButton;
+class CMessage;
 class CShoppingUpgradeButton;
 class CTextSubstitutionList;
 class CUpgrade;
@@ -44,6 +45,10 @@ public:
     void OnBack();
     void OnContinue();
     void OnClose();
+    // A mouse message on the shop floor, heard by the places alone, in the order the floor would hand it on: the
+    // rest of the floor (the stations the store sells nothing for, the shopkeeper, the day's scripts) waits for the
+    // day, so that a click in the store never sets the shopkeeper walking or serving.
+    void DeliverFloorInput(CMessage& message);
     // From the places' buttons on the floor.
     // A place with an offer becomes the selected one, in place of an offer or a sale already open; a press on a place
     // without one says why it offers nothing.

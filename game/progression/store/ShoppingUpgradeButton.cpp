@@ -10,6 +10,7 @@
 #include "graphics/frames/frame/BlitXParams.h"
 #include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/frame/Rect.h"
+#include "graphics/frames/proxies/GetBoundsProxyFrame.h"
 #include "graphics/frames/proxies/OffsetProxyFrame.h"
 #include "graphics/frames/sequences/Sequence.h"
 #include "text/overlays/FrameOverlayDrawParams.h"
@@ -29,6 +30,8 @@
 #include "game/progression/store/ShoppingScreen.h"
 #include "game/progression/upgrades/Upgrade.h"
 #include "game/progression/upgrades/UpgradeSlot.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -194,17 +197,41 @@ void CShoppingUpgradeButton::DrawPlaceLayout(CFrameInterface& target, int32_t la
     layout.Draw(params);
 }
 
-void CShoppingUpgradeButton::PostDraw(const CSpriteAIDrawRecord& record)
+std::vector<int32_t> CShoppingUpgradeButton::GetTagLayouts() const
 {
-    CSpriteAI::PostDraw(record);
+    std::vector<int32_t> layouts;
     const CUpgrade* const offer = StoreUpgradeAt(m_Offered);
-    if (!offer || m_HitTesting || !record.m_Target)
-        return;
-    DrawPlaceLayout(*record.m_Target, GetStateLayout());
+    if (!offer)
+        return layouts;
+    layouts.push_back(GetStateLayout());
     const CShoppingScreen* const store = GetShoppingScreen();
     const uint32_t lowest = store ? store->GetLowestRecommendedLevel() : 0xFFFFFFFFu;
     if (lowest != 0xFFFFFFFFu && lowest == static_cast<uint32_t>(offer->GetRecommendedLevel(m_StationInstance)))
-        DrawPlaceLayout(*record.m_Target, GetRules().m_ShoppingRecommendedOverlay);
+        layouts.push_back(GetRules().m_ShoppingRecommendedOverlay);
+    return layouts;
+}
+
+void CShoppingUpgradeButton::PostDraw(const CSpriteAIDrawRecord& record)
+{
+    CSpriteAI::PostDraw(record);
+    if (m_HitTesting || !record.m_Target)
+        return;
+    for (const int32_t layout : GetTagLayouts())
+        DrawPlaceLayout(*record.m_Target, layout);
+}
+
+std::vector<CRect> CShoppingUpgradeButton::GetTagRects() const
+{
+    std::vector<CRect> rects;
+    if (!GetOwner())
+        return rects;
+    for (const int32_t layout : GetTagLayouts()) {
+        CGetBoundsProxyFrame measured;
+        DrawPlaceLayout(measured, layout);
+        if (!measured.GetBounds().IsEmpty())
+            rects.push_back(measured.GetBounds());
+    }
+    return rects;
 }
 
 CRect CShoppingUpgradeButton::GetSpriteBounds()
@@ -218,14 +245,18 @@ CRect CShoppingUpgradeButton::GetSpriteBounds()
     return bounds;
 }
 
-bool CShoppingUpgradeButton::HitsSprite(int32_t x, int32_t y)
+bool CShoppingUpgradeButton::HitsPlace(int32_t x, int32_t y)
 {
     CSprite* const sprite = GetOwner();
     if (!sprite || !sprite->HasFlags(SpriteVisible))
         return false;
     const CRect bounds = GetSpriteBounds();
     const CFPoint position = sprite->GetPosition();
-    return bounds.Contains(x - RoundFloatToInt(position.m_X), y - RoundFloatToInt(position.m_Y));
+    if (bounds.Contains(x - RoundFloatToInt(position.m_X), y - RoundFloatToInt(position.m_Y)))
+        return true;
+    // The tags are the place's as much as its picture: a player reads the offer's state on them and clicks there.
+    const std::vector<CRect> tags = GetTagRects();
+    return std::any_of(tags.begin(), tags.end(), [x, y](const CRect& tag) { return tag.Contains(x, y); });
 }
 
 void CShoppingUpgradeButton::OnMessage(CMessage& message)
@@ -235,14 +266,14 @@ void CShoppingUpgradeButton::OnMessage(CMessage& message)
         const CShoppingScreen::SPlace place{m_UpgradeSlot, m_StationInstance};
         if (message.GetType() == CMouseDownMessage::GetTypeId() && !message.IsHandled()) {
             const auto& press = static_cast<const CMouseDownMessage&>(message);
-            if (HitsSprite(press.m_X, press.m_Y)) {
+            if (HitsPlace(press.m_X, press.m_Y)) {
                 message.SetHandled(true);
                 store->SelectPlace(place);
             }
         } else if (message.GetType() == CMouseMovedMessage::GetTypeId()) {
             const auto& move = static_cast<const CMouseMovedMessage&>(message);
             const bool wasHovered = m_Hovered;
-            m_Hovered = !message.IsHandled() && HitsSprite(move.m_X, move.m_Y);
+            m_Hovered = !message.IsHandled() && HitsPlace(move.m_X, move.m_Y);
             if (m_Hovered)
                 message.SetHandled(true);
             if (m_Hovered && !wasHovered && m_Offered != 0) {

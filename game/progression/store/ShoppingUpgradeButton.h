@@ -4,14 +4,15 @@
 #include "game/framework/sprites/SpriteAI.h"
 
 #include <cstdint>
+#include <vector>
 
 struct CRect;
 class CUpgradableSpriteAI;
 
 // The store's hold on one place of the shop floor (a slot's station instance) while the store is open: it takes
 // the sprite's AIs over, keeps the station's own AI to draw the station as it would look with the installed or the
-// offered upgrade, marks the place's offer with the layout of its state (owned, unaffordable, assistant to move,
-// recommended), and turns presses and moves over the sprite into the store's selection and hover.
+// offered upgrade, tags the place's offer with the layout of its state (owned, unaffordable, assistant to move,
+// recommended), and turns presses and moves over the sprite or its tags into the store's selection and hover.
 class CShoppingUpgradeButton : public CSpriteAI {
     TATTERLY_DECLARE_CLASS(CShoppingUpgradeButton)
 
@@ -39,6 +40,9 @@ public:
     int32_t GetStateLayout() const;
     // The sprite's drawn bounds without the store's marks, relative to its position.
     CRect GetSpriteBounds();
+    // Where the tags of the place's offer stand on the screen (its state's, then "Try me!" where it carries one);
+    // none without an offer.
+    std::vector<CRect> GetTagRects() const;
 
     // Index of the "UpgradeSlot" library.
     int32_t m_UpgradeSlot = 0;
@@ -48,7 +52,10 @@ public:
 
 private:
     bool IsSelected() const;
-    bool HitsSprite(int32_t x, int32_t y);
+    // The sprite's picture or one of its tags lies under the point.
+    bool HitsPlace(int32_t x, int32_t y);
+    // The layouts of the tags, in the order they are drawn.
+    std::vector<int32_t> GetTagLayouts() const;
     void DrawPlaceLayout(CFrameInterface& target, int32_t layout) const;
 
     int32_t m_Installed = 0;

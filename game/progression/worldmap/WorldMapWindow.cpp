@@ -135,6 +135,9 @@ CWorldMapWindow::CWorldMapWindow() : CMenuScreen(nullptr, CJString())
     AddCardSubstitutions(cards);
     CFrameOverlayOptions& layout = GetLayoutAt(rules.m_LevelSelectMenuFrameOverlay);
     CLevelSet& levels = GetLevelSet();
+    // Every day won since the map last showed is marked now: one after a day's win, every day for a profile made
+    // with all of them won (the debug word that unlocks everything). The day after the last of them, while it is
+    // still to win, is the day just opened, which the highlight moves on to.
     bool previousMarkedNow = false;
     for (int32_t i = 0; i < levels.GetCount(); ++i) {
         CJString name;
@@ -147,14 +150,8 @@ CWorldMapWindow::CWorldMapWindow() : CMenuScreen(nullptr, CJString())
             previousMarkedNow = false;
             continue;
         }
-        if (previousMarkedNow) {
+        if (previousMarkedNow && !IsCompleted(i))
             m_NewLevel = i;
-            GetAudioList()->Play(rules.m_MoveHighlightAudio);
-            m_Moving = true;
-            m_UnlockCountdown = rules.m_SecondsToSpawnUnlockEffect;
-        } else if (i == 0 || IsMarkedDone(i - 1)) {
-            ShowPicture(button, IsMarkedDone(i) ? GetLevelMedalFrameName(i) : "WorldMap_Circle_Unlocked");
-        }
         previousMarkedNow = false;
         if (IsCompleted(i) && !IsMarkedDone(i) && player) {
             player->GetLevelStats(i)->MarkOnWorldMap();
@@ -164,7 +161,19 @@ CWorldMapWindow::CWorldMapWindow() : CMenuScreen(nullptr, CJString())
         button->SetHoverCommand(new CLevelButtonCommand(this, i, &CWorldMapWindow::OnLevelHover));
         button->SetLeaveCommand(new CLevelButtonCommand(this, -1, &CWorldMapWindow::OnLevelHover));
     }
+    // The pictures come from the profile as it now stands, so that the first frame shows each day as it is: the
+    // day just opened keeps the locked look and the day before it the open circle until the highlight arrives,
+    // every other day won shows its medal at once.
+    for (int32_t i = 0; i < levels.GetCount(); ++i) {
+        if (i == m_NewLevel || (i > 0 && !IsMarkedDone(i - 1)))
+            continue;
+        const bool medal = IsMarkedDone(i) && i + 1 != m_NewLevel;
+        ShowPicture(GetLevelButton(i), medal ? GetLevelMedalFrameName(i) : "WorldMap_Circle_Unlocked");
+    }
     if (m_NewLevel >= 0) {
+        GetAudioList()->Play(rules.m_MoveHighlightAudio);
+        m_Moving = true;
+        m_UnlockCountdown = rules.m_SecondsToSpawnUnlockEffect;
         m_MoveFrom = m_NewLevel > 0 ? GetLevelButton(m_NewLevel - 1) : nullptr;
         m_MoveTo = GetLevelButton(m_NewLevel);
         m_Selected = m_NewLevel;
