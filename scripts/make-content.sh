@@ -3,7 +3,9 @@
 # and later days' floors in data/, the window's icon, the engine's status font, the test fixtures and the fuzz
 # targets' seeds. The output is committed, so a checkout builds and runs without this; after changing a tool, run
 # it and commit what changed. Every tool writes the same bytes each time, so on an unchanged checkout `git status`
-# shows nothing changed afterwards.
+# shows nothing changed afterwards. Last, tools/rewrite_object_files writes every object file of data/ in the form
+# the game's own writer gives it (the scripts write object files in a form of their own), the form the editors
+# save in, which the test of the content's form checks.
 #
 # Left out: the seeds that tools/distil_fuzz_seeds.sh keeps from a libFuzzer run (what one search found with one
 # compiler; they are kept as found), and the fuzz dictionary, which scripts/fuzz.sh makes in its build folder.
@@ -30,10 +32,14 @@ tool="$build/tools"
 "$tool/make_jpeg_fixtures"
 "$tool/make_ogg_fixture"
 python3 tools/make_icon.py host/tatterly.bmp
+# The profile script makes the tour's player profiles, which scripts/take-tour.sh asks of it as it plays.
 for script in tools/make_*.py; do
     case "$script" in
-        tools/make_icon.py | tools/make_fuzz_dictionary.py) ;;
+        tools/make_icon.py | tools/make_fuzz_dictionary.py | tools/make_profile.py) ;;
         *) python3 "$script" ;;
     esac
 done
+# Every object file of data/ read as the game reads it and written by the game's writer, after the scripts that
+# write some of them.
+"$tool/rewrite_object_files"
 git -C "$root" status --short

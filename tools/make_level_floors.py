@@ -107,7 +107,8 @@ def sprites(text):
         # The sprite's own lines are indented once more than its "Sprites=" line; its scripts' lines are deeper.
         name = re.search(r"^\t{5}Scripting Name=(.*)", block, re.M).group(1)
         picture = re.search(r"^\t{5}Image Sequence=(.*)", block, re.M)
-        station = re.search(r"^\t{5}AI=CStation\n\t*\{\n\t*Station Type=(.*)", block, re.M)
+        # The station's type among its AI's own lines, which stand one tab deeper than the sprite's.
+        station = re.search(r"^\t{5}AI=CStation\n\t{5}\{\n(?:\t{6}.*\n)*?\t{6}Station Type=(.*)", block, re.M)
         x, y = (float(v) for v in re.search(r"^\t{5}Position=(.*)", block, re.M).group(1).split(","))
         found.append((name, picture.group(1) if picture else None, station.group(1) if station else None, x, y))
     return found

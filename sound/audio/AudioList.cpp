@@ -1,5 +1,6 @@
 #include "sound/audio/AudioList.h"
 
+#include "core/files/File.h"
 #include "core/files/PathRoutines.h"
 #include "core/strings/StringRoutines.h"
 #include "object/properties/ListProperty.h"
@@ -12,6 +13,7 @@
 #include "sound/audio/AudioSound.h"
 #include "sound/SoundList.h"
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -49,6 +51,23 @@ void KeepAudioClasses()
         getter();
 }
 
+// The name of the entry the list makes for the sound: the sound's without a trailing ".ogg", then ".wav".
+CJString SoundEntryName(const CSoundList& sounds, int32_t sound)
+{
+    CJString name(sounds.GetItemName(sound));
+    name.RemoveSuffix(".ogg");
+    name.RemoveSuffix(".wav");
+    return name;
+}
+
+// The entry the list makes for a sound that has no audio object of its own.
+std::unique_ptr<CAudioSound> MakeSoundEntry(int32_t sound)
+{
+    auto audio = std::make_unique<CAudioSound>();
+    audio->m_Sound = sound;
+    return audio;
+}
+
 } // namespace
 
 int32_t CAudioList::Find(const char* name, int32_t hint) const
@@ -72,15 +91,26 @@ void CAudioList::Open(const char* displayName, const char* folder, int32_t flags
         names.insert(GetItemName(static_cast<int32_t>(i)));
     CSoundList& sounds = GetSoundList();
     for (uint32_t i = 0; i < sounds.GetCount(); ++i) {
-        CJString name(sounds.GetItemName(static_cast<int32_t>(i)));
-        name.RemoveSuffix(".ogg");
-        name.RemoveSuffix(".wav");
+        const CJString name = SoundEntryName(sounds, static_cast<int32_t>(i));
         if (!names.insert(name.GetText()).second)
             continue;
-        auto* const audio = new CAudioSound;
-        audio->m_Sound = static_cast<int32_t>(i);
-        AddEntry(audio, name.GetText());
+        AddEntry(MakeSoundEntry(static_cast<int32_t>(i)).release(), name.GetText());
     }
+}
+
+bool CAudioList::GetPathOfObject(CObject* object, CJString& path)
+{
+    if (!CObjectArrayTemplate<CAudio>::GetPathOfObject(object, path))
+        return false;
+    if (CanOpenFile(path.GetText(), 0))
+        return true;
+    // The first sound of the entry's name is the one Open made it for.
+    const CSoundList& sounds = GetSoundList();
+    const CJString name(GetItemName(IndexOf(object)));
+    for (uint32_t i = 0; i < sounds.GetCount(); ++i)
+        if (SoundEntryName(sounds, static_cast<int32_t>(i)).CompareNoCase(name) == 0)
+            return !object->IsEqual(*MakeSoundEntry(static_cast<int32_t>(i)));
+    return true;
 }
 
 CAudioPlayInfo& CAudioList::Play(CAudioPlayInfo& out, int32_t index, const CAudioPlayInfo& in)

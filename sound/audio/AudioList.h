@@ -20,6 +20,9 @@ public:
     int32_t Find(const CJString& name, int32_t hint) const override;
     // Lists the folder, then adds the sounds that have no audio object; the sound list must be filled first.
     void Open(const char* displayName, const char* folder, int32_t flags) override;
+    // An entry the list made for a sound has no file while it is as the list made it (it plays its sound and nothing
+    // more): a look at it in the property window writes none. Changed, it is saved to its ".Audio.txt" file.
+    bool GetPathOfObject(CObject* object, CJString& path) override;
     bool HasItemAction() const override { return true; }
     const char* GetItemActionName() const override { return "Play"; }
     // Plays at full volume and natural pitch.

@@ -34,6 +34,8 @@
 #include "editor/sorter/LevelSorterWindow.h"
 #include "editor/tools/RotateAndScaleTool.h"
 
+#include "support/ContentSnapshot.h"
+
 #include "platform/system/FileSystem.h"
 
 #include "GameScenario.h"
@@ -172,9 +174,11 @@ void PressInDayOverQuestion(const char* caption)
 } // namespace
 
 // Leaving the editor begins the day again from its start. On a day the player has taken money in, F6 asks first:
-// Keep Editing keeps the editor and the day's takings; Start Day Over leaves and begins the day again.
+// Keep Editing keeps the editor and the day's takings; Start Day Over leaves and begins the day again. With no edit,
+// the save on leaving writes the bytes the playfield's file holds, and so leaves every file of the content as it was.
 TEST_F(LevelEditorInTheGame, LeavingOnADayPlayedInAsksBeforeStartingTheDayOver)
 {
+    const ContentSnapshot content(m_Folder.Path() / "Data");
     EXPECT_EXIT(
         Play({
             [] {
@@ -214,7 +218,7 @@ TEST_F(LevelEditorInTheGame, LeavingOnADayPlayedInAsksBeforeStartingTheDayOver)
             },
             [] { PressInDayOverQuestion("Start Day Over"); },
             ReleaseEditorPress,
-            [] {
+            [&content] {
                 std::string failures;
                 if (CLevelEditor::IsOpen())
                     failures += "Start Day Over left the editor open\n";
@@ -222,6 +226,9 @@ TEST_F(LevelEditorInTheGame, LeavingOnADayPlayedInAsksBeforeStartingTheDayOver)
                     failures += "Start Day Over did not begin the day again\n";
                 if (CGameState::Get().m_Revenue != 0.0f)
                     failures += "the day began again with its takings\n";
+                const std::string written = content.Changes();
+                if (!written.empty())
+                    failures += "leaving the editor with no edit touched the content:\n" + written;
                 Finish(failures);
             },
         }),

@@ -3,14 +3,19 @@
 // into and chooses in are what the options file holds once the window closes. On the level editor's playfield, the
 // array rows add an element, Back returns from an element's own window, the level editor's undo and redo step
 // through the playfield's edit history, and a press in an element's row selects it for the count row's "Ins Slot
-// Before" and "Delete Slot".
+// Before" and "Delete Slot". A look at library entries in the property window, a station's type among them, with
+// no edit leaves every file of the content as it was.
 #include "core/input/TypedKey.h"
 #include "core/settings/IniSection.h"
 #include "core/settings/TinkerOptions.h"
 #include "core/strings/JString.h"
 #include "object/properties/Property.h"
+#include "object/libraries/ObjectFileLibrary.h"
+#include "graphics/frames/sequences/FrameList.h"
+#include "graphics/frames/sequences/SequenceList.h"
 #include "text/fonts/Font.h"
 #include "text/fonts/FontList.h"
+#include "sound/audio/AudioList.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JCheckBox.h"
 #include "ui/controls/JComboBox.h"
@@ -32,17 +37,22 @@
 #include "editor/options/LevelEditorOptions.h"
 #include "editor/properties/ArrayPropertyEditor.h"
 #include "editor/properties/PObjectPropertyEditor.h"
+#include "game/framework/Game.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/playfield/PlayfieldLibrary.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteAI.h"
+#include "game/shop/stations/StationType.h"
 #include "object/classes/ClassInfo.h"
 #include "object/history/EditHistory.h"
 #include "editor/properties/ListPropertyEditor.h"
 #include "editor/properties/NumberSpinPropertyEditor.h"
 #include "editor/properties/TextPropertyEditor.h"
 
+#include "support/ContentSnapshot.h"
+
+#include "FirstLevelSteps.h"
 #include "GameScenario.h"
 #include "PropertyWindowSteps.h"
 
@@ -51,6 +61,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -576,5 +587,107 @@ TEST_F(ObjectEditorInTheGame, StepsThroughThePlayfieldsEditHistoryAfterItsArrayR
                 Finish(failures);
             },
         }),
+        testing::ExitedWithCode(0), "all held");
+}
+
+namespace {
+
+// The fitting room's place on the first day's floor, which lies at the screen's origin.
+const CJWindow::CPoint kFittingRoomOnTheFloor{370, 290};
+
+// The library's entry of that name; the scenario ends when there is none.
+CObject& LibraryEntry(CObjectFileLibrary& library, const char* name)
+{
+    const int32_t index = library.Find(name, -1);
+    CObject* const entry = index >= 0 ? library.GetObjectAt(index) : nullptr;
+    if (!entry)
+        Finish(std::string("no library entry \"") + name + "\"\n");
+    return *entry;
+}
+
+// The entries looked at in the property window besides the station type, each an entry whose save with no edit
+// once wrote its file: a user-interface texture, whose properties file is the sequence's of the same picture and
+// which the editor's windows have drawn by then; a bitmap font, which measures its glyphs as the window draws it; an
+// audio entry made for a sound, which has no file; and the sequences' "!None", which reads none.
+struct CLook {
+    CObjectFileLibrary& (*library)();
+    const char* name;
+};
+const CLook kLooks[] = {
+    {[]() -> CObjectFileLibrary& { return GetUserInterfaceTextures(); }, "Window Texture"},
+    {[]() -> CObjectFileLibrary& { return GetFontList(); }, "Sequin Capitals"},
+    {[]() -> CObjectFileLibrary& { return *GetAudioList(); }, "Shop Closed"},
+    {[]() -> CObjectFileLibrary& { return GetSequenceList(); }, "!None"},
+};
+
+// Opens each entry in the property window and closes it with the window's close button, then leaves F7.
+std::vector<CScenario::CStep> LookAtEachEntry()
+{
+    std::vector<CScenario::CStep> steps;
+    for (const CLook& look : kLooks) {
+        steps.push_back([look] {
+            CObject& entry = LibraryEntry(look.library(), look.name);
+            CLevelEditor::EditObject(&entry, &entry);
+        });
+        steps.push_back([look] {
+            if (OpenPropertyWindow().GetEditedObject() != &LibraryEntry(look.library(), look.name))
+                Finish(std::string("no property window on \"") + look.name + "\"\n");
+            PressEditorAt(CentreOf(*OpenPropertyWindow().GetCloseButton()));
+        });
+        steps.push_back(ReleaseEditorPress);
+    }
+    steps.push_back([] {
+        if (CObjectEditor::GetCurrent())
+            Finish("the close button left a property window open\n");
+        QueueTyped(TypedF7);
+    });
+    return steps;
+}
+
+} // namespace
+
+// F7 over a day, a double click on the fitting room opens its sprite's property window, the AI's button its station,
+// and the station type row's Edit the fitting room's type, the library's entry; then a user-interface texture, a
+// bitmap font, an audio entry made for a sound and the sequences' "!None" are looked at too. Each window closed with
+// no edit saves what its file holds, or has no file to write, so every file of the content stays as it was, with
+// its time of last writing.
+TEST_F(ObjectEditorInTheGame, ALookAtLibraryEntriesWithNoEditLeavesTheContentAsItWas)
+{
+    const ContentSnapshot content(m_Folder.Path() / "Data");
+    EXPECT_EXIT(
+        Play(Then(
+            {
+                [] { GetGame()->StartFirstLevel(); },
+                [] { QueueTyped(TypedF7); },
+                [] { PressEditorAt(kFittingRoomOnTheFloor); },
+                ReleaseEditorPress,
+                [] { QueueDoubleClick(kFittingRoomOnTheFloor); },
+                ReleaseEditorPress,
+                [] {
+                    if (OpenPropertyWindow().GetEditedObject() != &FloorSprite("Fitting Room"))
+                        Finish("the double click opened no window on the fitting room\n");
+                    PressEditorAt(CentreOf(*FindRowLabelled<CPObjectPropertyEditor>("AI").GetButton()));
+                },
+                ReleaseEditorPress,
+                [] { PressEditOfRow("Station Type"); },
+                ReleaseEditorPress,
+                [] {
+                    const auto* const type = dynamic_cast<const CStationType*>(OpenPropertyWindow().GetEditedObject());
+                    if (!type || type->m_Name.CompareNoCase("Fitting Room") != 0)
+                        Finish("the row's Edit opened no window on the fitting room's station type\n");
+                    PressEditorAt(CentreOf(*OpenPropertyWindow().GetCloseButton()));
+                },
+                ReleaseEditorPress,
+            },
+            Then(LookAtEachEntry(), {
+                                        [&content] {
+                                            if (CLevelEditor::IsOpen())
+                                                Finish("F7 left the level editor open\n");
+                                            const std::string written = content.Changes();
+                                            Finish(written.empty() ? ""
+                                                                   : "a look with no edit touched the content:\n" +
+                                                                         written);
+                                        },
+                                    }))),
         testing::ExitedWithCode(0), "all held");
 }

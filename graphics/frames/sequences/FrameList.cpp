@@ -1,8 +1,13 @@
 #include "graphics/frames/sequences/FrameList.h"
 
+#include "core/files/File.h"
+#include "core/files/FileOpenFlags.h"
 #include "core/strings/JString.h"
 #include "object/classes/ClassInfo.h"
+#include "object/classes/ClassInfoList.h"
+#include "object/dynamic/DynamicPropertyProperty.h"
 #include "object/libraries/ObjectFileHooks.h"
+#include "object/properties/Property.h"
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/frames/filters/FrameFilter.h"
 #include "graphics/frames/frame/FrameSettings.h"
@@ -23,6 +28,49 @@ CImageBrowserItemBridge* CreateFrameBrowserItem(CVirtualTree* tree, int32_t data
     return new CFrameBrowserItem(tree, data);
 }
 
+// Whether the file holds an object of a class that is no frame's, as its class line (its first line that holds
+// something) names it: the frame's load does not read such a file.
+bool HoldsAnotherClassThanAFrame(const CJString& path)
+{
+    CFile file;
+    if (!file.Open(path.GetText(), kOpenRead))
+        return false;
+    CJString classLine;
+    if (!file.ReadNonEmptyLine(classLine))
+        return true;
+    classLine.TrimLeft();
+    classLine.TrimRight();
+    const CClassInfo* const held = GetClassInfoList().Find(classLine.GetText());
+    return !held || !held->IsDerivedFrom(CFrame::SGetClassInfo());
+}
+
+// Whether every property of the frame's class holds its default, as the load of a frame without a properties file
+// of its own leaves them. The dynamic values are left aside: the caches that drawing the frame keeps there are never
+// written.
+bool HoldsTheDefaults(const CObject& frame)
+{
+    const CClassInfo* const classInfo = frame.GetClassInfo();
+    for (int32_t i = 0; i < classInfo->GetPropertyCount(); ++i) {
+        const CProperty* const property = classInfo->GetProperty(i);
+        if (!dynamic_cast<const CDynamicPropertyProperty*>(property) && !property->IsDefault(&frame))
+            return false;
+    }
+    return true;
+}
+
+// The save hook: a frame that holds the defaults its load took for a properties file of another class has nothing
+// to write, and that file is kept.
+bool KeepAnotherClassesPropertiesFile(CObject* object, bool& result)
+{
+    if (!object || !object->IsKindOf(CFrame::SGetClassInfo()) || !HoldsTheDefaults(*object))
+        return false;
+    CJString path;
+    if (!GetObjectFileName(object, path) || !HoldsAnotherClassThanAFrame(path))
+        return false;
+    result = true;
+    return true;
+}
+
 } // namespace
 
 const char* GetFrameCacheExtension()
@@ -35,6 +83,8 @@ const char* GetFrameCacheExtension()
 CFrameList::CFrameList(CClassInfo* frameClass)
     : m_LoadChain(std::make_unique<CFrameFilter>()), m_FrameClass(frameClass)
 {
+    static const bool hookAdded = (AddSaveObjectFileHook(&KeepAnotherClassesPropertiesFile), true);
+    (void)hookAdded;
 }
 
 CFrameList::~CFrameList() = default;

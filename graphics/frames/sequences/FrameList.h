@@ -21,7 +21,9 @@ const char* GetFrameCacheExtension();
 
 // A library of frames that are not parts of animations: each entry is an image read through the frame cache with
 // the list's own load chain, as an object of the list's frame class, whose properties live in a ".txt" file beside
-// the image.
+// the image. That file may hold the properties of the sequence of the same picture, which the sequence list reads:
+// the frame then takes the defaults and its load leaves the file alone, and so does a save of the frame while it
+// holds them (a look at it in the property window); a frame changed from them is saved over it.
 class CFrameList : public CObjectArrayTemplate<CFrame> {
 public:
     explicit CFrameList(CClassInfo* frameClass);

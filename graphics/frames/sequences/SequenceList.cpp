@@ -17,9 +17,11 @@ CSequenceList::~CSequenceList() = default;
 CObject* CSequenceList::ReadObject(const char* folder, const char* fileName, CObject** slot)
 {
     // The list's "!None" entry, which sorts first, is the choice of no picture: an empty sequence, whatever picture
-    // stands beside the name to keep its place in the folder.
+    // stands beside the name to keep its place in the folder. It holds the default properties, as the properties
+    // file beside that picture does, so that a look at it in the property window writes the file's own bytes.
     if (CJString(fileName).CompareNoCase(kNoSequenceName) == 0) {
         auto* const none = new CSequence;
+        none->ResetToDefaults();
         if (slot)
             *slot = none;
         return none;

@@ -1,6 +1,7 @@
 #include "sound/audio/AudioList.h"
 
 #include "core/math/Random.h"
+#include "object/libraries/ObjectFileHooks.h"
 #include "sound/audio/AudioSeriesFromSet.h"
 #include "sound/audio/AudioShuffledFromSet.h"
 #include "sound/audio/AudioSound.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -125,6 +127,22 @@ TEST_F(AudioTest, OpeningAddsAnAudioObjectForEverySoundWithoutOneOfItsOwn)
 
     list.Open("Audio", "Resources", 0);
     EXPECT_EQ(list.GetCount(), 15u) << "opening again lists the same entries once";
+}
+
+// The property window saves the entry it shows as it closes: an entry made for a sound writes no file while it is as
+// made, and is saved to its own file once changed; an entry read from a file is saved to that file.
+TEST_F(AudioTest, ASoundsEntryIsSavedToAFileOnlyOnceItIsChanged)
+{
+    CAudioList& list = *GetAudioList();
+    auto* const made = dynamic_cast<CAudioSound*>(list.GetAt(list.Find("Sounds/A", -1)));
+    ASSERT_NE(made, nullptr);
+    EXPECT_FALSE(SaveObjectFile(made));
+    EXPECT_FALSE(std::filesystem::exists(m_Folder.Path() / "Resources/Sounds/A.Audio.txt"));
+
+    made->m_Sound = GetSoundList().Find("Sounds/B.wav", -1);
+    EXPECT_TRUE(SaveObjectFile(made));
+    EXPECT_TRUE(std::filesystem::exists(m_Folder.Path() / "Resources/Sounds/A.Audio.txt"));
+    EXPECT_TRUE(SaveObjectFile(list.GetAt(list.Find("Sounds/Own", -1))));
 }
 
 TEST_F(AudioTest, ASoundEntryIsNamedWithoutATrailingOggAndThenATrailingWav)

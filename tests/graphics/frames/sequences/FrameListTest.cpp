@@ -4,6 +4,9 @@
 
 #include "core/strings/JString.h"
 #include "object/libraries/NewFileOptions.h"
+#include "object/classes/ClassInfo.h"
+#include "object/libraries/ObjectFileHooks.h"
+#include "object/properties/Property.h"
 #include "graphics/frames/colours/Color.h"
 #include "graphics/frames/filters/FrameFilter.h"
 #include "graphics/frames/frame/FrameSettings.h"
@@ -85,6 +88,39 @@ TEST_F(FrameListTest, CreatesNewFramesAsTheirPropertyFiles)
     ASSERT_GE(knob, 0);
     EXPECT_STREQ(list.GetItemName(knob), "Knob");
     EXPECT_TRUE(std::filesystem::exists(m_Folder.Path() / "Resources/UI/Knob.txt"));
+}
+
+// The properties file beside a picture may be another reader's, the sequence's of the same picture: the frame took
+// the defaults and left the file alone, and a save of the frame while it holds them (a look in the property window,
+// which saves as it closes) leaves it alone too. Changed, the frame is saved over it, as a frame; a frame with no
+// file, or one of its own, is saved to it.
+TEST_F(FrameListTest, SavesAFrameOverAnotherClassesPropertiesFileOnlyOnceItIsChanged)
+{
+    const std::string sequence = "CSequence\r\n{\r\n\tFrames Per Second=15\r\n}\r\n";
+    for (const char* picture : {"Button", "Knob"})
+        Write(std::string("Resources/UI/") + picture + ".TGA", MakeSolidTga(1, 1, 0xFFFFFFFF));
+    Write("Resources/UI/Button.txt", sequence);
+    CFrameList list(CStandAloneFrame::SGetClassInfo());
+    // Saves find their files through the registered libraries.
+    list.Open("Test Textures", "Resources/UI", 0);
+    CFrame* const button = list.GetAt(list.Find("Button", -1));
+    CFrame* const knob = list.GetAt(list.Find("Knob", -1));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(knob, nullptr);
+    const std::string buttonFile = (m_Folder.Path() / "Resources/UI/Button.txt").string();
+    EXPECT_TRUE(SaveObjectFile(button));
+    EXPECT_EQ(ReadWholeFile(buttonFile), sequence);
+    EXPECT_TRUE(SaveObjectFile(knob));
+    EXPECT_NE(ReadWholeFile((m_Folder.Path() / "Resources/UI/Knob.txt").string()).find("CStandAloneFrame"),
+              std::string::npos);
+
+    const CProperty* const mipmap = button->GetClassInfo()->FindProperty("Mipmap For Native Version");
+    ASSERT_NE(mipmap, nullptr);
+    CJString shown;
+    mipmap->ToText(button, shown);
+    mipmap->FromText(button, CJString(shown.Compare("0") == 0 ? "1" : "0"), nullptr);
+    EXPECT_TRUE(SaveObjectFile(button));
+    EXPECT_NE(ReadWholeFile(buttonFile).find("CStandAloneFrame"), std::string::npos);
 }
 
 TEST_F(FrameListTest, ListsTheFrameCacheWhenTheFolderHoldsNoImage)
