@@ -420,6 +420,66 @@ TEST_F(StartGameWithContent, ShowsTheHeartsOfTheLowerWaitingCustomerOverTheOneAb
                 testing::ExitedWithCode(0), "the lower customer's hearts show over the one above\n(.|\n)*the play is over");
 }
 
+// A waiting customer's wish bubble stands clear of her row of hearts, the longest row too: every heart shows its red,
+// while she first asks for a station and once she has waited too long and the bubble grows its warning ring.
+TEST_F(StartGameWithContent, ShowsEveryHeartOfAWaitingCustomerBesideHerWishBubble)
+{
+    EXPECT_EXIT(Play([] {
+                    static CCustomer* s_Customer = nullptr;
+                    const auto heartsShow = [](const char* when) {
+                        return Once([when] {
+                            if (s_Customer->m_CustomerState != CCustomer::kWantToGoToStation)
+                                FailGame(std::string("the customer asks for no station ") + when);
+                            const CFPoint at = s_Customer->GetOwner()->GetPosition();
+                            const CCustomerOptions& options = *GetCustomerOptions();
+                            const float y = at.m_Y + options.m_FirstHeartOffset[1];
+                            int shown = 0;
+                            // Each heart more than half shown: a part-shown heart keeps its left side, so its red is
+                            // looked for just left of its middle.
+                            for (int i = 0; static_cast<float>(i) + 0.5f < s_Customer->GetDisplayedHearts(); ++i) {
+                                const float x = at.m_X + options.m_FirstHeartOffset[0] +
+                                                static_cast<float>(i) * options.m_OffsetBetweenHearts[0];
+                                bool red = false;
+                                for (int dy = -1; dy <= 1; ++dy)
+                                    for (int dx = -1; dx <= 1; ++dx)
+                                        red = red || IsHeartRed(PresentedPixel(static_cast<int>(x) - 2 + dx,
+                                                                               static_cast<int>(y) + dy));
+                                if (!red)
+                                    FailGame("heart " + std::to_string(i + 1) + " lies under the wish bubble " + when);
+                                ++shown;
+                            }
+                            if (shown < 4)
+                                FailGame("the customer shows too few hearts to tell");
+                            Say((std::string("every heart shows beside the bubble ") + when).c_str());
+                        });
+                    };
+                    RunSteps({
+                        BeginLevelNamed("Dress Rehearsal"),
+                        Once([] {
+                            CLevelOptions::GetCurrent()->m_CustomerSpawningDisabled = true;
+                            if (!(s_Customer = SpawnCustomer(CJString("Wisher"), false)))
+                                FailGame("no customer came in");
+                        }),
+                        [] { return !s_Customer->m_MoverPlugIn && s_Customer->GetSecondsInState() > 0.0f; },
+                        // The longest row the customer can have: the cookie plate's and the helpers' hearts add up.
+                        Once([] { s_Customer->AddHearts(10.0f, false); }),
+                        [] {
+                            return s_Customer->GetDisplayedHearts() >
+                                   static_cast<float>(GetCustomerOptions()->m_MaxNumberOfCustomerHearts) - 0.5f;
+                        },
+                        heartsShow("at first"),
+                        [] {
+                            return s_Customer->GetSecondsInState() >
+                                   GetCustomerOptions()->m_WaitingTooLongDelay + 0.5f;
+                        },
+                        heartsShow("once she has waited too long"),
+                    });
+                }),
+                testing::ExitedWithCode(0),
+                "every heart shows beside the bubble at first\n(.|\n)*every heart shows beside the bubble once she "
+                "has waited too long\n(.|\n)*the play is over");
+}
+
 // Every customer's face reads at a glance on the floor: whatever the customer's style, the bald mannequins' too, the
 // middles of the eyes are drawn dark on the lighter skin between them.
 TEST_F(StartGameWithContent, DrawsTheEyesOfEveryCustomerStyleDarkOnHerSkin)
