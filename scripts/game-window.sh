@@ -77,6 +77,8 @@ read -r week_menu_x week_menu_y < <(layout_button "Level Select Overlay" Quit)
 stop_playing_x=623 stop_playing_y=477
 # The profile dialog's Save button, should Return not save (the name box has the keyboard when it opens).
 save_x=400 save_y=484
+# Its Kids Mode button, whose tip the tour shows.
+kids_mode_x=470 kids_mode_y=414
 
 # --- The game and the window -------------------------------------------------------------------------------------
 

@@ -49,6 +49,11 @@ keep_picture() {
     echo "$script: $name"
 }
 
+# A signature of the HUD's takings line in the last capture, which changes when money is taken.
+takings_text() {
+    convert "$shot" -crop 170x28+28+20 +repage -format '%#' info:
+}
+
 # Notes a screen the tour could not reach; the tour goes on.
 missed() {
     missing+=("$1")
@@ -498,6 +503,12 @@ part_one() {
     xdotool type --delay 60 "Rosa"
     sleep 0.5
     picture 03-new-player "Play asks a new player's name"
+    # Kids Mode's tip, which stands clear of the window's other controls.
+    xdotool mousemove "$kids_mode_x" "$kids_mode_y"
+    sleep 2.5
+    picture 03-new-player-tip "The tip of Kids Mode on New Player, clear of the other controls"
+    xdotool mousemove "$save_x" $((save_y - 120))
+    sleep 0.5
     xdotool key Return
     saved() { [ -s "$folder/Stats.dat" ]; }
     try_until 10 saved || click "$save_x" "$save_y"
@@ -530,8 +541,25 @@ part_one() {
                 picture 08-till "A dressed customer waits at the till to pay"
                 took_till=1
             fi
-            click "$till_x" $((till_y - 20))
-            sleep 3
+            if [ "$took_till" = 1 ]; then
+                # The first sale's takings rise over the till with the day's word under them, once the takings on
+                # the HUD have changed.
+                takings="$(takings_text)"
+                click "$till_x" $((till_y - 20))
+                rest_pointer
+                paid() { [ "$(takings_text)" != "$takings" ]; }
+                if try_until 15 paid; then
+                    sleep 0.4
+                    picture 08-till-paid "The first sale's takings and the day's word rise over the till, clear of each other"
+                else
+                    missed 08-till-paid "the first sale's takings did not show within 15 s"
+                fi
+                took_till=2
+                sleep 1
+            else
+                click "$till_x" $((till_y - 20))
+                sleep 3
+            fi
             continue
         fi
         for chair in "${chairs[@]}"; do
@@ -560,7 +588,7 @@ part_one() {
     done
     [ "$took_hint" = 1 ] || missed 06-day-hint "no customer came to the chairs"
     [ "$took_room" = 1 ] || missed 07-day-fitting-room "no customer was carried to the fitting room"
-    [ "$took_till" = 1 ] || missed 08-till "no customer came to the till"
+    [ "$took_till" != 0 ] || missed 08-till "no customer came to the till"
     if try_until 60 shows_end_of_day; then
         try_until 20 settled || true
         rest_pointer
