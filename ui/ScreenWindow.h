@@ -136,8 +136,8 @@ private:
 // the owner's rectangle, `window` that of the owner's window (the nearest frame window holding it, or the root's
 // child that does), `controls` what shows of the other controls of that window and `otherControls` those of the
 // other windows shown. Tried in turn, each moved within `screen`: where it was asked for; below, above, right of and
-// left of the control; below, above, right of and left of the window (each of these clear of the control itself
-// too). The first that covers no control at all is the answer; else the first that covers none of its window's;
+// left of the control; below and above it at its left and right ends, right and left of it level with its bottom;
+// below, above, right of and left of the window (each of these clear of the control itself too). The first that covers no control at all is the answer; else the first that covers none of its window's;
 // else the one that covers the least of those.
 CRect PlaceToolTipClear(const CRect& wanted, const CRect& control, const CRect& window, const CRect& screen,
                         const std::vector<CRect>& controls, const std::vector<CRect>& otherControls);

@@ -249,6 +249,19 @@ void ExpectStoreClearOf(const CRect& tip)
                      child->GetText().GetText() + "\" (" + Describe(child->GetScreenRect()) + ")");
 }
 
+// The middle of the fitting room's picture in the store.
+CFPoint FittingRoomMiddle()
+{
+    auto* const room =
+        dynamic_cast<CShoppingUpgradeButton*>(GetCurrentPlayfield()->FindSpriteByName("Fitting Room")->GetAI());
+    if (!room)
+        FailGame("the store put no button on the fitting room");
+    const CRect drawn = room->GetSpriteBounds();
+    const CFPoint at = room->GetOwner()->GetPosition();
+    return CFPoint{at.m_X + static_cast<float>(drawn.m_Left + drawn.m_Right) / 2.0f,
+                   at.m_Y + static_cast<float>(drawn.m_Top + drawn.m_Bottom) / 2.0f};
+}
+
 } // namespace
 
 TEST_F(StartGameWithContent, StandsTheFloorsHintsWhereTheyHideNothingThePlayerMustReach)
@@ -422,8 +435,9 @@ TEST_F(StartGameWithContent, ShowsTheDaysTipClearOfTheStationsAndTheQueueOnEvery
 }
 
 // The store's tip, on the day the store first opens, stands in the store's own panel and is drawn over it (the
-// panel covers the floor's layers), clear of every place on the floor and of the store's buttons; while it stands a
-// press on a station chooses that station's offer, and the tip goes.
+// panel covers the floor's layers), clear of every place on the floor and of the store's buttons; it waits while the
+// panel shows the offer of a place under the pointer; while it stands a press on a station chooses that station's
+// offer, and the tip goes.
 TEST_F(StartGameWithContent, StandsTheStoresTipInItsPanelClearOfEveryPlaceAndButton)
 {
     EXPECT_EXIT(Play([] {
@@ -445,14 +459,22 @@ TEST_F(StartGameWithContent, StandsTheStoresTipInItsPanelClearOfEveryPlaceAndBut
                                 FailGame("the store's tip is not drawn over the store's panel");
                             SaveScreenshot("the-stores-tip");
                             Say("the store's tip stands in its panel, clear of its places and buttons");
-                            auto* const room = dynamic_cast<CShoppingUpgradeButton*>(
-                                GetCurrentPlayfield()->FindSpriteByName("Fitting Room")->GetAI());
-                            if (!room)
-                                FailGame("the store put no button on the fitting room");
-                            const CRect drawn = room->GetSpriteBounds();
-                            const CFPoint at = room->GetOwner()->GetPosition();
-                            QueueGameClick(at.m_X + static_cast<float>(drawn.m_Left + drawn.m_Right) / 2.0f,
-                                           at.m_Y + static_cast<float>(drawn.m_Top + drawn.m_Bottom) / 2.0f);
+                            // The pointer comes onto the fitting room: the panel shows its offer, and the tip, which
+                            // would stand over the offer's text, waits.
+                            const CFPoint room = FittingRoomMiddle();
+                            QueueMouseAt(platform::MessageKind::MouseMove, room.m_X, room.m_Y, 0);
+                        }),
+                        Settle(3),
+                        Once([] {
+                            const CRect tip = ShownPopUpRect();
+                            if (GetShoppingScreen()->GetHoveredPlace().m_Slot == 0)
+                                FailGame("the pointer on the fitting room hovers no place");
+                            if (!IsTutorialPopUpShowing(*GetCurrentPlayfield()) ||
+                                PresentsColourNear(tip.m_Left + 1, (tip.m_Top + tip.m_Bottom) / 2, 0xE8B848))
+                                FailGame("the store's tip stands over the hovered offer in the panel");
+                            Say("the tip waits while the panel shows the hovered offer");
+                            const CFPoint room = FittingRoomMiddle();
+                            QueueGameClick(room.m_X, room.m_Y);
                         }),
                         Settle(3),
                         Once([] {
@@ -465,6 +487,7 @@ TEST_F(StartGameWithContent, StandsTheStoresTipInItsPanelClearOfEveryPlaceAndBut
                     });
                 }),
                 testing::ExitedWithCode(0),
-                "the store's tip stands in its panel, clear of its places and buttons\n(.|\n)*a press on a station "
-                "chooses its offer and the tip goes\n(.|\n)*the play is over");
+                "the store's tip stands in its panel, clear of its places and buttons\n(.|\n)*the tip waits while the "
+                "panel shows the hovered offer\n(.|\n)*a press on a station chooses its offer and the tip "
+                "goes\n(.|\n)*the play is over");
 }

@@ -256,6 +256,35 @@ std::string OverlapsOnTheFloor(const std::vector<SShown>& shown)
     return overlaps;
 }
 
+// Each place with an offer hovered as the pointer's coming does it: the hover window must cover none of the floor's
+// tags and Sell buttons, its own place's tags too.
+std::string HoverWindowsOverControls(CShoppingScreen& store)
+{
+    std::vector<SShown> controls;
+    for (CShoppingUpgradeButton* const button : PlaceButtons())
+        for (const CRect& tag : button->GetTagRects())
+            controls.push_back({button->GetOwner()->GetScriptingName().GetText() + std::string("'s tag"), tag,
+                                button->GetOwner(), true});
+    AddSellButtons(controls);
+    std::string overlaps;
+    for (CShoppingUpgradeButton* const button : PlaceButtons()) {
+        if (button->GetOfferedUpgrade() == 0)
+            continue;
+        const CShoppingScreen::SPlace place{button->m_UpgradeSlot, button->m_StationInstance};
+        const CFPoint at = button->GetOwner()->GetPosition();
+        store.HoverPlace(place, at.m_X, at.m_Y, GetUpgradeArray()->GetAt(button->GetOfferedUpgrade()));
+        const CRect window = store.GetHoverWindowRect();
+        for (const SShown& control : controls) {
+            CRect common;
+            if (common.Intersect(window, control.m_Box))
+                overlaps += std::string(" the hover window of ") + button->GetOwner()->GetScriptingName().GetText() +
+                            " over " + control.m_Name + ";";
+        }
+        store.LeavePlace(place);
+    }
+    return overlaps;
+}
+
 std::string g_Overlaps;
 
 using StoreInTheGame = GameScenarioTest;
@@ -531,7 +560,7 @@ TEST_F(StoreInTheGame, PressesOnTheFloorChooseOffersByPictureOrTagAndLeaveTheSho
 // their offers and, once bought, their "Sell" buttons stand clear of each other and of the floor's other stations:
 // the music box clear of the make-up table's mirror, the gramophone's tag of the measuring mirror, the laundry's
 // assistant of the washing machine.
-TEST_F(StoreInTheGame, OnEveryDaysFloorThePicturesAndTagsStandClearOfEachOther)
+TEST_F(StoreInTheGame, OnEveryDaysFloorThePicturesTagsAndHoverWindowsStandClearOfEachOther)
 {
     std::vector<CScenario::CStep> steps = IntoTheDay("Market Day");
     steps.push_back([] { QueueTypedText("velkoMuth"); });
@@ -543,6 +572,8 @@ TEST_F(StoreInTheGame, OnEveryDaysFloorThePicturesAndTagsStandClearOfEachOther)
             CShoppingScreen& store = OpenStore();
             const int32_t level = GetCurrentLevelIndex();
             const std::string day = GetLevelSet().GetLevelName(level).GetText();
+            if (const std::string overlaps = HoverWindowsOverControls(store); !overlaps.empty())
+                g_Overlaps += day + ":" + overlaps + "\n";
             const std::vector<SShown> shown = ShownOnTheFloor(store);
             if (const std::string overlaps = OverlapsOnTheFloor(shown); !overlaps.empty())
                 g_Overlaps += day + ":" + overlaps + "\n";

@@ -9,6 +9,7 @@
 #include "text/overlays/FrameOverlaySequenceOverlay.h"
 #include "text/overlays/TextSubstitutionList.h"
 #include "sound/audio/AudioList.h"
+#include "ui/ScreenWindow.h"
 #include "ui/controls/JButton.h"
 #include "game/framework/Game.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
@@ -388,7 +389,39 @@ void CShoppingScreen::HoverPlace(const SPlace& place, float x, float y, const CU
     if (m_Selected.m_Slot != 0)
         return;
     m_Hovered = place;
-    m_HoverWindow = PlaceHoverWindow(x, y, offer);
+    m_HoverWindow = KeepHoverWindowClear(place, PlaceHoverWindow(x, y, offer));
+}
+
+CJWindow::CPoint CShoppingScreen::KeepHoverWindowClear(const SPlace& place, const CJWindow::CPoint& wanted) const
+{
+    CShoppingUpgradeButton* const own = FindPlaceButton(place);
+    if (!own || !own->GetOwner())
+        return wanted;
+    // The hovered place: its picture and its tags, which a window moved from where it was wanted stands beside.
+    const CFPoint position = own->GetOwner()->GetPosition();
+    CRect placeRect = own->GetSpriteBounds();
+    placeRect.Offset(NearestWhole(position.m_X), NearestWhole(position.m_Y));
+    // The floor's controls, which the window covers none of: every place's tags, the hovered one's too, and the
+    // Sell buttons (the panel's buttons lie above the floor).
+    std::vector<CRect> controls;
+    for (const SPlace& other : m_Places)
+        if (CShoppingUpgradeButton* const button = FindPlaceButton(other))
+            for (const CRect& tag : button->GetTagRects()) {
+                controls.push_back(tag);
+                if (other == place)
+                    JoinBounds(placeRect, tag);
+            }
+    for (CJWindow* child = GetFrontChild(); child; child = child->GetNextSibling())
+        if (child->IsVisible())
+            controls.push_back(child->GetScreenClipRect());
+    const CRect::CPoint size = GetHoverWindowSize();
+    const CShoppingOptions& options = GetShoppingOptions();
+    const auto side = static_cast<int32_t>(options.m_ScreenSidePadding);
+    const CRect floor{side, static_cast<int32_t>(options.m_ScreenTopPadding), 1024 - side,
+                      768 - static_cast<int32_t>(options.m_ScreenBottomPadding)};
+    const CRect placed = PlaceToolTipClear(CRect{wanted.m_X, wanted.m_Y, wanted.m_X + size.m_X, wanted.m_Y + size.m_Y},
+                                           placeRect, floor, floor, controls, {});
+    return CJWindow::CPoint{placed.m_Left, placed.m_Top};
 }
 
 void CShoppingScreen::LeavePlace(const SPlace& place)
@@ -517,13 +550,24 @@ bool CShoppingScreen::Update(float dt)
     return false;
 }
 
+CRect::CPoint CShoppingScreen::GetHoverWindowSize()
+{
+    CFrameOverlayOptions& layout = GetLayoutAt(GetRules().m_ShoppingHoverPositioningOverlay);
+    if (auto* const marker = dynamic_cast<CFrameOverlayPositionMarker*>(layout.FindPositionMarker("HoverWindowSize")))
+        return marker->m_Size;
+    return CRect::CPoint{300, 120};
+}
+
+CRect CShoppingScreen::GetHoverWindowRect() const
+{
+    const CRect::CPoint size = GetHoverWindowSize();
+    return CRect{m_HoverWindow.m_X, m_HoverWindow.m_Y, m_HoverWindow.m_X + size.m_X, m_HoverWindow.m_Y + size.m_Y};
+}
+
 CJWindow::CPoint CShoppingScreen::PlaceHoverWindow(float x, float y, const CUpgrade* upgrade)
 {
     const CShoppingOptions& options = GetShoppingOptions();
-    CRect::CPoint size{300, 120};
-    CFrameOverlayOptions& layout = GetLayoutAt(GetRules().m_ShoppingHoverPositioningOverlay);
-    if (auto* const marker = dynamic_cast<CFrameOverlayPositionMarker*>(layout.FindPositionMarker("HoverWindowSize")))
-        size = marker->m_Size;
+    const CRect::CPoint size = GetHoverWindowSize();
     const auto side = static_cast<int32_t>(options.m_ScreenSidePadding);
     const float gap =
         static_cast<float>((upgrade ? upgrade->m_AdditionalShoppingHoverWindowPadding : 0u) + options.m_UpgradePadding);
@@ -640,7 +684,9 @@ void CShoppingScreen::Draw(CFrameInterface* frame)
         if (window)
             window->Offset(-m_HoverWindow.m_X, -m_HoverWindow.m_Y);
     }
-    // The store's tip stands on the floor under this panel; it is drawn over it, in the panel's free part.
-    if (const CPlayfield* const floor = GetCurrentPlayfield(); floor && frame)
+    // The store's tip stands on the floor under this panel; it is drawn over it, in the panel's free part, which an
+    // offer shown in the panel takes: the tip then waits until the panel is free again.
+    const bool panelShowsAnOffer = (m_Selected.m_Slot != 0 || m_Hovered.m_Slot != 0) && offer;
+    if (const CPlayfield* const floor = GetCurrentPlayfield(); floor && frame && !panelShowsAnOffer)
         DrawTutorialPopUpsOver(*floor, *frame);
 }

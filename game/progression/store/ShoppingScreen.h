@@ -72,7 +72,14 @@ public:
     static float GetOfferCost(const CUpgrade& offer, const SPlace& place);
     // The top left of the hover window for a station at (x, y): beside it, on the side with more room, inside the
     // screen's paddings.
+    // The hover window's size, from its layout's marker "HoverWindowSize".
+    static CRect::CPoint GetHoverWindowSize();
     static CJWindow::CPoint PlaceHoverWindow(float x, float y, const CUpgrade* upgrade);
+    // The hover window moved, where it must be, clear of the hovered place's picture and tags and of the floor's
+    // other controls (the other places' tags, the Sell buttons), as a tool tip is.
+    CJWindow::CPoint KeepHoverWindowClear(const SPlace& place, const CJWindow::CPoint& wanted) const;
+    // Where the hover window stands on the screen while a place is hovered.
+    CRect GetHoverWindowRect() const;
 
     // Every token the store's panel is drawn with: the money, the goals, the offer of the active place (none while
     // selling), the upgrade the place holds, the price by place and whether an offer carries the "Try me!" mark.
