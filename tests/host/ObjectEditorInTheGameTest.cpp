@@ -632,10 +632,13 @@ bool RowShowsAText(const char* name)
     return false;
 }
 
-// A window theme leaves its buttons' hover sounds unset: their rows show no sound, where the font row beside them
-// shows its font.
-void ExpectNoHoverSoundShown()
+// The Board window theme's window is titled with its file's whole name, which has no ".txt" to drop. The theme leaves
+// its buttons' hover sounds unset: their rows show no sound, where the font row above them shows its font.
+void ExpectTheThemeShownAsItIs()
 {
+    const CJString& title = OpenPropertyWindow().GetText();
+    if (title.Compare("Board.JWindowSkin : CJWindowAlphaTheme") != 0)
+        Finish(std::string("the theme's window is titled \"") + title.GetText() + "\"\n");
     if (!RowShowsAText("General Font"))
         Finish("the theme's font row shows no font\n");
     for (const char* row : {"Enter Hover Sound", "Exit Hover Sound"})
@@ -646,8 +649,8 @@ void ExpectNoHoverSoundShown()
 // The entries looked at in the property window besides the station type, each an entry whose save with no edit
 // once wrote its file: a user-interface texture, whose properties file is the sequence's of the same picture and
 // which the editor's windows have drawn by then; a bitmap font, which measures its glyphs as the window draws it; an
-// audio entry made for a sound, which has no file; the sequences' "!None", which reads none; and a window theme,
-// whose unset choices show empty.
+// audio entry made for a sound, which has no file; the sequences' "!None", which reads none; and a window theme, whose
+// file's name is its title and whose unset choices show empty.
 struct CLook {
     CObjectFileLibrary& (*library)();
     const char* name;
@@ -658,7 +661,7 @@ const CLook kLooks[] = {
     {[]() -> CObjectFileLibrary& { return GetFontList(); }, "Sequin Capitals"},
     {[]() -> CObjectFileLibrary& { return *GetAudioList(); }, "Shop Closed"},
     {[]() -> CObjectFileLibrary& { return GetSequenceList(); }, "!None"},
-    {[]() -> CObjectFileLibrary& { return *GetSkinThemeList(); }, "Board", &ExpectNoHoverSoundShown},
+    {[]() -> CObjectFileLibrary& { return *GetSkinThemeList(); }, "Board", &ExpectTheThemeShownAsItIs},
 };
 
 // Opens each entry in the property window and closes it with the window's close button, then leaves F7.
