@@ -2,6 +2,7 @@
 
 #include "core/input/TypedKey.h"
 #include "core/strings/JString.h"
+#include "core/strings/Utf8Text.h"
 #include "object/properties/PObjectProperty.h"
 #include "graphics/frames/frame/Rect.h"
 #include "graphics/frames/sequences/Sequence.h"
@@ -13,7 +14,8 @@
 
 namespace {
 
-// "\xE2\x96\xBA" is a right-pointing triangle.
+// A right-pointing triangle, in UTF-8: the caption is made wide, so the font draws the one character and not its
+// three bytes as letters.
 constexpr const char* kPlayCaption = "\xE2\x96\xBA";
 
 CJButton* AddButton(CJWindow& pane, CJButton* button, const char* toolTip)
@@ -46,7 +48,7 @@ void CSequenceEditor::CreateControls(CJWindow* pane, CJWindow* lastLabel, CObjec
     m_SizeText = new CJStatic(pane, size);
     pane->AddChild(m_SizeText, CJWindow::PlaceBelow, m_ShowHotSpot);
 
-    m_Play = new CJRadioButton(pane, kPlayCaption);
+    m_Play = new CJRadioButton(pane, JStringFromUtf8(kPlayCaption));
     m_Play->SetToolTip(CJString("Play"), 0);
     m_Play->SetChecked(1);
     pane->AddChild(m_Play, CJWindow::PlaceBelow, m_SizeText);

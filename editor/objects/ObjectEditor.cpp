@@ -283,7 +283,9 @@ void CObjectEditor::SetTitleFromOwner()
             slash = c;
     const std::string folder(text, slash ? static_cast<size_t>(slash - text) : 0);
     std::string name(slash ? slash + 1 : text);
-    if (name.size() >= 4)
+    // The ".txt" of an object file goes; a file of a kind of its own (a window theme's ".JWindowSkin", a layout's
+    // ".FOO") keeps its whole name rather than lose its last four letters.
+    if (name.size() >= 4 && CJString(name.c_str() + name.size() - 4).CompareNoCase(".txt") == 0)
         name.erase(name.size() - 4);
     // A sequence keeps its properties in a file of that name inside its folder.
     if (CJString(name.c_str()).CompareNoCase("Properties") == 0) {

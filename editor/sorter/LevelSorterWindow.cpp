@@ -20,6 +20,7 @@
 #include "editor/level/LevelEditor.h"
 #include "editor/sorter/LevelDataTable.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -55,9 +56,14 @@ CLevelSorterWindow::CLevelSorterWindow(CJWindow& parent) : CJFrameWindow(&parent
     m_MayEdit = CheckOutObjectFile(levels.GetLevelSet());
     CreateCloseButton();
     m_Header = new CJHeader(this);
-    for (const CLevelDataColumn& column : GetLevelDataColumns())
-        m_Header->AddColumn(CJString(column.m_Title), column.m_Width, nullptr,
+    // A column is at least as wide as its title with the header's insets: a narrower one cuts its title, from the
+    // left where it is right-aligned ("ustomers").
+    CFont* const font = m_Header->GetFont();
+    for (const CLevelDataColumn& column : GetLevelDataColumns()) {
+        const int32_t title = font ? font->GetTextWidth(column.m_Title) + 2 * m_Header->GetTextInset() : 0;
+        m_Header->AddColumn(CJString(column.m_Title), std::max(column.m_Width, title), nullptr,
                             column.m_AlignRight ? JustifyRight : JustifyLeft, 0, 0);
+    }
     // As wide as the columns, so that the figures of the last ones show too.
     m_Header->SetWidth(m_Header->GetColumnsWidth());
     AddChild(m_Header, PlaceTopLeft);

@@ -1,7 +1,8 @@
 // The custom editors in the running game's property windows: the editor font's "Edit" shows the font's character
-// map; a twinkle's "Image Sequence" shows the sequence's player, whose step buttons pause it, whose File menu writes
-// its frames as pictures and whose coordinates come with the inserted property; a window texture shows its picture
-// and is built again from its image when an option changes while the level editor is open.
+// map; a twinkle's "Image Sequence" shows the sequence's player, whose play button shows its triangle, whose step
+// buttons pause it, whose File menu writes its frames as pictures and whose coordinates come with the inserted
+// property; a window texture shows its picture and is built again from its image when an option changes while the
+// level editor is open.
 #include "core/input/TypedKey.h"
 #include "core/strings/JString.h"
 #include "graphics/frames/colours/Color.h"
@@ -231,6 +232,11 @@ TEST_F(CustomEditorsInTheGame, ATwinklesSequencePlaysStepsWritesItsFramesAndTake
                     Finish("a sequence without coordinates shows \"Show Coordinates\"\n");
                 if (!Player().GetItem()->IsPlaying() || !Player().GetPlayButton()->IsChecked())
                     Finish("the player does not start playing\n");
+                // Play reads as the one right-pointing triangle, not as the three bytes that write it in UTF-8.
+                const CJString& play = Player().GetPlayButton()->GetText();
+                if (play.GetLength() != 1 || play.GetAt(0) != 0x25BA)
+                    Finish("the play button's caption is " + std::to_string(play.GetLength()) +
+                           " characters, not a right-pointing triangle\n");
                 PressEditorCentreOf(Player().GetNextButton(), "\">|\"");
             },
             ReleaseEditorPress,

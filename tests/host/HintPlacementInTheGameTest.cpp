@@ -38,10 +38,9 @@
 
 namespace {
 
-// The tutorials the floor shows, and those the station games show.
+// The tutorials the floor shows; those of the station games are named where their games are played.
 const char* const kFloorTutorials[] = {"First Fitting Pick Up", "First Fitting Drop", "First Fitting Serve",
                                        "First Fitting Register", "First Fitting Done", "Busy Saturday", "Bin Full"};
-const char* const kStationGameTutorials[] = {"Wrong Costume", "Wrong Hair"};
 
 // The days whose floors those tutorials show on: the first day's, Busy Saturday's and the fullest, the Grand Ball's.
 const char* const kFloorDays[] = {"First Fitting", "Busy Saturday", "Grand Ball"};

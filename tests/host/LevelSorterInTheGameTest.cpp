@@ -1,9 +1,12 @@
 // The level sorter's commands in the running game: a level copied and pasted at a row, the whole set copied and
 // pasted at the end, a new level inserted, "Edit" taking the editor to a level and "Properties" opening the level
-// set in the property window; every change rewrites "LevelData.csv" and the editor shows the level just added.
+// set in the property window; every change rewrites "LevelData.csv" and the editor shows the level just added. Its
+// table's columns show their whole titles.
 #include "core/input/TypedKey.h"
+#include "text/fonts/Font.h"
 #include "ui/ScreenWindow.h"
 #include "ui/controls/JButton.h"
+#include "ui/controls/JHeader.h"
 #include "ui/controls/JListBox.h"
 #include "game/framework/Game.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
@@ -68,6 +71,24 @@ void ExpectLevels(const std::string& names, int32_t current, const char* after)
         Finish(failures);
 }
 
+// Each column of the sorter's table shows its whole title inside its insets, and the sorter stands on the screen.
+void ExpectEveryTitleWhole()
+{
+    CJHeader* const header = LevelSorterOnScreen().GetList()->GetHeader();
+    if (!header)
+        Finish("the sorter's table has no header\n");
+    for (int32_t i = 0; i < header->GetColumnCount(); ++i) {
+        const CJHeader::SColumn& column = *header->GetColumn(i);
+        const int32_t title = column.m_Font->GetStringWidth(column.m_Caption) + 2 * header->GetTextInset();
+        if (column.m_Width < title)
+            Finish(std::string("the sorter's column \"") + column.m_Caption.GetText() + "\" is " +
+                   std::to_string(column.m_Width) + " pixels wide for a title of " + std::to_string(title) + "\n");
+    }
+    const CRect& sorter = LevelSorterOnScreen().GetScreenRect();
+    if (sorter.m_Left < 0 || sorter.m_Top < 0 || sorter.m_Right > 1024 || sorter.m_Bottom > 768)
+        Finish("the sorter runs off the screen\n");
+}
+
 // The three levels of the sample content.
 std::string g_Levels;
 
@@ -94,6 +115,7 @@ TEST_F(LevelSorterInTheGame, CopiesPastesInsertsJumpsToALevelAndOpensTheSetsProp
                 g_Levels = LevelNames();
                 if (GetLevelSet().GetCount() < 2 || !LevelSorterOnScreen().MayEdit())
                     Finish("the sorter cannot edit a set of two levels or more: " + g_Levels + "\n");
+                ExpectEveryTitleWhole();
                 SelectRowAndPress(0, "Copy");
             },
             ReleaseEditorPress,

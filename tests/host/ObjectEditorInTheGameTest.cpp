@@ -11,6 +11,8 @@
 #include "core/strings/JString.h"
 #include "object/properties/Property.h"
 #include "object/libraries/ObjectFileLibrary.h"
+#include "graphics/frames/colours/Color.h"
+#include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/sequences/FrameList.h"
 #include "graphics/frames/sequences/SequenceList.h"
 #include "text/fonts/Font.h"
@@ -23,6 +25,7 @@
 #include "ui/controls/JListBox.h"
 #include "ui/controls/JSpin.h"
 #include "ui/controls/JTabControl.h"
+#include "ui/themes/SkinThemeList.h"
 #include "ui/JToolPalette.h"
 #include "ui/menus/JMenuBar.h"
 #include "ui/ScreenWindow.h"
@@ -605,19 +608,60 @@ CObject& LibraryEntry(CObjectFileLibrary& library, const char* name)
     return *entry;
 }
 
+// Whether the list row's combo box draws a text: the list inside its bevel drawn alone, each line of its inside of
+// one colour when it shows none.
+bool RowShowsAText(const char* name)
+{
+    CJComboBox* const combo = FindPropertyRow<CListPropertyEditor>(name).GetComboBox();
+    CJListBox* const list = combo ? combo->GetList() : nullptr;
+    if (!list)
+        Finish(std::string("the row \"") + name + "\" has no combo box\n");
+    CFrame picture;
+    if (picture.Create(list->GetWidth(), list->GetHeight(), 32) == 0)
+        Finish("no picture of the combo box's size\n");
+    CColor clear;
+    clear.SetRGBA(0, 0, 0, 0);
+    picture.Fill(clear);
+    list->Draw(&picture);
+    // The list's border is a unit wide.
+    const int32_t inset = list->GetUnit() + 2;
+    for (int32_t y = inset; y < list->GetHeight() - inset; ++y)
+        for (int32_t x = inset + 1; x < list->GetWidth() - inset; ++x)
+            if (picture.GetPixel(x, y) != picture.GetPixel(inset, y))
+                return true;
+    return false;
+}
+
+// The Board window theme's window is titled with its file's whole name, which has no ".txt" to drop. The theme leaves
+// its buttons' hover sounds unset: their rows show no sound, where the font row above them shows its font.
+void ExpectTheThemeShownAsItIs()
+{
+    const CJString& title = OpenPropertyWindow().GetText();
+    if (title.Compare("Board.JWindowSkin : CJWindowAlphaTheme") != 0)
+        Finish(std::string("the theme's window is titled \"") + title.GetText() + "\"\n");
+    if (!RowShowsAText("General Font"))
+        Finish("the theme's font row shows no font\n");
+    for (const char* row : {"Enter Hover Sound", "Exit Hover Sound"})
+        if (RowShowsAText(row))
+            Finish(std::string("the theme's unset \"") + row + "\" shows a sound\n");
+}
+
 // The entries looked at in the property window besides the station type, each an entry whose save with no edit
 // once wrote its file: a user-interface texture, whose properties file is the sequence's of the same picture and
 // which the editor's windows have drawn by then; a bitmap font, which measures its glyphs as the window draws it; an
-// audio entry made for a sound, which has no file; and the sequences' "!None", which reads none.
+// audio entry made for a sound, which has no file; the sequences' "!None", which reads none; and a window theme, whose
+// file's name is its title and whose unset choices show empty.
 struct CLook {
     CObjectFileLibrary& (*library)();
     const char* name;
+    void (*check)() = nullptr;
 };
 const CLook kLooks[] = {
     {[]() -> CObjectFileLibrary& { return GetUserInterfaceTextures(); }, "Window Texture"},
     {[]() -> CObjectFileLibrary& { return GetFontList(); }, "Sequin Capitals"},
     {[]() -> CObjectFileLibrary& { return *GetAudioList(); }, "Shop Closed"},
     {[]() -> CObjectFileLibrary& { return GetSequenceList(); }, "!None"},
+    {[]() -> CObjectFileLibrary& { return *GetSkinThemeList(); }, "Board", &ExpectTheThemeShownAsItIs},
 };
 
 // Opens each entry in the property window and closes it with the window's close button, then leaves F7.
@@ -632,6 +676,8 @@ std::vector<CScenario::CStep> LookAtEachEntry()
         steps.push_back([look] {
             if (OpenPropertyWindow().GetEditedObject() != &LibraryEntry(look.library(), look.name))
                 Finish(std::string("no property window on \"") + look.name + "\"\n");
+            if (look.check)
+                look.check();
             PressEditorAt(CentreOf(*OpenPropertyWindow().GetCloseButton()));
         });
         steps.push_back(ReleaseEditorPress);
@@ -648,7 +694,7 @@ std::vector<CScenario::CStep> LookAtEachEntry()
 
 // F7 over a day, a double click on the fitting room opens its sprite's property window, the AI's button its station,
 // and the station type row's Edit the fitting room's type, the library's entry; then a user-interface texture, a
-// bitmap font, an audio entry made for a sound and the sequences' "!None" are looked at too. Each window closed with
+// bitmap font, an audio entry made for a sound, the sequences' "!None" and a window theme are looked at too. Each window closed with
 // no edit saves what its file holds, or has no file to write, so every file of the content stays as it was, with
 // its time of last writing.
 TEST_F(ObjectEditorInTheGame, ALookAtLibraryEntriesWithNoEditLeavesTheContentAsItWas)

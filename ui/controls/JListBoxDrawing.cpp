@@ -159,6 +159,10 @@ void CJListBox::DrawList(CFrameInterface* frame, bool raised)
             const int32_t y = border + row * height - m_Scroll + 1;
             if (y >= GetHeight())
                 break;
+            // A combo box shows its chosen row alone: with nothing chosen (an optional choice left unset) it
+            // shows nothing, not the row its scroll happens to stand on.
+            if (m_ComboMode && row != m_Selection)
+                continue;
             const SRow& shown = GetRow(row);
             DrawRow(frame, row, border + 1 + (shown.m_Depth + m_FirstLineLevel) * indent + icon, y);
             if (!m_HasFolders || plain)
