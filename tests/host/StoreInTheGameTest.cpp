@@ -334,10 +334,15 @@ TEST_F(StoreInTheGame, ThePlayerBuysSellsBackIsRefusedWhatCostsTooMuchAndOpensTh
             StepExpect(store.GetLowestRecommendedLevel() == 1, "the second table's offer is not the recommended one");
             // The hover window stands beside the station on the side with room, inside the screen's paddings (the top
             // one keeps it below the store's panel).
+            // The gap and the paddings are the store's options (20, 250 at the top, 20 at the bottom).
+            const CRect::CPoint size = CShoppingScreen::GetHoverWindowSize();
             struct Spot {
                 float x, y;
                 int32_t left, top;
-            } const spots[] = {{600, 300, 280, 258}, {100, 300, 120, 258}, {500, 10, 520, 250}, {700, 760, 380, 664}};
+            } const spots[] = {{600, 300, 600 - 20 - size.m_X, 300 - size.m_Y / 2},
+                               {100, 300, 120, 300 - size.m_Y / 2},
+                               {500, 10, 520, 250},
+                               {700, 760, 700 - 20 - size.m_X, 768 - 20 - size.m_Y}};
             for (const Spot& spot : spots) {
                 const CJWindow::CPoint at = CShoppingScreen::PlaceHoverWindow(spot.x, spot.y, nullptr);
                 StepExpect(at.m_X == spot.left && at.m_Y == spot.top, "a hover window was placed off its side");
