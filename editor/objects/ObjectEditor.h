@@ -128,6 +128,9 @@ private:
     int32_t m_KeptScroll = 0;
     bool m_Rebuilding = false;
     bool m_Replaced = false;
+    // The size the window opened at: the stored size grown to hold this object's rows.
+    int32_t m_OpenedWidth = 0;
+    int32_t m_OpenedHeight = 0;
 };
 
 // Removes an object from the history of edited objects before it is deleted (the history empties).
