@@ -685,12 +685,24 @@ void ExpectTheChapterSizedToItsPages()
         Finish(failures);
 }
 
+// A shop floor's layers show as buttons named by their classes: the HUD's reads "HUD", not its class's name spaced
+// at every capital.
+void ExpectTheHudLayerNamedHud()
+{
+    for (const auto& row : OpenPropertyWindow().GetPropertyEditors())
+        if (auto* const layer = dynamic_cast<CPObjectPropertyEditor*>(row.get()))
+            if (CJButton* const button = layer->GetButton())
+                if (std::string(button->GetTextCStr()).rfind("HUD ", 0) == 0)
+                    return;
+    Finish("no layer of the shop floor reads \"HUD\"\n");
+}
+
 // The entries looked at in the property window besides the station type, each an entry whose save with no edit
 // once wrote its file: a user-interface texture, whose properties file is the sequence's of the same picture and
 // which the editor's windows have drawn by then; a bitmap font, which measures its glyphs as the window draws it; an
 // audio entry made for a sound, which has no file; the sequences' "!None", which reads none; a window theme, whose
-// file's name is its title and whose unset choices show empty; and a chapter of the story, whose window is as wide as
-// its rows after the theme's wider one.
+// file's name is its title and whose unset choices show empty; a chapter of the story, whose window is as wide as
+// its rows after the theme's wider one; and a shop floor, whose layers show by name.
 struct CLook {
     CObjectFileLibrary& (*library)();
     const char* name;
@@ -704,6 +716,8 @@ const CLook kLooks[] = {
     {[]() -> CObjectFileLibrary& { return *GetSkinThemeList(); }, "Board", &ExpectTheThemeShownAsItIs},
     {[]() -> CObjectFileLibrary& { return *GetStoryChapterArray(); }, "1 Opening Morning",
      &ExpectTheChapterSizedToItsPages},
+    {[]() -> CObjectFileLibrary& { return *GetPlayfieldLibrary(); }, "Playfields/Costume Shop Hair Chair",
+     &ExpectTheHudLayerNamedHud},
 };
 
 // Opens each entry in the property window and closes it with the window's close button, then leaves F7.
@@ -736,9 +750,9 @@ std::vector<CScenario::CStep> LookAtEachEntry()
 
 // F7 over a day, a double click on the fitting room opens its sprite's property window, the AI's button its station,
 // and the station type row's Edit the fitting room's type, the library's entry; then a user-interface texture, a
-// bitmap font, an audio entry made for a sound, the sequences' "!None", a window theme and a chapter of the story are
-// looked at too. Each window closed with no edit saves what its file holds, or has no file to write, so every file
-// of the content stays as it was, with its time of last writing.
+// bitmap font, an audio entry made for a sound, the sequences' "!None", a window theme, a chapter of the story and a
+// shop floor are looked at too. Each window closed with no edit saves what its file holds, or has no file to write,
+// so every file of the content stays as it was, with its time of last writing.
 TEST_F(ObjectEditorInTheGame, ALookAtLibraryEntriesWithNoEditLeavesTheContentAsItWas)
 {
     const ContentSnapshot content(m_Folder.Path() / "Data");
