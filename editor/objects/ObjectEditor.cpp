@@ -274,9 +274,14 @@ void CObjectEditor::LimitPaneHeights()
         width = std::max(width, category->m_Pane->GetWidth());
         height = std::max(height, category->m_Pane->GetHeight());
     }
-    const int32_t room = (root ? root->GetWidth() : 1024) - (GetWidth() - GetClientWidth()) - 2 * GetMargin();
-    width = std::max(width, std::min(m_TabControl->GetTabsWidth(), room));
+    width = std::max(width, std::min(m_TabControl->GetTabsWidth(), GetPageRoom()));
     m_TabControl->SetSize(width, height + m_TabControl->GetTabHeight());
+}
+
+int32_t CObjectEditor::GetPageRoom() const
+{
+    const CScreenWindow* const root = CScreenWindow::Get();
+    return (root ? root->GetWidth() : 1024) - (GetWidth() - GetClientWidth()) - 2 * GetMargin();
 }
 
 void CObjectEditor::SetTitleFromOwner()

@@ -76,6 +76,8 @@ public:
     void BrowseAssetDependencies();
     // Adds the dynamic property to the object with its default value and rebuilds.
     void InsertDynamicProperty(uint32_t index);
+    // The widest a page may be while the window stays on the screen.
+    int32_t GetPageRoom() const;
     // A button in the row of buttons under the tabs that objects add to (an audio object's "Play").
     CJButton* AddEditorButton(const char* caption, class CCommand* command);
 

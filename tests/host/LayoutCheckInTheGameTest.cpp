@@ -286,7 +286,8 @@ std::vector<CScenario::CStep> PressInPalette(const char* caption)
             ReleaseEditorPress, [] {}, [] {}};
 }
 
-// Checks every page of the property window in front, each as its tab shows it.
+// Checks every page of the property window in front, each as its tab shows it, and that its choosers show their
+// choices whole.
 CScenario::CStep CheckEveryPage(const char* screen)
 {
     return [screen] {
@@ -298,6 +299,7 @@ CScenario::CStep CheckEveryPage(const char* screen)
             g_Faults += CheckScreenLayout(std::string(screen) + ", page \"" + tabs.GetPage(i)->GetTextCStr() + "\"");
         }
         tabs.SelectPage(shown);
+        g_Faults += ChoicesCut(screen);
     };
 }
 

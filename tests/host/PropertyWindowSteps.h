@@ -5,7 +5,10 @@
 #include "core/strings/JString.h"
 #include "object/properties/Property.h"
 #include "ui/controls/JTabControl.h"
+#include "text/fonts/Font.h"
 #include "ui/controls/JButton.h"
+#include "ui/controls/JComboBox.h"
+#include "ui/controls/JListBox.h"
 #include "editor/objects/CustomEditor.h"
 #include "editor/objects/ObjectEditor.h"
 #include "editor/objects/PropertyEditor.h"
@@ -56,6 +59,31 @@ Editor& CustomEditor(const char* what)
         if (auto* const typed = dynamic_cast<Editor*>(custom.get()))
             return *typed;
     Finish(std::string("the property window shows no ") + what + "\n");
+}
+
+// The list rows of the property window whose combo box cuts its choice, one line each naming the screen, the row
+// and the widths; empty when every choice shows whole.
+inline std::string ChoicesCut(const std::string& screen)
+{
+    std::string faults;
+    for (const auto& row : OpenPropertyWindow().GetPropertyEditors()) {
+        auto* const list = dynamic_cast<CListPropertyEditor*>(row.get());
+        CJComboBox* const combo = list ? list->GetComboBox() : nullptr;
+        CJListBox* const shown = combo ? combo->GetList() : nullptr;
+        CFont* const font = shown ? shown->GetFont() : nullptr;
+        if (!font)
+            continue;
+        CJString choice;
+        combo->GetSelectedText(choice);
+        // The text starts a pixel inside the list's border (a unit) and ends as far from its right edge, where the
+        // drop button overlaps it by a pixel.
+        const int32_t needed = font->GetStringWidth(choice) + 2 * shown->GetUnit() + 3;
+        if (needed > shown->GetWidth())
+            faults += screen + ": the row \"" + row->GetProperty().GetName() + "\" cuts \"" + choice.GetText() +
+                      "\" (" + std::to_string(needed) + " wide) in a list " + std::to_string(shown->GetWidth()) +
+                      " wide\n";
+    }
+    return faults;
 }
 
 // Presses "Edit" of the list row, which opens the row's choice in the property window.
