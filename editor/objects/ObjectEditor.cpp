@@ -131,6 +131,8 @@ CObjectEditor::CObjectEditor(CJWindow* parent, CObject* object, CObject* owner, 
     BringChildToFront(m_TabControl);
     m_Object->AddEditorButtons(this);
     SetTitleFromOwner();
+    // A window of few rows (a sprite's AI) would cut its title under the title-bar buttons.
+    WidenToTitle();
     SetRect(GetRect());
     m_OpenedWidth = GetWidth();
     m_OpenedHeight = GetHeight();
