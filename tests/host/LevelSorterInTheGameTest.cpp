@@ -1,7 +1,8 @@
 // The level sorter's commands in the running game: a level copied and pasted at a row, the whole set copied and
 // pasted at the end, a new level inserted, "Edit" taking the editor to a level and "Properties" opening the level
 // set in the property window; every change rewrites "LevelData.csv" and the editor shows the level just added. Its
-// table's columns show their whole titles, and the level button's tip goes when its press opens the sorter.
+// table's columns show their whole titles, the level button's tip goes when its press opens the sorter, and Escape
+// closes the sorter alone.
 #include "core/input/TypedKey.h"
 #include "text/fonts/Font.h"
 #include "ui/ScreenWindow.h"
@@ -175,6 +176,19 @@ TEST_F(LevelSorterInTheGame, CopiesPastesInsertsJumpsToALevelAndOpensTheSetsProp
                     Finish("\"Edit\" left the sorter open\n");
                 if (GetCurrentLevelIndex() != 0 || !EditorWindow().IsEditable() || !GetCurrentPlayfield())
                     Finish("\"Edit\" did not take the editor to the first level\n");
+                OpenSorterFromThePalette();
+            },
+            ReleaseEditorPress,
+            // Escape closes the sorter alone, as it closes the editor's other windows, and leaves the editor open.
+            [] {
+                LevelSorterOnScreen();
+                QueueTyped(TypedEscape);
+            },
+            [] {},
+            [] {
+                if (FindInTree<CLevelSorterWindow>(CScreenWindow::Get()) || !CLevelEditor::IsOpen())
+                    Finish("Escape in the sorter closed " +
+                           std::string(CLevelEditor::IsOpen() ? "nothing" : "the level editor") + "\n");
                 OpenSorterFromThePalette();
             },
             ReleaseEditorPress,
