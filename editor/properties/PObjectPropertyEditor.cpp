@@ -113,7 +113,8 @@ void CPObjectPropertyEditor::BuildConvertMenu(CObject& held)
     if (m_Translators.size() < 2)
         return;
     CJWindow* const pane = GetWindow();
-    m_ConvertMenu = new CJPopUpMenu(pane, &m_ConvertEntries, kChooserColumns / 2, nullptr);
+    // As wide as its longest entry, up to the class chooser's width: half of it cut its own title, ".Convert to...".
+    m_ConvertMenu = new CJPopUpMenu(pane, &m_ConvertEntries, kChooserColumns, nullptr);
     m_ConvertMenu->SelectItemByData(0, true);
     m_ConvertMenu->SetEnabled(m_Enabled);
     pane->AddChild(m_ConvertMenu, CJWindow::PlaceRightOfPrevious);

@@ -43,9 +43,11 @@
 #include "game/framework/Game.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
+#include "game/framework/playfield/PlayfieldLayer.h"
 #include "game/framework/playfield/PlayfieldLibrary.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteAI.h"
+#include "game/shop/customers/CustomerArrival.h"
 #include "game/shop/stations/StationType.h"
 #include "game/progression/story/StoryChapter.h"
 #include "object/classes/ClassInfo.h"
@@ -634,6 +636,21 @@ bool RowShowsAText(const char* name)
     return false;
 }
 
+// The first customer on the floor's customers' layer, or null.
+CSprite* CustomerSeated()
+{
+    const CPlayfieldLayer* const layer = GetCurrentPlayfield() ? GetCurrentPlayfield()->FindLayer("Customers") : nullptr;
+    return layer && layer->GetSprites().GetCount() > 0 ? layer->GetSprites().At(0) : nullptr;
+}
+
+CSprite& CustomerOnHerChair()
+{
+    CSprite* const customer = CustomerSeated();
+    if (!customer)
+        Finish("no customer came in\n");
+    return *customer;
+}
+
 // The Board window theme's window is titled with its file's whole name, which has no ".txt" to drop. The theme leaves
 // its buttons' hover sounds unset: their rows show no sound, where the font row above them shows its font.
 void ExpectTheThemeShownAsItIs()
@@ -749,7 +766,8 @@ std::vector<CScenario::CStep> LookAtEachEntry()
 } // namespace
 
 // F7 over a day, a double click on the fitting room opens its sprite's property window, the AI's button its station,
-// and the station type row's Edit the fitting room's type, the library's entry; then a user-interface texture, a
+// and the station type row's Edit the fitting room's type, the library's entry; the first customer's window shows her
+// plug-in's convert menu whole; then a user-interface texture, a
 // bitmap font, an audio entry made for a sound, the sequences' "!None", a window theme, a chapter of the story and a
 // shop floor are looked at too. Each window closed with no edit saves what its file holds, or has no file to write,
 // so every file of the content stays as it was, with its time of last writing.
@@ -760,7 +778,12 @@ TEST_F(ObjectEditorInTheGame, ALookAtLibraryEntriesWithNoEditLeavesTheContentAsI
         Play(Then(
             {
                 [] { GetGame()->StartFirstLevel(); },
-                [] { QueueTyped(TypedF7); },
+                // A customer sits down at once, as the day's first one soon does.
+                [] {
+                    if (!CustomerSeated())
+                        SpawnCustomer(CJString("Customer1"), false);
+                    QueueTyped(TypedF7);
+                },
                 [] { PressEditorAt(kFittingRoomOnTheFloor); },
                 ReleaseEditorPress,
                 [] { QueueDoubleClick(kFittingRoomOnTheFloor); },
@@ -777,6 +800,19 @@ TEST_F(ObjectEditorInTheGame, ALookAtLibraryEntriesWithNoEditLeavesTheContentAsI
                     const auto* const type = dynamic_cast<const CStationType*>(OpenPropertyWindow().GetEditedObject());
                     if (!type || type->m_Name.CompareNoCase("Fitting Room") != 0)
                         Finish("the row's Edit opened no window on the fitting room's station type\n");
+                    PressEditorAt(CentreOf(*OpenPropertyWindow().GetCloseButton()));
+                },
+                ReleaseEditorPress,
+                // The first customer, on her chair: her plug-in's row offers to convert it, its menu's title whole.
+                [] { CLevelEditor::EditObject(&CustomerOnHerChair(), GetCurrentPlayfield()); },
+                [] {
+                    bool converts = false;
+                    for (const auto& row : OpenPropertyWindow().GetPropertyEditors())
+                        if (auto* const owned = dynamic_cast<CPObjectPropertyEditor*>(row.get()))
+                            converts = converts || owned->GetConvertMenu();
+                    const std::string cut = ChoicesCut("the first customer's window");
+                    if (!converts || !cut.empty())
+                        Finish(converts ? cut : "the first customer's window offers no conversion\n");
                     PressEditorAt(CentreOf(*OpenPropertyWindow().GetCloseButton()));
                 },
                 ReleaseEditorPress,

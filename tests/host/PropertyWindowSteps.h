@@ -4,15 +4,17 @@
 // name and the tabs of its pages.
 #include "core/strings/JString.h"
 #include "object/properties/Property.h"
-#include "ui/controls/JTabControl.h"
 #include "text/fonts/Font.h"
+#include "ui/controls/JTabControl.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JComboBox.h"
 #include "ui/controls/JListBox.h"
+#include "ui/controls/JPopUpMenu.h"
 #include "editor/objects/CustomEditor.h"
 #include "editor/objects/ObjectEditor.h"
 #include "editor/objects/PropertyEditor.h"
 #include "editor/properties/ListPropertyEditor.h"
+#include "editor/properties/PObjectPropertyEditor.h"
 
 #include "GameScenario.h"
 #include "EditorMenuSteps.h"
@@ -61,14 +63,17 @@ Editor& CustomEditor(const char* what)
     Finish(std::string("the property window shows no ") + what + "\n");
 }
 
-// The list rows of the property window whose combo box cuts its choice, one line each naming the screen, the row
-// and the widths; empty when every choice shows whole.
+// The choosers of the property window that cut what they show: a list row's combo box its choice, an owned object's
+// convert menu its title. One line each naming the screen, the row and the widths; empty when all show whole.
 inline std::string ChoicesCut(const std::string& screen)
 {
     std::string faults;
     for (const auto& row : OpenPropertyWindow().GetPropertyEditors()) {
-        auto* const list = dynamic_cast<CListPropertyEditor*>(row.get());
-        CJComboBox* const combo = list ? list->GetComboBox() : nullptr;
+        CJComboBox* combo = nullptr;
+        if (auto* const list = dynamic_cast<CListPropertyEditor*>(row.get()))
+            combo = list->GetComboBox();
+        else if (auto* const owned = dynamic_cast<CPObjectPropertyEditor*>(row.get()))
+            combo = owned->GetConvertMenu();
         CJListBox* const shown = combo ? combo->GetList() : nullptr;
         CFont* const font = shown ? shown->GetFont() : nullptr;
         if (!font)
