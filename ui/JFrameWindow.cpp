@@ -172,6 +172,20 @@ void CJFrameWindow::CreateTransparencyButton()
         m_TransparencyButton->SetX(m_CloseButton->GetRect().m_Left - kTitleButtonGap - kTitleButtonSize);
 }
 
+void CJFrameWindow::WidenToTitle()
+{
+    CFont* const font = GetTitleFont();
+    if (!font || GetText().IsEmpty())
+        return;
+    // The buttons keep their distance from the right edge; the centred title keeps as much from the left one.
+    const CJButton* const leftmost = m_TransparencyButton ? m_TransparencyButton : m_CloseButton;
+    const int32_t buttons = leftmost ? GetWidth() - leftmost->GetRect().m_Left + kTitleButtonGap : 0;
+    const int32_t needed = font->GetStringWidth(GetText()) + 2 * std::max(buttons, kTitleButtonGap);
+    m_MinimumWidth = std::max(m_MinimumWidth, needed);
+    if (GetWidth() < needed)
+        SetWidth(needed);
+}
+
 void CJFrameWindow::PlaceTitleButtons()
 {
     if (m_CloseButton)

@@ -62,6 +62,9 @@ public:
     CJResize* GetResizeHandle() const { return m_ResizeHandle; }
     // Keeps the icon when the default frame list has no frame of that name.
     void SetIconFrame(const char* name);
+    // Widens the window, and its smallest width, so that its title, centred over the title bar, stands whole and
+    // clear of the title-bar buttons.
+    void WidenToTitle();
 
     int32_t GetIconFrame() const { return m_Icon; }
     CJButton* GetCloseButton() const { return m_CloseButton; }

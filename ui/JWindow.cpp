@@ -61,6 +61,7 @@ void CJWindow::Construct(CJWindow* parent)
 {
     CJWindowDefaults& defaults = GetJWindowDefaults();
     defaults.PrepareTextures();
+    ++defaults.m_WindowsMade;
     m_Font = defaults.m_DefaultFont;
     m_Theme = parent && parent->m_Theme ? parent->m_Theme : defaults.GetDefaultTheme();
     m_BackgroundColor.Set(0, 0, 0, 255);

@@ -329,6 +329,8 @@ public:
     const CPoint& GetPressPoint() const { return m_PressPoint; }
     // The settings section the window's placement was loaded from; empty when it was never loaded.
     const CJString& GetPlacementSection() const { return m_PlacementSection; }
+    // Whether the placement the window saves as it goes holds its size too.
+    void SetPlacementWithSize(bool withSize) { m_PlacementWithSize = withSize; }
     void SetPressPoint(const CPoint& point) { m_PressPoint = point; }
 
     // The toolkit unit: the font's capital height / 5; 0 without a font.

@@ -27,6 +27,8 @@ public:
     bool m_ShowFocusFrames = false;
     // Set whenever a window is hidden or destroyed; the root clears it after it has drawn.
     bool m_WindowsChanged = false;
+    // Counts the windows made, so that the root can tell whether a press opened one.
+    uint32_t m_WindowsMade = 0;
 
     // The bevel width in pixels that new windows take: 2 units of the first window's font, then whatever a
     // window's SetBevelWidth set last. -1 until the first window.

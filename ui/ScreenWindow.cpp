@@ -171,6 +171,7 @@ void CScreenWindow::MovePointerTo(const CPoint& pointer)
     const CPoint delta{pointer.m_X - m_LastPointer.m_X, pointer.m_Y - m_LastPointer.m_Y};
     // Remembered first: a window that puts the pointer back while it moves starts a move of its own.
     m_LastPointer = pointer;
+    m_ToolTipHeldBack = false;
     int32_t cursor = 0;
     OnMouseMove(pointer, delta, cursor);
     ApplyCursorImage(cursor);
@@ -261,7 +262,9 @@ void CScreenWindow::DoubleClickButton(int32_t button, const CPoint& point)
     // The second press of a double click is the double click: it raises no press of its own.
     m_PreviousButtons |= static_cast<uint32_t>(MouseButtonBit(button));
     bool handled = false;
+    const uint32_t windowsMade = GetJWindowDefaults().m_WindowsMade;
     OnDoubleClick(button, point, handled);
+    HoldBackToolTipIfAWindowOpened(windowsMade);
 }
 
 void CScreenWindow::PressButton(int32_t button, const CPoint& point)
@@ -274,7 +277,9 @@ void CScreenWindow::PressButton(int32_t button, const CPoint& point)
     record.m_RepeatWindow.Set(nullptr);
     record.m_Repeated = false;
     m_CurrentButton = static_cast<uint32_t>(button);
+    const uint32_t windowsMade = GetJWindowDefaults().m_WindowsMade;
     OnMouseDown(button, point);
+    HoldBackToolTipIfAWindowOpened(windowsMade);
     UpdateCursorFromPointer();
 }
 
@@ -283,7 +288,9 @@ void CScreenWindow::ReleaseButton(int32_t button, const CPoint& point)
     m_PreviousButtons &= ~static_cast<uint32_t>(MouseButtonBit(button));
     m_CurrentButton = static_cast<uint32_t>(button);
     m_LastInputTime = Now();
+    const uint32_t windowsMade = GetJWindowDefaults().m_WindowsMade;
     OnMouseUp(button, point);
+    HoldBackToolTipIfAWindowOpened(windowsMade);
     UpdateCursorFromPointer();
     m_Buttons[button].m_RepeatWindow.Set(nullptr);
 }
@@ -389,7 +396,7 @@ void CScreenWindow::DrawToolTip(CFrameInterface& frame)
 void CScreenWindow::SetToolTip(int32_t, CJWindow* owner, const CJString& text, int32_t x, int32_t y,
                                int32_t underlineStart, int32_t underlineLength)
 {
-    if (text.Compare(m_ToolTipText) == 0)
+    if (text.Compare(m_ToolTipText) == 0 || (m_ToolTipHeldBack && text.IsNotEmpty()))
         return;
     m_ToolTipText = CJString();
     m_ToolTipWrapped = CJString();
@@ -465,6 +472,14 @@ void CScreenWindow::PlaceToolTip(const CJWindow* owner)
     m_ToolTipRight += dx;
     m_ToolTipTop += dy;
     m_ToolTipBottom += dy;
+}
+
+void CScreenWindow::HoldBackToolTipIfAWindowOpened(uint32_t windowsMadeBefore)
+{
+    if (GetJWindowDefaults().m_WindowsMade == windowsMadeBefore)
+        return;
+    ClearToolTip();
+    m_ToolTipHeldBack = true;
 }
 
 void CScreenWindow::ClearToolTip()

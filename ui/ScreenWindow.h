@@ -92,6 +92,9 @@ private:
     void PressButton(int32_t button, const CPoint& point);
     void ReleaseButton(int32_t button, const CPoint& point);
     void DoubleClickButton(int32_t button, const CPoint& point);
+    // After a press, a release or a double click: when its handling made a window (a press that opened another
+    // window), the tip of the control pressed goes, and stays away until the pointer moves.
+    void HoldBackToolTipIfAWindowOpened(uint32_t windowsMadeBefore);
     void DispatchKeys();
     // The clipboard command a key stands for when nothing else took it; false for any other key.
     bool RunClipboardKey(int32_t key);
@@ -120,6 +123,8 @@ private:
     int32_t m_ToolTipUnderlineRow = 0;
     int32_t m_ToolTipUnderlineStart = 0;
     int32_t m_ToolTipUnderlineEnd = 0;
+    // No tip shows until the pointer moves.
+    bool m_ToolTipHeldBack = false;
 
     // The mouse's events since the last update, the moves between two changes of the buttons merged into the last;
     // dropped while the root or its input is off.

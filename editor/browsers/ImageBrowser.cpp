@@ -238,6 +238,8 @@ void CImageBrowser::Draw(CFrameInterface* frame)
         else
             nameFont->DrawText(*frame, rect.m_Left, nameTop, cell.GetName());
     }
+    // The scroll bars, over the cells.
+    CJWindow::Draw(frame);
     if (IsDraggingShown()) {
         const CImageBrowserCell& cell = *m_Cells[static_cast<size_t>(m_Selected)];
         COpacityProxyFrame faded(frame, kDraggedOpacity);

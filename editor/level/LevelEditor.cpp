@@ -510,7 +510,11 @@ int32_t CLevelEditor::GetCursor(const CPoint& point) const
 
 bool CLevelEditor::OnHover(const CPoint& point)
 {
-    return m_CurrentTool && m_CurrentTool->OnHover(point);
+    // The tool's handles have tips of their own; elsewhere the hover goes on to the root, which clears the tip that
+    // a control of the palette left, as the pointer moves onto the floor or a modal window shuts the palette off.
+    if (m_CurrentTool && m_CurrentTool->OnHover(point))
+        return true;
+    return CJWindow::OnHover(point);
 }
 
 void CLevelEditor::Undo()

@@ -12,6 +12,7 @@
 #include "object/services/EditedObjectsService.h"
 #include "object/properties/Property.h"
 #include "text/fonts/Font.h"
+#include "text/fonts/TextCut.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JScrollBar.h"
 #include "ui/controls/JStatic.h"
@@ -130,7 +131,11 @@ CObjectEditor::CObjectEditor(CJWindow* parent, CObject* object, CObject* owner, 
     BringChildToFront(m_TabControl);
     m_Object->AddEditorButtons(this);
     SetTitleFromOwner();
+    // A window of few rows (a sprite's AI) would cut its title under the title-bar buttons.
+    WidenToTitle();
     SetRect(GetRect());
+    m_OpenedWidth = GetWidth();
+    m_OpenedHeight = GetHeight();
     const CPendingFocus focus = std::exchange(g_PendingFocus, CPendingFocus{});
     if (CPropertyEditor* const row = FindPropertyEditor(focus.m_ObjectData, focus.m_Property, 0))
         FocusPropertyEditor(*row);
@@ -143,6 +148,11 @@ CObjectEditor::~CObjectEditor()
     SaveObjectFileReportingFailure(m_Owner);
     if (!m_Replaced)
         StorePlaceInHistory();
+    // Every object opens in one placement. Its size is the one the game maker gave the window by hand; the size the
+    // window grew to for this object's rows stays with this object, or a large object's window would make every
+    // later one as large.
+    if (GetWidth() == m_OpenedWidth && GetHeight() == m_OpenedHeight)
+        SetPlacementWithSize(false);
     while (!m_PropertyEditors.empty())
         m_PropertyEditors.pop_back();
     while (!m_Categories.empty())
@@ -266,9 +276,14 @@ void CObjectEditor::LimitPaneHeights()
         width = std::max(width, category->m_Pane->GetWidth());
         height = std::max(height, category->m_Pane->GetHeight());
     }
-    const int32_t room = (root ? root->GetWidth() : 1024) - (GetWidth() - GetClientWidth()) - 2 * GetMargin();
-    width = std::max(width, std::min(m_TabControl->GetTabsWidth(), room));
+    width = std::max(width, std::min(m_TabControl->GetTabsWidth(), GetPageRoom()));
     m_TabControl->SetSize(width, height + m_TabControl->GetTabHeight());
+}
+
+int32_t CObjectEditor::GetPageRoom() const
+{
+    const CScreenWindow* const root = CScreenWindow::Get();
+    return (root ? root->GetWidth() : 1024) - (GetWidth() - GetClientWidth()) - 2 * GetMargin();
 }
 
 void CObjectEditor::SetTitleFromOwner()
@@ -336,15 +351,7 @@ CJStatic* CObjectEditor::AddLabel(const CJString& text, const CJString& category
             // Cut right-justified, a long label would lose its first words, which say what the row is ("Min" or
             // "Max ..."): it keeps them and ends in "..." instead, and its tool tip tells it whole.
             // The caption stands a bevel and a pixel in from the right edge and draws from the bevel on the left.
-            const int32_t room = widest - 2 * label->GetBevelWidth() - 1;
-            CJString cut = text;
-            CJString tried;
-            do {
-                cut = cut.Left(cut.GetLength() - 1);
-                tried = cut;
-                tried += "...:";
-            } while (cut.GetLength() > 1 && font->GetStringWidth(tried) > room);
-            label->SetText(tried);
+            label->SetText(CutTextToWidth(*font, text, "...:", widest - 2 * label->GetBevelWidth() - 1));
             if (help.IsEmpty())
                 label->SetToolTip(shown, 1, 0);
             label->SetAutoSize(false);

@@ -76,6 +76,8 @@ public:
     void BrowseAssetDependencies();
     // Adds the dynamic property to the object with its default value and rebuilds.
     void InsertDynamicProperty(uint32_t index);
+    // The widest a page may be while the window stays on the screen.
+    int32_t GetPageRoom() const;
     // A button in the row of buttons under the tabs that objects add to (an audio object's "Play").
     CJButton* AddEditorButton(const char* caption, class CCommand* command);
 
@@ -128,6 +130,9 @@ private:
     int32_t m_KeptScroll = 0;
     bool m_Rebuilding = false;
     bool m_Replaced = false;
+    // The size the window opened at: the stored size grown to hold this object's rows.
+    int32_t m_OpenedWidth = 0;
+    int32_t m_OpenedHeight = 0;
 };
 
 // Removes an object from the history of edited objects before it is deleted (the history empties).

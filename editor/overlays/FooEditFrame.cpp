@@ -80,7 +80,8 @@ CFooEditFrame* CFooEditFrame::Open(CJWindow* parent)
     if (!parent)
         return nullptr;
     auto* const frame = new CFooEditFrame(parent);
-    parent->AddChild(frame, PlaceCentred);
+    // Opened by a press, it opens in front of the editor's other windows.
+    parent->AddChildOnTop(frame, PlaceCentred);
     frame->Show(true, true);
     return frame;
 }

@@ -14,10 +14,13 @@
 #include "ui/ScreenWindow.h"
 #include "object/history/EditHistory.h"
 #include "editor/level/LevelEditor.h"
+#include "editor/objects/ObjectEditor.h"
 #include "editor/browsers/ImageBrowserFrameWindow.h"
 #include "editor/browsers/NewElementDialog.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -65,34 +68,60 @@ void CListPropertyEditor::CreateControls(bool enabled)
     CVirtualArray* const list = GetList();
     if (!list)
         return;
-    const int32_t width = m_List.GetEditorWidth() != -1 ? m_List.GetEditorWidth() : kDefaultComboWidth;
-    m_ComboBox = new CJComboBox(pane, list, width, m_List.GetItemFilter());
-    m_ComboBox->SetEnabled(enabled);
-    m_ComboBox->m_EnterNotifies = m_RebuildOnChange;
-    pane->AddChild(m_ComboBox, CJWindow::PlaceRightOfPrevious);
+    // The buttons are made first, as the combo box takes the room they leave on the page.
+    std::vector<CJButton*> buttons;
     if (list->IsObjectFileList() && m_ShowEdit && GetGameOptionsService().Get().IsOptionEnabled("Edit Asset")) {
         m_EditButton = new CJButton(pane, "Edit");
-        pane->AddChild(m_EditButton, CJWindow::PlaceRightOfPrevious);
+        buttons.push_back(m_EditButton);
     }
     if (list->HasItemAction()) {
         m_ActionButton = new CJButton(pane, list->GetItemActionName());
-        pane->AddChild(m_ActionButton, CJWindow::PlaceRightOfPrevious);
+        buttons.push_back(m_ActionButton);
     }
     if (CanBrowse()) {
         m_BrowseButton = new CJButton(pane, "Browse");
         m_BrowseButton->SetEnabled(enabled);
-        pane->AddChild(m_BrowseButton, CJWindow::PlaceRightOfPrevious);
+        buttons.push_back(m_BrowseButton);
     }
     m_NewFileOptions.reset(list->CreateNewItemOptions());
     if (m_NewFileOptions && m_ShowCreate && GetGameOptionsService().Get().IsOptionEnabled("Create New Asset")) {
         m_NewButton = new CJButton(pane, "New");
         m_NewButton->SetEnabled(enabled);
-        pane->AddChild(m_NewButton, CJWindow::PlaceRightOfPrevious);
+        buttons.push_back(m_NewButton);
         m_DuplicateButton = new CJButton(pane, "Duplicate");
         m_DuplicateButton->SetEnabled(enabled);
-        pane->AddChild(m_DuplicateButton, CJWindow::PlaceRightOfPrevious);
+        buttons.push_back(m_DuplicateButton);
     }
+
+    // A property that asks for no width gets a combo box as wide as its longest entry, up to what the page has
+    // room for beside its label and its buttons, and never narrower than it was given before it could grow.
+    const bool fitsItsEntries = m_List.GetEditorWidth() == -1;
+    const int32_t room = fitsItsEntries ? RoomForComboBox(*pane, buttons) : 0;
+    const int32_t unit = pane->GetUnit();
+    const int32_t columns =
+        fitsItsEntries ? std::max(kDefaultComboWidth, unit > 0 ? room / unit : 0) : m_List.GetEditorWidth();
+    m_ComboBox = new CJComboBox(pane, list, columns, m_List.GetItemFilter());
+    // The list fits its longest entry within the columns; its bevel and the drop button come on top of them.
+    if (fitsItsEntries && m_ComboBox->GetWidth() > room && room >= kDefaultComboWidth * unit)
+        m_ComboBox->SetWidth(room);
+    m_ComboBox->SetEnabled(enabled);
+    m_ComboBox->m_EnterNotifies = m_RebuildOnChange;
+    pane->AddChild(m_ComboBox, CJWindow::PlaceRightOfPrevious);
+    for (CJButton* const button : buttons)
+        pane->AddChild(button, CJWindow::PlaceRightOfPrevious);
     Refresh();
+}
+
+int32_t CListPropertyEditor::RoomForComboBox(const CJWindow& pane, const std::vector<CJButton*>& buttons) const
+{
+    const int32_t spacing = pane.GetHorizontalSpacing();
+    // The page keeps its margin at the right, and room for the scroll bar a tall page gets along its right edge.
+    int32_t room = GetObjectEditor().GetPageRoom() - pane.GetMargin() - CJWindow::kScrollBarThickness;
+    const CJWindow* const label = pane.GetBackChild();
+    room -= label ? label->GetRect().m_Right + spacing : pane.GetMargin();
+    for (const CJButton* const button : buttons)
+        room -= spacing + button->GetWidth();
+    return room;
 }
 
 void CListPropertyEditor::Choose(int32_t index)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class CJButton;
 class CImageBrowserFrameWindow;
@@ -40,6 +41,9 @@ public:
 
 private:
     CVirtualArray* GetList() const;
+    // The widest the combo box may be: what the page has room for right of the row's label, less the buttons that
+    // follow it.
+    int32_t RoomForComboBox(const CJWindow& pane, const std::vector<CJButton*>& buttons) const;
     void Choose(int32_t index);
     // Opens the new-file dialog in the folder of the combo box's row; `duplicate` writes a copy of the chosen entry.
     void OpenNewFileDialog(bool duplicate);

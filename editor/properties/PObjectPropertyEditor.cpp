@@ -9,6 +9,7 @@
 #include "object/properties/PObjectProperty.h"
 #include "object/streams/ObjectClipboard.h"
 #include "text/fonts/Font.h"
+#include "text/fonts/TextCut.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JComboBox.h"
 #include "ui/controls/JPopUpMenu.h"
@@ -112,7 +113,8 @@ void CPObjectPropertyEditor::BuildConvertMenu(CObject& held)
     if (m_Translators.size() < 2)
         return;
     CJWindow* const pane = GetWindow();
-    m_ConvertMenu = new CJPopUpMenu(pane, &m_ConvertEntries, kChooserColumns / 2, nullptr);
+    // As wide as its longest entry, up to the class chooser's width: half of it cut its own title, ".Convert to...".
+    m_ConvertMenu = new CJPopUpMenu(pane, &m_ConvertEntries, kChooserColumns, nullptr);
     m_ConvertMenu->SelectItemByData(0, true);
     m_ConvertMenu->SetEnabled(m_Enabled);
     pane->AddChild(m_ConvertMenu, CJWindow::PlaceRightOfPrevious);
@@ -137,9 +139,19 @@ void CPObjectPropertyEditor::CreateControls(bool enabled)
     CJString caption;
     held->GetDescription(caption, ClassNameStem(*m_Pointer.GetRequiredClass()).GetText());
     m_Button = new CJButton(pane, caption);
+    if (CFont* const font = m_Button->GetFont()) {
+        const int32_t widest = font->GetTextWidth(kWidestObjectButton);
+        if (m_Button->GetWidth() > widest) {
+            // A long description (a story page's text) reads from its start and ends in "...", as the row's label
+            // does, and its tool tip tells it whole; centred in the cut button it would show only its middle. The
+            // button is cut before it joins the pane, which grows to hold what it is given.
+            const int32_t room = widest - 2 * m_Button->GetBevelWidth() - 2;
+            m_Button->SetText(CutTextToWidth(*font, caption, "...", room));
+            m_Button->SetToolTip(caption, 1);
+            m_Button->SetWidth(widest);
+        }
+    }
     pane->AddChild(m_Button, CJWindow::PlaceRightOfPrevious);
-    if (CFont* const font = m_Button->GetFont())
-        m_Button->SetWidth(std::min(m_Button->GetWidth(), font->GetTextWidth(kWidestObjectButton)));
     if (AllowsNone() && classChanges) {
         m_DeleteButton = new CJButton(pane, "Delete");
         m_DeleteButton->SetEnabled(enabled);

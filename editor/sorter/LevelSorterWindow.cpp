@@ -262,6 +262,10 @@ void CLevelSorterWindow::OnProperties()
 
 bool CLevelSorterWindow::OnKey(int32_t key)
 {
+    // Escape closes the sorter alone, as it closes the editor's other windows: left to the level editor, it would
+    // close the editor with it.
+    if (CloseOnEscape(key))
+        return true;
     if (IsShiftHeld() && key == TypedArrowUp) {
         OnMoveUp();
         return true;

@@ -660,7 +660,8 @@ int32_t FolderRow(const char* path)
 } // namespace
 
 // Thumbnails of entries not read yet wait as "Not Loaded": none loads while "Auto Load" is off, they load one by one
-// in the background once it is on again, and "Load Now" loads the rest at once. The folder list fills the browser
+// in the background once it is on again, and "Load Now" loads the rest at once: they run on below the browser's bottom,
+// beside its scroll bar. The folder list fills the browser
 // with a folder (with Alt every entry below it, with Ctrl after the cells shown), a folder cell opens its folder and
 // Backspace goes back up.
 TEST_F(BrowsersInTheGame, TheImageBrowserLoadsThumbnailsInTheBackgroundOrAtOnceAndWalksItsFolders)
@@ -711,6 +712,10 @@ TEST_F(BrowsersInTheGame, TheImageBrowserLoadsThumbnailsInTheBackgroundOrAtOnceA
                         Finish("Load Now left " + std::to_string(UnloadedCells()) + " thumbnails unloaded\n");
                     if (ImageBrowser().GetLoadNowButton()->IsEnabled())
                         Finish("Load Now stays enabled with nothing to load\n");
+                    // The root's thumbnails run on below the browser's bottom: its scroll bar shows beside them.
+                    const CJWindow* const bar = ImageBrowser().GetBrowser()->GetVerticalScrollBar();
+                    if (!bar || !bar->IsShownOnce())
+                        Finish("the browser shows no scroll bar beside the root's thumbnails\n");
                     PressEditorAt(RowCentre(*ImageBrowser().GetFolderList(), FolderRow("Editor UI")));
                 },
                 ReleaseEditorPress,

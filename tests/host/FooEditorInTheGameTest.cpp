@@ -1,7 +1,8 @@
 // The layout editor in the running game: the level editor's File menu opens "Foo Edit", its pop-up chooses the HUD's
 // layout, a press selects the overlay under it, Ctrl adds another, the arrow keys and a drag move the selection and
 // every move rewrites the layout's file, a press on empty space leaves nothing to move, a double click opens the
-// overlay in the property window, and the window opens again on the layout chosen last.
+// overlay in the property window, and the window opens again on the layout chosen last. Opened over the tinker
+// window, it opens in front of it.
 #include "core/input/TypedKey.h"
 #include "core/strings/JString.h"
 #include "graphics/frames/colours/Color.h"
@@ -129,25 +130,37 @@ std::string g_FileBefore;
 CJWindow::CPoint g_Revenue;
 CJWindow::CPoint g_Goal;
 
-std::vector<CScenario::CStep> OpenFooEditFromTheFileMenu()
+// With `overTinker` the palette's "Tinker" has opened its window first: the File menu's opens in front of it.
+std::vector<CScenario::CStep> OpenFooEditFromTheFileMenu(bool overTinker = false)
 {
-    return {
-        [] { QueueTyped(TypedF7); },
+    std::vector<CScenario::CStep> steps = {[] { QueueTyped(TypedF7); }};
+    if (overTinker)
+        steps = Then(steps, {[] {
+                                 CJWindow* const tinker = FindByText(EditorWindow().GetPalette(), "Tinker");
+                                 if (!tinker)
+                                     Finish("the palette has no \"Tinker\"\n");
+                                 PressEditorAt(CentreOf(*tinker));
+                             },
+                             ReleaseEditorPress});
+    return Then(steps, {
         [] { OpenEditorMenu("File"); },
         ReleaseEditorPress,
         [] { PressEditorMenuItem("Foo Editor"); },
         ReleaseEditorPress,
-        [] {
+        [overTinker] {
             if (FooEdit().GetText().Compare("Foo Edit") != 0)
                 Finish("the File menu's window is titled otherwise\n");
+            if (overTinker && (!FindByText(CScreenWindow::Get(), "Tinker Options") ||
+                               FooEdit().GetParent()->GetFrontChild() != &FooEdit()))
+                Finish("the File menu's window did not open in front of the tinker window\n");
         },
-    };
+    });
 }
 
 // The window opened from the File menu and the layout chosen in its pop-up.
-std::vector<CScenario::CStep> OpenFooEditOn(const char* layoutName)
+std::vector<CScenario::CStep> OpenFooEditOn(const char* layoutName, bool overTinker = false)
 {
-    return Then(OpenFooEditFromTheFileMenu(), {
+    return Then(OpenFooEditFromTheFileMenu(overTinker), {
         // The pop-up lists the layout library: the layout chosen from it.
         [] { PressEditorAt(CentreOf(*FooEdit().GetLayoutPopUp()->GetDropButton())); },
         ReleaseEditorPress,
@@ -170,9 +183,9 @@ std::vector<CScenario::CStep> OpenFooEditOn(const char* layoutName)
     });
 }
 
-std::vector<CScenario::CStep> OpenFooEditOnTheHud()
+std::vector<CScenario::CStep> OpenFooEditOnTheHud(bool overTinker = false)
 {
-    return OpenFooEditOn(kHudLayout);
+    return OpenFooEditOn(kHudLayout, overTinker);
 }
 
 } // namespace
@@ -317,7 +330,7 @@ TEST_F(FooEditorInTheGame, OpensTheHudPanelsPictureFromItsImageRow)
 {
     static CFrameOverlay* panel = nullptr;
     EXPECT_EXIT(
-        Play(Then(OpenFooEditOnTheHud(), {
+        Play(Then(OpenFooEditOnTheHud(true), {
             [] {
                 panel = EditArea().GetLayout() ? EditArea().GetLayout()->GetOverlay(0) : nullptr;
                 if (!panel)

@@ -11,6 +11,7 @@
 #include "editor/level/LevelEditor.h"
 #include "editor/level/LevelPalette.h"
 #include "editor/properties/ListPropertyEditor.h"
+#include "editor/properties/PObjectPropertyEditor.h"
 #include "game/framework/display/PrintPowerUpTextAI.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
@@ -286,11 +287,31 @@ std::vector<CScenario::CStep> PressInPalette(const char* caption)
             ReleaseEditorPress, [] {}, [] {}};
 }
 
-// Checks every page of the property window in front, each as its tab shows it.
+// The property window's title, centred over its title bar, stands whole and clear of the title-bar buttons.
+std::string TitleCut(const std::string& screen)
+{
+    CObjectEditor& window = OpenPropertyWindow();
+    CFont* const font = window.GetTitleFont();
+    const CJWindow* const buttons =
+        window.GetTransparencyButton() ? window.GetTransparencyButton() : window.GetCloseButton();
+    if (!font || !buttons)
+        return screen + ": the window has no title font or no title-bar buttons\n";
+    const int32_t width = font->GetStringWidth(window.GetText());
+    const int32_t left = window.GetWidth() / 2 - width / 2;
+    if (left < 0 || left + width >= buttons->GetRect().m_Left)
+        return screen + ": the title \"" + window.GetTextCStr() + "\" runs from " + std::to_string(left) + " to " +
+               std::to_string(left + width) + ", under the title-bar buttons from " +
+               std::to_string(buttons->GetRect().m_Left) + "\n";
+    return "";
+}
+
+// Checks every page of the property window in front, each as its tab shows it, and that its title and its choosers'
+// choices show whole.
 CScenario::CStep CheckEveryPage(const char* screen)
 {
     return [screen] {
         KeepPicture(screen);
+        g_Faults += TitleCut(screen);
         CJTabControl& tabs = *OpenPropertyWindow().GetTabControl();
         const int32_t shown = tabs.GetCurrentPage();
         for (int32_t i = 0; i < tabs.GetPageCount(); ++i) {
@@ -298,6 +319,7 @@ CScenario::CStep CheckEveryPage(const char* screen)
             g_Faults += CheckScreenLayout(std::string(screen) + ", page \"" + tabs.GetPage(i)->GetTextCStr() + "\"");
         }
         tabs.SelectPage(shown);
+        g_Faults += ChoicesCut(screen);
     };
 }
 
@@ -320,6 +342,10 @@ TEST_F(LayoutCheckInTheGame, TheObjectEditorThePropertyWindowsAndTheImageBrowser
     steps = Then(steps, {[] { PressEditorAt(kHatStandSpot); }, ReleaseEditorPress, [] {},
                          [] { QueueTyped(TypedReturn); }, [] {}, [] {}});
     steps.push_back(CheckEveryPage("the property window of the hat stand"));
+    // Its AI, a window of one row.
+    steps = Then(steps, {[] { PressEditorAt(CentreOf(*FindPropertyRow<CPObjectPropertyEditor>("AI").GetButton())); },
+                         ReleaseEditorPress, [] {}, [] {}});
+    steps.push_back(CheckEveryPage("the property window of the hat stand's AI"));
     steps = Then(steps, PressInPalette("Options"));
     steps.push_back(CheckEveryPage("the editor's options"));
     // The font row's Browse, on the General page, opens the image browser on the fonts.

@@ -1,7 +1,8 @@
 // The level sorter's commands in the running game: a level copied and pasted at a row, the whole set copied and
 // pasted at the end, a new level inserted, "Edit" taking the editor to a level and "Properties" opening the level
 // set in the property window; every change rewrites "LevelData.csv" and the editor shows the level just added. Its
-// table's columns show their whole titles.
+// table's columns show their whole titles, the level button's tip goes when its press opens the sorter, and Escape
+// closes the sorter alone.
 #include "core/input/TypedKey.h"
 #include "text/fonts/Font.h"
 #include "ui/ScreenWindow.h"
@@ -89,6 +90,9 @@ void ExpectEveryTitleWhole()
         Finish("the sorter runs off the screen\n");
 }
 
+// A spot of the shop floor that no window of the level editor covers.
+const CJWindow::CPoint kOnTheFloor{1000, 740};
+
 // The three levels of the sample content.
 std::string g_Levels;
 
@@ -109,9 +113,25 @@ TEST_F(LevelSorterInTheGame, CopiesPastesInsertsJumpsToALevelAndOpensTheSetsProp
                 GetGame()->StartFirstLevel();
                 QueueTyped(TypedF6);
             },
+            // The level button's tip shows while the pointer rests on it, and goes as the pointer moves onto the
+            // floor, and as the button's press opens the sorter.
+            [] { QueuePointerTo(CentreOf(*EditorWindow().GetPalette()->GetLevelButton())); },
+            [] {
+                const std::string tip = CScreenWindow::Get()->GetToolTipText().GetText();
+                if (tip != "Select Level / Level Sorter")
+                    Finish("the level button's tip reads \"" + tip + "\"\n");
+                QueuePointerTo(kOnTheFloor);
+            },
+            [] {
+                if (!CScreenWindow::Get()->GetToolTipText().IsEmpty())
+                    Finish("the level button's tip stayed with the pointer on the floor\n");
+                QueuePointerTo(CentreOf(*EditorWindow().GetPalette()->GetLevelButton()));
+            },
             OpenSorterFromThePalette,
             ReleaseEditorPress,
             [] {
+                if (!CScreenWindow::Get()->GetToolTipText().IsEmpty())
+                    Finish("the level button's tip stayed over the sorter it opened\n");
                 g_Levels = LevelNames();
                 if (GetLevelSet().GetCount() < 2 || !LevelSorterOnScreen().MayEdit())
                     Finish("the sorter cannot edit a set of two levels or more: " + g_Levels + "\n");
@@ -156,6 +176,19 @@ TEST_F(LevelSorterInTheGame, CopiesPastesInsertsJumpsToALevelAndOpensTheSetsProp
                     Finish("\"Edit\" left the sorter open\n");
                 if (GetCurrentLevelIndex() != 0 || !EditorWindow().IsEditable() || !GetCurrentPlayfield())
                     Finish("\"Edit\" did not take the editor to the first level\n");
+                OpenSorterFromThePalette();
+            },
+            ReleaseEditorPress,
+            // Escape closes the sorter alone, as it closes the editor's other windows, and leaves the editor open.
+            [] {
+                LevelSorterOnScreen();
+                QueueTyped(TypedEscape);
+            },
+            [] {},
+            [] {
+                if (FindInTree<CLevelSorterWindow>(CScreenWindow::Get()) || !CLevelEditor::IsOpen())
+                    Finish("Escape in the sorter closed " +
+                           std::string(CLevelEditor::IsOpen() ? "nothing" : "the level editor") + "\n");
                 OpenSorterFromThePalette();
             },
             ReleaseEditorPress,

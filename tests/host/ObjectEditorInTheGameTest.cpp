@@ -43,10 +43,13 @@
 #include "game/framework/Game.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
+#include "game/framework/playfield/PlayfieldLayer.h"
 #include "game/framework/playfield/PlayfieldLibrary.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteAI.h"
+#include "game/shop/customers/CustomerArrival.h"
 #include "game/shop/stations/StationType.h"
+#include "game/progression/story/StoryChapter.h"
 #include "object/classes/ClassInfo.h"
 #include "object/history/EditHistory.h"
 #include "editor/properties/ListPropertyEditor.h"
@@ -61,6 +64,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -632,6 +636,21 @@ bool RowShowsAText(const char* name)
     return false;
 }
 
+// The first customer on the floor's customers' layer, or null.
+CSprite* CustomerSeated()
+{
+    const CPlayfieldLayer* const layer = GetCurrentPlayfield() ? GetCurrentPlayfield()->FindLayer("Customers") : nullptr;
+    return layer && layer->GetSprites().GetCount() > 0 ? layer->GetSprites().At(0) : nullptr;
+}
+
+CSprite& CustomerOnHerChair()
+{
+    CSprite* const customer = CustomerSeated();
+    if (!customer)
+        Finish("no customer came in\n");
+    return *customer;
+}
+
 // The Board window theme's window is titled with its file's whole name, which has no ".txt" to drop. The theme leaves
 // its buttons' hover sounds unset: their rows show no sound, where the font row above them shows its font.
 void ExpectTheThemeShownAsItIs()
@@ -646,11 +665,61 @@ void ExpectTheThemeShownAsItIs()
             Finish(std::string("the theme's unset \"") + row + "\" shows a sound\n");
 }
 
+// The first chapter of the story: each page shows as a button that reads from the start of the page's text, cut to
+// the button with "..." and told whole in its tip (centred, a long caption showed only its middle). The window is as
+// wide as its rows: the uncut captions grew it to the screen's width before, and so did the size the window theme's
+// wider window was left at.
+void ExpectTheChapterSizedToItsPages()
+{
+    CObjectEditor& window = OpenPropertyWindow();
+    int32_t pages = 0;
+    int32_t rowsRight = 0;
+    std::string failures;
+    for (const auto& row : window.GetPropertyEditors()) {
+        for (CJWindow* control = row->GetLabel(); control; control = control->GetNextSibling())
+            rowsRight = std::max(rowsRight, control->GetScreenRect().m_Right);
+        auto* const page = dynamic_cast<CPObjectPropertyEditor*>(row.get());
+        CJButton* const button = page ? page->GetButton() : nullptr;
+        if (!button)
+            continue;
+        ++pages;
+        const std::string caption = button->GetTextCStr();
+        const std::string whole = button->GetToolTip().GetText();
+        CFont* const font = button->GetFont();
+        if (caption.rfind("Story Page", 0) != 0 || caption.substr(caption.size() - 3) != "..." ||
+            whole.rfind(caption.substr(0, caption.size() - 3), 0) != 0 || whole.size() <= caption.size())
+            failures += "a page's button reads \"" + caption + "\", its tip \"" + whole + "\"\n";
+        if (!font || font->GetStringWidth(button->GetText()) > button->GetWidth() - 2 * button->GetBevelWidth() - 2)
+            failures += "the caption \"" + caption + "\" is wider than its button\n";
+    }
+    if (pages != 2)
+        failures += "the chapter shows " + std::to_string(pages) + " page buttons\n";
+    // A margin or two, and the window's frame.
+    if (window.GetScreenRect().m_Right - rowsRight > 40)
+        failures += "the window runs to " + std::to_string(window.GetScreenRect().m_Right) + ", its rows to " +
+                    std::to_string(rowsRight) + "\n";
+    if (!failures.empty())
+        Finish(failures);
+}
+
+// A shop floor's layers show as buttons named by their classes: the HUD's reads "HUD", not its class's name spaced
+// at every capital.
+void ExpectTheHudLayerNamedHud()
+{
+    for (const auto& row : OpenPropertyWindow().GetPropertyEditors())
+        if (auto* const layer = dynamic_cast<CPObjectPropertyEditor*>(row.get()))
+            if (CJButton* const button = layer->GetButton())
+                if (std::string(button->GetTextCStr()).rfind("HUD ", 0) == 0)
+                    return;
+    Finish("no layer of the shop floor reads \"HUD\"\n");
+}
+
 // The entries looked at in the property window besides the station type, each an entry whose save with no edit
 // once wrote its file: a user-interface texture, whose properties file is the sequence's of the same picture and
 // which the editor's windows have drawn by then; a bitmap font, which measures its glyphs as the window draws it; an
-// audio entry made for a sound, which has no file; the sequences' "!None", which reads none; and a window theme, whose
-// file's name is its title and whose unset choices show empty.
+// audio entry made for a sound, which has no file; the sequences' "!None", which reads none; a window theme, whose
+// file's name is its title and whose unset choices show empty; a chapter of the story, whose window is as wide as
+// its rows after the theme's wider one; and a shop floor, whose layers show by name.
 struct CLook {
     CObjectFileLibrary& (*library)();
     const char* name;
@@ -662,6 +731,10 @@ const CLook kLooks[] = {
     {[]() -> CObjectFileLibrary& { return *GetAudioList(); }, "Shop Closed"},
     {[]() -> CObjectFileLibrary& { return GetSequenceList(); }, "!None"},
     {[]() -> CObjectFileLibrary& { return *GetSkinThemeList(); }, "Board", &ExpectTheThemeShownAsItIs},
+    {[]() -> CObjectFileLibrary& { return *GetStoryChapterArray(); }, "1 Opening Morning",
+     &ExpectTheChapterSizedToItsPages},
+    {[]() -> CObjectFileLibrary& { return *GetPlayfieldLibrary(); }, "Playfields/Costume Shop Hair Chair",
+     &ExpectTheHudLayerNamedHud},
 };
 
 // Opens each entry in the property window and closes it with the window's close button, then leaves F7.
@@ -693,10 +766,11 @@ std::vector<CScenario::CStep> LookAtEachEntry()
 } // namespace
 
 // F7 over a day, a double click on the fitting room opens its sprite's property window, the AI's button its station,
-// and the station type row's Edit the fitting room's type, the library's entry; then a user-interface texture, a
-// bitmap font, an audio entry made for a sound, the sequences' "!None" and a window theme are looked at too. Each window closed with
-// no edit saves what its file holds, or has no file to write, so every file of the content stays as it was, with
-// its time of last writing.
+// and the station type row's Edit the fitting room's type, the library's entry; the first customer's window shows her
+// plug-in's convert menu whole; then a user-interface texture, a
+// bitmap font, an audio entry made for a sound, the sequences' "!None", a window theme, a chapter of the story and a
+// shop floor are looked at too. Each window closed with no edit saves what its file holds, or has no file to write,
+// so every file of the content stays as it was, with its time of last writing.
 TEST_F(ObjectEditorInTheGame, ALookAtLibraryEntriesWithNoEditLeavesTheContentAsItWas)
 {
     const ContentSnapshot content(m_Folder.Path() / "Data");
@@ -704,7 +778,12 @@ TEST_F(ObjectEditorInTheGame, ALookAtLibraryEntriesWithNoEditLeavesTheContentAsI
         Play(Then(
             {
                 [] { GetGame()->StartFirstLevel(); },
-                [] { QueueTyped(TypedF7); },
+                // A customer sits down at once, as the day's first one soon does.
+                [] {
+                    if (!CustomerSeated())
+                        SpawnCustomer(CJString("Customer1"), false);
+                    QueueTyped(TypedF7);
+                },
                 [] { PressEditorAt(kFittingRoomOnTheFloor); },
                 ReleaseEditorPress,
                 [] { QueueDoubleClick(kFittingRoomOnTheFloor); },
@@ -721,6 +800,19 @@ TEST_F(ObjectEditorInTheGame, ALookAtLibraryEntriesWithNoEditLeavesTheContentAsI
                     const auto* const type = dynamic_cast<const CStationType*>(OpenPropertyWindow().GetEditedObject());
                     if (!type || type->m_Name.CompareNoCase("Fitting Room") != 0)
                         Finish("the row's Edit opened no window on the fitting room's station type\n");
+                    PressEditorAt(CentreOf(*OpenPropertyWindow().GetCloseButton()));
+                },
+                ReleaseEditorPress,
+                // The first customer, on her chair: her plug-in's row offers to convert it, its menu's title whole.
+                [] { CLevelEditor::EditObject(&CustomerOnHerChair(), GetCurrentPlayfield()); },
+                [] {
+                    bool converts = false;
+                    for (const auto& row : OpenPropertyWindow().GetPropertyEditors())
+                        if (auto* const owned = dynamic_cast<CPObjectPropertyEditor*>(row.get()))
+                            converts = converts || owned->GetConvertMenu();
+                    const std::string cut = ChoicesCut("the first customer's window");
+                    if (!converts || !cut.empty())
+                        Finish(converts ? cut : "the first customer's window offers no conversion\n");
                     PressEditorAt(CentreOf(*OpenPropertyWindow().GetCloseButton()));
                 },
                 ReleaseEditorPress,

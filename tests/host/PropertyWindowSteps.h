@@ -4,12 +4,17 @@
 // name and the tabs of its pages.
 #include "core/strings/JString.h"
 #include "object/properties/Property.h"
+#include "text/fonts/Font.h"
 #include "ui/controls/JTabControl.h"
 #include "ui/controls/JButton.h"
+#include "ui/controls/JComboBox.h"
+#include "ui/controls/JListBox.h"
+#include "ui/controls/JPopUpMenu.h"
 #include "editor/objects/CustomEditor.h"
 #include "editor/objects/ObjectEditor.h"
 #include "editor/objects/PropertyEditor.h"
 #include "editor/properties/ListPropertyEditor.h"
+#include "editor/properties/PObjectPropertyEditor.h"
 
 #include "GameScenario.h"
 #include "EditorMenuSteps.h"
@@ -56,6 +61,34 @@ Editor& CustomEditor(const char* what)
         if (auto* const typed = dynamic_cast<Editor*>(custom.get()))
             return *typed;
     Finish(std::string("the property window shows no ") + what + "\n");
+}
+
+// The choosers of the property window that cut what they show: a list row's combo box its choice, an owned object's
+// convert menu its title. One line each naming the screen, the row and the widths; empty when all show whole.
+inline std::string ChoicesCut(const std::string& screen)
+{
+    std::string faults;
+    for (const auto& row : OpenPropertyWindow().GetPropertyEditors()) {
+        CJComboBox* combo = nullptr;
+        if (auto* const list = dynamic_cast<CListPropertyEditor*>(row.get()))
+            combo = list->GetComboBox();
+        else if (auto* const owned = dynamic_cast<CPObjectPropertyEditor*>(row.get()))
+            combo = owned->GetConvertMenu();
+        CJListBox* const shown = combo ? combo->GetList() : nullptr;
+        CFont* const font = shown ? shown->GetFont() : nullptr;
+        if (!font)
+            continue;
+        CJString choice;
+        combo->GetSelectedText(choice);
+        // The text starts a pixel inside the list's border (a unit) and ends as far from its right edge, where the
+        // drop button overlaps it by a pixel.
+        const int32_t needed = font->GetStringWidth(choice) + 2 * shown->GetUnit() + 3;
+        if (needed > shown->GetWidth())
+            faults += screen + ": the row \"" + row->GetProperty().GetName() + "\" cuts \"" + choice.GetText() +
+                      "\" (" + std::to_string(needed) + " wide) in a list " + std::to_string(shown->GetWidth()) +
+                      " wide\n";
+    }
+    return faults;
 }
 
 // Presses "Edit" of the list row, which opens the row's choice in the property window.

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -125,6 +126,36 @@ TEST_F(JFrameWindowTest, TitleButtonsSitInTheTopRightCornerAndFollowTheWidth)
         EXPECT_EQ(Corners(close->GetRect()), Corners(CRect{c.width - 4 - 13, 4, c.width - 4, 17})) << c.width;
         EXPECT_EQ(transparency->GetRect().m_Right, close->GetRect().m_Left - 5) << c.width;
         EXPECT_EQ(transparency->GetRect().GetWidth(), 13) << c.width;
+    }
+}
+
+// A property window of one row: its centred title, a file's name and a class name, stood under its title-bar buttons.
+TEST_F(JFrameWindowTest, WidenedToItsTitleTheTitleStandsWholeClearOfItsButtons)
+{
+    struct Case {
+        const char* title;
+        int32_t width;
+    } const cases[] = {
+        // 35 characters of 6; the buttons take 40 pixels from the right edge with the gap before them, and the
+        // title keeps as much from the left one.
+        {"Costume Shop.Playfield : CSceneryAI", 35 * 6 + 2 * 40},
+        // A short title leaves the window as it was.
+        {"Shop", 160},
+    };
+    for (const Case& c : cases) {
+        CJFrameWindow* const window = AddFrameWindow(c.title);
+        window->SetWidth(160);
+        window->CreateCloseButton();
+        window->CreateTransparencyButton();
+        window->WidenToTitle();
+        EXPECT_EQ(window->GetWidth(), c.width) << c.title;
+        const int32_t titleRight = window->GetWidth() / 2 + static_cast<int32_t>(std::strlen(c.title)) * 6 / 2;
+        EXPECT_LT(titleRight, window->GetTransparencyButton()->GetRect().m_Left) << c.title;
+        window->SetWidth(50);
+        window->CreateResizeHandle();
+        window->SetWidth(50);
+        EXPECT_GE(window->GetWidth(), c.width > 160 ? c.width : 27) << "a hand resize keeps the title whole too";
+        window->Destroy();
     }
 }
 

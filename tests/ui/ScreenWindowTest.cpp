@@ -69,6 +69,23 @@ public:
     std::string m_Name;
 };
 
+// Opens a frame window at the top left of the root, clear of the pointer, as the level button opens the sorter.
+class CWindowOpeningCommand : public CCommand {
+public:
+    CWindowOpeningCommand(CScreenWindow& root, int& opened) : m_Root(root), m_Opened(opened) {}
+    void Execute() override
+    {
+        auto* const window = new CJFrameWindow(&m_Root, CJString("Level Sorter"));
+        window->SetRect(CRect{0, 0, 60, 30});
+        m_Root.AddChildOnTop(window);
+        ++m_Opened;
+    }
+
+private:
+    CScreenWindow& m_Root;
+    int& m_Opened;
+};
+
 class ScreenWindowTest : public ToolkitRootTest {
 protected:
     ScreenWindowTest() { g_Log.clear(); }
@@ -264,6 +281,31 @@ TEST_F(ScreenWindowTest, AToolTipShowsUnderTheCursorStaysOnTheScreenAndGoesOverT
 
     MoveTo(20, 20);
     EXPECT_TRUE(m_Root->GetToolTipText().IsEmpty()) << "the bare screen hides the tip";
+}
+
+// The level button and the level sorter: a press that opens another window takes its control's tip away, and it
+// shows again only when the pointer moves on the control; a press that opens nothing leaves it.
+TEST_F(ScreenWindowTest, AToolTipGoesWhenItsControlsPressOpensAnotherWindow)
+{
+    int opened = 0;
+    auto* const level = Add(new CJButton(nullptr, "1"));
+    level->SetRect(CRect{150, 70, 190, 90});
+    level->SetToolTip(CJString("Select Level / Level Sorter"), 1);
+    level->SetCommand(new CWindowOpeningCommand(*m_Root, opened));
+    auto* const next = Add(new CJButton(nullptr, ">"));
+    next->SetRect(CRect{150, 40, 190, 60});
+    next->SetToolTip(CJString("Next Level"), 1);
+
+    Click(160, 50);
+    EXPECT_EQ(std::string(m_Root->GetToolTipText().GetText()), "Next Level") << "a press that opens nothing";
+    Click(160, 80);
+    ASSERT_EQ(opened, 1);
+    EXPECT_TRUE(m_Root->GetToolTipText().IsEmpty()) << "the tip stayed over the window its press opened";
+    Step();
+    EXPECT_TRUE(m_Root->GetToolTipText().IsEmpty()) << "the tip came back with the pointer still";
+    MoveTo(161, 80);
+    EXPECT_EQ(std::string(m_Root->GetToolTipText().GetText()), "Select Level / Level Sorter")
+        << "the pointer moved on the control";
 }
 
 // A window as small as the New Player dialog: the tip of its top control would fall, under the cursor, over the

@@ -530,8 +530,12 @@ void CJEdit::Draw(CFrameInterface* frame)
     const CJString display = GetDisplayText();
     const bool drawsCaret = IsActive() && IsEnabled() && m_ShowCaret;
     // The scroll follows the caret before anything is drawn, so text, selection and caret agree in every frame.
+    // Without the keyboard (and its context menu) the edit shows its text from the start, not from wherever the
+    // caret last took it.
     if (drawsCaret)
         UpdateScroll(display);
+    else if (!m_ContextMenu)
+        m_Scroll = 0;
     if (IsEnabled() && (IsActive() || m_ContextMenu) && HasSelection())
         DrawSelection(frame, display);
     DrawContent(frame, display);

@@ -27,7 +27,11 @@
 
 namespace {
 
-void RegisterHUD(CClassInfo*) {}
+void RegisterHUD(CClassInfo* classInfo)
+{
+    // The name derived from the class's would space every capital: "H U D".
+    classInfo->SetDisplayName("HUD");
+}
 
 bool IsStoreOpen()
 {

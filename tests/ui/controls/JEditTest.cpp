@@ -38,6 +38,16 @@ public:
     std::vector<CJEdit*> m_OpenedFor;
 };
 
+// Menus that open the same window as every context menu.
+class CMenuOpener final : public CNoMenus {
+public:
+    explicit CMenuOpener(CJWindow& menu) : m_Menu(menu) {}
+    CJWindow* OpenEditContextMenu(CJEdit&, const CPoint&) override { return &m_Menu; }
+
+private:
+    CJWindow& m_Menu;
+};
+
 class JEditTest : public testing::Test {
 protected:
     JEditTest() : m_Saved(GetJWindowDefaults())
@@ -334,6 +344,21 @@ TEST_F(JEditTest, ScrollsToKeepTheCaretInView)
         edit->Draw(&canvas);
         EXPECT_EQ(edit->GetScroll(), c.scroll) << c.key;
     }
+    // Without the keyboard the edit shows its text from the start; with it back, the caret at the end again.
+    edit->SetActive(false);
+    edit->Draw(&canvas);
+    EXPECT_EQ(edit->GetScroll(), 0) << "without the keyboard";
+    edit->SetActive(true);
+    edit->Draw(&canvas);
+    EXPECT_EQ(edit->GetScroll(), 30) << "with the keyboard back";
+    // Its context menu takes the keyboard, and the text stays where it was, the selection drawn over it.
+    CJWindow menu(nullptr);
+    CMenuOpener menus(menu);
+    const CServiceBinding<CMenusService> binding(GetMenusService(), menus);
+    edit->OnMouseDown(MouseButtonRight, CPoint{20, 15});
+    edit->SetActive(false);
+    edit->Draw(&canvas);
+    EXPECT_EQ(edit->GetScroll(), 30) << "while the context menu is open";
     edit->SetText(CJString("ab"));
     EXPECT_EQ(edit->GetScroll(), 0);
     EXPECT_EQ(edit->GetCaret(), 2);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/strings/JString.h"
+
+#include <cstdint>
+
+class CFont;
+
+// A text too wide for `room` pixels in the font, cut: as many of its first characters as fit with `ending` after
+// them, one character at least. It always drops a character or more, so callers ask only for a text that does not fit.
+CJString CutTextToWidth(CFont& font, const CJString& text, const char* ending, int32_t room);
