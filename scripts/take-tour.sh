@@ -785,6 +785,10 @@ part_two() {
         sleep 3.5
         rest_pointer
         picture 25-store "The store"
+        # A station under the pointer, with nothing chosen yet, names its offer in the hover window.
+        xdotool mousemove "$fitting_x" $((fitting_y - 40))
+        sleep 1.5
+        picture 25-store-hover "The store's hover window over the fitting room: the name of its offer"
         click "$fitting_x" $((fitting_y - 40))
         sleep 1.5
         rest_pointer
