@@ -103,7 +103,8 @@ void KeepFloatingMessageClear(CSprite& sprite, const CFloatingMessage& message)
         if (const CPlayfieldLayer* const its = playfield->FindLayerOfSprite(other.m_Sprite))
             obstacles.push_back(its->LayerRectToScreen(other.m_Message->GetCover(*other.m_Sprite)));
     }
-    CRect area = ScreenRect();
+    // A message keeps the gap from the screen's edges too, as from what it stands clear of.
+    CRect area = Grown(ScreenRect(), -kFloatingMessageGap);
     // A sprite moved below its lowest place would not move what it draws.
     const float room = message.GetLowestPosition() - sprite.GetPosition().m_Y;
     if (room < static_cast<float>(area.m_Bottom - cover.m_Bottom))

@@ -25,9 +25,9 @@ std::vector<SFloatingMessageOnFloor> FindFloatingMessages(const CPlayfield& play
 std::vector<CRect> FindPanelsOverTheFloor(const CPlayfield& playfield);
 
 // The one place every floating message is placed through, as it is made and on each of its updates: when what the
-// message covers runs off the screen, or meets a panel over the floor or a floating message shown at least as long,
-// its sprite moves to the nearest place on the screen where it meets none of them. Messages in each other's way stack
-// one above the other; one that nowhere stands clear stays where it is.
+// message covers comes nearer the screen's edges than the gap, or meets a panel over the floor or a floating message
+// shown at least as long, its sprite moves to the nearest place on the screen where it meets none of them. Messages in
+// each other's way stack one above the other; one that nowhere stands clear stays where it is.
 void KeepFloatingMessageClear(CSprite& sprite, const CFloatingMessage& message);
 
 // The smallest move of `box` that keeps it within `area` and apart from every obstacle by `gap` pixels, moves up and

@@ -11,6 +11,7 @@
 #include "game/framework/frameselectors/StillFrameSelector.h"
 #include "graphics/blit/BlitTrans.h"
 #include "graphics/blit/BlitTypeList.h"
+#include "graphics/frames/screen/ScreenFrame.h"
 #include "text/fonts/Font.h"
 #include "text/overlays/TextSubstitutionList.h"
 
@@ -368,6 +369,20 @@ TEST_F(DisplayTest, FloatingMessagesStandClearOfEachOtherAndOfThePanelsOverTheFl
     EXPECT_EQ(first.GetPosition().m_Y, 400.0f);
     EXPECT_EQ(second.GetPosition().m_X, 300.0f);
     EXPECT_LT(second.GetPosition().m_Y, 400.0f);
+}
+
+// A text spawned against the screen's edge, as over a customer at the door, stands the gap off it.
+TEST_F(DisplayTest, AFloatingMessageKeepsItsGapFromTheScreensEdges)
+{
+    for (const float x : {0.0f, 3.0f, 1020.0f}) {
+        CSprite* const sprite = SpawnPowerUpText(CFPoint{x, 500.0f}, CJString("At the edge"));
+        ASSERT_NE(sprite, nullptr);
+        const CRect cover = CoverOf(*sprite);
+        EXPECT_GE(cover.m_Left, kFloatingMessageGap) << "spawned at " << x;
+        EXPECT_LE(cover.m_Right, GetGameScreenWidth() - kFloatingMessageGap) << "spawned at " << x;
+        sprite->MarkDeleted();
+        Run(1);
+    }
 }
 
 TEST_F(DisplayTest, AnOverlayAIDrawsItsLayoutElementAtItsSprite)
