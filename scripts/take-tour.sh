@@ -17,7 +17,7 @@
 # table's and the sewing table's games. The fourth shows the boxes of a start that cannot go on: a damaged content
 # file, a folder without the game's data and a second copy of the game.
 #
-# --part takes the pictures of one part alone, beside those already in the folder (the index lists that part's).
+# --part takes the pictures of one part alone, beside those already in the folder (the index keeps the others').
 # A screen that does not come within its time is reported and the tour goes on where it can; the script ends
 # non-zero when any picture is missing, keeping the working folder for a look.
 set -euo pipefail
@@ -819,8 +819,6 @@ part_two() {
         missed 31-pause "the hair chair's game did not come"
         stop_the_day
     fi
-    [ "$took_fitting" = 1 ] || missed 27-fitting-game "no customer came to the fitting room's game"
-    [ "$took_fitting_hint" = 1 ] || missed 28-fitting-game-hint "no wrong choice showed the fitting room's hint"
 
     # Rainy Wednesday: the returns come back to the washing machine's bin, where the player clears them.
     if open_day 3; then
@@ -840,7 +838,6 @@ part_two() {
     else
         missed 32-returns-game "Rainy Wednesday did not open"
     fi
-    [ "$took_chairs" = 1 ] || missed 29-waiting-chairs "the waiting chairs were never both taken"
 
     # Dress Rehearsal opens with the day's tip, which stands on the wall for the day's first seconds.
     if open_day 4; then
@@ -884,6 +881,10 @@ part_two() {
         missed 37-level-editor "Opening Day did not open for the editor"
         missed 38-object-editor "Opening Day did not open for the editor"
     fi
+    # The pictures taken on the way may come on any of the part's days.
+    [ "$took_fitting" = 1 ] || missed 27-fitting-game "no customer came to the fitting room's game"
+    [ "$took_fitting_hint" = 1 ] || missed 28-fitting-game-hint "no wrong choice showed the fitting room's hint"
+    [ "$took_chairs" = 1 ] || missed 29-waiting-chairs "the waiting chairs were never both taken"
 }
 
 # Ends the game still running from an earlier part (whose editors may be open, or whose day is in play): ended, not
@@ -1050,6 +1051,20 @@ main() {
     [[ " $parts " != *" 3 "* ]] || part_three
     [[ " $parts " != *" 4 "* ]] || part_four
 
+    # A part taken alone keeps the index's lines of the pictures it did not take.
+    if [ "$parts" != "1 2 3 4" ] && [ -f "$pictures/README.md" ]; then
+        local kept taken=" "
+        for line in "${index_lines[@]}"; do
+            name="${line#| }"
+            taken+="${name%% |*} "
+        done
+        while IFS= read -r kept; do
+            name="${kept#| [}"
+            name="${name%%]*}"
+            [[ "$taken" == *" $name "* ]] || index_lines+=("| $name |${kept#*.png) |}")
+        done < <(grep '^| \[' "$pictures/README.md")
+    fi
+    mapfile -t index_lines < <(printf '%s\n' "${index_lines[@]}" | LC_ALL=C sort)
     {
         echo "# A tour of Tatterly"
         echo
