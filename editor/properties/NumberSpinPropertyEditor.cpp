@@ -50,7 +50,16 @@ template <class T, class Converter>
 void CNumberSpinPropertyEditor<T, Converter>::CreateControls(bool enabled)
 {
     CJWindow* const pane = GetWindow();
-    m_Spin = new CJSpin(pane, CJString(GetProperty().GetName()), CJString("100000"));
+    // Room for six digits, or for the value shown now where it is longer, such as an unsigned "none" of all bits set.
+    CJString sizing("100000");
+    const T value = m_NumberProperty.GetValue(GetObjectData());
+    if (FindNamedValue(value) < 0) {
+        CJString shown;
+        Converter::ToDisplayText(m_NumberProperty.GetFormula().ToDisplay(value), shown);
+        if (shown.GetLength() > sizing.GetLength())
+            sizing = shown;
+    }
+    m_Spin = new CJSpin(pane, CJString(GetProperty().GetName()), sizing);
     const auto& formula = m_NumberProperty.GetFormula();
     m_Spin->m_Minimum = static_cast<float>(formula.ToDisplay(m_NumberProperty.GetMinimum()));
     m_Spin->m_Maximum = static_cast<float>(formula.ToDisplay(m_NumberProperty.GetMaximum()));

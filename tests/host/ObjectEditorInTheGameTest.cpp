@@ -48,6 +48,7 @@
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteAI.h"
 #include "game/shop/customers/CustomerArrival.h"
+#include "game/shop/microgames/TorsoMicroGame.h"
 #include "game/shop/stations/StationType.h"
 #include "game/progression/story/StoryChapter.h"
 #include "object/classes/ClassInfo.h"
@@ -766,10 +767,10 @@ std::vector<CScenario::CStep> LookAtEachEntry()
 } // namespace
 
 // F7 over a day, a double click on the fitting room opens its sprite's property window, the AI's button its station,
-// and the station type row's Edit the fitting room's type, the library's entry; the first customer's window shows her
-// plug-in's convert menu whole; then a user-interface texture, a
-// bitmap font, an audio entry made for a sound, the sequences' "!None", a window theme, a chapter of the story and a
-// shop floor are looked at too. Each window closed with no edit saves what its file holds, or has no file to write,
+// the station type row's Edit the fitting room's type, the library's entry, and its Micro Game row its game, whose
+// numbers show whole; the first customer's window shows her plug-in's convert menu whole; then a user-interface
+// texture, a bitmap font, an audio entry made for a sound, the sequences' "!None", a window theme, a chapter of the
+// story and a shop floor are looked at too. Each window closed with no edit saves what its file holds, or has no file to write,
 // so every file of the content stays as it was, with its time of last writing.
 TEST_F(ObjectEditorInTheGame, ALookAtLibraryEntriesWithNoEditLeavesTheContentAsItWas)
 {
@@ -800,6 +801,16 @@ TEST_F(ObjectEditorInTheGame, ALookAtLibraryEntriesWithNoEditLeavesTheContentAsI
                     const auto* const type = dynamic_cast<const CStationType*>(OpenPropertyWindow().GetEditedObject());
                     if (!type || type->m_Name.CompareNoCase("Fitting Room") != 0)
                         Finish("the row's Edit opened no window on the fitting room's station type\n");
+                    PressEditorAt(CentreOf(*FindRowLabelled<CPObjectPropertyEditor>("Micro Game").GetButton()));
+                },
+                ReleaseEditorPress,
+                // Its game's "Option Index Picked", none of all bits set, shows its ten digits whole.
+                [] {
+                    if (!dynamic_cast<const CTorsoMicroGame*>(OpenPropertyWindow().GetEditedObject()))
+                        Finish("the micro game's button opened no window on the fitting room's game\n");
+                    const std::string cut = ChoicesCut("the fitting room's game");
+                    if (!cut.empty())
+                        Finish(cut);
                     PressEditorAt(CentreOf(*OpenPropertyWindow().GetCloseButton()));
                 },
                 ReleaseEditorPress,

@@ -8,12 +8,15 @@
 #include "ui/controls/JTabControl.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JComboBox.h"
+#include "ui/controls/JEdit.h"
 #include "ui/controls/JListBox.h"
 #include "ui/controls/JPopUpMenu.h"
+#include "ui/controls/JSpin.h"
 #include "editor/objects/CustomEditor.h"
 #include "editor/objects/ObjectEditor.h"
 #include "editor/objects/PropertyEditor.h"
 #include "editor/properties/ListPropertyEditor.h"
+#include "editor/properties/NumberSpinPropertyEditor.h"
 #include "editor/properties/PObjectPropertyEditor.h"
 
 #include "GameScenario.h"
@@ -63,12 +66,34 @@ Editor& CustomEditor(const char* what)
     Finish(std::string("the property window shows no ") + what + "\n");
 }
 
+// The number of a whole-number row's spin, when its box is too narrow for it.
+inline std::string NumberCut(const std::string& screen, CPropertyEditor& row)
+{
+    CJSpin* spin = nullptr;
+    if (auto* const whole = dynamic_cast<CNumberSpinPropertyEditor<int32_t, CStringIntConverter>*>(&row))
+        spin = whole->GetSpin();
+    else if (auto* const unsignedRow = dynamic_cast<CNumberSpinPropertyEditor<uint32_t, CStringUintConverter>*>(&row))
+        spin = unsignedRow->GetSpin();
+    CJEdit* const edit = spin ? spin->GetEdit() : nullptr;
+    CFont* const font = edit ? edit->GetFont() : nullptr;
+    if (!font)
+        return "";
+    // The spin sizes its box 4 pixels wider than the number it is made for.
+    const int32_t needed = font->GetStringWidth(spin->GetText()) + 4;
+    if (needed <= edit->GetWidth())
+        return "";
+    return screen + ": the row \"" + row.GetProperty().GetName() + "\" cuts " + spin->GetText().GetText() + " (" +
+           std::to_string(needed) + " wide) in a box " + std::to_string(edit->GetWidth()) + " wide\n";
+}
+
 // The choosers of the property window that cut what they show: a list row's combo box its choice, an owned object's
-// convert menu its title. One line each naming the screen, the row and the widths; empty when all show whole.
+// convert menu its title, a whole-number row's spin its number. One line each naming the screen, the row and the
+// widths; empty when all show whole.
 inline std::string ChoicesCut(const std::string& screen)
 {
     std::string faults;
     for (const auto& row : OpenPropertyWindow().GetPropertyEditors()) {
+        faults += NumberCut(screen, *row);
         CJComboBox* combo = nullptr;
         if (auto* const list = dynamic_cast<CListPropertyEditor*>(row.get()))
             combo = list->GetComboBox();
