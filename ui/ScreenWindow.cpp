@@ -74,6 +74,12 @@ void CollectControls(const CJWindow& window, const CJWindow* owner, std::vector<
 
 } // namespace
 
+CRect TitleBarOf(const CJFrameWindow& window)
+{
+    const CRect& rect = window.GetScreenRect();
+    return CRect{rect.m_Left, rect.m_Top, rect.m_Right, rect.m_Top + window.GetTopInset()};
+}
+
 CScreenWindow::CScreenWindow(CFrameInterface* frame, CFont* defaultFont)
     : CJWindow(nullptr, CJString("~CScreenWindow")), m_Proxy(std::make_unique<COffsetClippedProxyFrame>())
 {
@@ -460,6 +466,9 @@ void CScreenWindow::PlaceToolTip(const CJWindow* owner)
         control = owner->GetScreenRect();
         window = top->GetScreenRect();
         CollectControls(*top, owner, controls);
+        // A frame window's title is read as its controls are.
+        if (const auto* const frame = dynamic_cast<const CJFrameWindow*>(top); frame && frame->GetTopInset() > 0)
+            controls.push_back(TitleBarOf(*frame));
         // The controls of the other windows shown, which the tip leaves readable where it can.
         for (CJWindow* other = GetFrontChild(); other; other = other->GetNextSibling())
             if (other != top && other->IsVisible() && !other->GetScreenClipRect().IsEmpty())

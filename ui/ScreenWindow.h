@@ -11,6 +11,7 @@
 #include <vector>
 
 class CFont;
+class CJFrameWindow;
 class CFrameInterface;
 class COffsetClippedProxyFrame;
 
@@ -139,10 +140,14 @@ private:
 
 // Where a tip stands: `wanted` is the rectangle it would cover where it was asked for (its box and frame), `control`
 // the owner's rectangle, `window` that of the owner's window (the nearest frame window holding it, or the root's
-// child that does), `controls` what shows of the other controls of that window and `otherControls` those of the
-// other windows shown. Tried in turn, each moved within `screen`: where it was asked for; below, above, right of and
-// left of the control; below and above it at its left and right ends, right and left of it level with its bottom;
-// below, above, right of and left of the window (each of these clear of the control itself too). The first that covers no control at all is the answer; else the first that covers none of its window's;
-// else the one that covers the least of those.
+// child that does), `controls` what shows of the other controls of that window (and its title bar) and
+// `otherControls` those of the other windows shown. Tried in turn, each moved within `screen`: where it was asked
+// for; below, above, right of and left of the control; below and above it at its left and right ends, right and left
+// of it level with its bottom; below, above, right of and left of the window (each of these clear of the control
+// itself too). The first that covers no control at all is the answer; else the first that covers none of its
+// window's; else the one that covers the least of those.
+// The title bar of a frame window on the screen.
+CRect TitleBarOf(const CJFrameWindow& window);
+
 CRect PlaceToolTipClear(const CRect& wanted, const CRect& control, const CRect& window, const CRect& screen,
                         const std::vector<CRect>& controls, const std::vector<CRect>& otherControls);

@@ -695,6 +695,10 @@ std::string CheckToolTip(const std::string& screen, CJWindow& control)
         if (RectsOverlap(bounds, other->GetScreenClipRect()))
             faults += where + " covers " + DescribeWindow(*other) + " of " + DescribeWindow(*window) + ": " +
                       Sizes(bounds) + " over " + Sizes(other->GetScreenClipRect()) + "\n";
+    if (const auto* const frame = dynamic_cast<const CJFrameWindow*>(window); frame && frame->GetTopInset() > 0)
+        if (RectsOverlap(bounds, TitleBarOf(*frame)))
+            faults += where + " covers the title bar of " + DescribeWindow(*window) + ": " + Sizes(bounds) + " over " +
+                      Sizes(TitleBarOf(*frame)) + "\n";
     return faults;
 }
 

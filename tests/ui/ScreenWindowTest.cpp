@@ -339,6 +339,39 @@ TEST_F(ScreenWindowTest, AToolTipStandsClearOfTheOtherControlsOfItsWindowAndOnTh
     EXPECT_GE(tip.m_Top, 75) << "no room in the window, above the window runs off the screen: it stands below it";
 }
 
+// A window as tall as the screen whose rows leave no room near a label: its tip goes beside the window, not up over
+// the window's title, where it would be held on the screen.
+TEST_F(ScreenWindowTest, AToolTipLeavesItsWindowsTitleReadable)
+{
+    auto* const window = Add(new CJFrameWindow(nullptr, CJString("Fitting Room : CStationType")));
+    window->SetRect(CRect{0, 0, 110, 100});
+    const int32_t title = window->GetTopInset();
+    ASSERT_GT(title, 0);
+    const auto row = [window](const char* text, const CRect& rect) {
+        auto* const control = new CJButton(window, text);
+        window->AddChild(control);
+        control->SetRect(rect);
+        return control;
+    };
+    CJButton* label = nullptr;
+    for (int32_t top = title; top + 11 <= 100; top += 12) {
+        CJButton* const made = row("Label", CRect{2, top, 50, top + 11});
+        label = label ? label : made;
+        row("Value", CRect{52, top, 100, top + 11});
+    }
+    label->SetToolTip(CJString("Automatically"), 1);
+    const CRect& rect = label->GetScreenRect();
+    MoveTo((rect.m_Left + rect.m_Right) / 2, (rect.m_Top + rect.m_Bottom) / 2);
+    ASSERT_EQ(std::string(m_Root->GetToolTipText().GetText()), "Automatically");
+    const CRect tip = m_Root->GetToolTipBounds();
+    CRect overlap;
+    EXPECT_FALSE(overlap.Intersect(tip, TitleBarOf(*window)))
+        << "the tip at " << tip.m_Left << "," << tip.m_Top << " covers the window's title";
+    for (CJWindow* control = window->GetFrontChild(); control; control = control->GetNextSibling())
+        EXPECT_FALSE(overlap.Intersect(tip, control->GetScreenRect()))
+            << "the tip at " << tip.m_Left << "," << tip.m_Top << " covers " << control->GetText().GetText();
+}
+
 // The places a tip tries, in turn: where it was asked for, beside the control, beside the window; the first clear of
 // every control, else the first clear of its own window's.
 TEST_F(ScreenWindowTest, ATipTakesThePlaceNearestItsControlThatCoversNoControl)
