@@ -1,7 +1,7 @@
 // The layout check of every screen the game shows, reached as a player reaches them in the running game at 1024 x
 // 768: no text wider or taller than its box, or cut; no control outside its parent or off the screen; no two buttons
 // over each other; no tool tip, each control of a checked screen hovered in turn, off the screen or over another
-// control of its window; no floating message of a day's end over a panel, a control or another message
+// control of its window or its title; no floating message of a day's end over a panel, a control or another message
 // (ScreenLayoutCheck.h says how each is measured). Each test walks one part of the game and fails with every fault
 // it found, naming the screen, the window or layout, the element and the sizes.
 #include "core/input/MouseState.h"

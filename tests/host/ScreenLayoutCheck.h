@@ -7,7 +7,8 @@
 // - a text, a picture or a control that runs past the panel (a picture or a box of its layout) it lies on;
 // - a control outside its parent window or off the screen, or one that draws past its own rectangle;
 // - two buttons over each other;
-// - a tool tip off the screen or over another control of its window (hovered control by control, CheckToolTip);
+// - a tool tip off the screen or over another control of its window or its title (hovered control by control,
+//   CheckToolTip);
 // - a floating message (a rising text or a score balloon on the shop floor) over a panel, a control or another
 //   floating message (CheckFloatingMessages).
 #include "ui/JWindowPointer.h"
@@ -42,7 +43,7 @@ std::vector<std::unique_ptr<CJWindowPointer>> ControlsToHover();
 
 // With the pointer resting on the control since the pass before: the tool tip the root shows, when it shows one,
 // stays on the screen and covers no other control of the control's window (the nearest frame window that holds it,
-// or the root's child that does). One line per fault, each starting with the screen's name.
+// or the root's child that does), nor that frame window's title bar. One line per fault, each starting with the screen's name.
 std::string CheckToolTip(const std::string& screen, CJWindow& control);
 
 // The floating messages on the shop floor now (the rising texts of scripts and power-ups and the score balloons):
