@@ -49,8 +49,8 @@ public:
 
     // The tip of the owner, in its font and colours, at the screen point, or at the mouse for x = -1 (below the
     // cursor), moved where it covers no other control of the owner's window and stays on the screen
-    // (PlaceToolTipClear). The run from `underlineStart` (-1: none) of `underlineLength` characters is underlined. The same
-    // text again changes nothing; an empty text hides the tip.
+    // (PlaceToolTipClear). The run from `underlineStart` (-1: none) of `underlineLength` characters is underlined.
+    // The same text again changes nothing; an empty text hides the tip.
     void SetToolTip(int32_t kind, CJWindow* owner, const CJString& text, int32_t x, int32_t y,
                     int32_t underlineStart, int32_t underlineLength);
     void ClearToolTip();
@@ -138,6 +138,9 @@ private:
     uint32_t m_PreviousButtons = 0;
 };
 
+// The title bar of a frame window on the screen.
+CRect TitleBarOf(const CJFrameWindow& window);
+
 // Where a tip stands: `wanted` is the rectangle it would cover where it was asked for (its box and frame), `control`
 // the owner's rectangle, `window` that of the owner's window (the nearest frame window holding it, or the root's
 // child that does), `controls` what shows of the other controls of that window (and its title bar) and
@@ -146,8 +149,5 @@ private:
 // of it level with its bottom; below, above, right of and left of the window (each of these clear of the control
 // itself too). The first that covers no control at all is the answer; else the first that covers none of its
 // window's; else the one that covers the least of those.
-// The title bar of a frame window on the screen.
-CRect TitleBarOf(const CJFrameWindow& window);
-
 CRect PlaceToolTipClear(const CRect& wanted, const CRect& control, const CRect& window, const CRect& screen,
                         const std::vector<CRect>& controls, const std::vector<CRect>& otherControls);

@@ -19,24 +19,14 @@ namespace {
 
 bool Overlap(const CRect& a, const CRect& b)
 {
-    return std::max(a.m_Left, b.m_Left) < std::min(a.m_Right, b.m_Right) &&
-           std::max(a.m_Top, b.m_Top) < std::min(a.m_Bottom, b.m_Bottom);
+    CRect common;
+    return common.Intersect(a, b);
 }
 
 bool Within(const CRect& inner, const CRect& outer)
 {
     return inner.m_Left >= outer.m_Left && inner.m_Top >= outer.m_Top && inner.m_Right <= outer.m_Right &&
            inner.m_Bottom <= outer.m_Bottom;
-}
-
-CRect Moved(const CRect& rect, int32_t dx, int32_t dy)
-{
-    return CRect{rect.m_Left + dx, rect.m_Top + dy, rect.m_Right + dx, rect.m_Bottom + dy};
-}
-
-CRect Grown(const CRect& rect, int32_t by)
-{
-    return CRect{rect.m_Left - by, rect.m_Top - by, rect.m_Right + by, rect.m_Bottom + by};
 }
 
 // The first floating message among the sprite's AIs.
@@ -104,7 +94,8 @@ void KeepFloatingMessageClear(CSprite& sprite, const CFloatingMessage& message)
             obstacles.push_back(its->LayerRectToScreen(other.m_Message->GetCover(*other.m_Sprite)));
     }
     // A message keeps the gap from the screen's edges too, as from what it stands clear of.
-    CRect area = Grown(ScreenRect(), -kFloatingMessageGap);
+    CRect area = ScreenRect();
+    area.Inflate(-kFloatingMessageGap, -kFloatingMessageGap);
     // A sprite moved below its lowest place would not move what it draws.
     const float room = message.GetLowestPosition() - sprite.GetPosition().m_Y;
     if (room < static_cast<float>(area.m_Bottom - cover.m_Bottom))
@@ -138,10 +129,11 @@ bool FindClearPlace(const CRect& box, const CRect& area, const std::vector<CRect
             const int64_t cost = 2 * int64_t{dx} * dx + int64_t{dy} * dy;
             if (cost >= best)
                 continue;
-            const CRect moved = Moved(box, dx, dy);
-            if (!Within(moved, area))
+            CRect apart = box;
+            apart.Offset(dx, dy);
+            if (!Within(apart, area))
                 continue;
-            const CRect apart = Grown(moved, gap - 1);
+            apart.Inflate(gap - 1, gap - 1);
             if (std::any_of(obstacles.begin(), obstacles.end(), [&](const CRect& o) { return Overlap(apart, o); }))
                 continue;
             best = cost;

@@ -70,10 +70,10 @@ public:
     static int32_t GetOfferedUpgrade(const SPlace& place);
     // What the offer costs the player: assistants by the assistant they would become, stations by instance.
     static float GetOfferCost(const CUpgrade& offer, const SPlace& place);
-    // The top left of the hover window for a station at (x, y): beside it, on the side with more room, inside the
-    // screen's paddings.
     // The hover window's size, from its layout's marker "HoverWindowSize".
     static CRect::CPoint GetHoverWindowSize();
+    // The top left of the hover window for a station at (x, y): beside it, on the side with more room, inside the
+    // screen's paddings.
     static CJWindow::CPoint PlaceHoverWindow(float x, float y, const CUpgrade* upgrade);
     // The hover window moved, where it must be, clear of the hovered place's picture and tags and of the floor's
     // other controls (the other places' tags, the Sell buttons), as a tool tip is.
