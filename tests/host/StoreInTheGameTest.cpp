@@ -17,6 +17,7 @@
 #include "game/shop/returns/ReturnsGame.h"
 #include "game/shop/returns/ReturnsUpgrade.h"
 #include "game/shop/stations/Station.h"
+#include "game/shop/workers/Worker.h"
 #include "game/progression/levels/CurrentLevelIndex.h"
 #include "game/progression/levels/LevelSet.h"
 #include "game/progression/menus/MenuScreen.h"
@@ -27,6 +28,7 @@
 #include "game/progression/profiles/PlayerStatsForLevel.h"
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/state/GameState.h"
+#include "game/progression/store/ShoppingOptions.h"
 #include "game/progression/store/ShoppingScreen.h"
 #include "game/progression/upgrades/Upgrade.h"
 #include "game/progression/upgrades/UpgradeSlot.h"
@@ -256,9 +258,53 @@ std::string OverlapsOnTheFloor(const std::vector<SShown>& shown)
     return overlaps;
 }
 
-// Each place with an offer hovered as the pointer's coming does it: the hover window must cover none of the floor's
-// tags and Sell buttons, its own place's tags too.
-std::string HoverWindowsOverControls(CShoppingScreen& store)
+// A thing standing on the store's floor, by the box its picture covers on the screen, and whether it is a worker.
+struct SFloorPicture {
+    std::string m_Name;
+    CRect m_Box;
+    const CSprite* m_Sprite;
+    bool m_Worker;
+};
+
+std::vector<SFloorPicture> FloorPictures()
+{
+    std::vector<SFloorPicture> pictures;
+    CPlayfield* const floor = GetCurrentPlayfield();
+    for (int32_t layer = 0; floor && layer < floor->GetLayerCount(); ++layer) {
+        const CSpriteList& sprites = floor->GetLayer(layer)->GetSprites();
+        for (int32_t i = 0; i < sprites.GetCount(); ++i) {
+            CSprite& sprite = *sprites.At(i);
+            if (!sprite.HasFlags(SpriteVisible) || !sprite.GetAI())
+                continue;
+            CRect bounds;
+            auto* const button = dynamic_cast<CShoppingUpgradeButton*>(sprite.GetAI());
+            if (button)
+                bounds = button->GetSpriteBounds();
+            else
+                sprite.GetBounds(bounds);
+            if (bounds.IsEmpty())
+                continue;
+            const CSpriteAI* const ai = button ? button->m_OriginalAI : sprite.GetAI();
+            pictures.push_back({sprite.GetScriptingName().GetText(), OnTheScreen(sprite, bounds), &sprite,
+                                dynamic_cast<const CWorker*>(ai) != nullptr});
+        }
+    }
+    return pictures;
+}
+
+// How far apart two boxes stand: 0 when they touch or overlap.
+int32_t GapBetween(const CRect& a, const CRect& b)
+{
+    const int32_t across = std::max({0, a.m_Left - b.m_Right, b.m_Left - a.m_Right});
+    const int32_t down = std::max({0, a.m_Top - b.m_Bottom, b.m_Top - a.m_Bottom});
+    return std::max(across, down);
+}
+
+// Where each place's hover window stands, for every place with an offer: by its place (its picture or its tag no
+// further off than the store's padding and a few pixels), over no control of the floor (a tag, a Sell button) and
+// over none of the floor's workers (the shopkeeper, an assistant), whom a window over them would seem to name. (It
+// may stand over a part of another station where every place by its own covers something: it is drawn over them.)
+std::string HoverWindowsAwayFromTheirPlaces(CShoppingScreen& store)
 {
     std::vector<SShown> controls;
     for (CShoppingUpgradeButton* const button : PlaceButtons())
@@ -266,23 +312,34 @@ std::string HoverWindowsOverControls(CShoppingScreen& store)
             controls.push_back({button->GetOwner()->GetScriptingName().GetText() + std::string("'s tag"), tag,
                                 button->GetOwner(), true});
     AddSellButtons(controls);
-    std::string overlaps;
+    std::string faults;
     for (CShoppingUpgradeButton* const button : PlaceButtons()) {
         if (button->GetOfferedUpgrade() == 0)
             continue;
+        CSprite& sprite = *button->GetOwner();
+        const std::string name = sprite.GetScriptingName().GetText();
         const CShoppingScreen::SPlace place{button->m_UpgradeSlot, button->m_StationInstance};
-        const CFPoint at = button->GetOwner()->GetPosition();
+        const CFPoint at = sprite.GetPosition();
         store.HoverPlace(place, at.m_X, at.m_Y, GetUpgradeArray()->GetAt(button->GetOfferedUpgrade()));
         const CRect window = store.GetHoverWindowRect();
+        store.LeavePlace(place);
         for (const SShown& control : controls) {
             CRect common;
             if (common.Intersect(window, control.m_Box))
-                overlaps += std::string(" the hover window of ") + button->GetOwner()->GetScriptingName().GetText() +
-                            " over " + control.m_Name + ";";
+                faults += " the hover window of " + name + " over " + control.m_Name + ";";
         }
-        store.LeavePlace(place);
+        int32_t gap = GapBetween(window, OnTheScreen(sprite, button->GetSpriteBounds()));
+        for (const CRect& tag : button->GetTagRects())
+            gap = std::min(gap, GapBetween(window, tag));
+        if (gap > static_cast<int32_t>(GetShoppingOptions().m_UpgradePadding) + 4)
+            faults += " the hover window of " + name + " stands " + std::to_string(gap) + " pixels off it;";
+        for (const SFloorPicture& picture : FloorPictures()) {
+            CRect common;
+            if (picture.m_Worker && picture.m_Sprite != &sprite && common.Intersect(window, picture.m_Box))
+                faults += " the hover window of " + name + " over " + picture.m_Name + ";";
+        }
     }
-    return overlaps;
+    return faults;
 }
 
 std::string g_Overlaps;
@@ -564,7 +621,9 @@ TEST_F(StoreInTheGame, PressesOnTheFloorChooseOffersByPictureOrTagAndLeaveTheSho
 // On every day's floor the store opens over, the stations' pictures (each also with its offer shown), the tags of
 // their offers and, once bought, their "Sell" buttons stand clear of each other and of the floor's other stations:
 // the music box clear of the make-up table's mirror, the gramophone's tag of the measuring mirror, the laundry's
-// assistant of the washing machine.
+// assistant of the washing machine. Each offer's hover window stands by its own place, over no tag or button and
+// over none of the other workers (the second assistant's by her, not under the first one's feet; the music box's
+// and the hair assistant's off the shopkeeper).
 TEST_F(StoreInTheGame, OnEveryDaysFloorThePicturesTagsAndHoverWindowsStandClearOfEachOther)
 {
     std::vector<CScenario::CStep> steps = IntoTheDay("Market Day");
@@ -577,8 +636,8 @@ TEST_F(StoreInTheGame, OnEveryDaysFloorThePicturesTagsAndHoverWindowsStandClearO
             CShoppingScreen& store = OpenStore();
             const int32_t level = GetCurrentLevelIndex();
             const std::string day = GetLevelSet().GetLevelName(level).GetText();
-            if (const std::string overlaps = HoverWindowsOverControls(store); !overlaps.empty())
-                g_Overlaps += day + ":" + overlaps + "\n";
+            if (const std::string faults = HoverWindowsAwayFromTheirPlaces(store); !faults.empty())
+                g_Overlaps += day + ":" + faults + "\n";
             const std::vector<SShown> shown = ShownOnTheFloor(store);
             if (const std::string overlaps = OverlapsOnTheFloor(shown); !overlaps.empty())
                 g_Overlaps += day + ":" + overlaps + "\n";

@@ -9,7 +9,6 @@
 #include "text/overlays/FrameOverlaySequenceOverlay.h"
 #include "text/overlays/TextSubstitutionList.h"
 #include "sound/audio/AudioList.h"
-#include "ui/ScreenWindow.h"
 #include "ui/controls/JButton.h"
 #include "game/framework/Game.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
@@ -19,6 +18,7 @@
 #include "game/framework/sprites/Sprite.h"
 #include "game/shop/floor/UpgradableSpriteAI.h"
 #include "game/shop/level/LevelOptions.h"
+#include "game/shop/workers/Worker.h"
 #include "game/shop/workers/WorkerStyleSheet.h"
 #include "game/progression/levels/CurrentLevelIndex.h"
 #include "game/progression/menus/GameScreenOpening.h"
@@ -26,6 +26,7 @@
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/rules/Rules.h"
 #include "game/progression/state/GameState.h"
+#include "game/progression/store/HoverWindowPlacement.h"
 #include "game/progression/store/PriceByPlace.h"
 #include "game/progression/store/ShoppingOptions.h"
 #include "game/progression/store/ShoppingUpgradeButton.h"
@@ -395,14 +396,14 @@ void CShoppingScreen::HoverPlace(const SPlace& place, float x, float y, const CU
 CJWindow::CPoint CShoppingScreen::KeepHoverWindowClear(const SPlace& place, const CJWindow::CPoint& wanted) const
 {
     CShoppingUpgradeButton* const own = FindPlaceButton(place);
-    if (!own || !own->GetOwner())
+    CSprite* const ownSprite = own ? own->GetOwner() : nullptr;
+    if (!ownSprite)
         return wanted;
-    // The hovered place: its picture and its tags, which a window moved from where it was wanted stands beside.
-    const CFPoint position = own->GetOwner()->GetPosition();
+    // The hovered place: its picture and its tags, by which the window stands.
     CRect placeRect = own->GetSpriteBounds();
-    placeRect.Offset(NearestWhole(position.m_X), NearestWhole(position.m_Y));
+    placeRect.Offset(NearestWhole(ownSprite->GetPosition().m_X), NearestWhole(ownSprite->GetPosition().m_Y));
     // The floor's controls, which the window covers none of: every place's tags, the hovered one's too, and the
-    // Sell buttons (the panel's buttons lie above the floor).
+    // store's buttons (the Sell buttons and the panel's).
     std::vector<CRect> controls;
     for (const SPlace& other : m_Places)
         if (CShoppingUpgradeButton* const button = FindPlaceButton(other))
@@ -414,13 +415,31 @@ CJWindow::CPoint CShoppingScreen::KeepHoverWindowClear(const SPlace& place, cons
     for (CJWindow* child = GetFrontChild(); child; child = child->GetNextSibling())
         if (child->IsVisible())
             controls.push_back(child->GetScreenClipRect());
+    // The other workers and things standing on the floor, which a window over them would seem to name.
+    std::vector<CRect> people;
+    std::vector<CRect> things;
+    ForEachFloorSprite([&people, &things, ownSprite](CSprite& sprite) {
+        if (&sprite == ownSprite || !sprite.HasFlags(SpriteVisible) || !sprite.GetAI())
+            return;
+        CRect bounds;
+        auto* const button = dynamic_cast<CShoppingUpgradeButton*>(sprite.GetAI());
+        if (button)
+            bounds = button->GetSpriteBounds();
+        else
+            sprite.GetBounds(bounds);
+        bounds.Offset(NearestWhole(sprite.GetPosition().m_X), NearestWhole(sprite.GetPosition().m_Y));
+        const CSpriteAI* const ai = button ? button->m_OriginalAI : sprite.GetAI();
+        if (!bounds.IsEmpty())
+            (dynamic_cast<const CWorker*>(ai) ? people : things).push_back(bounds);
+    });
     const CRect::CPoint size = GetHoverWindowSize();
     const CShoppingOptions& options = GetShoppingOptions();
     const auto side = static_cast<int32_t>(options.m_ScreenSidePadding);
     const CRect floor{side, static_cast<int32_t>(options.m_ScreenTopPadding), 1024 - side,
                       768 - static_cast<int32_t>(options.m_ScreenBottomPadding)};
-    const CRect placed = PlaceToolTipClear(CRect{wanted.m_X, wanted.m_Y, wanted.m_X + size.m_X, wanted.m_Y + size.m_Y},
-                                           placeRect, floor, floor, controls, {});
+    const CRect placed =
+        PlaceHoverWindowBy(CRect{wanted.m_X, wanted.m_Y, wanted.m_X + size.m_X, wanted.m_Y + size.m_Y}, placeRect,
+                           floor, controls, people, things, static_cast<int32_t>(options.m_UpgradePadding));
     return CJWindow::CPoint{placed.m_Left, placed.m_Top};
 }
 

@@ -75,8 +75,8 @@ public:
     // The top left of the hover window for a station at (x, y): beside it, on the side with more room, inside the
     // screen's paddings.
     static CJWindow::CPoint PlaceHoverWindow(float x, float y, const CUpgrade* upgrade);
-    // The hover window moved, where it must be, clear of the hovered place's picture and tags and of the floor's
-    // other controls (the other places' tags, the Sell buttons), as a tool tip is.
+    // The hover window moved, where it must be, by the hovered place, over none of the floor's controls (the places'
+    // tags, the store's buttons) and as little as can be of the other things on the floor (PlaceHoverWindowBy).
     CJWindow::CPoint KeepHoverWindowClear(const SPlace& place, const CJWindow::CPoint& wanted) const;
     // Where the hover window stands on the screen while a place is hovered.
     CRect GetHoverWindowRect() const;
