@@ -23,8 +23,11 @@
 #include "game/progression/rules/Rules.h"
 #include "game/progression/store/ShoppingScreen.h"
 #include "game/progression/store/ShoppingUpgradeButton.h"
+#include "game/progression/profiles/PlayerStats.h"
+#include "game/progression/profiles/Stats.h"
 #include "game/progression/tutorials/Tutorial.h"
 #include "game/progression/tutorials/TutorialDisplayOptions.h"
+#include "game/progression/tutorials/TutorialHistory.h"
 #include "game/progression/tutorials/TutorialPopUpSpriteAI.h"
 
 #include "GameScenario.h"
@@ -40,7 +43,8 @@ namespace {
 
 // The tutorials the floor shows; those of the station games are named where their games are played.
 const char* const kFloorTutorials[] = {"First Fitting Pick Up", "First Fitting Drop", "First Fitting Serve",
-                                       "First Fitting Register", "First Fitting Done", "Busy Saturday", "Bin Full"};
+                                       "First Fitting Register", "First Fitting Done", "Busy Saturday", "Bin Full",
+                                       "Washing Machine"};
 
 // The days whose floors those tutorials show on: the first day's, Busy Saturday's and the fullest, the Grand Ball's.
 const char* const kFloorDays[] = {"First Fitting", "Busy Saturday", "Grand Ball"};
@@ -489,4 +493,128 @@ TEST_F(StartGameWithContent, StandsTheStoresTipInItsPanelClearOfEveryPlaceAndBut
                 "the store's tip stands in its panel, clear of its places and buttons\n(.|\n)*the tip waits while the "
                 "panel shows the hovered offer\n(.|\n)*a press on a station chooses its offer and the tip "
                 "goes\n(.|\n)*the play is over");
+}
+
+namespace {
+
+// The station games, each with the hint a player meets the first time she plays it, and what of the game the
+// player presses or watches (none listed for the games whose hints stand in the shared pop-up's place).
+struct SStationGame {
+    const char* m_StationType;
+    const char* m_Character;
+    const char* m_Tutorial;
+    std::vector<const char*> m_Reachable;
+};
+const SStationGame kStationGames[] = {
+    {"Fitting Room",
+     "Princess",
+     "Fitting Game",
+     {"OK", "TopRack", "BottomRack", "Option1", "Option2", "Option3", "Option4", "Not1", "Not2", "Not3", "Not4",
+      "Customer"}},
+    {"Hair Chair", "Witch", "Hair Game", {"OK", "Next", "Previous", "Customer"}},
+    {"Measuring Mirror", "Pirate", "Measuring Game", {"OK", "Customer"}},
+    {"Make-Up Table", "Knight", "Make-Up Game", {}},
+    {"Sewing Table", "Princess", "Alterations Game", {}},
+};
+
+// The hints standing in the running game's playfield, by their tutorials' names.
+std::vector<std::string> GameHintsShown()
+{
+    std::vector<std::string> names;
+    const CMicroGame* const game = GetActiveMicroGame();
+    if (!game || !game->GetPlayfield())
+        return names;
+    game->GetPlayfield()->FindSpriteIf([&names](const CSprite& sprite) {
+        if (const auto* const popUp = dynamic_cast<const CTutorialPopUpSpriteAI*>(sprite.GetAI());
+            popUp && !sprite.HasFlags(SpriteDeleted))
+            names.push_back(GetTutorialArray()->GetItemName(popUp->m_Tutorial));
+        return false;
+    });
+    return names;
+}
+
+bool SeenBefore(const char* tutorial)
+{
+    return CTutorialHistory::ForPlayer(CStats::Get().GetCurrentPlayer())
+        ->HasBeenDisplayed(EntryNamed(*GetTutorialArray(), tutorial));
+}
+
+void ExpectTheHintAlone(const char* tutorial, const std::string& when)
+{
+    const std::vector<std::string> shown = GameHintsShown();
+    if (shown.size() != 1 || shown[0] != tutorial)
+        FailGame(when + " showed " + std::to_string(shown.size()) + " hints" +
+                 (shown.empty() ? std::string() : ", the first " + shown[0]) + ", not the hint " + tutorial +
+                 " alone");
+}
+
+CServing g_Serving;
+
+// The game at the station of the type begun for a new patron who wants the character.
+void StartTheGameAt(const SStationGame& game)
+{
+    g_Serving = SeatPatron(game.m_StationType, game.m_Character);
+    StartStationGame(g_Serving);
+}
+
+} // namespace
+
+// The first time a player plays each station's game, its own hint says how the game is played, stands clear of what
+// the player presses and watches, and is kept in her history: the next game at that station shows none. At the
+// fitting room a first wrong costume takes the game's hint away for the wrong-choice hint: one hint at a time.
+TEST_F(StartGameWithContent, ShowsEachStationGamesHintTheFirstTimeItIsPlayedAndNeverAgain)
+{
+    EXPECT_EXIT(Play([] {
+                    std::vector<CStep> steps = {BeginLevelNamed("Masked Parade"), Once([] {
+                                                    CLevelOptions::GetCurrent()->m_CustomerSpawningDisabled = true;
+                                                })};
+                    for (const SStationGame& game : kStationGames) {
+                        steps.push_back(Once([&game] {
+                            if (SeenBefore(game.m_Tutorial))
+                                FailGame(std::string("the player saw the hint ") + game.m_Tutorial + " before");
+                            StartTheGameAt(game);
+                        }));
+                        steps.push_back(Settle(2));
+                        steps.push_back(Once([&game] {
+                            ExpectTheHintAlone(game.m_Tutorial,
+                                               std::string("the first game at the ") + game.m_StationType);
+                            if (!SeenBefore(game.m_Tutorial))
+                                FailGame(std::string("the hint ") + game.m_Tutorial + " is not kept in the history");
+                            if (!game.m_Reachable.empty())
+                                ExpectGameClearOf(game.m_Tutorial, game.m_Reachable);
+                            SaveScreenshot(game.m_Tutorial);
+                        }));
+                        if (&game == &kStationGames[0]) {
+                            steps.push_back(Once([] {
+                                const auto& torso = static_cast<const CTorsoMicroGame&>(*GetActiveMicroGame());
+                                if (!QueueCostumePick(torso, g_Serving.m_Customer->m_CharacterWanted, false))
+                                    FailGame("no unwanted costume hangs on the racks");
+                            }));
+                            steps.push_back(Settle(3));
+                            steps.push_back(Once([] { QueueGameClick(kOKX, kOKY); }));
+                            steps.push_back(Settle(3));
+                            steps.push_back(Once([] {
+                                ExpectTheHintAlone("Wrong Costume", "a first wrong costume");
+                                Say("a first wrong costume gives the fitting room's hint's place to its own");
+                            }));
+                        }
+                        steps.push_back(Once([] { GetActiveMicroGame()->Close(); }));
+                        steps.push_back(GameEnds());
+                        steps.push_back(Once([&game] { StartTheGameAt(game); }));
+                        steps.push_back(Settle(2));
+                        steps.push_back(Once([&game] {
+                            if (!GameHintsShown().empty())
+                                FailGame(std::string("the second game at the ") + game.m_StationType +
+                                         " showed a hint again");
+                            GetActiveMicroGame()->Close();
+                        }));
+                        steps.push_back(GameEnds());
+                    }
+                    steps.push_back(Once(
+                        [] { Say("each station game's hint shows the first time it is played and never again"); }));
+                    RunSteps(std::move(steps));
+                }),
+                testing::ExitedWithCode(0),
+                "a first wrong costume gives the fitting room's hint's place to its own\n(.|\n)*each station "
+                "game's hint shows the first time it is played and never again\n(.|\n)*the play is over");
 }
