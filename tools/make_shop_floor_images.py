@@ -7,8 +7,8 @@ Properties.txt:
                 fitting room behind a red velvet curtain with a gold fringe), -Treadle Sewing Table (the table on the
                 iron frame of a treadle machine)
   station marks -Fitting Icon, -Hair Icon, -Make-Up Icon, -Register Icon, -Measure Icon, -Sewing Icon (what a
-                customer wants next), -Help Icon
-                (a customer waits for service), -Station Highlight, -Customer Highlight, -Waiting Too Long, -Queue Tag,
+                customer wants next; the register's coin also when she waits there to pay), -Help Icon
+                (a steel bell: a customer waits at a station to be served), -Station Highlight, -Customer Highlight, -Waiting Too Long, -Queue Tag,
                 -Can Use Cursor (the hand over a customer the player can take)
   upgrades      -WashingMachineAnim (the returns bin's washer, 2 frames), -CookiePlateEmpty
   workers       -Player Idle, -Player Walk Left, -Player Walk Down, -Player Walk Up, -Player Working and the same five
@@ -353,7 +353,11 @@ def needle(colour):
 
 
 def help_bell(colour):
-    return [ellipse(colour, 16, 14, 8, 7), rect(colour, 8, 14, 24, 19), ellipse(INK, 16, 21, 2, 2)]
+    """A hand bell with its knob and rim: a customer waiting where she stands to be served. Steel blue, so that it
+    is not taken for the gold coin of a customer who wants to pay."""
+    rim = shade(colour, 0.65)
+    return [ellipse(rim, 16, 6, 2.2, 2.2), ellipse(colour, 16, 14, 8, 7), rect(colour, 8, 14, 24, 19),
+            rect(rim, 7, 18, 25, 20.5), ellipse(INK, 16, 22.5, 2, 2)]
 
 
 def worker_shapes(palette, pose, step):
@@ -555,7 +559,7 @@ def main():
     save_sequence("Register Icon", [single(32, 32, balloon(GOLD, coin))])
     save_sequence("Measure Icon", [single(32, 32, balloon((0xC0, 0x90, 0x20, 255), tape_measure))])
     save_sequence("Sewing Icon", [single(32, 32, balloon(VELVET, needle))])
-    save_sequence("Help Icon", [single(32, 32, balloon(BRASS, help_bell))])
+    save_sequence("Help Icon", [single(32, 32, balloon((0x58, 0x80, 0xB0, 255), help_bell))])
     save_sequence("Station Highlight", [single(180, 60, [ellipse((0xFF, 0xE0, 0x80, 110), 90, 30, 86, 26)])])
     save_sequence("Customer Highlight", [single(100, 36, [ellipse((0xFF, 0xF0, 0xA0, 130), 50, 18, 46, 14)])])
     save_sequence("Waiting Too Long", [single(40, 40, [ring((0xE0, 0x30, 0x20, 255 - 90 * i), 20, 20, 14 + 3 * i, 3)])

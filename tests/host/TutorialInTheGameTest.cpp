@@ -1,6 +1,8 @@
 // Tutorials in the running game: the first day's tutorial pops up over the shop floor in its layout when the day
 // begins, is kept in the player's history, and leads the player on one pop-up at a time as she does what each asks:
-// picking a customer up, dropping her on her station, calling the shopkeeper to serve her, paying at the register.
+// picking a customer up, dropping her on her station, calling the shopkeeper to serve her, paying at the register;
+// and the bubble over her shows what the hints say it shows: a bell while she waits to be served at her station, a
+// coin while she waits to pay at the register.
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/playfield/PlayfieldLayer.h"
@@ -8,6 +10,7 @@
 #include "game/framework/sprites/Sprite.h"
 #include "game/framework/sprites/SpriteList.h"
 #include "game/shop/customers/Customer.h"
+#include "game/shop/customers/CustomerOptions.h"
 #include "game/shop/stations/Station.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/state/GameState.h"
@@ -22,6 +25,7 @@
 #include "FirstLevelSteps.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -80,6 +84,36 @@ std::string PronounOfTheOtherSex(const std::string& text, bool female)
             if (word == pronoun)
                 return word;
     return "";
+}
+
+// What the bubble over the customer shows, read off the display: whether it holds the steel blue of the bell (a
+// customer waiting to be served where she stands) and the gold of the coin (one who wants to pay).
+struct SBubble {
+    bool m_Bell = false;
+    bool m_Coin = false;
+};
+
+bool Near(uint32_t colour, uint32_t wanted)
+{
+    for (int shift = 0; shift <= 16; shift += 8)
+        if (std::abs(static_cast<int>(colour >> shift & 0xFFu) - static_cast<int>(wanted >> shift & 0xFFu)) > 12)
+            return false;
+    return true;
+}
+
+SBubble BubbleOver(const CCustomer& customer)
+{
+    const float* const offset = GetCustomerOptions()->m_WantToGoToOffset;
+    const int x = static_cast<int>(std::lround(customer.GetOwner()->GetPosition().m_X + offset[0]));
+    const int y = static_cast<int>(std::lround(customer.GetOwner()->GetPosition().m_Y + offset[1]));
+    SBubble bubble;
+    for (int dy = -14; dy <= 14; ++dy)
+        for (int dx = -14; dx <= 14; ++dx) {
+            const uint32_t shown = ShownPixel(x + dx, y + dy);
+            bubble.m_Bell = bubble.m_Bell || Near(shown, 0x5880B0);
+            bubble.m_Coin = bubble.m_Coin || Near(shown, 0xE8C040);
+        }
+    return bubble;
 }
 
 using TutorialInTheGame = GameScenarioTest;
@@ -159,6 +193,9 @@ TEST_F(TutorialInTheGame, TheFirstDaysTutorialTeachesPickUpDropServiceAndTheRegi
                        ("the drop did not lead on to the service but to \"" + PopUpName() + "\"").c_str());
             StepExpect(!CLevelOptions::GetCurrent()->m_PCQueuingDisabled,
                        "the shopkeeper cannot be sent to the customer at her station");
+            const SBubble bubble = BubbleOver(*g_TutorialCustomer);
+            StepExpect(bubble.m_Bell && !bubble.m_Coin,
+                       "the customer waiting at the fitting room does not show the bell the hint speaks of");
             g_StepClick = PointAt(g_TutorialCustomer->GetOwner()->GetPosition());
             QueuePress(g_StepClick);
         },
@@ -174,6 +211,11 @@ TEST_F(TutorialInTheGame, TheFirstDaysTutorialTeachesPickUpDropServiceAndTheRegi
                 GetGame()->Update(1.0f / 60.0f);
             StepExpect(g_TutorialCustomer->m_CustomerState == CCustomer::kWantService,
                        "the customer did not go to the register");
+        },
+        [] {
+            const SBubble bubble = BubbleOver(*g_TutorialCustomer);
+            StepExpect(bubble.m_Coin && !bubble.m_Bell,
+                       "the customer waiting at the register does not show the coin the hint speaks of");
             g_StepClick = PointAt(g_TutorialCustomer->GetOwner()->GetPosition());
             QueuePress(g_StepClick);
         },
