@@ -1,13 +1,18 @@
 // The help window in the running game: opened from the options menu in its place, paged with Next and Back, and
-// closed with Continue back to the options menu; the money page quotes the coin, hearts and reward figures of the
-// game's tuning.
+// closed with Continue back to the options menu; a page shows the picture of every wish a customer's bubble shows
+// (each station's, the bell of a customer waiting to be served, the register's coin), a page tells how each
+// station's game is played, and the money page quotes the coin, hearts and reward figures of the game's tuning.
 #include "game/progression/help/HelpWindow.h"
 #include "game/progression/help/HelpWindowOptions.h"
 #include "game/progression/menus/OptionsMenuWindow.h"
 #include "text/overlays/FrameOverlayOptions.h"
+#include "text/overlays/FrameOverlaySequenceOverlay.h"
 #include "text/overlays/FrameOverlayTextOverlay.h"
 #include "text/overlays/TextSubstitutionList.h"
+#include "game/shop/stations/StationType.h"
 
+#include <cctype>
+#include <set>
 #include <string>
 
 #include "FirstLevelSteps.h"
@@ -21,16 +26,41 @@ CHelpWindow& FrontHelp()
     return *help;
 }
 
-// The text the current page shows, with the figures the window offers put in.
-std::string HelpPageShown(const CHelpWindow& help)
+// The text the current page shows, all its texts one after another with the figures the window offers put in, and
+// the pictures it shows.
+std::string HelpPageShown(const CHelpWindow& help, std::set<int32_t>* pictures = nullptr)
 {
     CFrameOverlayOptions& page =
         CMenuScreen::GetLayoutAt(GetHelpWindowOptions().m_PageFrameOverlays[help.GetPage()]);
-    const auto* const text = dynamic_cast<const CFrameOverlayTextOverlay*>(page.FindOverlay("Page", nullptr, nullptr));
-    StepExpect(text != nullptr, "the help page has no text");
     CTextSubstitutionList substitutions;
     CHelpWindow::AddFigures(substitutions);
-    return substitutions.Apply(text->m_Text.GetTranslated()).GetText();
+    std::string shown;
+    for (int32_t i = 0; i < page.GetOverlayCount(); ++i) {
+        if (const auto* const text = dynamic_cast<const CFrameOverlayTextOverlay*>(page.GetOverlay(i)))
+            shown += substitutions.Apply(text->m_Text.GetTranslated()).GetText() + std::string("\n");
+        else if (const auto* const picture = dynamic_cast<const CFrameOverlaySequenceOverlay*>(page.GetOverlay(i));
+                 picture && pictures)
+            pictures->insert(picture->m_Sequence);
+    }
+    StepExpect(!shown.empty(), "the help page has no text");
+    return shown;
+}
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Turns to the page of the heading, as a player reads on with Next Page; the step fails past the last page.
+void TurnTo(const char* heading)
+{
+    const CHelpWindow& help = FrontHelp();
+    if (HelpPageShown(help).rfind(heading, 0) == 0)
+        return;
+    StepExpect(StepChild("Next Page") != nullptr, (std::string("help has no page \"") + heading + "\"").c_str());
+    StepPress("Next Page");
 }
 
 using HelpWindowInTheGame = GameScenarioTest;
@@ -39,49 +69,81 @@ using HelpWindowInTheGame = GameScenarioTest;
 
 TEST_F(HelpWindowInTheGame, PagesOnAndBackAndReturnsToTheOptionsMenu)
 {
-    EXPECT_EXIT(
-        Play({
-            [] { StepPress("Options"); },
-            StepRelease,
-            [] {},
-            [] { StepPress("Help"); },
-            StepRelease,
-            [] {},
-            [] {
-                const CHelpWindow& help = FrontHelp();
-                StepExpect(help.GetPage() == 0 && help.GetPageCount() == 3, "help did not open on its first page");
-                StepExpect(!StepChild("Back A Page") && StepChild("Next Page"), "the first page offers going back");
-                StepPress("Next Page");
-            },
-            StepRelease,
-            [] {
-                StepExpect(FrontHelp().GetPage() == 1 && StepChild("Back A Page") && StepChild("Next Page"),
-                           "the middle page lacks a way on or back");
-                const std::string shown = HelpPageShown(FrontHelp());
-                StepExpect(shown.find("%s[") == std::string::npos, "the money page left a figure as written");
-                for (const char* figure : {"with 4 hearts", "coin is worth 5 ", "super coin 25;", "sort 60 worth",
-                                           "and 150 for", "50% of each day's takings goes into your savings"})
-                    StepExpect(shown.find(figure) != std::string::npos,
-                               (std::string("the money page does not say \"") + figure + "\"").c_str());
-                StepPress("Next Page");
-            },
-            StepRelease,
-            [] {
-                StepExpect(FrontHelp().GetPage() == 2 && !StepChild("Next Page"), "the last page offers a next one");
-                StepPress("Back A Page");
-            },
-            StepRelease,
-            [] {
-                StepExpect(FrontHelp().GetPage() == 1, "Back did not turn back a page");
-                StepPress("Continue");
-            },
-            StepRelease,
-            [] {},
-            [] {
-                StepExpect(dynamic_cast<COptionsMenuWindow*>(StepFront()) != nullptr,
-                           "Continue did not return to the options menu");
-                Finish("");
-            },
-        }),
-        testing::ExitedWithCode(0), "all held");
+    std::vector<CScenario::CStep> steps = {
+        [] { StepPress("Options"); },
+        StepRelease,
+        [] {},
+        [] { StepPress("Help"); },
+        StepRelease,
+        [] {},
+        [] {
+            const CHelpWindow& help = FrontHelp();
+            StepExpect(help.GetPage() == 0 && help.GetPageCount() == 5, "help did not open on the first of its pages");
+            StepExpect(!StepChild("Back A Page") && StepChild("Next Page"), "the first page offers going back");
+        },
+    };
+    // Each page in turn, looked at when it shows.
+    const auto turnTo = [&steps](const char* heading, CScenario::CStep look) {
+        for (int page = 0; page < 5; ++page) {
+            steps.push_back([heading] { TurnTo(heading); });
+            // Where no page was turned, the release lands where the last press did, on nothing pressed.
+            steps.push_back(StepRelease);
+            steps.push_back([] {});
+        }
+        steps.push_back(std::move(look));
+    };
+    turnTo("What Customers Want", [] {
+        // Every picture a customer's bubble shows: each station's wish, and the wishes to be served and to pay.
+        std::set<int32_t> pictures;
+        HelpPageShown(FrontHelp(), &pictures);
+        CObjectArrayTemplate<CStationType>& types = *GetStationTypeArray();
+        for (int32_t i = 1; i < static_cast<int32_t>(types.GetCount()); ++i)
+            for (const int32_t icon : {types.GetAt(i)->m_GoToIconFrameIndex, types.GetAt(i)->m_HelpMeIconFrameIndex})
+                StepExpect(icon <= 0 || pictures.count(icon) == 1,
+                           (std::string("the wishes page does not show the bubble of the ") +
+                            types.GetAt(i)->m_Name.GetText())
+                               .c_str());
+    });
+    turnTo("The Stations' Games", [] {
+        // Every station with a game says how it is played, and the washing machine's bin too.
+        const std::string shown = Lower(HelpPageShown(FrontHelp()));
+        CObjectArrayTemplate<CStationType>& types = *GetStationTypeArray();
+        for (int32_t i = 1; i < static_cast<int32_t>(types.GetCount()); ++i)
+            if (types.GetAt(i)->m_MicroGame)
+                StepExpect(shown.find(Lower(types.GetAt(i)->m_Name.GetText()) + ":") != std::string::npos,
+                           (std::string("the games page does not tell the game of the ") +
+                            types.GetAt(i)->m_Name.GetText())
+                               .c_str());
+        StepExpect(shown.find("washing machine:") != std::string::npos,
+                   "the games page does not tell the washing machine's game");
+    });
+    turnTo("Money", [] {
+        const std::string shown = HelpPageShown(FrontHelp());
+        StepExpect(shown.find("%s[") == std::string::npos, "the money page left a figure as written");
+        for (const char* figure : {"with 4 hearts", "coin is worth 5 ", "super coin 25;", "sort 60 worth",
+                                   "and 150 for", "50% of each day's takings goes into your savings"})
+            StepExpect(shown.find(figure) != std::string::npos,
+                       (std::string("the money page does not say \"") + figure + "\"").c_str());
+        StepExpect(StepChild("Back A Page") && StepChild("Next Page"), "the money page lacks a way on or back");
+    });
+    turnTo("The Store", [] {
+        StepExpect(FrontHelp().GetPage() == 4 && !StepChild("Next Page"), "the last page offers a next one");
+        StepPress("Back A Page");
+    });
+    const std::vector<CScenario::CStep> back = {
+        StepRelease,
+        [] {
+            StepExpect(FrontHelp().GetPage() == 3, "Back did not turn back a page");
+            StepPress("Continue");
+        },
+        StepRelease,
+        [] {},
+        [] {
+            StepExpect(dynamic_cast<COptionsMenuWindow*>(StepFront()) != nullptr,
+                       "Continue did not return to the options menu");
+            Finish("");
+        },
+    };
+    steps.insert(steps.end(), back.begin(), back.end());
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
 }
