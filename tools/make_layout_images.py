@@ -31,8 +31,9 @@
   data/Resources/-MenuScreen_SelectBoxRed/  and the same crossed with a red stitch when checked
   data/Resources/-MenuScreen_Button_Sound.TGA          the backgrounds of the sound options, the display options and
   data/Resources/-MenuScreen_Button_Display.TGA        the change-player window, which stand on the board of the
-  data/Resources/-MenuScreen_Button_ChangePlayer.TGA   window theme "Board": a gold-thread emblem in a corner (notes,
-                                                       a hand mirror, a name tag), each the size of its window
+  data/Resources/-MenuScreen_Button_ChangePlayer.TGA   window theme "Board": a pair of emblems sewn into its bottom
+                                                       corners in the stitching's dark gold (notes, a hand mirror,
+                                                       a name tag), each picture the size of its window
 
 Other pictures hang on their middles, as the game loads single images. Run from the source root:
 python3 tools/make_layout_images.py
@@ -319,17 +320,26 @@ def tag_emblem(px, py):
 
 
 def menu_window_emblem(width, height, emblem, emblem_size):
-    """The picture a menu window shows on the board the window theme "Board" gives it: clear but for a gold-thread
-    emblem of emblem_size pixels in its bottom right corner, inside the board's stitching and beside the window's
-    buttons. Each picture is as large as its window below the title, so that the window, which centres it there,
-    puts the emblem in its corner."""
+    """The picture a menu window shows on the board the window theme "Board" gives it: clear but for a pair of
+    emblems of emblem_size pixels worked into the board's bottom corners, inside its stitching, the left one the right
+    one's mirror image. They are sewn in the dark gold of the stitching rather than the bright gold of the buttons'
+    rims, and in a pair, so that they read as the board's ornaments and not as something to press. Each picture is as
+    large as its window below the title, so that the window, which centres it there, puts the emblems in its
+    corners."""
     shrink = 60.0 / emblem_size
-    corner_x, corner_y = width - 30 - emblem_size, height - 40 - emblem_size
+    top = height - 34 - emblem_size
+    corners = (30, width - 30 - emblem_size)
 
     def pixel(x, y):
-        stroke = emblem((x + 0.5 - corner_x) * shrink, (y + 0.5 - corner_y) * shrink) / shrink
-        alpha = coverage(stroke)
-        return GOLD + (round(255 * alpha),) if alpha > 0 else (0, 0, 0, 0)
+        for corner, mirrored in zip(corners, (True, False)):
+            ex = (x + 0.5 - corner) * shrink
+            if mirrored:
+                ex = 60.0 - ex
+            stroke = emblem(ex, (y + 0.5 - top) * shrink) / shrink
+            alpha = coverage(stroke)
+            if alpha > 0:
+                return DARK_GOLD + (round(255 * alpha),)
+        return (0, 0, 0, 0)
     return pixel
 
 
