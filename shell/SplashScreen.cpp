@@ -155,6 +155,11 @@ void CSplashScreen::Close()
         DrawAndPresent();
     }
     FreeImage();
+    // Clicks given while the game started (on the splash, the intro or the loading screen, read by the pumps of its
+    // loading) were meant for nobody: the screen that fades in now takes none of them, nor a button held from then.
+    CMouseState& mouse = GetMouseState();
+    mouse.ForgetPendingEvents();
+    mouse.SetButtons(0);
 }
 
 void CSplashScreen::FreeImage()

@@ -28,7 +28,8 @@ public:
     // without pixels, is deleted and nothing changes.
     void Show(std::unique_ptr<CFrame> frame, CFrameOverlayOptions* overlay = nullptr,
               CTextSubstitutionList* substitutions = nullptr);
-    // Waits out the minimum time, fades the picture out (a palettized one stays) and frees it.
+    // Waits out the minimum time, fades the picture out (a palettized one stays) and frees it; the clicks given while
+    // the game started are forgotten, so that the screen fading in takes none of them.
     void Close();
     void FreeImage();
 

@@ -135,7 +135,10 @@ void CTheoraPlayerList::PlayAllModal(void (*presented)())
             break;
     }
     StopSounds();
+    // Input given while the video played was the video's, the click that ended it too: the screen that follows
+    // takes none of it.
     ClearKeyboardState(true);
+    mouse.ForgetPendingEvents();
 }
 
 CTheoraPlayerList& GetTheoraPlayerList()

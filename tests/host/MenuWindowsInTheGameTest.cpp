@@ -20,6 +20,7 @@
 #include "ui/themes/SkinThemeList.h"
 #include "game/framework/Game.h"
 #include "game/shop/level/LevelOptions.h"
+#include "game/progression/dressup/DressUpSubject.h"
 #include "game/progression/menus/ChangePlayerWindow.h"
 #include "game/progression/menus/GameSoundOptions.h"
 #include "game/progression/menus/GameVideoOptions.h"
@@ -33,6 +34,7 @@
 #include "game/progression/state/GameState.h"
 #include "game/progression/worldmap/WorldMapWindow.h"
 #include "sound/FileList.h"
+#include "sound/video/TheoraPlayerList.h"
 #include "sound/Music.h"
 #include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
@@ -833,4 +835,47 @@ TEST_F(MenuWindowsInTheGame, ClosingShopPlaysTheRulesIntermissionSongAndNoSongWh
     std::filesystem::remove(m_Folder.Path() / "Stats.dat");
     s_None = true;
     EXPECT_EXIT(play(), testing::ExitedWithCode(0), "all held");
+}
+
+namespace {
+
+// Clicks where the main menu's Options button stands while the game still starts: the menu is made, its splash about
+// to fade out, and the splash has stood its least time, as on a machine that loads slowly.
+void ClickOptionsWhileTheGameStarts()
+{
+    if (GetMainMenuWindow() && GetApplication().m_StartingUp) {
+        QueueClockStep(10000);
+        QueueMouse(platform::MessageKind::MouseMove, 512, 497, 0);
+        QueueMouse(platform::MessageKind::ButtonDown, 512, 497, platform::kButtonLeft);
+        QueueMouse(platform::MessageKind::ButtonUp, 512, 497, 0);
+        return;
+    }
+    platform::QueueHeadlessProbe(ClickOptionsWhileTheGameStarts);
+}
+
+} // namespace
+
+// A click given while the game starts (on its splash, its intro or its loading screen) is meant for nobody: the main
+// menu that fades in opens nothing under it (a click where Options stands opened the options over a menu whose
+// dress-up tabs stood half behind them).
+TEST_F(MenuWindowsInTheGame, AClickWhileTheGameStartsIsNotTakenByTheMainMenuThatFollows)
+{
+    PutBackTheIntroVideo(m_Folder.Path());
+    EXPECT_EXIT(
+        {
+            platform::QueueHeadlessProbe(ClickOptionsWhileTheGameStarts);
+            Play({
+                [] {},
+                [] {
+                    FrontWindowAs<CMainMenuWindow>("the main menu after a click while the game started");
+                    const CJWindow* const options = StepChild("Options");
+                    if (!options || !options->GetScreenRect().Contains(512, 497))
+                        Finish("the main menu's Options does not stand where the click was\n");
+                    if (GetDressUpSubject())
+                        Finish("the main menu opened in dress-up\n");
+                    Finish("");
+                },
+            });
+        },
+        testing::ExitedWithCode(0), "all held");
 }

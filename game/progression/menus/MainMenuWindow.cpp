@@ -50,8 +50,11 @@ CMainMenuWindow* GetMainMenuWindow()
 CMainMenuWindow::CMainMenuWindow() : CMenuScreen(nullptr, CJString())
 {
     g_MainMenu = this;
-    // The menu stands on the last level of the level set, whose shop floor holds the mannequins.
+    // The menu stands on the last level of the level set, whose shop floor holds the mannequins; its dress-up
+    // layers show as the menu's state says from the first frame, even when a window replaces the menu before its
+    // first update.
     StartMainMenuLevel();
+    RefreshDressUpLayers();
 
     CFrameOverlayOptions& layout = GetLayoutAt(GetRules().m_MainMenuOverlay);
     CJButton& changePlayer =

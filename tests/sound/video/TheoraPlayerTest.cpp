@@ -1,5 +1,6 @@
 #include "sound/video/TheoraPlayer.h"
 
+#include "core/input/MouseEventQueue.h"
 #include "core/input/MouseState.h"
 #include "graphics/frames/frame/Rect.h"
 #include "graphics/frames/screen/ScreenFrame.h"
@@ -235,6 +236,29 @@ TEST_F(TheoraPlayerTest, PlayAllModalPlaysWithTheSoundTrackUntilTheEndOrAKeyOrBu
         EXPECT_TRUE(soundPlayed);
         EXPECT_FALSE(player.GetSound()->IsPlaying()) << "the sound track stops with the video";
         EXPECT_EQ(g_Presented, static_cast<int>(c.endsAfter / 1000) + (c.endsAfter == 3000 ? 1 : 0));
+        GetMouseState().SetButtons(0);
+    }
+}
+
+// Input given while the video plays is the video's: a screen's queue that heard the press ending it (a button held
+// past the first second) or a click in its first second, which ends nothing, keeps none of it for the screen that
+// follows.
+TEST_F(TheoraPlayerTest, PlayAllModalLeavesTheClicksItHeardToNobodyElse)
+{
+    for (const bool endsTheVideo : {true, false}) {
+        SCOPED_TRACE(endsTheVideo ? "the press that ends the video" : "a click in its first second");
+        CTheoraPlayer player(kVideo, "Track.wav", 40, 30, CTheoraPlayer::kCentred);
+        CMouseEventQueue screensQueue;
+        platform::QueueHeadlessMessage(Pressed(platform::MessageKind::ButtonDown));
+        if (!endsTheVideo) {
+            platform::Message release = Pressed(platform::MessageKind::ButtonUp);
+            release.buttons = 0;
+            platform::QueueHeadlessMessage(release);
+        }
+        const uint64_t start = Now();
+        GetTheoraPlayerList().PlayAllModal();
+        EXPECT_EQ(Now() - start, endsTheVideo ? 2000u : 3000u);
+        EXPECT_TRUE(screensQueue.IsEmpty());
         GetMouseState().SetButtons(0);
     }
 }
