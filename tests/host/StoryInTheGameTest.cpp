@@ -5,6 +5,7 @@
 #include "game/shop/level/LevelOptions.h"
 #include "game/progression/credits/CreditsWindow.h"
 #include "game/progression/endoflevel/EndOfLevelWindow.h"
+#include "game/progression/menus/ChangePlayerWindow.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/state/GameState.h"
 #include "game/progression/story/StoryChapter.h"
@@ -13,6 +14,7 @@
 #include "game/progression/story/StoryOptions.h"
 #include "game/progression/story/StoryWindow.h"
 
+#include "ChangePlayerSteps.h"
 #include "FirstLevelSteps.h"
 
 #include <algorithm>
@@ -198,4 +200,73 @@ TEST_F(StoryInTheGame, AWonDayTellsItsChapterBeforeTheMapAndTheLastChapterEndsIn
         Finish("");
     });
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
+
+// The intro is told once to a player: skipped, it is not told again when she comes back to Play, nor after a game
+// that ended without its last save (killed while the story showed), nor to a player made from Change Player.
+TEST_F(StoryInTheGame, TheIntroIsToldOnceAndStaysToldAfterAGameEndedWhileItShowed)
+{
+    // Named, told the intro, and ended at once, as a killed game ends: no save on the way out.
+    std::vector<CScenario::CStep> told = IntoTheIntroStory();
+    told.push_back([] {
+        StepExpect(FrontStory().GetChapter() == GetStoryOptions().m_IntroStoryChapter, "Play did not tell the intro");
+        std::_Exit(7);
+    });
+    EXPECT_EXIT(Play(std::move(told)), testing::ExitedWithCode(7), "");
+
+    // The next game: Play leads on without the story, and after the tutorial's Close Shop Play leads on again; a
+    // player made from Change Player hears the intro on her first Play only.
+    const auto playLeadsOnWithoutTheStory = [](const char* when) {
+        return std::vector<CScenario::CStep>{
+            [] { StepPress("Play"); },
+            StepRelease,
+            [] {},
+            [when] {
+                StepExpect(!GetStoryWindow(), (std::string("the intro was told again ") + when).c_str());
+                StepExpect(GetWorldMapWindow() != nullptr, "Play did not open the town map");
+                GetWorldMapWindow()->RequestClose();
+                StartLevelNamed("First Fitting");
+            },
+            [] {},
+        };
+    };
+    std::vector<CScenario::CStep> again = playLeadsOnWithoutTheStory("after a game that ended while it showed");
+    again = Then(again, BackToTheMainMenu());
+    again = Then(again, playLeadsOnWithoutTheStory("on Play after the tutorial's Close Shop"));
+    again = Then(again, BackToTheMainMenu());
+    again = Then(again, {
+                            [] { StepPress("Change Player"); },
+                            StepRelease,
+                            [] {},
+                            [] {
+                                auto* const window = FindInTree<CChangePlayerWindow>(StepFront());
+                                StepExpect(window != nullptr, "Change Player opened no change-player window");
+                                g_StepClick = PlayerRowCentre(*window, "(New Player)");
+                                QueuePress(g_StepClick);
+                            },
+                            StepRelease,
+                            [] {},
+                            [] { QueueTypedText("Wren"); },
+                            [] { StepPress("Save"); },
+                            StepRelease,
+                            [] {},
+                            [] {
+                                StepExpect(!GetStoryWindow() && GetMainMenuWindow() == StepFront(),
+                                           "saving a player made from Change Player did not lead back to the menu");
+                                StepPress("Play");
+                            },
+                            StepRelease,
+                            [] {},
+                            [] {
+                                StepExpect(GetStoryWindow() != nullptr,
+                                           "the new player's first Play did not tell the intro");
+                                StepPress("Skip The Story");
+                            },
+                            StepRelease,
+                            [] {},
+                        });
+    again = Then(again, BackToTheMainMenu());
+    again = Then(again, playLeadsOnWithoutTheStory("to the new player after she skipped it"));
+    again.push_back([] { Finish(""); });
+    EXPECT_EXIT(Play(std::move(again)), testing::ExitedWithCode(0), "all held");
 }

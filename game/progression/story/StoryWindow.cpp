@@ -1,6 +1,7 @@
 #include "game/progression/story/StoryWindow.h"
 
 #include "core/localisation/LocalizableText.h"
+#include "core/services/DataProblemReports.h"
 #include "core/strings/JString.h"
 #include "object/commands/Command.h"
 #include "object/commands/ObjectFunctionCommand.h"
@@ -46,10 +47,15 @@ CStoryWindow::CStoryWindow(CJWindow* parent, int32_t chapter, bool browser, CCom
     g_StoryWindow = this;
     CStats& stats = CStats::Get();
     if (CPlayerStats* const player = stats.GetCurrentPlayer()) {
+        const bool firstTelling = !player->m_FirstStoryPageWasShown;
         player->m_FirstStoryPageWasShown = true;
         if (chapter >= 0 && player->m_StoryChaptersUnlocked < static_cast<uint32_t>(chapter))
             player->m_StoryChaptersUnlocked = static_cast<uint32_t>(chapter);
         stats.SetDirty();
+        // The story told once stays told: saved at once, so that a game ended before its next save (killed, say)
+        // does not tell it again.
+        if (firstTelling && !stats.Save())
+            ReportSaveFailureOf("the players' progress in", CStats::kFileName);
     }
     BuildButtons();
 }
