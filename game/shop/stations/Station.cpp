@@ -1,6 +1,7 @@
 #include "game/shop/stations/Station.h"
 
 #include "core/messages/Message.h"
+#include "core/services/DataProblemReports.h"
 #include "object/classes/ClassInfo.h"
 #include "object/properties/Formula.h"
 #include "object/properties/ListProperty.h"
@@ -286,10 +287,19 @@ void CStation::Update(const CSpriteAIUpdateRecord& record)
         GetWorkerSpot(x, y);
         const CMapGridTile* const tile = playfield->GetMapGrid().GetTileAtPixel(RoundFloatToInt(x), RoundFloatToInt(y));
         if (!tile || !tile->m_Passable) {
-            // A station whose worker spot is off the walkable floor shows black, so the designer sees it.
+            // A station whose worker spot is off the walkable floor shows black, so the designer sees it, and the
+            // makers' report says why.
             CColor black;
             black.Set(0, 0, 0, 255);
             sprite->SetColor(black);
+            if (!m_MisplacedReported) {
+                m_MisplacedReported = true;
+                CJString text;
+                text.Format("the station \"%s\" shows black: the spot where its worker stands (%d, %d) is off the "
+                            "walkable floor of the path grid, so the shopkeeper cannot reach it",
+                            sprite->GetScriptingName().GetText(), RoundFloatToInt(x), RoundFloatToInt(y));
+                ReportDataProblem(text);
+            }
         }
     }
     ForwardUpdate(record);

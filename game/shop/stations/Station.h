@@ -93,4 +93,6 @@ public:
 private:
     CCustomer* m_Customer = nullptr;
     bool m_HighlightRequested = false;
+    // Told to the game's makers once: the station stands where its worker cannot reach it.
+    bool m_MisplacedReported = false;
 };

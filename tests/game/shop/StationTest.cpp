@@ -11,6 +11,8 @@
 
 #include "ShopFloor.h"
 
+#include "support/DataProblemRecorder.h"
+
 #include <gtest/gtest.h>
 
 using StationTest = ShopFloorTest;
@@ -160,13 +162,22 @@ TEST_F(BoughtStationTest, StandsOnTheFloorOnlyWhereBoughtAndFromItsRequiredLevel
     }
 }
 
+// A station whose worker cannot stand by it turns black, and the makers' report says once which and why.
 TEST_F(StationTest, TurnsBlackWhereItsWorkerCannotStand)
 {
+    CDataProblemRecorder reports;
+    const CServiceBinding<CDataProblemReporter> binding(GetDataProblemReporterService(), reports);
     CStation& open = AddStation(kFitting, 300, 200);
     CStation& walledIn = AddStation(kHair, 500, 200);
+    walledIn.GetOwner()->SetScriptingName(CJString("Hair Chair"));
     // The hair chair's worker spot is (465, 295) by the type's default offset.
     m_Playfield.GetMapGrid().GetTileAtPixel(465, 295)->m_Passable = false;
     m_Playfield.Update(1.0f / 60.0f);
+    m_Playfield.Update(1.0f / 60.0f);
     EXPECT_EQ(walledIn.GetOwner()->GetColor().GetWord(), 0xFF000000u);
     EXPECT_NE(open.GetOwner()->GetColor().GetWord(), 0xFF000000u);
+    ASSERT_EQ(reports.m_Reports.size(), 1u);
+    EXPECT_NE(reports.m_Reports[0].find("\"Hair Chair\" shows black: the spot where its worker stands (465, 295)"),
+              std::string::npos)
+        << reports.m_Reports[0];
 }
