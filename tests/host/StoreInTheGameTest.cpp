@@ -406,6 +406,8 @@ TEST_F(StoreInTheGame, ThePlayerBuysSellsBackIsRefusedWhatCostsTooMuchAndOpensTh
             }
             // A free upgrade is nothing to sell back.
             StepExpect(StepChild("Sell") == nullptr, "a free upgrade can be sold");
+            // With no offer chosen the panel's close box has nothing to close.
+            StepExpect(StepChild("X") && !StepChild("X")->IsEnabled(), "the close box is live with nothing chosen");
             SaveScreenshot("store-on-the-floor");
             g_MarkBefore = StateMarkColour("Sewing Table 1");
             QueuePointerTo(MiddleOfRect("Fitting Room"));
@@ -424,6 +426,7 @@ TEST_F(StoreInTheGame, ThePlayerBuysSellsBackIsRefusedWhatCostsTooMuchAndOpensTh
                        "a press on the station did not select its place");
             // An offer for a station has no assistant to retrain.
             StepExpect(!StepChild("Retrain ") && StepChild("Buy"), "a station's offer offers retraining");
+            StepExpect(StepChild("X")->IsEnabled(), "the close box cannot put the chosen offer away");
             StepPress("Buy");
         },
         StepRelease,
@@ -500,9 +503,9 @@ TEST_F(StoreInTheGame, ThePlayerBuysSellsBackIsRefusedWhatCostsTooMuchAndOpensTh
             // The curtain becomes the shop's gift from this day on: what was paid for it is no longer the player's
             // to take back, through the place's Sell button or through Return.
             GetUpgradeArray()->GetAt(UpgradeNamed("Velvet Curtain"))->m_FreeOnLevel = 1;
-            StepPress("X");
+            // The store lays its floor out again (as closing an offer does).
+            OpenStore().OnClose();
         },
-        StepRelease,
         [] {},
         [] {
             CShoppingScreen& store = OpenStore();

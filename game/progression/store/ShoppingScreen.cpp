@@ -346,7 +346,10 @@ void CShoppingScreen::BuildButtons()
         }
     }
     AddOptionalLayoutButton(layout, "Back", new CStoreCommand(this, &CShoppingScreen::OnBack), &substitutions);
-    AddOptionalLayoutButton(layout, "Close", new CStoreCommand(this, &CShoppingScreen::OnClose), &substitutions);
+    // The close box puts away the offer or sale the panel holds; with none chosen it has nothing to close.
+    if (CJButton* const close =
+            AddOptionalLayoutButton(layout, "Close", new CStoreCommand(this, &CShoppingScreen::OnClose), &substitutions))
+        close->SetEnabled(m_Selected.m_Slot != 0);
 }
 
 void CShoppingScreen::OnSelectionChanged()
