@@ -630,12 +630,19 @@ part_one() {
     click "$help_x" "$help_y"
     sleep 1.5
     rest_pointer
-    picture 15-help-1 "Help, its first page"
-    for page in 2 3; do
+    picture 15-help-1 "Help, its first page: customers"
+    local page caption
+    for page in 2 3 4 5; do
+        case "$page" in
+            2) caption="what the pictures in a customer's bubble ask for" ;;
+            3) caption="how each station's game is played" ;;
+            4) caption="money" ;;
+            5) caption="the store" ;;
+        esac
         click "$help_next_x" "$help_next_y"
         sleep 1.5
         rest_pointer
-        picture "1$((page + 4))-help-$page" "Help, page $page"
+        picture "15-help-$page" "Help, page $page: $caption"
     done
     click "$help_continue_x" "$help_continue_y"
     wait_until 10 "the options after Help" shows_options
