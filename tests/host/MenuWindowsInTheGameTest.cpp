@@ -44,6 +44,7 @@
 #include "CampaignDays.h"
 #include "ChangePlayerSteps.h"
 #include "FirstLevelSteps.h"
+#include "GameInAFork.h"
 #include "GameScenario.h"
 
 #include <algorithm>
