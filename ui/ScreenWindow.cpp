@@ -49,13 +49,6 @@ CRect ToolTipCover(const CRect& text)
                  text.m_Bottom + kToolTipFrameRight};
 }
 
-int64_t OverlapArea(const CRect& a, const CRect& b)
-{
-    const int64_t width = std::min(a.m_Right, b.m_Right) - std::max(a.m_Left, b.m_Left);
-    const int64_t height = std::min(a.m_Bottom, b.m_Bottom) - std::max(a.m_Top, b.m_Top);
-    return width > 0 && height > 0 ? width * height : 0;
-}
-
 // The controls a tip of the owner must leave readable: what shows of every visible control of the owner's window
 // that holds no visible control of its own, but the owner and what it holds.
 void CollectControls(const CJWindow& window, const CJWindow* owner, std::vector<CRect>& controls)
@@ -501,18 +494,7 @@ CRect PlaceToolTipClear(const CRect& wanted, const CRect& control, const CRect& 
 {
     const int32_t width = wanted.GetWidth();
     const int32_t height = wanted.GetHeight();
-    // Moved within the screen, the left and top edges kept in when the tip is larger than the screen.
-    const auto onScreen = [&](int32_t left, int32_t top) {
-        left = std::max(std::min(left, screen.m_Right - width), screen.m_Left);
-        top = std::max(std::min(top, screen.m_Bottom - height), screen.m_Top);
-        return CRect{left, top, left + width, top + height};
-    };
-    const auto covered = [](const CRect& place, const std::vector<CRect>& others) {
-        int64_t area = 0;
-        for (const CRect& other : others)
-            area += OverlapArea(place, other);
-        return area;
-    };
+    const auto onScreen = [&](int32_t left, int32_t top) { return PlaceWithin(screen, left, top, width, height); };
     const CRect places[] = {
         onScreen(wanted.m_Left, wanted.m_Top),
         onScreen(wanted.m_Left, control.m_Bottom + kToolTipGap),
@@ -532,10 +514,10 @@ CRect PlaceToolTipClear(const CRect& wanted, const CRect& control, const CRect& 
     };
     // A tip moved from where it was asked for leaves its own control readable too.
     const auto coveredOwn = [&](const CRect& place) {
-        return covered(place, controls) + (&place == &places[0] ? 0 : OverlapArea(place, control));
+        return CoveredArea(place, controls) + (&place == &places[0] ? 0 : OverlapArea(place, control));
     };
     for (const CRect& place : places)
-        if (coveredOwn(place) == 0 && covered(place, otherControls) == 0)
+        if (coveredOwn(place) == 0 && CoveredArea(place, otherControls) == 0)
             return place;
     const CRect* best = &places[0];
     int64_t least = -1;

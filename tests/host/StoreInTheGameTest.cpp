@@ -17,7 +17,6 @@
 #include "game/shop/returns/ReturnsGame.h"
 #include "game/shop/returns/ReturnsUpgrade.h"
 #include "game/shop/stations/Station.h"
-#include "game/shop/workers/Worker.h"
 #include "game/progression/levels/CurrentLevelIndex.h"
 #include "game/progression/levels/LevelSet.h"
 #include "game/progression/menus/MenuScreen.h"
@@ -274,19 +273,10 @@ std::vector<SFloorPicture> FloorPictures()
         const CSpriteList& sprites = floor->GetLayer(layer)->GetSprites();
         for (int32_t i = 0; i < sprites.GetCount(); ++i) {
             CSprite& sprite = *sprites.At(i);
-            if (!sprite.HasFlags(SpriteVisible) || !sprite.GetAI())
-                continue;
-            CRect bounds;
-            auto* const button = dynamic_cast<CShoppingUpgradeButton*>(sprite.GetAI());
-            if (button)
-                bounds = button->GetSpriteBounds();
-            else
-                sprite.GetBounds(bounds);
-            if (bounds.IsEmpty())
-                continue;
-            const CSpriteAI* const ai = button ? button->m_OriginalAI : sprite.GetAI();
-            pictures.push_back({sprite.GetScriptingName().GetText(), OnTheScreen(sprite, bounds), &sprite,
-                                dynamic_cast<const CWorker*>(ai) != nullptr});
+            CRect picture;
+            bool worker = false;
+            if (GetFloorPicture(sprite, picture, worker))
+                pictures.push_back({sprite.GetScriptingName().GetText(), picture, &sprite, worker});
         }
     }
     return pictures;

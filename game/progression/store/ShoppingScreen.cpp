@@ -18,7 +18,6 @@
 #include "game/framework/sprites/Sprite.h"
 #include "game/shop/floor/UpgradableSpriteAI.h"
 #include "game/shop/level/LevelOptions.h"
-#include "game/shop/workers/Worker.h"
 #include "game/shop/workers/WorkerStyleSheet.h"
 #include "game/progression/levels/CurrentLevelIndex.h"
 #include "game/progression/menus/GameScreenOpening.h"
@@ -422,18 +421,10 @@ CJWindow::CPoint CShoppingScreen::KeepHoverWindowClear(const SPlace& place, cons
     std::vector<CRect> people;
     std::vector<CRect> things;
     ForEachFloorSprite([&people, &things, ownSprite](CSprite& sprite) {
-        if (&sprite == ownSprite || !sprite.HasFlags(SpriteVisible) || !sprite.GetAI())
-            return;
-        CRect bounds;
-        auto* const button = dynamic_cast<CShoppingUpgradeButton*>(sprite.GetAI());
-        if (button)
-            bounds = button->GetSpriteBounds();
-        else
-            sprite.GetBounds(bounds);
-        bounds.Offset(NearestWhole(sprite.GetPosition().m_X), NearestWhole(sprite.GetPosition().m_Y));
-        const CSpriteAI* const ai = button ? button->m_OriginalAI : sprite.GetAI();
-        if (!bounds.IsEmpty())
-            (dynamic_cast<const CWorker*>(ai) ? people : things).push_back(bounds);
+        CRect picture;
+        bool worker = false;
+        if (&sprite != ownSprite && GetFloorPicture(sprite, picture, worker))
+            (worker ? people : things).push_back(picture);
     });
     const CRect::CPoint size = GetHoverWindowSize();
     const CShoppingOptions& options = GetShoppingOptions();

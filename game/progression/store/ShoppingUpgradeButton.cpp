@@ -22,6 +22,7 @@
 #include "game/shop/floor/UpgradableSpriteAI.h"
 #include "game/shop/returns/ReturnsGame.h"
 #include "game/shop/returns/ReturnsUpgrade.h"
+#include "game/shop/workers/Worker.h"
 #include "game/progression/levels/CurrentLevelIndex.h"
 #include "game/progression/menus/MenuScreen.h"
 #include "game/progression/rules/Rules.h"
@@ -32,6 +33,7 @@
 #include "game/progression/upgrades/UpgradeSlot.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -285,4 +287,22 @@ void CShoppingUpgradeButton::OnMessage(CMessage& message)
         }
     }
     CSpriteAI::OnMessage(message);
+}
+
+bool GetFloorPicture(CSprite& sprite, CRect& picture, bool& worker)
+{
+    if (!sprite.HasFlags(SpriteVisible) || !sprite.GetAI())
+        return false;
+    auto* const button = dynamic_cast<CShoppingUpgradeButton*>(sprite.GetAI());
+    if (button)
+        picture = button->GetSpriteBounds();
+    else
+        sprite.GetBounds(picture);
+    if (picture.IsEmpty())
+        return false;
+    picture.Offset(static_cast<int32_t>(std::lround(sprite.GetPosition().m_X)),
+                   static_cast<int32_t>(std::lround(sprite.GetPosition().m_Y)));
+    const CSpriteAI* const ai = button ? button->m_OriginalAI : sprite.GetAI();
+    worker = dynamic_cast<const CWorker*>(ai) != nullptr;
+    return true;
 }

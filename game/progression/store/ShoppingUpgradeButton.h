@@ -66,3 +66,8 @@ private:
     bool m_HitTesting = false;
     bool m_Silhouette = false;
 };
+
+// What a sprite of the store's floor shows there, on the screen (a place's picture without the store's marks), and
+// whether it is a worker (the shopkeeper or an assistant); false for a sprite hidden, without an AI or showing
+// nothing.
+bool GetFloorPicture(CSprite& sprite, CRect& picture, bool& worker);

@@ -44,6 +44,28 @@ void JoinBounds(CRect& into, const CRect& other)
     into.m_Bottom = std::max(into.m_Bottom, other.m_Bottom);
 }
 
+int64_t OverlapArea(const CRect& a, const CRect& b)
+{
+    const int64_t width = static_cast<int64_t>(std::min(a.m_Right, b.m_Right)) - std::max(a.m_Left, b.m_Left);
+    const int64_t height = static_cast<int64_t>(std::min(a.m_Bottom, b.m_Bottom)) - std::max(a.m_Top, b.m_Top);
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
+int64_t CoveredArea(const CRect& rect, const std::vector<CRect>& others)
+{
+    int64_t area = 0;
+    for (const CRect& other : others)
+        area += OverlapArea(rect, other);
+    return area;
+}
+
+CRect PlaceWithin(const CRect& bounds, int32_t left, int32_t top, int32_t width, int32_t height)
+{
+    left = std::max(std::min(left, bounds.m_Right - width), bounds.m_Left);
+    top = std::max(std::min(top, bounds.m_Bottom - height), bounds.m_Top);
+    return CRect{left, top, left + width, top + height};
+}
+
 bool CRect::Intersect(const CRect& a, const CRect& b)
 {
     m_Left = std::max(a.m_Left, b.m_Left);

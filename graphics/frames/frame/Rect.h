@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // Rectangles hold the points with left <= x < right and top <= y < bottom; one with left >= right or top >= bottom
 // is empty.
@@ -50,6 +51,14 @@ struct CFRect {
 // Grows `into` to take in `other`, where an all-zero rectangle stands for no bounds at all: joining an all-zero
 // rectangle changes nothing, and joining into one gives the other rectangle.
 void JoinBounds(CRect& into, const CRect& other);
+
+// The area two rectangles share; 0 when they do not overlap.
+int64_t OverlapArea(const CRect& a, const CRect& b);
+// The area of `rect` that the others cover, each counted on its own (where two of them overlap, twice).
+int64_t CoveredArea(const CRect& rect, const std::vector<CRect>& others);
+// The rectangle of that size with its top left at (left, top), moved within `bounds`; its left and top edges stay
+// inside when it is larger than the bounds.
+CRect PlaceWithin(const CRect& bounds, int32_t left, int32_t top, int32_t width, int32_t height);
 
 // Clips the rectangle to the bounds in place, edge by edge: top, bottom, left, right. Stops with false at the first
 // edge that leaves it empty; the edges after it stay as they were.

@@ -22,6 +22,21 @@ TEST(Rect, InflateContainsAndIntersect)
     EXPECT_FALSE(f.Intersect(CFRect{0.0f, 0.0f, 1.0f, 1.0f}, CFRect{1.0f, 0.0f, 3.0f, 3.0f}));
 }
 
+// What rectangles cover of each other, kept to an int64 for rectangles as large as the int32 range; and a rectangle
+// moved within bounds, its top left kept inside when it is the larger.
+TEST(Rect, OverlapCoverAndPlaceWithin)
+{
+    EXPECT_EQ(OverlapArea(CRect{0, 0, 10, 10}, CRect{5, 5, 20, 20}), 25);
+    EXPECT_EQ(OverlapArea(CRect{0, 0, 10, 10}, CRect{10, 0, 20, 10}), 0) << "touching edges share nothing";
+    EXPECT_EQ(OverlapArea(CRect{-2000000000, -1, 2000000000, 1}, CRect{-2000000000, -1, 2000000000, 1}),
+              int64_t{8000000000});
+    EXPECT_EQ(CoveredArea(CRect{0, 0, 10, 10}, {CRect{0, 0, 5, 10}, CRect{0, 0, 10, 5}, CRect{20, 20, 30, 30}}), 100);
+    const CRect bounds{0, 0, 100, 50};
+    EXPECT_EQ(PlaceWithin(bounds, 90, 45, 20, 10), (CRect{80, 40, 100, 50}));
+    EXPECT_EQ(PlaceWithin(bounds, -5, -5, 20, 10), (CRect{0, 0, 20, 10}));
+    EXPECT_EQ(PlaceWithin(bounds, 30, 10, 200, 80), (CRect{0, 0, 200, 80})) << "larger than its bounds";
+}
+
 TEST(ClipRect, ClipsEdgeByEdgeAndStopsAtTheFirstThatEmptiesIt)
 {
     const CRect bounds{0, 0, 100, 100};
