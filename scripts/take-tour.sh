@@ -538,7 +538,7 @@ part_one() {
         if customer_at "$till_x" "$till_y"; then
             if [ "$took_till" = 0 ]; then
                 rest_pointer
-                picture 08-till "A dressed customer waits at the till to pay"
+                picture 08-till "A dressed customer waits at the till to pay, the coin in her bubble"
                 took_till=1
             fi
             if [ "$took_till" = 1 ]; then
@@ -577,7 +577,7 @@ part_one() {
             sleep 1.5
             if [ "$took_room" = 0 ]; then
                 rest_pointer
-                picture 07-day-fitting-room "The customer in the fitting room, and the next hint"
+                picture 07-day-fitting-room "The customer in the fitting room, the bell in her bubble, and the next hint"
                 took_room=1
             fi
             click "$fitting_x" $((fitting_y - 20))
@@ -723,7 +723,7 @@ took_fitting=0 took_fitting_hint=0
 on_game() {
     if [ "$1" = "Fitting Room" ] && [ "$took_fitting" = 0 ]; then
         rest_pointer
-        picture 27-fitting-game "The fitting room's game"
+        picture 27-fitting-game "The fitting room's game the first time, with its hint"
         took_fitting=1
     fi
 }
@@ -819,7 +819,7 @@ part_two() {
     fi
     if try_until 60 store_or_hud && play_to_game "Costume Shop Hair Chair" "Hair Chair" 300; then
         rest_pointer
-        picture 30-hair-game "The hair chair's game"
+        picture 30-hair-game "The hair chair's game the first time, with its hint"
         stop_the_day 31-pause
     else
         missed 30-hair-game "no customer came to the hair chair's game"
@@ -860,7 +860,7 @@ part_two() {
     stop_the_day
 
     # Carnival Eve: the measuring mirror, the first station of a customer who wants it.
-    play_station_day 6 "Costume Shop Mirror" "Measuring Mirror" 34-measurements-game "The measuring mirror's game" 360
+    play_station_day 6 "Costume Shop Mirror" "Measuring Mirror" 34-measurements-game "The measuring mirror's game the first time, with its hint" 360
 
     # A lost day: Opening Day with its customers left waiting until they all walk out.
     if open_day 1 && try_until 480 shows_end_of_day; then
