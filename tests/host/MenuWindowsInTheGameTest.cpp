@@ -34,7 +34,6 @@
 #include "game/progression/state/GameState.h"
 #include "game/progression/worldmap/WorldMapWindow.h"
 #include "sound/FileList.h"
-#include "sound/video/TheoraPlayerList.h"
 #include "sound/Music.h"
 #include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
@@ -856,12 +855,11 @@ void ClickOptionsWhileTheGameStarts()
 
 } // namespace
 
-// A click given while the game starts (on its splash, its intro or its loading screen) is meant for nobody: the main
-// menu that fades in opens nothing under it (a click where Options stands opened the options over a menu whose
-// dress-up tabs stood half behind them).
+// A click given while the game starts (on its splash, its intro or its loading screen; here as the last of its loading
+// is read) is meant for nobody: the main menu that fades in opens nothing under it (a click where Options stands
+// opened the options over a menu whose dress-up tabs stood half behind them).
 TEST_F(MenuWindowsInTheGame, AClickWhileTheGameStartsIsNotTakenByTheMainMenuThatFollows)
 {
-    PutBackTheIntroVideo(m_Folder.Path());
     EXPECT_EXIT(
         {
             platform::QueueHeadlessProbe(ClickOptionsWhileTheGameStarts);

@@ -174,6 +174,25 @@ TEST_F(StoryInTheGame, AWonDayTellsItsChapterBeforeTheMapAndTheLastChapterEndsIn
         StepExpect(!GetStoryWindow() && !GetEndOfLevelWindow() && GetWorldMapWindow() != nullptr &&
                        StepFront() == GetWorldMapWindow(),
                    "Done on the chapter's last page did not lead on to the map");
+        // The map's story reads again what the player was told: the intro, and the chapter just unlocked by name.
+        StepPress("The Story");
+    });
+    steps.push_back(StepRelease);
+    steps.push_back([] {
+        StepExpect(FrontStory().IsBrowser() && FrontStory().GetChapter() == GetStoryOptions().m_IntroStoryChapter,
+                   "the map's story did not open on the intro");
+        StepExpect(StepChild("The Grand Ball") == nullptr, "the story offers a chapter not told yet");
+        StepPress("Carnival Coming");
+    });
+    steps.push_back(StepRelease);
+    steps.push_back([] {
+        StepExpect(FrontStory().GetChapter() == CStats::Get().GetCurrentPlayer()->m_StoryChaptersUnlocked &&
+                       FrontStory().GetPage() == 0,
+                   "the chapter's button did not open the chapter unlocked");
+        SaveScreenshot("the-story-read-again-from-the-map");
+        FrontStory().RequestClose();
+    });
+    steps.push_back([] {
         GetWorldMapWindow()->RequestClose();
         StepExpect(StartLevelNamed("Grand Ball") && CLevelOptions::GetCurrent()->m_IsLastStandardLevel,
                    "the last day did not begin");

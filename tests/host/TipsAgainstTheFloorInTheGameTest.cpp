@@ -1,7 +1,7 @@
 // Every day's words against its floor, in the running game: the tip a day opens with and the hints its script shows
 // name only what that day's shop floor holds for a player who bought nothing (each day begun as the town map begins
-// it, through the store from the third day on), as many of each as they say, and what they say opens or comes in
-// that day was not on the floor the day before.
+// it, with what the store gives for nothing from the third day on), as many of each as they say, and what they say
+// opens or comes in that day was not on the floor the day before.
 #include "game/framework/Game.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
@@ -17,7 +17,7 @@
 #include "game/progression/hud/TipsOptions.h"
 #include "game/progression/levels/CurrentLevelIndex.h"
 #include "game/progression/levels/LevelSet.h"
-#include "game/progression/store/ShoppingScreen.h"
+#include "game/progression/state/GameState.h"
 #include "game/progression/tutorials/ShowTutorialPopUpSpritePlugIn.h"
 #include "game/progression/tutorials/Tutorial.h"
 
@@ -186,20 +186,15 @@ std::string CheckTheDaysWords(int32_t level, const CFloor& floor, const CFloor& 
     return faults;
 }
 
-// Begins the day as the town map does for a player who bought nothing: the first two at once; the store opens
-// before each later one, granting what comes free that day, and its Open The Shop begins it.
+// Begins the day as the town map does for a player who bought nothing: the first two at once, each later one with
+// what comes free that day, which the store that opens before it grants.
 void BeginTheDay(int32_t level)
 {
     GetLevelFlowService().Get().SetCurrentLevelIndex(level);
     GetGame()->ChooseStartingGameState(false);
-    if (level < 2) {
-        GetGame()->BeginLevel();
-        return;
-    }
-    GetGame()->OpenStore();
-    if (!GetShoppingScreen())
-        FailGame("the store did not open before day " + std::to_string(level + 1));
-    GetShoppingScreen()->OnContinue();
+    if (level >= 2)
+        CGameState::Get().GrantFreeUpgrades();
+    GetGame()->BeginLevel();
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "game/progression/story/StoryWindow.h"
 #include "game/progression/worldmap/WorldMapWindow.h"
 
+#include "CampaignDays.h"
 #include "FirstLevelSteps.h"
 #include "GameScenario.h"
 
@@ -202,6 +203,14 @@ TEST_F(WorldMapInTheGame, LaysTheDaysAroundTheirTownTellsAFinishedDaysStarsAndSh
                 else if (level >= 3 && ShownPixel(centre.m_X, centre.m_Y) == g_DayCentreBefore[level])
                     failures += "day " + std::to_string(level + 1) + " is drawn as it was before the word\n";
             }
+            // A won day's tip tells the returns bin's award on the days whose floor has the bin alone: not the
+            // third day's, whose floor has none yet, but the fourth's.
+            const auto tellsTheAward = [](const char* day) {
+                return DescribeLevelForMap(LevelIndexNamed(day)).FindString("Return Bin Award") >= 0;
+            };
+            if (tellsTheAward("Market Day") || !tellsTheAward("Rainy Wednesday"))
+                failures += "a won day's tip tells the returns bin's award on a floor without the bin, or not on "
+                            "one with it\n";
             SaveScreenshot("world-map-after-the-word");
             Finish(failures);
         },

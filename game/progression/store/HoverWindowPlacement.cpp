@@ -34,9 +34,9 @@ CRect PlaceHoverWindowBy(const CRect& wanted, const CRect& place, const CRect& f
     using CCovered = std::tuple<int64_t, int64_t, int64_t, int64_t>;
     CCovered least{-1, -1, -1, -1};
     for (const CRect& candidate : candidates) {
-        // A window over its own place hides what it names: after the people, before the other things.
+        // A window over another thing seems to name it; over a part of its own place it still names that place.
         const CCovered covered{CoveredArea(candidate, controls), CoveredArea(candidate, people),
-                               OverlapArea(candidate, place), CoveredArea(candidate, things)};
+                               CoveredArea(candidate, things), OverlapArea(candidate, place)};
         if (std::get<0>(least) < 0 || covered < least) {
             least = covered;
             best = &candidate;

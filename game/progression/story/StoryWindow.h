@@ -30,6 +30,7 @@ public:
 
     int32_t GetChapter() const { return m_Chapter; }
     int32_t GetPage() const { return m_Page; }
+    bool IsBrowser() const { return m_Browser; }
     int32_t GetPageCount() const;
 
 private:

@@ -13,6 +13,7 @@
 #include "text/overlays/TextSubstitutionList.h"
 #include "ui/controls/JButton.h"
 #include "game/framework/Game.h"
+#include "game/shop/level/LevelOptions.h"
 #include "game/progression/levels/CurrentLevelIndex.h"
 #include "game/progression/levels/LevelSet.h"
 #include "game/progression/menus/GameScreenOpening.h"
@@ -113,7 +114,8 @@ CJString DescribeLevelForMap(int32_t level)
         text.Append(count);
         text.Append(missing == 1 ? g_OneMoreStar.GetString() : g_MoreStars.GetString());
     }
-    if (level >= 2) {
+    // The returns bin's award is told for the days whose floor has the bin, the days its rewards can be won on.
+    if (GetLevelSet().GetLevel(level)->HasReturnsStation()) {
         text.Append("\n");
         text.Append(record->IsSecondReturnRewardAchieved() ? g_GoldAwardEarned.GetString()
                                                             : g_GoldAwardNotEarned.GetString());

@@ -67,4 +67,10 @@ TEST(HoverWindowPlacement, KeepsToTheFloorBesideAPlaceAtItsEdge)
     const CRect placed = PlaceHoverWindowBy(wanted, place, kFloor, {CRect{600, 380, 700, 400}}, {}, {}, 20);
     EXPECT_TRUE(placed.m_Left == 800 && placed.m_Top == 300 && placed.m_Right == 1000 && placed.m_Bottom == 330)
         << "placed at " << placed.m_Left << "," << placed.m_Top;
+    // With a tag as tall as the place on its left and other things above and below it, the window stands over a
+    // part of its own place rather than over them: a window over another thing would seem to name that.
+    const CRect overItsOwn = PlaceHoverWindowBy(wanted, place, kFloor, {CRect{600, 340, 700, 460}}, {},
+                                                {CRect{700, 250, 1000, 340}, CRect{700, 460, 1000, 560}}, 20);
+    EXPECT_TRUE(overItsOwn.m_Left == 800 && overItsOwn.m_Top == 385)
+        << "placed at " << overItsOwn.m_Left << "," << overItsOwn.m_Top;
 }
