@@ -13,7 +13,7 @@
 #include "text/overlays/TextSubstitutionList.h"
 #include "ui/controls/JButton.h"
 #include "game/framework/Game.h"
-#include "game/shop/level/LevelOptions.h"
+#include "game/shop/services/LevelSetService.h"
 #include "game/progression/levels/CurrentLevelIndex.h"
 #include "game/progression/levels/LevelSet.h"
 #include "game/progression/menus/GameScreenOpening.h"
@@ -115,7 +115,7 @@ CJString DescribeLevelForMap(int32_t level)
         text.Append(missing == 1 ? g_OneMoreStar.GetString() : g_MoreStars.GetString());
     }
     // The returns bin's award is told for the days whose floor has the bin, the days its rewards can be won on.
-    if (GetLevelSet().GetLevel(level)->HasReturnsStation()) {
+    if (GetLevelSetService().Get().HasReturnsStation(level)) {
         text.Append("\n");
         text.Append(record->IsSecondReturnRewardAchieved() ? g_GoldAwardEarned.GetString()
                                                             : g_GoldAwardNotEarned.GetString());
