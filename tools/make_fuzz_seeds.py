@@ -253,6 +253,26 @@ def stats_file_seeds():
     write("stats_file", "plain.txt", stats_text([("Cy", "Main", [(0, 0)])], 5))
     write("stats_file", "empty.dat", b"")
     write("stats_file", "not_stats.txt", crlf("CFrameInfo", "{", "\tLeft=1", "}"))
+    # What another build or other content wrote: names this content lacks (an item, a tutorial, an upgrade, a class,
+    # a property) and numbers at their edges, which read as far as they are sound.
+    write("stats_file", "other_build.txt", crlf(
+        "CStats", "{", "\tPlayers=Array", "\t{", "\t\tItem Count=2", "\t\tPlayer=CPlayerStats", "\t\t{",
+        "\t\t\tName=Ann", "\t\t\tChannel=Main", "\t\t\tSelected Level=4294967295",
+        "\t\t\tStory Chapters Unlocked=4294967295", "\t\t\tSeconds Playing=nan", "\t\t\tSeconds Program Running=inf",
+        "\t\t\tMannequin 1 Mood=7", "\t\t\tMannequin 1 Customer=Pirate", "\t\t\tFavourite Colour=teal",
+        "\t\t\tDiscovered Items=Array", "\t\t\t{", "\t\t\t\tItem Count=2", "\t\t\t\tDiscovered Item=Pirate Hat",
+        "\t\t\t\tDiscovered Item=Hat", "\t\t\t}",
+        "\t\t\tTutorial History=CTutorialHistory", "\t\t\t{", "\t\t\t\tHave Been Displayed=Array", "\t\t\t\t{",
+        "\t\t\t\t\tHas Been Displayed=Renamed Tutorial", "\t\t\t\t}", "\t\t\t}",
+        "\t\t\tStats For Level List=Array", "\t\t\t{", "\t\t\t\tStats For Level=CPlayerStatsForLevel", "\t\t\t\t{",
+        "\t\t\t\t\tHas Been Completed=1", "\t\t\t\t\tGameState Before Level Started=CGameState", "\t\t\t\t\t{",
+        "\t\t\t\t\t\tUpgrades Purchased List=Array", "\t\t\t\t\t\t{",
+        "\t\t\t\t\t\t\tUpgrades Purchased=CPurchasedUpgradeInfo", "\t\t\t\t\t\t\t{",
+        "\t\t\t\t\t\t\t\tUpgrade=Gilded Mirror", "\t\t\t\t\t\t\t\tStation Instance=9", "\t\t\t\t\t\t\t}",
+        "\t\t\t\t\t\t}", "\t\t\t\t\t\tSpendable Money=-inf", "\t\t\t\t\t\tRevenue=3.4e38", "\t\t\t\t\t}",
+        "\t\t\t\t}", "\t\t\t\tStats For Level=CPlayerStatsForLevelOfLater", "\t\t\t\t{", "\t\t\t\t}", "\t\t\t}",
+        "\t\t}", "\t\tPlayer=CPlayerStatsOfLater", "\t\t{", "\t\t\tName=Bob", "\t\t}", "\t}",
+        "\tCurrent Player=0", "}"))
 
 
 def nasty_text_seeds():

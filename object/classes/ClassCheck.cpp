@@ -16,7 +16,7 @@ bool CheckClassForProperty(const CJString& name, const CClassInfo* found, const 
     const auto fileName = [] { return GetCurrentObjectFileName().GetEightBitForm(); };
     CJString report;
     if (!found) {
-        if (stream && stream->IsQuiet()) {
+        if (stream && stream->IsQuiet() && !stream->ReadsPastUnknownNames()) {
             stream->SetErrorText(CJString("Tried to use an unknown class ", eightBitName().GetText()));
             return false;
         }
@@ -33,6 +33,11 @@ bool CheckClassForProperty(const CJString& name, const CClassInfo* found, const 
     }
     if (!stream)
         return false;
+    // The object is not made; whoever holds it goes on without it.
+    if (stream->ReadsPastUnknownNames()) {
+        stream->NoteLeftOut(CObjectStream::kClassLeftOut, found ? CJString(found->GetName()) : name);
+        return false;
+    }
     // Text from outside the content (the clipboard) must not end the program.
     if (stream->IsQuiet()) {
         stream->SetErrorText(report);

@@ -350,6 +350,8 @@ void CObject::ReadCustomProperties(const CJString& name, const CJString& value, 
             property->FromText(EnsureDynamicValues().GetOrAdd(property), value, &stream);
         return;
     }
+    if (stream.ReadsPastUnknownNames())
+        stream.NoteLeftOut(CObjectStream::kPropertyLeftOut, name);
     SkipUnknownBlock(stream);
 }
 

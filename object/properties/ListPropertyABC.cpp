@@ -102,6 +102,12 @@ int32_t CListPropertyABC::ResolveName(const void* object, const CJString& name, 
         return found;
     if (m_UseDefaultWhenMissing)
         return GetDefaultIndex(object, true);
+    if (stream && stream->ReadsPastUnknownNames()) {
+        stream->NoteLeftOut(CObjectStream::kEntryLeftOut, name);
+        if (m_NamesItsObject)
+            stream->LeaveOutObjectBeingRead();
+        return GetDefaultIndex(object, false);
+    }
     if ((stream && stream->IsQuiet()) || !list) {
         if (stream) {
             CJString error("Fatal not found when looking for ");

@@ -40,6 +40,9 @@ public:
     // Options registrars set after construction.
     // A name missing from the list gives the default entry instead of the report.
     void SetUseDefaultWhenMissing(bool on) { m_UseDefaultWhenMissing = on; }
+    // The entry says what the object holding the member stands for (a purchase's upgrade): where a stream reads past
+    // unknown names, an unknown entry leaves the whole object out rather than taking the default.
+    void SetNamesItsObject(bool on) { m_NamesItsObject = on; }
     // The member holds the entry's item data in place of its index.
     void SetStoresItemData(bool on) { m_StoresItemData = on; }
     // Entry 0 of the list stands for "none" (content libraries whose first entry is a placeholder): it is written
@@ -103,6 +106,7 @@ private:
 
     const char* m_DefaultName;
     bool m_UseDefaultWhenMissing = false;
+    bool m_NamesItsObject = false;
     ChangeCallback m_Callback;
     bool m_StoresItemData = false;
     bool m_ZeroMeansNone = false;

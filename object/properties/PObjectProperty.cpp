@@ -294,6 +294,10 @@ void CPObjectProperty::ReadLine(void* object, const std::string_view* lineName, 
             (void)held->ReadAsciiNoReset(*stream, false);
         }
     }
+    if (stream->TakeObjectLeftOut()) {
+        Release(object);
+        return;
+    }
     if (stream->HasFailed())
         return;
     AfterRead(object, !stream->IsTrackingReferences());

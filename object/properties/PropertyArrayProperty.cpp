@@ -8,6 +8,7 @@
 #include "object/classes/PropertyName.h"
 #include "object/forms/NumberText.h"
 #include "object/properties/LineValue.h"
+#include "object/properties/PObjectProperty.h"
 #include "object/streams/MessageBuffer.h"
 #include "object/streams/ObjectStream.h"
 
@@ -65,7 +66,8 @@ CPropertyArrayProperty::CPropertyArrayProperty(const char* displayName, int32_t 
 CPropertyArrayProperty::CPropertyArrayProperty(const CPropertyArrayProperty& other)
     : CProperty(other), m_CountOffset(other.m_CountOffset), m_CapacityOffset(other.m_CapacityOffset),
       m_StorageOffset(other.m_StorageOffset), m_Element(other.m_Element->Clone()), m_Stride(other.m_Stride),
-      m_ItemNames(other.m_ItemNames), m_PooledStorage(other.m_PooledStorage), m_AddElementRow(other.m_AddElementRow)
+      m_ItemNames(other.m_ItemNames), m_PooledStorage(other.m_PooledStorage), m_AddElementRow(other.m_AddElementRow),
+      m_KeepsPlaces(other.m_KeepsPlaces)
 {
 }
 
@@ -330,8 +332,24 @@ void CPropertyArrayProperty::ReadLine(void* object, const std::string_view* line
     }
     const int32_t index = GetCount(object);
     SetCount(object, index + 1);
-    if (GetCount(object) > index)
-        m_Element->ReadLine(GetElement(object, index), lineName, value, stream, position);
+    if (GetCount(object) <= index)
+        return;
+    const uint32_t noted = stream->GetLeftOutCount();
+    void* const element = GetElement(object, index);
+    m_Element->ReadLine(element, lineName, value, stream, position);
+    if (IsElementLeftOut(element, *stream, noted))
+        SetCount(object, index);
+}
+
+bool CPropertyArrayProperty::IsElementLeftOut(const void* element, const CObjectStream& stream,
+                                              uint32_t notedBefore) const
+{
+    if (stream.GetLeftOutCount() == notedBefore || m_KeepsPlaces || m_ItemNames)
+        return false;
+    if (m_Element->IsPlainValue())
+        return true;
+    const auto* const pointer = dynamic_cast<const CPObjectProperty*>(m_Element);
+    return pointer && !pointer->GetObject(element);
 }
 
 void CPropertyArrayProperty::ReadBlock(void* object, CObjectStream& stream) const
@@ -380,8 +398,14 @@ void CPropertyArrayProperty::ReadBlock(void* object, CObjectStream& stream) cons
         } else if (m_Element->HasName(name)) {
             if (GetCount(object) <= read)
                 SetCount(object, read + 1);
-            if (GetCount(object) > read)
-                m_Element->FromText(GetElement(object, read++), value, &stream);
+            if (GetCount(object) > read) {
+                const uint32_t noted = stream.GetLeftOutCount();
+                void* const element = GetElement(object, read);
+                m_Element->FromText(element, value, &stream);
+                // A left-out element's place takes the next one.
+                if (!IsElementLeftOut(element, stream, noted))
+                    ++read;
+            }
         }
     }
     if (!m_ItemNames && read < GetCount(object))

@@ -42,6 +42,10 @@ public:
     // Sets the item names and drops the editor's add-element row.
     void SetItemNames(CVirtualArray* itemNames);
     CVirtualArray* GetItemNames() const { return m_ItemNames; }
+    // Each element stands for its place (an instance, a level): a stream that reads past unknown names leaves an
+    // element whose name it did not know at its default there, rather than leaving it out and moving the later ones
+    // up. Arrays with item names always keep their places.
+    void SetKeepsPlaces(bool on) { m_KeepsPlaces = on; }
     CProperty* GetElementProperty() const { return m_Element; }
     int32_t GetElementStride() const { return m_Stride; }
     bool HasAddElementRow() const { return m_AddElementRow; }
@@ -108,4 +112,11 @@ private:
     CVirtualArray* m_ItemNames;
     bool m_PooledStorage;
     bool m_AddElementRow;
+    bool m_KeepsPlaces = false;
+
+private:
+    // Whether the element just read goes, where a stream that reads past unknown names noted one while it read it
+    // (`notedBefore` is the stream's count from before): a plain value whose name was unknown, or an object that was
+    // not made or was left out.
+    bool IsElementLeftOut(const void* element, const CObjectStream& stream, uint32_t notedBefore) const;
 };

@@ -70,6 +70,19 @@ void CObjectStream::SetErrorText(const CJString& text)
     SetError(GetCurrentObjectFileName(), text);
 }
 
+void CObjectStream::NoteLeftOut(const char* kind, const CJString& name)
+{
+    // A file of nothing but unknown names notes each once, and no more of them than a report can use.
+    constexpr size_t kMostNamesKept = 100;
+    ++m_LeftOutCount;
+    const CJString& where = GetCurrentObjectFileName();
+    for (const SLeftOut& noted : m_LeftOut)
+        if (noted.m_Kind == kind && noted.m_Name.Compare(name) == 0 && noted.m_Where.Compare(where) == 0)
+            return;
+    if (m_LeftOut.size() < kMostNamesKept)
+        m_LeftOut.push_back(SLeftOut{where, kind, name});
+}
+
 uint32_t CObjectStream::GetBytesLeft() const
 {
     const int32_t position = GetPosition();

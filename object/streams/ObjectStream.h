@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class CMemFileBuf;
 class CObjectReferenceTracker;
@@ -45,6 +47,33 @@ public:
     // the content (the clipboard) must not end the program.
     bool IsQuiet() const { return m_Quiet; }
     void SetQuiet(bool on) { m_Quiet = on; }
+    // A stream that reads what it can (the players' file, which an older or newer build or other content may have
+    // written): a name the running program does not know - an entry its list lacks, a class, a property - does not
+    // fail the read. The reader notes it and goes on: a single choice takes its default, an entry of a list is left
+    // out, an object of an unknown class is not made and its block is passed over, a property is passed over.
+    void SetReadsPastUnknownNames(bool on) { m_ReadsPastUnknownNames = on; }
+    bool ReadsPastUnknownNames() const { return m_ReadsPastUnknownNames; }
+    struct SLeftOut {
+        // Where the name was met: the file and the properties that lead to it.
+        CJString m_Where;
+        // What it names: one of the kinds below.
+        const char* m_Kind = "";
+        CJString m_Name;
+    };
+    static constexpr const char* kEntryLeftOut = "entry";
+    static constexpr const char* kClassLeftOut = "class";
+    static constexpr const char* kPropertyLeftOut = "property";
+    void NoteLeftOut(const char* kind, const CJString& name);
+    // Every name noted so far, each once; past the first hundred only the count grows.
+    const std::vector<SLeftOut>& GetLeftOut() const { return m_LeftOut; }
+    // How many times a name was noted, repeats counted: a reader that sees the count move while it read one value
+    // knows that value was left out.
+    uint32_t GetLeftOutCount() const { return m_LeftOutCount; }
+    // A name that says what its whole object stands for (a purchase's upgrade) was not known: the object being read
+    // is left out by whoever holds it, which takes the mark as the object's read ends.
+    void LeaveOutObjectBeingRead() { m_ObjectLeftOut = true; }
+    bool TakeObjectLeftOut() { return std::exchange(m_ObjectLeftOut, false); }
+
     bool GetWriteEveryProperty() const { return m_WriteEveryProperty; }
     void SetWriteEveryProperty(bool on) { m_WriteEveryProperty = on; }
 
@@ -68,6 +97,10 @@ private:
     CJString m_ErrorContext;
     CJString m_ErrorText;
     bool m_WriteEveryProperty = false;
+    bool m_ReadsPastUnknownNames = false;
+    std::vector<SLeftOut> m_LeftOut;
+    uint32_t m_LeftOutCount = 0;
+    bool m_ObjectLeftOut = false;
     int32_t m_Nesting = 0;
 };
 

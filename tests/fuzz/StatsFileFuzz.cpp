@@ -5,9 +5,21 @@
 #include "ObjectTextRoundTrip.h"
 
 #include "core/files/DataPath.h"
+#include "game/progression/profiles/PlayerStats.h"
+#include "game/progression/profiles/PlayerStatsForLevel.h"
+#include "game/progression/profiles/ProfileValueBounds.h"
 #include "game/progression/profiles/Stats.h"
+#include "game/progression/state/GameState.h"
+#include "game/progression/state/PurchasedUpgradeInfo.h"
+#include "game/progression/state/SlotState.h"
+#include "game/progression/story/StoryChapter.h"
+#include "game/progression/tutorials/TutorialHistory.h"
+#include "game/shop/customers/Customer.h"
 #include "game/shop/customers/CustomerStyleSheetArray.h"
+#include "game/shop/goods/Item.h"
+#include "game/shop/services/LevelSetService.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +56,71 @@ private:
     const std::string m_PreviousRoot;
 };
 
+bool IsAmountWithin(float value, float most)
+{
+    return value >= 0.0f && value <= most;
+}
+
+bool AreEntriesOf(const CPropertyArray<int32_t>& entries, uint32_t listSize)
+{
+    for (int32_t i = 0; i < entries.GetCount(); ++i)
+        if (entries[i] < 0 || static_cast<uint32_t>(entries[i]) >= listSize)
+            return false;
+    return true;
+}
+
+// Each place holds one purchase of an upgrade at most, at a place a station has.
+bool ArePurchasesSound(const CGameState& state)
+{
+    for (int32_t i = 0; i < state.m_UpgradesPurchased.GetCount(); ++i) {
+        const CPurchasedUpgradeInfo* const record = state.m_UpgradesPurchased[i];
+        if (!record)
+            continue;
+        if (record->m_StationInstance >= CSlotState::kInstanceLimit)
+            return false;
+        for (int32_t j = 0; j < i; ++j) {
+            const CPurchasedUpgradeInfo* const earlier = state.m_UpgradesPurchased[j];
+            if (earlier && earlier->m_Upgrade == record->m_Upgrade &&
+                earlier->m_StationInstance == record->m_StationInstance)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Every value the game takes from the file is one it can use: what any screen may show or count up to.
+bool IsWithinRange(const CPlayerStats& player)
+{
+    const auto chapters = static_cast<uint32_t>(GetStoryChapterArray()->GetCount());
+    if (player.m_StoryChaptersUnlocked > (chapters > 0 ? chapters - 1 : 0))
+        return false;
+    const int32_t levels = GetLevelSetService().Get().GetLevelCount();
+    if (levels > 0 && (player.m_SelectedLevel >= static_cast<uint32_t>(levels) ||
+                       !player.MayPlayLevel(static_cast<int32_t>(player.m_SelectedLevel))))
+        return false;
+    if (!IsAmountWithin(player.m_SecondsPlaying, kMostProfileSeconds) ||
+        !IsAmountWithin(player.m_SecondsProgramRunning, kMostProfileSeconds))
+        return false;
+    for (const uint32_t mood : {player.m_Mannequin1Mood, player.m_Mannequin2Mood, player.m_Mannequin3Mood,
+                                player.m_Mannequin4Mood})
+        if (mood > static_cast<uint32_t>(CCustomer::kSad))
+            return false;
+    const uint32_t items = GetItemArray()->GetCount();
+    if (!AreEntriesOf(player.m_DiscoveredItems, items))
+        return false;
+    for (int32_t number = 1; number <= 4; ++number)
+        if (!AreEntriesOf(*player.GetMannequinItems(number), items))
+            return false;
+    for (int32_t level = 0; level < player.GetLevelStatsCount(); ++level) {
+        const CPlayerStatsForLevel* const record = player.FindLevelStats(level);
+        const CGameState* const state = record ? record->GetStartGameState() : nullptr;
+        if (state && (!IsAmountWithin(state->m_SpendableMoney, kMostProfileMoney) ||
+                      !IsAmountWithin(state->m_Revenue, kMostProfileMoney) || !ArePurchasesSound(*state)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int FuzzStatsFile(const uint8_t* data, size_t size)
@@ -64,6 +141,9 @@ int FuzzStatsFile(const uint8_t* data, size_t size)
             std::abort();
         return 0;
     }
+    for (int32_t i = 0; i < stats.GetPlayerCount(); ++i)
+        if (const CPlayerStats* const player = stats.GetPlayer(i); player && !IsWithinRange(*player))
+            std::abort();
     // Statistics that read save as a text that reads back as itself.
     RequireTextReadsBack(stats);
     return 0;

@@ -89,6 +89,8 @@ void RegisterPlayerStats(CClassInfo* classInfo)
     auto* const records =
         new CPropertyArrayProperty("Stats For Level List", TATTERLY_MEMBER(CPlayerStats, m_pStatsForLevel),
                                    "m_pStatsForLevel", true, record, kPropertyListed);
+    // Record i is level i's.
+    records->SetKeepsPlaces(true);
     g_LevelStatsProperty = records;
     classInfo->AddProperty(records);
     classInfo->AddProperty(
@@ -242,6 +244,14 @@ int32_t CPlayerStats::GetLastCompletedLevel() const
         ++count;
     }
     return count - 1;
+}
+
+bool CPlayerStats::MayPlayLevel(int32_t level) const
+{
+    if (level == 0)
+        return true;
+    const CPlayerStatsForLevel* const before = FindLevelStats(level - 1);
+    return before && before->HasBeenCompleted();
 }
 
 bool CPlayerStats::HasPlayedAnyLevel() const

@@ -41,6 +41,8 @@ public:
     void RecordTutorialLevelCompleted(int32_t level);
     // The last of the leading completed levels, below the first tutorial level; -1 when level 0 is not completed.
     int32_t GetLastCompletedLevel() const;
+    // Whether the player may begin the level: the first, or one whose level before it was completed.
+    bool MayPlayLevel(int32_t level) const;
     // Whether the player has begun any level: one who has not is new to the shop, however long ago it was named.
     bool HasPlayedAnyLevel() const;
     // The net worth of the start state of the level after the last completed one; 0 without one.

@@ -5,6 +5,7 @@
 #include "core/files/DiskQueries.h"
 #include "core/files/FileOpenFlags.h"
 #include "core/memory/OwnedPointer.h"
+#include "core/services/DataProblemReports.h"
 #include "core/system/SystemServices.h"
 #include "object/classes/ClassInfo.h"
 #include "object/properties/PObjectProperty.h"
@@ -15,6 +16,7 @@
 #include "game/shop/services/LevelSetService.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/PlayerStatsForLevel.h"
+#include "game/progression/profiles/ProfileValueBounds.h"
 #include "game/progression/state/GameState.h"
 
 #include "platform/system/FileSystem.h"
@@ -22,6 +24,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,6 +42,8 @@ void RegisterStats(CClassInfo* classInfo)
                                               CPlayerStats::SGetClassInfo(), kPropertyListed, nullptr, nullptr);
     auto* const players = new CPropertyArrayProperty("Players", TATTERLY_MEMBER(CStats, m_Players), "m_Players", true,
                                                      player, kPropertyListed);
+    // "Current Player" counts places in the list.
+    players->SetKeepsPlaces(true);
     g_PlayersProperty = players;
     classInfo->AddProperty(players);
     classInfo->AddProperty(new CUintProperty("Current Player", TATTERLY_MEMBER(CStats, m_CurrentPlayer),
@@ -70,17 +75,24 @@ void ReportFailedSave(const CJString& path)
     ShowMessage("Progress Not Saved", text.GetText());
 }
 
-// Far more damaged copies than any player collects; past them the file stays where it is.
-constexpr int kMostDamagedCopies = 1000;
+// Far more damaged or kept copies than any player collects; past them the file stays where it is.
+constexpr int kMostCopies = 1000;
+
+// The file's name with the suffix, then followed by 2, 3 and so on: the names of copies kept beside it.
+CJString CopyName(const CJString& resolved, const char* suffix, int number)
+{
+    CJString name(resolved.GetText(), suffix);
+    if (number > 1)
+        name.AppendInt(number);
+    return name;
+}
 
 // Moves the damaged file to the first free damaged name, so that every damaged copy is kept and none replaces
 // another. Answers the name it was moved to, or an empty text when it could not be moved.
 CJString KeepDamagedFile(const CJString& resolved)
 {
-    for (int number = 1; number <= kMostDamagedCopies; ++number) {
-        CJString kept(resolved.GetText(), CStats::kDamagedSuffix);
-        if (number > 1)
-            kept.AppendInt(number);
+    for (int number = 1; number <= kMostCopies; ++number) {
+        const CJString kept = CopyName(resolved, CStats::kDamagedSuffix, number);
         bool taken = false;
         if (platform::RenameFileToFreeName(resolved.GetText(), kept.GetText(), taken))
             return kept;
@@ -88,6 +100,31 @@ CJString KeepDamagedFile(const CJString& resolved)
             break;
     }
     return CJString();
+}
+
+// Writes the file's bytes as they are to the first free kept name. True when they were kept, or when there is no
+// file to keep; `kept` then names the copy (empty for none).
+bool KeepFileAsItWas(const CJString& resolved, CJString& kept)
+{
+    kept.Empty();
+    platform::File file;
+    if (!platform::FileExists(resolved.GetText()))
+        return true;
+    if (!file.Open(resolved.GetText(), platform::File::Mode::Read))
+        return false;
+    std::string bytes(static_cast<size_t>(file.Size()), '\0');
+    if (file.Read(bytes.data(), static_cast<int64_t>(bytes.size())) != static_cast<int64_t>(bytes.size()))
+        return false;
+    for (int number = 1; number <= kMostCopies; ++number) {
+        const CJString name = CopyName(resolved, CStats::kKeptSuffix, number);
+        if (platform::FileExists(name.GetText()) || platform::FolderExists(name.GetText()))
+            continue;
+        if (!platform::WriteFileAtomically(name.GetText(), bytes.data(), static_cast<int64_t>(bytes.size())))
+            return false;
+        kept = name;
+        return true;
+    }
+    return false;
 }
 
 // The player is told where to look: the file's full path, since the working folder is the game's own.
@@ -155,9 +192,23 @@ bool CStats::Shutdown()
     return saved;
 }
 
+void CStats::ReportLeftOut(const CObjectStream& stream)
+{
+    m_KeepFileBeforeSave = stream.GetLeftOutCount() > 0;
+    for (const CObjectStream::SLeftOut& left : stream.GetLeftOut()) {
+        CJString text;
+        text.Format("The players' file \"%s\" names the %s \"%s\" (%s), which this game does not have: the players "
+                    "are read without it.",
+                    m_Path.GetText(), left.m_Kind, left.m_Name.GetEightBitForm().GetText(),
+                    left.m_Where.GetEightBitForm().GetText());
+        ReportDataProblem(text);
+    }
+}
+
 bool CStats::Read()
 {
     m_DamagedCopyPath = CJString();
+    m_KeepFileBeforeSave = false;
     const char* const path = m_Path.GetText();
     if (!DiskPathExists(path, kStatsFileFlags | GetImplicitOpenFlags(path, kStatsFileFlags))) {
         ResetToDefaults();
@@ -167,15 +218,27 @@ bool CStats::Read()
     {
         CObjectStream stream;
         if (stream.Open(path, kStatsFileFlags | kOpenRead, true)) {
-            // The file is the player's, not content: damage in it must not end the program.
+            // The file is the player's, not content: damage in it must not end the program. Another build or other
+            // content may have written it, so a name this game does not know sets aside only what it names.
             stream.SetQuiet(true);
+            stream.SetReadsPastUnknownNames(true);
             const CCurrentObjectFileNameScope scope{m_Path};
             read = ReadAscii(stream) && !stream.HasFailed();
+            if (read)
+                ReportLeftOut(stream);
             stream.CloseAfterReading();
         }
     }
-    if (read)
+    if (read) {
+        const std::vector<CJString> bounded = BringProfilesWithinRange(*this);
+        for (const CJString& line : bounded) {
+            CJString text;
+            text.Format("The players' file \"%s\": %s.", m_Path.GetText(), line.GetText());
+            ReportDataProblem(text);
+        }
+        m_KeepFileBeforeSave = m_KeepFileBeforeSave || !bounded.empty();
         return true;
+    }
     ResetToDefaults();
     m_DamagedCopyPath = KeepDamagedFile(ResolveStatsPath(m_Path));
     return false;
@@ -206,6 +269,19 @@ void CStats::LoadOrCreate()
 bool CStats::Save()
 {
     const CJString resolved = ResolveStatsPath(m_Path);
+    // What the file held beyond these statistics is kept with the file as it was before anything replaces it; the
+    // save waits until that copy is made.
+    if (m_KeepFileBeforeSave) {
+        if (!KeepFileAsItWas(resolved, m_KeptCopyPath))
+            return false;
+        m_KeepFileBeforeSave = false;
+        if (m_KeptCopyPath.IsNotEmpty()) {
+            CJString text;
+            text.Format("The players' file \"%s\" as it was, with what this game does not have, is kept as \"%s\".",
+                        m_Path.GetText(), m_KeptCopyPath.GetText());
+            ReportDataProblem(text);
+        }
+    }
     // A file that stays read-only refuses the save below, which answers false.
     if (IsReadOnly(resolved.GetText()))
         (void)SetReadOnly(resolved.GetText(), false);

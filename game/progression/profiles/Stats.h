@@ -9,6 +9,7 @@
 #include <memory>
 
 class CGameState;
+class CObjectStream;
 class CPlayerStats;
 class CPlayerStatsForLevel;
 
@@ -25,6 +26,11 @@ public:
     // A damaged statistics file is moved to this name beside it, so no save replaces what a player might recover;
     // when that name is taken, to the first free one of the name followed by 2, 3 and so on ("Stats.dat.bad2").
     static constexpr const char* kDamagedSuffix = ".bad";
+    // A file read without something it held (a name this game's content lacks, a number beyond what the game can
+    // use: another build or other content wrote it) is kept as it was under this name before the first save that
+    // would write it without that, so that the build that wrote it can still read it whole; numbered as damaged
+    // files are when the name is taken.
+    static constexpr const char* kKeptSuffix = ".kept";
 
     // Statistics kept in the file at the path (relative paths count from the working folder).
     explicit CStats(const char* path = kFileName);
@@ -37,8 +43,15 @@ public:
     static bool Shutdown();
 
     // Reads the file alone: true when it held statistics or there is none (the object then at its defaults). A file
-    // that held something else is moved aside to a damaged name, and the object is left at its defaults.
+    // that held something else is moved aside to a damaged name, and the object is left at its defaults. Statistics
+    // are read as far as they are sound: what names something the content lacks is left out (an entry of a list, an
+    // object of an unknown class, a property) or takes its default (a single choice), numbers are brought within
+    // what the game can use, and each is told to the makers' report.
     [[nodiscard]] bool Read();
+    // Whether the statistics read lack something the file held, which the next save keeps the file for.
+    bool LeftSomethingOut() const { return m_KeepFileBeforeSave; }
+    // Where the last save kept the file as it was; empty when none did.
+    const CJString& GetKeptCopyPath() const { return m_KeptCopyPath; }
     // Where the last Read kept the damaged file it moved aside; empty when it found none or could not move it.
     const CJString& GetDamagedCopyPath() const { return m_DamagedCopyPath; }
     // Reads the file, keeps a current profile of the running channel, and creates one when there is none. A damaged
@@ -82,8 +95,12 @@ public:
 
 private:
     void AdoptPlayers();
+    // Tells the makers' report each name the read passed by, and marks the file to keep.
+    void ReportLeftOut(const CObjectStream& stream);
 
     CJString m_Path;
     CJString m_DamagedCopyPath;
+    CJString m_KeptCopyPath;
+    bool m_KeepFileBeforeSave = false;
     bool m_Dirty = false;
 };

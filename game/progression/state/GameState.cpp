@@ -218,12 +218,23 @@ void CGameState::MarkUpgradeShown(int32_t upgrade)
 
 bool CGameState::HasPurchase(int32_t upgrade, uint32_t instance) const
 {
+    return FindPurchaseRecord(upgrade, instance) >= 0;
+}
+
+int32_t CGameState::FindPurchaseRecord(int32_t upgrade, uint32_t instance) const
+{
     for (int32_t i = 0; i < m_UpgradesPurchased.GetCount(); ++i) {
         const CPurchasedUpgradeInfo* const record = m_UpgradesPurchased[i];
         if (record && record->m_Upgrade == upgrade && record->m_StationInstance == instance)
-            return true;
+            return i;
     }
-    return false;
+    return -1;
+}
+
+void CGameState::DeletePurchaseRecord(int32_t index)
+{
+    if (index >= 0 && index < m_UpgradesPurchased.GetCount())
+        g_PurchasesProperty->SetCount(this, m_UpgradesPurchased.GetCount() - 1, index);
 }
 
 void CGameState::AddPurchase(int32_t upgrade, uint32_t instance, uint32_t assistantInstance)
@@ -244,13 +255,7 @@ void CGameState::AddPurchase(int32_t upgrade, uint32_t instance, uint32_t assist
 
 int32_t CGameState::RemovePurchase(int32_t upgrade, uint32_t instance)
 {
-    for (int32_t i = 0; i < m_UpgradesPurchased.GetCount(); ++i) {
-        const CPurchasedUpgradeInfo* const record = m_UpgradesPurchased[i];
-        if (record && record->m_Upgrade == upgrade && record->m_StationInstance == instance) {
-            g_PurchasesProperty->SetCount(this, m_UpgradesPurchased.GetCount() - 1, i);
-            break;
-        }
-    }
+    DeletePurchaseRecord(FindPurchaseRecord(upgrade, instance));
     const int32_t slot = GetSlotOfUpgrade(upgrade);
     const int32_t installed = FindLatestPurchaseForSlot(slot, instance);
     InstallUpgrade(upgrade, instance, installed);

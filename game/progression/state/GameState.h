@@ -61,6 +61,11 @@ public:
 
     // Purchases.
     bool HasPurchase(int32_t upgrade, uint32_t instance) const;
+    // The index of the first record of the upgrade and instance in the purchase list; -1 when none.
+    int32_t FindPurchaseRecord(int32_t upgrade, uint32_t instance) const;
+    // Deletes the record at the index of the purchase list, installing nothing in its place: for records that a
+    // file holds and the store never makes.
+    void DeletePurchaseRecord(int32_t index);
     // Records the purchase unless the upgrade and instance have one already, and installs the upgrade there.
     void AddPurchase(int32_t upgrade, uint32_t instance, uint32_t assistantInstance);
     // Deletes the first record of the upgrade and instance and installs the latest other purchase for that place;

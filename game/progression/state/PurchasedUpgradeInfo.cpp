@@ -13,6 +13,8 @@ void RegisterPurchasedUpgradeInfo(CClassInfo* classInfo)
     auto* const upgrade = new CListProperty("Upgrade", TATTERLY_MEMBER(CPurchasedUpgradeInfo, m_Upgrade),
                                             GetUpgradeArray(), kPropertyListed, nullptr, nullptr);
     upgrade->SetZeroMeansNone(true);
+    // A purchase of an upgrade the content does not have is no purchase of another.
+    upgrade->SetNamesItsObject(true);
     classInfo->AddProperty(upgrade);
     auto* const station = new CUintProperty("Station Instance",
                                             TATTERLY_MEMBER(CPurchasedUpgradeInfo, m_StationInstance),

@@ -16,6 +16,7 @@ void RegisterSlotState(CClassInfo* classInfo)
     upgrade->SetZeroMeansNone(true);
     auto* const list = new CPropertyArrayProperty("Upgrades List", TATTERLY_MEMBER(CSlotState, m_Upgrades),
                                                   "m_Upgrades", true, upgrade, kPropertyListed);
+    list->SetKeepsPlaces(true);
     g_UpgradesProperty = list;
     classInfo->AddProperty(list);
 }

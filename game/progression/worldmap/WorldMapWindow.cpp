@@ -55,6 +55,13 @@ bool IsCompleted(int32_t level)
     return record && record->HasBeenCompleted();
 }
 
+// The first day, or one whose day before was won: what a click on a day and Play may start.
+bool MayPlay(int32_t level)
+{
+    const CPlayerStats* const player = CStats::Get().GetCurrentPlayer();
+    return player ? player->MayPlayLevel(level) : level == 0;
+}
+
 bool IsMarkedDone(int32_t level)
 {
     const CPlayerStatsForLevel* const record = FindLevelRecord(level);
@@ -234,7 +241,7 @@ void CWorldMapWindow::SetActive(bool active)
 
 void CWorldMapWindow::OnLevelButtonClicked(int32_t level)
 {
-    if (level != 0 && !IsCompleted(level - 1))
+    if (!MayPlay(level))
         return;
     m_Selected = level;
     if (CJButton* const button = GetLevelButton(level))
@@ -249,8 +256,9 @@ void CWorldMapWindow::OnLevelButtonClicked(int32_t level)
 
 void CWorldMapWindow::OnContinue()
 {
-    // A chosen level the map has no button for (the level set shrank) starts nothing until one is chosen.
-    if (!GetLevelButton(m_Selected))
+    // A chosen level the map has no button for (the level set shrank), or one still locked, starts nothing until one
+    // is chosen.
+    if (!GetLevelButton(m_Selected) || !MayPlay(m_Selected))
         return;
     SetCurrentLevelIndex(m_Selected);
     if (CPlayerStats* const player = CStats::Get().GetCurrentPlayer()) {

@@ -6,15 +6,20 @@
 #include "game/ProcessStatsScope.h"
 
 #include "core/files/DiskQueries.h"
+#include "core/services/DataProblemReports.h"
 #include "core/strings/JString.h"
 #include "game/progression/profiles/PlayerFigures.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/PlayerStatsForLevel.h"
+#include "game/progression/profiles/ProfileValueBounds.h"
 #include "game/progression/state/GameState.h"
+#include "game/progression/state/PurchasedUpgradeInfo.h"
+#include "game/progression/state/SlotState.h"
 #include "game/progression/tutorials/TutorialHistory.h"
 
 #include "platform/window/MessageBox.h"
 
+#include "support/DataProblemRecorder.h"
 #include "support/MessageBoxAnswererScope.h"
 
 #include <gtest/gtest.h>
@@ -341,6 +346,221 @@ TEST_F(StatsTest, SavingClearsTheReadOnlyAttributeAndWritesOnlyWhenAsked)
     stats.GetCurrentPlayer()->GetLevelStats(0)->MarkPlayed();
     EXPECT_TRUE(stats.SaveIfDirty());
     EXPECT_TRUE(std::filesystem::exists(Path()));
+}
+
+// Two players of the running channel: Ann, who won the first two of three days and keeps the lines given in her
+// profile and in her first day's record, and Bob after her; Ann is current.
+std::string TwoPlayersWith(const std::string& annLines, const std::string& firstDayLines = "")
+{
+    std::string days;
+    for (const char* won : {"1", "1", "0"}) {
+        days += std::string("Stats For Level=CPlayerStatsForLevel\r\n{\r\nHas Been Played=1\r\nHas Been Completed=") +
+                won + "\r\n" + (days.empty() ? firstDayLines : "") + "}\r\n";
+    }
+    return "CStats\r\n{\r\nPlayers=Array\r\n{\r\nItem Count=2\r\nPlayer=CPlayerStats\r\n{\r\nName=Ann\r\n"
+           "Channel=Corvane\r\nMannequin Defaults Applied=1\r\nStats For Level List=Array\r\n{\r\nItem Count=3\r\n" +
+           days + "}\r\n" + annLines +
+           "}\r\nPlayer=CPlayerStats\r\n{\r\nName=Bob\r\nChannel=Corvane\r\nMannequin Defaults Applied=1\r\n}\r\n}\r\n"
+           "Current Player=0\r\n}\r\n";
+}
+
+// A day's start state with the lines given.
+std::string StartStateWith(const std::string& lines)
+{
+    return "GameState Before Level Started=CGameState\r\n{\r\n" + lines + "}\r\n";
+}
+
+TEST_F(StatsTest, AFileNamingWhatTheContentLacksKeepsEveryPlayerAndIsKeptAsItWasBeforeTheSave)
+{
+    // What another build or other content may have written: each names one thing this content lacks beside what
+    // it has.
+    struct Case {
+        const char* what;
+        std::string lines;
+        std::string firstDayLines;
+        // Checks Ann's profile as read.
+        void (*check)(const CPlayerStats& ann);
+        // What the makers' report names as left out.
+        std::vector<std::string> leftOut;
+    } const cases[] = {
+        {"a tutorial in the hint history",
+         "Tutorial History=CTutorialHistory\r\n{\r\nHave Been Displayed=Array\r\n{\r\nItem Count=3\r\n"
+         "Has Been Displayed=Intro\r\nHas Been Displayed=Renamed Tutorial\r\nHas Been Displayed=Shopping Tutorial\r\n"
+         "}\r\n}\r\n",
+         "", [](const CPlayerStats& ann) {
+             CTutorialHistory* const history = CTutorialHistory::ForPlayer(const_cast<CPlayerStats*>(&ann));
+             EXPECT_EQ(history->GetCount(), 2);
+             EXPECT_TRUE(history->HasBeenDisplayed(Content::Tutorial("Intro")));
+             EXPECT_TRUE(history->HasBeenDisplayed(Content::Tutorial("Shopping Tutorial")));
+         },
+         {"the entry \"Renamed Tutorial\""}},
+        {"a discovered item",
+         "Discovered Items=Array\r\n{\r\nItem Count=3\r\nDiscovered Item=NoseBone\r\n"
+         "Discovered Item=Pirate Hat\r\nDiscovered Item=Zylophone\r\n}\r\n",
+         "", [](const CPlayerStats& ann) {
+             ASSERT_EQ(ann.m_DiscoveredItems.GetCount(), 2);
+             EXPECT_EQ(ann.m_DiscoveredItems[0], Content::Item("NoseBone"));
+             EXPECT_EQ(ann.m_DiscoveredItems[1], Content::Item("Zylophone"));
+         },
+         {"the entry \"Pirate Hat\""}},
+        {"a mannequin's item and customer",
+         "Mannequin 2 Items=Array\r\n{\r\nItem Count=2\r\nItem=Pirate Hat\r\nItem=Female_Hula\r\n}\r\n"
+         "Mannequin 2 Customer=Pirate_Mannequin\r\nMannequin 2 Mood=1\r\n",
+         "", [](const CPlayerStats& ann) {
+             ASSERT_EQ(ann.m_Mannequin2Items.GetCount(), 1);
+             EXPECT_EQ(ann.m_Mannequin2Items[0], Content::Item("Female_Hula"));
+             EXPECT_EQ(ann.m_Mannequin2Customer, Content::Customer("Female_Mannequin")) << "the default";
+             EXPECT_EQ(ann.m_Mannequin2Mood, 1u);
+         },
+         {"the entry \"Pirate Hat\"", "the entry \"Pirate_Mannequin\""}},
+        {"an upgrade bought, shown and installed", "",
+         StartStateWith("Upgrades Shown List=Array\r\n{\r\nItem Count=1\r\nUpgrade Shown=Gilded Mirror\r\n}\r\n"
+                        "Upgrades Purchased List=Array\r\n{\r\nItem Count=1\r\nUpgrades Purchased=CPurchasedUpgradeInfo"
+                        "\r\n{\r\nUpgrade=Gilded Mirror\r\nStation Instance=2\r\n}\r\n}\r\nSpendable Money=125\r\n"),
+         [](const CPlayerStats& ann) {
+             const CGameState* const state = ann.FindLevelStats(0)->GetStartGameState();
+             ASSERT_NE(state, nullptr);
+             EXPECT_EQ(state->m_UpgradesShownBefore.GetCount(), 0);
+             EXPECT_EQ(state->m_UpgradesPurchased.GetCount(), 0);
+             EXPECT_FLOAT_EQ(state->m_SpendableMoney, 125.0f);
+         },
+         {"the entry \"Gilded Mirror\" (", "the entry \"Gilded Mirror\" ("}},
+        {"a class of a day's start state", "",
+         "GameState Before Level Started=CGameStateOfLater\r\n{\r\nSpendable Money=5\r\n}\r\n"
+         "Times Completed=3\r\n",
+         [](const CPlayerStats& ann) {
+             EXPECT_EQ(ann.FindLevelStats(0)->GetStartGameState(), nullptr);
+             EXPECT_EQ(ann.FindLevelStats(0)->m_TimesCompleted, 3u) << "what follows the object is read";
+         },
+         {"the class \"CGameStateOfLater\""}},
+        {"a class and a property the profile holds",
+         "Garment Bag=CGarmentBag\r\n{\r\nItem=Female_Hula\r\n}\r\nFavourite Colour=teal\r\n"
+         "Tutorial History=CTutorialHistoryOfLater\r\n{\r\nHave Been Displayed=Intro\r\n}\r\n",
+         "", [](const CPlayerStats& ann) {
+             EXPECT_FALSE(CTutorialHistory::ForPlayer(const_cast<CPlayerStats*>(&ann))
+                              ->HasBeenDisplayed(Content::Tutorial("Intro")));
+         },
+         {"the property \"Garment Bag\"", "the property \"Favourite Colour\"", "the class \"CTutorialHistoryOfLater\""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(Path() + ".kept");
+        const std::string written = TwoPlayersWith(c.lines, c.firstDayLines);
+        m_Content.Write("Stats.dat", written);
+        CDataProblemRecorder reports;
+        const CServiceBinding<CDataProblemReporter> binding(GetDataProblemReporterService(), reports);
+        CStats stats(Path().c_str());
+        stats.LoadOrCreate();
+        EXPECT_FALSE(std::filesystem::exists(Path() + ".bad"));
+        ASSERT_EQ(reports.m_Reports.size(), c.leftOut.size());
+        for (size_t i = 0; i < c.leftOut.size(); ++i)
+            EXPECT_NE(reports.m_Reports[i].find(c.leftOut[i]), std::string::npos) << reports.m_Reports[i];
+        ASSERT_EQ(stats.GetPlayerCount(), 2);
+        const CPlayerStats& ann = *stats.GetCurrentPlayer();
+        EXPECT_STREQ(ann.m_Name.GetText(), "Ann");
+        EXPECT_STREQ(stats.GetPlayer(1)->m_Name.GetText(), "Bob");
+        ASSERT_EQ(ann.GetLevelStatsCount(), 3);
+        EXPECT_TRUE(ann.FindLevelStats(1)->HasBeenCompleted());
+        EXPECT_FALSE(ann.FindLevelStats(2)->HasBeenCompleted());
+        c.check(ann);
+        EXPECT_TRUE(stats.LeftSomethingOut());
+        EXPECT_FALSE(std::filesystem::exists(Path() + ".kept")) << "nothing is written before a save";
+
+        // The first save keeps the file as it was; the file saved reads back whole, and lacks nothing now.
+        ASSERT_TRUE(stats.Save());
+        EXPECT_EQ(ReadWholeFile(Path() + ".kept"), written);
+        EXPECT_STREQ(stats.GetKeptCopyPath().GetText(), (Path() + ".kept").c_str());
+        CStats read(Path().c_str());
+        read.LoadOrCreate();
+        EXPECT_TRUE(read.IsEqual(stats));
+        EXPECT_FALSE(read.LeftSomethingOut());
+        ASSERT_TRUE(read.Save());
+        EXPECT_EQ(ReadWholeFile(Path() + ".kept"), written) << "kept once";
+        EXPECT_FALSE(std::filesystem::exists(Path() + ".kept2"));
+    }
+}
+
+TEST_F(StatsTest, WhatWasLeftOutIsToldToTheMakersOnceEach)
+{
+    m_Content.Write("Stats.dat", TwoPlayersWith("Discovered Items=Array\r\n{\r\nItem Count=2\r\n"
+                                                "Discovered Item=Pirate Hat\r\nDiscovered Item=Pirate Hat\r\n}\r\n"
+                                                "Story Chapters Unlocked=4294967295\r\n"));
+    m_Content.Write("Stats.dat.kept", "an earlier copy");
+    CDataProblemRecorder reports;
+    const CServiceBinding<CDataProblemReporter> binding(GetDataProblemReporterService(), reports);
+    CStats stats(Path().c_str());
+    stats.LoadOrCreate();
+    ASSERT_TRUE(stats.Save());
+    const std::vector<std::string> expected = {
+        "The players' file \"" + Path() + "\" names the entry \"Pirate Hat\" (" + Path() +
+            ":Player:Discovered Item), which this game does not have: the players are read "
+            "without it.",
+        "The players' file \"" + Path() + "\": the player \"Ann\": \"Story Chapters Unlocked\" was 4294967295, read "
+            "as 0.",
+        "The players' file \"" + Path() + "\" as it was, with what this game does not have, is kept as \"" + Path() +
+            ".kept2\".",
+    };
+    EXPECT_EQ(reports.m_Reports, expected);
+    EXPECT_EQ(ReadWholeFile(Path() + ".kept"), "an earlier copy");
+}
+
+TEST_F(StatsTest, EveryNumberIsReadWithinWhatTheGameCanUse)
+{
+    // Three days, of which Ann won the first two: the third is the furthest she may choose.
+    CLevelSetDouble levels;
+    levels.m_Levels.resize(3);
+    for (const char* edge : {"0", "4294967295", "-1", "2147483648", "nan", "inf", "-inf", "3.4e38", "1e-45"}) {
+        SCOPED_TRACE(edge);
+        const std::string e = edge;
+        const std::string state = StartStateWith(
+            "Upgrades Purchased List=Array\r\n{\r\nItem Count=2\r\nUpgrades Purchased=CPurchasedUpgradeInfo\r\n{\r\n"
+            "Station Instance=" + e + "\r\nAssistant Instance=" + e + "\r\n}\r\n"
+            "Upgrades Purchased=CPurchasedUpgradeInfo\r\n{\r\nStation Instance=" + e + "\r\n}\r\n}\r\n"
+            "Revenue=" + e + "\r\nSpendable Money=" + e + "\r\n");
+        m_Content.Write("Stats.dat", TwoPlayersWith("Selected Level=" + e + "\r\nStory Chapters Unlocked=" + e +
+                                                        "\r\nSeconds Playing=" + e + "\r\nSeconds Program Running=" +
+                                                        e + "\r\nMannequin 3 Mood=" + e + "\r\n",
+                                                    state));
+        CStats stats(Path().c_str());
+        stats.LoadOrCreate();
+        ASSERT_EQ(stats.GetPlayerCount(), 2);
+        const CPlayerStats& ann = *stats.GetCurrentPlayer();
+        EXPECT_LE(ann.m_SelectedLevel, 2u);
+        EXPECT_EQ(ann.m_StoryChaptersUnlocked, 0u) << "the content has no chapters";
+        for (const float seconds : {ann.m_SecondsPlaying, ann.m_SecondsProgramRunning})
+            EXPECT_TRUE(seconds >= 0.0f && seconds <= kMostProfileSeconds) << seconds;
+        EXPECT_LE(ann.m_Mannequin3Mood, 2u);
+        const CGameState* const start = ann.FindLevelStats(0)->GetStartGameState();
+        ASSERT_NE(start, nullptr);
+        for (const float money : {start->m_SpendableMoney, start->m_Revenue})
+            EXPECT_TRUE(money >= 0.0f && money <= kMostProfileMoney) << money;
+        // Records beyond the stations' places are left out, and a second record of one purchase.
+        ASSERT_LE(start->m_UpgradesPurchased.GetCount(), 1);
+        if (start->m_UpgradesPurchased.GetCount() == 1)
+            EXPECT_LT(start->m_UpgradesPurchased[0]->m_StationInstance, CSlotState::kInstanceLimit);
+        EXPECT_TRUE(stats.LeftSomethingOut()) << "the second record at least was left out, so the file is kept";
+    }
+}
+
+TEST_F(StatsTest, TheChosenDayIsOneThePlayerMayPlay)
+{
+    CLevelSetDouble levels;
+    levels.m_Levels.resize(3);
+    // Ann won the first two days of three.
+    struct Case { uint32_t stored; uint32_t read; } const cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}, {4000000000u, 2}};
+    for (const Case& c : cases) {
+        m_Content.Write("Stats.dat", TwoPlayersWith("Selected Level=" + std::to_string(c.stored) + "\r\n"));
+        CStats stats(Path().c_str());
+        stats.LoadOrCreate();
+        EXPECT_EQ(stats.GetCurrentPlayer()->m_SelectedLevel, c.read) << c.stored;
+    }
+    // Bob won nothing: the first day is the one he may play.
+    std::string bob = TwoPlayersWith("");
+    bob.replace(bob.find("Name=Bob\r\n"), 10, "Name=Bob\r\nSelected Level=2\r\n");
+    m_Content.Write("Stats.dat", bob);
+    CStats stats(Path().c_str());
+    stats.LoadOrCreate();
+    EXPECT_EQ(stats.GetPlayer(1)->m_SelectedLevel, 0u);
 }
 
 // The process's statistics live in the working folder, which the test points at its own folder.

@@ -1,0 +1,147 @@
+#include "game/progression/profiles/ProfileValueBounds.h"
+
+#include "game/shop/customers/Customer.h"
+#include "game/shop/services/LevelSetService.h"
+#include "game/progression/profiles/PlayerStats.h"
+#include "game/progression/profiles/PlayerStatsForLevel.h"
+#include "game/progression/profiles/Stats.h"
+#include "game/progression/state/GameState.h"
+#include "game/progression/state/PurchasedUpgradeInfo.h"
+#include "game/progression/state/SlotState.h"
+#include "game/progression/story/StoryChapter.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+// Collects the lines of what was changed, each saying whose value it was.
+class CRangeLog {
+public:
+    explicit CRangeLog(std::vector<CJString>& lines) : m_Lines(lines) {}
+
+    void SetOwner(const CJString& owner) { m_Owner = owner; }
+
+    void Changed(const char* what, const CJString& was, const CJString& now)
+    {
+        CJString line;
+        line.Format("%s: \"%s\" was %s, read as %s", m_Owner.GetText(), what, was.GetText(), now.GetText());
+        m_Lines.push_back(line);
+    }
+
+    void Unsigned(const char* what, uint32_t& value, uint32_t now)
+    {
+        if (value == now)
+            return;
+        Changed(what, Text(value), Text(now));
+        value = now;
+    }
+
+    // Finite, from 0 to `most`: NaN and what lies below 0 become 0, what lies above `most` becomes it.
+    void Amount(const char* what, float& value, float most)
+    {
+        const float now = std::isnan(value) || value < 0.0f ? 0.0f : std::min(value, most);
+        if (value == now)
+            return;
+        CJString was;
+        was.Format("%.9g", static_cast<double>(value));
+        CJString shown;
+        shown.Format("%.9g", static_cast<double>(now));
+        Changed(what, was, shown);
+        value = now;
+    }
+
+private:
+    static CJString Text(uint32_t value)
+    {
+        CJString text;
+        text.Format("%u", value);
+        return text;
+    }
+
+    std::vector<CJString>& m_Lines;
+    CJString m_Owner;
+};
+
+// Upgrades install per station instance: a purchase for a place beyond them fits nowhere, and a second record of
+// one upgrade and place is one the store never makes (it finds the first and buys nothing).
+void BoundPurchases(CGameState& state, CRangeLog& log)
+{
+    for (int32_t i = 0; i < state.m_UpgradesPurchased.GetCount();) {
+        const CPurchasedUpgradeInfo* const record = state.m_UpgradesPurchased[i];
+        bool keep = true;
+        if (record && record->m_StationInstance >= CSlotState::kInstanceLimit) {
+            CJString was;
+            was.Format("%u", record->m_StationInstance + 1);
+            log.Changed("Station Instance", was, CJString("a place no station has: the purchase is left out"));
+            keep = false;
+        } else if (record && state.FindPurchaseRecord(record->m_Upgrade, record->m_StationInstance) < i) {
+            log.Changed("Upgrades Purchased List", CJString("a second record of one purchase"),
+                        CJString("one: the second is left out"));
+            keep = false;
+        }
+        if (keep)
+            ++i;
+        else
+            state.DeletePurchaseRecord(i);
+    }
+}
+
+void BoundGameState(CGameState& state, CRangeLog& log)
+{
+    log.Amount("Spendable Money", state.m_SpendableMoney, kMostProfileMoney);
+    log.Amount("Revenue", state.m_Revenue, kMostProfileMoney);
+    BoundPurchases(state, log);
+}
+
+// The day the map chooses: one the level set has, which the player may play, and the nearest below the stored one
+// when that is not. Nothing is judged without a level set.
+void BoundSelectedLevel(CPlayerStats& player, CRangeLog& log)
+{
+    const int32_t levels = GetLevelSetService().Get().GetLevelCount();
+    if (levels <= 0)
+        return;
+    int32_t level = static_cast<int32_t>(std::min<uint32_t>(player.m_SelectedLevel, static_cast<uint32_t>(levels - 1)));
+    while (level > 0 && !player.MayPlayLevel(level))
+        --level;
+    log.Unsigned("Selected Level", player.m_SelectedLevel, static_cast<uint32_t>(level));
+}
+
+void BoundPlayer(CPlayerStats& player, CRangeLog& log)
+{
+    CJString owner;
+    owner.Format("the player \"%s\"", player.m_Name.GetEightBitForm().GetText());
+    log.SetOwner(owner);
+    const auto chapters = static_cast<uint32_t>(GetStoryChapterArray()->GetCount());
+    // Chapter 0 is the one told first; those unlocked after it are the ones the browser offers.
+    log.Unsigned("Story Chapters Unlocked", player.m_StoryChaptersUnlocked,
+                 std::min(player.m_StoryChaptersUnlocked, chapters > 0 ? chapters - 1 : 0));
+    BoundSelectedLevel(player, log);
+    log.Amount("Seconds Playing", player.m_SecondsPlaying, kMostProfileSeconds);
+    log.Amount("Seconds Program Running", player.m_SecondsProgramRunning, kMostProfileSeconds);
+    uint32_t* const moods[] = {&player.m_Mannequin1Mood, &player.m_Mannequin2Mood, &player.m_Mannequin3Mood,
+                               &player.m_Mannequin4Mood};
+    for (uint32_t* const mood : moods)
+        log.Unsigned("Mannequin Mood", *mood, *mood <= static_cast<uint32_t>(CCustomer::kSad) ? *mood : CCustomer::kNeutral);
+    for (int32_t level = 0; level < player.GetLevelStatsCount(); ++level) {
+        const CPlayerStatsForLevel* const record = player.FindLevelStats(level);
+        if (CGameState* const state = record ? record->GetStartGameState() : nullptr) {
+            CJString where;
+            where.Format("%s, day %d", owner.GetText(), level + 1);
+            log.SetOwner(where);
+            BoundGameState(*state, log);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<CJString> BringProfilesWithinRange(CStats& stats)
+{
+    std::vector<CJString> lines;
+    CRangeLog log(lines);
+    for (int32_t i = 0; i < stats.GetPlayerCount(); ++i)
+        if (CPlayerStats* const player = stats.GetPlayer(i))
+            BoundPlayer(*player, log);
+    return lines;
+}
