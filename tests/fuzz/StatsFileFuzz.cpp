@@ -17,7 +17,6 @@
 #include "game/shop/customers/Customer.h"
 #include "game/shop/customers/CustomerStyleSheetArray.h"
 #include "game/shop/goods/Item.h"
-#include "game/shop/services/LevelSetService.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -94,9 +93,8 @@ bool IsWithinRange(const CPlayerStats& player)
     const auto chapters = static_cast<uint32_t>(GetStoryChapterArray()->GetCount());
     if (player.m_StoryChaptersUnlocked > (chapters > 0 ? chapters - 1 : 0))
         return false;
-    const int32_t levels = GetLevelSetService().Get().GetLevelCount();
-    if (levels > 0 && (player.m_SelectedLevel >= static_cast<uint32_t>(levels) ||
-                       !player.MayPlayLevel(static_cast<int32_t>(player.m_SelectedLevel))))
+    if (player.m_SelectedLevel > static_cast<uint32_t>(player.GetLevelStatsCount()) ||
+        !player.MayPlayLevel(static_cast<int32_t>(player.m_SelectedLevel)))
         return false;
     if (!IsAmountWithin(player.m_SecondsPlaying, kMostProfileSeconds) ||
         !IsAmountWithin(player.m_SecondsProgramRunning, kMostProfileSeconds))

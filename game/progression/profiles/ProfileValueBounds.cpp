@@ -1,7 +1,6 @@
 #include "game/progression/profiles/ProfileValueBounds.h"
 
 #include "game/shop/customers/Customer.h"
-#include "game/shop/services/LevelSetService.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/PlayerStatsForLevel.h"
 #include "game/progression/profiles/Stats.h"
@@ -10,6 +9,7 @@
 #include "game/progression/state/SlotState.h"
 #include "game/progression/story/StoryChapter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -94,14 +94,13 @@ void BoundGameState(CGameState& state, CRangeLog& log)
     BoundPurchases(state, log);
 }
 
-// The day the map chooses: one the level set has, which the player may play, and the nearest below the stored one
-// when that is not. Nothing is judged without a level set.
+// The day the map chooses: one the player may play, the nearest below the stored one when that is not. A day she
+// may play is one after a day won, so none lies beyond the records the profile has; the profile alone decides, so
+// the statistics read the same whenever they are read, before the level set is loaded or after.
 void BoundSelectedLevel(CPlayerStats& player, CRangeLog& log)
 {
-    const int32_t levels = GetLevelSetService().Get().GetLevelCount();
-    if (levels <= 0)
-        return;
-    int32_t level = static_cast<int32_t>(std::min<uint32_t>(player.m_SelectedLevel, static_cast<uint32_t>(levels - 1)));
+    auto level = static_cast<int32_t>(
+        std::min<uint32_t>(player.m_SelectedLevel, static_cast<uint32_t>(player.GetLevelStatsCount())));
     while (level > 0 && !player.MayPlayLevel(level))
         --level;
     log.Unsigned("Selected Level", player.m_SelectedLevel, static_cast<uint32_t>(level));

@@ -506,9 +506,7 @@ TEST_F(StatsTest, WhatWasLeftOutIsToldToTheMakersOnceEach)
 
 TEST_F(StatsTest, EveryNumberIsReadWithinWhatTheGameCanUse)
 {
-    // Three days, of which Ann won the first two: the third is the furthest she may choose.
-    CLevelSetDouble levels;
-    levels.m_Levels.resize(3);
+    // Ann won the first two of three days: the third is the furthest she may choose.
     for (const char* edge : {"0", "4294967295", "-1", "2147483648", "nan", "inf", "-inf", "3.4e38", "1e-45"}) {
         SCOPED_TRACE(edge);
         const std::string e = edge;
@@ -544,8 +542,6 @@ TEST_F(StatsTest, EveryNumberIsReadWithinWhatTheGameCanUse)
 
 TEST_F(StatsTest, TheChosenDayIsOneThePlayerMayPlay)
 {
-    CLevelSetDouble levels;
-    levels.m_Levels.resize(3);
     // Ann won the first two days of three.
     struct Case { uint32_t stored; uint32_t read; } const cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}, {4000000000u, 2}};
     for (const Case& c : cases) {
