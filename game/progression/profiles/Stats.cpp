@@ -277,7 +277,8 @@ bool CStats::Save()
         m_KeepFileBeforeSave = false;
         if (m_KeptCopyPath.IsNotEmpty()) {
             CJString text;
-            text.Format("The players' file \"%s\" as it was, with what this game does not have, is kept as \"%s\".",
+            text.Format("The players' file \"%s\" as it was is kept as \"%s\": this save writes it without what the "
+                        "game could not read or use.",
                         m_Path.GetText(), m_KeptCopyPath.GetText());
             ReportDataProblem(text);
         }

@@ -497,8 +497,8 @@ TEST_F(StatsTest, WhatWasLeftOutIsToldToTheMakersOnceEach)
             "without it.",
         "The players' file \"" + Path() + "\": the player \"Ann\": \"Story Chapters Unlocked\" was 4294967295, read "
             "as 0.",
-        "The players' file \"" + Path() + "\" as it was, with what this game does not have, is kept as \"" + Path() +
-            ".kept2\".",
+        "The players' file \"" + Path() + "\" as it was is kept as \"" + Path() +
+            ".kept2\": this save writes it without what the game could not read or use.",
     };
     EXPECT_EQ(reports.m_Reports, expected);
     EXPECT_EQ(ReadWholeFile(Path() + ".kept"), "an earlier copy");
