@@ -26,8 +26,9 @@
 
 namespace {
 
-// The content every profile's defaults name, the mannequins' customers, as a data folder of the scratch folder that
-// is the data root while it lives; the one before is put back.
+// The content every profile's defaults name, the mannequins' customers, and the placeholder item that an entry
+// without a name reads as, as a data folder of the scratch folder that is the data root while it lives; the one
+// before is put back.
 class StatsContentScope {
 public:
     StatsContentScope() : m_PreviousRoot(GetDataRoot())
@@ -38,13 +39,16 @@ public:
             for (const char* customer : {"!None", "Male_Mannequin", "Female_Mannequin"})
                 std::ofstream(folder / "Resources" / (std::string(customer) + ".Customer.txt"))
                     << "CCustomerStyleSheet\r\n{\r\n}\r\n";
+            std::ofstream(folder / "Resources" / "!None.Item.txt") << "CItem\r\n{\r\n}\r\n";
             return folder;
         }();
         SetDataRoot(root.string().c_str());
         GetCustomerStyleSheetArray()->Open(nullptr, "Resources", 0);
+        GetItemArray()->Open(nullptr, "Resources", 0);
     }
     ~StatsContentScope()
     {
+        GetItemArray()->Clear();
         GetCustomerStyleSheetArray()->Clear();
         SetDataRoot(m_PreviousRoot.c_str());
     }
