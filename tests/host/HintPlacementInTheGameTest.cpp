@@ -30,6 +30,7 @@
 #include "GameScenario.h"
 #include "HintSteps.h"
 #include "MicroGamePlay.h"
+#include "ReturnsBinSteps.h"
 
 #include <algorithm>
 #include <functional>
@@ -200,13 +201,32 @@ void PickUpTheFirstWaitingCustomer()
     QueueGameDrag(at.m_X, at.m_Y - 40.0f, 370.0f, 300.0f);
 }
 
+// Washes a group of three or more out of the washing machine's bin, as a player answers the machine's hint.
+void WashAGroup()
+{
+    CReturnsGame* const returns = FindReturnsGame();
+    if (!returns || !returns->GetBoard())
+        FailGame("the floor has no washing machine with a bin");
+    const CCell group = FindBinGroup(*returns->GetBoard(), 3, 1000);
+    if (group.row < 0)
+        FailGame("the bin holds no group of three to wash");
+    QueueClickOnBinCell(*returns->GetBoard(), group);
+}
+
 // Waits until the day's tip shows, answering a tutorial that stands first as a player does.
 CStep UntilTheDaysTipShows()
 {
     auto passes = std::make_shared<int>(0);
     return [passes] {
-        if (TutorialStands() && ++*passes % 40 == 0)
-            PickUpTheFirstWaitingCustomer();
+        if (TutorialStands() && ++*passes % 40 == 0) {
+            if (HintsStandingOn(CLevelOptions::GetCurrent()->GetPlayfield()) ==
+                std::vector<std::string>{"Washing Machine"}) {
+                // A wash takes the machine's hint away once it has stood long enough to be read.
+                if (CLevelOptions::GetCurrent()->m_SecondsPlayed > 8.5f)
+                    WashAGroup();
+            } else
+                PickUpTheFirstWaitingCustomer();
+        }
         return FloorHud().IsLevelTipShown();
     };
 }
