@@ -632,12 +632,13 @@ part_one() {
     rest_pointer
     picture 15-help-1 "Help, its first page: customers"
     local page caption
-    for page in 2 3 4 5; do
+    for page in 2 3 4 5 6; do
         case "$page" in
             2) caption="what the pictures in a customer's bubble ask for" ;;
             3) caption="how each station's game is played" ;;
-            4) caption="money" ;;
-            5) caption="the store" ;;
+            4) caption="what each special return in the washing machine's bin does" ;;
+            5) caption="money" ;;
+            6) caption="the store" ;;
         esac
         click "$help_next_x" "$help_next_y"
         sleep 1.5

@@ -1,7 +1,9 @@
 // The help window in the running game: opened from the options menu in its place, paged with Next and Back, and
 // closed with Continue back to the options menu; a page shows the picture of every wish a customer's bubble shows
 // (each station's, the bell of a customer waiting to be served, the register's coin), a page tells how each
-// station's game is played, and the money page quotes the coin, hearts and reward figures of the game's tuning.
+// station's game is played, a page shows the picture of every special return a customer's check-out may drop into the
+// washing machine's bin beside its words, and the money page quotes the coin, hearts and reward figures of the
+// game's tuning.
 #include "game/progression/help/HelpWindow.h"
 #include "game/progression/help/HelpWindowOptions.h"
 #include "game/progression/menus/OptionsMenuWindow.h"
@@ -10,6 +12,9 @@
 #include "text/overlays/FrameOverlayTextOverlay.h"
 #include "text/overlays/TextSubstitutionList.h"
 #include "game/shop/stations/StationType.h"
+#include "game/shop/tiles/BoardPowerUpTiles.h"
+#include "game/shop/tiles/GridGameOptions.h"
+#include "game/shop/tiles/TileStyleSheet.h"
 
 #include <cctype>
 #include <set>
@@ -78,13 +83,13 @@ TEST_F(HelpWindowInTheGame, PagesOnAndBackAndReturnsToTheOptionsMenu)
         [] {},
         [] {
             const CHelpWindow& help = FrontHelp();
-            StepExpect(help.GetPage() == 0 && help.GetPageCount() == 5, "help did not open on the first of its pages");
+            StepExpect(help.GetPage() == 0 && help.GetPageCount() == 6, "help did not open on the first of its pages");
             StepExpect(!StepChild("Back A Page") && StepChild("Next Page"), "the first page offers going back");
         },
     };
     // Each page in turn, looked at when it shows.
     const auto turnTo = [&steps](const char* heading, CScenario::CStep look) {
-        for (int page = 0; page < 5; ++page) {
+        for (int page = 0; page < 6; ++page) {
             steps.push_back([heading] { TurnTo(heading); });
             // Where no page was turned, the release lands where the last press did, on nothing pressed.
             steps.push_back(StepRelease);
@@ -117,6 +122,33 @@ TEST_F(HelpWindowInTheGame, PagesOnAndBackAndReturnsToTheOptionsMenu)
         StepExpect(shown.find("washing machine:") != std::string::npos,
                    "the games page does not tell the washing machine's game");
     });
+    turnTo("Special Returns", [] {
+        // Every special return the check-outs deal, in its picture, and the coins' worth put in.
+        std::set<int32_t> pictures;
+        const std::string shown = HelpPageShown(FrontHelp(), &pictures);
+        StepExpect(shown.find("%s[") == std::string::npos, "the special returns' page left a figure as written");
+        const CGridGameOptions& grid = *GetGridGameOptions();
+        CObjectArrayTemplate<CTileStyleSheet>& styles = *GetTileStyleSheetArray();
+        // The stars differ only in the colour they wash away: one of them stands for all.
+        const auto shownStar = [&] {
+            for (int32_t i = 1; i < static_cast<int32_t>(styles.GetCount()); ++i)
+                if (dynamic_cast<const CRemoveColorPowerUpTile*>(styles.GetAt(i)) &&
+                    pictures.count(styles.GetAt(i)->m_Appearance) == 1)
+                    return true;
+            return false;
+        };
+        for (int32_t i = 0; i < grid.m_PowerUpTiles.GetCount(); ++i) {
+            const CTileStyleSheet* const style = styles.GetAt(grid.m_PowerUpTiles[i]);
+            const bool pictured = style && (pictures.count(style->m_Appearance) == 1 ||
+                                            (dynamic_cast<const CRemoveColorPowerUpTile*>(style) && shownStar()));
+            StepExpect(pictured, (std::string("the special returns' page does not show ") +
+                                  styles.GetItemName(grid.m_PowerUpTiles[i]))
+                                     .c_str());
+        }
+        for (const char* figure : {"A coin pays $5.", "A super coin pays $25,"})
+            StepExpect(shown.find(figure) != std::string::npos,
+                       (std::string("the special returns' page does not say \"") + figure + "\"").c_str());
+    });
     turnTo("Money", [] {
         const std::string shown = HelpPageShown(FrontHelp());
         StepExpect(shown.find("%s[") == std::string::npos, "the money page left a figure as written");
@@ -127,13 +159,13 @@ TEST_F(HelpWindowInTheGame, PagesOnAndBackAndReturnsToTheOptionsMenu)
         StepExpect(StepChild("Back A Page") && StepChild("Next Page"), "the money page lacks a way on or back");
     });
     turnTo("The Store", [] {
-        StepExpect(FrontHelp().GetPage() == 4 && !StepChild("Next Page"), "the last page offers a next one");
+        StepExpect(FrontHelp().GetPage() == 5 && !StepChild("Next Page"), "the last page offers a next one");
         StepPress("Back A Page");
     });
     const std::vector<CScenario::CStep> back = {
         StepRelease,
         [] {
-            StepExpect(FrontHelp().GetPage() == 3, "Back did not turn back a page");
+            StepExpect(FrontHelp().GetPage() == 4, "Back did not turn back a page");
             StepPress("Continue");
         },
         StepRelease,

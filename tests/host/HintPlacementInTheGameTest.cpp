@@ -23,15 +23,14 @@
 #include "game/progression/rules/Rules.h"
 #include "game/progression/store/ShoppingScreen.h"
 #include "game/progression/store/ShoppingUpgradeButton.h"
-#include "game/progression/profiles/PlayerStats.h"
-#include "game/progression/profiles/Stats.h"
 #include "game/progression/tutorials/Tutorial.h"
 #include "game/progression/tutorials/TutorialDisplayOptions.h"
-#include "game/progression/tutorials/TutorialHistory.h"
 #include "game/progression/tutorials/TutorialPopUpSpriteAI.h"
 
 #include "GameScenario.h"
+#include "HintSteps.h"
 #include "MicroGamePlay.h"
+#include "ReturnsBinSteps.h"
 
 #include <algorithm>
 #include <functional>
@@ -44,7 +43,7 @@ namespace {
 // The tutorials the floor shows; those of the station games are named where their games are played.
 const char* const kFloorTutorials[] = {"First Fitting Pick Up", "First Fitting Drop", "First Fitting Serve",
                                        "First Fitting Register", "First Fitting Done", "Busy Saturday", "Bin Full",
-                                       "Washing Machine"};
+                                       "Washing Machine", "Too Few To Wash"};
 
 // The days whose floors those tutorials show on: the first day's, Busy Saturday's and the fullest, the Grand Ball's.
 const char* const kFloorDays[] = {"First Fitting", "Busy Saturday", "Grand Ball"};
@@ -154,15 +153,6 @@ void ExpectGameClearOf(const char* tutorial, const std::vector<const char*>& rea
                      name + " (" + Describe(DrawnRect(GameSprite(name))) + ")");
 }
 
-CHUD& Hud()
-{
-    CPlayfield& floor = *CLevelOptions::GetCurrent()->GetPlayfield();
-    for (int32_t layer = 0; layer < floor.GetLayerCount(); ++layer)
-        if (auto* const hud = dynamic_cast<CHUD*>(floor.GetLayer(layer)))
-            return *hud;
-    FailGame("the day's floor has no HUD");
-}
-
 // The square the tutorial's arrow turns in, on the current floor: the arrow picture's frame centred on the point,
 // which the arrow never leaves whatever its angle. Empty when the tutorial points at nothing on this floor.
 CRect ArrowSquare(const char* name)
@@ -189,7 +179,7 @@ void ExpectTheFloorsArrowsClearOfTheHud()
         const CRect square = ArrowSquare(tutorial);
         for (int32_t y = square.m_Top; y < square.m_Bottom; y += 2)
             for (int32_t x = square.m_Left; x < square.m_Right; x += 2)
-                if (Hud().Covers(x, y))
+                if (FloorHud().Covers(x, y))
                     FailGame(std::string("the arrow of the tutorial ") + tutorial + " (" + Describe(square) +
                              ") stands on the day's figures at " + std::to_string(x) + "," + std::to_string(y));
     }
@@ -211,14 +201,33 @@ void PickUpTheFirstWaitingCustomer()
     QueueGameDrag(at.m_X, at.m_Y - 40.0f, 370.0f, 300.0f);
 }
 
+// Washes a group of three or more out of the washing machine's bin, as a player answers the machine's hint.
+void WashAGroup()
+{
+    CReturnsGame* const returns = FindReturnsGame();
+    if (!returns || !returns->GetBoard())
+        FailGame("the floor has no washing machine with a bin");
+    const CCell group = FindBinGroup(*returns->GetBoard(), 3, 1000);
+    if (group.row < 0)
+        FailGame("the bin holds no group of three to wash");
+    QueueClickOnBinCell(*returns->GetBoard(), group);
+}
+
 // Waits until the day's tip shows, answering a tutorial that stands first as a player does.
 CStep UntilTheDaysTipShows()
 {
     auto passes = std::make_shared<int>(0);
     return [passes] {
-        if (TutorialStands() && ++*passes % 40 == 0)
-            PickUpTheFirstWaitingCustomer();
-        return Hud().IsLevelTipShown();
+        if (TutorialStands() && ++*passes % 40 == 0) {
+            if (HintsStandingOn(CLevelOptions::GetCurrent()->GetPlayfield()) ==
+                std::vector<std::string>{"Washing Machine"}) {
+                // A wash takes the machine's hint away once it has stood long enough to be read.
+                if (CLevelOptions::GetCurrent()->m_SecondsPlayed > 8.5f)
+                    WashAGroup();
+            } else
+                PickUpTheFirstWaitingCustomer();
+        }
+        return FloorHud().IsLevelTipShown();
     };
 }
 
@@ -305,7 +314,7 @@ TEST_F(StartGameWithContent, LeavesTheRacksClickableWhileTheFittingRoomsHintStan
                                 PickUpTheFirstWaitingCustomer();
                             return !TutorialStands();
                         },
-                        [] { return Hud().IsLevelTipShown(); },
+                        [] { return FloorHud().IsLevelTipShown(); },
                         Once([] {
                             CLevelOptions::GetCurrent()->m_CustomerSpawningDisabled = true;
                             s = SeatPatron("Fitting Room", "Princess");
@@ -319,7 +328,7 @@ TEST_F(StartGameWithContent, LeavesTheRacksClickableWhileTheFittingRoomsHintStan
                         Once([] {
                             if (!ShowsTutorial())
                                 FailGame("a first wrong costume did not show the fitting room's hint");
-                            if (Hud().IsLevelTipShown() || TutorialStands())
+                            if (FloorHud().IsLevelTipShown() || TutorialStands())
                                 FailGame("another hint shows beside the fitting room's");
                             ExpectGameClearOf("Wrong Costume", {"OK", "TopRack", "BottomRack", "Option1", "Option2",
                                                                 "Option3", "Option4", "Not1", "Not2", "Not3", "Not4",
@@ -380,7 +389,7 @@ TEST_F(StartGameWithContent, ShowsTheDaysTipOnlyOnceNoTutorialStandsAndThenForIt
                         BeginLevelNamed("Busy Saturday"),
                         [] { return TutorialStands(); },
                         [] {
-                            if (Hud().IsLevelTipShown())
+                            if (FloorHud().IsLevelTipShown())
                                 FailGame("the day's tip shows over the day's tutorial");
                             // Each pass plays 50 ms: past the tip's own seconds.
                             return ++s_Passes > static_cast<int>(GetTipsOptions().m_SecondsToShowTips * 20.0f) + 20;
@@ -391,14 +400,14 @@ TEST_F(StartGameWithContent, ShowsTheDaysTipOnlyOnceNoTutorialStandsAndThenForIt
                             PickUpTheFirstWaitingCustomer();
                             s_Passes = 0;
                         }),
-                        [] { return !TutorialStands() && Hud().IsLevelTipShown(); },
+                        [] { return !TutorialStands() && FloorHud().IsLevelTipShown(); },
                         Once([] {
                             SaveScreenshot("tip-after-the-tutorial");
                             Say("once the tutorial has gone the tip shows");
                         }),
                         [] {
                             ++s_Passes;
-                            return !Hud().IsLevelTipShown();
+                            return !FloorHud().IsLevelTipShown();
                         },
                         Once([] {
                             const float shown = static_cast<float>(s_Passes) / 20.0f;
@@ -520,23 +529,8 @@ const SStationGame kStationGames[] = {
 // The hints standing in the running game's playfield, by their tutorials' names.
 std::vector<std::string> GameHintsShown()
 {
-    std::vector<std::string> names;
     const CMicroGame* const game = GetActiveMicroGame();
-    if (!game || !game->GetPlayfield())
-        return names;
-    game->GetPlayfield()->FindSpriteIf([&names](const CSprite& sprite) {
-        if (const auto* const popUp = dynamic_cast<const CTutorialPopUpSpriteAI*>(sprite.GetAI());
-            popUp && !sprite.HasFlags(SpriteDeleted))
-            names.push_back(GetTutorialArray()->GetItemName(popUp->m_Tutorial));
-        return false;
-    });
-    return names;
-}
-
-bool SeenBefore(const char* tutorial)
-{
-    return CTutorialHistory::ForPlayer(CStats::Get().GetCurrentPlayer())
-        ->HasBeenDisplayed(EntryNamed(*GetTutorialArray(), tutorial));
+    return HintsStandingOn(game ? game->GetPlayfield() : nullptr);
 }
 
 void ExpectTheHintAlone(const char* tutorial, const std::string& when)
@@ -570,7 +564,7 @@ TEST_F(StartGameWithContent, ShowsEachStationGamesHintTheFirstTimeItIsPlayedAndN
                                                 })};
                     for (const SStationGame& game : kStationGames) {
                         steps.push_back(Once([&game] {
-                            if (SeenBefore(game.m_Tutorial))
+                            if (HasSeenHint(game.m_Tutorial))
                                 FailGame(std::string("the player saw the hint ") + game.m_Tutorial + " before");
                             StartTheGameAt(game);
                         }));
@@ -578,7 +572,7 @@ TEST_F(StartGameWithContent, ShowsEachStationGamesHintTheFirstTimeItIsPlayedAndN
                         steps.push_back(Once([&game] {
                             ExpectTheHintAlone(game.m_Tutorial,
                                                std::string("the first game at the ") + game.m_StationType);
-                            if (!SeenBefore(game.m_Tutorial))
+                            if (!HasSeenHint(game.m_Tutorial))
                                 FailGame(std::string("the hint ") + game.m_Tutorial + " is not kept in the history");
                             if (!game.m_Reachable.empty())
                                 ExpectGameClearOf(game.m_Tutorial, game.m_Reachable);

@@ -184,6 +184,8 @@ TEST_F(LayoutCheckInTheGame, TheMenusOptionsAndHelpFitTheirBoxes)
     steps.push_back(Check("the help, page 2"));
     steps = Then(steps, Press("Next Page"));
     steps.push_back(Check("the help, page 3"));
+    steps = Then(steps, Press("Next Page"));
+    steps.push_back(Check("the help, page 4"));
     steps = Then(steps, Press("Continue"));
     steps = Then(steps, Press("Credits"));
     steps.push_back(Check("the credits"));

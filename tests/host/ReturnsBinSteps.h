@@ -5,10 +5,12 @@
 #include "game/shop/tiles/GridGameBoard.h"
 #include "game/shop/tiles/PowerUpTile.h"
 #include "game/shop/tiles/Tile.h"
+#include "game/shop/tiles/TileStyleSheet.h"
 
 #include "PlaySteps.h"
 
 #include <cstdint>
+#include <string>
 
 struct CCell {
     int32_t column = -1;
@@ -68,6 +70,30 @@ inline CCell FindBinStyle(const CGridGameBoard& bin, int32_t style)
             if (bin.GetTile(column, row)->m_TileStyle == style)
                 return {column, row};
     return {};
+}
+
+inline int32_t BinTileStyleNamed(const char* name)
+{
+    const int32_t index = GetTileStyleSheetArray()->Find(name, -1);
+    if (index <= 0)
+        FailGame(std::string("the content lacks the tile style ") + name);
+    return index;
+}
+
+// Lays a resting tile in every cell of the bin, of the returned style the pattern answers for the cell (1 to 4: cape,
+// gown, hat, boots), or none (0).
+template <typename Pattern>
+void LayBinTiles(CGridGameBoard& bin, const Pattern& styleAt)
+{
+    const int32_t styles[] = {0, BinTileStyleNamed("Returned Cape"), BinTileStyleNamed("Returned Gown"),
+                              BinTileStyleNamed("Returned Hat"), BinTileStyleNamed("Returned Boots")};
+    for (int32_t row = 0; row < bin.GetHeight(); ++row)
+        for (int32_t column = 0; column < bin.GetWidth(); ++column) {
+            CTile* const tile = bin.GetTile(column, row);
+            tile->m_TileStyle = styles[styleAt(column, row)];
+            tile->m_Offset[0] = tile->m_Offset[1] = 0.0f;
+            tile->m_Velocity[0] = tile->m_Velocity[1] = 0.0f;
+        }
 }
 
 // A press and a release of the player's mouse on the middle of the cell.

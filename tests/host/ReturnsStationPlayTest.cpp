@@ -53,6 +53,7 @@
 
 #include "DimmedScreen.h"
 #include "GameScenario.h"
+#include "HintSteps.h"
 #include "MicroGamePlay.h"
 #include "PlaySteps.h"
 #include "ReturnsBinSteps.h"
@@ -62,6 +63,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,10 +90,7 @@ CLevelPlayStats& Stats()
 
 int32_t ReturnsTileStyleNamed(const char* name)
 {
-    const int32_t index = GetTileStyleSheetArray()->Find(name, -1);
-    if (index <= 0)
-        FailGame(std::string("the content lacks the tile style ") + name);
-    return index;
+    return BinTileStyleNamed(name);
 }
 
 int32_t CountTiles()
@@ -410,21 +409,10 @@ TEST_F(StartGameWithContent, PlaysTheReturnsBinFromACheckOutToBothRewardsOfTheDa
 
 namespace {
 
-// Lays a resting tile in every cell of the bin, of the returned style the pattern answers for the cell (1 to 4), or
-// none (0).
 template <typename Pattern>
 void LayTiles(const Pattern& styleAt)
 {
-    CGridGameBoard& bin = Bin();
-    const int32_t styles[] = {0, ReturnsTileStyleNamed("Returned Cape"), ReturnsTileStyleNamed("Returned Gown"),
-                              ReturnsTileStyleNamed("Returned Hat"), ReturnsTileStyleNamed("Returned Boots")};
-    for (int32_t row = 0; row < bin.GetHeight(); ++row)
-        for (int32_t column = 0; column < bin.GetWidth(); ++column) {
-            CTile* const tile = bin.GetTile(column, row);
-            tile->m_TileStyle = styles[styleAt(column, row)];
-            tile->m_Offset[0] = tile->m_Offset[1] = 0.0f;
-            tile->m_Velocity[0] = tile->m_Velocity[1] = 0.0f;
-        }
+    LayBinTiles(Bin(), styleAt);
 }
 
 // Fills the bin to its top row with tiles of no group, as a busy day would, and lets the next drop find it full.
@@ -569,8 +557,9 @@ TEST_F(StartGameWithContent, ServingTheFittingRoomWhileTheBinIsFullWaitsOnTheFlo
                 Once([] {
                     if (!Shopkeeper().IsWaitingForBin() || !Returns().IsWaitingForBin() || !IsReturnsBinFull())
                         FailGame("the shopkeeper does not wait at the fitting room for the full bin");
-                    if (!FloorTip())
-                        FailGame("no tip tells the player to wash the full bin");
+                    // The machine's own hint of the day gives way to it: one hint stands at a time.
+                    if (HintsStandingOn(GetCurrentPlayfield()) != std::vector<std::string>{"Bin Full"})
+                        FailGame("the bin-full tip does not stand alone to tell the player to wash the full bin");
                     Say("with the bin full the shopkeeper waits by the fitting room and no game covers the bin");
                     SaveScreenshot("fitting-room-waits-for-the-bin");
                     // The bin lies open on the floor: the player washes a group away.

@@ -18,6 +18,8 @@
 #include "game/shop/tiles/Tile.h"
 #include "game/shop/tiles/TileStyleSheet.h"
 #include "game/progression/state/GameState.h"
+#include "game/progression/tutorials/ShowTutorial.h"
+#include "game/progression/tutorials/TutorialPopUpSpriteAI.h"
 
 #include <algorithm>
 #include <functional>
@@ -34,6 +36,17 @@ constexpr int32_t kGroupToRemove = 3;
 constexpr int32_t kRandomGroupTries = 10;
 constexpr int32_t kRandomOccupiedTries = 100;
 constexpr int32_t kRandomStyleTries = 10000;
+
+// A click on a return with too few alike touching it washes nothing, so the player is told once what it takes. Hints
+// stand on the floor one at a time: while another stands, this one is neither shown nor counted as seen, and comes at
+// such a click once the floor is clear.
+void TellTooFewToWash()
+{
+    const CPlayfield* const floor = GetCurrentPlayfield();
+    if (!floor || IsTutorialPopUpShowing(*floor))
+        return;
+    ShowTutorial(GetGridGameOptions()->m_TooFewToWashTutorial, true, false);
+}
 
 void RegisterGridGameBoard(CClassInfo* classInfo)
 {
@@ -290,6 +303,7 @@ void CGridGameBoard::ClickCell(int32_t column, int32_t row)
     if (CountMarked() < kGroupToRemove) {
         if (stats)
             ++stats->m_ReturnInvalidClicks;
+        TellTooFewToWash();
     } else {
         SpawnMatchEffects();
         RemoveMarked();

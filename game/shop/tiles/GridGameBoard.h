@@ -44,7 +44,8 @@ public:
     void SpawnPowerUp(int32_t style);
 
     // The player's click on a cell (counted in the level's play statistics): a power-up runs, a group of three or
-    // more of one style is washed away; anything else counts as an invalid click.
+    // more of one style is washed away; anything else counts as an invalid click, and a return with too few alike
+    // touching it shows the "Too Few To Wash Tutorial" once.
     void ClickCell(int32_t column, int32_t row);
     // A point in the returns station sprite's space: false when it lies outside the bin, else the cell under it is
     // clicked. A point on the right or bottom edge is a click outside the cells.

@@ -66,6 +66,8 @@ void RegisterGridGameOptions(CClassInfo* classInfo)
                                              nullptr, 0, 0));
     classInfo->AddProperty(NewGridFloat("Bin Full Tutorial Delay", "seconds",
                                         TATTERLY_MEMBER(G, m_BinFullTutorialDelay), 6.0f));
+    classInfo->AddProperty(NewChoiceOfNone("Too Few To Wash Tutorial", TATTERLY_MEMBER(G, m_TooFewToWashTutorial),
+                                           GetTutorialArray()));
 }
 
 } // namespace

@@ -41,6 +41,9 @@ public:
     int32_t m_BinFullTutorial = 0;
     uint32_t m_NumTimesToShowBinFullTutorial = 4;
     float m_BinFullTutorialDelay = 6.0f;
+    // Tutorial library index: told once, the first time a player clicks a return with too few alike touching it,
+    // which otherwise washes nothing and says nothing.
+    int32_t m_TooFewToWashTutorial = 0;
 };
 
 // The general object "Grid Game Options", looked up by name; a missing one, or one of another class, is fatal.
