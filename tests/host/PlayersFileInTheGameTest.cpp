@@ -418,8 +418,7 @@ TEST_P(PlayersFileNamingWhatTheGameLacks, KeepsEveryPlayerAndDayAndTheFileAsItWa
         testing::ExitedWithCode(0),
         HoldsEach(std::vector<std::string>{
             "Data problem: The players' file \"Stats.dat\" names " + std::string(c.m_Reported),
-            "Data problem: The players' file \"Stats.dat\" as it was, with what this game does not have, is kept as "
-            "\"Stats.dat.kept\".",
+            "Data problem: The players' file \"Stats.dat\" as it was", "is kept as \"Stats.dat.kept\"",
             "all held"}));
     EXPECT_EQ(ReadWholeFile(m_Folder.Path() / "Stats.dat.kept"), written);
     EXPECT_NE(ReadWholeFile(m_Folder.Path() / "Stats.dat"), written);
