@@ -6,7 +6,6 @@
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/state/GameState.h"
 #include "game/progression/state/PurchasedUpgradeInfo.h"
-#include "game/progression/state/SlotState.h"
 #include "game/progression/story/StoryChapter.h"
 
 #include <algorithm>
@@ -63,27 +62,20 @@ private:
     CJString m_Owner;
 };
 
-// Upgrades install per station instance: a purchase for a place beyond them fits nowhere, and a second record of
-// one upgrade and place is one the store never makes (it finds the first and buys nothing).
+// A second record of one upgrade and place is one the store never makes (it finds the first and buys nothing); each
+// would count the upgrade's price into the net worth again. (A record's place is read within the station instances
+// there are.)
 void BoundPurchases(CGameState& state, CRangeLog& log)
 {
     for (int32_t i = 0; i < state.m_UpgradesPurchased.GetCount();) {
         const CPurchasedUpgradeInfo* const record = state.m_UpgradesPurchased[i];
-        bool keep = true;
-        if (record && record->m_StationInstance >= CSlotState::kInstanceLimit) {
-            CJString was;
-            was.Format("%u", record->m_StationInstance + 1);
-            log.Changed("Station Instance", was, CJString("a place no station has: the purchase is left out"));
-            keep = false;
-        } else if (record && state.FindPurchaseRecord(record->m_Upgrade, record->m_StationInstance) < i) {
+        if (record && state.FindPurchaseRecord(record->m_Upgrade, record->m_StationInstance) < i) {
             log.Changed("Upgrades Purchased List", CJString("a second record of one purchase"),
                         CJString("one: the second is left out"));
-            keep = false;
-        }
-        if (keep)
-            ++i;
-        else
             state.DeletePurchaseRecord(i);
+        } else {
+            ++i;
+        }
     }
 }
 
@@ -118,10 +110,13 @@ void BoundPlayer(CPlayerStats& player, CRangeLog& log)
     BoundSelectedLevel(player, log);
     log.Amount("Seconds Playing", player.m_SecondsPlaying, kMostProfileSeconds);
     log.Amount("Seconds Program Running", player.m_SecondsProgramRunning, kMostProfileSeconds);
-    uint32_t* const moods[] = {&player.m_Mannequin1Mood, &player.m_Mannequin2Mood, &player.m_Mannequin3Mood,
-                               &player.m_Mannequin4Mood};
-    for (uint32_t* const mood : moods)
-        log.Unsigned("Mannequin Mood", *mood, *mood <= static_cast<uint32_t>(CCustomer::kSad) ? *mood : CCustomer::kNeutral);
+    struct SMood {
+        const char* name;
+        uint32_t& mood;
+    } const moods[] = {{"Mannequin 1 Mood", player.m_Mannequin1Mood}, {"Mannequin 2 Mood", player.m_Mannequin2Mood},
+                       {"Mannequin 3 Mood", player.m_Mannequin3Mood}, {"Mannequin 4 Mood", player.m_Mannequin4Mood}};
+    for (const SMood& m : moods)
+        log.Unsigned(m.name, m.mood, m.mood <= static_cast<uint32_t>(CCustomer::kSad) ? m.mood : CCustomer::kNeutral);
     for (int32_t level = 0; level < player.GetLevelStatsCount(); ++level) {
         const CPlayerStatsForLevel* const record = player.FindLevelStats(level);
         if (CGameState* const state = record ? record->GetStartGameState() : nullptr) {

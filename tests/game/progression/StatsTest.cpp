@@ -532,7 +532,7 @@ TEST_F(StatsTest, EveryNumberIsReadWithinWhatTheGameCanUse)
         ASSERT_NE(start, nullptr);
         for (const float money : {start->m_SpendableMoney, start->m_Revenue})
             EXPECT_TRUE(money >= 0.0f && money <= kMostProfileMoney) << money;
-        // Records beyond the stations' places are left out, and a second record of one purchase.
+        // A place is read within the stations' places, and the second record of one purchase is left out.
         ASSERT_LE(start->m_UpgradesPurchased.GetCount(), 1);
         if (start->m_UpgradesPurchased.GetCount() == 1)
             EXPECT_LT(start->m_UpgradesPurchased[0]->m_StationInstance, CSlotState::kInstanceLimit);
