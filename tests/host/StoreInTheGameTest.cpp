@@ -40,7 +40,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -1016,5 +1018,93 @@ TEST_F(StoreInTheGame, TheTryMeTagIsExplainedAndStaysPutAfterItsOfferIsBought)
         },
     };
     steps.insert(steps.end(), shopping.begin(), shopping.end());
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
+
+// A point of the floor below the store's panel that no sprite or tag covers: bare boards.
+CJWindow::CPoint BareFloor()
+{
+    std::vector<CRect> covered;
+    CPlayfield* const floor = GetCurrentPlayfield();
+    for (int32_t layer = 0; floor && layer < floor->GetLayerCount(); ++layer) {
+        const CSpriteList& sprites = floor->GetLayer(layer)->GetSprites();
+        for (int32_t i = 0; i < sprites.GetCount(); ++i) {
+            CSprite& sprite = *sprites.At(i);
+            if (!sprite.HasFlags(SpriteVisible))
+                continue;
+            CRect bounds;
+            sprite.GetBounds(bounds);
+            covered.push_back(OnTheScreen(sprite, bounds));
+            if (auto* const button = dynamic_cast<CShoppingUpgradeButton*>(sprite.GetAI()))
+                for (const CRect& tag : button->GetTagRects())
+                    covered.push_back(tag);
+        }
+    }
+    for (int32_t y = 300; y < 760; y += 10)
+        for (int32_t x = 20; x < 1000; x += 10)
+            if (std::none_of(covered.begin(), covered.end(), [x, y](const CRect& box) { return box.Contains(x, y); }))
+                return {x, y};
+    Finish("the store's floor has no bare boards\n");
+    return {0, 0};
+}
+
+// What the panel offers: the chosen place's slot name, and whether its Buy button stands.
+std::string ChosenOffer()
+{
+    const CShoppingScreen::SPlace chosen = OpenStore().GetSelectedPlace();
+    if (chosen.m_Slot == 0)
+        return StepChild("Buy") ? "nothing, with a Buy button" : "nothing";
+    return std::string(GetUpgradeSlotArray()->GetItemName(chosen.m_Slot)) + (StepChild("Buy") ? " with Buy" : "");
+}
+
+struct SPressInTheStore {
+    const char* m_What;
+    CJWindow::CPoint (*m_Point)();
+    const char* m_Offer;
+};
+
+// One after another: a press on a station chooses its offer, a press on anything that offers nothing puts the open
+// offer away with its Buy button, and a press on the panel's words leaves it up.
+const SPressInTheStore kPressesInTheStore[] = {
+    {"the gramophone", [] { return MiddleOfRect("Gramophone"); }, "Group Pacifier Stationary with Buy"},
+    {"the hair chair, a station the store sells nothing for",
+     [] {
+         CSprite& chair = FloorSprite("Hair Chair");
+         CRect bounds;
+         chair.GetBounds(bounds);
+         return MiddleOf(OnTheScreen(chair, bounds));
+     },
+     "nothing"},
+    {"the first sewing table", [] { return MiddleOfRect("Sewing Table 1"); }, "Sewing Table with Buy"},
+    {"the bare floor", BareFloor, "nothing"},
+    {"the first sewing table", [] { return MiddleOfRect("Sewing Table 1"); }, "Sewing Table with Buy"},
+    {"the panel, beside its words", [] { return CJWindow::CPoint{150, 150}; }, "Sewing Table with Buy"},
+    {"the fitting room, whose curtain is bought", [] { return MiddleOfRect("Fitting Room"); }, "nothing"},
+};
+
+TEST_F(StoreInTheGame, APressOnWhatOffersNothingPutsTheOpenOfferAndItsBuyButtonAway)
+{
+    std::vector<CScenario::CStep> steps = IntoTheStore();
+    steps.push_back([] {
+        // The fitting room has nothing more to offer once its curtain is bought.
+        CGameState::Get().AddPurchase(UpgradeNamed("Velvet Curtain"), 0, CGameState::kNoAssistant);
+        OpenStore().OnClose();
+    });
+    for (size_t press = 0; press <= std::size(kPressesInTheStore); ++press)
+        steps.push_back([press] {
+            if (press > 0) {
+                const SPressInTheStore& done = kPressesInTheStore[press - 1];
+                StepExpect(ChosenOffer() == done.m_Offer,
+                           (std::string("after a press on ") + done.m_What + ": the panel offers " + ChosenOffer())
+                               .c_str());
+            }
+            if (press == std::size(kPressesInTheStore)) {
+                StepExpect(GetIllegalMoveDisplay().IsShown(), "a press on a station without an offer says nothing");
+                Finish("");
+            }
+            const CJWindow::CPoint point = kPressesInTheStore[press].m_Point();
+            QueuePress(point);
+            QueueRelease(point);
+        });
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
 }
