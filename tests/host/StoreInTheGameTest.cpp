@@ -1108,3 +1108,64 @@ TEST_F(StoreInTheGame, APressOnWhatOffersNothingPutsTheOpenOfferAndItsBuyButtonA
         });
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
 }
+
+namespace {
+
+// The part of the panel between its left column and the offer's words, where the offer's picture stands, as the
+// display shows it.
+constexpr int kPictureLeft = 300, kPictureRight = 408, kPictureBottom = 176;
+std::vector<uint32_t> g_PictureArea;
+
+std::vector<uint32_t> ShownPictureArea()
+{
+    std::vector<uint32_t> area;
+    for (int y = 0; y < kPictureBottom; ++y)
+        for (int x = kPictureLeft; x < kPictureRight; ++x)
+            area.push_back(ShownPixel(x, y));
+    return area;
+}
+
+} // namespace
+
+// The third day's store offers the cookie plate, a small thing on the floor: its offer in the panel shows the plate
+// large enough to tell its cookies apart, not the floor's picture at the half size the panel shows stations at.
+TEST_F(StoreInTheGame, TheCookiePlatesOfferShowsThePlateAtAReadableSize)
+{
+    std::vector<CScenario::CStep> steps = IntoTheDay("Market Day");
+    steps.push_back([] { QueueTypedText("velkoMuth"); });
+    steps.push_back([] {});
+    const std::vector<CScenario::CStep> choosing = {
+        [] {
+            OpenStore();
+            g_PictureArea = ShownPictureArea();
+            PressStation("Cookie Plate");
+        },
+        StepRelease,
+        [] {},
+        [] {
+            StepExpect(OpenStore().GetSelectedPlace().m_Slot == SlotNamed("Single Pacifier"),
+                       "a press on the plate did not choose its offer");
+            // Where the display changed from the panel without an offer is the offer's picture.
+            const std::vector<uint32_t> shown = ShownPictureArea();
+            CRect picture{kPictureRight, kPictureBottom, kPictureLeft, 0};
+            const int width = kPictureRight - kPictureLeft;
+            for (size_t i = 0; i < shown.size(); ++i)
+                if (shown[i] != g_PictureArea[i]) {
+                    const int x = kPictureLeft + static_cast<int>(i % width), y = static_cast<int>(i / width);
+                    picture = {std::min(picture.m_Left, x), std::min(picture.m_Top, y),
+                               std::max(picture.m_Right, x + 1), std::max(picture.m_Bottom, y + 1)};
+                }
+            SaveScreenshot("store-cookie-plate-offer");
+            // A close look at the offer shows the plate no smaller than it stands on the floor.
+            const CRect floor = PlaceButtonOn("Cookie Plate").GetSpriteBounds();
+            StepExpect(picture.GetWidth() >= floor.GetWidth() && picture.GetHeight() >= floor.GetHeight(),
+                       ("the plate's offer shows a picture of " + std::to_string(std::max(0, picture.GetWidth())) +
+                        " x " + std::to_string(std::max(0, picture.GetHeight())) + " pixels, the floor's plate is " +
+                        std::to_string(floor.GetWidth()) + " x " + std::to_string(floor.GetHeight()))
+                           .c_str());
+            Finish("");
+        },
+    };
+    steps.insert(steps.end(), choosing.begin(), choosing.end());
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
