@@ -122,15 +122,32 @@ std::string PanelText(const char* name)
     return text ? substitutions.Apply(text->m_Text.GetTranslated()).GetText() : "";
 }
 
-// Whether the "Try me!" tag stands over the station: the recommended layout puts its box above the station's
-// origin (its marker "Corner" 26 pixels down the box), in the tag's orange.
-bool HasTryMeTag(const char* name)
+// Whether the display shows the "Try me!" tag's orange at the point.
+bool ShowsTryMeOrange(int x, int y)
 {
-    const CFPoint origin = FloorSprite(name).GetPosition();
-    const uint32_t colour = ShownPixel(static_cast<int>(origin.m_X) + 4, static_cast<int>(origin.m_Y) - 24);
+    const uint32_t colour = ShownPixel(x, y);
     const int r = static_cast<int>(colour >> 16 & 0xFFu), g = static_cast<int>(colour >> 8 & 0xFFu),
               b = static_cast<int>(colour & 0xFFu);
     return std::abs(r - 200) < 30 && std::abs(g - 120) < 30 && std::abs(b - 48) < 30;
+}
+
+// Whether the "Try me!" tag stands over the station: the recommended layout puts its box above the station's
+// origin (its marker "Corner" 26 pixels down the box).
+bool HasTryMeTag(const char* name)
+{
+    const CFPoint origin = FloorSprite(name).GetPosition();
+    return ShowsTryMeOrange(static_cast<int>(origin.m_X) + 4, static_cast<int>(origin.m_Y) - 24);
+}
+
+// Whether the panel's left column, under its title and money, shows a plate of the tag's orange: a copy of the tag
+// there would look like a button to press, and pressing it does nothing.
+bool PanelShowsATryMePlate()
+{
+    for (int y = 114; y < 176; y += 2)
+        for (int x = 20; x < 300; x += 2)
+            if (ShowsTryMeOrange(x, y))
+                return true;
+    return false;
 }
 
 // The store's places on the floor, layer by layer.
@@ -989,8 +1006,9 @@ TEST_F(StoreInTheGame, APressOnAnyStationShowsItsOfferAndASaleSaysWhatIsSoldAndW
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
 }
 
-// The "Try me!" tag marks the store's suggestion and the panel says what it means; once the suggestion is bought
-// the tag does not move on to another station while the player is in the store.
+// The "Try me!" tag marks the store's suggestion and the panel says in words what it means, with no copy of the tag
+// that would look like a button; once the suggestion is bought the tag does not move on to another station while the
+// player is in the store.
 TEST_F(StoreInTheGame, TheTryMeTagIsExplainedAndStaysPutAfterItsOfferIsBought)
 {
     std::vector<CScenario::CStep> steps = IntoTheStore();
@@ -998,7 +1016,9 @@ TEST_F(StoreInTheGame, TheTryMeTagIsExplainedAndStaysPutAfterItsOfferIsBought)
         [] {
             StepExpect(HasTryMeTag("Sewing Table 2") && !HasTryMeTag("Sewing Table 1"),
                        "the tag does not stand on the second table's offer alone");
-            StepExpect(PanelText("TryMe") == "marks the buy we suggest first.", "the panel does not explain the tag");
+            StepExpect(PanelText("TryMe") == "A \"Try me!\" tag on the shop floor marks the buy we suggest first.",
+                       "the panel does not explain the tag");
+            StepExpect(!PanelShowsATryMePlate(), "the panel shows a copy of the tag, which looks like a button");
             PressStation("Sewing Table 2");
         },
         StepRelease,
