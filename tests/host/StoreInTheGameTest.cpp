@@ -150,6 +150,19 @@ bool PanelShowsATryMePlate()
     return false;
 }
 
+// Calls the function with every sprite the floor shows, layer by layer.
+template <typename Function>
+void ForEachShownFloorSprite(Function function)
+{
+    CPlayfield* const floor = GetCurrentPlayfield();
+    for (int32_t layer = 0; floor && layer < floor->GetLayerCount(); ++layer) {
+        const CSpriteList& sprites = floor->GetLayer(layer)->GetSprites();
+        for (int32_t i = 0; i < sprites.GetCount(); ++i)
+            if (CSprite& sprite = *sprites.At(i); sprite.HasFlags(SpriteVisible))
+                function(sprite);
+    }
+}
+
 // The store's places on the floor, layer by layer.
 std::vector<CShoppingUpgradeButton*> PlaceButtons()
 {
@@ -193,30 +206,23 @@ CRect Joined(const CRect& a, const CRect& b)
 std::vector<SShown> ShownOnTheFloor(CShoppingScreen& store)
 {
     std::vector<SShown> shown;
-    CPlayfield* const floor = GetCurrentPlayfield();
-    for (int32_t layer = 0; floor && layer < floor->GetLayerCount(); ++layer) {
-        const CSpriteList& sprites = floor->GetLayer(layer)->GetSprites();
-        for (int32_t i = 0; i < sprites.GetCount(); ++i) {
-            CSprite& sprite = *sprites.At(i);
-            if (!sprite.HasFlags(SpriteVisible))
-                continue;
-            const std::string name = sprite.GetScriptingName().GetText();
-            if (auto* const button = dynamic_cast<CShoppingUpgradeButton*>(sprite.GetAI())) {
-                CRect picture = OnTheScreen(sprite, button->GetSpriteBounds());
-                if (button->GetOfferedUpgrade() != 0) {
-                    store.SelectPlace({button->m_UpgradeSlot, button->m_StationInstance});
-                    picture = Joined(picture, OnTheScreen(sprite, button->GetSpriteBounds()));
-                }
-                shown.push_back({name, picture, &sprite, false});
-                for (const CRect& tag : button->GetTagRects())
-                    shown.push_back({name + "'s tag", tag, &sprite, true});
-            } else if (dynamic_cast<const CStation*>(sprite.GetAI())) {
-                CRect bounds;
-                sprite.GetBounds(bounds);
-                shown.push_back({name, OnTheScreen(sprite, bounds), &sprite, false});
+    ForEachShownFloorSprite([&shown, &store](CSprite& sprite) {
+        const std::string name = sprite.GetScriptingName().GetText();
+        if (auto* const button = dynamic_cast<CShoppingUpgradeButton*>(sprite.GetAI())) {
+            CRect picture = OnTheScreen(sprite, button->GetSpriteBounds());
+            if (button->GetOfferedUpgrade() != 0) {
+                store.SelectPlace({button->m_UpgradeSlot, button->m_StationInstance});
+                picture = Joined(picture, OnTheScreen(sprite, button->GetSpriteBounds()));
             }
+            shown.push_back({name, picture, &sprite, false});
+            for (const CRect& tag : button->GetTagRects())
+                shown.push_back({name + "'s tag", tag, &sprite, true});
+        } else if (dynamic_cast<const CStation*>(sprite.GetAI())) {
+            CRect bounds;
+            sprite.GetBounds(bounds);
+            shown.push_back({name, OnTheScreen(sprite, bounds), &sprite, false});
         }
-    }
+    });
     return shown;
 }
 
@@ -287,17 +293,12 @@ struct SFloorPicture {
 std::vector<SFloorPicture> FloorPictures()
 {
     std::vector<SFloorPicture> pictures;
-    CPlayfield* const floor = GetCurrentPlayfield();
-    for (int32_t layer = 0; floor && layer < floor->GetLayerCount(); ++layer) {
-        const CSpriteList& sprites = floor->GetLayer(layer)->GetSprites();
-        for (int32_t i = 0; i < sprites.GetCount(); ++i) {
-            CSprite& sprite = *sprites.At(i);
-            CRect picture;
-            bool worker = false;
-            if (GetFloorPicture(sprite, picture, worker))
-                pictures.push_back({sprite.GetScriptingName().GetText(), picture, &sprite, worker});
-        }
-    }
+    ForEachShownFloorSprite([&pictures](CSprite& sprite) {
+        CRect picture;
+        bool worker = false;
+        if (GetFloorPicture(sprite, picture, worker))
+            pictures.push_back({sprite.GetScriptingName().GetText(), picture, &sprite, worker});
+    });
     return pictures;
 }
 
@@ -1045,21 +1046,14 @@ TEST_F(StoreInTheGame, TheTryMeTagIsExplainedAndStaysPutAfterItsOfferIsBought)
 CJWindow::CPoint BareFloor()
 {
     std::vector<CRect> covered;
-    CPlayfield* const floor = GetCurrentPlayfield();
-    for (int32_t layer = 0; floor && layer < floor->GetLayerCount(); ++layer) {
-        const CSpriteList& sprites = floor->GetLayer(layer)->GetSprites();
-        for (int32_t i = 0; i < sprites.GetCount(); ++i) {
-            CSprite& sprite = *sprites.At(i);
-            if (!sprite.HasFlags(SpriteVisible))
-                continue;
-            CRect bounds;
-            sprite.GetBounds(bounds);
-            covered.push_back(OnTheScreen(sprite, bounds));
-            if (auto* const button = dynamic_cast<CShoppingUpgradeButton*>(sprite.GetAI()))
-                for (const CRect& tag : button->GetTagRects())
-                    covered.push_back(tag);
-        }
-    }
+    ForEachShownFloorSprite([&covered](CSprite& sprite) {
+        CRect bounds;
+        sprite.GetBounds(bounds);
+        covered.push_back(OnTheScreen(sprite, bounds));
+        if (auto* const button = dynamic_cast<CShoppingUpgradeButton*>(sprite.GetAI()))
+            for (const CRect& tag : button->GetTagRects())
+                covered.push_back(tag);
+    });
     for (int32_t y = 300; y < 760; y += 10)
         for (int32_t x = 20; x < 1000; x += 10)
             if (std::none_of(covered.begin(), covered.end(), [x, y](const CRect& box) { return box.Contains(x, y); }))
