@@ -3,6 +3,8 @@
 
   -CookiePacifier1, -CookiePacifier2, -CookiePacifier3   the cookie plate with one, two and three (or more) cookies
   the same with _glow                                   lit while carried or under the cursor
+  -CookiePlateShop                                      the full plate as the store's panel shows its offer, drawn
+                                                        larger, as the panel shows offers at half their size
   -Gramophone                                           the group pacifier that calms the waiting chairs
   -Gramophone Notes                                     the notes it plays while it works (2 frames)
   -Music Box                                            the music box the shopkeeper carries between stations
@@ -14,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_shop_floor_images import (BRASS, CREAM, DARK_WOOD, INK, VELVET, WOOD, ellipse, line, rect,  # noqa: E402
-                                    ring, save_sequence, shade, single, trapezoid, triangle)
+                                    render, ring, save_sequence, shade, single, trapezoid, triangle)
 
 COOKIE = (0xC8, 0x8A, 0x48, 255)
 CHIP = (0x4A, 0x2C, 0x1A, 255)
@@ -22,6 +24,10 @@ GLOW = (0xFF, 0xE8, 0x90, 120)
 
 # Where the cookies sit on the plate, the first on top.
 COOKIES = ((30, 12), (20, 16), (40, 16))
+# The store's panel shows an offer's picture at half its size, where the floor's plate would be a smudge a few pixels
+# wide: its picture there is the plate drawn this many times larger (105 x 56 pixels in the panel, clear of the
+# offer's words beside it).
+SHOP_SCALE = 3.5
 
 
 def cookie_plate(cookies, glow):
@@ -62,6 +68,8 @@ def main():
     for cookies in (1, 2, 3):
         save_sequence("CookiePacifier%d" % cookies, [single(60, 32, cookie_plate(cookies, False))])
         save_sequence("CookiePacifier%d_glow" % cookies, [single(60, 32, cookie_plate(cookies, True))])
+    save_sequence("CookiePlateShop", [render(int(60 * SHOP_SCALE), int(32 * SHOP_SCALE), cookie_plate(3, False),
+                                             SHOP_SCALE)])
     save_sequence("Gramophone", [single(90, 92, gramophone())])
     save_sequence("Music Box", [single(90, 92, music_box())])
     save_sequence("Gramophone Notes", [single(44, 44, notes(f)) for f in (0, 1)], frames_per_second=3)

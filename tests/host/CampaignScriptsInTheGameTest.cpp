@@ -1,6 +1,7 @@
-// The days' own scripts in the running game, each day begun as the world map begins it: Rainy Wednesday's gentle first
-// day of the washing machine and its cookies that bake for the first seconds, and Busy Saturday's noon crowd, told on
-// the notice board stitch by stitch before it comes in at once.
+// The days' own scripts in the running game, each day begun as the world map begins it: the first batch of a cookie
+// plate bought on Market Day's morning, Rainy Wednesday's gentle first day of the washing machine, with the plate
+// ready as the day opens, and Busy Saturday's noon crowd, told on the notice board stitch by stitch before it comes
+// in at once.
 #include "core/strings/JString.h"
 #include "game/framework/display/PrintPowerUpTextAI.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
@@ -79,18 +80,50 @@ float SecondsPlayed()
     return CLevelOptions::GetCurrent()->m_SecondsPlayed;
 }
 
+// How many pixels of the stretch of floor above the cookie plate (its width and 80 pixels either side, from 75 to
+// 14 pixels above its middle) the display shows in a colour that the test says.
+int CountOverThePlate(bool (*colour)(int r, int g, int b))
+{
+    CSprite* const plate = FindFloorSprite("Cookie Plate");
+    if (!plate)
+        FailGame("the floor has no cookie plate");
+    const int x = static_cast<int>(plate->GetPosition().m_X), y = static_cast<int>(plate->GetPosition().m_Y);
+    int count = 0;
+    for (int row = y - 75; row < y - 14; ++row)
+        for (int column = x - 80; column < x + 80; ++column) {
+            const uint32_t shown = ShownPixel(column, row);
+            count += colour(static_cast<int>(shown >> 16 & 0xFFu), static_cast<int>(shown >> 8 & 0xFFu),
+                            static_cast<int>(shown & 0xFFu));
+        }
+    return count;
+}
+
+// A twinkle's gold, over the plate while its cookies bake.
+bool TwinklesOverThePlate()
+{
+    return CountOverThePlate([](int r, int g, int b) { return r > 240 && g > 190 && g < 210 && b < 60; }) > 0;
+}
+
+// The dark plate of the words said over the cookie plate.
+bool WordsOverThePlate()
+{
+    return CountOverThePlate([](int r, int g, int b) { return r < 75 && g < 35 && b < 40 && r > g + 20; }) > 400;
+}
+
 int32_t g_TilesAtStart = 0;
 int32_t g_CapesBeforeTheSale = 0;
 int32_t g_CustomersBeforeTheCrowd = 0;
 
 } // namespace
 
-TEST_F(StartGameWithContent, RainyWednesdaysWashingMachineStartsGentlyAndItsCookiesBakeFirst)
+// The plate bought the day before (or given this day) stands as every bought thing does: it may be carried from the
+// day's first moment, with nothing drawn over it that no word explains.
+TEST_F(StartGameWithContent, RainyWednesdaysWashingMachineStartsGentlyAndItsCookiesAreReadyAtOnce)
 {
     EXPECT_EXIT(
         Play([] {
             RunSteps({
-                BeginLevelNamed("Rainy Wednesday"),
+                BeginLevelNamed("Rainy Wednesday", {"Cookie Plate"}),
                 Settle(3),
                 Once([] {
                     const CLevelOptions& level = *CLevelOptions::GetCurrent();
@@ -101,18 +134,18 @@ TEST_F(StartGameWithContent, RainyWednesdaysWashingMachineStartsGentlyAndItsCook
                         !returns->IsCoinTimeOutDisabled() ||
                         returns->GetNextPowerUpStyle() != TileStyleNamed("PowerUp Coin"))
                         FailGame("the machine's first day does not start gently");
-                    if (!level.m_PacifierPickupDisabled)
-                        FailGame("the cookies can be taken before they have baked");
+                    if (level.m_PacifierPickupDisabled || TwinklesOverThePlate() || WordsOverThePlate())
+                        FailGame("the cookie plate is not ready as the day opens");
                     g_TilesAtStart = CountBinTiles(*returns->GetBoard());
-                    Say("the machine waits for the first sale, coins wait and the cookies bake");
+                    Say("the machine waits for the first sale, coins wait and the cookies are ready");
                 }),
                 [] { return SecondsPlayed() > 10.5f; },
                 Once([] {
-                    if (CLevelOptions::GetCurrent()->m_PacifierPickupDisabled || !FloatsText("Fresh cookies!"))
-                        FailGame("the cookies do not come out of the oven after ten seconds");
+                    if (CLevelOptions::GetCurrent()->m_PacifierPickupDisabled || TwinklesOverThePlate())
+                        FailGame("the cookie plate is not ready ten seconds into the day");
                     if (CountBinTiles(*FindReturnsGame()->GetBoard()) != g_TilesAtStart)
                         FailGame("returns came in before the first sale");
-                    Say("the cookies are ready and no returns came in yet");
+                    Say("no returns came in yet");
                 }),
                 [] { return FindCustomerNamed("Customer1") != nullptr; },
                 Once([] {
@@ -135,7 +168,45 @@ TEST_F(StartGameWithContent, RainyWednesdaysWashingMachineStartsGentlyAndItsCook
             });
         }),
         testing::ExitedWithCode(0),
-        "the cookies bake\n(.|\n)*no returns came in yet\n(.|\n)*the returns start coming\n(.|\n)*the play is over");
+        "the cookies are ready\n(.|\n)*no returns came in yet\n(.|\n)*the returns start coming\n(.|\n)*the play is over");
+}
+
+// A cookie plate bought in the store on the morning of Market Day bakes its first batch: ten seconds under a row of
+// twinkles, with words over the plate that say what they count down; a player who bought none sees nothing of it.
+TEST_F(StartGameWithContent, MarketDaysCookiePlateBoughtThatMorningBakesUnderWordsThatSaySo)
+{
+    EXPECT_EXIT(
+        Play([] {
+            RunSteps({
+                BeginLevelNamed("Market Day", {"Cookie Plate"}),
+                Settle(3),
+                Once([] {
+                    SaveScreenshot("market-day-baking");
+                    if (!CLevelOptions::GetCurrent()->m_PacifierPickupDisabled || !TwinklesOverThePlate() ||
+                        !WordsOverThePlate())
+                        FailGame("the plate bought this morning does not bake under words that say so");
+                    Say("the plate bought this morning bakes, and the words say so");
+                }),
+                [] { return SecondsPlayed() > 10.5f; },
+                Settle(3),
+                Once([] {
+                    SaveScreenshot("market-day-baked");
+                    if (CLevelOptions::GetCurrent()->m_PacifierPickupDisabled || !FloatsText("Fresh cookies!") ||
+                        TwinklesOverThePlate() || WordsOverThePlate())
+                        FailGame("the cookies do not come out of the oven after ten seconds");
+                    Say("the cookies are ready");
+                }),
+                BeginLevelNamed("Market Day"),
+                Settle(3),
+                Once([] {
+                    if (CLevelOptions::GetCurrent()->m_PacifierPickupDisabled || FindFloorSprite("Cookie Plate"))
+                        FailGame("a day without the plate bakes cookies, or shows the plate");
+                    Say("without the plate nothing bakes");
+                }),
+            });
+        }),
+        testing::ExitedWithCode(0),
+        "bakes, and the words say so\n(.|\n)*the cookies are ready\n(.|\n)*nothing bakes\n(.|\n)*the play is over");
 }
 
 TEST_F(StartGameWithContent, BusySaturdaysNoonCrowdIsWrittenOnTheNoticeBoardAndComesInAtOnce)

@@ -31,6 +31,7 @@
 #include "game/shop/microgames/TorsoMicroGame.h"
 #include "game/shop/returns/ReturnsGame.h"
 #include "game/shop/returns/ReturnsGamePlugIns.h"
+#include "game/shop/returns/ReturnsUpgrade.h"
 #include "game/shop/stations/Station.h"
 #include "game/shop/stations/StationType.h"
 #include "game/shop/stations/StationUpgrade.h"
@@ -63,6 +64,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -1037,22 +1039,43 @@ const CFrameOverlayTextOverlay& WashCheckLabel(bool running)
     return OverlayOf<CFrameOverlayTextOverlay>(WashCheckLayout(), "Label", &state);
 }
 
-// What runs off the wash check's plaque, running or done: each label must stand inside it on one line of its font.
+// The name the wash check's plaque gives the machine, with the words the returns station draws it with.
+std::string WashCheckName()
+{
+    CTextSubstitutionList substitutions;
+    Returns().AddRewardCheckSubstitutions(substitutions);
+    const auto& name = OverlayOf<CFrameOverlayTextOverlay>(WashCheckLayout(), "Name", &substitutions);
+    return substitutions.Apply(name.m_Text.GetTranslated()).GetText();
+}
+
+// What runs off the wash check's plaque, running or done: the machine's name and each label must stand inside it on
+// one line of its font, one under the other.
 std::string WashCheckLabelsOffThePlaque()
 {
     CFrameOverlayOptions& layout = WashCheckLayout();
     const CRect plaque = BoxOnScreen(OverlayOf<CBoxFrameOverlay>(layout, "Plaque"));
     std::string off;
+    const auto lineOf = [&layout](const CFrameOverlayTextOverlay& text) {
+        CFont* const font = FindOverlayFont(text.m_Font != 0 ? text.m_Font : layout.m_TextFont);
+        if (!font)
+            FailGame("a text of the wash check's plaque has no font");
+        return std::make_pair(font, CRect::FromCorner(text.m_HotSpot.m_X, text.m_HotSpot.m_Y,
+                                                      static_cast<int32_t>(text.m_Width), font->GetLineHeight()));
+    };
+    const auto& nameText = OverlayOf<CFrameOverlayTextOverlay>(layout, "Name");
+    const auto [nameFont, nameLine] = lineOf(nameText);
+    const std::string name = WashCheckName();
+    if (!plaque.Contains(nameLine.m_Left, nameLine.m_Top) ||
+        !plaque.Contains(nameLine.m_Right - 1, nameLine.m_Bottom - 1) ||
+        nameFont->GetTextWidth(name.c_str()) > nameLine.GetWidth())
+        off += "\"" + name + "\" ";
     for (const bool running : {true, false}) {
         const CFrameOverlayTextOverlay& label = WashCheckLabel(running);
-        CFont* const font = FindOverlayFont(label.m_Font != 0 ? label.m_Font : layout.m_TextFont);
-        if (!font)
-            FailGame("the wash check's label has no font");
+        const auto [font, box] = lineOf(label);
         const CJString text = label.m_Text.GetSource();
-        const CRect box = CRect::FromCorner(label.m_HotSpot.m_X, label.m_HotSpot.m_Y,
-                                            static_cast<int32_t>(label.m_Width), font->GetLineHeight());
+        CRect common;
         if (!plaque.Contains(box.m_Left, box.m_Top) || !plaque.Contains(box.m_Right - 1, box.m_Bottom - 1) ||
-            font->GetTextWidth(text.GetText()) > box.GetWidth())
+            font->GetTextWidth(text.GetText()) > box.GetWidth() || common.Intersect(box, nameLine))
             off += std::string("\"") + text.GetText() + "\" ";
     }
     return off;
@@ -1091,8 +1114,8 @@ int CountLetterPixels(const CRect& area)
 
 } // namespace
 
-// At the end of a laundry day the wash check's label stands on its plaque above the washing machine, clear of the
-// laundry assistant standing by it; once the day's result opens, the whole floor lies under its dimming, the machine's
+// At the end of a laundry day the wash check's plaque stands above the washing machine, naming it and saying how the
+// check goes, clear of the laundry assistant standing by it; once the day's result opens, the whole floor lies under its dimming, the machine's
 // bin and the plaque with the rest, and the result alone stands above it.
 TEST_F(StartGameWithContent, TheWashCheckStandsOnItsPlaqueAndTheDaysResultDimsItWithTheBin)
 {
@@ -1124,6 +1147,12 @@ TEST_F(StartGameWithContent, TheWashCheckStandsOnItsPlaqueAndTheDaysResultDimsIt
                         FailGame("the plaque's face shows " + Describe(s_FaceBefore) + " while the wash is checked");
                     if (CountLetterPixels(plaque) < 40)
                         FailGame("no label shows on the wash check's plaque");
+                    // The plaque stands on the machine like a name plate: it gives the machine's name first, as
+                    // the store sells it.
+                    const CReturnsUpgrade* const machine = Returns().GetReturnsUpgrade();
+                    if (!machine || WashCheckName() != machine->m_Name.GetTranslated().GetText() ||
+                        WashCheckName() != "Washing Machine")
+                        FailGame("the wash check's plaque names the machine \"" + WashCheckName() + "\"");
                     s_BinBefore = MeanShownBrightness(BinCellsOnScreen());
                     SaveScreenshot("wash-check-on-its-plaque");
                     Say("the wash check's label shows on its plaque while the wash is checked");

@@ -40,7 +40,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -120,15 +122,45 @@ std::string PanelText(const char* name)
     return text ? substitutions.Apply(text->m_Text.GetTranslated()).GetText() : "";
 }
 
-// Whether the "Try me!" tag stands over the station: the recommended layout puts its box above the station's
-// origin (its marker "Corner" 26 pixels down the box), in the tag's orange.
-bool HasTryMeTag(const char* name)
+// Whether the display shows the "Try me!" tag's orange at the point.
+bool ShowsTryMeOrange(int x, int y)
 {
-    const CFPoint origin = FloorSprite(name).GetPosition();
-    const uint32_t colour = ShownPixel(static_cast<int>(origin.m_X) + 4, static_cast<int>(origin.m_Y) - 24);
+    const uint32_t colour = ShownPixel(x, y);
     const int r = static_cast<int>(colour >> 16 & 0xFFu), g = static_cast<int>(colour >> 8 & 0xFFu),
               b = static_cast<int>(colour & 0xFFu);
     return std::abs(r - 200) < 30 && std::abs(g - 120) < 30 && std::abs(b - 48) < 30;
+}
+
+// Whether the "Try me!" tag stands over the station: the recommended layout puts its box above the station's
+// origin (its marker "Corner" 26 pixels down the box).
+bool HasTryMeTag(const char* name)
+{
+    const CFPoint origin = FloorSprite(name).GetPosition();
+    return ShowsTryMeOrange(static_cast<int>(origin.m_X) + 4, static_cast<int>(origin.m_Y) - 24);
+}
+
+// Whether the panel's left column, under its title and money, shows a plate of the tag's orange: a copy of the tag
+// there would look like a button to press, and pressing it does nothing.
+bool PanelShowsATryMePlate()
+{
+    for (int y = 114; y < 176; y += 2)
+        for (int x = 20; x < 300; x += 2)
+            if (ShowsTryMeOrange(x, y))
+                return true;
+    return false;
+}
+
+// Calls the function with every sprite the floor shows, layer by layer.
+template <typename Function>
+void ForEachShownFloorSprite(Function function)
+{
+    CPlayfield* const floor = GetCurrentPlayfield();
+    for (int32_t layer = 0; floor && layer < floor->GetLayerCount(); ++layer) {
+        const CSpriteList& sprites = floor->GetLayer(layer)->GetSprites();
+        for (int32_t i = 0; i < sprites.GetCount(); ++i)
+            if (CSprite& sprite = *sprites.At(i); sprite.HasFlags(SpriteVisible))
+                function(sprite);
+    }
 }
 
 // The store's places on the floor, layer by layer.
@@ -174,30 +206,23 @@ CRect Joined(const CRect& a, const CRect& b)
 std::vector<SShown> ShownOnTheFloor(CShoppingScreen& store)
 {
     std::vector<SShown> shown;
-    CPlayfield* const floor = GetCurrentPlayfield();
-    for (int32_t layer = 0; floor && layer < floor->GetLayerCount(); ++layer) {
-        const CSpriteList& sprites = floor->GetLayer(layer)->GetSprites();
-        for (int32_t i = 0; i < sprites.GetCount(); ++i) {
-            CSprite& sprite = *sprites.At(i);
-            if (!sprite.HasFlags(SpriteVisible))
-                continue;
-            const std::string name = sprite.GetScriptingName().GetText();
-            if (auto* const button = dynamic_cast<CShoppingUpgradeButton*>(sprite.GetAI())) {
-                CRect picture = OnTheScreen(sprite, button->GetSpriteBounds());
-                if (button->GetOfferedUpgrade() != 0) {
-                    store.SelectPlace({button->m_UpgradeSlot, button->m_StationInstance});
-                    picture = Joined(picture, OnTheScreen(sprite, button->GetSpriteBounds()));
-                }
-                shown.push_back({name, picture, &sprite, false});
-                for (const CRect& tag : button->GetTagRects())
-                    shown.push_back({name + "'s tag", tag, &sprite, true});
-            } else if (dynamic_cast<const CStation*>(sprite.GetAI())) {
-                CRect bounds;
-                sprite.GetBounds(bounds);
-                shown.push_back({name, OnTheScreen(sprite, bounds), &sprite, false});
+    ForEachShownFloorSprite([&shown, &store](CSprite& sprite) {
+        const std::string name = sprite.GetScriptingName().GetText();
+        if (auto* const button = dynamic_cast<CShoppingUpgradeButton*>(sprite.GetAI())) {
+            CRect picture = OnTheScreen(sprite, button->GetSpriteBounds());
+            if (button->GetOfferedUpgrade() != 0) {
+                store.SelectPlace({button->m_UpgradeSlot, button->m_StationInstance});
+                picture = Joined(picture, OnTheScreen(sprite, button->GetSpriteBounds()));
             }
+            shown.push_back({name, picture, &sprite, false});
+            for (const CRect& tag : button->GetTagRects())
+                shown.push_back({name + "'s tag", tag, &sprite, true});
+        } else if (dynamic_cast<const CStation*>(sprite.GetAI())) {
+            CRect bounds;
+            sprite.GetBounds(bounds);
+            shown.push_back({name, OnTheScreen(sprite, bounds), &sprite, false});
         }
-    }
+    });
     return shown;
 }
 
@@ -268,17 +293,12 @@ struct SFloorPicture {
 std::vector<SFloorPicture> FloorPictures()
 {
     std::vector<SFloorPicture> pictures;
-    CPlayfield* const floor = GetCurrentPlayfield();
-    for (int32_t layer = 0; floor && layer < floor->GetLayerCount(); ++layer) {
-        const CSpriteList& sprites = floor->GetLayer(layer)->GetSprites();
-        for (int32_t i = 0; i < sprites.GetCount(); ++i) {
-            CSprite& sprite = *sprites.At(i);
-            CRect picture;
-            bool worker = false;
-            if (GetFloorPicture(sprite, picture, worker))
-                pictures.push_back({sprite.GetScriptingName().GetText(), picture, &sprite, worker});
-        }
-    }
+    ForEachShownFloorSprite([&pictures](CSprite& sprite) {
+        CRect picture;
+        bool worker = false;
+        if (GetFloorPicture(sprite, picture, worker))
+            pictures.push_back({sprite.GetScriptingName().GetText(), picture, &sprite, worker});
+    });
     return pictures;
 }
 
@@ -987,8 +1007,9 @@ TEST_F(StoreInTheGame, APressOnAnyStationShowsItsOfferAndASaleSaysWhatIsSoldAndW
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
 }
 
-// The "Try me!" tag marks the store's suggestion and the panel says what it means; once the suggestion is bought
-// the tag does not move on to another station while the player is in the store.
+// The "Try me!" tag marks the store's suggestion and the panel says in words what it means, with no copy of the tag
+// that would look like a button; once the suggestion is bought the tag does not move on to another station while the
+// player is in the store.
 TEST_F(StoreInTheGame, TheTryMeTagIsExplainedAndStaysPutAfterItsOfferIsBought)
 {
     std::vector<CScenario::CStep> steps = IntoTheStore();
@@ -996,7 +1017,9 @@ TEST_F(StoreInTheGame, TheTryMeTagIsExplainedAndStaysPutAfterItsOfferIsBought)
         [] {
             StepExpect(HasTryMeTag("Sewing Table 2") && !HasTryMeTag("Sewing Table 1"),
                        "the tag does not stand on the second table's offer alone");
-            StepExpect(PanelText("TryMe") == "marks the buy we suggest first.", "the panel does not explain the tag");
+            StepExpect(PanelText("TryMe") == "A \"Try me!\" tag on the shop floor marks the buy we suggest first.",
+                       "the panel does not explain the tag");
+            StepExpect(!PanelShowsATryMePlate(), "the panel shows a copy of the tag, which looks like a button");
             PressStation("Sewing Table 2");
         },
         StepRelease,
@@ -1016,5 +1039,147 @@ TEST_F(StoreInTheGame, TheTryMeTagIsExplainedAndStaysPutAfterItsOfferIsBought)
         },
     };
     steps.insert(steps.end(), shopping.begin(), shopping.end());
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
+
+// A point of the floor below the store's panel that no sprite or tag covers: bare boards.
+CJWindow::CPoint BareFloor()
+{
+    std::vector<CRect> covered;
+    ForEachShownFloorSprite([&covered](CSprite& sprite) {
+        CRect bounds;
+        sprite.GetBounds(bounds);
+        covered.push_back(OnTheScreen(sprite, bounds));
+        if (auto* const button = dynamic_cast<CShoppingUpgradeButton*>(sprite.GetAI()))
+            for (const CRect& tag : button->GetTagRects())
+                covered.push_back(tag);
+    });
+    for (int32_t y = 300; y < 760; y += 10)
+        for (int32_t x = 20; x < 1000; x += 10)
+            if (std::none_of(covered.begin(), covered.end(), [x, y](const CRect& box) { return box.Contains(x, y); }))
+                return {x, y};
+    Finish("the store's floor has no bare boards\n");
+    return {0, 0};
+}
+
+// What the panel offers: the chosen place's slot name, and whether its Buy button stands.
+std::string ChosenOffer()
+{
+    const CShoppingScreen::SPlace chosen = OpenStore().GetSelectedPlace();
+    if (chosen.m_Slot == 0)
+        return StepChild("Buy") ? "nothing, with a Buy button" : "nothing";
+    return std::string(GetUpgradeSlotArray()->GetItemName(chosen.m_Slot)) + (StepChild("Buy") ? " with Buy" : "");
+}
+
+struct SPressInTheStore {
+    const char* m_What;
+    CJWindow::CPoint (*m_Point)();
+    const char* m_Offer;
+};
+
+// One after another: a press on a station chooses its offer, a press on anything that offers nothing puts the open
+// offer away with its Buy button, and a press on the panel's words leaves it up.
+const SPressInTheStore kPressesInTheStore[] = {
+    {"the gramophone", [] { return MiddleOfRect("Gramophone"); }, "Group Pacifier Stationary with Buy"},
+    {"the hair chair, a station the store sells nothing for",
+     [] {
+         CSprite& chair = FloorSprite("Hair Chair");
+         CRect bounds;
+         chair.GetBounds(bounds);
+         return MiddleOf(OnTheScreen(chair, bounds));
+     },
+     "nothing"},
+    {"the first sewing table", [] { return MiddleOfRect("Sewing Table 1"); }, "Sewing Table with Buy"},
+    {"the bare floor", BareFloor, "nothing"},
+    {"the first sewing table", [] { return MiddleOfRect("Sewing Table 1"); }, "Sewing Table with Buy"},
+    {"the panel, beside its words", [] { return CJWindow::CPoint{150, 150}; }, "Sewing Table with Buy"},
+    {"the fitting room, whose curtain is bought", [] { return MiddleOfRect("Fitting Room"); }, "nothing"},
+};
+
+TEST_F(StoreInTheGame, APressOnWhatOffersNothingPutsTheOpenOfferAndItsBuyButtonAway)
+{
+    std::vector<CScenario::CStep> steps = IntoTheStore();
+    steps.push_back([] {
+        // The fitting room has nothing more to offer once its curtain is bought.
+        CGameState::Get().AddPurchase(UpgradeNamed("Velvet Curtain"), 0, CGameState::kNoAssistant);
+        OpenStore().OnClose();
+    });
+    for (size_t press = 0; press <= std::size(kPressesInTheStore); ++press)
+        steps.push_back([press] {
+            if (press > 0) {
+                const SPressInTheStore& done = kPressesInTheStore[press - 1];
+                StepExpect(ChosenOffer() == done.m_Offer,
+                           (std::string("after a press on ") + done.m_What + ": the panel offers " + ChosenOffer())
+                               .c_str());
+            }
+            if (press == std::size(kPressesInTheStore)) {
+                StepExpect(GetIllegalMoveDisplay().IsShown(), "a press on a station without an offer says nothing");
+                Finish("");
+            }
+            const CJWindow::CPoint point = kPressesInTheStore[press].m_Point();
+            QueuePress(point);
+            QueueRelease(point);
+        });
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
+
+namespace {
+
+// The part of the panel between its left column and the offer's words, where the offer's picture stands, as the
+// display shows it.
+constexpr int kPictureLeft = 300, kPictureRight = 408, kPictureBottom = 176;
+std::vector<uint32_t> g_PictureArea;
+
+std::vector<uint32_t> ShownPictureArea()
+{
+    std::vector<uint32_t> area;
+    for (int y = 0; y < kPictureBottom; ++y)
+        for (int x = kPictureLeft; x < kPictureRight; ++x)
+            area.push_back(ShownPixel(x, y));
+    return area;
+}
+
+} // namespace
+
+// The third day's store offers the cookie plate, a small thing on the floor: its offer in the panel shows the plate
+// large enough to tell its cookies apart, not the floor's picture at the half size the panel shows stations at.
+TEST_F(StoreInTheGame, TheCookiePlatesOfferShowsThePlateAtAReadableSize)
+{
+    std::vector<CScenario::CStep> steps = IntoTheDay("Market Day");
+    steps.push_back([] { QueueTypedText("velkoMuth"); });
+    steps.push_back([] {});
+    const std::vector<CScenario::CStep> choosing = {
+        [] {
+            OpenStore();
+            g_PictureArea = ShownPictureArea();
+            PressStation("Cookie Plate");
+        },
+        StepRelease,
+        [] {},
+        [] {
+            StepExpect(OpenStore().GetSelectedPlace().m_Slot == SlotNamed("Single Pacifier"),
+                       "a press on the plate did not choose its offer");
+            // Where the display changed from the panel without an offer is the offer's picture.
+            const std::vector<uint32_t> shown = ShownPictureArea();
+            CRect picture{kPictureRight, kPictureBottom, kPictureLeft, 0};
+            const int width = kPictureRight - kPictureLeft;
+            for (size_t i = 0; i < shown.size(); ++i)
+                if (shown[i] != g_PictureArea[i]) {
+                    const int x = kPictureLeft + static_cast<int>(i % width), y = static_cast<int>(i / width);
+                    picture = {std::min(picture.m_Left, x), std::min(picture.m_Top, y),
+                               std::max(picture.m_Right, x + 1), std::max(picture.m_Bottom, y + 1)};
+                }
+            SaveScreenshot("store-cookie-plate-offer");
+            // A close look at the offer shows the plate no smaller than it stands on the floor.
+            const CRect floor = PlaceButtonOn("Cookie Plate").GetSpriteBounds();
+            StepExpect(picture.GetWidth() >= floor.GetWidth() && picture.GetHeight() >= floor.GetHeight(),
+                       ("the plate's offer shows a picture of " + std::to_string(std::max(0, picture.GetWidth())) +
+                        " x " + std::to_string(std::max(0, picture.GetHeight())) + " pixels, the floor's plate is " +
+                        std::to_string(floor.GetWidth()) + " x " + std::to_string(floor.GetHeight()))
+                           .c_str());
+            Finish("");
+        },
+    };
+    steps.insert(steps.end(), choosing.begin(), choosing.end());
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
 }

@@ -15,6 +15,7 @@
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/playfield/PlayfieldLayer.h"
 #include "game/framework/services/LevelFlowService.h"
+#include "game/framework/sprites/MouseMessages.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/shop/floor/UpgradableSpriteAI.h"
 #include "game/shop/level/LevelOptions.h"
@@ -227,6 +228,33 @@ void CShoppingScreen::DeliverFloorInput(CMessage& message)
     }
     for (CSprite* const sprite : places)
         sprite->OnMessage(message);
+    // A press that no place took landed on the floor itself (bare boards, a station the store sells nothing for): the
+    // player has turned from the open offer, which would otherwise stay up with its Buy button. The panel's own
+    // words and pictures are no place to turn away to.
+    if (message.GetType() == CMouseDownMessage::GetTypeId() && !message.IsHandled()) {
+        const auto& press = static_cast<const CMouseDownMessage&>(message);
+        if (!IsOnPanel(press.m_X, press.m_Y))
+            PutOfferAway();
+    }
+}
+
+bool CShoppingScreen::IsOnPanel(int32_t x, int32_t y) const
+{
+    CTextSubstitutionList substitutions;
+    AddPanelSubstitutions(substitutions);
+    std::vector<CRect> panel;
+    AddLayoutPanelRects(GetLayoutAt(GetRules().m_ShoppingOverlay), substitutions, panel);
+    return std::any_of(panel.begin(), panel.end(), [x, y](const CRect& rect) { return rect.Contains(x, y); });
+}
+
+void CShoppingScreen::PutOfferAway()
+{
+    if (m_Selected.m_Slot == 0)
+        return;
+    m_Selected = SPlace();
+    m_SellMode = false;
+    m_Hovered = SPlace();
+    OnSelectionChanged();
 }
 
 CShoppingUpgradeButton* CShoppingScreen::FindPlaceButton(const SPlace& place)
@@ -365,6 +393,8 @@ void CShoppingScreen::SelectPlace(const SPlace& place)
     if (m_Selected == place && !m_SellMode)
         return;
     if (GetOfferedUpgrade(place) == 0) {
+        // The offer open before belongs to another station: it goes, and the player is told why this one has none.
+        PutOfferAway();
         ExplainPlaceWithoutOffer(place);
         return;
     }

@@ -47,7 +47,8 @@ public:
     void OnClose();
     // A mouse message on the shop floor, heard by the places alone, in the order the floor would hand it on: the
     // rest of the floor (the stations the store sells nothing for, the shopkeeper, the day's scripts) waits for the
-    // day, so that a click in the store never sets the shopkeeper walking or serving.
+    // day, so that a click in the store never sets the shopkeeper walking or serving. A press that no place takes,
+    // off the panel, puts the open offer or sale away.
     void DeliverFloorInput(CMessage& message);
     // From the places' buttons on the floor.
     // A place with an offer becomes the selected one, in place of an offer or a sale already open; a press on a place
@@ -99,6 +100,10 @@ private:
     void MakeSellButtons();
     void BuildButtons();
     void OnSelectionChanged();
+    // Nothing chosen any more: the panel shows no offer and no Buy button, the floor stays as it is laid out.
+    void PutOfferAway();
+    // The point lies on something the panel draws (its plate, words or pictures) rather than on the floor.
+    bool IsOnPanel(int32_t x, int32_t y) const;
     void ExplainPlaceWithoutOffer(const SPlace& place);
     // The selected place, else the hovered one.
     SPlace GetActivePlace() const;

@@ -3,6 +3,7 @@
 #include "core/math/MathTables.h"
 #include "core/math/Random.h"
 #include "core/messages/Message.h"
+#include "core/strings/JString.h"
 #include "object/classes/ClassInfo.h"
 #include "graphics/frames/frame/BlitXParams.h"
 #include "graphics/frames/frame/Rect.h"
@@ -408,8 +409,7 @@ void CReturnsGame::Draw(const CSpriteAIDrawRecord& record)
             record.m_Target) {
             if (CFrameOverlayOptions* const layout = layouts.GetAt(layoutIndex)) {
                 CTextSubstitutionList substitutions;
-                substitutions.AddInt("%s[State]", m_RewardState);
-                substitutions.AddBool("%s[Playing]", m_ClicksAllowed);
+                AddRewardCheckSubstitutions(substitutions);
                 CFrameOverlayDrawParams params;
                 params.m_pTarget = record.m_Target;
                 params.m_pSubstitutions = &substitutions;
@@ -418,6 +418,14 @@ void CReturnsGame::Draw(const CSpriteAIDrawRecord& record)
         }
     }
     CUpgradableSpriteAI::Draw(record);
+}
+
+void CReturnsGame::AddRewardCheckSubstitutions(CTextSubstitutionList& substitutions) const
+{
+    substitutions.AddInt("%s[State]", m_RewardState);
+    substitutions.AddBool("%s[Playing]", m_ClicksAllowed);
+    const CReturnsUpgrade* const upgrade = GetReturnsUpgrade();
+    substitutions.AddString("%s[Name]", upgrade ? upgrade->m_Name.GetTranslated() : CJString(), 0);
 }
 
 void CReturnsGame::DrawRewardLines(CFrameInterface& frame, const CReturnsUpgrade& upgrade) const

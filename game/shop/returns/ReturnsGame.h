@@ -8,6 +8,7 @@
 
 class CGridGameBoard;
 class CReturnsUpgrade;
+class CTextSubstitutionList;
 
 // The returns station: the shop's washing machine, whose bin of returned costumes is played as a falling-tiles game
 // (CGridGameBoard). A drop of returns comes every few seconds and a power-up with every customer who checks out;
@@ -80,6 +81,10 @@ public:
     void GetBinCentre(int32_t& x, int32_t& y) const;
     // The level's player interaction is complete: the reward check counts down, then runs.
     void StartRewardCheckCountdown();
+    // What the reward check's plaque over the machine is drawn with: the check's stage ("%s[State]"), whether the
+    // bin still takes clicks ("%s[Playing]") and the machine's name as its upgrade gives it ("%s[Name]"), so that the
+    // plaque names the machine it stands on.
+    void AddRewardCheckSubstitutions(CTextSubstitutionList& substitutions) const;
 
 private:
     // A board of the upgrade's bin size, its origin and its drop rate; false without a returns upgrade.
