@@ -21,6 +21,7 @@
 #include "game/framework/Game.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/progression/dressup/DressUpSubject.h"
+#include "game/progression/levels/LevelSet.h"
 #include "game/progression/menus/ChangePlayerWindow.h"
 #include "game/progression/menus/GameSoundOptions.h"
 #include "game/progression/menus/GameVideoOptions.h"
@@ -32,6 +33,7 @@
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/state/GameState.h"
+#include "game/progression/story/StoryWindow.h"
 #include "game/progression/worldmap/WorldMapWindow.h"
 #include "sound/FileList.h"
 #include "sound/Music.h"
@@ -693,6 +695,47 @@ TEST_F(MenuWindowsInTheGame, ANewPlayerIsGreetedAsNewAndEveryPlayersRowTellsTheD
                             },
                         });
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
+
+// Showing the main menu plays no day: a player named in one run who left before her first day (here at the story)
+// comes back to a menu that greets her as new, her profile with no record of any day and nothing changed to save.
+TEST_F(MenuWindowsInTheGame, APlayerWhoHasOnlySeenTheMenuHasPlayedNoDay)
+{
+    EXPECT_EXIT(Play({
+                    [] { PressCaption("Play"); },
+                    ReleaseMenuClick,
+                    [] {
+                        FrontWindowAs<CPlayerProfileDialog>("the new-player dialog");
+                        QueueTypedText("Kit");
+                    },
+                    [] { PressCaption("Save"); },
+                    ReleaseMenuClick,
+                    [] {},
+                    [] {
+                        FrontWindowAs<CStoryWindow>("the story after the new player");
+                        Finish("");
+                    },
+                }),
+                testing::ExitedWithCode(0), "all held");
+    EXPECT_EXIT(Play({
+                    [] {
+                        const std::string greeting = MenuGreeting();
+                        const CStats& stats = CStats::Get();
+                        const CPlayerStats* const player = stats.GetCurrentPlayer();
+                        std::string wrong;
+                        if (greeting != "Welcome to the shop, Kit!")
+                            wrong += "a player back before her first day is greeted \"" + greeting + "\"\n";
+                        if (!player || player->HasPlayedAnyLevel())
+                            wrong += "the menu marked a day played in the profile\n";
+                        for (int32_t level = 0; player && level < GetLevelSet().GetCount(); ++level)
+                            if (player->FindLevelStats(level))
+                                wrong += "the profile holds a record of level " + std::to_string(level) + "\n";
+                        if (stats.IsDirty())
+                            wrong += "showing the menu changed the profile\n";
+                        Finish(wrong);
+                    },
+                }),
+                testing::ExitedWithCode(0), "all held");
 }
 
 TEST_F(MenuWindowsInTheGame, ThePauseMenuAsksBeforeItRestartsOrStopsALevelThePlayerHasTouched)
