@@ -921,3 +921,43 @@ TEST_F(MenuWindowsInTheGame, AClickWhileTheGameStartsIsNotTakenByTheMainMenuThat
         },
         testing::ExitedWithCode(0), "all held");
 }
+
+// A button pressed while the game starts (here on its first splash, where the main menu's Options will stand) and
+// held on through the start is no press on the main menu that follows: a small move with it held, then its release
+// over Options, opens nothing (the first move read as a new press there, and the release opened the options).
+TEST_F(MenuWindowsInTheGame, AButtonHeldFromTheStartAndLetGoOverOptionsOpensNothing)
+{
+    // Where the main menu's Options stands.
+    static const CJWindow::CPoint s_Options{512, 497};
+    EXPECT_EXIT(
+        {
+            platform::QueueHeadlessProbe([] {
+                if (!GetApplication().m_StartingUp || GetMainMenuWindow())
+                    Finish("the press came after the start\n");
+                QueueMouse(platform::MessageKind::ButtonDown, s_Options.m_X, s_Options.m_Y, platform::kButtonLeft);
+            });
+            Play({
+                [] {
+                    FrontWindowAs<CMainMenuWindow>("the main menu with a button held from the start");
+                    const CJWindow* const options = StepChild("Options");
+                    if (!options || !options->GetScreenRect().Contains(s_Options.m_X, s_Options.m_Y))
+                        Finish("the main menu's Options does not stand where the button was pressed\n");
+                    QueueMouse(platform::MessageKind::MouseMove, s_Options.m_X + 3, s_Options.m_Y,
+                               platform::kButtonLeft);
+                },
+                [] {
+                    QueueMouse(platform::MessageKind::MouseMove, s_Options.m_X + 6, s_Options.m_Y + 1,
+                               platform::kButtonLeft);
+                },
+                [] { QueueMouse(platform::MessageKind::ButtonUp, s_Options.m_X + 6, s_Options.m_Y + 1, 0); },
+                [] {},
+                [] {
+                    if (GetOptionsMenuWindow())
+                        Finish("a button held from the start opened Options when let go over it\n");
+                    FrontWindowAs<CMainMenuWindow>("the main menu after the held button was let go");
+                    Finish("");
+                },
+            });
+        },
+        testing::ExitedWithCode(0), "all held");
+}
