@@ -7,6 +7,7 @@
 #include "core/input/TypedKey.h"
 #include "core/settings/IniSection.h"
 #include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/Rect.h"
 #include "graphics/frames/screen/ScreenFrame.h"
 #include "graphics/frames/sequences/DefaultFrameList.h"
 #include "ui/JMessageBox.h"
@@ -37,6 +38,7 @@
 #include "game/progression/worldmap/WorldMapWindow.h"
 #include "sound/FileList.h"
 #include "sound/Music.h"
+#include "text/overlays/FrameOverlayDrawParams.h"
 #include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
 #include "text/overlays/FrameOverlayTextOverlay.h"
@@ -736,6 +738,77 @@ TEST_F(MenuWindowsInTheGame, APlayerWhoHasOnlySeenTheMenuHasPlayedNoDay)
                     },
                 }),
                 testing::ExitedWithCode(0), "all held");
+}
+
+// New Player opened from Change Player stands over the main menu that greets the player: the tip of its Kids Mode
+// leaves the greeting and the menu's title readable, as it leaves every control that shows (it stood over the
+// greeting, above the dialog, where the dialog's own controls left it no room).
+TEST_F(MenuWindowsInTheGame, TheKidsModeTipOfNewPlayerLeavesTheMenusGreetingReadable)
+{
+    m_Folder.Write("Stats.dat", "CStats\r\n{\r\nPlayers=Array\r\n{\r\nItem Count=1\r\nPlayer=CPlayerStats\r\n{\r\n"
+                                "Name=Rosa\r\nChannel=Corvane\r\n}\r\n}\r\nCurrent Player=0\r\n}\r\n");
+    EXPECT_EXIT(
+        Play({
+            [] {
+                if (const std::string greeting = MenuGreeting(); greeting != "Welcome to the shop, Rosa!")
+                    Finish("Rosa is greeted \"" + greeting + "\"\n");
+                PressCaption("Change Player");
+            },
+            ReleaseMenuClick,
+            [] {},
+            [] {
+                g_MenuClick = PlayerRowCentre(*FindInTree<CChangePlayerWindow>(Front()), "(New Player)");
+                QueuePress(g_MenuClick);
+            },
+            ReleaseMenuClick,
+            [] {},
+            [] {
+                auto* const dialog = FindInTree<CPlayerProfileDialog>(Front());
+                CJButton* const kidsMode = dialog ? FindButton(dialog, "Kids Mode") : nullptr;
+                if (!kidsMode)
+                    Finish("the new-player row opened no dialog with Kids Mode\n");
+                QueuePointerTo(CentreOf(*kidsMode));
+            },
+            [] {
+                CScreenWindow& root = *CScreenWindow::Get();
+                if (root.GetToolTipText().IsEmpty())
+                    Finish("Kids Mode shows no tip\n");
+                SaveScreenshot("new-player-kids-mode-tip");
+                const CRect tip = root.GetToolTipBounds();
+                std::string wrong;
+                // What the menu's title layout draws for Rosa: its picture, the greeting's box and its words.
+                CTextSubstitutionList substitutions;
+                GetMainMenuWindow()->AddScreenSubstitutions(substitutions);
+                CFrameOverlayOptionsList& layouts = GetFrameOverlayOptionsList();
+                CFrameOverlayDrawParams params;
+                params.m_pSubstitutions = &substitutions;
+                std::vector<CRect> title;
+                layouts.GetAt(layouts.Find("Main Menu Title", -1))->MeasureOverlays(params, title);
+                if (title.size() < 3)
+                    Finish("the menu's title draws no greeting for Rosa\n");
+                for (const CRect& drawn : title)
+                    if (OverlapArea(tip, drawn) != 0)
+                        wrong += "the tip covers the menu's title or greeting at " + std::to_string(drawn.m_Left) +
+                                 "," + std::to_string(drawn.m_Top) + "\n";
+                // Every control that shows: the dialog's, and the menu's that the dialog leaves in sight.
+                const CJWindow* const dialog = FindInTree<CPlayerProfileDialog>(Front());
+                const CRect& board = dialog->GetScreenRect();
+                std::vector<CJWindow*> controls;
+                CollectShownControls(root, controls);
+                for (const CJWindow* control : controls) {
+                    const CJWindow* holder = control;
+                    while (holder && holder != dialog)
+                        holder = holder->GetParent();
+                    const CRect& rect = control->GetScreenRect();
+                    const bool hidden = !holder && rect.m_Left >= board.m_Left && rect.m_Right <= board.m_Right &&
+                                        rect.m_Top >= board.m_Top && rect.m_Bottom <= board.m_Bottom;
+                    if (!hidden && OverlapArea(tip, rect) != 0)
+                        wrong += std::string("the tip covers \"") + control->GetText().GetText() + "\"\n";
+                }
+                Finish(wrong);
+            },
+        }),
+        testing::ExitedWithCode(0), "all held");
 }
 
 TEST_F(MenuWindowsInTheGame, ThePauseMenuAsksBeforeItRestartsOrStopsALevelThePlayerHasTouched)
