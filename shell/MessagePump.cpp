@@ -53,28 +53,25 @@ void DecodeMessage(const platform::Message& message)
         if ((message.character & 0xFF) != TypedReturn)
             keyboard.AddTypedCode(message.character & 0xFF);
         break;
-    case platform::MessageKind::MouseMove: {
-        // The extra buttons keep their bits; the three main ones follow what the move reports as held.
-        const int32_t held = static_cast<int32_t>(message.buttons) & (MouseBitLeft | MouseBitRight | MouseBitMiddle);
-        mouse.SetButtons((mouse.GetButtons() & (MouseBitX1 | MouseBitX2)) | held);
+    case platform::MessageKind::MouseMove:
+        mouse.ReportHeldButtons(static_cast<int32_t>(message.buttons));
         mouse.MoveTo(message.x < 0 ? 0 : message.x, message.y < 0 ? 0 : message.y);
         if (GetApplication().m_Active)
             mouse.HideSystemCursor();
         break;
-    }
     case platform::MessageKind::ButtonDown:
         mouse.MoveTo(message.x, message.y);
-        mouse.SetButtons(mouse.GetButtons() | MouseButtonBit(message.button));
+        mouse.PressButton(MouseButtonBit(message.button));
         break;
     case platform::MessageKind::ButtonUp:
         mouse.MoveTo(message.x, message.y);
-        mouse.SetButtons(mouse.GetButtons() & ~MouseButtonBit(message.button));
+        mouse.ReleaseButton(MouseButtonBit(message.button));
         break;
     case platform::MessageKind::ButtonDoubleClick: {
         const int32_t bit = MouseButtonBit(message.button);
         mouse.MoveTo(message.x, message.y);
         mouse.AddDoubleClick(bit);
-        mouse.SetButtons(mouse.GetButtons() | bit);
+        mouse.PressButton(bit);
         break;
     }
     case platform::MessageKind::Wheel:

@@ -1,7 +1,6 @@
 #include "shell/SplashScreen.h"
 
 #include "core/input/KeyboardState.h"
-#include "core/input/MouseButton.h"
 #include "core/input/MouseEventQueue.h"
 #include "core/input/MouseState.h"
 #include "core/services/SystemEvents.h"
@@ -129,8 +128,9 @@ void CSplashScreen::WaitMinimumTime()
             if (keyboard.GetTypedCode() != 0)
                 break;
             if (mouseEvents.TakeAnyPress()) {
-                // The click that ends the wait is the splash's own: the screens behind it never see it.
-                mouse.SetButtons(mouse.GetButtons() & ~MouseBitLeft);
+                // The click that ends the wait is the splash's own: the screens behind it never see it, nor the
+                // button held on from it.
+                mouse.LetGoOfHeldButtons();
                 mouse.ForgetPendingEvents();
                 break;
             }
@@ -156,10 +156,11 @@ void CSplashScreen::Close()
     }
     FreeImage();
     // Clicks given while the game started (on the splash, the intro or the loading screen, read by the pumps of its
-    // loading) were meant for nobody: the screen that fades in now takes none of them, nor a button held from then.
+    // loading) were meant for nobody: the screen that fades in now takes none of them, nor a button held from then,
+    // which stays up until the player lets go of it.
     CMouseState& mouse = GetMouseState();
     mouse.ForgetPendingEvents();
-    mouse.SetButtons(0);
+    mouse.LetGoOfHeldButtons();
 }
 
 void CSplashScreen::FreeImage()

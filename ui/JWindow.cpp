@@ -276,6 +276,8 @@ void CJWindow::AddPanelRects(std::vector<CRect>& rects) const
         rects.push_back(m_ScreenClipRect);
 }
 
+void CJWindow::AddReadableRects(std::vector<CRect>&) const {}
+
 bool CJWindow::IsShownInParents() const
 {
     return m_Visible && (!m_Parent || m_Parent->IsShownInParents());

@@ -168,6 +168,9 @@ public:
     // Adds the rectangles of the screen where the window shows its panels, which what floats over the screen
     // stands clear of: its whole rectangle here. A window that shades the screen around its panel names the panel.
     virtual void AddPanelRects(std::vector<CRect>& rects) const;
+    // Adds the rectangles of the screen where the window shows words or pictures of its own beside its children (a
+    // screen's title and lines drawn from its layout), which a tool tip leaves readable: none here.
+    virtual void AddReadableRects(std::vector<CRect>& rects) const;
     virtual bool IsShownInParents() const;
     virtual void UpdateCommandState();
     // Chooses between the active and inactive textures.

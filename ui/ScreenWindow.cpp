@@ -37,6 +37,8 @@ uint32_t Now()
 
 // Pixels a tip keeps from the controls it stands beside.
 constexpr int32_t kToolTipGap = 4;
+// Pixels between the places a tip tries when it looks over the whole screen for one clear of every control.
+constexpr int32_t kToolTipSearchStep = 8;
 // The frame drawn around a tip's text: 2 pixels of box on each side, and the outline 1 pixel past the box at the
 // right and bottom.
 constexpr int32_t kToolTipFrameLeft = 2;
@@ -459,13 +461,21 @@ void CScreenWindow::PlaceToolTip(const CJWindow* owner)
         control = owner->GetScreenRect();
         window = top->GetScreenRect();
         CollectControls(*top, owner, controls);
-        // A frame window's title is read as its controls are.
+        // A frame window's title is read as its controls are, and so are the words a window draws of its own (but
+        // those of the owner, when the window draws it).
         if (const auto* const frame = dynamic_cast<const CJFrameWindow*>(top); frame && frame->GetTopInset() > 0)
             controls.push_back(TitleBarOf(*frame));
-        // The controls of the other windows shown, which the tip leaves readable where it can.
+        std::vector<CRect> readable;
+        top->AddReadableRects(readable);
+        for (const CRect& rect : readable)
+            if (OverlapArea(rect, control) == 0)
+                controls.push_back(rect);
+        // The controls and words of the other windows shown, which the tip leaves readable where it can.
         for (CJWindow* other = GetFrontChild(); other; other = other->GetNextSibling())
-            if (other != top && other->IsVisible() && !other->GetScreenClipRect().IsEmpty())
+            if (other != top && other->IsVisible() && !other->GetScreenClipRect().IsEmpty()) {
                 CollectControls(*other, top, behind);
+                other->AddReadableRects(behind);
+            }
     }
     const CRect placed = PlaceToolTipClear(wanted, control, window, screen, controls, behind);
     const int32_t dx = placed.m_Left - wanted.m_Left;
@@ -519,6 +529,13 @@ CRect PlaceToolTipClear(const CRect& wanted, const CRect& control, const CRect& 
     for (const CRect& place : places)
         if (coveredOwn(place) == 0 && CoveredArea(place, otherControls) == 0)
             return place;
+    // Where nothing beside the control or its window is clear, the nearest place on the screen that is.
+    std::vector<CRect> everything = controls;
+    everything.insert(everything.end(), otherControls.begin(), otherControls.end());
+    everything.push_back(control);
+    CRect clear;
+    if (FindNearestClearPlace(screen, wanted, everything, kToolTipGap, kToolTipSearchStep, clear))
+        return clear;
     const CRect* best = &places[0];
     int64_t least = -1;
     for (const CRect& place : places) {

@@ -147,7 +147,9 @@ CRect TitleBarOf(const CJFrameWindow& window);
 // `otherControls` those of the other windows shown. Tried in turn, each moved within `screen`: where it was asked
 // for; below, above, right of and left of the control; below and above it at its left and right ends, right and left
 // of it level with its bottom; below, above, right of and left of the window (each of these clear of the control
-// itself too). The first that covers no control at all is the answer; else the first that covers none of its
-// window's; else the one that covers the least of those.
+// itself too). The first that covers no control at all is the answer; else the place on the screen nearest to where
+// it was asked for that keeps clear of every control and of the control itself (FindNearestClearPlace); else the
+// first of those tried that covers none of its window's; else the one that covers the least of those. The words a
+// window draws of its own count as its controls do (CJWindow::AddReadableRects).
 CRect PlaceToolTipClear(const CRect& wanted, const CRect& control, const CRect& window, const CRect& screen,
                         const std::vector<CRect>& controls, const std::vector<CRect>& otherControls);

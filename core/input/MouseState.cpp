@@ -1,6 +1,7 @@
 #include "core/input/MouseState.h"
 
 #include "core/input/CursorDrawing.h"
+#include "core/input/MouseButton.h"
 #include "core/math/MathTables.h"
 #include "core/services/DisplayMapping.h"
 #include "core/system/SystemServices.h"
@@ -92,6 +93,33 @@ void CMouseState::SetButtons(int32_t bits)
     const int32_t changed = bits ^ m_Buttons;
     m_Buttons = bits;
     Notify(gained ? CMouseEvent::kPress : CMouseEvent::kRelease, changed, 0.0f);
+}
+
+void CMouseState::PressButton(int32_t bit)
+{
+    m_LetGo &= ~bit;
+    SetButtons(m_Buttons | bit);
+}
+
+void CMouseState::ReleaseButton(int32_t bit)
+{
+    m_LetGo &= ~bit;
+    SetButtons(m_Buttons & ~bit);
+}
+
+void CMouseState::ReportHeldButtons(int32_t held)
+{
+    constexpr int32_t kReported = MouseBitLeft | MouseBitRight | MouseBitMiddle;
+    held &= kReported;
+    // A button the move finds up is the player's again.
+    m_LetGo &= held | ~kReported;
+    SetButtons((m_Buttons & ~kReported) | (held & ~m_LetGo));
+}
+
+void CMouseState::LetGoOfHeldButtons()
+{
+    m_LetGo |= m_Buttons;
+    SetButtons(0);
 }
 
 void CMouseState::AddDoubleClick(int32_t bits)

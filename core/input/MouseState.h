@@ -64,6 +64,15 @@ public:
     // bit that changed), else one release event.
     void SetButtons(int32_t bits);
     int32_t GetButtons() const { return m_Buttons; }
+    // What the window's messages tell of the buttons: a button's own press or release, and the buttons a move finds
+    // held (the three main ones; the extra buttons keep their bits). A button let go below stays up, whatever the
+    // moves find, until the player releases it or presses it again.
+    void PressButton(int32_t bit);
+    void ReleaseButton(int32_t bit);
+    void ReportHeldButtons(int32_t held);
+    // The buttons held now go up (one release event) and stay up until the player lets go of them: a press begun
+    // for a screen that has gone (the splash, a video) is not a press on the screen that follows.
+    void LetGoOfHeldButtons();
 
     void AddDoubleClick(int32_t bits);
     // True when any of the bits was double-clicked; those bits are then taken.
@@ -121,6 +130,8 @@ private:
     int32_t m_X = 0;
     int32_t m_Y = 0;
     int32_t m_Buttons = 0;
+    // Buttons the player may still hold that LetGoOfHeldButtons let go.
+    int32_t m_LetGo = 0;
     int32_t m_DoubleClicks = 0;
     float m_WheelNotches = 0.0f;
     uint8_t m_CursorOption = 1;

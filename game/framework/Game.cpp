@@ -398,12 +398,12 @@ bool CGame::IsOptionEnabled(const char*)
 
 void CGame::ChooseStartingGameState(bool useEditorChoice)
 {
-    GetLevelFlowService().Get().ChooseStartingGameState(useEditorChoice);
+    GetLevelFlowService().Get().ChooseStartingGameState(useEditorChoice, ELevelRun::PlayedDay);
 }
 
 void CGame::BeginLevel()
 {
-    GetLevelFlowService().Get().BeginLevel();
+    GetLevelFlowService().Get().BeginLevel(ELevelRun::PlayedDay);
 }
 
 void CGame::ContinueAfterLevel()
@@ -419,10 +419,11 @@ void CGame::ContinueAfterLevel()
 
 void CGame::StartLastLevel()
 {
+    // The last level is the main menu's floor, shown behind the menu rather than played.
     CLevelFlowService& flow = GetLevelFlowService().Get();
     flow.SetCurrentLevelIndex(flow.GetLevelCount() - 1);
-    ChooseStartingGameState(false);
-    BeginLevel();
+    flow.ChooseStartingGameState(false, ELevelRun::MenuFloor);
+    flow.BeginLevel(ELevelRun::MenuFloor);
 }
 
 void CGame::StartFirstLevel()

@@ -75,8 +75,8 @@ void ChooseEachStartingState()
         first.m_ForcedGameState = c.forced >= 0.0f ? StateWithMoney(c.forced) : nullptr;
         s_Editor.m_Choice = c.editorChoice;
         CGameState::Get().m_SpendableMoney = 999.0f;
-        GetLevelFlowService().Get().ChooseStartingGameState(c.useEditorChoice);
-        GetLevelFlowService().Get().BeginLevel();
+        GetLevelFlowService().Get().ChooseStartingGameState(c.useEditorChoice, ELevelRun::PlayedDay);
+        GetLevelFlowService().Get().BeginLevel(ELevelRun::PlayedDay);
         const float money = CGameState::Get().m_SpendableMoney;
         std::fprintf(stderr, "%s: $%g%s\n", c.what, money, money == c.money ? "" : " (wrong)");
         if (!record->HasBeenPlayed())

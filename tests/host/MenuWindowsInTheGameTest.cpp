@@ -7,6 +7,7 @@
 #include "core/input/TypedKey.h"
 #include "core/settings/IniSection.h"
 #include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/frame/Rect.h"
 #include "graphics/frames/screen/ScreenFrame.h"
 #include "graphics/frames/sequences/DefaultFrameList.h"
 #include "ui/JMessageBox.h"
@@ -21,6 +22,7 @@
 #include "game/framework/Game.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/progression/dressup/DressUpSubject.h"
+#include "game/progression/levels/LevelSet.h"
 #include "game/progression/menus/ChangePlayerWindow.h"
 #include "game/progression/menus/GameSoundOptions.h"
 #include "game/progression/menus/GameVideoOptions.h"
@@ -32,9 +34,11 @@
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/state/GameState.h"
+#include "game/progression/story/StoryWindow.h"
 #include "game/progression/worldmap/WorldMapWindow.h"
 #include "sound/FileList.h"
 #include "sound/Music.h"
+#include "text/overlays/FrameOverlayDrawParams.h"
 #include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
 #include "text/overlays/FrameOverlayTextOverlay.h"
@@ -695,6 +699,118 @@ TEST_F(MenuWindowsInTheGame, ANewPlayerIsGreetedAsNewAndEveryPlayersRowTellsTheD
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
 }
 
+// Showing the main menu plays no day: a player named in one run who left before her first day (here at the story)
+// comes back to a menu that greets her as new, her profile with no record of any day and nothing changed to save.
+TEST_F(MenuWindowsInTheGame, APlayerWhoHasOnlySeenTheMenuHasPlayedNoDay)
+{
+    EXPECT_EXIT(Play({
+                    [] { PressCaption("Play"); },
+                    ReleaseMenuClick,
+                    [] {
+                        FrontWindowAs<CPlayerProfileDialog>("the new-player dialog");
+                        QueueTypedText("Kit");
+                    },
+                    [] { PressCaption("Save"); },
+                    ReleaseMenuClick,
+                    [] {},
+                    [] {
+                        FrontWindowAs<CStoryWindow>("the story after the new player");
+                        Finish("");
+                    },
+                }),
+                testing::ExitedWithCode(0), "all held");
+    EXPECT_EXIT(Play({
+                    [] {
+                        const std::string greeting = MenuGreeting();
+                        const CStats& stats = CStats::Get();
+                        const CPlayerStats* const player = stats.GetCurrentPlayer();
+                        std::string wrong;
+                        if (greeting != "Welcome to the shop, Kit!")
+                            wrong += "a player back before her first day is greeted \"" + greeting + "\"\n";
+                        if (!player || player->HasPlayedAnyLevel())
+                            wrong += "the menu marked a day played in the profile\n";
+                        for (int32_t level = 0; player && level < GetLevelSet().GetCount(); ++level)
+                            if (player->FindLevelStats(level))
+                                wrong += "the profile holds a record of level " + std::to_string(level) + "\n";
+                        if (stats.IsDirty())
+                            wrong += "showing the menu changed the profile\n";
+                        Finish(wrong);
+                    },
+                }),
+                testing::ExitedWithCode(0), "all held");
+}
+
+// New Player opened from Change Player stands over the main menu that greets the player: the tip of its Kids Mode
+// leaves the greeting and the menu's title readable, as it leaves every control that shows (it stood over the
+// greeting, above the dialog, where the dialog's own controls left it no room).
+TEST_F(MenuWindowsInTheGame, TheKidsModeTipOfNewPlayerLeavesTheMenusGreetingReadable)
+{
+    m_Folder.Write("Stats.dat", "CStats\r\n{\r\nPlayers=Array\r\n{\r\nItem Count=1\r\nPlayer=CPlayerStats\r\n{\r\n"
+                                "Name=Rosa\r\nChannel=Corvane\r\n}\r\n}\r\nCurrent Player=0\r\n}\r\n");
+    EXPECT_EXIT(
+        Play({
+            [] {
+                if (const std::string greeting = MenuGreeting(); greeting != "Welcome to the shop, Rosa!")
+                    Finish("Rosa is greeted \"" + greeting + "\"\n");
+                PressCaption("Change Player");
+            },
+            ReleaseMenuClick,
+            [] {},
+            [] {
+                g_MenuClick = PlayerRowCentre(*FindInTree<CChangePlayerWindow>(Front()), "(New Player)");
+                QueuePress(g_MenuClick);
+            },
+            ReleaseMenuClick,
+            [] {},
+            [] {
+                auto* const dialog = FindInTree<CPlayerProfileDialog>(Front());
+                CJButton* const kidsMode = dialog ? FindButton(dialog, "Kids Mode") : nullptr;
+                if (!kidsMode)
+                    Finish("the new-player row opened no dialog with Kids Mode\n");
+                QueuePointerTo(CentreOf(*kidsMode));
+            },
+            [] {
+                CScreenWindow& root = *CScreenWindow::Get();
+                if (root.GetToolTipText().IsEmpty())
+                    Finish("Kids Mode shows no tip\n");
+                SaveScreenshot("new-player-kids-mode-tip");
+                const CRect tip = root.GetToolTipBounds();
+                std::string wrong;
+                // What the menu's title layout draws for Rosa: its picture, the greeting's box and its words.
+                CTextSubstitutionList substitutions;
+                GetMainMenuWindow()->AddScreenSubstitutions(substitutions);
+                CFrameOverlayOptionsList& layouts = GetFrameOverlayOptionsList();
+                CFrameOverlayDrawParams params;
+                params.m_pSubstitutions = &substitutions;
+                std::vector<CRect> title;
+                layouts.GetAt(layouts.Find("Main Menu Title", -1))->MeasureOverlays(params, title);
+                if (title.size() < 3)
+                    Finish("the menu's title draws no greeting for Rosa\n");
+                for (const CRect& drawn : title)
+                    if (OverlapArea(tip, drawn) != 0)
+                        wrong += "the tip covers the menu's title or greeting at " + std::to_string(drawn.m_Left) +
+                                 "," + std::to_string(drawn.m_Top) + "\n";
+                // Every control that shows: the dialog's, and the menu's that the dialog leaves in sight.
+                const CJWindow* const dialog = FindInTree<CPlayerProfileDialog>(Front());
+                const CRect& board = dialog->GetScreenRect();
+                std::vector<CJWindow*> controls;
+                CollectShownControls(root, controls);
+                for (const CJWindow* control : controls) {
+                    const CJWindow* holder = control;
+                    while (holder && holder != dialog)
+                        holder = holder->GetParent();
+                    const CRect& rect = control->GetScreenRect();
+                    const bool hidden = !holder && rect.m_Left >= board.m_Left && rect.m_Right <= board.m_Right &&
+                                        rect.m_Top >= board.m_Top && rect.m_Bottom <= board.m_Bottom;
+                    if (!hidden && OverlapArea(tip, rect) != 0)
+                        wrong += std::string("the tip covers \"") + control->GetText().GetText() + "\"\n";
+                }
+                Finish(wrong);
+            },
+        }),
+        testing::ExitedWithCode(0), "all held");
+}
+
 TEST_F(MenuWindowsInTheGame, ThePauseMenuAsksBeforeItRestartsOrStopsALevelThePlayerHasTouched)
 {
     EXPECT_EXIT(
@@ -872,6 +988,46 @@ TEST_F(MenuWindowsInTheGame, AClickWhileTheGameStartsIsNotTakenByTheMainMenuThat
                         Finish("the main menu's Options does not stand where the click was\n");
                     if (GetDressUpSubject())
                         Finish("the main menu opened in dress-up\n");
+                    Finish("");
+                },
+            });
+        },
+        testing::ExitedWithCode(0), "all held");
+}
+
+// A button pressed while the game starts (here on its first splash, where the main menu's Options will stand) and
+// held on through the start is no press on the main menu that follows: a small move with it held, then its release
+// over Options, opens nothing (the first move read as a new press there, and the release opened the options).
+TEST_F(MenuWindowsInTheGame, AButtonHeldFromTheStartAndLetGoOverOptionsOpensNothing)
+{
+    // Where the main menu's Options stands.
+    static const CJWindow::CPoint s_Options{512, 497};
+    EXPECT_EXIT(
+        {
+            platform::QueueHeadlessProbe([] {
+                if (!GetApplication().m_StartingUp || GetMainMenuWindow())
+                    Finish("the press came after the start\n");
+                QueueMouse(platform::MessageKind::ButtonDown, s_Options.m_X, s_Options.m_Y, platform::kButtonLeft);
+            });
+            Play({
+                [] {
+                    FrontWindowAs<CMainMenuWindow>("the main menu with a button held from the start");
+                    const CJWindow* const options = StepChild("Options");
+                    if (!options || !options->GetScreenRect().Contains(s_Options.m_X, s_Options.m_Y))
+                        Finish("the main menu's Options does not stand where the button was pressed\n");
+                    QueueMouse(platform::MessageKind::MouseMove, s_Options.m_X + 3, s_Options.m_Y,
+                               platform::kButtonLeft);
+                },
+                [] {
+                    QueueMouse(platform::MessageKind::MouseMove, s_Options.m_X + 6, s_Options.m_Y + 1,
+                               platform::kButtonLeft);
+                },
+                [] { QueueMouse(platform::MessageKind::ButtonUp, s_Options.m_X + 6, s_Options.m_Y + 1, 0); },
+                [] {},
+                [] {
+                    if (GetOptionsMenuWindow())
+                        Finish("a button held from the start opened Options when let go over it\n");
+                    FrontWindowAs<CMainMenuWindow>("the main menu after the held button was let go");
                     Finish("");
                 },
             });

@@ -1,17 +1,24 @@
 // The story in the running game: a new player (who starts with the shop's wardrobe) hears the intro chapter page by
 // page on Play, and Done on its last page begins the first level; a won day tells the chapter it unlocks, whose last
 // page leads on to the map, and the last chapter leads on to the credits.
+#include "graphics/frames/frame/Rect.h"
+#include "text/overlays/FrameOverlayDrawParams.h"
+#include "text/overlays/FrameOverlayOptions.h"
+#include "text/overlays/FrameOverlayTextOverlay.h"
+#include "ui/controls/JButton.h"
 #include "game/framework/Game.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/progression/credits/CreditsWindow.h"
 #include "game/progression/endoflevel/EndOfLevelWindow.h"
 #include "game/progression/menus/ChangePlayerWindow.h"
+#include "game/progression/menus/MenuScreen.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/state/GameState.h"
 #include "game/progression/story/StoryChapter.h"
 #include "game/progression/worldmap/WorldMapWindow.h"
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/story/StoryOptions.h"
+#include "game/progression/story/StoryPage.h"
 #include "game/progression/story/StoryWindow.h"
 
 #include "ChangePlayerSteps.h"
@@ -20,6 +27,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -46,23 +54,69 @@ void ExpectOnlyDoneLeadsOn()
                "the last page offers another way on than Done");
 }
 
-// The buttons a page offers stand in one row centred across the screen, whichever of them the page leaves out.
-void ExpectButtonsCentred(const CStoryWindow& window)
+// The buttons stand in one row centred across the story window, without a gap wider than the others between them.
+void ExpectRowCentred(const CStoryWindow& window, const std::vector<const CJWindow*>& row, const char* what)
 {
     int32_t left = window.GetWidth();
     int32_t right = 0;
     int32_t top = -1;
-    for (CJWindow* child = window.GetFrontChild(); child; child = child->GetNextSibling()) {
-        const CRect& rect = child->GetRect();
+    for (const CJWindow* button : row) {
+        const CRect& rect = button->GetRect();
         left = std::min(left, rect.m_Left);
         right = std::max(right, rect.m_Right);
-        StepExpect(top < 0 || rect.m_Top == top, "the story's buttons do not stand in one row");
+        StepExpect(top < 0 || rect.m_Top == top, (std::string(what) + " do not stand in one row").c_str());
         top = rect.m_Top;
     }
-    const std::string off = "the story's buttons stand off centre: " + std::to_string(left) +
+    const std::string off = std::string(what) + " stand off centre: " + std::to_string(left) +
                             " pixels free on the left and " + std::to_string(window.GetWidth() - right) +
                             " on the right";
     StepExpect(std::abs(left - (window.GetWidth() - right)) <= 1, off.c_str());
+}
+
+// The buttons a page offers stand in one row centred across the screen, whichever of them the page leaves out.
+void ExpectButtonsCentred(const CStoryWindow& window)
+{
+    std::vector<const CJWindow*> row;
+    for (const CJWindow* child = window.GetFrontChild(); child; child = child->GetNextSibling())
+        row.push_back(child);
+    ExpectRowCentred(window, row, "the story's buttons");
+}
+
+// The story browser's chapter buttons: one for each chapter told so far, in this order in a row of their own centred
+// across the screen, clear of the page (its framed picture and its text), the chapter read checked.
+void ExpectChapterRow(const std::vector<const char*>& captions, const char* read)
+{
+    const CStoryWindow& window = FrontStory();
+    const CStoryChapter* const chapter = GetStoryChapterArray()->GetAt(window.GetChapter());
+    const CStoryPage* const page = chapter ? chapter->GetPage(window.GetPage()) : nullptr;
+    StepExpect(page != nullptr, "the story browser shows no page");
+    // The page: what its own layout draws (the frame round its picture), and the controls layout's text box.
+    CFrameOverlayDrawParams params;
+    std::vector<CRect> pageParts;
+    CMenuScreen::GetLayoutAt(page->m_OverlayFoo).MeasureOverlays(params, pageParts);
+    const auto* const line = dynamic_cast<const CFrameOverlayTextOverlay*>(
+        CMenuScreen::GetLayoutAt(GetStoryOptions().m_ControlsOverlay).FindOverlay("Line", nullptr, nullptr));
+    StepExpect(line && !pageParts.empty(), "the story's page has no frame or no text box");
+    pageParts.push_back(CRect{line->m_HotSpot.m_X, line->m_HotSpot.m_Y,
+                              line->m_HotSpot.m_X + static_cast<int32_t>(line->m_Width),
+                              line->m_HotSpot.m_Y + static_cast<int32_t>(line->m_Height)});
+    std::vector<const CJWindow*> row;
+    int32_t previousRight = -1;
+    for (const char* caption : captions) {
+        auto* const button = dynamic_cast<CJButton*>(StepChild(caption));
+        StepExpect(button != nullptr, (std::string("the story browser offers no \"") + caption + "\"").c_str());
+        StepExpect(button->GetRect().m_Left > previousRight,
+                   (std::string("\"") + caption + "\" stands out of the chapters' order").c_str());
+        previousRight = button->GetRect().m_Right;
+        StepExpect((button->IsChecked() != 0) == (std::string(caption) == read),
+                   (std::string("\"") + caption + "\" is " + (button->IsChecked() ? "" : "not ") +
+                    "checked while \"" + read + "\" is read")
+                       .c_str());
+        StepExpect(CoveredArea(button->GetScreenRect(), pageParts) == 0,
+                   (std::string("\"") + caption + "\" stands over the page").c_str());
+        row.push_back(button);
+    }
+    ExpectRowCentred(window, row, "the chapters' buttons");
 }
 
 using StoryInTheGame = GameScenarioTest;
@@ -182,14 +236,27 @@ TEST_F(StoryInTheGame, AWonDayTellsItsChapterBeforeTheMapAndTheLastChapterEndsIn
         StepExpect(FrontStory().IsBrowser() && FrontStory().GetChapter() == GetStoryOptions().m_IntroStoryChapter,
                    "the map's story did not open on the intro");
         StepExpect(StepChild("The Grand Ball") == nullptr, "the story offers a chapter not told yet");
+        ExpectChapterRow({"Opening Morning", "Carnival Coming"}, "Opening Morning");
         StepPress("Carnival Coming");
     });
     steps.push_back(StepRelease);
     steps.push_back([] {
-        StepExpect(FrontStory().GetChapter() == CStats::Get().GetCurrentPlayer()->m_StoryChaptersUnlocked &&
+        StepExpect(static_cast<uint32_t>(FrontStory().GetChapter()) ==
+                           CStats::Get().GetCurrentPlayer()->m_StoryChaptersUnlocked &&
                        FrontStory().GetPage() == 0,
                    "the chapter's button did not open the chapter unlocked");
+        ExpectChapterRow({"Opening Morning", "Carnival Coming"}, "Carnival Coming");
         SaveScreenshot("the-story-read-again-from-the-map");
+        StepPress("Turn The Page");
+    });
+    steps.push_back(StepRelease);
+    // Back to the intro from the chapter's second page.
+    steps.push_back([] { StepPress("Opening Morning"); });
+    steps.push_back(StepRelease);
+    steps.push_back([] {
+        StepExpect(FrontStory().GetChapter() == GetStoryOptions().m_IntroStoryChapter && FrontStory().GetPage() == 0,
+                   "the intro's button did not go back to the intro's first page");
+        ExpectChapterRow({"Opening Morning", "Carnival Coming"}, "Opening Morning");
         FrontStory().RequestClose();
     });
     steps.push_back([] {

@@ -373,7 +373,7 @@ TEST_F(ScreenWindowTest, AToolTipLeavesItsWindowsTitleReadable)
 }
 
 // The places a tip tries, in turn: where it was asked for, beside the control, beside the window; the first clear of
-// every control, else the first clear of its own window's.
+// every control, else the nearest place on the screen that is, else the first clear of its own window's.
 TEST_F(ScreenWindowTest, ATipTakesThePlaceNearestItsControlThatCoversNoControl)
 {
     const CRect screen{0, 0, 400, 300};
@@ -391,6 +391,12 @@ TEST_F(ScreenWindowTest, ATipTakesThePlaceNearestItsControlThatCoversNoControl)
     // Held within the screen: the place below the window runs off its bottom, so it is lifted.
     const CRect low{100, 270, 160, 290};
     EXPECT_EQ(at(PlaceToolTipClear(low, control, window, CRect{0, 0, 400, 280}, {}, {})), "100,260");
+    // Every place beside the control and beside its window covered: the nearest place on the screen clear of every
+    // control by the gap, here below the other window's controls under the window.
+    const std::vector<CRect> around = {CRect{50, 50, 250, 80}, CRect{50, 80, 90, 98}, CRect{150, 80, 250, 98},
+                                       CRect{50, 98, 250, 150}};
+    const std::vector<CRect> outside = {CRect{0, 0, 400, 50}, CRect{250, 50, 400, 150}, CRect{0, 150, 400, 200}};
+    EXPECT_EQ(at(PlaceToolTipClear(wanted, control, window, screen, around, outside)), "100,204");
 }
 
 TEST_F(ScreenWindowTest, TheWindowUnderThePointerChoosesTheCursor)

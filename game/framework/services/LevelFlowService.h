@@ -6,6 +6,11 @@
 
 class CFrameInterface;
 
+// A day the player plays is recorded in her profile: its record is marked played, and the profile carries the
+// advice's scratch object from then on. The main menu's floor is a level only shown behind the menu: it leaves the
+// profile as it was, so that a player who has only seen the menu has played no day.
+enum class ELevelRun { PlayedDay, MenuFloor };
+
 // The running level as the game object steps, draws and starts it: the level options' timers and goals, whether a
 // level is in progress, the level's debug lines, and the steps that move the player from one level to the next.
 class CLevelFlowService {
@@ -24,9 +29,9 @@ public:
     virtual bool IsTutorialLevel() const = 0;
     // Copies the stored game state the level at the current index starts from into the live one; with
     // `useEditorChoice`, the level editor's chosen state when it chose one.
-    virtual void ChooseStartingGameState(bool useEditorChoice) = 0;
+    virtual void ChooseStartingGameState(bool useEditorChoice, ELevelRun run) = 0;
     // Starts the level at the current index on a fresh clone of it and of its playfield.
-    virtual void BeginLevel() = 0;
+    virtual void BeginLevel(ELevelRun run) = 0;
     // Holds a fresh clone of the level at the current index without starting it: the store shows its floor.
     virtual void HoldLevel() = 0;
 };
@@ -42,8 +47,8 @@ public:
     void SetCurrentLevelIndex(int32_t) override {}
     int32_t GetLevelCount() const override { return 0; }
     bool IsTutorialLevel() const override { return false; }
-    void ChooseStartingGameState(bool) override {}
-    void BeginLevel() override {}
+    void ChooseStartingGameState(bool, ELevelRun) override {}
+    void BeginLevel(ELevelRun) override {}
     void HoldLevel() override {}
 };
 

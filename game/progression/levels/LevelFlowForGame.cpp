@@ -14,6 +14,7 @@
 #include "game/progression/levels/LevelSet.h"
 #include "game/progression/levels/LevelTimer.h"
 #include "game/progression/music/MusicPlayer.h"
+#include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/PlayerStatsForLevel.h"
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/state/GameState.h"
@@ -42,6 +43,13 @@ const CGameState& GetInitialGameState()
     if (index < 0)
         index = states.FindOrReportMissing("Initial", -1);
     return *states.GetAt(index);
+}
+
+// The current player's record of the level, when she has one.
+CPlayerStatsForLevel* FindPlayersRecord(int32_t index)
+{
+    const CPlayerStats* const player = CStats::Get().GetCurrentPlayer();
+    return player ? player->FindLevelStats(index) : nullptr;
 }
 
 class CLevelFlowForGame final : public CLevelFlowService {
@@ -78,31 +86,36 @@ public:
         return GetLevelSet().GetLevelOrReport(::GetCurrentLevelIndex()).m_IsTutorialLevel;
     }
 
-    void ChooseStartingGameState(bool useEditorChoice) override
+    void ChooseStartingGameState(bool useEditorChoice, ELevelRun run) override
     {
         GetCurrentLevelHolder().Hold(nullptr);
-        const CLevelOptions& level = GetLevelSet().GetLevelOrReport(::GetCurrentLevelIndex());
-        CPlayerStatsForLevel* const record = CStats::Get().GetCurrentLevelStats();
+        const int32_t index = ::GetCurrentLevelIndex();
+        const CLevelOptions& level = GetLevelSet().GetLevelOrReport(index);
+        const bool played = run == ELevelRun::PlayedDay;
+        // A day played is marked in the player's record, made for it when she has none; the menu's floor only reads
+        // the record she has.
+        CPlayerStatsForLevel* const record = played ? CStats::Get().GetCurrentLevelStats() : FindPlayersRecord(index);
         const CGameState* state = nullptr;
         const int32_t editorChoice = GetLevelEditorService().Get().GetGameStateChoice();
         if (level.m_IsTutorialLevel || level.m_ForcedGameState) {
             state = level.m_ForcedGameState;
-            if (record)
+            if (record && played)
                 record->MarkPlayed();
         } else if (useEditorChoice && editorChoice != 0) {
             state = GetGameStateArray()->GetAt(editorChoice);
         } else if (record) {
-            state = record->TakeStartGameState();
+            state = played ? record->TakeStartGameState() : record->GetStartGameState();
         }
         CGameState::Get().ResetFrom(state ? *state : GetInitialGameState());
     }
 
-    void BeginLevel() override
+    void BeginLevel(ELevelRun run) override
     {
         CGameState& state = CGameState::Get();
         state.ClearLevelValues();
-        // The profile carries its advice scratch object from its first level on.
-        GetCurrentAdviceWorkVariables();
+        // The profile carries its advice scratch object from its first day on.
+        if (run == ELevelRun::PlayedDay)
+            GetCurrentAdviceWorkVariables();
         CLevelOptions& level = HoldCurrentLevel();
         state.GrantFreeUpgrades();
         level.Start();

@@ -124,6 +124,13 @@ void CMainMenuWindow::AddScreenSubstitutions(CTextSubstitutionList& substitution
     substitutions.AddBool("%s[DressUpUIShowing]", GetDressUpSubject() != nullptr);
 }
 
+void CMainMenuWindow::AddReadableRects(std::vector<CRect>& rects) const
+{
+    CTextSubstitutionList substitutions;
+    AddScreenSubstitutions(substitutions);
+    AddLayoutRects(GetLayoutAt(GetRules().m_MainMenuOverlay), substitutions, rects);
+}
+
 bool CMainMenuWindow::OnKey(int32_t key)
 {
     if (key != TypedEscape)

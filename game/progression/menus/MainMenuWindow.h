@@ -19,6 +19,8 @@ public:
     // Esc puts the mannequin down; no other key is taken.
     bool OnKey(int32_t key) override;
     void SetActive(bool active) override;
+    // The title, the greeting and the version its layout shows, which a tool tip over the menu leaves readable.
+    void AddReadableRects(std::vector<CRect>& rects) const override;
 
     void PlayGame();
     void StartPlaying();

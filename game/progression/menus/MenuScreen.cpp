@@ -85,6 +85,15 @@ void CMenuScreen::DrawLayout(CFrameInterface* frame, CFrameOverlayOptions& layou
 void CMenuScreen::AddLayoutPanelRects(CFrameOverlayOptions& layout, CTextSubstitutionList& substitutions,
                                       std::vector<CRect>& rects) const
 {
+    AddLayoutRects(layout, substitutions, rects);
+    for (const CJWindow* child = GetFrontChild(); child; child = child->GetNextSibling())
+        if (child->IsVisible())
+            child->AddPanelRects(rects);
+}
+
+void CMenuScreen::AddLayoutRects(CFrameOverlayOptions& layout, CTextSubstitutionList& substitutions,
+                                 std::vector<CRect>& rects) const
+{
     CFrameOverlayDrawParams params;
     params.m_pSubstitutions = &substitutions;
     params.m_Time = m_ActiveTime;
@@ -98,9 +107,6 @@ void CMenuScreen::AddLayoutPanelRects(CFrameOverlayOptions& layout, CTextSubstit
         if (!shade)
             rects.push_back(rect);
     }
-    for (const CJWindow* child = GetFrontChild(); child; child = child->GetNextSibling())
-        if (child->IsVisible())
-            child->AddPanelRects(rects);
 }
 
 void CMenuScreen::DrawLayoutAndChildren(CFrameInterface* frame, CFrameOverlayOptions& layout,

@@ -48,6 +48,9 @@ protected:
     // the shade over the whole window, and the visible children.
     void AddLayoutPanelRects(CFrameOverlayOptions& layout, CTextSubstitutionList& substitutions,
                              std::vector<CRect>& rects) const;
+    // What each overlay of the layout draws on the screen, but a shade over the whole window.
+    void AddLayoutRects(CFrameOverlayOptions& layout, CTextSubstitutionList& substitutions,
+                        std::vector<CRect>& rects) const;
 
 private:
     float m_ActiveTime = 0.0f;

@@ -128,18 +128,33 @@ void CStoryWindow::BuildButtons()
             ? AddOptionalLayoutButton(layout, "Next", new CStoryCommand(this, &CStoryWindow::NextPage), &flags)
             : nullptr;
     CentreRow({prev, skip, next, done});
-    if (!m_Browser)
-        return;
+    if (m_Browser)
+        BuildChapterButtons(layout, flags);
+}
+
+void CStoryWindow::BuildChapterButtons(CFrameOverlayOptions& layout, const CTextSubstitutionList& flags)
+{
     const CPlayerStats* const player = CStats::Get().GetCurrentPlayer();
     const uint32_t unlocked = player ? player->m_StoryChaptersUnlocked : 0;
+    // With only the intro to read there is nothing to choose.
+    if (unlocked == 0)
+        return;
+    std::vector<CJButton*> row;
+    const auto addChapter = [&](const char* name, int32_t chapter) {
+        CJButton* const button = AddOptionalLayoutButton(
+            layout, name, new CStoryChapterCommand(this, chapter, &CStoryWindow::SelectChapter), &flags);
+        if (button)
+            button->SetChecked(chapter == m_Chapter ? 1 : 0);
+        row.push_back(button);
+    };
+    // The intro comes first, so that a reader who has turned to a later chapter can go back to it.
+    addChapter("IntroChapter", GetStoryOptions().m_IntroStoryChapter);
     for (uint32_t i = 1; i <= unlocked; ++i) {
         CJString name;
         name.Format("Chapter%u", i - 1);
-        if (CJButton* const chapter = AddOptionalLayoutButton(
-                layout, name.GetText(),
-                new CStoryChapterCommand(this, static_cast<int32_t>(i), &CStoryWindow::SelectChapter), &flags))
-            chapter->SetChecked(static_cast<int32_t>(i) == m_Chapter ? 1 : 0);
+        addChapter(name.GetText(), static_cast<int32_t>(i));
     }
+    CentreRow(std::move(row));
 }
 
 void CStoryWindow::CentreRow(std::vector<CJButton*> row)

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CCommand;
+class CFrameOverlayOptions;
 class CJButton;
 class CStoryChapter;
 class CTextSubstitutionList;
@@ -35,6 +36,9 @@ public:
 
 private:
     void BuildButtons();
+    // In a browser: a button for each chapter unlocked, the intro's first, in a row of their own centred across the
+    // window, the chapter read checked.
+    void BuildChapterButtons(CFrameOverlayOptions& layout, const CTextSubstitutionList& flags);
     // Places the buttons shown (nulls are those the page leaves out) in one row centred across the window.
     void CentreRow(std::vector<CJButton*> row);
     void AddFlags(CTextSubstitutionList& list) const;

@@ -66,6 +66,52 @@ CRect PlaceWithin(const CRect& bounds, int32_t left, int32_t top, int32_t width,
     return CRect{left, top, left + width, top + height};
 }
 
+namespace {
+
+// The coordinates from `low` to `high` every `step` in line with `through`, with `low` and `high` themselves; none
+// when `high` is below `low`.
+std::vector<int32_t> PlacesAlong(int32_t low, int32_t high, int32_t through, int32_t step)
+{
+    std::vector<int32_t> places;
+    if (high < low)
+        return places;
+    places.push_back(low);
+    const int64_t first = through - (static_cast<int64_t>(through) - low) / step * step;
+    for (int64_t at = first; at <= high; at += step)
+        if (at > low && at < high)
+            places.push_back(static_cast<int32_t>(at));
+    if (high > low)
+        places.push_back(high);
+    return places;
+}
+
+} // namespace
+
+bool FindNearestClearPlace(const CRect& bounds, const CRect& wanted, const std::vector<CRect>& obstacles, int32_t gap,
+                           int32_t step, CRect& place)
+{
+    const int32_t width = wanted.GetWidth();
+    const int32_t height = wanted.GetHeight();
+    step = std::max(step, 1);
+    const std::vector<int32_t> lefts = PlacesAlong(bounds.m_Left, bounds.m_Right - width, wanted.m_Left, step);
+    const std::vector<int32_t> tops = PlacesAlong(bounds.m_Top, bounds.m_Bottom - height, wanted.m_Top, step);
+    int64_t nearest = -1;
+    for (const int32_t top : tops)
+        for (const int32_t left : lefts) {
+            const int64_t dx = static_cast<int64_t>(left) - wanted.m_Left;
+            const int64_t dy = static_cast<int64_t>(top) - wanted.m_Top;
+            const int64_t distance = dx * dx + dy * dy;
+            if (nearest >= 0 && distance >= nearest)
+                continue;
+            const CRect kept{left - gap, top - gap, left + width + gap, top + height + gap};
+            if (CoveredArea(kept, obstacles) != 0)
+                continue;
+            nearest = distance;
+            place = CRect{left, top, left + width, top + height};
+        }
+    return nearest >= 0;
+}
+
 bool CRect::Intersect(const CRect& a, const CRect& b)
 {
     m_Left = std::max(a.m_Left, b.m_Left);

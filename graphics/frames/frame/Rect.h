@@ -59,6 +59,11 @@ int64_t CoveredArea(const CRect& rect, const std::vector<CRect>& others);
 // The rectangle of that size with its top left at (left, top), moved within `bounds`; its left and top edges stay
 // inside when it is larger than the bounds.
 CRect PlaceWithin(const CRect& bounds, int32_t left, int32_t top, int32_t width, int32_t height);
+// Where a rectangle of `wanted`'s size stands within `bounds` nearest to `wanted` (the distance between their
+// corners), keeping `gap` pixels from every obstacle: the places tried lie every `step` pixels in line with `wanted`,
+// and at the bounds' edges. False when none of them is clear.
+bool FindNearestClearPlace(const CRect& bounds, const CRect& wanted, const std::vector<CRect>& obstacles, int32_t gap,
+                           int32_t step, CRect& place);
 
 // Clips the rectangle to the bounds in place, edge by edge: top, bottom, left, right. Stops with false at the first
 // edge that leaves it empty; the edges after it stay as they were.

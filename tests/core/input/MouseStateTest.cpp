@@ -66,6 +66,8 @@ protected:
         // The mouse state is process-wide: start every test from released buttons, no clicks, no notches and no
         // cursor image.
         CMouseState& mouse = GetMouseState();
+        // Every button released by its own message, so that none stays let go from a test before.
+        mouse.ReleaseButton(31);
         mouse.SetButtons(0);
         mouse.TakeDoubleClick(31);
         mouse.TakeWheelNotches();
@@ -205,6 +207,51 @@ TEST_F(MouseStateTest, ButtonChangesSendOnePressOrReleaseListingEveryChangedBit)
         EXPECT_EQ(event.m_Kind, c.kind) << c.what;
         EXPECT_EQ(event.m_ChangedButtons, c.changed) << c.what;
         EXPECT_EQ(event.m_Buttons, c.bits) << c.what;
+    }
+}
+
+// A button held on from a screen that has gone (let go when the splash closed) is no press on the next screen,
+// however the moves report it held, until the player releases it or presses it again.
+TEST_F(MouseStateTest, AButtonLetGoStaysUpUntilThePlayerLetsGoOfItOrPressesItAgain)
+{
+    CEventRecorder recorder;
+    CMouseState& mouse = GetMouseState();
+    enum EAct { kPress, kRelease, kMoveHolding, kLetGo };
+    constexpr int32_t kNone = -1;
+    struct Case {
+        EAct act;
+        int32_t bits;
+        int32_t held;
+        int32_t kind;
+        int32_t changed;
+        const char* what;
+    } const cases[] = {
+        {kPress, 1, 1, CMouseEvent::kPress, 1, "left pressed"},
+        {kLetGo, 0, 0, CMouseEvent::kRelease, 1, "left let go as the splash closes"},
+        {kMoveHolding, 1, 0, kNone, 0, "a move finds left still held"},
+        {kPress, 2, 2, CMouseEvent::kPress, 2, "right pressed anew"},
+        {kMoveHolding, 1 | 2, 2, kNone, 0, "a move finds both held"},
+        {kRelease, 1, 2, kNone, 0, "left released by the player"},
+        {kPress, 1, 3, CMouseEvent::kPress, 1, "left pressed anew"},
+        {kLetGo, 0, 0, CMouseEvent::kRelease, 3, "both let go"},
+        {kMoveHolding, 2, 0, kNone, 0, "a move finds right held and left up"},
+        {kMoveHolding, 1 | 2, 1, CMouseEvent::kPress, 1, "then left held: a press whose message was missed"},
+        {kMoveHolding, 1 | 4, 5, CMouseEvent::kPress, 4, "right found up, middle held"},
+    };
+    for (const Case& c : cases) {
+        recorder.m_Events.clear();
+        switch (c.act) {
+        case kPress: mouse.PressButton(c.bits); break;
+        case kRelease: mouse.ReleaseButton(c.bits); break;
+        case kMoveHolding: mouse.ReportHeldButtons(c.bits); break;
+        case kLetGo: mouse.LetGoOfHeldButtons(); break;
+        }
+        EXPECT_EQ(mouse.GetButtons(), c.held) << c.what;
+        ASSERT_EQ(recorder.m_Events.size(), c.kind == kNone ? 0u : 1u) << c.what;
+        if (c.kind == kNone)
+            continue;
+        EXPECT_EQ(recorder.m_Events[0].m_Kind, c.kind) << c.what;
+        EXPECT_EQ(recorder.m_Events[0].m_ChangedButtons, c.changed) << c.what;
     }
 }
 

@@ -81,12 +81,16 @@ public:
     void DrawDebugLines(CFrameInterface&) override { Record("debug lines"); }
     int32_t GetCurrentLevelIndex() const override { return m_Index; }
     void SetCurrentLevelIndex(int32_t index) override { m_Index = index; }
-    void ChooseStartingGameState(bool useEditorChoice) override
+    int32_t GetLevelCount() const override { return 12; }
+    void ChooseStartingGameState(bool useEditorChoice, ELevelRun run) override
     {
-        Record(useEditorChoice ? "starting state, editor's choice" : "starting state");
+        Record(std::string(useEditorChoice ? "starting state, editor's choice" : "starting state") + Shown(run));
     }
-    void BeginLevel() override { Record("begin level " + std::to_string(m_Index)); }
+    void BeginLevel(ELevelRun run) override { Record("begin level " + std::to_string(m_Index) + Shown(run)); }
     int32_t m_Index = 7;
+
+private:
+    static const char* Shown(ELevelRun run) { return run == ELevelRun::MenuFloor ? " (menu's floor)" : ""; }
 };
 
 class RecordingScreens final : public CNoGameScreens {
@@ -324,6 +328,15 @@ TEST_F(GameTest, EditorClosingRestartsTheLevelBeingEdited)
     CMessage other("Editor Opening");
     m_Game->HandleMessage(other);
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"starting state, editor's choice", "begin level 7"}));
+}
+
+// The main menu's floor, the last level, is only shown: the level flow is told so, where a day is played.
+TEST_F(GameTest, TheLastLevelIsShownAsTheMenusFloorAndTheFirstIsPlayed)
+{
+    m_Game->StartLastLevel();
+    m_Game->StartFirstLevel();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"starting state (menu's floor)", "begin level 11 (menu's floor)",
+                                                 "starting state", "begin level 0"}));
 }
 
 TEST_F(GameTest, QuitsAtOnceBeforeInitAndOutsideALevel)

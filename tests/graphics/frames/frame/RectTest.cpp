@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 TEST(Rect, InflateContainsAndIntersect)
 {
     CRect r{2, 3, 6, 8};
@@ -35,6 +37,34 @@ TEST(Rect, OverlapCoverAndPlaceWithin)
     EXPECT_EQ(PlaceWithin(bounds, 90, 45, 20, 10), (CRect{80, 40, 100, 50}));
     EXPECT_EQ(PlaceWithin(bounds, -5, -5, 20, 10), (CRect{0, 0, 20, 10}));
     EXPECT_EQ(PlaceWithin(bounds, 30, 10, 200, 80), (CRect{0, 0, 200, 80})) << "larger than its bounds";
+}
+
+// The nearest place clear of every obstacle by the gap, on the grid through the wanted place or at the bounds' edges.
+TEST(Rect, FindsTheNearestPlaceClearOfEveryObstacle)
+{
+    const CRect bounds{0, 0, 200, 100};
+    const CRect wanted{45, 40, 85, 60};
+    struct Case {
+        std::vector<CRect> obstacles;
+        int32_t gap;
+        bool found;
+        CRect place;
+        const char* what;
+    } const cases[] = {
+        {{}, 0, true, wanted, "nothing in the way"},
+        {{CRect{30, 30, 90, 70}}, 0, true, CRect{45, 10, 85, 30}, "above the obstacle, the first of two as near"},
+        {{CRect{30, 30, 90, 70}}, 4, true, CRect{45, 0, 85, 20}, "the gap kept from it"},
+        {{CRect{30, 10, 90, 100}}, 0, true, CRect{95, 40, 135, 60}, "beside an obstacle with no room above it"},
+        {{CRect{0, 0, 200, 50}, CRect{0, 50, 158, 100}}, 0, true, CRect{160, 50, 200, 70},
+         "in the corner left free, at the bounds' edge off the grid"},
+        {{CRect{0, 0, 200, 90}}, 0, false, CRect{}, "no room anywhere"},
+    };
+    for (const Case& c : cases) {
+        CRect place;
+        EXPECT_EQ(FindNearestClearPlace(bounds, wanted, c.obstacles, c.gap, 10, place), c.found) << c.what;
+        if (c.found)
+            EXPECT_EQ(place, c.place) << c.what;
+    }
 }
 
 TEST(ClipRect, ClipsEdgeByEdgeAndStopsAtTheFirstThatEmptiesIt)
