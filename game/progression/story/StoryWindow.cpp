@@ -135,7 +135,9 @@ void CStoryWindow::BuildButtons()
 void CStoryWindow::BuildChapterButtons(CFrameOverlayOptions& layout, const CTextSubstitutionList& flags)
 {
     const CPlayerStats* const player = CStats::Get().GetCurrentPlayer();
-    const uint32_t unlocked = player ? player->m_StoryChaptersUnlocked : 0;
+    // No more buttons than the story has chapters after the first, whatever a players' file says.
+    const uint32_t unlocked =
+        player ? std::min(player->m_StoryChaptersUnlocked, static_cast<uint32_t>(std::max(ChapterCount() - 1, 0))) : 0;
     // With only the intro to read there is nothing to choose.
     if (unlocked == 0)
         return;
