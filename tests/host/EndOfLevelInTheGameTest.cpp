@@ -1,5 +1,6 @@
 // The end-of-level screen in the running game: the day's script counts the money up with its sparkle, brings the
-// day's customers in one by one into the layout's rows, counts who paid and who left, and shows the costumes found.
+// day's customers in one by one into the layout's rows, counts who paid and who walked out, and shows the costumes
+// found.
 #include "object/classes/ClassInfo.h"
 #include "object/properties/PropertyArrayProperty.h"
 #include "text/fonts/FontBitmap.h"
@@ -45,8 +46,8 @@ void AppendToLevel(CLevelOptions& level, const char* property, CPropertyArray<T>
     array[count] = value;
 }
 
-// Three customers who paid 100 each (none, for a day short of its goal) and one who left unpaid, taken off the floor
-// in that order, and a costume found.
+// Three customers who paid 100 each (none, for a day short of its goal) and one who walked out without paying, taken
+// off the floor in that order, and a costume found.
 void FinishTheDayWithFourCustomers(int paying = 3)
 {
     CLevelOptions& level = *CLevelOptions::GetCurrent();
@@ -106,7 +107,8 @@ int CountGoldInTheTitle()
     return gold;
 }
 
-// The text the layout shows under the name with the screen's substitutions: the branch its conditions take.
+// The text the layout shows under the name with the screen's substitutions in it: the branch its conditions take.
+// Empty when the layout shows no text of that name.
 std::string ShownTextOf(const char* name)
 {
     CTextSubstitutionList substitutions;
@@ -114,7 +116,7 @@ std::string ShownTextOf(const char* name)
     CRect::CPoint offset{0, 0};
     const auto* const text = dynamic_cast<const CFrameOverlayTextOverlay*>(
         CMenuScreen::GetLayoutAt(GetRules().m_EndOfLevelOverlay).FindOverlay(name, &substitutions, &offset));
-    return text ? text->m_Text.GetSource().GetText() : "";
+    return text ? substitutions.Apply(text->m_Text.GetSource()).GetText() : "";
 }
 
 int g_GoldBeforeTheVerdict = 0;
@@ -204,8 +206,8 @@ TEST_F(EndOfLevelInTheGame, CountsTheMoneyUpBringsTheCustomersInByRowsAndShowsTh
             if (Shown("%s[DoneCountingMoney] $%s[TotalRevenue] $%s[BaseRevenue]") !=
                 "1 $" + std::to_string(revenue) + " $300")
                 failures += "the screen reads " + Shown("%s[DoneCountingMoney] $%s[TotalRevenue] $%s[BaseRevenue]") + "\n";
-            if (screen->GetRevealedCount() != 4 || Shown("%s[CustomersServed]/%s[CustomersLost]") != "3/1")
-                failures += "the customers shown read " + Shown("%s[CustomersServed]/%s[CustomersLost]") + "\n";
+            if (screen->GetRevealedCount() != 4 || ShownTextOf("Customers") != "Served: 3    Walked out: 1")
+                failures += "the customers shown read \"" + ShownTextOf("Customers") + "\"\n";
             // Four in a row of six stand one space in, centred under a full row.
             struct Case { int index; float x; } const places[] = {{0, 302 + 84}, {3, 302 + 84 + 3 * 84}};
             for (const Case& place : places) {
