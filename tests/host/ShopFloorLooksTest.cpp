@@ -3,6 +3,9 @@
 // of a fast shopkeeper, and, while the level editor asks for them, the marks where customers and workers stand.
 #include "core/input/TypedKey.h"
 #include "core/input/MouseState.h"
+#include "graphics/blit/BlitNormal.h"
+#include "graphics/blit/BlitTypeList.h"
+#include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/sequences/SequenceList.h"
 #include "ui/CursorTable.h"
 #include "text/overlays/FrameOverlayOptions.h"
@@ -23,6 +26,7 @@
 #include "GameScenario.h"
 #include "MicroGamePlay.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -51,6 +55,49 @@ void QueueClickOn(const CStation& station)
 {
     const CFPoint at = station.GetOwner()->GetPosition();
     QueueGameClick(at.m_X, at.m_Y);
+}
+
+// The shop's closing sign among the floor's effects; null when none shows.
+const CSprite* ClosingSign()
+{
+    const int32_t sign = GetSequenceList().Find("Shop Closed Sign", -1);
+    const CLevelOptions* const level = CLevelOptions::GetCurrent();
+    const CPlayfield* const floor = level ? level->GetPlayfield() : nullptr;
+    const CPlayfieldLayer* const effects = floor ? floor->FindLayer("Effects") : nullptr;
+    for (int32_t i = 0; sign > 0 && effects && i < effects->GetSprites().GetCount(); ++i)
+        if (effects->GetSprites().At(i)->GetSequenceId() == sign)
+            return effects->GetSprites().At(i);
+    return nullptr;
+}
+
+// The share of the opaque pixels of the sprite's current picture that the display shows in their colour (within a
+// few levels, for the device's rounding): 1 when the whole picture is in view, near 0 when something covers it.
+double ShownShareOf(const CSprite& sprite)
+{
+    CFrame* const frame = const_cast<CSprite&>(sprite).GetCurrentFrame();
+    CFrame alone;
+    if (!frame || alone.Create(frame->GetWidth(), frame->GetHeight(), 32) == 0)
+        FailGame("the sprite's picture cannot be had");
+    alone.Clear();
+    alone.BlitAt(*frame, -frame->GetLeft(), -frame->GetTop(), GetBlitNormal());
+    const CFPoint at = sprite.GetPosition();
+    int opaque = 0;
+    int shown = 0;
+    for (int32_t y = 0; y < alone.GetHeight(); ++y)
+        for (int32_t x = 0; x < alone.GetWidth(); ++x) {
+            const uint32_t wanted = alone.GetPixel(x, y);
+            if ((wanted >> 24) != 0xFF)
+                continue;
+            ++opaque;
+            const uint32_t seen = ShownPixel(static_cast<int>(at.m_X) + frame->GetLeft() + x,
+                                             static_cast<int>(at.m_Y) + frame->GetTop() + y);
+            bool near = true;
+            for (const int shift : {0, 8, 16})
+                near = near && std::abs(static_cast<int>((wanted >> shift) & 0xFF) -
+                                        static_cast<int>((seen >> shift) & 0xFF)) <= 8;
+            shown += near;
+        }
+    return opaque ? static_cast<double>(shown) / opaque : 0.0;
 }
 
 bool IsBlue(uint32_t c)
@@ -201,7 +248,9 @@ TEST_F(StartGameWithContent, ShowsTheHandOverACustomerAndTheArrowOnceThePointerL
                 "over");
 }
 
-// A day of one more customer: as that one comes in, the closing sign shows among the effects and the bell rings.
+// A day of one more customer, who comes in as a chair frees while the player serves at a station (as the last one
+// mostly does in play): the closing sign swings in where the station's game, open over the floor, leaves it in view,
+// its pictures drawn on the screen, and the bell rings.
 TEST_F(StartGameWithContent, ShowsTheClosingSignAndRingsTheBellAsTheDaysLastCustomerArrives)
 {
     std::ofstream(m_Folder.Path() / "Tatterly.CFG") << "[Options]\nMusic Mute=1\n";
@@ -212,6 +261,7 @@ TEST_F(StartGameWithContent, ShowsTheClosingSignAndRingsTheBellAsTheDaysLastCust
                         Once([] {
                             CLevelOptions& level = *CLevelOptions::GetCurrent();
                             level.m_Customers = static_cast<uint32_t>(level.m_CustomersSpawned) + 1;
+                            StartStationGame(SeatPatron("Fitting Room", "Princess"));
                             ListenToTheGame();
                         }),
                         [] {
@@ -220,14 +270,22 @@ TEST_F(StartGameWithContent, ShowsTheClosingSignAndRingsTheBellAsTheDaysLastCust
                             return level.m_CustomersSpawned >= 0 &&
                                    static_cast<uint32_t>(level.m_CustomersSpawned) == level.m_Customers;
                         },
-                        Once([] {
-                            const int32_t sign = GetSequenceList().Find("Shop Closed Sign", -1);
-                            const CPlayfieldLayer* const effects = GetCurrentPlayfield()->FindLayer("Effects");
-                            bool shown = false;
-                            for (int32_t i = 0; sign > 0 && effects && i < effects->GetSprites().GetCount(); ++i)
-                                shown = shown || effects->GetSprites().At(i)->GetSequenceId() == sign;
-                            if (!shown)
+                        // Past the sign's first frames, in which it swings in small.
+                        [] {
+                            s_Heard = HeardSomething() || s_Heard;
+                            const CSprite* const sign = ClosingSign();
+                            if (!sign)
                                 FailGame("no closing sign shows as the last customer arrives");
+                            return sign->GetFramePosition() >= 6.0f;
+                        },
+                        Once([] {
+                            if (!GetActiveMicroGame())
+                                FailGame("the station's game closed before the sign was looked at");
+                            const double shown = ShownShareOf(*ClosingSign());
+                            SaveScreenshot("closing-sign");
+                            if (shown < 0.9)
+                                FailGame("the closing sign's pictures are hidden: " +
+                                         std::to_string(static_cast<int>(100 * shown)) + "% of them shown");
                             Say("the closing sign shows as the last customer arrives");
                         }),
                         [] { return (s_Heard = HeardSomething() || s_Heard) || true; },
