@@ -3,9 +3,6 @@
 // of a fast shopkeeper, and, while the level editor asks for them, the marks where customers and workers stand.
 #include "core/input/TypedKey.h"
 #include "core/input/MouseState.h"
-#include "graphics/blit/BlitNormal.h"
-#include "graphics/blit/BlitTypeList.h"
-#include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/sequences/SequenceList.h"
 #include "ui/CursorTable.h"
 #include "text/overlays/FrameOverlayOptions.h"
@@ -25,8 +22,8 @@
 
 #include "GameScenario.h"
 #include "MicroGamePlay.h"
+#include "ShownPicture.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -58,7 +55,7 @@ void QueueClickOn(const CStation& station)
 }
 
 // The shop's closing sign among the floor's effects; null when none shows.
-const CSprite* ClosingSign()
+CSprite* ClosingSign()
 {
     const int32_t sign = GetSequenceList().Find("Shop Closed Sign", -1);
     const CLevelOptions* const level = CLevelOptions::GetCurrent();
@@ -68,36 +65,6 @@ const CSprite* ClosingSign()
         if (effects->GetSprites().At(i)->GetSequenceId() == sign)
             return effects->GetSprites().At(i);
     return nullptr;
-}
-
-// The share of the opaque pixels of the sprite's current picture that the display shows in their colour (within a
-// few levels, for the device's rounding): 1 when the whole picture is in view, near 0 when something covers it.
-double ShownShareOf(const CSprite& sprite)
-{
-    CFrame* const frame = const_cast<CSprite&>(sprite).GetCurrentFrame();
-    CFrame alone;
-    if (!frame || alone.Create(frame->GetWidth(), frame->GetHeight(), 32) == 0)
-        FailGame("the sprite's picture cannot be had");
-    alone.Clear();
-    alone.BlitAt(*frame, -frame->GetLeft(), -frame->GetTop(), GetBlitNormal());
-    const CFPoint at = sprite.GetPosition();
-    int opaque = 0;
-    int shown = 0;
-    for (int32_t y = 0; y < alone.GetHeight(); ++y)
-        for (int32_t x = 0; x < alone.GetWidth(); ++x) {
-            const uint32_t wanted = alone.GetPixel(x, y);
-            if ((wanted >> 24) != 0xFF)
-                continue;
-            ++opaque;
-            const uint32_t seen = ShownPixel(static_cast<int>(at.m_X) + frame->GetLeft() + x,
-                                             static_cast<int>(at.m_Y) + frame->GetTop() + y);
-            bool near = true;
-            for (const int shift : {0, 8, 16})
-                near = near && std::abs(static_cast<int>((wanted >> shift) & 0xFF) -
-                                        static_cast<int>((seen >> shift) & 0xFF)) <= 8;
-            shown += near;
-        }
-    return opaque ? static_cast<double>(shown) / opaque : 0.0;
 }
 
 bool IsBlue(uint32_t c)
@@ -281,7 +248,11 @@ TEST_F(StartGameWithContent, ShowsTheClosingSignAndRingsTheBellAsTheDaysLastCust
                         Once([] {
                             if (!GetActiveMicroGame())
                                 FailGame("the station's game closed before the sign was looked at");
-                            const double shown = ShownShareOf(*ClosingSign());
+                            CSprite& sign = *ClosingSign();
+                            CFrame* const picture = sign.GetCurrentFrame();
+                            const int x = static_cast<int>(sign.GetPosition().m_X);
+                            const int y = static_cast<int>(sign.GetPosition().m_Y);
+                            const double shown = picture ? ShownShareOf(*picture, x, y) : 0.0;
                             SaveScreenshot("closing-sign");
                             if (shown < 0.9)
                                 FailGame("the closing sign's pictures are hidden: " +
