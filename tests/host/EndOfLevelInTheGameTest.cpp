@@ -1,5 +1,6 @@
 // The end-of-level screen in the running game: the day's script counts the money up with its sparkle, brings the
-// day's customers in one by one into the layout's rows, counts who paid and who left, and shows the costumes found.
+// day's customers in one by one into the layout's rows, counts who paid and who walked out, and shows the costumes
+// found; a day of Kids mode, which has no goal to meet, is told without one, on the HUD and at its end.
 #include "object/classes/ClassInfo.h"
 #include "object/properties/PropertyArrayProperty.h"
 #include "text/fonts/FontBitmap.h"
@@ -23,7 +24,9 @@
 #include "FirstLevelSteps.h"
 #include "GameScenario.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -45,8 +48,8 @@ void AppendToLevel(CLevelOptions& level, const char* property, CPropertyArray<T>
     array[count] = value;
 }
 
-// Three customers who paid 100 each (none, for a day short of its goal) and one who left unpaid, taken off the floor
-// in that order, and a costume found.
+// Three customers who paid 100 each (none, for a day short of its goal) and one who walked out without paying, taken
+// off the floor in that order, and a costume found.
 void FinishTheDayWithFourCustomers(int paying = 3)
 {
     CLevelOptions& level = *CLevelOptions::GetCurrent();
@@ -106,15 +109,61 @@ int CountGoldInTheTitle()
     return gold;
 }
 
-// The text the layout shows under the name with the screen's substitutions: the branch its conditions take.
+// The text the layout shows under the name, with the substitutions in it: the branch its conditions take. Empty when
+// the layout shows no text of that name.
+std::string TextShownIn(int32_t layout, const char* name, const CTextSubstitutionList& substitutions)
+{
+    CRect::CPoint offset{0, 0};
+    const auto* const text = dynamic_cast<const CFrameOverlayTextOverlay*>(
+        CMenuScreen::GetLayoutAt(layout).FindOverlay(name, &substitutions, &offset));
+    return text ? substitutions.Apply(text->m_Text.GetSource()).GetText() : "";
+}
+
+// The same on the end-of-level screen, with the screen's substitutions.
 std::string ShownTextOf(const char* name)
 {
     CTextSubstitutionList substitutions;
     GetEndOfLevelWindow()->AddSubstitutions(substitutions);
-    CRect::CPoint offset{0, 0};
-    const auto* const text = dynamic_cast<const CFrameOverlayTextOverlay*>(
-        CMenuScreen::GetLayoutAt(GetRules().m_EndOfLevelOverlay).FindOverlay(name, &substitutions, &offset));
-    return text ? text->m_Text.GetSource().GetText() : "";
+    return TextShownIn(GetRules().m_EndOfLevelOverlay, name, substitutions);
+}
+
+// The same on the day's HUD, with the HUD's substitutions.
+std::string ShownHudText(const char* name)
+{
+    CTextSubstitutionList substitutions;
+    CGameState::Get().AddHudSubstitutions(substitutions);
+    return TextShownIn(GetRules().m_GameplayOverlay1, name, substitutions);
+}
+
+// The HUD of a day in play: the goal and the expert and master goals, with the goal's bar, for a player who must meet
+// it; for a player of Kids mode, that every day is won and the takings that earn more stars, without a bar.
+CScenario::CStep TheHudStep(bool kids)
+{
+    return [kids] {
+        const CLevelOptions& level = *CLevelOptions::GetCurrent();
+        const std::string expert = std::to_string(std::lround(level.m_ExpertGoal));
+        const std::string master = std::to_string(std::lround(level.m_MasterGoal));
+        CTextSubstitutionList substitutions;
+        CGameState::Get().AddHudSubstitutions(substitutions);
+        CRect::CPoint offset{0, 0};
+        const bool bar =
+            CMenuScreen::GetLayoutAt(GetRules().m_GameplayOverlay1).FindOverlay("GoalBar", &substitutions, &offset);
+        struct Line { const char* name; std::string text; } const lines[] = {
+            {"Goal", kids ? "" : "Goal: $" + std::to_string(std::lround(level.m_RequiredRevenue))},
+            {"Goals", kids ? "" : "Expert: $" + expert + "   Master: $" + master},
+            {"KidsMode", kids ? "Kids Mode: every day is won" : ""},
+            {"Stars", kids ? "More stars at $" + expert + " and $" + master : ""},
+        };
+        std::string failures;
+        for (const Line& line : lines)
+            if (ShownHudText(line.name) != line.text)
+                failures += std::string("the HUD's ") + line.name + " reads \"" + ShownHudText(line.name) + "\"\n";
+        if (bar == kids)
+            failures += kids ? "the HUD shows the goal's bar in Kids mode\n" : "the HUD shows no goal's bar\n";
+        SaveScreenshot(kids ? "hud-kids" : "hud-standard");
+        if (!failures.empty())
+            Finish(failures);
+    };
 }
 
 int g_GoldBeforeTheVerdict = 0;
@@ -123,6 +172,7 @@ int g_GoldBeforeTheVerdict = 0;
 std::vector<CScenario::CStep> TheVerdictSteps(bool won)
 {
     return {
+        TheHudStep(false),
         [won] { FinishTheDayWithFourCustomers(won ? 3 : 0); },
         [] {},
         [] {
@@ -158,6 +208,45 @@ std::vector<CScenario::CStep> TheVerdictSteps(bool won)
             SaveScreenshot(won ? "end-of-level-won" : "end-of-level-missed");
             if (screen->HasWon() != won)
                 failures += "the screen was opened for the other result\n";
+            Finish(failures);
+        },
+    };
+}
+
+// The end of a Kids mode day, whatever its takings: a celebration in the sequin capitals in place of the goal's
+// verdict, and what goes into the player's savings in place of the goal, topped up to the goal's share when the
+// takings fell short of it.
+std::vector<CScenario::CStep> TheKidsDaySteps(int paying)
+{
+    return {
+        TheHudStep(true),
+        [paying] { FinishTheDayWithFourCustomers(paying); },
+        [] {},
+        [] {
+            g_GoldBeforeTheVerdict = CountGoldInTheTitle();
+            RunGameFrames(240);
+        },
+        [] {},
+        [] {
+            const CGameState& state = CGameState::Get();
+            const float required = CLevelOptions::GetCurrent()->m_RequiredRevenue;
+            const bool topUp = state.m_Revenue < required;
+            const std::string savings =
+                "Into your savings: $" +
+                std::to_string(std::lround(std::max(state.m_Revenue, required) * GetRules().m_SpendableProfit)) +
+                (topUp ? ", with a Kids Mode top-up" : "");
+            std::string failures;
+            if (ShownTextOf("Result") != "WELL DONE!")
+                failures += "the title reads \"" + ShownTextOf("Result") + "\"\n";
+            if (CountGoldInTheTitle() < g_GoldBeforeTheVerdict + 1500)
+                failures += "the title does not show in sequins\n";
+            if (ShownTextOf("Savings") != savings)
+                failures += "the savings read \"" + ShownTextOf("Savings") + "\", not \"" + savings + "\"\n";
+            if (!ShownTextOf("Goal").empty())
+                failures += "the screen shows the goal: \"" + ShownTextOf("Goal") + "\"\n";
+            SaveScreenshot(topUp ? "end-of-level-kids-short" : "end-of-level-kids");
+            if (!GetEndOfLevelWindow()->HasWon())
+                failures += "a Kids mode day was lost\n";
             Finish(failures);
         },
     };
@@ -204,8 +293,8 @@ TEST_F(EndOfLevelInTheGame, CountsTheMoneyUpBringsTheCustomersInByRowsAndShowsTh
             if (Shown("%s[DoneCountingMoney] $%s[TotalRevenue] $%s[BaseRevenue]") !=
                 "1 $" + std::to_string(revenue) + " $300")
                 failures += "the screen reads " + Shown("%s[DoneCountingMoney] $%s[TotalRevenue] $%s[BaseRevenue]") + "\n";
-            if (screen->GetRevealedCount() != 4 || Shown("%s[CustomersServed]/%s[CustomersLost]") != "3/1")
-                failures += "the customers shown read " + Shown("%s[CustomersServed]/%s[CustomersLost]") + "\n";
+            if (screen->GetRevealedCount() != 4 || ShownTextOf("Customers") != "Served: 3    Walked out: 1")
+                failures += "the customers shown read \"" + ShownTextOf("Customers") + "\"\n";
             // Four in a row of six stand one space in, centred under a full row.
             struct Case { int index; float x; } const places[] = {{0, 302 + 84}, {3, 302 + 84 + 3 * 84}};
             for (const Case& place : places) {
@@ -261,4 +350,17 @@ TEST_F(EndOfLevelInTheGame, SaysTheGoalWasMissed)
     for (CScenario::CStep& step : TheVerdictSteps(false))
         steps.push_back(std::move(step));
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
+
+// A player of Kids mode is told no goal, on the HUD or at the day's end, whether the takings reached it or not.
+TEST_F(EndOfLevelInTheGame, TellsAKidsModeDayWithoutAGoal)
+{
+    for (const int paying : {0, 3}) {
+        // Each day is played by a new player, named afresh.
+        std::filesystem::remove(m_Folder.Path() / "Stats.dat");
+        std::vector<CScenario::CStep> steps = IntoTheDay("Opening Day", "Kids Mode");
+        for (CScenario::CStep& step : TheKidsDaySteps(paying))
+            steps.push_back(std::move(step));
+        EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held") << paying << " customers paid";
+    }
 }

@@ -84,10 +84,11 @@ inline CMannequin& Mannequin(const char* name)
     return *mannequin;
 }
 
-// From the main menu a new player is named; the intro story opens.
-inline std::vector<CScenario::CStep> IntoTheIntroStory()
+// From the main menu a new player is named, in the dialog's play mode given ("Kids Mode") or the one it offers; the
+// intro story opens.
+inline std::vector<CScenario::CStep> IntoTheIntroStory(const char* mode = nullptr)
 {
-    return {
+    std::vector<CScenario::CStep> steps = {
         [] { StepPress("Play"); },
         StepRelease,
         [] {
@@ -98,16 +99,17 @@ inline std::vector<CScenario::CStep> IntoTheIntroStory()
         },
         StepRelease,
         [] { QueueTypedText("Bramble"); },
-        [] { StepPress("Save"); },
-        StepRelease,
-        [] {},
     };
+    if (mode)
+        steps.insert(steps.end(), {[mode] { StepPress(mode); }, StepRelease});
+    steps.insert(steps.end(), {[] { StepPress("Save"); }, StepRelease, [] {}});
+    return steps;
 }
 
 // The same, then the story is skipped and the first level begins.
-inline std::vector<CScenario::CStep> IntoTheFirstLevel()
+inline std::vector<CScenario::CStep> IntoTheFirstLevel(const char* mode = nullptr)
 {
-    std::vector<CScenario::CStep> steps = IntoTheIntroStory();
+    std::vector<CScenario::CStep> steps = IntoTheIntroStory(mode);
     steps.insert(steps.end(), {
                                   [] { StepPress("Skip The Story"); },
                                   StepRelease,
@@ -121,10 +123,10 @@ inline std::vector<CScenario::CStep> IntoTheFirstLevel()
 }
 
 // The same, then the tutorial is left for the day of that name, begun as the map's button would begin it (the days
-// before it played, as far as the play cares).
-inline std::vector<CScenario::CStep> IntoTheDay(const char* day)
+// before it played, as far as the play cares), by a player of the play mode given or the dialog's own.
+inline std::vector<CScenario::CStep> IntoTheDay(const char* day, const char* mode = nullptr)
 {
-    std::vector<CScenario::CStep> steps = IntoTheFirstLevel();
+    std::vector<CScenario::CStep> steps = IntoTheFirstLevel(mode);
     steps.push_back([day] { StepExpect(StartLevelNamed(day), "the level set has no such day"); });
     steps.push_back([] {});
     return steps;

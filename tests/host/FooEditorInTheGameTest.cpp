@@ -64,6 +64,18 @@ CFrameOverlay& HudOverlay(const char* id)
     return *overlay;
 }
 
+// The layout's own overlay that holds the named one: the named overlay itself, or the condition that draws it (the
+// goal's line, drawn for a player who must meet the goal). Presses and moves take the layout's own overlays.
+CFrameOverlay& HudLine(const char* id)
+{
+    CFrameOverlayOptions* const layout = EditArea().GetLayout();
+    CRect::CPoint offset{0, 0};
+    for (int32_t i = 0; layout && i < layout->GetOverlayCount(); ++i)
+        if (CFrameOverlay* const overlay = layout->GetOverlay(i); overlay && overlay->FindByName(id, nullptr, &offset))
+            return *overlay;
+    Finish(std::string("the shown layout holds no overlay ") + id + "\n");
+}
+
 // A point of the edit area (on the screen) where the overlay is the one a press finds: the first pixel of the
 // overlay's own picture, from the top left, that the area's hit test gives to it. The area's own coordinates are the
 // layout's.
@@ -203,7 +215,7 @@ TEST_F(FooEditorInTheGame, MovesTheHudsOverlaysByMouseAndKeysAndWritesTheLayoutF
                 if (ReadWorkingFile("Tatterly Editor.ini").find("Selected Foo=Gameplay Overlay") == std::string::npos)
                     Finish("the choice was not kept under \"Selected Foo\"\n");
                 g_Revenue = PointOn("Revenue");
-                g_Goal = PointOn("Goal");
+                g_Goal = PointOn(HudLine("Goal"), "the goal");
                 PressEditorAt(g_Revenue);
             },
             ReleaseEditorPress,
@@ -227,7 +239,7 @@ TEST_F(FooEditorInTheGame, MovesTheHudsOverlaysByMouseAndKeysAndWritesTheLayoutF
                 ExpectInHudFile("Text Bounds Left=43,29", "the drag");
                 // Ctrl adds the goal; Down then moves both.
                 QueueCtrlKey(true);
-                g_Goal = PointOn("Goal");
+                g_Goal = PointOn(HudLine("Goal"), "the goal");
                 PressEditorAt(g_Goal);
             },
             [] {
@@ -278,7 +290,7 @@ TEST_F(FooEditorInTheGame, MovesTheHudsOverlaysByMouseAndKeysAndWritesTheLayoutF
                 ExpectInHudFile("Text Bounds Left=31,51", "Left with nothing selected");
                 SaveScreenshot("layout-editor");
                 // A double click on the goal opens it in the property window, saved with its layout.
-                g_Goal = PointOn("Goal");
+                g_Goal = PointOn(HudLine("Goal"), "the goal");
                 PressEditorAt(g_Goal);
             },
             ReleaseEditorPress,
@@ -286,7 +298,7 @@ TEST_F(FooEditorInTheGame, MovesTheHudsOverlaysByMouseAndKeysAndWritesTheLayoutF
             ReleaseEditorPress,
             [] {
                 CObjectEditor* const editor = CObjectEditor::GetCurrent();
-                if (!editor || editor->GetEditedObject() != &HudOverlay("Goal"))
+                if (!editor || editor->GetEditedObject() != &HudLine("Goal"))
                     Finish("the double click opened no property window on the goal\n");
                 if (editor->GetOwner() != EditArea().GetLayout())
                     Finish("the goal's property window does not save its layout\n");

@@ -76,7 +76,7 @@ void Release()
 CJSlider* g_Slider = nullptr;
 
 // The middle of the first day's first star on the map.
-constexpr int kStarX = 410, kStarY = 328;
+constexpr int kStarX = 411, kStarY = 358;
 uint32_t g_StarBefore = 0;
 
 const CHUD* FindHud(const CPlayfield* playfield)

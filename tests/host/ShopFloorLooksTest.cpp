@@ -22,6 +22,7 @@
 
 #include "GameScenario.h"
 #include "MicroGamePlay.h"
+#include "ShownPicture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -51,6 +52,19 @@ void QueueClickOn(const CStation& station)
 {
     const CFPoint at = station.GetOwner()->GetPosition();
     QueueGameClick(at.m_X, at.m_Y);
+}
+
+// The shop's closing sign among the floor's effects; null when none shows.
+CSprite* ClosingSign()
+{
+    const int32_t sign = GetSequenceList().Find("Shop Closed Sign", -1);
+    const CLevelOptions* const level = CLevelOptions::GetCurrent();
+    const CPlayfield* const floor = level ? level->GetPlayfield() : nullptr;
+    const CPlayfieldLayer* const effects = floor ? floor->FindLayer("Effects") : nullptr;
+    for (int32_t i = 0; sign > 0 && effects && i < effects->GetSprites().GetCount(); ++i)
+        if (effects->GetSprites().At(i)->GetSequenceId() == sign)
+            return effects->GetSprites().At(i);
+    return nullptr;
 }
 
 bool IsBlue(uint32_t c)
@@ -201,7 +215,9 @@ TEST_F(StartGameWithContent, ShowsTheHandOverACustomerAndTheArrowOnceThePointerL
                 "over");
 }
 
-// A day of one more customer: as that one comes in, the closing sign shows among the effects and the bell rings.
+// A day of one more customer, who comes in as a chair frees while the player serves at a station (as the last one
+// mostly does in play): the closing sign swings in where the station's game, open over the floor, leaves it in view,
+// its pictures drawn on the screen, and the bell rings.
 TEST_F(StartGameWithContent, ShowsTheClosingSignAndRingsTheBellAsTheDaysLastCustomerArrives)
 {
     std::ofstream(m_Folder.Path() / "Tatterly.CFG") << "[Options]\nMusic Mute=1\n";
@@ -212,6 +228,7 @@ TEST_F(StartGameWithContent, ShowsTheClosingSignAndRingsTheBellAsTheDaysLastCust
                         Once([] {
                             CLevelOptions& level = *CLevelOptions::GetCurrent();
                             level.m_Customers = static_cast<uint32_t>(level.m_CustomersSpawned) + 1;
+                            StartStationGame(SeatPatron("Fitting Room", "Princess"));
                             ListenToTheGame();
                         }),
                         [] {
@@ -220,14 +237,26 @@ TEST_F(StartGameWithContent, ShowsTheClosingSignAndRingsTheBellAsTheDaysLastCust
                             return level.m_CustomersSpawned >= 0 &&
                                    static_cast<uint32_t>(level.m_CustomersSpawned) == level.m_Customers;
                         },
-                        Once([] {
-                            const int32_t sign = GetSequenceList().Find("Shop Closed Sign", -1);
-                            const CPlayfieldLayer* const effects = GetCurrentPlayfield()->FindLayer("Effects");
-                            bool shown = false;
-                            for (int32_t i = 0; sign > 0 && effects && i < effects->GetSprites().GetCount(); ++i)
-                                shown = shown || effects->GetSprites().At(i)->GetSequenceId() == sign;
-                            if (!shown)
+                        // Past the sign's first frames, in which it swings in small.
+                        [] {
+                            s_Heard = HeardSomething() || s_Heard;
+                            const CSprite* const sign = ClosingSign();
+                            if (!sign)
                                 FailGame("no closing sign shows as the last customer arrives");
+                            return sign->GetFramePosition() >= 6.0f;
+                        },
+                        Once([] {
+                            if (!GetActiveMicroGame())
+                                FailGame("the station's game closed before the sign was looked at");
+                            CSprite& sign = *ClosingSign();
+                            CFrame* const picture = sign.GetCurrentFrame();
+                            const int x = static_cast<int>(sign.GetPosition().m_X);
+                            const int y = static_cast<int>(sign.GetPosition().m_Y);
+                            const double shown = picture ? ShownShareOf(*picture, x, y) : 0.0;
+                            SaveScreenshot("closing-sign");
+                            if (shown < 0.9)
+                                FailGame("the closing sign's pictures are hidden: " +
+                                         std::to_string(static_cast<int>(100 * shown)) + "% of them shown");
                             Say("the closing sign shows as the last customer arrives");
                         }),
                         [] { return (s_Heard = HeardSomething() || s_Heard) || true; },

@@ -1,6 +1,6 @@
 // The world map in the running game: the level buttons laid around their town at start, a day that the player
-// finished glowing behind its stars with its tip telling the stars still to earn once the pointer rests on it, and a
-// new profile's days shown from the first frame the map draws for it.
+// finished showing the stars it earned in full and glowing behind its stars with its tip telling the stars still to
+// earn once the pointer rests on it, and a new profile's days shown from the first frame the map draws for it.
 #include "core/input/TypedKey.h"
 #include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/FrameOverlayPositionMarker.h"
@@ -18,10 +18,14 @@
 #include "game/progression/rules/Rules.h"
 #include "game/progression/state/GameState.h"
 #include "game/progression/story/StoryWindow.h"
+#include "game/progression/worldmap/FrameOverlayStarOverlay.h"
 #include "game/progression/worldmap/WorldMapWindow.h"
+#include "graphics/frames/sequences/Sequence.h"
+#include "graphics/frames/sequences/SequenceList.h"
 
 #include "CampaignDays.h"
 #include "FirstLevelSteps.h"
+#include "ShownPicture.h"
 #include "GameScenario.h"
 
 #include <cmath>
@@ -31,7 +35,7 @@
 namespace {
 
 // The first day of trade's master star, which a day at its expert goal has not earned: only the glow shows there.
-constexpr int kMasterStarX = 395, kMasterStarY = 457;
+constexpr int kMasterStarX = 390, kMasterStarY = 487;
 uint32_t g_MasterStarBefore = 0;
 // The days the map has buttons for (the main menu's level has none), and what the middle of each showed.
 constexpr int32_t kMapDays = 10;
@@ -172,6 +176,23 @@ TEST_F(WorldMapInTheGame, LaysTheDaysAroundTheirTownTellsAFinishedDaysStarsAndSh
                 failures += "leaving the day did not give its button back its name\n";
             if (ShownPixel(kMasterStarX, kMasterStarY) != g_MasterStarBefore)
                 failures += "the glow stayed after the pointer left\n";
+            // Its button has its medal now: the day's star and its expert goal's show whole, clear of it and of each
+            // other.
+            CFrameOverlayStarOverlay* stars = nullptr;
+            CFrameOverlayOptions* const layout = GetRules().GetLevelSelectLayout();
+            for (int32_t i = 0; layout && i < layout->GetOverlayCount(); ++i)
+                if (auto* const overlay = dynamic_cast<CFrameOverlayStarOverlay*>(layout->GetOverlay(i));
+                    overlay && overlay->m_LevelIndex == 1)
+                    stars = overlay;
+            const int32_t sequence = GetSequenceList().Find("WorldMap_Star", -1);
+            CFrame* const star = sequence > 0 ? GetSequenceList().GetAt(sequence)->GetFrame(0) : nullptr;
+            if (!stars || !star)
+                Finish("the map has no stars for the first day of trade\n");
+            const int x = stars->m_Position[0];
+            const int y = stars->m_Position[1];
+            if (ShownShareOf(*star, x, y) < 0.9 ||
+                ShownShareOf(*star, x + stars->m_ExpertOffset[0], y + stars->m_ExpertOffset[1]) < 0.9)
+                failures += "the day's star or its expert star is hidden\n";
             if (!failures.empty())
                 Finish(failures);
             // The days not yet open show the layout's empty outline; the word that opens every day makes a profile

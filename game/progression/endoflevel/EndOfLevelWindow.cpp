@@ -528,13 +528,16 @@ void CEndOfLevelWindow::AddSubstitutions(CTextSubstitutionList& substitutions) c
     substitutions.AddBool("%s[GotSecondReturn]", returns && returns->HasSecondReward());
     substitutions.AddBool("%s[FlashingNewItems]", IsFlashingNewItems());
     substitutions.AddBool("%s[NewItemsAreHidden]", m_NewItemsHidden);
+    const bool kidsMode = player && player->IsKidsMode();
     float earned = state.m_Revenue * rules.m_SpendableProfit;
     bool kidsBonus = false;
-    if (player && player->m_Difficulty == CPlayerStats::kKidsDifficulty && required > state.m_Revenue) {
+    if (kidsMode && required > state.m_Revenue) {
         earned = required * rules.m_SpendableProfit;
         kidsBonus = true;
     }
 
+    // Kids mode has no goal to meet: the layout tells its day in other words than the goal's.
+    substitutions.AddBool("%s[MustMeetGoal]", !kidsMode);
     substitutions.AddBool("%s[KidsBonusProfit]", kidsBonus);
     substitutions.AddInt("%s[EarnedSpendable]", Nearest(earned));
     substitutions.AddString("%s[LevelName]", level ? level->m_DisplayName : CJString(), 0);

@@ -61,6 +61,8 @@ public:
     // Every item of the "Item" library counts as discovered: the indexes from the highest down to 0.
     void DiscoverAllItems();
     const CJString& GetDifficultyName() const;
+    // Kids mode: every day is won, and customers never run out of patience.
+    bool IsKidsMode() const { return m_Difficulty == kKidsDifficulty; }
 
     // The statistics whose changed flag this profile's changes set; null for a profile no statistics hold.
     void SetOwner(CStats* owner);

@@ -12,6 +12,7 @@
 #include "text/overlays/TextSubstitutionList.h"
 #include "game/shop/level/LevelFigures.h"
 #include "game/progression/profiles/PlayerFigures.h"
+#include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/rules/Rules.h"
 #include "game/progression/state/PurchasedUpgradeInfo.h"
@@ -431,6 +432,11 @@ void CGameState::AddHudSubstitutions(CTextSubstitutionList& list) const
     list.AddInt("%s[MasterPercent]", ToPercent(Progress(displayed - expert, master - expert)));
     list.AddBool("%s[GotMasterGoal]", displayed >= master);
     list.AddBool("%s[LastCustomerArrived]", level.m_CustomersSpawned >= level.m_Customers);
+    // Kids mode has no goal to meet, and the layout speaks of the day in other words there. Named for the goal rather
+    // than the mode: a layout drawn without substitutions (in the layout editor, or for the HUD's hit test) reads the
+    // token's own text as true in its conditions, and so shows the goal's lines.
+    const CPlayerStats* const player = CStats::Get().GetCurrentPlayer();
+    list.AddBool("%s[MustMeetGoal]", !(player && player->IsKidsMode()));
 }
 
 void CGameState::AddEndOfLevelSubstitutions(CTextSubstitutionList& list) const

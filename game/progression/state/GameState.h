@@ -100,7 +100,8 @@ public:
     // Spendable money and what every purchase cost, assistants at the tier of their assistant instance.
     float GetNetWorth() const;
 
-    // Every saved property of the state and of the current level as "%s[name]", then the HUD's figures.
+    // Every saved property of the state and of the current level as "%s[name]", then the HUD's figures and whether
+    // the current player must meet the day's goal (not in Kids mode).
     void AddHudSubstitutions(CTextSubstitutionList& list) const;
     // The record of the level just ended or left, under plain keys: build, player, times, level, revenue against
     // the goals, rewards, money, hearts, customers, items, and what each logged slot holds at each instance.

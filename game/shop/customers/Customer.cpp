@@ -396,7 +396,7 @@ void CCustomer::UpdateHearts(float dt)
     const CLevelOptions* const level = CLevelOptions::GetCurrent();
     const CPlayerStats* const player = CStats::Get().GetCurrentPlayer();
     const float old = m_Hearts;
-    const bool gentle = (player && player->m_Difficulty == 0) || (level && level->m_IsTutorialLevel);
+    const bool gentle = (player && player->IsKidsMode()) || (level && level->m_IsTutorialLevel);
     const bool draining = !(level && level->m_CustomerHeartRateDisabled) && (!gentle || old > 3.0f);
     if (draining && options.m_SecondsPerHeart != 0.0f)
         m_Hearts = std::max(0.0f, m_Hearts - dt / options.m_SecondsPerHeart * GetHeartRateMultiplier());

@@ -256,7 +256,7 @@ void CLevelOptions::EndLevel()
     CStats& stats = CStats::Get();
     CPlayerStats* const player = stats.GetCurrentPlayer();
     const bool complete =
-        (player && player->m_Difficulty == CPlayerStats::kKidsDifficulty) || state.m_Revenue >= m_RequiredRevenue;
+        (player && player->IsKidsMode()) || state.m_Revenue >= m_RequiredRevenue;
     const int32_t level = GetLevelSetService().Get().GetCurrentLevelIndex();
     if (complete) {
         state.BankSpendableMoney();

@@ -433,6 +433,19 @@ TEST_F(GameStateTest, HudCountsTheLastCustomerAndAddsTheLevelsProperties)
     EXPECT_EQ(Hud("%s[Customers]/%s[LevelNumber]"), "8/5") << "the level's own properties are tokens too";
 }
 
+// Only the kids' difficulty has no goal to meet; every other value is the standard one, whose goal must be met.
+TEST_F(GameStateTest, HudTellsWhetherThePlayerMustMeetTheGoal)
+{
+    struct Case {
+        uint32_t difficulty;
+        const char* text;
+    } const cases[] = {{0, "0"}, {1, "1"}, {2, "1"}};
+    for (const Case& c : cases) {
+        Player().m_Difficulty = c.difficulty;
+        EXPECT_EQ(Hud("%s[MustMeetGoal]"), c.text) << "difficulty " << c.difficulty;
+    }
+}
+
 TEST_F(GameStateTest, RecordsTheLevelsPlayUnderPlainKeys)
 {
     m_Rules.Get().m_SpendableProfit = 0.1f;
