@@ -54,8 +54,9 @@ public:
 
     // The library.
     CObjectFileArrayItem* GetItemUsage(int32_t index) override;
-    // Sounds are not objects: always null.
+    // Sounds are not objects: always null, and no editor offers to open them in the property window.
     CObject* GetObjectAt(int32_t) override { return nullptr; }
+    bool IsObjectFileList() const override { return false; }
     // A decoded sound is replaced by a new registration of its file, so it decodes again on its next use.
     void UnloadItem(int32_t index) override;
     void ResetPreloadFlags() override;

@@ -4,11 +4,10 @@
 #include "core/lists/DirectoryTree.h"
 #include "core/strings/Utf8Text.h"
 #include "editor/browsers/BrowserSettings.h"
+#include "editor/browsers/EditListElement.h"
 #include "editor/browsers/ImageBrowser.h"
 #include "editor/browsers/PrunedTree.h"
 #include "editor/browsers/SplitBarVertical.h"
-#include "editor/level/LevelEditor.h"
-#include "object/classes/Object.h"
 #include "object/commands/Command.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JCheckBox.h"
@@ -205,10 +204,8 @@ void CImageBrowserFrameWindow::OpenSelection()
         Close();
         return;
     }
-    CVirtualArray* const list = m_Browser->GetList();
-    if (list && list->IsObjectFileList())
-        if (CObject* const object = list->GetItemObjectForEditing(node))
-            CLevelEditor::EditObject(object, object);
+    if (CVirtualArray* const list = m_Browser->GetList())
+        EditListElement(*this, *list, node);
 }
 
 int32_t CImageBrowserFrameWindow::OnChildCommand(CJWindow* child, int32_t code)

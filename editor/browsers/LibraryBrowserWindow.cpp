@@ -3,12 +3,11 @@
 #include "core/files/FileListList.h"
 #include "core/input/TypedKey.h"
 #include "core/lists/DirectoryTree.h"
-#include "object/classes/Object.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JComboBox.h"
 #include "ui/controls/JListBox.h"
 #include "editor/browsers/BrowserSettings.h"
-#include "editor/level/LevelEditor.h"
+#include "editor/browsers/EditListElement.h"
 
 #include <algorithm>
 
@@ -103,10 +102,8 @@ void CLibraryBrowserWindow::EditChosenElement()
 {
     CFileBackedList* const list = GetLibraryList();
     const int32_t element = GetChosenElement();
-    if (!list || element < 0 || !list->IsObjectFileList())
-        return;
-    if (CObject* const object = list->GetItemObjectForEditing(element))
-        CLevelEditor::EditObject(object, object);
+    if (list && element >= 0)
+        EditListElement(*this, *list, element);
 }
 
 int32_t CLibraryBrowserWindow::OnChildCommand(CJWindow* child, int32_t code)

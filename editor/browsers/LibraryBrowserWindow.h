@@ -27,7 +27,7 @@ public:
     int32_t GetChosenElement() const;
     // Chooses the library in the pop-up and shows it; an index outside the registry does nothing.
     void ChooseLibrary(int32_t library);
-    // Opens the property window on the chosen element, when the library's elements are objects.
+    // Opens the property window on the chosen element; an element that is not an object says so in a box.
     void EditChosenElement();
 
     CJComboBox* GetLibraryPopUp() const { return m_LibraryPopUp; }

@@ -134,6 +134,7 @@ CObjectEditor::CObjectEditor(CJWindow* parent, CObject* object, CObject* owner, 
     // A window of few rows (a sprite's AI) would cut its title under the title-bar buttons.
     WidenToTitle();
     SetRect(GetRect());
+    KeepOnScreen();
     m_OpenedWidth = GetWidth();
     m_OpenedHeight = GetHeight();
     const CPendingFocus focus = std::exchange(g_PendingFocus, CPendingFocus{});
@@ -262,11 +263,12 @@ void CObjectEditor::LimitPaneHeights()
     const int32_t limit = (root ? root->GetHeight() : 768) - kPageHeightReserve;
     for (const auto& category : m_Categories) {
         CPropertyPane* const pane = category->m_Pane;
-        if (pane->GetHeight() > limit) {
-            pane->SetContentSize(pane->GetWidth(), pane->GetHeight());
+        // Every page scrolls the rows it holds now: whatever height the window later gives it, its scroll bar
+        // reaches its last row and no further.
+        pane->SetContentSize(pane->GetWidth(), pane->GetHeight());
+        pane->EnableScrollBars(true);
+        if (pane->GetHeight() > limit)
             pane->SetHeight(limit);
-            pane->EnableScrollBars(true);
-        }
         m_TabControl->AddPage(pane);
     }
     // The tabs take the largest page, and are wide enough that no tab lies over another while the screen has room.
@@ -278,6 +280,23 @@ void CObjectEditor::LimitPaneHeights()
     }
     width = std::max(width, std::min(m_TabControl->GetTabsWidth(), GetPageRoom()));
     m_TabControl->SetSize(width, height + m_TabControl->GetTabHeight());
+}
+
+void CObjectEditor::KeepOnScreen()
+{
+    const CScreenWindow* const root = CScreenWindow::Get();
+    if (!root)
+        return;
+    const CRect& screen = root->GetScreenRect();
+    const CRect& rect = GetScreenRect();
+    // It rises until its bottom is on the screen, but never past the screen's top, where its title bar would go.
+    const int32_t top = std::max(std::min(rect.m_Top, screen.m_Bottom - rect.GetHeight()), screen.m_Top);
+    if (top != rect.m_Top)
+        SetY(GetRect().m_Top + top - rect.m_Top);
+    // Taller than the screen (a size stored from a larger one), it is cut to it, and its pages scroll the rest.
+    const int32_t overhang = GetScreenRect().m_Bottom - screen.m_Bottom;
+    if (overhang > 0)
+        SetHeight(GetHeight() - overhang);
 }
 
 int32_t CObjectEditor::GetPageRoom() const

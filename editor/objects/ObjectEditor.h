@@ -108,6 +108,8 @@ private:
     void BuildRows();
     CJStatic* AddLabel(const CJString& text, const CJString& category, const CJString& help, int32_t height);
     void LimitPaneHeights();
+    // The window opens where the game maker last left one, which may leave its bottom rows below the screen.
+    void KeepOnScreen();
     void SetTitleFromOwner();
     // Remembers the page and its scroll position in the history's top entry when that holds this object.
     void StorePlaceInHistory();

@@ -12,6 +12,7 @@
 #include "core/strings/JString.h"
 #include "graphics/frames/sequences/SequenceList.h"
 #include "ui/JFrameWindow.h"
+#include "ui/JMessageBox.h"
 #include "ui/JWindowDefaults.h"
 #include "ui/ScreenWindow.h"
 #include "ui/themes/JWindowAlphaTheme.h"
@@ -523,6 +524,18 @@ CLibraryBrowserWindow& ListBrowserAsLibraryBrowser()
     return ListBrowser();
 }
 
+// Chooses an element of the list browser's library: its name typed over the element list, which takes it.
+std::vector<CScenario::CStep> TypeOverTheElementList(const char* name)
+{
+    return {
+        [] { PressEditorAt(RowCentre(*ListBrowser().GetElementList(), 0)); },
+        [name] {
+            ReleaseEditorPress();
+            QueueTypedText(name);
+        },
+    };
+}
+
 // Types a new file's name into the open dialog and saves it with Enter.
 std::vector<CScenario::CStep> NameTheNewFile(const char* name)
 {
@@ -547,16 +560,12 @@ TEST_F(BrowsersInTheGame, TheListBrowserDuplicatesMakesAndEditsLibraryElements)
             {LevelEditorOverTheFirstLevel()},
             FromTheFileMenu("List Browser"),
             ChooseLibrary(&ListBrowserAsLibraryBrowser, "Playfield"),
+            {[] {
+                if (!ListBrowser().GetNewButton()->IsEnabled() || !ListBrowser().GetDuplicateButton()->IsEnabled())
+                    Finish("New or Duplicate is disabled for the playfields\n");
+            }},
+            TypeOverTheElementList("Costume"),
             {
-                [] {
-                    if (!ListBrowser().GetNewButton()->IsEnabled() || !ListBrowser().GetDuplicateButton()->IsEnabled())
-                        Finish("New or Duplicate is disabled for the playfields\n");
-                    PressEditorAt(RowCentre(*ListBrowser().GetElementList(), 0));
-                },
-                [] {
-                    ReleaseEditorPress();
-                    QueueTypedText("Costume");
-                },
                 [] {
                     if (ChosenElementName() != "Playfields/Costume Shop")
                         Finish("typing chose " + ChosenElementName() + "\n");
@@ -886,6 +895,119 @@ TEST_F(BrowsersInTheGame, TheImageBrowsersContextMenuBrowsesDependenciesAndCreat
                         Finish("Open opened no property window on the new shop floor\n");
                     Finish("");
                 },
+            },
+        })),
+        testing::ExitedWithCode(0), "all held");
+}
+
+namespace {
+
+// The box that says an element cannot be opened, or null while none is open.
+CJMessageBox* CantEditBox()
+{
+    CJMessageBox* const box = FindInTree<CJMessageBox>(CScreenWindow::Get());
+    return box && box->GetText().Compare("Can't edit") == 0 ? box : nullptr;
+}
+
+// The text of the box that says the element cannot be opened; the scenario ends when the double click or Enter
+// opened a property window instead, or nothing at all.
+std::string CantEditText()
+{
+    if (CObjectEditor::GetCurrent())
+        Finish("a property window opened on a sound\n");
+    CJMessageBox* const box = CantEditBox();
+    if (!box)
+        Finish("a sound opened nothing and no box said why\n");
+    // The text is wrapped to the box's width: its lines are joined again.
+    std::string text;
+    for (CJWindow* child = box->GetFrontChild(); child; child = child->GetNextSibling())
+        text += std::string(child->GetTextCStr()) + " ";
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+// Says what is wrong when the box does not name the element and its list.
+std::string ExpectNamed(const std::string& text, const std::string& element)
+{
+    const std::string named = "\"" + element + "\" in \"Sounds\" is not an object";
+    return text.find(named) == std::string::npos ? "the box reads \"" + text + "\", not " + named + "\n" : "";
+}
+
+void PressOkOfCantEdit()
+{
+    CJMessageBox* const box = CantEditBox();
+    if (!box)
+        Finish("no box says why\n");
+    PressEditorAt(CentreOf(*box->GetFirstButton()));
+}
+
+std::string g_SoundShown;
+
+} // namespace
+
+// A sound is a file, not an object: in the list browser "Edit" is greyed for the sounds, and a double click or Enter
+// on one, like a double click on its cell in the image browser, says in a box that the property window cannot open
+// it, naming it, rather than opening nothing.
+TEST_F(BrowsersInTheGame, ABrowserSaysASoundIsNotAnObjectThePropertyWindowCanOpen)
+{
+    EXPECT_EXIT(
+        Play(Joined({
+            {LevelEditorOverTheFirstLevel()},
+            FromTheFileMenu("List Browser"),
+            ChooseLibrary(&ListBrowserAsLibraryBrowser, "Sounds"),
+            {[] {
+                if (ListBrowser().GetEditButton()->IsEnabled())
+                    Finish("Edit is enabled for the sounds\n");
+            }},
+            TypeOverTheElementList("Shop Closed"),
+            {
+                [] {
+                    if (ChosenElementName() != "Shop Closed.wav")
+                        Finish("typing chose " + ChosenElementName() + "\n");
+                    CJListBox& list = *ListBrowser().GetElementList();
+                    QueueDoubleClick(RowCentre(list, list.FindRowOfItem(ListBrowser().GetChosenElement())));
+                },
+                ReleaseEditorPress,
+                [] {
+                    const std::string wrong = ExpectNamed(CantEditText(), "Shop Closed.wav");
+                    if (!wrong.empty())
+                        Finish(wrong);
+                    PressOkOfCantEdit();
+                },
+                ReleaseEditorPress,
+                [] {
+                    if (CantEditBox())
+                        Finish("OK left the box open\n");
+                    QueueTyped(TypedReturn);
+                },
+                [] {
+                    const std::string wrong = ExpectNamed(CantEditText(), "Shop Closed.wav");
+                    if (!wrong.empty())
+                        Finish("after Enter " + wrong);
+                    PressOkOfCantEdit();
+                },
+                ReleaseEditorPress,
+            },
+            FromTheFileMenu("Image Browser"),
+            ChooseImageBrowserLibrary("Sounds"),
+            {
+                [] {
+                    // A sound's cell is its name alone, running past the browser's right edge.
+                    CImageBrowser& cells = *ImageBrowser().GetBrowser();
+                    const CRect& shown = cells.GetScreenRect();
+                    int32_t cell = 0;
+                    while (cell < cells.GetCellCount() &&
+                           (cells.GetCell(cell).IsFolder() || cells.GetCellScreenRect(cell).m_Bottom > shown.m_Bottom))
+                        ++cell;
+                    if (cell == cells.GetCellCount())
+                        Finish("the browser shows no sound: " + CellsShown() + "\n");
+                    g_SoundShown = cells.GetCell(cell).GetName().GetText();
+                    PressEditorAt(CentreOfCell(cells, cell));
+                },
+                ReleaseEditorPress,
+                [] { QueueDoubleClick(g_EditorPress); },
+                ReleaseEditorPress,
+                [] { Finish(ExpectNamed(CantEditText(), g_SoundShown)); },
             },
         })),
         testing::ExitedWithCode(0), "all held");

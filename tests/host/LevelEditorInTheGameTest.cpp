@@ -173,9 +173,10 @@ void PressInDayOverQuestion(const char* caption)
 
 } // namespace
 
-// Leaving the editor begins the day again from its start. On a day the player has taken money in, F6 asks first:
-// Keep Editing keeps the editor and the day's takings; Start Day Over leaves and begins the day again. With no edit,
-// the save on leaving writes the bytes the playfield's file holds, and so leaves every file of the content as it was.
+// Leaving the editor begins the day again from its start. On a day the player has taken money in, F6 asks first, in
+// front of the editor's windows: Keep Editing keeps the editor and the day's takings; the first click on Start Day
+// Over leaves and begins the day again. With no edit, the save on leaving writes the bytes the playfield's file
+// holds, and so leaves every file of the content as it was.
 TEST_F(LevelEditorInTheGame, LeavingOnADayPlayedInAsksBeforeStartingTheDayOver)
 {
     const ContentSnapshot content(m_Folder.Path() / "Data");
@@ -194,6 +195,9 @@ TEST_F(LevelEditorInTheGame, LeavingOnADayPlayedInAsksBeforeStartingTheDayOver)
             [] {
                 if (!CLevelEditor::IsOpen() || !DayOverQuestion())
                     Finish("F6 left the editor on a day played in without asking\n");
+                // The question stands in front of the editor and its palette.
+                if (CScreenWindow::Get()->GetFrontChild() != DayOverQuestion())
+                    Finish("the question stands behind another window\n");
                 // A second F6 while it asks puts no second question.
                 QueueTyped(TypedF6);
             },

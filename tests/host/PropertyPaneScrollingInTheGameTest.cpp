@@ -1,14 +1,18 @@
 // A held scroll bar in the running game: the property window of a level set grown by the sorter's pastes scrolls
 // its page; holding the bar's down arrow steps a line, waits the keyboard's repeat delay and then steps a line at
 // the keyboard's repeat rate while the pointer stays on the arrow, and holding the track pages until the thumb
-// comes under the pointer, where the press becomes a drag of the thumb.
+// comes under the pointer, where the press becomes a drag of the thumb. A property window opens whole on the
+// screen wherever the last one was left, so that its page's scroll bar and the rows it shows agree.
 #include "core/input/TypedKey.h"
+#include "core/settings/IniSection.h"
+#include "ui/JWindowDefaults.h"
 #include "ui/ScreenWindow.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JScrollBar.h"
 #include "ui/controls/JTabControl.h"
 #include "game/framework/Game.h"
 #include "game/progression/levels/LevelSet.h"
+#include "game/shop/stations/StationType.h"
 #include "editor/level/LevelEditor.h"
 #include "editor/level/LevelPalette.h"
 #include "editor/objects/ObjectEditor.h"
@@ -21,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -202,4 +207,123 @@ TEST_F(PropertyPaneScrollingInTheGame, AHeldArrowRepeatsAtTheKeyboardsRateAndAHe
         Finish(failures);
     });
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
+
+namespace {
+
+// The cash register's station type, whose one page holds more rows than the screen leaves a page.
+CObject& CashRegisterType()
+{
+    CObjectArrayTemplate<CStationType>& types = *GetStationTypeArray();
+    CObject* const type = types.GetItemObject(types.Find("Cash Register", -1));
+    if (!type)
+        Finish("no station type \"Cash Register\"\n");
+    return *type;
+}
+
+void OpenCashRegisterType()
+{
+    CLevelEditor::EditObject(&CashRegisterType(), &CashRegisterType());
+}
+
+// Says what is wrong unless the property window stands whole on the screen and its page's scroll bar reaches as far
+// as its rows go; then turns the wheel over the page to its end.
+std::string CheckWholeOnTheScreen()
+{
+    CObjectEditor& editor = *CObjectEditor::GetCurrent();
+    const CRect& window = editor.GetScreenRect();
+    const CRect& screen = CScreenWindow::Get()->GetScreenRect();
+    std::string failures;
+    if (window.m_Top < screen.m_Top || window.m_Bottom > screen.m_Bottom)
+        failures += "the window runs from " + std::to_string(window.m_Top) + " to " + std::to_string(window.m_Bottom) +
+                    " on a screen of " + std::to_string(screen.GetHeight()) + "\n";
+    CJTabControl& tabs = *editor.GetTabControl();
+    CJWindow& page = *tabs.GetPage(tabs.GetCurrentPage());
+    const int32_t hidden = page.GetContentHeight() - page.GetClientHeight();
+    auto* const bar = dynamic_cast<CJScrollBar*>(page.GetVerticalScrollBar());
+    if (bar ? bar->GetMaximum() != static_cast<float>(hidden) : hidden > 0)
+        failures += "the page hides " + std::to_string(hidden) + " pixels of rows and its bar scrolls " +
+                    (bar ? std::to_string(bar->GetMaximum()) : std::string("none")) + "\n";
+    QueueWheelNotches(CentreOf(page), -20);
+    return failures;
+}
+
+// Says what is wrong unless the page, scrolled to its end, shows its last row whole on the screen.
+std::string CheckLastRowShown()
+{
+    CJTabControl& tabs = *CObjectEditor::GetCurrent()->GetTabControl();
+    CJWindow& page = *tabs.GetPage(tabs.GetCurrentPage());
+    int32_t lastRow = 0;
+    for (CJWindow* child = page.GetFrontChild(); child; child = child->GetNextSibling())
+        if (child != page.GetVerticalScrollBar() && child != page.GetHorizontalScrollBar())
+            lastRow = std::max(lastRow, child->GetScreenRect().m_Bottom);
+    const int32_t shownTo = std::min(page.GetScreenRect().m_Top + page.GetClientHeight() + page.GetTopInset(),
+                                      CScreenWindow::Get()->GetScreenRect().m_Bottom);
+    return lastRow > shownTo ? "scrolled to its end the page's last row ends at " + std::to_string(lastRow) +
+                                   ", below " + std::to_string(shownTo) + "\n"
+                             : "";
+}
+
+// A point on the property window's title bar, clear of its buttons.
+CJWindow::CPoint OnTheTitleBar()
+{
+    const CObjectEditor& editor = *CObjectEditor::GetCurrent();
+    const CRect& window = editor.GetScreenRect();
+    return {window.m_Left + window.GetWidth() / 3, window.m_Top + editor.GetTopInset() / 2};
+}
+
+} // namespace
+
+// The cash register's station type opened after its window was dragged down the screen, where the placement of the
+// next window is kept, and again after a placement stored from a taller screen: each time the window opens whole on
+// the screen, and its page's scroll bar, turned to its end, shows the last row.
+TEST_F(PropertyPaneScrollingInTheGame, APropertyWindowOpensWholeOnTheScreenWhereverTheLastWasLeft)
+{
+    EXPECT_EXIT(
+        Play({
+            [] {
+                GetGame()->StartFirstLevel();
+                QueueTyped(TypedF6);
+            },
+            OpenCashRegisterType,
+            [] { PressEditorAt(OnTheTitleBar()); },
+            [] {
+                g_EditorPress.m_Y += 200;
+                QueuePointerTo(g_EditorPress);
+            },
+            ReleaseEditorPress,
+            [] {
+                if (CObjectEditor::GetCurrent()->GetScreenRect().m_Bottom <= CScreenWindow::Get()->GetHeight())
+                    Finish("the dragged window does not run off the screen's bottom\n");
+                PressEditorAt(CentreOf(*CObjectEditor::GetCurrent()->GetCloseButton()));
+            },
+            ReleaseEditorPress,
+            OpenCashRegisterType,
+            [] {
+                const std::string failures = CheckWholeOnTheScreen();
+                if (!failures.empty())
+                    Finish("left low: " + failures);
+            },
+            [] {
+                const std::string failures = CheckLastRowShown();
+                if (!failures.empty())
+                    Finish("left low: " + failures);
+                PressEditorAt(CentreOf(*CObjectEditor::GetCurrent()->GetCloseButton()));
+            },
+            ReleaseEditorPress,
+            [] {
+                const char* const file = GetJWindowDefaults().m_EditorSettingsFile.GetText();
+                if (!WriteIniInt(file, "Property Window", "Position Y", 300) ||
+                    !WriteIniInt(file, "Property Window", "Height", 1000))
+                    Finish("the placement could not be written\n");
+                OpenCashRegisterType();
+            },
+            [] {
+                const std::string failures = CheckWholeOnTheScreen();
+                if (!failures.empty())
+                    Finish("stored taller than the screen: " + failures);
+            },
+            [] { Finish(CheckLastRowShown()); },
+        }),
+        testing::ExitedWithCode(0), "all held");
 }
