@@ -33,9 +33,12 @@ bool CheckClassForProperty(const CJString& name, const CClassInfo* found, const 
     }
     if (!stream)
         return false;
-    // The object is not made; whoever holds it goes on without it.
+    // The caller makes what it can of it, or goes on without it.
     if (stream->ReadsPastUnknownNames()) {
-        stream->NoteLeftOut(CObjectStream::kClassLeftOut, found ? CJString(found->GetName()) : name);
+        if (found)
+            stream->NoteLeftOut(CObjectStream::ELeftOut::ClassThatDoesNotFit, CJString(found->GetName()));
+        else
+            stream->NoteLeftOut(CObjectStream::ELeftOut::UnknownClass, name);
         return false;
     }
     // Text from outside the content (the clipboard) must not end the program.

@@ -351,7 +351,7 @@ void CObject::ReadCustomProperties(const CJString& name, const CJString& value, 
         return;
     }
     if (stream.ReadsPastUnknownNames())
-        stream.NoteLeftOut(CObjectStream::kPropertyLeftOut, name);
+        stream.NoteLeftOut(CObjectStream::ELeftOut::Property, name);
     SkipUnknownBlock(stream);
 }
 

@@ -103,7 +103,7 @@ int32_t CListPropertyABC::ResolveName(const void* object, const CJString& name, 
     if (m_UseDefaultWhenMissing)
         return GetDefaultIndex(object, true);
     if (stream && stream->ReadsPastUnknownNames()) {
-        stream->NoteLeftOut(CObjectStream::kEntryLeftOut, name);
+        stream->NoteLeftOut(CObjectStream::ELeftOut::Entry, name);
         if (m_NamesItsObject)
             stream->LeaveOutObjectBeingRead();
         return GetDefaultIndex(object, false);

@@ -243,8 +243,12 @@ CObject* CPObjectProperty::CreateNamed(const CLineValue& className, CObjectStrea
     // The check refuses a class that cannot be made, so the record found makes the object itself. Only a report
     // quotes the name, and only one that no class answers.
     if (!CheckClassForProperty(found ? CJString() : className.GetString(), found, *m_RequiredClass, *this, true,
-                               false, stream))
+                               false, stream)) {
+        // A class another program wrote, read as the class this place holds: its block keeps what that class knows.
+        if (!found && stream && stream->ReadsPastUnknownNames() && !m_RequiredClass->IsAbstract())
+            return m_RequiredClass->Create(GetCreationArgumentA(), GetCreationArgumentB());
         return nullptr;
+    }
     return found->Create(GetCreationArgumentA(), GetCreationArgumentB());
 }
 

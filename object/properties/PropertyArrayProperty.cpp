@@ -9,6 +9,7 @@
 #include "object/forms/NumberText.h"
 #include "object/properties/LineValue.h"
 #include "object/properties/PObjectProperty.h"
+#include "object/streams/CurrentObjectFileNameScope.h"
 #include "object/streams/MessageBuffer.h"
 #include "object/streams/ObjectStream.h"
 
@@ -393,8 +394,13 @@ void CPropertyArrayProperty::ReadBlock(void* object, CObjectStream& stream) cons
             SetCount(object, static_cast<int32_t>(std::min<int64_t>(std::max(declared, 0), possible)));
         } else if (m_ItemNames) {
             const int32_t index = m_ItemNames->Find(name, -1);
-            if (index >= 0 && index < GetCount(object))
+            if (index >= 0 && index < GetCount(object)) {
                 m_Element->FromText(GetElement(object, index), value, &stream);
+            } else if (depth == 0 && stream.ReadsPastUnknownNames()) {
+                // An element under a name the list lacks is passed over, with its block.
+                const auto scope = CCurrentObjectFileNameScope::Extending(GetNameString());
+                stream.NoteLeftOut(CObjectStream::ELeftOut::Entry, name);
+            }
         } else if (m_Element->HasName(name)) {
             if (GetCount(object) <= read)
                 SetCount(object, read + 1);

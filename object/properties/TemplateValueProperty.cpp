@@ -4,6 +4,7 @@
 #include "core/strings/StringRoutines.h"
 #include "object/classes/Object.h"
 #include "object/forms/NumberText.h"
+#include "object/streams/CurrentObjectFileNameScope.h"
 #include "object/streams/MessageBuffer.h"
 #include "object/streams/ObjectStream.h"
 
@@ -14,9 +15,9 @@ void CStringIntConverter::ToText(int32_t value, CJString& out)
     out.Format("%d", static_cast<int>(value));
 }
 
-int32_t CStringIntConverter::Parse(const char* text)
+int32_t CStringIntConverter::Parse(const char* text, const char** end)
 {
-    return ParseInt32(text, nullptr, 10);
+    return ParseInt32(text, end, 10);
 }
 
 void CStringUintConverter::ToText(uint32_t value, CJString& out)
@@ -24,9 +25,9 @@ void CStringUintConverter::ToText(uint32_t value, CJString& out)
     out.Format("%u", static_cast<unsigned>(value));
 }
 
-uint32_t CStringUintConverter::Parse(const char* text)
+uint32_t CStringUintConverter::Parse(const char* text, const char** end)
 {
-    return ParseUint32(text, nullptr);
+    return ParseUint32(text, end);
 }
 
 uint32_t CStringUintConverter::ParseDisplay(const char* text)
@@ -45,9 +46,9 @@ void CStringFloatConverter::ToDisplayText(float value, CJString& out)
     FormatShortestFloat(out, value);
 }
 
-float CStringFloatConverter::Parse(const char* text)
+float CStringFloatConverter::Parse(const char* text, const char** end)
 {
-    return ParseFloat(text, nullptr);
+    return ParseFloat(text, end);
 }
 
 template <class T, class Converter>
@@ -164,10 +165,31 @@ int32_t CTemplateValueProperty<T, Converter>::FindLabel(const CJString& text) co
     return -1;
 }
 
-template <class T, class Converter>
-void CTemplateValueProperty<T, Converter>::FromText(void* object, const CJString& text, CObjectStream*) const
+namespace {
+
+// Whether nothing but blanks follows where a number's text ended, and something came before.
+bool IsWholeNumber(const char* text, const char* end)
 {
-    T value = Converter::Parse(text.GetEightBitForm().GetText());
+    if (end == text)
+        return false;
+    while (*end == ' ' || *end == '\t')
+        ++end;
+    return *end == '\0';
+}
+
+} // namespace
+
+template <class T, class Converter>
+void CTemplateValueProperty<T, Converter>::FromText(void* object, const CJString& text, CObjectStream* stream) const
+{
+    const CJString eightBit = text.GetEightBitForm();
+    const char* end = nullptr;
+    T value = Converter::Parse(eightBit.GetText(), &end);
+    // Only a stream that reads past what it cannot use looks at what a number's text held beyond the number.
+    const bool noting = stream && stream->ReadsPastUnknownNames();
+    bool usable = !noting || IsWholeNumber(eightBit.GetText(), end) || FindLabel(text) >= 0;
+    if (!usable)
+        value = m_Default;
     if (HasRange()) {
         bool named = false;
         if constexpr (Converter::kHasNamedValues) {
@@ -183,11 +205,20 @@ void CTemplateValueProperty<T, Converter>::FromText(void* object, const CJString
             }
         }
         if (!named) {
-            if (value < m_Minimum)
+            if (value < m_Minimum) {
                 value = m_Minimum;
-            else if (value > m_Maximum)
+                usable = false;
+            } else if (value > m_Maximum) {
                 value = m_Maximum;
+                usable = false;
+            }
         }
+    }
+    if (noting && !usable) {
+        const auto scope = CCurrentObjectFileNameScope::Extending(GetNameString());
+        CJString readAs;
+        Converter::ToText(value, readAs);
+        stream->NoteValueChanged(text, readAs);
     }
     SetValue(object, value);
 }

@@ -14,7 +14,7 @@ struct CStringIntConverter {
     static constexpr bool kHasNamedValues = false;
     static void ToText(int32_t value, CJString& out);
     static void ToDisplayText(int32_t value, CJString& out) { ToText(value, out); }
-    static int32_t Parse(const char* text);
+    static int32_t Parse(const char* text, const char** end = nullptr);
     static int32_t ParseDisplay(const char* text) { return Parse(text); }
 };
 
@@ -22,7 +22,7 @@ struct CStringUintConverter {
     static constexpr bool kHasNamedValues = true;
     static void ToText(uint32_t value, CJString& out);
     static void ToDisplayText(uint32_t value, CJString& out) { ToText(value, out); }
-    static uint32_t Parse(const char* text);
+    static uint32_t Parse(const char* text, const char** end = nullptr);
     static uint32_t ParseDisplay(const char* text);
 };
 
@@ -31,13 +31,15 @@ struct CStringFloatConverter {
     static void ToText(float value, CJString& out);
     // The shortest text that reads back as the value ("1.05", where the stored form has 1.04999995232).
     static void ToDisplayText(float value, CJString& out);
-    static float Parse(const char* text);
+    static float Parse(const char* text, const char** end = nullptr);
     static float ParseDisplay(const char* text) { return Parse(text); }
 };
 
 // A numeric member (int32, uint32 or float) with a range, a spin step, a display formula, a default, an optional
 // change callback and, for the unsigned and float kinds, named special values ("Unlimited" for 0). A range whose
 // minimum equals its maximum means no limit; values read from text are clamped into the range, except named values.
+// A stream that reads past unknown names takes a text that is no number of the kind (nor a named value) as the
+// default, and notes it, as it notes a number it had to bring into the range.
 template <class T, class Converter>
 class CTemplateValueProperty : public CPlainValueProperty {
     // Kinds without named values keep a list type that is never made.

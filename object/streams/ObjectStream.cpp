@@ -70,17 +70,29 @@ void CObjectStream::SetErrorText(const CJString& text)
     SetError(GetCurrentObjectFileName(), text);
 }
 
-void CObjectStream::NoteLeftOut(const char* kind, const CJString& name)
+void CObjectStream::NoteLeftOut(ELeftOut kind, const CJString& name)
+{
+    Note(SLeftOut{GetCurrentObjectFileName(), kind, name, CJString()});
+}
+
+void CObjectStream::NoteValueChanged(const CJString& text, const CJString& readAs)
+{
+    Note(SLeftOut{GetCurrentObjectFileName(), ELeftOut::Number, text, readAs});
+}
+
+void CObjectStream::Note(SLeftOut&& note)
 {
     // A file of nothing but unknown names notes each once, and no more of them than a report can use.
     constexpr size_t kMostNamesKept = 100;
-    ++m_LeftOutCount;
-    const CJString& where = GetCurrentObjectFileName();
+    // A number read as another value is no entry left out of its list.
+    if (note.m_Kind != ELeftOut::Number)
+        ++m_LeftOutCount;
     for (const SLeftOut& noted : m_LeftOut)
-        if (noted.m_Kind == kind && noted.m_Name.Compare(name) == 0 && noted.m_Where.Compare(where) == 0)
+        if (noted.m_Kind == note.m_Kind && noted.m_Name.Compare(note.m_Name) == 0 &&
+            noted.m_Where.Compare(note.m_Where) == 0)
             return;
     if (m_LeftOut.size() < kMostNamesKept)
-        m_LeftOut.push_back(SLeftOut{where, kind, name});
+        m_LeftOut.push_back(std::move(note));
 }
 
 uint32_t CObjectStream::GetBytesLeft() const

@@ -50,24 +50,39 @@ public:
     // A stream that reads what it can (the players' file, which an older or newer build or other content may have
     // written): a name the running program does not know - an entry its list lacks, a class, a property - does not
     // fail the read. The reader notes it and goes on: a single choice takes its default, an entry of a list is left
-    // out, an object of an unknown class is not made and its block is passed over, a property is passed over.
+    // out, an object of an unknown class is read as the class its place holds (what that class knows of it is kept),
+    // an object of a class that does not fit is not made and its block is passed over, a property is passed over, and
+    // a number's text that holds no number takes the default.
     void SetReadsPastUnknownNames(bool on) { m_ReadsPastUnknownNames = on; }
     bool ReadsPastUnknownNames() const { return m_ReadsPastUnknownNames; }
-    struct SLeftOut {
-        // Where the name was met: the file and the properties that lead to it.
-        CJString m_Where;
-        // What it names: one of the kinds below.
-        const char* m_Kind = "";
-        CJString m_Name;
+    enum class ELeftOut {
+        // An entry its list lacks: a single choice takes its default, an entry of a list is left out.
+        Entry,
+        // A class this program lacks: its object is read as the class its place holds, where that can be made.
+        UnknownClass,
+        // A class that does not fit where it stands: its object is not made.
+        ClassThatDoesNotFit,
+        // A property the object's class lacks, passed over with its block.
+        Property,
+        // A number's text that is no number the member can hold, read as another value.
+        Number,
     };
-    static constexpr const char* kEntryLeftOut = "entry";
-    static constexpr const char* kClassLeftOut = "class";
-    static constexpr const char* kPropertyLeftOut = "property";
-    void NoteLeftOut(const char* kind, const CJString& name);
+    struct SLeftOut {
+        // Where it was met: the file and the properties that lead to it.
+        CJString m_Where;
+        ELeftOut m_Kind = ELeftOut::Entry;
+        // The name, or the text a number was read from.
+        CJString m_Name;
+        // For a number: the value it was read as.
+        CJString m_ReadAs;
+    };
+    void NoteLeftOut(ELeftOut kind, const CJString& name);
+    // A number's text that is no number the member can hold, read as the value given.
+    void NoteValueChanged(const CJString& text, const CJString& readAs);
     // Every name noted so far, each once; past the first hundred only the count grows.
     const std::vector<SLeftOut>& GetLeftOut() const { return m_LeftOut; }
-    // How many times a name was noted, repeats counted: a reader that sees the count move while it read one value
-    // knows that value was left out.
+    // How many times a name was noted as left out, repeats counted: a reader that sees the count move while it read
+    // one value knows that value was left out. Numbers read as other values do not count.
     uint32_t GetLeftOutCount() const { return m_LeftOutCount; }
     // A name that says what its whole object stands for (a purchase's upgrade) was not known: the object being read
     // is left out by whoever holds it, which takes the mark as the object's read ends.
@@ -88,6 +103,7 @@ public:
 
 private:
     void StartTracker(uint32_t flags, bool untracked);
+    void Note(SLeftOut&& note);
 
     std::unique_ptr<CObjectReferenceTracker> m_Tracker;
     bool m_ReferencesFinished = true;

@@ -97,6 +97,8 @@ bool IsWithinRange(const CPlayerStats& player)
     const auto chapters = static_cast<uint32_t>(GetStoryChapterArray()->GetCount());
     if (player.m_StoryChaptersUnlocked > (chapters > 0 ? chapters - 1 : 0))
         return false;
+    if (player.m_Difficulty != CPlayerStats::kKidsDifficulty && player.m_Difficulty != CPlayerStats::kStandardDifficulty)
+        return false;
     if (player.m_SelectedLevel > static_cast<uint32_t>(player.GetLevelStatsCount()) ||
         !player.MayPlayLevel(static_cast<int32_t>(player.m_SelectedLevel)))
         return false;

@@ -10,6 +10,7 @@
 #include "game/shop/goods/Item.h"
 #include "game/progression/dressup/DressUpSubject.h"
 #include "game/progression/levels/CurrentLevelIndex.h"
+#include "game/progression/levels/LevelSet.h"
 #include "game/progression/menus/ChangePlayerWindow.h"
 #include "game/progression/menus/MenuScreen.h"
 #include "game/progression/profiles/PlayerStats.h"
@@ -247,14 +248,17 @@ const SUnknownNameCase kUnknownNameCases[] = {
      }},
     {"AnObjectOfAnUnknownClass", "", "", "CGameStateOfLater", "the class \"CGameStateOfLater\"",
      [](const CPlayerStats& ann) {
-         return StartStateOf(ann, 2) == nullptr ? std::string()
-                                                : std::string("the start state of an unknown class was made\n");
+         // Read as the game state its place holds, with the money a game state knows.
+         const CGameState* const state = StartStateOf(ann, 2);
+         return state && state->m_SpendableMoney == 200.0f
+                    ? std::string()
+                    : std::string("the start state of an unknown class was not read as a game state\n");
      }},
 };
 
 // What every file of the table keeps, whatever it names: Bob, then Ann as the current player, each with every day's
 // record (the game adds those of the days the file has none for) and the days won, and each of Ann's days from the
-// second its start state with its money (but a day whose state is of a class this build lacks).
+// second its start state with its money (a state of a class this build lacks read as a game state).
 std::string PlayersAndDaysKept(const CStats& stats, const SUnknownNameCase& c)
 {
     if (stats.GetPlayerCount() != 2 || stats.GetCurrentPlayerIndex() != 1)
@@ -281,8 +285,6 @@ std::string PlayersAndDaysKept(const CStats& stats, const SUnknownNameCase& c)
     const CPlayerStats& ann = *stats.GetPlayer(1);
     for (int32_t day = 1; day < kAnnsDays; ++day) {
         const CGameState* const state = StartStateOf(ann, day);
-        if (day == 2 && std::string(c.m_ThirdDayClass) != "CGameState")
-            continue;
         if (!state || state->m_SpendableMoney != static_cast<float>(100 * day))
             failures += "Ann's day " + std::to_string(day + 1) + " lost its start state\n";
     }
@@ -545,3 +547,47 @@ TEST_P(PlayersFileAtItsEdges, EveryScreenThatShowsTheNumbersShowsThemSane)
 
 INSTANTIATE_TEST_SUITE_P(EachEdge, PlayersFileAtItsEdges, testing::ValuesIn(kEdgeCases),
                          [](const testing::TestParamInfo<SEdgeCase>& info) { return info.param.m_Name; });
+
+// A profile kept beside content of more days than this one's: the map chooses the latest of its own days that the
+// player may play, and its Play starts that day.
+namespace {
+
+// The last day the map has a button for.
+int32_t g_LastMapDay = -1;
+
+} // namespace
+
+TEST_F(PlayersFileNamingWhatTheGameLacks, ADayChosenBeyondTheMapsDaysGivesWayToTheLatestTheMapHas)
+{
+    constexpr int32_t kDaysOfOtherContent = 14;
+    std::string days;
+    for (int32_t day = 0; day < kDaysOfOtherContent; ++day)
+        days += DayRecord(day < kDaysOfOtherContent - 1,
+                          day > 0 ? StartState("Spendable Money=" + std::to_string(10 * day) + "\r\n") : "");
+    m_Folder.Write("Stats.dat", "CStats\r\n{\r\nPlayers=Array\r\n{\r\n" +
+                                    PlayerRecord("Ann", "Selected Level=12\r\n", days) + "}\r\nCurrent Player=0\r\n}\r\n");
+    EXPECT_EXIT(Play({
+                    [] { StepPress("Play"); },
+                    StepRelease,
+                    [] {},
+                    [] {
+                        const CWorldMapWindow* const map = FrontWindowAs<CWorldMapWindow>("the map after Play");
+                        g_LastMapDay = GetLevelSet().GetCount() - 1;
+                        while (g_LastMapDay > 0 && !map->GetLevelButton(g_LastMapDay))
+                            --g_LastMapDay;
+                        StepExpect(map->GetSelectedLevel() == g_LastMapDay,
+                                   ("the map chose day " + std::to_string(map->GetSelectedLevel() + 1)).c_str());
+                        // The day was won: its Play reads "Replay".
+                        StepPress("Replay");
+                    },
+                    StepRelease,
+                    [] {},
+                    [] {
+                        StepExpect(GetCurrentLevelIndex() == g_LastMapDay, "Play did not start the map's last day");
+                        StepExpect(GetShoppingScreen() && StepFront() == GetShoppingScreen(),
+                                   "the store did not open for it");
+                        Finish("");
+                    },
+                }),
+                testing::ExitedWithCode(0), "all held");
+}

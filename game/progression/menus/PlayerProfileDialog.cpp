@@ -32,8 +32,8 @@ CLocalizableText g_IncompleteText("You must enter a name for the new player.");
 CLocalizableText g_NameUsedTitle("Name Already Used");
 CLocalizableText g_NameUsedText("You must enter a name that has not already been used.");
 
-constexpr uint32_t kKidsDifficulty = 0;
-constexpr uint32_t kStandardDifficulty = 2;
+constexpr uint32_t kKidsDifficulty = CPlayerStats::kKidsDifficulty;
+constexpr uint32_t kStandardDifficulty = CPlayerStats::kStandardDifficulty;
 constexpr int32_t kNameEditWidth = 200;
 
 } // namespace

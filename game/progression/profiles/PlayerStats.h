@@ -22,6 +22,8 @@ class CPlayerStats : public CObject {
 public:
     // The difficulty whose name is "Kids"; every other value is "Standard".
     static constexpr uint32_t kKidsDifficulty = 0;
+    // The difficulty the profile dialog stores for "Standard", and a new profile's.
+    static constexpr uint32_t kStandardDifficulty = 2;
 
     CPlayerStats();
     ~CPlayerStats() override;

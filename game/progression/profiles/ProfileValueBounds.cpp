@@ -108,6 +108,9 @@ void BoundPlayer(CPlayerStats& player, CRangeLog& log)
     log.Unsigned("Story Chapters Unlocked", player.m_StoryChaptersUnlocked,
                  std::min(player.m_StoryChaptersUnlocked, chapters > 0 ? chapters - 1 : 0));
     BoundSelectedLevel(player, log);
+    // The profile dialog offers the two difficulties; any other reads as the standard one, as it is named.
+    if (player.m_Difficulty != CPlayerStats::kKidsDifficulty && player.m_Difficulty != CPlayerStats::kStandardDifficulty)
+        log.Unsigned("Difficulty", player.m_Difficulty, CPlayerStats::kStandardDifficulty);
     log.Amount("Seconds Playing", player.m_SecondsPlaying, kMostProfileSeconds);
     log.Amount("Seconds Program Running", player.m_SecondsProgramRunning, kMostProfileSeconds);
     struct SMood {

@@ -194,13 +194,35 @@ bool CStats::Shutdown()
 
 void CStats::ReportLeftOut(const CObjectStream& stream)
 {
-    m_KeepFileBeforeSave = stream.GetLeftOutCount() > 0;
+    m_KeepFileBeforeSave = stream.GetLeftOutCount() > 0 || !stream.GetLeftOut().empty();
+    using ELeftOut = CObjectStream::ELeftOut;
     for (const CObjectStream::SLeftOut& left : stream.GetLeftOut()) {
+        const CJString name = left.m_Name.GetEightBitForm();
+        const CJString where = left.m_Where.GetEightBitForm();
         CJString text;
-        text.Format("The players' file \"%s\" names the %s \"%s\" (%s), which this game does not have: the players "
-                    "are read without it.",
-                    m_Path.GetText(), left.m_Kind, left.m_Name.GetEightBitForm().GetText(),
-                    left.m_Where.GetEightBitForm().GetText());
+        text.Format("The players' file \"%s\" ", m_Path.GetText());
+        switch (left.m_Kind) {
+        case ELeftOut::Number:
+            text.AppendFormat("holds \"%s\" (%s), which is no number the game can use there: it is read as %s.",
+                              name.GetText(), where.GetText(), left.m_ReadAs.GetText());
+            break;
+        case ELeftOut::UnknownClass:
+            text.AppendFormat("names the class \"%s\" (%s), which this game does not have: what the game knows of it "
+                              "is read.",
+                              name.GetText(), where.GetText());
+            break;
+        case ELeftOut::ClassThatDoesNotFit:
+            text.AppendFormat("names the class \"%s\" (%s), which does not fit there: the players are read without "
+                              "it.",
+                              name.GetText(), where.GetText());
+            break;
+        case ELeftOut::Entry:
+        case ELeftOut::Property:
+            text.AppendFormat("names the %s \"%s\" (%s), which this game does not have: the players are read without "
+                              "it.",
+                              left.m_Kind == ELeftOut::Entry ? "entry" : "property", name.GetText(), where.GetText());
+            break;
+        }
         ReportDataProblem(text);
     }
 }

@@ -170,6 +170,14 @@ CWorldMapWindow::CWorldMapWindow() : CMenuScreen(nullptr, CJString())
         button->SetHoverCommand(new CLevelButtonCommand(this, i, &CWorldMapWindow::OnLevelHover));
         button->SetLeaveCommand(new CLevelButtonCommand(this, -1, &CWorldMapWindow::OnLevelHover));
     }
+    // A chosen day the map has no button for (a profile kept beside content of more days) gives way to the latest day
+    // the map has that the player may play, so that Play starts a day.
+    if (!GetLevelButton(m_Selected)) {
+        int32_t day = static_cast<int32_t>(m_LevelButtons.size()) - 1;
+        while (day > 0 && (!GetLevelButton(day) || !MayPlay(day)))
+            --day;
+        m_Selected = std::max(day, 0);
+    }
     // The pictures come from the profile as it now stands, so that the first frame shows each day as it is: the
     // day just opened keeps the locked look and the day before it the open circle until the highlight arrives,
     // every other day won shows its medal at once.

@@ -429,16 +429,34 @@ TEST_F(StatsTest, AFileNamingWhatTheContentLacksKeepsEveryPlayerAndIsKeptAsItWas
          "GameState Before Level Started=CGameStateOfLater\r\n{\r\nSpendable Money=5\r\n}\r\n"
          "Times Completed=3\r\n",
          [](const CPlayerStats& ann) {
-             EXPECT_EQ(ann.FindLevelStats(0)->GetStartGameState(), nullptr);
+             // Read as the game state its place holds: what a game state knows of it is kept.
+             const CGameState* const state = ann.FindLevelStats(0)->GetStartGameState();
+             ASSERT_NE(state, nullptr);
+             EXPECT_FLOAT_EQ(state->m_SpendableMoney, 5.0f);
              EXPECT_EQ(ann.FindLevelStats(0)->m_TimesCompleted, 3u) << "what follows the object is read";
          },
          {"the class \"CGameStateOfLater\""}},
+        {"a slot of the store", "",
+         StartStateWith("Slot State List=Array\r\n{\r\nCape Rack=CSlotState\r\n{\r\nUpgrades List=Array\r\n{\r\n"
+                        "Upgrade=Velvet Curtain\r\n}\r\n}\r\n}\r\nSpendable Money=125\r\n"),
+         [](const CPlayerStats& ann) {
+             EXPECT_FLOAT_EQ(ann.FindLevelStats(0)->GetStartGameState()->m_SpendableMoney, 125.0f);
+         },
+         {"the entry \"Cape Rack\""}},
+        {"numbers written as words",
+         "Story Chapters Unlocked=two\r\nDifficulty=hard\r\nSeconds Playing=12.5 minutes\r\n", "",
+         [](const CPlayerStats& ann) {
+             EXPECT_EQ(ann.m_StoryChaptersUnlocked, 0u);
+             EXPECT_EQ(ann.m_Difficulty, CPlayerStats::kStandardDifficulty);
+             EXPECT_FLOAT_EQ(ann.m_SecondsPlaying, 0.0f);
+         },
+         {"holds \"two\"", "holds \"hard\"", "holds \"12.5 minutes\""}},
         {"a class and a property the profile holds",
          "Garment Bag=CGarmentBag\r\n{\r\nItem=Female_Hula\r\n}\r\nFavourite Colour=teal\r\n"
          "Tutorial History=CTutorialHistoryOfLater\r\n{\r\nHave Been Displayed=Intro\r\n}\r\n",
          "", [](const CPlayerStats& ann) {
-             EXPECT_FALSE(CTutorialHistory::ForPlayer(const_cast<CPlayerStats*>(&ann))
-                              ->HasBeenDisplayed(Content::Tutorial("Intro")));
+             EXPECT_TRUE(CTutorialHistory::ForPlayer(const_cast<CPlayerStats*>(&ann))
+                             ->HasBeenDisplayed(Content::Tutorial("Intro")));
          },
          {"the property \"Garment Bag\"", "the property \"Favourite Colour\"", "the class \"CTutorialHistoryOfLater\""}},
     };
@@ -478,6 +496,22 @@ TEST_F(StatsTest, AFileNamingWhatTheContentLacksKeepsEveryPlayerAndIsKeptAsItWas
         EXPECT_EQ(ReadWholeFile(Path() + ".kept"), written) << "kept once";
         EXPECT_FALSE(std::filesystem::exists(Path() + ".kept2"));
     }
+}
+
+TEST_F(StatsTest, APlayerOfAClassThisBuildLacksIsReadAsAPlayerAndOneThatDoesNotFitIsLeftOut)
+{
+    std::string text = TwoPlayersWith("");
+    text.replace(text.find("Player=CPlayerStats\r\n{\r\nName=Bob"), 19, "Player=CPlayerStatsOfLater");
+    text.replace(text.find("Player=CPlayerStats\r\n{\r\nName=Ann"), 19, "Player=CGameState");
+    m_Content.Write("Stats.dat", text);
+    CStats stats(Path().c_str());
+    stats.LoadOrCreate();
+    ASSERT_EQ(stats.GetPlayerCount(), 2) << "the place of the player that does not fit is kept";
+    EXPECT_EQ(stats.GetPlayer(0), nullptr);
+    ASSERT_NE(stats.GetPlayer(1), nullptr);
+    EXPECT_STREQ(stats.GetPlayer(1)->m_Name.GetText(), "Bob");
+    EXPECT_EQ(stats.GetCurrentPlayer(), stats.GetPlayer(1));
+    EXPECT_TRUE(stats.LeftSomethingOut());
 }
 
 TEST_F(StatsTest, WhatWasLeftOutIsToldToTheMakersOnceEach)
