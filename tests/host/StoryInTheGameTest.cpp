@@ -186,7 +186,8 @@ TEST_F(StoryInTheGame, AWonDayTellsItsChapterBeforeTheMapAndTheLastChapterEndsIn
     });
     steps.push_back(StepRelease);
     steps.push_back([] {
-        StepExpect(FrontStory().GetChapter() == CStats::Get().GetCurrentPlayer()->m_StoryChaptersUnlocked &&
+        StepExpect(static_cast<uint32_t>(FrontStory().GetChapter()) ==
+                           CStats::Get().GetCurrentPlayer()->m_StoryChaptersUnlocked &&
                        FrontStory().GetPage() == 0,
                    "the chapter's button did not open the chapter unlocked");
         SaveScreenshot("the-story-read-again-from-the-map");
