@@ -206,6 +206,8 @@ public:
     // Fills the first "%f" (else "%g") with the value: "%g" without options; a width of 0 or more gives "%f" with
     // the precision, a negative width "%g" with it.
     bool SubstituteFloat(float value, int zeroPad = 0, int width = 0, int precision = 0);
+    // The number as the substitutions write it, added at the end; the text before it stays as it is, whatever "%"
+    // it holds.
     bool AppendInt(int32_t value, int zeroPad = 0, int width = 0);
     bool AppendFloat(float value, int zeroPad = 0, int width = 0, int precision = 0);
 

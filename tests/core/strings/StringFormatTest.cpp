@@ -248,4 +248,18 @@ TEST_F(StringFormat, AppendsNumbers)
     EXPECT_STREQ(u.GetText(), "0.2"); // "%0.1f" rounds half to even
 }
 
+// The text before the number may come from a translation or a folder's name; a place or an escape in it is text.
+TEST_F(StringFormat, AppendsNumbersAfterTextThatHoldsPercentSigns)
+{
+    const char* const texts[] = {"Build %d ", "100%% ", "%s%n ", "%f %g %u ", "50%"};
+    for (const char* text : texts) {
+        CJString number(text);
+        EXPECT_TRUE(number.AppendInt(7, 1, 2));
+        EXPECT_EQ(number.GetText(), std::string(text) + "07");
+        CJString fraction(text);
+        EXPECT_TRUE(fraction.AppendFloat(2.5f));
+        EXPECT_EQ(fraction.GetText(), std::string(text) + "2.5");
+    }
+}
+
 } // namespace
