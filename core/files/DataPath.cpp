@@ -194,11 +194,20 @@ bool FindFreeNumberedName(CJString& to, const char* pattern, uint32_t flags)
     if (!pattern)
         return false;
     flags |= GetImplicitOpenFlags(pattern, flags);
+    const CJString root = GetRootForPath(pattern, flags);
+    CJString resolved = ResolveDataPath(pattern, flags);
+    // The root is a folder's name, not part of the caller's pattern: a "%" in it is a character like any other.
+    if (!IsAbsoluteDataPath(pattern) && resolved.RemovePrefix(root)) {
+        CJString escaped = root;
+        escaped.Replace("%", CJString("%%"));
+        escaped.Append(resolved);
+        resolved = escaped;
+    }
     CJString name;
-    if (!FindFreeNumberedName(name, ResolveDataPath(pattern, flags).GetText()))
+    if (!FindFreeNumberedName(name, resolved.GetText()))
         return false;
     if (!IsAbsoluteDataPath(pattern))
-        name.RemovePrefix(GetRootForPath(pattern, flags));
+        name.RemovePrefix(root);
     to = name;
     return true;
 }

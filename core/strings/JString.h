@@ -194,9 +194,9 @@ public:
 
     // Formatting (8-bit results). Every result is sized to fit, however long.
     void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
-    void FormatV(const char* format, va_list arguments);
+    void FormatV(const char* format, va_list arguments) __attribute__((format(printf, 2, 0)));
     void AppendFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
-    void AppendFormatV(const char* format, va_list arguments);
+    void AppendFormatV(const char* format, va_list arguments) __attribute__((format(printf, 2, 0)));
     // The decimal text with the thousands separator between groups of three digits.
     void SetIntGrouped(int32_t value);
     // Replaces the first "%%" by "%".
@@ -206,6 +206,8 @@ public:
     // Fills the first "%f" (else "%g") with the value: "%g" without options; a width of 0 or more gives "%f" with
     // the precision, a negative width "%g" with it.
     bool SubstituteFloat(float value, int zeroPad = 0, int width = 0, int precision = 0);
+    // The number as the substitutions write it, added at the end; the text before it stays as it is, whatever "%"
+    // it holds.
     bool AppendInt(int32_t value, int zeroPad = 0, int width = 0);
     bool AppendFloat(float value, int zeroPad = 0, int width = 0, int precision = 0);
 
@@ -277,7 +279,7 @@ private:
     // Where character i starts, in either width.
     const void* UnitsAt(int i) const;
     // A new 8-bit block holding the formatted text.
-    static SBlock* PrintBlock(const char* format, va_list arguments);
+    static SBlock* PrintBlock(const char* format, va_list arguments) __attribute__((format(printf, 1, 0)));
 
     SBlock* m_Block;
 };
@@ -292,7 +294,7 @@ void SplitPath(const char* path, CJString* folder, CJString* file);
 // Floating-point conversions are estimated at 64 characters, which a large value passes: the formatting operations
 // use the estimate as a first size only.
 int EstimateFormatLength(const char* format, ...) __attribute__((format(printf, 1, 2)));
-int EstimateFormatLengthV(const char* format, va_list arguments);
+int EstimateFormatLengthV(const char* format, va_list arguments) __attribute__((format(printf, 1, 0)));
 
 // The separator that SetIntGrouped puts between groups of digits.
 const char* GetThousandsSeparator();

@@ -327,14 +327,20 @@ bool CJString::SubstituteFloat(float value, int zeroPad, int width, int precisio
     return ReplaceFirst("%f", number) || ReplaceFirst("%g", number);
 }
 
+// The number is filled in on its own: substituted in place, it would fill a "%d" or unescape a "%%" that the text
+// before it holds, such as a translated word or a folder's name.
 bool CJString::AppendInt(int32_t value, int zeroPad, int width)
 {
-    Append("%d");
-    return SubstituteInt(value, zeroPad, width);
+    CJString number("%d");
+    const bool substituted = number.SubstituteInt(value, zeroPad, width);
+    Append(number);
+    return substituted;
 }
 
 bool CJString::AppendFloat(float value, int zeroPad, int width, int precision)
 {
-    Append("%f");
-    return SubstituteFloat(value, zeroPad, width, precision);
+    CJString number("%f");
+    const bool substituted = number.SubstituteFloat(value, zeroPad, width, precision);
+    Append(number);
+    return substituted;
 }

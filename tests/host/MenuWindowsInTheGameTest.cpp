@@ -6,6 +6,7 @@
 #include "core/input/MouseState.h"
 #include "core/input/TypedKey.h"
 #include "core/settings/IniSection.h"
+#include "core/system/SystemServices.h"
 #include "graphics/frames/frame/Frame.h"
 #include "graphics/frames/frame/Rect.h"
 #include "graphics/frames/screen/ScreenFrame.h"
@@ -217,18 +218,24 @@ std::string MusicLevelMisses(int32_t level, const char* when)
            std::to_string(song) + ", not " + std::to_string(level) + "\n";
 }
 
-// The main menu's greeting as the menu draws it over its title: empty when it shows none.
-std::string MenuGreeting()
+// A line of the main menu's layout as the menu draws it: empty when it shows none.
+std::string MenuLine(const char* layout, const char* id)
 {
     auto* const menu = FrontWindowAs<CMainMenuWindow>("the main menu");
     CTextSubstitutionList substitutions;
     menu->AddScreenSubstitutions(substitutions);
     CFrameOverlayOptionsList& layouts = GetFrameOverlayOptionsList();
-    CFrameOverlayOptions* const title = layouts.GetAt(layouts.Find("Main Menu Title", -1));
+    CFrameOverlayOptions* const options = layouts.GetAt(layouts.Find(layout, -1));
     const auto* const text =
-        title ? dynamic_cast<const CFrameOverlayTextOverlay*>(title->FindOverlay("Welcome", &substitutions, nullptr))
-              : nullptr;
+        options ? dynamic_cast<const CFrameOverlayTextOverlay*>(options->FindOverlay(id, &substitutions, nullptr))
+                : nullptr;
     return text ? substitutions.Apply(text->m_Text.GetTranslated()).GetText() : "";
+}
+
+// The main menu's greeting over its title.
+std::string MenuGreeting()
+{
+    return MenuLine("Main Menu Title", "Welcome");
 }
 
 // The rows of the open change-player window, each in quotes.
@@ -643,6 +650,20 @@ TEST_F(MenuWindowsInTheGame, TheMainMenuWelcomesBackOnlyAPlayerWithAName)
                                        " for the name \"" + name + "\"\n");
                         }
                         Finish("");
+                    },
+                }),
+                testing::ExitedWithCode(0), "all held");
+}
+
+// A translator's word is text: the percent signs in it are not places for the build number to fill.
+TEST_F(MenuWindowsInTheGame, TheVersionLineShowsATranslatedWordWithPercentSignsAsItStands)
+{
+    m_Folder.Write("Local.txt", "ENGLISH: Build[END] (Word in the version line)\r\nLOCALIZED: Bau %d%% %s%n[END]\r\n");
+    EXPECT_EXIT(Play({
+                    [] {
+                        const std::string expected = "1.0 Bau %d%% %s%n " + std::to_string(GetBuildNumber());
+                        const std::string shown = MenuLine("Main Menu Overlay", "Version");
+                        Finish(shown == expected ? "" : "the version line reads \"" + shown + "\"\n");
                     },
                 }),
                 testing::ExitedWithCode(0), "all held");

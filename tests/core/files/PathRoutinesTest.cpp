@@ -10,6 +10,7 @@
 #include "platform/system/FileSystem.h"
 
 #include "../FileTestSupport.h"
+#include "support/DataRootScope.h"
 #include "support/ZipWriter.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +204,16 @@ TEST_F(DataPathRoutinesTest, ResolveBeforeAsking)
     EXPECT_TRUE(CanWriteFile("Resources/New.txt", 0));
     EXPECT_FALSE(CanWriteFile("Missing/New.txt", 0));
     EXPECT_STREQ(GetRealFilePath("Resources/x.txt", 0).GetText(), "Data/Resources/x.txt");
+}
+
+// The data folder's name is no part of the pattern: a conversion in it, even one that writes, is text.
+TEST_F(DataPathRoutinesTest, FindAFreeNumberedNameBelowADataFolderWhoseNameHoldsPercentSigns)
+{
+    const DataRootScope root("Data %s%n 100%d%%");
+    Put("Data %s%n 100%d%%/Shots/Shot 00.jpg", "0");
+    CJString free;
+    ASSERT_TRUE(FindFreeNumberedName(free, "Shots/Shot %02d.jpg", 0));
+    EXPECT_STREQ(free.GetText(), "Shots/Shot 01.jpg");
 }
 
 TEST_F(DataPathRoutinesTest, AskTheArchivesAboutTheirMembers)

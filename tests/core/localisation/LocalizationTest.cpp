@@ -234,6 +234,16 @@ TEST_F(LocalizationTest, TheEnginesWordsTakeTheirTranslations)
     EXPECT_STREQ(GetLanguageName().GetText(), "Deutsch");
 }
 
+TEST_F(LocalizationTest, ATranslatedWordWithPercentSignsStaysAsItIsInTheVersionLine)
+{
+    Put("Local.txt", "ENGLISH: Build[END] (Word in the version line)\r\nLOCALIZED: %d%% %s%n[END]\r\n");
+    CLocalizationTable table;
+    EXPECT_TRUE(table.Load());
+    CJString version;
+    GetVersionText(version);
+    EXPECT_STREQ(version.GetText(), "1.0 %d%% %s%n 24");
+}
+
 TEST_F(LocalizationTest, TranslationsBeyondEightBitsArriveAsUtf16)
 {
     // "Hello" as two CJK characters, U+4F60 U+597D.

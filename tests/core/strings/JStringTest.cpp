@@ -101,7 +101,9 @@ TEST_F(JString, AssignmentSharesAndSubstringsOfTheWholeTextShare)
     CJString other;
     other = text;
     EXPECT_EQ(other.GetText(), text.GetText());
-    other = other;
+    // Assigned to itself through a second name, as a container's element may be.
+    const CJString& same = other;
+    other = same;
     EXPECT_EQ(other.GetText(), text.GetText());
     EXPECT_EQ(text.Mid(0).GetText(), text.GetText());
     EXPECT_EQ(text.Mid(0, 3).GetText(), text.GetText());
@@ -851,7 +853,9 @@ TEST_F(JString, MovesLeaveTheSourceEmpty)
     EXPECT_TRUE(a.IsEmpty()); // NOLINT(bugprone-use-after-move)
     a = std::move(b);
     EXPECT_EQ(a.GetText(), storage);
-    a = std::move(a);
+    // Moved into itself through a second name, as an algorithm that moves elements about may do.
+    CJString& same = a;
+    a = std::move(same);
     EXPECT_EQ(a.GetText(), storage);
 }
 

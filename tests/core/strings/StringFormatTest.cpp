@@ -5,38 +5,76 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdarg>
 #include <cstdio>
 #include <string>
 
 namespace {
 
 // What the C library prints, as the reference for every sized result.
-template <typename... Arguments>
-std::string Printed(const char* format, Arguments... arguments)
+std::string PrintedV(const char* format, va_list arguments)
 {
-    const int length = std::snprintf(nullptr, 0, format, arguments...);
+    va_list measure;
+    va_copy(measure, arguments);
+    const int length = std::vsnprintf(nullptr, 0, format, measure);
+    va_end(measure);
     std::string text(static_cast<std::size_t>(length), '\0');
-    std::snprintf(text.data(), text.size() + 1, format, arguments...);
+    std::vsnprintf(text.data(), text.size() + 1, format, arguments);
     return text;
 }
 
-template <typename... Arguments>
-void ExpectFormatsWhole(const char* format, Arguments... arguments)
+// The helpers take their cases as the formatting operations do, so the compiler checks each case's format against
+// its arguments.
+__attribute__((format(printf, 1, 2))) std::string Printed(const char* format, ...)
 {
-    const std::string expected = Printed(format, arguments...);
+    va_list arguments;
+    va_start(arguments, format);
+    std::string text = PrintedV(format, arguments);
+    va_end(arguments);
+    return text;
+}
+
+__attribute__((format(printf, 1, 2))) void ExpectFormatsWhole(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    va_list again;
+    va_copy(again, arguments);
+    const std::string expected = PrintedV(format, again);
+    va_end(again);
     CJString formatted;
-    formatted.Format(format, arguments...);
+    va_copy(again, arguments);
+    formatted.FormatV(format, again);
+    va_end(again);
     EXPECT_EQ(formatted.GetText(), expected) << format;
     CJString appended("prefix:");
-    appended.AppendFormat(format, arguments...);
+    appended.AppendFormatV(format, arguments);
+    va_end(arguments);
     EXPECT_EQ(appended.GetText(), "prefix:" + expected) << format;
 }
 
-template <typename... Arguments>
-void ExpectEstimateCovers(const char* format, Arguments... arguments)
+__attribute__((format(printf, 1, 2))) void ExpectEstimateCovers(const char* format, ...)
 {
-    EXPECT_GE(EstimateFormatLength(format, arguments...), static_cast<int>(Printed(format, arguments...).size()))
-        << format;
+    va_list arguments;
+    va_start(arguments, format);
+    va_list again;
+    va_copy(again, arguments);
+    const int estimate = EstimateFormatLengthV(format, again);
+    va_end(again);
+    const std::string printed = PrintedV(format, arguments);
+    va_end(arguments);
+    EXPECT_GE(estimate, static_cast<int>(printed.size())) << format;
+}
+
+// The estimate of a format as it may arrive at run time: left unmarked, so that the compiler lets pass the formats
+// it would question.
+int EstimateRunTimeFormat(const char* format, ...)
+{
+    va_list none;
+    va_start(none, format);
+    const int estimate = EstimateFormatLengthV(format, none);
+    va_end(none);
+    return estimate;
 }
 
 class StringFormat : public testing::Test {
@@ -61,13 +99,10 @@ TEST_F(StringFormat, EstimatesFromOnePassOverTheFormat)
     EXPECT_EQ(EstimateFormatLength("%#x", 255u), 34);
     EXPECT_EQ(EstimateFormatLength("%*d", 50, 1), 50);
     EXPECT_EQ(EstimateFormatLength("%.*s", 3, "abcdef"), 3);
-    // Formats the compiler would question, passed as they arrive at run time.
-    const std::string empty;
-    const std::string trailingPercent = "abc%";
-    const std::string trailingWidth = "abc%-5";
-    EXPECT_EQ(EstimateFormatLength(empty.c_str()), 0);
-    EXPECT_EQ(EstimateFormatLength(trailingPercent.c_str()), 3); // the walk stops at the end of the format
-    EXPECT_EQ(EstimateFormatLength(trailingWidth.c_str()), 8);
+    // Formats the compiler would question.
+    EXPECT_EQ(EstimateRunTimeFormat(""), 0);
+    EXPECT_EQ(EstimateRunTimeFormat("abc%"), 3); // the walk stops at the end of the format
+    EXPECT_EQ(EstimateRunTimeFormat("abc%-5"), 8);
 }
 
 TEST_F(StringFormat, EstimateCoversEveryIntegerTextAndPointerConversion)
@@ -75,7 +110,8 @@ TEST_F(StringFormat, EstimateCoversEveryIntegerTextAndPointerConversion)
     ExpectEstimateCovers("%d|%i|%u", INT_MIN, INT_MAX, UINT_MAX);
     ExpectEstimateCovers("%x %X %o %#o", UINT_MAX, UINT_MAX, UINT_MAX, UINT_MAX);
     ExpectEstimateCovers("%lld %llu %#llo", LLONG_MIN, ULLONG_MAX, ULLONG_MAX);
-    ExpectEstimateCovers("%ld %zu %hd %hhx", LONG_MIN, static_cast<std::size_t>(-1), short(-5), 300);
+    ExpectEstimateCovers("%ld %zu %hd %hhx", LONG_MIN, static_cast<std::size_t>(-1), short(-5),
+                         static_cast<unsigned char>(255));
     int somewhere = 0;
     ExpectEstimateCovers("%p %p", static_cast<void*>(&somewhere), static_cast<void*>(nullptr));
     ExpectEstimateCovers("%s and %s", "several words", "more");
@@ -210,6 +246,20 @@ TEST_F(StringFormat, AppendsNumbers)
     CJString u("");
     EXPECT_TRUE(u.AppendFloat(0.25f, 0, 0, 1));
     EXPECT_STREQ(u.GetText(), "0.2"); // "%0.1f" rounds half to even
+}
+
+// The text before the number may come from a translation or a folder's name; a place or an escape in it is text.
+TEST_F(StringFormat, AppendsNumbersAfterTextThatHoldsPercentSigns)
+{
+    const char* const texts[] = {"Build %d ", "100%% ", "%s%n ", "%f %g %u ", "50%"};
+    for (const char* text : texts) {
+        CJString number(text);
+        EXPECT_TRUE(number.AppendInt(7, 1, 2));
+        EXPECT_EQ(number.GetText(), std::string(text) + "07");
+        CJString fraction(text);
+        EXPECT_TRUE(fraction.AppendFloat(2.5f));
+        EXPECT_EQ(fraction.GetText(), std::string(text) + "2.5");
+    }
 }
 
 } // namespace
