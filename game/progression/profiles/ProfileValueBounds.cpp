@@ -119,7 +119,7 @@ void BoundPlayer(CPlayerStats& player, CRangeLog& log)
     } const moods[] = {{"Mannequin 1 Mood", player.m_Mannequin1Mood}, {"Mannequin 2 Mood", player.m_Mannequin2Mood},
                        {"Mannequin 3 Mood", player.m_Mannequin3Mood}, {"Mannequin 4 Mood", player.m_Mannequin4Mood}};
     for (const SMood& m : moods)
-        log.Unsigned(m.name, m.mood, m.mood <= static_cast<uint32_t>(CCustomer::kSad) ? m.mood : CCustomer::kNeutral);
+        log.Unsigned(m.name, m.mood, m.mood <= static_cast<uint32_t>(CCustomer::kSad) ? m.mood : static_cast<uint32_t>(CCustomer::kNeutral));
     for (int32_t level = 0; level < player.GetLevelStatsCount(); ++level) {
         const CPlayerStatsForLevel* const record = player.FindLevelStats(level);
         if (CGameState* const state = record ? record->GetStartGameState() : nullptr) {
