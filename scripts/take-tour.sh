@@ -206,11 +206,18 @@ shows_store() {
     is_plaque $((store_open_x - 40)) $((store_open_y - 12))
 }
 
-# Leaves the end of a day for the map, paging through a story that comes between.
+# Leaves the end of a day for the map, paging through a story that comes between. The map's Story and Play plaques
+# stand where the board's Play Again and Continue stood, so a map caught while it comes in (or with Play lit under
+# the pointer) can pass for the board: Continue is pressed again only when the board has had time to take the last
+# press, and the pointer is taken off the plaques, so that a busy machine does not start the next day from the map.
+continued_at=-100
 map_after_day() {
     shows_map && return 0
     if shows_end_of_day; then
+        [ $((SECONDS - continued_at)) -ge 10 ] || return 1
         click "$day_continue_x" "$day_continue_y"
+        continued_at=$SECONDS
+        rest_pointer
         sleep 1.5
     else
         story_or_hud >/dev/null || true
