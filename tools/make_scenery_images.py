@@ -7,7 +7,7 @@
                                          its hot spot at the top-left corner, so it lies on the play area as it is
   data/Resources/-Shop Closed Sign/      the sign that swings in as the day's last customer arrives: a wooden board
                                          on two cords reading CLOSED, 20 frames of 240 x 150 that pop in, hold and
-                                         fade, centred
+                                         fade over five seconds (four frames a second), centred
   data/Resources/-Poke Cursor/           the pointing finger shown over decorations the player can poke, 16 x 16,
                                          with its hot spot at the fingertip in the top left corner
 
@@ -201,7 +201,7 @@ def main():
         write_tga(os.path.join(folder, "Shop Closed Sign%04d.TGA" % frame), SIGN_WIDTH, SIGN_HEIGHT,
                   sign_frame(frame))
     with open(os.path.join(folder, "Properties.txt"), "w", newline="") as out:
-        out.write("CSequence\r\n{\r\n\tCenter Hot Spot=1\r\n\tFrames Per Second=10\r\n}\r\n")
+        out.write("CSequence\r\n{\r\n\tCenter Hot Spot=1\r\n\tFrames Per Second=4\r\n}\r\n")
     write_tga(os.path.join(root, "-Poke Cursor", "Poke Cursor0000.TGA"), 16, 16, cursor_pixel)
     with open(os.path.join(root, "-Poke Cursor", "Properties.txt"), "w", newline="") as out:
         out.write("CSequence\r\n{\r\n\tCenter Hot Spot=0\r\n}\r\n")
