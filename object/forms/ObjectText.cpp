@@ -237,12 +237,15 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
     const bool utf16 = stream.IsUtf16Text();
     CJString eightBitLine;
     CLinePropertyFinder finder(*classInfo);
+    bool textEnded = false;
     for (;;) {
         std::string_view line;
         int32_t position = 0;
         int32_t next = 0;
-        if (!stream.ReadLineView(line, lineStorage, position, next))
+        if (!stream.ReadLineView(line, lineStorage, position, next)) {
+            textEnded = true;
             break;
+        }
         if (utf16 && lineStorage.IsWide())
             line = GetEightBitLine(lineStorage, eightBitLine);
         text = SkipLineStart(line);
@@ -320,6 +323,12 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
         firstLine = carryFirstLine;
     }
 
+    // A file cut short (a disk that filled, a copy that stopped) still holds what was written before the cut; a
+    // reader that reads past what it does not know keeps that much.
+    if (textEnded && stream.ReadsPastUnknownNames()) {
+        stream.NoteLeftOut(CObjectStream::ELeftOut::End, CJString(classInfo->GetName()));
+        return true;
+    }
     CJString error("Corrupt file missing closing '}' in ");
     error.Append(classInfo->GetName());
     stream.SetErrorText(error);

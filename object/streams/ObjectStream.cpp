@@ -87,6 +87,10 @@ void CObjectStream::Note(SLeftOut&& note)
     // A number read as another value is no entry left out of its list.
     if (note.m_Kind != ELeftOut::Number)
         ++m_LeftOutCount;
+    // Every object open when the text ends meets its end; the innermost, noted first, tells where the text stopped.
+    for (const SLeftOut& noted : m_LeftOut)
+        if (note.m_Kind == ELeftOut::End && noted.m_Kind == ELeftOut::End)
+            return;
     for (const SLeftOut& noted : m_LeftOut)
         if (noted.m_Kind == note.m_Kind && noted.m_Name.Compare(note.m_Name) == 0 &&
             noted.m_Where.Compare(note.m_Where) == 0)

@@ -66,6 +66,8 @@ public:
         Property,
         // A number's text that is no number the member can hold, read as another value.
         Number,
+        // The text ends inside the object named: what was read before the end is kept, the rest keeps its defaults.
+        End,
     };
     struct SLeftOut {
         // Where it was met: the file and the properties that lead to it.

@@ -591,3 +591,53 @@ TEST_F(PlayersFileNamingWhatTheGameLacks, ADayChosenBeyondTheMapsDaysGivesWayToT
                 }),
                 testing::ExitedWithCode(0), "all held");
 }
+
+// A file cut short in Ann's last day keeps both players and every day written before the cut: the main menu opens on
+// them, the cut is named, and the first save keeps the file as it was beside players written whole.
+TEST_F(PlayersFileNamingWhatTheGameLacks, AFileCutShortKeepsThePlayersAndDaysWrittenBeforeTheCut)
+{
+    const std::string whole = TwoPlayers("", [](int32_t) { return StartState("Spendable Money=5\r\n"); });
+    const std::string cut = whole.substr(0, whole.rfind("Has Been Completed=0"));
+    m_Folder.Write("Stats.dat", cut);
+    EXPECT_EXIT(
+        {
+            RecordBoxes();
+            Play({
+                [] {
+                    FrontWindowAs<CMainMenuWindow>("the main menu");
+                    std::string failures = BoxesShown();
+                    const CStats& stats = CStats::Get();
+                    if (stats.GetPlayerCount() != 2 || stats.GetPlayer(0)->m_Name.Compare("Bob") != 0 ||
+                        stats.GetPlayer(1)->m_Name.Compare("Ann") != 0)
+                        failures += "the players are not Bob and Ann\n";
+                    else if (stats.GetPlayer(1)->GetLastCompletedLevel() != kAnnsDaysWon - 1)
+                        failures += "Ann lost the days she won\n";
+                    if (!failures.empty())
+                        Finish(failures);
+                    StepPress("Play");
+                },
+                StepRelease,
+                [] {},
+                [] {
+                    FrontWindowAs<CWorldMapWindow>("the map after Play");
+                    StepPress("Main Menu");
+                },
+                StepRelease,
+                [] {},
+                [] { StepPress("Play"); },
+                StepRelease,
+                [] {},
+                [] {
+                    FrontWindowAs<CWorldMapWindow>("the map after the second Play");
+                    CStats saved(CStats::kFileName);
+                    Finish(saved.Read() && !saved.LeftSomethingOut() && saved.GetPlayerCount() == 2
+                               ? ""
+                               : "the file saved does not read back whole with both players\n");
+                },
+            });
+        },
+        testing::ExitedWithCode(0),
+        HoldsEach(std::vector<std::string>{"as a file cut short does", "is kept as \"Stats.dat.kept\"", "all held"}));
+    EXPECT_EQ(ReadWholeFile(m_Folder.Path() / "Stats.dat.kept"), cut);
+    EXPECT_FALSE(std::filesystem::exists(m_Folder.Path() / "Stats.dat.bad"));
+}

@@ -217,10 +217,19 @@ void CStats::ReportLeftOut(const CObjectStream& stream)
                               name.GetText(), where.GetText());
             break;
         case ELeftOut::Entry:
+            text.AppendFormat("names the entry \"%s\" (%s), which this game does not have: a list is read without it "
+                              "and a choice of it takes its default.",
+                              name.GetText(), where.GetText());
+            break;
         case ELeftOut::Property:
-            text.AppendFormat("names the %s \"%s\" (%s), which this game does not have: the players are read without "
-                              "it.",
-                              left.m_Kind == ELeftOut::Entry ? "entry" : "property", name.GetText(), where.GetText());
+            text.AppendFormat("names the property \"%s\" (%s), which this game does not have: the players are read "
+                              "without it.",
+                              name.GetText(), where.GetText());
+            break;
+        case ELeftOut::End:
+            text.AppendFormat("ends inside a \"%s\" (%s), as a file cut short does: what it holds before its end is "
+                              "read, and the rest of that player takes its defaults.",
+                              name.GetText(), where.GetText());
             break;
         }
         ReportDataProblem(text);

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -249,7 +250,6 @@ TEST_F(StatsTest, ADamagedFileIsKeptAsideAndANewProfileStarts)
         {"a compressed block with no data", std::string("\x01\x20\x00\x00\x00\x40\x00\x00\x00zz", 11)},
         {"a block cut short", std::string("\x01\xff\xff", 3)},
         {"another class", "CGameState\r\n{\r\n}\r\n"},
-        {"no closing brace", plain.substr(0, plain.size() - 3)},
         {"a stray brace", "CStats\r\n{\r\n{\r\n}\r\n"},
         {"an array without its block", "CStats\r\n{\r\nPlayers=1\r\nCPlayerStats\r\n{\r\nName=P\r\n}\r\n}\r\n"},
         {"an unknown profile class", "CStats\r\n{\r\nPlayers=1\r\nCNoSuchProfile\r\n{\r\n}\r\n}\r\n"},
@@ -514,6 +514,51 @@ TEST_F(StatsTest, APlayerOfAClassThisBuildLacksIsReadAsAPlayerAndOneThatDoesNotF
     EXPECT_TRUE(stats.LeftSomethingOut());
 }
 
+// A file cut short (a disk that filled, a copy that stopped) keeps every player written before the cut, and the
+// one it stops in keeps what it had; the file as it was is kept beside the first save, which writes the players whole.
+TEST_F(StatsTest, AFileCutShortKeepsWhatWasWrittenBeforeTheCut)
+{
+    const std::string whole = TwoPlayersWith("Mannequin 2 Mood=1\r\n");
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int32_t players;
+        // Whether Bob, the second player, is read with his name.
+        bool bobNamed;
+    } const cases[] = {
+        {"its last closing brace", whole.substr(0, whole.size() - 3), 2, true},
+        {"the current player's line and the braces after the players", whole.substr(0, whole.find("}\r\n}\r\nCurrent")),
+         2, true},
+        {"everything after the second player's name", whole.substr(0, whole.find("Name=Bob") + 10), 2, true},
+        {"everything after the first player's days", whole.substr(0, whole.find("Mannequin 2 Mood")), 1, false},
+    };
+    for (const Case& c : cases) {
+        for (const char* name : {"Stats.dat.kept", "Stats.dat.bad"})
+            std::filesystem::remove(m_Content.PathOf(name));
+        m_Content.Write("Stats.dat", c.bytes);
+        CDataProblemRecorder reports;
+        const CServiceBinding<CDataProblemReporter> binding(GetDataProblemReporterService(), reports);
+        CStats stats(Path().c_str());
+        stats.LoadOrCreate();
+        EXPECT_FALSE(std::filesystem::exists(Path() + ".bad")) << c.what;
+        ASSERT_EQ(stats.GetPlayerCount(), c.players) << c.what;
+        const CPlayerStats& ann = *stats.GetPlayer(0);
+        EXPECT_STREQ(ann.m_Name.GetText(), "Ann") << c.what;
+        EXPECT_EQ(ann.GetLevelStatsCount(), 3) << c.what << ": her days";
+        if (c.bobNamed)
+            EXPECT_STREQ(stats.GetPlayer(1)->m_Name.GetText(), "Bob") << c.what;
+        const auto toldCut = [](const std::string& report) {
+            return report.find("as a file cut short does") != std::string::npos;
+        };
+        EXPECT_EQ(std::count_if(reports.m_Reports.begin(), reports.m_Reports.end(), toldCut), 1) << c.what;
+        ASSERT_TRUE(stats.Save()) << c.what;
+        EXPECT_EQ(ReadWholeFile(Path() + ".kept"), c.bytes) << c.what << ": kept as it was";
+        CStats again(Path().c_str());
+        again.LoadOrCreate();
+        EXPECT_EQ(again.GetPlayerCount(), c.players) << c.what << ": saved whole";
+    }
+}
+
 TEST_F(StatsTest, WhatWasLeftOutIsToldToTheMakersOnceEach)
 {
     m_Content.Write("Stats.dat", TwoPlayersWith("Discovered Items=Array\r\n{\r\nItem Count=2\r\n"
@@ -527,8 +572,8 @@ TEST_F(StatsTest, WhatWasLeftOutIsToldToTheMakersOnceEach)
     ASSERT_TRUE(stats.Save());
     const std::vector<std::string> expected = {
         "The players' file \"" + Path() + "\" names the entry \"Pirate Hat\" (" + Path() +
-            ":Player:Discovered Item), which this game does not have: the players are read "
-            "without it.",
+            ":Player:Discovered Item), which this game does not have: a list is read without it and a choice "
+            "of it takes its default.",
         "The players' file \"" + Path() + "\": the player \"Ann\": \"Story Chapters Unlocked\" was 4294967295, read "
             "as 0.",
         "The players' file \"" + Path() + "\" as it was is kept as \"" + Path() +
