@@ -261,7 +261,15 @@ bool CStats::Read()
         }
     }
     if (read) {
-        const std::vector<CJString> bounded = BringProfilesWithinRange(*this);
+        std::vector<CJString> bounded = BringProfilesWithinRange(*this);
+        // A current player beyond the players read (one left out, or a file of another build) gives way to the first.
+        if (m_CurrentPlayer >= static_cast<uint32_t>(GetPlayerCount()) && GetPlayerCount() > 0) {
+            CJString line;
+            line.Format("\"Current Player\" was %u, one past the %d players read: read as 0", m_CurrentPlayer,
+                        GetPlayerCount());
+            bounded.push_back(line);
+            m_CurrentPlayer = 0;
+        }
         for (const CJString& line : bounded) {
             CJString text;
             text.Format("The players' file \"%s\": %s.", m_Path.GetText(), line.GetText());

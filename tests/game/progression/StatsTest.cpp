@@ -617,6 +617,17 @@ TEST_F(StatsTest, EveryNumberIsReadWithinWhatTheGameCanUse)
             EXPECT_LT(start->m_UpgradesPurchased[0]->m_StationInstance, CSlotState::kInstanceLimit);
         EXPECT_TRUE(stats.LeftSomethingOut()) << "the second record at least was left out, so the file is kept";
     }
+    // A current player past the players read gives way to the first, and is named.
+    m_Content.Write("Stats.dat", PlainStats({"Corvane", "Corvane"}, 7));
+    CDataProblemRecorder reports;
+    const CServiceBinding<CDataProblemReporter> binding(GetDataProblemReporterService(), reports);
+    CStats stats(Path().c_str());
+    stats.LoadOrCreate();
+    EXPECT_EQ(stats.GetCurrentPlayerIndex(), 0);
+    ASSERT_EQ(reports.m_Reports.size(), 1u);
+    EXPECT_NE(reports.m_Reports[0].find("\"Current Player\" was 7, one past the 2 players read: read as 0"),
+              std::string::npos)
+        << reports.m_Reports[0];
 }
 
 TEST_F(StatsTest, TheChosenDayIsOneThePlayerMayPlay)
