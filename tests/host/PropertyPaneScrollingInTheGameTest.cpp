@@ -2,7 +2,8 @@
 // its page; holding the bar's down arrow steps a line, waits the keyboard's repeat delay and then steps a line at
 // the keyboard's repeat rate while the pointer stays on the arrow, and holding the track pages until the thumb
 // comes under the pointer, where the press becomes a drag of the thumb. A property window opens whole on the
-// screen wherever the last one was left, so that its page's scroll bar and the rows it shows agree.
+// screen wherever the last one was left, so that its page's scroll bar and the rows it shows agree. The wheel that
+// scrolls a page leaves the combo boxes it brings under the pointer as they were.
 #include "core/input/TypedKey.h"
 #include "core/settings/IniSection.h"
 #include "ui/JWindowDefaults.h"
@@ -22,6 +23,7 @@
 
 #include "GameScenario.h"
 #include "LevelEditorSteps.h"
+#include "PropertyWindowSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -326,4 +328,106 @@ TEST_F(PropertyPaneScrollingInTheGame, APropertyWindowOpensWholeOnTheScreenWhere
             [] { Finish(CheckLastRowShown()); },
         }),
         testing::ExitedWithCode(0), "all held");
+}
+
+namespace {
+
+constexpr const char* kPacifierRow = "Station Type To Check For Group Pacifier";
+
+// Where the pointer rests while the wheel scrolls the cash register's page to its end: over the pacifier row's
+// combo box once the page has reached its end, so that the last turns come while the combo is under the pointer.
+CJWindow::CPoint g_Resting;
+std::string g_ChoiceBefore;
+
+CJComboBox& PacifierCombo()
+{
+    CJComboBox* const combo = FindPropertyRow<CListPropertyEditor>(kPacifierRow).GetComboBox();
+    if (!combo)
+        Finish("the pacifier row has no combo box\n");
+    return *combo;
+}
+
+std::string PacifierChoice()
+{
+    CJString choice;
+    PacifierCombo().GetSelectedText(choice);
+    return choice.GetText();
+}
+
+CJWindow& CurrentPage()
+{
+    CJTabControl& tabs = *OpenPropertyWindow().GetTabControl();
+    return *tabs.GetPage(tabs.GetCurrentPage());
+}
+
+// Places the resting point and says what is wrong when the page cannot bring the combo under it.
+std::string PlaceTheRestingPoint()
+{
+    CJWindow& page = CurrentPage();
+    const int32_t hidden = page.GetContentHeight() - page.GetClientHeight();
+    const CRect& combo = PacifierCombo().GetList()->GetScreenRect();
+    g_Resting = {(combo.m_Left + combo.m_Right) / 2, (combo.m_Top + combo.m_Bottom) / 2 - hidden};
+    g_ChoiceBefore = PacifierChoice();
+    if (hidden <= 0 || g_Resting.m_Y <= page.GetScreenRect().m_Top + page.GetTopInset())
+        return "the page hides " + std::to_string(hidden) + " pixels and its combo starts at " +
+               std::to_string(combo.m_Top) + "\n";
+    return "";
+}
+
+} // namespace
+
+// The wheel turned over the cash register's page, the pointer resting, scrolls the page to its end and keeps
+// scrolling it when the pacifier row's combo box comes under the pointer: the combo keeps its choice, and Esc, which
+// closes the window and saves, writes the choice it had. So too when the combo had the keyboard's focus from a click
+// before the wheel turned: the player aimed at the page, not at the combo the scrolling brought under the pointer.
+TEST_F(PropertyPaneScrollingInTheGame, TheWheelScrollsThePageAndLeavesTheCombosItBringsUnderThePointer)
+{
+    for (const bool focused : {false, true}) {
+        std::vector<CScenario::CStep> steps = {
+            [] {
+                GetGame()->StartFirstLevel();
+                QueueTyped(TypedF6);
+            },
+            OpenCashRegisterType,
+        };
+        if (focused) {
+            steps.push_back([] { PressEditorAt(CentreOf(*PacifierCombo().GetList())); });
+            steps.push_back([] {
+                ReleaseEditorPress();
+                if (!PacifierCombo().IsAimedAtByWheel(g_EditorPress))
+                    Finish("the clicked combo box does not have the keyboard's focus\n");
+            });
+        }
+        steps.push_back([] {
+            const std::string failures = PlaceTheRestingPoint();
+            if (!failures.empty())
+                Finish(failures);
+            QueuePointerTo(g_Resting);
+        });
+        // Fifteen notches one at a time, more than the page needs to reach its end.
+        for (int notch = 0; notch < 15; ++notch)
+            steps.push_back([] { QueueWheelNotches(g_Resting, -1); });
+        steps.push_back([] {
+            std::string failures;
+            CJWindow& page = CurrentPage();
+            if (page.GetScrollY() != page.GetContentHeight() - page.GetClientHeight())
+                failures += "the page stopped at " + std::to_string(page.GetScrollY()) + "\n";
+            if (!PacifierCombo().GetList()->GetScreenClipRect().Contains(g_Resting))
+                failures += "the combo box did not come under the pointer\n";
+            if (PacifierChoice() != g_ChoiceBefore)
+                failures += "the wheel changed the combo box from " + g_ChoiceBefore + " to " + PacifierChoice() + "\n";
+            if (!failures.empty())
+                Finish(failures);
+            QueueTyped(TypedEscape);
+        });
+        steps.push_back([] {
+            if (CObjectEditor::GetCurrent())
+                Finish("Esc left the property window open\n");
+            const std::string written = ReadContentFile("Resources/Cash Register.StationType.txt");
+            if (written.find(std::string(kPacifierRow) + "=" + g_ChoiceBefore) == std::string::npos)
+                Finish("the cash register's file does not keep " + g_ChoiceBefore + ":\n" + written);
+            Finish("");
+        });
+        EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held") << (focused ? "focused" : "");
+    }
 }

@@ -234,8 +234,9 @@ bool CJScrollBar::OnMouseMove(const CPoint&, const CPoint& delta, int32_t& curso
     return true;
 }
 
-bool CJScrollBar::OnMouseWheel(int32_t notches, const CPoint&)
+bool CJScrollBar::OnMouseWheel(int32_t notches, const CPoint& point)
 {
+    NoteWheelScrolled(point);
     SetScrollValue(m_Position - m_LineStep * static_cast<float>(notches * kWheelLines), false);
     return true;
 }
