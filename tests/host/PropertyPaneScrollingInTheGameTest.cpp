@@ -431,3 +431,75 @@ TEST_F(PropertyPaneScrollingInTheGame, TheWheelScrollsThePageAndLeavesTheCombosI
         EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held") << (focused ? "focused" : "");
     }
 }
+
+namespace {
+
+// The mean of red + green + blue that the display shows down the column x from y to y + h.
+int32_t ShownBrightness(int32_t x, int32_t y, int32_t h)
+{
+    int64_t sum = 0;
+    for (int32_t row = y; row < y + h; ++row) {
+        const uint32_t colour = ShownPixel(x, row);
+        sum += static_cast<int32_t>((colour >> 16) & 0xFF) + static_cast<int32_t>((colour >> 8) & 0xFF) +
+               static_cast<int32_t>(colour & 0xFF);
+    }
+    return h > 0 ? static_cast<int32_t>(sum / h) : 0;
+}
+
+// Says what is wrong unless the page's bar shows its thumb at the end of the track that `atTop` names, lit above
+// both the dark track beside it and the page's own texture, so that the thumb and not the track reads as the handle.
+std::string CheckThumbShown(bool atTop, const char* when)
+{
+    CJScrollBar& bar = PageBar();
+    const CRect& screen = bar.GetScreenRect();
+    const CRect& track = bar.GetTrack();
+    const CRect& thumb = bar.GetThumb();
+    std::string failures;
+    if (atTop ? thumb.m_Top != track.m_Top : thumb.m_Bottom != track.m_Bottom)
+        failures += std::string(when) + ": the thumb runs from " + std::to_string(thumb.m_Top) + " to " +
+                    std::to_string(thumb.m_Bottom) + " in a track from " + std::to_string(track.m_Top) + " to " +
+                    std::to_string(track.m_Bottom) + "\n";
+    // Clear of the bevels.
+    constexpr int32_t kEdge = 4;
+    const int32_t x = screen.m_Left + (track.m_Left + track.m_Right) / 2;
+    const int32_t thumbTop = screen.m_Top + thumb.m_Top + kEdge;
+    const int32_t thumbHeight = thumb.GetHeight() - 2 * kEdge;
+    const int32_t restTop = screen.m_Top + (atTop ? thumb.m_Bottom : track.m_Top) + kEdge;
+    const int32_t restHeight = track.GetHeight() - thumb.GetHeight() - 2 * kEdge;
+    const CJWindow& page = *bar.GetParent();
+    const int32_t lit = ShownBrightness(x, thumbTop, thumbHeight);
+    const int32_t rest = ShownBrightness(x, restTop, restHeight);
+    const int32_t texture = ShownBrightness(page.GetScreenRect().m_Left + 3, thumbTop, thumbHeight);
+    // A difference a player sees at a glance on the window's dark texture.
+    constexpr int32_t kPlain = 60;
+    if (thumbHeight <= 0 || restHeight <= 0 || lit < rest + kPlain || lit < texture + kPlain)
+        failures += std::string(when) + ": the thumb shows " + std::to_string(lit) + ", the track beside it " +
+                    std::to_string(rest) + " and the page " + std::to_string(texture) + "\n";
+    return failures;
+}
+
+} // namespace
+
+// The cash register's page opens on its first rows with its bar's thumb at the top of the track, and turned by the
+// wheel to its last row, with the thumb at the bottom: each time the thumb is the lit handle on the screen, brighter
+// than the dark track left beside it and than the page's texture, so that the bar does not read backwards.
+TEST_F(PropertyPaneScrollingInTheGame, TheThumbShowsWhereTheRowsAreAndStandsOutOfTheTrack)
+{
+    EXPECT_EXIT(Play({
+                    [] {
+                        GetGame()->StartFirstLevel();
+                        QueueTyped(TypedF6);
+                    },
+                    OpenCashRegisterType,
+                    [] {},
+                    [] {
+                        const std::string failures = CheckThumbShown(true, "first rows");
+                        if (!failures.empty())
+                            Finish(failures);
+                        QueueWheelNotches(CentreOf(*PageBar().GetParent()), -20);
+                    },
+                    [] {},
+                    [] { Finish(CheckThumbShown(false, "last row")); },
+                }),
+                testing::ExitedWithCode(0), "all held");
+}
