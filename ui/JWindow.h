@@ -147,6 +147,13 @@ public:
     // one, so no window answers and the base says false.
     virtual bool BroadcastToChildren(int32_t request, int32_t argument);
     virtual bool OnMouseWheel(int32_t notches, const CPoint& point);
+    // Whether a wheel turned at the point is meant for this value control (a combo box's list, a spin, a slider):
+    // the control has the keyboard's focus and the pointer on it, and the wheel is not still scrolling a window from
+    // where the pointer rests. A wheel that scrolls a page must not change the values the page brings under the
+    // pointer.
+    bool IsAimedAtByWheel(const CPoint& point) const;
+    // Tells IsAimedAtByWheel that the wheel turned at the point scrolled a window.
+    static void NoteWheelScrolled(const CPoint& point);
     virtual bool OnKey(int32_t key);
     virtual bool OnHotKeyChar(int32_t key);
     virtual bool OnHotKey();

@@ -2,6 +2,7 @@
 
 #include "core/strings/JString.h"
 #include "graphics/frames/colours/Color.h"
+#include "graphics/frames/frame/Rect.h"
 
 #include <cstdint>
 
@@ -27,6 +28,10 @@ public:
     bool m_ShowFocusFrames = false;
     // Set whenever a window is hidden or destroyed; the root clears it after it has drawn.
     bool m_WindowsChanged = false;
+    // Where the pointer rested when the wheel last scrolled a window; while it rests there, further turns go on
+    // scrolling rather than changing a value control that the scrolling brought under it.
+    bool m_WheelScrolled = false;
+    CRect::CPoint m_WheelScrollPoint;
     // Counts the windows made, so that the root can tell whether a press opened one.
     uint32_t m_WindowsMade = 0;
 

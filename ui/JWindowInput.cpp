@@ -181,6 +181,27 @@ bool CJWindow::OnMouseWheel(int32_t notches, const CPoint& point)
     return false;
 }
 
+bool CJWindow::IsAimedAtByWheel(const CPoint& point) const
+{
+    const CJWindowDefaults& defaults = GetJWindowDefaults();
+    if (defaults.m_WheelScrolled && defaults.m_WheelScrollPoint.m_X == point.m_X &&
+        defaults.m_WheelScrollPoint.m_Y == point.m_Y)
+        return false;
+    if (!m_ScreenClipRect.Contains(point))
+        return false;
+    for (const CJWindow* window = this; window; window = window->m_Parent)
+        if (!window->m_Active)
+            return false;
+    return true;
+}
+
+void CJWindow::NoteWheelScrolled(const CPoint& point)
+{
+    CJWindowDefaults& defaults = GetJWindowDefaults();
+    defaults.m_WheelScrolled = true;
+    defaults.m_WheelScrollPoint = point;
+}
+
 bool CJWindow::OnKey(int32_t key)
 {
     for (CJWindow* child = m_FrontChild; child; child = child->m_NextSibling) {

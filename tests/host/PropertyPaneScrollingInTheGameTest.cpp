@@ -2,7 +2,8 @@
 // its page; holding the bar's down arrow steps a line, waits the keyboard's repeat delay and then steps a line at
 // the keyboard's repeat rate while the pointer stays on the arrow, and holding the track pages until the thumb
 // comes under the pointer, where the press becomes a drag of the thumb. A property window opens whole on the
-// screen wherever the last one was left, so that its page's scroll bar and the rows it shows agree.
+// screen wherever the last one was left, so that its page's scroll bar and the rows it shows agree. The wheel that
+// scrolls a page leaves the combo boxes it brings under the pointer as they were.
 #include "core/input/TypedKey.h"
 #include "core/settings/IniSection.h"
 #include "ui/JWindowDefaults.h"
@@ -22,6 +23,7 @@
 
 #include "GameScenario.h"
 #include "LevelEditorSteps.h"
+#include "PropertyWindowSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -326,4 +328,178 @@ TEST_F(PropertyPaneScrollingInTheGame, APropertyWindowOpensWholeOnTheScreenWhere
             [] { Finish(CheckLastRowShown()); },
         }),
         testing::ExitedWithCode(0), "all held");
+}
+
+namespace {
+
+constexpr const char* kPacifierRow = "Station Type To Check For Group Pacifier";
+
+// Where the pointer rests while the wheel scrolls the cash register's page to its end: over the pacifier row's
+// combo box once the page has reached its end, so that the last turns come while the combo is under the pointer.
+CJWindow::CPoint g_Resting;
+std::string g_ChoiceBefore;
+
+CJComboBox& PacifierCombo()
+{
+    CJComboBox* const combo = FindPropertyRow<CListPropertyEditor>(kPacifierRow).GetComboBox();
+    if (!combo)
+        Finish("the pacifier row has no combo box\n");
+    return *combo;
+}
+
+std::string PacifierChoice()
+{
+    CJString choice;
+    PacifierCombo().GetSelectedText(choice);
+    return choice.GetText();
+}
+
+CJWindow& CurrentPage()
+{
+    CJTabControl& tabs = *OpenPropertyWindow().GetTabControl();
+    return *tabs.GetPage(tabs.GetCurrentPage());
+}
+
+// Places the resting point and says what is wrong when the page cannot bring the combo under it.
+std::string PlaceTheRestingPoint()
+{
+    CJWindow& page = CurrentPage();
+    const int32_t hidden = page.GetContentHeight() - page.GetClientHeight();
+    const CRect& combo = PacifierCombo().GetList()->GetScreenRect();
+    g_Resting = {(combo.m_Left + combo.m_Right) / 2, (combo.m_Top + combo.m_Bottom) / 2 - hidden};
+    g_ChoiceBefore = PacifierChoice();
+    if (hidden <= 0 || g_Resting.m_Y <= page.GetScreenRect().m_Top + page.GetTopInset())
+        return "the page hides " + std::to_string(hidden) + " pixels and its combo starts at " +
+               std::to_string(combo.m_Top) + "\n";
+    return "";
+}
+
+} // namespace
+
+// The wheel turned over the cash register's page, the pointer resting, scrolls the page to its end and keeps
+// scrolling it when the pacifier row's combo box comes under the pointer: the combo keeps its choice, and Esc, which
+// closes the window and saves, writes the choice it had. So too when the combo had the keyboard's focus from a click
+// before the wheel turned: the player aimed at the page, not at the combo the scrolling brought under the pointer.
+TEST_F(PropertyPaneScrollingInTheGame, TheWheelScrollsThePageAndLeavesTheCombosItBringsUnderThePointer)
+{
+    for (const bool focused : {false, true}) {
+        std::vector<CScenario::CStep> steps = {
+            [] {
+                GetGame()->StartFirstLevel();
+                QueueTyped(TypedF6);
+            },
+            OpenCashRegisterType,
+        };
+        if (focused) {
+            steps.push_back([] { PressEditorAt(CentreOf(*PacifierCombo().GetList())); });
+            steps.push_back([] {
+                ReleaseEditorPress();
+                if (!PacifierCombo().IsAimedAtByWheel(g_EditorPress))
+                    Finish("the clicked combo box does not have the keyboard's focus\n");
+            });
+        }
+        steps.push_back([] {
+            const std::string failures = PlaceTheRestingPoint();
+            if (!failures.empty())
+                Finish(failures);
+            QueuePointerTo(g_Resting);
+        });
+        // Fifteen notches one at a time, more than the page needs to reach its end.
+        for (int notch = 0; notch < 15; ++notch)
+            steps.push_back([] { QueueWheelNotches(g_Resting, -1); });
+        steps.push_back([] {
+            std::string failures;
+            CJWindow& page = CurrentPage();
+            if (page.GetScrollY() != page.GetContentHeight() - page.GetClientHeight())
+                failures += "the page stopped at " + std::to_string(page.GetScrollY()) + "\n";
+            if (!PacifierCombo().GetList()->GetScreenClipRect().Contains(g_Resting))
+                failures += "the combo box did not come under the pointer\n";
+            if (PacifierChoice() != g_ChoiceBefore)
+                failures += "the wheel changed the combo box from " + g_ChoiceBefore + " to " + PacifierChoice() + "\n";
+            if (!failures.empty())
+                Finish(failures);
+            QueueTyped(TypedEscape);
+        });
+        steps.push_back([] {
+            if (CObjectEditor::GetCurrent())
+                Finish("Esc left the property window open\n");
+            const std::string written = ReadContentFile("Resources/Cash Register.StationType.txt");
+            if (written.find(std::string(kPacifierRow) + "=" + g_ChoiceBefore) == std::string::npos)
+                Finish("the cash register's file does not keep " + g_ChoiceBefore + ":\n" + written);
+            Finish("");
+        });
+        EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held") << (focused ? "focused" : "");
+    }
+}
+
+namespace {
+
+// The mean of red + green + blue that the display shows down the column x from y to y + h.
+int32_t ShownBrightness(int32_t x, int32_t y, int32_t h)
+{
+    int64_t sum = 0;
+    for (int32_t row = y; row < y + h; ++row) {
+        const uint32_t colour = ShownPixel(x, row);
+        sum += static_cast<int32_t>((colour >> 16) & 0xFF) + static_cast<int32_t>((colour >> 8) & 0xFF) +
+               static_cast<int32_t>(colour & 0xFF);
+    }
+    return h > 0 ? static_cast<int32_t>(sum / h) : 0;
+}
+
+// Says what is wrong unless the page's bar shows its thumb at the end of the track that `atTop` names, lit above
+// both the dark track beside it and the page's own texture, so that the thumb and not the track reads as the handle.
+std::string CheckThumbShown(bool atTop, const char* when)
+{
+    CJScrollBar& bar = PageBar();
+    const CRect& screen = bar.GetScreenRect();
+    const CRect& track = bar.GetTrack();
+    const CRect& thumb = bar.GetThumb();
+    std::string failures;
+    if (atTop ? thumb.m_Top != track.m_Top : thumb.m_Bottom != track.m_Bottom)
+        failures += std::string(when) + ": the thumb runs from " + std::to_string(thumb.m_Top) + " to " +
+                    std::to_string(thumb.m_Bottom) + " in a track from " + std::to_string(track.m_Top) + " to " +
+                    std::to_string(track.m_Bottom) + "\n";
+    // Clear of the bevels.
+    constexpr int32_t kEdge = 4;
+    const int32_t x = screen.m_Left + (track.m_Left + track.m_Right) / 2;
+    const int32_t thumbTop = screen.m_Top + thumb.m_Top + kEdge;
+    const int32_t thumbHeight = thumb.GetHeight() - 2 * kEdge;
+    const int32_t restTop = screen.m_Top + (atTop ? thumb.m_Bottom : track.m_Top) + kEdge;
+    const int32_t restHeight = track.GetHeight() - thumb.GetHeight() - 2 * kEdge;
+    const CJWindow& page = *bar.GetParent();
+    const int32_t lit = ShownBrightness(x, thumbTop, thumbHeight);
+    const int32_t rest = ShownBrightness(x, restTop, restHeight);
+    const int32_t texture = ShownBrightness(page.GetScreenRect().m_Left + 3, thumbTop, thumbHeight);
+    // A difference a player sees at a glance on the window's dark texture.
+    constexpr int32_t kPlain = 60;
+    if (thumbHeight <= 0 || restHeight <= 0 || lit < rest + kPlain || lit < texture + kPlain)
+        failures += std::string(when) + ": the thumb shows " + std::to_string(lit) + ", the track beside it " +
+                    std::to_string(rest) + " and the page " + std::to_string(texture) + "\n";
+    return failures;
+}
+
+} // namespace
+
+// The cash register's page opens on its first rows with its bar's thumb at the top of the track, and turned by the
+// wheel to its last row, with the thumb at the bottom: each time the thumb is the lit handle on the screen, brighter
+// than the dark track left beside it and than the page's texture, so that the bar does not read backwards.
+TEST_F(PropertyPaneScrollingInTheGame, TheThumbShowsWhereTheRowsAreAndStandsOutOfTheTrack)
+{
+    EXPECT_EXIT(Play({
+                    [] {
+                        GetGame()->StartFirstLevel();
+                        QueueTyped(TypedF6);
+                    },
+                    OpenCashRegisterType,
+                    [] {},
+                    [] {
+                        const std::string failures = CheckThumbShown(true, "first rows");
+                        if (!failures.empty())
+                            Finish(failures);
+                        QueueWheelNotches(CentreOf(*PageBar().GetParent()), -20);
+                    },
+                    [] {},
+                    [] { Finish(CheckThumbShown(false, "last row")); },
+                }),
+                testing::ExitedWithCode(0), "all held");
 }

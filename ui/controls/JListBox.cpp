@@ -682,12 +682,16 @@ bool CJListBox::OnDoubleClick(int32_t button, const CPoint& point, bool& handled
     return true;
 }
 
-bool CJListBox::OnMouseWheel(int32_t notches, const CPoint&)
+bool CJListBox::OnMouseWheel(int32_t notches, const CPoint& point)
 {
+    // A one-row list is a combo box's value: the wheel changes it only when the player aims at it.
     if (m_VisibleRows < 2) {
+        if (!IsAimedAtByWheel(point))
+            return false;
         OnNavigationKey(notches < 0 ? TypedArrowDown : TypedArrowUp);
         return true;
     }
+    NoteWheelScrolled(point);
     ScrollTo(m_TargetScroll - notches * GetRowHeight());
     return true;
 }

@@ -16,6 +16,8 @@ namespace {
 constexpr int32_t kDefaultLength = 415;
 constexpr int32_t kMinimumThumb = 9;
 constexpr int32_t kWheelLines = 12;
+// How much the thumb is lit over its face.
+constexpr int32_t kThumbLightAlpha = 64;
 constexpr uint32_t kUpTriangle = 9650;
 constexpr uint32_t kDownTriangle = 9660;
 constexpr uint32_t kLeftTriangle = 9668;
@@ -234,8 +236,9 @@ bool CJScrollBar::OnMouseMove(const CPoint&, const CPoint& delta, int32_t& curso
     return true;
 }
 
-bool CJScrollBar::OnMouseWheel(int32_t notches, const CPoint&)
+bool CJScrollBar::OnMouseWheel(int32_t notches, const CPoint& point)
 {
+    NoteWheelScrolled(point);
     SetScrollValue(m_Position - m_LineStep * static_cast<float>(notches * kWheelLines), false);
     return true;
 }
@@ -298,6 +301,13 @@ void CJScrollBar::DrawSecondArrow(CFrameInterface* frame)
 void CJScrollBar::DrawThumb(CFrameInterface* frame)
 {
     DrawFace(frame, m_Thumb, false, 0);
+    // The face alone is the window's own texture: over a window of that texture the thumb would vanish into it, and
+    // the dark track left beside it would pass for the thumb, running backwards. Lit and strongly raised, the thumb
+    // stands out from both.
+    CColor light;
+    light.Set(255, 255, 255, kThumbLightAlpha);
+    FillSkinRect(*frame, m_Thumb, light);
+    DrawBevel(GetFont(), *frame, m_Thumb, true, BevelAllSides, true);
 }
 
 void CJScrollBar::Draw(CFrameInterface* frame)

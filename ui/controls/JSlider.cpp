@@ -168,8 +168,10 @@ bool CJSlider::OnKey(int32_t key)
     }
 }
 
-bool CJSlider::OnMouseWheel(int32_t notches, const CPoint&)
+bool CJSlider::OnMouseWheel(int32_t notches, const CPoint& point)
 {
+    if (!IsAimedAtByWheel(point))
+        return false;
     return OnKey(notches > 0 ? TypedArrowRight : TypedArrowLeft);
 }
 

@@ -163,8 +163,10 @@ bool CJSpin::OnKey(int32_t key)
     return CJWindow::OnKey(key);
 }
 
-bool CJSpin::OnMouseWheel(int32_t notches, const CPoint&)
+bool CJSpin::OnMouseWheel(int32_t notches, const CPoint& point)
 {
+    if (!IsAimedAtByWheel(point))
+        return false;
     return (notches > 0 ? m_UpButton : m_DownButton)->OnHotKey();
 }
 

@@ -123,6 +123,35 @@ TEST_F(JListBoxTest, AOneRowListMovesItsSelectionWithTheWheel)
     delete tall;
 }
 
+// A one-row list is a combo box's value: the wheel changes it only when the player aims at it, with the keyboard's
+// focus on it and the pointer over it, and not while the wheel goes on scrolling a window from where the pointer
+// rests. Declined, the wheel goes on to the windows behind it.
+TEST_F(JListBoxTest, AOneRowListTakesTheWheelOnlyWhenAimedAt)
+{
+    CJListBox* const list = MakeList({"Lace", "Linen", "Silk"}, 1);
+    list->SetSelection(0, true);
+    const CRect& shown = list->GetScreenRect();
+    const CPoint on{shown.m_Left + 2, shown.m_Top + 2};
+    const CPoint off{shown.m_Right + 5, shown.m_Top + 2};
+    ASSERT_TRUE(list->IsActive());
+
+    EXPECT_FALSE(list->OnMouseWheel(-1, off)) << "the pointer elsewhere";
+    CJWindow::NoteWheelScrolled(on);
+    EXPECT_FALSE(list->OnMouseWheel(-1, on)) << "the wheel still scrolling from where the pointer rests";
+    EXPECT_EQ(SelectedListText(*list), "Lace");
+    const CPoint moved{on.m_X + 1, on.m_Y};
+    EXPECT_TRUE(list->OnMouseWheel(-1, moved)) << "the pointer moved onto the focused list";
+    EXPECT_EQ(SelectedListText(*list), "Linen");
+
+    // Another window takes the focus: the list under the pointer declines.
+    auto* const other = new CJWindow(m_Parent);
+    m_Parent->AddChild(other, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+    m_Parent->BringChildToFront(other);
+    ASSERT_FALSE(list->IsActive());
+    EXPECT_FALSE(list->OnMouseWheel(-1, moved));
+    EXPECT_EQ(SelectedListText(*list), "Linen");
+}
+
 TEST_F(JListBoxTest, TreesOpenSmallListsWholeAndShowTheLastOfOneOrTwoChildren)
 {
     for (const char* name : {"Hats/Bonnet", "Hats/Cap", "Shoes/Boot"})

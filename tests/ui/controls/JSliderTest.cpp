@@ -77,9 +77,15 @@ TEST_F(JSliderTest, KeysAndWheelStepWithinThePositions)
         EXPECT_EQ(slider->OnKey(c.key), c.taken) << c.key;
         EXPECT_EQ(slider->GetValue(), c.value) << c.key;
     }
-    EXPECT_TRUE(slider->OnMouseWheel(2, CPoint{}));
+    // The wheel moves the slider only with the keyboard's focus on it and the pointer over it.
+    const CPoint over{20, 15};
+    EXPECT_FALSE(slider->OnMouseWheel(2, over)) << "without the focus";
+    m_Parent.SetActive(true);
+    EXPECT_FALSE(slider->OnMouseWheel(2, CPoint{300, 15})) << "with the pointer elsewhere";
+    EXPECT_EQ(slider->GetValue(), 0);
+    EXPECT_TRUE(slider->OnMouseWheel(2, over));
     EXPECT_EQ(slider->GetValue(), 3);
-    EXPECT_TRUE(slider->OnMouseWheel(-1, CPoint{}));
+    EXPECT_TRUE(slider->OnMouseWheel(-1, over));
     EXPECT_EQ(slider->GetValue(), 0);
     // Only changes that are not quiet reach the parent.
     m_Parent.m_Codes.clear();

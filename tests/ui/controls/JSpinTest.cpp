@@ -112,14 +112,21 @@ TEST_F(JSpinTest, TheWheelAndARightDragStepToo)
 {
     m_Spin->SetText(CJString("10"));
     m_Spin->m_Step = 2.0f;
-    EXPECT_TRUE(m_Spin->OnMouseWheel(1, CPoint{}));
+    // The wheel steps the spin only with the keyboard's focus on it and the pointer over it.
+    const CRect& shown = m_Spin->GetScreenRect();
+    const CPoint over{shown.m_Left + 1, shown.m_Top + 1};
+    EXPECT_FALSE(m_Spin->OnMouseWheel(1, over)) << "without the focus";
+    m_Parent.SetActive(true);
+    EXPECT_FALSE(m_Spin->OnMouseWheel(1, CPoint{shown.m_Right + 5, shown.m_Top + 1})) << "with the pointer elsewhere";
+    EXPECT_STREQ(m_Spin->GetTextCStr(), "10");
+    EXPECT_TRUE(m_Spin->OnMouseWheel(1, over));
     EXPECT_STREQ(m_Spin->GetTextCStr(), "12") << "numbers show in the short float form";
     m_Spin->m_Step = 0.5f;
-    EXPECT_TRUE(m_Spin->OnMouseWheel(1, CPoint{}));
+    EXPECT_TRUE(m_Spin->OnMouseWheel(1, over));
     EXPECT_STREQ(m_Spin->GetTextCStr(), "12.5");
     m_Spin->SetText(CJString("12"));
     m_Spin->m_Step = 2.0f;
-    EXPECT_TRUE(m_Spin->OnMouseWheel(-1, CPoint{}));
+    EXPECT_TRUE(m_Spin->OnMouseWheel(-1, over));
     EXPECT_FLOAT_EQ(m_Spin->GetText().ToFloat(), 10.0f);
     int32_t cursor = 0;
     EXPECT_TRUE(m_Spin->OnMouse(CPoint{}, CPoint{0, -3}, MouseBitRight, cursor));
