@@ -152,8 +152,8 @@ TEST_F(HelpWindowInTheGame, PagesOnAndBackAndReturnsToTheOptionsMenu)
     turnTo("Money", [] {
         const std::string shown = HelpPageShown(FrontHelp());
         StepExpect(shown.find("%s[") == std::string::npos, "the money page left a figure as written");
-        for (const char* figure : {"with 4 hearts", "coin is worth 5 ", "super coin 25;", "the first reward, 60,",
-                                   "the second, 150.", "50% of each day's takings goes into your savings"})
+        for (const char* figure : {"with 4 hearts", "coin is worth $5 ", "super coin $25;", "the first reward, $60,",
+                                   "the second, $150.", "50% of each day's takings goes into your savings"})
             StepExpect(shown.find(figure) != std::string::npos,
                        (std::string("the money page does not say \"") + figure + "\"").c_str());
         StepExpect(StepChild("Back A Page") && StepChild("Next Page"), "the money page lacks a way on or back");

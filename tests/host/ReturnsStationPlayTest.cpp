@@ -8,6 +8,7 @@
 #include "core/lists/VirtualArray.h"
 #include "graphics/frames/frame/BlitXParams.h"
 #include "graphics/frames/frame/Rect.h"
+#include "graphics/frames/screen/ScreenFrame.h"
 #include "text/fonts/Font.h"
 #include "text/overlays/BoxFrameOverlay.h"
 #include "text/overlays/FrameOverlayLookups.h"
@@ -16,8 +17,10 @@
 #include "text/overlays/FrameOverlayTextOverlay.h"
 #include "text/overlays/TextSubstitutionList.h"
 #include "ui/ScreenWindow.h"
+#include "game/framework/display/ScoreBalloonAI.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/playfield/Playfield.h"
+#include "game/framework/playfield/PlayfieldLayer.h"
 #include "game/framework/plugins/flow/SpritePlugInDeleteSelf.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/shop/customers/Customer.h"
@@ -1185,4 +1188,63 @@ TEST_F(StartGameWithContent, TheWashCheckStandsOnItsPlaqueAndTheDaysResultDimsIt
         testing::ExitedWithCode(0),
         "plaque stands clear of the laundry assistant\n(.|\n)*label shows on its plaque while the wash is checked\n(.|\n)*"
         "dims the bin and the wash check's plaque with the floor\n(.|\n)*the play is over");
+}
+
+// A coin taken in the bin's last column, by the screen's right side, floats its "+$5" whole on the screen: the
+// balloon, centred on the pointer at the coin's right side, would reach past the edge.
+TEST_F(StartGameWithContent, ACoinTakenInTheBinsLastColumnFloatsItsMoneyWholeOnTheScreen)
+{
+    EXPECT_EXIT(
+        Play([] {
+            static CCell s_Coin;
+            static float s_Pointer = 0.0f;
+            RunSteps({
+                BeginLevelNamed(kLaundryDay),
+                Once([] {
+                    CLevelOptions::GetCurrent()->m_CustomerSpawningDisabled = true;
+                    auto* const stop = new CControlReturnGameBinFillingSpritePlugIn;
+                    stop->m_AllowBinToFill = false;
+                    RunScript(stop);
+                }),
+                Settle(2),
+                Once([] {
+                    // Returns under and beside it hold the coin in the bin's bottom right cell.
+                    LayBinTiles(Bin(),
+                                [](int32_t column, int32_t row) { return row < 8 ? 0 : (column + 2 * row) % 4 + 1; });
+                    s_Coin = {Bin().GetWidth() - 1, Bin().GetHeight() - 1};
+                    Bin().GetTile(s_Coin.column, s_Coin.row)->m_TileStyle = ReturnsTileStyleNamed("PowerUp Coin");
+                }),
+                Settle(2),
+                Once([] {
+                    if (FindStyle(ReturnsTileStyleNamed("PowerUp Coin")).column != s_Coin.column)
+                        FailGame("the coin left the bin's last column");
+                    // Taken at its right side, where the balloon centred on the pointer would reach past the edge.
+                    const CFPoint at = Bin().GetCellCentreOnScreen(s_Coin.column, s_Coin.row);
+                    s_Pointer = at.m_X + static_cast<float>(GetGridGameOptions()->m_TileSize[0] / 2 - 1);
+                    QueueGameClick(s_Pointer, at.m_Y);
+                }),
+                Settle(3),
+                Once([] {
+                    const CPlayfieldLayer* const layer = GetCurrentPlayfield()->FindLayer("Lot");
+                    const CSprite* sprite = nullptr;
+                    const CScoreBalloonAI* balloon = nullptr;
+                    for (int32_t i = 0; layer && !balloon && i < layer->GetSprites().GetCount(); ++i) {
+                        sprite = layer->GetSprites().At(i);
+                        balloon = dynamic_cast<const CScoreBalloonAI*>(sprite->GetAI());
+                    }
+                    if (!balloon)
+                        FailGame("taking the coin floats no balloon");
+                    const CRect cover = layer->LayerRectToScreen(balloon->GetCover(*sprite));
+                    std::fprintf(stderr, "the coin's balloon covers %d..%d across, the pointer at %g\n", cover.m_Left,
+                                 cover.m_Right, s_Pointer);
+                    SaveScreenshot("coin-at-the-right-edge");
+                    const std::string shown =
+                        balloon->m_TextSubstitutionList->Apply(CJString("+$%s[Revenue]")).GetText();
+                    if (shown != "+$5" || cover.m_Left < 0 || cover.m_Right > GetGameScreenWidth())
+                        FailGame("the coin's balloon reads " + shown + " past the screen's right side");
+                    Say("the coin's money floats whole on the screen");
+                }),
+            });
+        }),
+        testing::ExitedWithCode(0), "the coin's money floats whole on the screen");
 }

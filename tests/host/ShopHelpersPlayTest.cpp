@@ -150,13 +150,13 @@ CFloorStep SendCustomer(const char* name)
 }
 
 // The customer, served everywhere else, now wants to pay (the play stands in for its wish): `hearts` hearts and
-// dollars 100 earned.
-CFloorStep WantsToPay(const char* name, float hearts)
+// `revenue` dollars earned.
+CFloorStep WantsToPay(const char* name, float hearts, float revenue = 100.0f)
 {
-    return [name, hearts] {
+    return [name, hearts, revenue] {
         CCustomer& customer = *FindCustomerNamed(name);
         customer.m_Hearts = hearts;
-        customer.m_Revenue = 100.0f;
+        customer.m_Revenue = revenue;
         customer.SetState(CCustomer::kWantToGoToStation);
         customer.m_WantsToGoToStation = GetCashRegisterStationTypeIndex();
         return true;
@@ -594,6 +594,42 @@ std::string BalloonText(const char* id)
 }
 
 } // namespace
+
+// A tip that comes to half a dollar is rounded on its own, as the takings count it, and the balloon's total reads what
+// the takings gain: $75 with a tip of 10% pays $83 (the tip of 7.5 rounds to 8), where the price and tip rounded
+// together would read 82.
+TEST_F(StartGameWithContent, TheBalloonOfAPaymentWhoseTipEndsInAHalfReadsWhatTheTakingsGain)
+{
+    static float s_TakingsBefore = 0.0f;
+    EXPECT_EXIT(
+        PLAY_STEPS({
+            BeginLevel("Opening Day"),
+            AwaitFloorDrawn(),
+            SendCustomer("Payer"),
+            WantsToPay("Payer", 3.5f, 75.0f),
+            AwaitUntil([] { return StandsAt("Payer", "Cash Register", CCustomer::kWantService); }),
+            Do([] {
+                s_TakingsBefore = CGameState::Get().m_Revenue;
+                QueueFloorClick(PositionOf("Payer"));
+            }),
+            AwaitUntil([] { return FindCustomerNamed("Payer")->HasCheckedOut() && FindScoreBalloon(); }),
+            Expect(
+                [] {
+                    const float gained = CGameState::Get().m_Revenue - s_TakingsBefore;
+                    const std::string total = BalloonText("Total");
+                    const std::string line = BalloonText("Tip");
+                    const bool read = GetRules().GetMoveinBonusByHearts(3.5f) == 0.1f && gained == 83.0f &&
+                                      total == "+$83" && line == "4 hearts: $75 + 10% tip";
+                    if (!read)
+                        std::fprintf(stderr, "the takings gain %g under a balloon of \"%s\" and \"%s\"\n", gained,
+                                     total.c_str(), line.c_str());
+                    return read;
+                },
+                "the balloon's total is not what the takings gained"),
+            SayOnTheFloor("the balloon's total is what the takings gain"),
+        }),
+        testing::ExitedWithCode(0), "the balloon's total is what the takings gain");
+}
 
 namespace {
 

@@ -480,12 +480,13 @@ void CCustomer::CheckOut()
     CRules& rules = GetRules();
     const float fraction = rules.GetMoveinBonusByHearts(m_Hearts);
     const int32_t bonus = RoundEven(fraction * m_Revenue);
+    const float paid = m_Revenue + static_cast<float>(bonus);
     CGameState& state = CGameState::Get();
     state.AddBonus(static_cast<float>(bonus));
     CLevelOptions* const level = CLevelOptions::GetCurrent();
     if (level)
-        level->AddToRevenueCountUp(m_Revenue + static_cast<float>(bonus));
-    state.AddRevenue(m_Revenue + static_cast<float>(bonus));
+        level->AddToRevenueCountUp(paid);
+    state.AddRevenue(paid);
     state.AddCustomerHearts(m_Hearts);
 
     const CCustomerOptions& options = *GetCustomerOptions();
@@ -507,7 +508,9 @@ void CCustomer::CheckOut()
         add("%s[BaseRevenue]", RoundEven(m_Revenue), true);
         add("%s[BonusPercent]", RoundEven(fraction * 100.0f), false);
         add("%s[BonusRevenue]", bonus, false);
-        add("%s[TotalRevenue]", RoundEven((fraction + 1.0f) * m_Revenue), true);
+        // The total is what the takings gain, the tip rounded on its own: rounding price and tip together would read
+        // a dollar apart whenever the tip ends in a half ($75 with 10% pays $83, where 82.5 rounds to 82).
+        add("%s[TotalRevenue]", RoundEven(paid), true);
         const CFPoint at{sprite->GetPosition().m_X + options.m_ScoreBalloonPosition[0],
                          sprite->GetPosition().m_Y + options.m_ScoreBalloonPosition[1]};
         ShowScoreBalloon(*playfield, "Effects", at, std::move(substitutions), options.m_ScoreBalloonFoo,

@@ -5,6 +5,7 @@
 #include "game/framework/display/ScoreBalloonAI.h"
 #include "game/framework/sprites/MouseMessages.h"
 #include "game/shop/customers/CustomerOptions.h"
+#include "game/progression/state/GameState.h"
 
 #include "game/RulesInMemory.h"
 
@@ -116,7 +117,8 @@ TEST_F(CustomerTest, AWishWithNothingBeyondTheChairStillGoesToTheRegisterAndPays
 }
 
 // The balloon over a paying customer reads the figures of the payment in the layout's "%s[...]" tokens: the hearts
-// and the money with digit groups, the tip's percentage and amount without.
+// and the money with digit groups, the tip's percentage and amount without. Its total is what the takings gain, also
+// when the tip ends in a half and the tip alone is rounded.
 TEST_F(CustomerTest, PaysWithTheMoveInBonusAndShowsItsFiguresInTheScoreBalloon)
 {
     // Entry 0 of the layouts stands for none, so the balloon's layout needs an entry before it.
@@ -126,15 +128,19 @@ TEST_F(CustomerTest, PaysWithTheMoveInBonusAndShowsItsFiguresInTheScoreBalloon)
     const auto* const bonuses = static_cast<const CPropertyArrayProperty*>(
         rules.Get().GetClassInfo()->FindProperty("Movein Bonus By Hearts List"));
     bonuses->SetCount(&rules.Get(), 5, -1, true);
+    rules.Get().m_MoveinBonusByHearts[3] = 0.1f;
     rules.Get().m_MoveinBonusByHearts[4] = 0.25f;
     struct Case {
         float hearts;
         float revenue;
         const char* shown;
+        float gained;
     } const cases[] = {
-        {4.5f, 100.0f, "5 hearts: $100 + 25% tip = 25, 125"},
-        {4.5f, 8000.0f, "5 hearts: $8,000 + 25% tip = 2000, 10,000"},
-        {2.2f, 40.0f, "3 hearts: $40 + 0% tip = 0, 40"},
+        {4.5f, 100.0f, "5 hearts: $100 + 25% tip = 25, 125", 125.0f},
+        {4.5f, 8000.0f, "5 hearts: $8,000 + 25% tip = 2000, 10,000", 10000.0f},
+        {2.2f, 40.0f, "3 hearts: $40 + 0% tip = 0, 40", 40.0f},
+        {3.5f, 75.0f, "4 hearts: $75 + 10% tip = 8, 83", 83.0f},
+        {3.5f, 45.0f, "4 hearts: $45 + 10% tip = 4, 49", 49.0f},
     };
     for (const Case& c : cases) {
         // The balloon before it has gone, so that this one stands where its customer paid.
@@ -145,7 +151,9 @@ TEST_F(CustomerTest, PaysWithTheMoveInBonusAndShowsItsFiguresInTheScoreBalloon)
         customer.GetOwner()->SetPosition(300.0f, 400.0f);
         customer.m_Hearts = c.hearts;
         customer.m_Revenue = c.revenue;
+        const float takingsBefore = CGameState::Get().m_Revenue;
         customer.CheckOut();
+        EXPECT_EQ(CGameState::Get().m_Revenue - takingsBefore, c.gained) << "the takings of " << c.revenue;
 
         CSprite* const balloon = m_Playfield.FindLayer("Effects")->GetSprites().At(0);
         ASSERT_NE(balloon, nullptr);
