@@ -122,6 +122,34 @@ MATCHER_P(HoldsEach, texts, "holds each of the texts")
     return true;
 }
 
+// The main menu, where `atMenu` looks; Play, the map's Main Menu and Play again, whose map saves the file as the
+// game does; then `atSecondMap` looks at that map.
+std::vector<CScenario::CStep> MenuMapMenuMap(CScenario::CStep atMenu, CScenario::CStep atSecondMap)
+{
+    return {
+        [atMenu] {
+            FrontWindowAs<CMainMenuWindow>("the main menu");
+            atMenu();
+            StepPress("Play");
+        },
+        StepRelease,
+        [] {},
+        [] {
+            FrontWindowAs<CWorldMapWindow>("the map after Play");
+            StepPress("Main Menu");
+        },
+        StepRelease,
+        [] {},
+        [] { StepPress("Play"); },
+        StepRelease,
+        [] {},
+        [atSecondMap] {
+            FrontWindowAs<CWorldMapWindow>("the map after the second Play");
+            atSecondMap();
+        },
+    };
+}
+
 // 1. Names the content lacks.
 
 int32_t Tutorial(const char* name) { return GetTutorialArray()->Find(name, -1); }
@@ -384,27 +412,13 @@ TEST_P(PlayersFileNamingWhatTheGameLacks, KeepsEveryPlayerAndDayAndTheFileAsItWa
     EXPECT_EXIT(
         {
             RecordBoxes();
-            Play({
+            Play(MenuMapMenuMap(
                 [] {
-                    FrontWindowAs<CMainMenuWindow>("the main menu");
                     const std::string failures = BoxesShown() + PlayersAndDaysKept(CStats::Get(), c);
                     if (!failures.empty())
                         Finish(failures);
-                    StepPress("Play");
                 },
-                StepRelease,
-                [] {},
                 [] {
-                    FrontWindowAs<CWorldMapWindow>("the map after Play");
-                    StepPress("Main Menu");
-                },
-                StepRelease,
-                [] {},
-                [] { StepPress("Play"); },
-                StepRelease,
-                [] {},
-                [] {
-                    FrontWindowAs<CWorldMapWindow>("the map after the second Play");
                     std::string failures = BoxesShown();
                     if (!std::filesystem::exists(std::string(CStats::kFileName) + CStats::kKeptSuffix))
                         failures += "the map saved no kept copy beside the file\n";
@@ -414,8 +428,7 @@ TEST_P(PlayersFileNamingWhatTheGameLacks, KeepsEveryPlayerAndDayAndTheFileAsItWa
                     else
                         failures += PlayersAndDaysKept(saved, c);
                     Finish(failures);
-                },
-            });
+                }));
         },
         testing::ExitedWithCode(0),
         HoldsEach(std::vector<std::string>{
@@ -602,9 +615,8 @@ TEST_F(PlayersFileNamingWhatTheGameLacks, AFileCutShortKeepsThePlayersAndDaysWri
     EXPECT_EXIT(
         {
             RecordBoxes();
-            Play({
+            Play(MenuMapMenuMap(
                 [] {
-                    FrontWindowAs<CMainMenuWindow>("the main menu");
                     std::string failures = BoxesShown();
                     const CStats& stats = CStats::Get();
                     if (stats.GetPlayerCount() != 2 || stats.GetPlayer(0)->m_Name.Compare("Bob") != 0 ||
@@ -614,27 +626,13 @@ TEST_F(PlayersFileNamingWhatTheGameLacks, AFileCutShortKeepsThePlayersAndDaysWri
                         failures += "Ann lost the days she won\n";
                     if (!failures.empty())
                         Finish(failures);
-                    StepPress("Play");
                 },
-                StepRelease,
-                [] {},
                 [] {
-                    FrontWindowAs<CWorldMapWindow>("the map after Play");
-                    StepPress("Main Menu");
-                },
-                StepRelease,
-                [] {},
-                [] { StepPress("Play"); },
-                StepRelease,
-                [] {},
-                [] {
-                    FrontWindowAs<CWorldMapWindow>("the map after the second Play");
                     CStats saved(CStats::kFileName);
                     Finish(saved.Read() && !saved.LeftSomethingOut() && saved.GetPlayerCount() == 2
                                ? ""
                                : "the file saved does not read back whole with both players\n");
-                },
-            });
+                }));
         },
         testing::ExitedWithCode(0),
         HoldsEach(std::vector<std::string>{"as a file cut short does", "is kept as \"Stats.dat.kept\"", "all held"}));
