@@ -103,6 +103,10 @@ private:
     void ReadBlock(void* object, CObjectStream& stream) const;
     // The most elements an array may hold: the storage stays addressable in 32 bits.
     int32_t GetElementLimit() const;
+    // Whether the element just read goes, where a stream that reads past unknown names noted one while it read it
+    // (`notedBefore` is the stream's count from before): a plain value whose name was unknown, or an object that was
+    // not made or was left out.
+    bool IsElementLeftOut(const void* element, const CObjectStream& stream, uint32_t notedBefore) const;
 
     int32_t m_CountOffset;
     int32_t m_CapacityOffset;
@@ -113,10 +117,4 @@ private:
     bool m_PooledStorage;
     bool m_AddElementRow;
     bool m_KeepsPlaces = false;
-
-private:
-    // Whether the element just read goes, where a stream that reads past unknown names noted one while it read it
-    // (`notedBefore` is the stream's count from before): a plain value whose name was unknown, or an object that was
-    // not made or was left out.
-    bool IsElementLeftOut(const void* element, const CObjectStream& stream, uint32_t notedBefore) const;
 };

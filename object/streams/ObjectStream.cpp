@@ -89,11 +89,8 @@ void CObjectStream::Note(SLeftOut&& note)
         ++m_LeftOutCount;
     // Every object open when the text ends meets its end; the innermost, noted first, tells where the text stopped.
     for (const SLeftOut& noted : m_LeftOut)
-        if (note.m_Kind == ELeftOut::End && noted.m_Kind == ELeftOut::End)
-            return;
-    for (const SLeftOut& noted : m_LeftOut)
-        if (noted.m_Kind == note.m_Kind && noted.m_Name.Compare(note.m_Name) == 0 &&
-            noted.m_Where.Compare(note.m_Where) == 0)
+        if (noted.m_Kind == note.m_Kind && (note.m_Kind == ELeftOut::End || (noted.m_Name.Compare(note.m_Name) == 0 &&
+                                                                            noted.m_Where.Compare(note.m_Where) == 0)))
             return;
     if (m_LeftOut.size() < kMostNamesKept)
         m_LeftOut.push_back(std::move(note));

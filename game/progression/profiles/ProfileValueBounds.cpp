@@ -118,8 +118,10 @@ void BoundPlayer(CPlayerStats& player, CRangeLog& log)
         uint32_t& mood;
     } const moods[] = {{"Mannequin 1 Mood", player.m_Mannequin1Mood}, {"Mannequin 2 Mood", player.m_Mannequin2Mood},
                        {"Mannequin 3 Mood", player.m_Mannequin3Mood}, {"Mannequin 4 Mood", player.m_Mannequin4Mood}};
+    constexpr auto kSaddest = static_cast<uint32_t>(CCustomer::kSad);
+    constexpr auto kNeutral = static_cast<uint32_t>(CCustomer::kNeutral);
     for (const SMood& m : moods)
-        log.Unsigned(m.name, m.mood, m.mood <= static_cast<uint32_t>(CCustomer::kSad) ? m.mood : static_cast<uint32_t>(CCustomer::kNeutral));
+        log.Unsigned(m.name, m.mood, m.mood <= kSaddest ? m.mood : kNeutral);
     for (int32_t level = 0; level < player.GetLevelStatsCount(); ++level) {
         const CPlayerStatsForLevel* const record = player.FindLevelStats(level);
         if (CGameState* const state = record ? record->GetStartGameState() : nullptr) {
