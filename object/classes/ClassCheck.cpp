@@ -16,7 +16,7 @@ bool CheckClassForProperty(const CJString& name, const CClassInfo* found, const 
     const auto fileName = [] { return GetCurrentObjectFileName().GetEightBitForm(); };
     CJString report;
     if (!found) {
-        if (stream && stream->IsQuiet() && !stream->ReadsPastUnknownNames()) {
+        if (stream && stream->IsQuiet() && !stream->ReadsWhatItCan()) {
             stream->SetErrorText(CJString("Tried to use an unknown class ", eightBitName().GetText()));
             return false;
         }
@@ -34,7 +34,7 @@ bool CheckClassForProperty(const CJString& name, const CClassInfo* found, const 
     if (!stream)
         return false;
     // The caller makes what it can of it, or goes on without it.
-    if (stream->ReadsPastUnknownNames()) {
+    if (stream->ReadsWhatItCan()) {
         if (found)
             stream->NoteLeftOut(CObjectStream::ELeftOut::ClassThatDoesNotFit, CJString(found->GetName()));
         else

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 class CClassInfo;
 class CDynamicPropertyRegistry;
@@ -115,6 +116,16 @@ public:
     // of their own: the read ends, without taking the line, at the holder's "}", at a name the class does not know,
     // or where the object's first property comes round again (the next object of a flat list).
     [[nodiscard]] bool ReadAsciiNoReset(CObjectStream& stream, bool inlineMode);
+    // Whether the text form's lines of that name are the object's: a property's own, or one it claims.
+    bool KnowsAsciiLine(std::string_view name) const;
+    // For a stream that reads what it can, at a line (of that name, starting at `lineStart`) that the reader of the
+    // text around the object does not know, right after the object's closing brace: when the line is one of the
+    // object's own, the brace was one too many. It is noted, and the object is read on from that line to its own
+    // closing brace; the answer is then true.
+    bool ReadAsciiOnAfterStrayBrace(CObjectStream& stream, std::string_view name, int32_t lineStart);
+    // Resets the object and reads it. A stream that reads what it can first passes over any lines before the
+    // object's class name or its block, and afterwards reads on where a closing brace too many ended the object,
+    // noting what follows its end.
     [[nodiscard]] bool ReadAscii(CObjectStream& stream);
     // Reads the file into this object; a file that cannot be opened resets the object and answers false.
     [[nodiscard]] bool LoadFromFile(const char* path, uint32_t flags);
@@ -133,6 +144,22 @@ public:
     void WriteXml(CFile& file);
 
 private:
+    enum class EAsciiBlock {
+        // From the class-name line or the opening brace to the closing brace.
+        Braced,
+        // The object's lines in its holder's block.
+        Inline,
+        // From the line after a closing brace too many to the object's own closing brace.
+        ReadOn,
+    };
+    [[nodiscard]] bool ReadAsciiBlock(CObjectStream& stream, EAsciiBlock block);
+    // A stream that reads what it can: passes over the lines before the object's class name or block, noting each;
+    // false when the text holds neither.
+    [[nodiscard]] bool FindAsciiStart(CObjectStream& stream);
+    // A stream that reads what it can, after the object's closing brace: reads on where the brace was one too many,
+    // and notes any other text that follows.
+    void ReadAsciiAfterItsEnd(CObjectStream& stream);
+
     static void RegisterProperties(CClassInfo* classInfo);
     // The class's registry handed in by a caller that already asked for the class.
     void ResetDynamicProperties(const CDynamicPropertyRegistry& registry);

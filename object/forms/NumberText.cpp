@@ -197,3 +197,12 @@ void FormatFloat(CJString& out, float value)
 {
     out.Format("%.12g", static_cast<double>(value));
 }
+
+bool IsWholeNumber(const char* text, const char* end)
+{
+    if (end == text)
+        return false;
+    while (*end == ' ' || *end == '\t')
+        ++end;
+    return *end == '\0';
+}

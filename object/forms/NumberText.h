@@ -13,6 +13,8 @@ int32_t ParseInt32(const char* text, const char** end, int base);
 // As "%u" reads: a leading "-" negates modulo 2^32 (so "-1" is 4294967295).
 uint32_t ParseUint32(const char* text, const char** end);
 float ParseFloat(const char* text, const char** end);
+// Whether a parser that began at `text` and ended at `end` took something, and nothing but blanks follows.
+bool IsWholeNumber(const char* text, const char* end);
 // Two numbers separated by a comma directly after the first ("%d,%d"); false, with nothing stored, when the text
 // does not hold both.
 [[nodiscard]] bool ParseInt32Pair(const char* text, int32_t& x, int32_t& y);

@@ -62,7 +62,7 @@ bool CObject::ReadBin(CObjectStream& stream)
 {
     CPerformanceMonitorScope scope(g_ReadBinMonitor);
     NotifyLoadProgress();
-    const CObjectNestingScope nesting(stream);
+    const CObjectNestingScope nesting(stream, this);
     if (nesting.IsTooDeep())
         return false;
     float version = 0.0f;

@@ -3,6 +3,7 @@
 
 #include "core/files/CurrentObjectFile.h"
 #include "core/files/DataPath.h"
+#include "core/files/EditedText.h"
 #include "core/files/FileBuf.h"
 #include "core/files/FileOpenFlags.h"
 #include "core/files/MemFileBuf.h"
@@ -23,7 +24,9 @@
 #include "object/streams/ObjectReferenceTracker.h"
 #include "object/streams/ObjectStream.h"
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -56,15 +59,18 @@ size_t FindEquals(std::string_view text)
 // character does not fit 8 bits), which the property's string path decodes.
 std::string_view GetEightBitLine(const CJString& wide, CJString& eightBit)
 {
-    const int equals = wide.Find('=');
-    if (equals < 0) {
-        eightBit = wide.GetEightBitForm();
-    } else {
-        eightBit = wide.Left(equals).GetEightBitForm();
-        eightBit.AppendChar('=');
-        eightBit.Append(wide.Mid(equals + 1).GetEightBitForm());
-    }
+    eightBit = GetEightBitFormOfLine(wide);
     return {eightBit.GetText(), static_cast<size_t>(eightBit.GetLength())};
+}
+
+// Blanks at a line's end, which a hand edit or a text editor may leave: a stream that reads what it can reads the
+// line without them, but for the value of a property that keeps its text as written.
+std::string_view TrimLineEnd(std::string_view text)
+{
+    size_t end = text.size();
+    while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t' || text[end - 1] == '\r' || text[end - 1] == '\n'))
+        --end;
+    return text.substr(0, end);
 }
 
 bool IsSeparatorLine(std::string_view text)
@@ -72,15 +78,35 @@ bool IsSeparatorLine(std::string_view text)
     return text.starts_with("----------");
 }
 
-// The next line that holds something, from its first character; false at the end of the data.
-bool ReadNonBlankLine(CObjectStream& stream, CJString& storage, std::string_view& text)
+// The next line that holds something, from its first character (to its last for a stream that reads what it can),
+// and where it starts; false at the end of the data.
+bool ReadNonBlankLine(CObjectStream& stream, CJString& storage, std::string_view& text, int32_t& start)
 {
     std::string_view line;
-    while (stream.ReadLineView(line, storage)) {
+    int32_t next = 0;
+    while (stream.ReadLineView(line, storage, start, next)) {
         text = SkipLineStart(line);
+        if (stream.ReadsWhatItCan())
+            text = TrimLineEnd(text);
         if (!text.empty())
             return true;
     }
+    return false;
+}
+
+bool ReadNonBlankLine(CObjectStream& stream, CJString& storage, std::string_view& text)
+{
+    int32_t start = 0;
+    return ReadNonBlankLine(stream, storage, text, start);
+}
+
+// Whether an object that holds the one being read (not that one itself) knows lines of the name.
+bool IsLineOfAnObjectAround(const CObjectStream& stream, std::string_view name)
+{
+    const std::vector<const CObject*>& reading = stream.GetObjectsBeingRead();
+    for (size_t i = 0; i + 1 < reading.size(); ++i)
+        if (reading[i] && reading[i]->KnowsAsciiLine(name))
+            return true;
     return false;
 }
 
@@ -90,13 +116,20 @@ void SkipUnknownBlock(CObjectStream& stream)
 {
     const int32_t start = stream.GetPosition();
     CJString line;
-    if (!stream.ReadLine(line)) {
+    // A stream that reads what it can passes over blank lines before the block, as everywhere.
+    const auto readLine = [&stream, &line] {
+        bool read = stream.ReadLine(line);
+        while (read && stream.ReadsWhatItCan() && SkipLineStart(line.GetText()).empty())
+            read = stream.ReadLine(line);
+        return read;
+    };
+    if (!readLine()) {
         stream.ReturnTo(start);
         return;
     }
     std::string_view text = SkipLineStart(line.GetText());
     if (text.starts_with('C') && text.find('=') == std::string_view::npos) {
-        if (!stream.ReadLine(line)) {
+        if (!readLine()) {
             stream.ReturnTo(start);
             return;
         }
@@ -135,10 +168,15 @@ public:
     const CProperty* Find(std::string_view name)
     {
         // The claimed name is 8-bit text made from an earlier line, so it matches byte for byte.
-        if (m_Claimant && name == std::string_view(m_ClaimedName.GetText()))
+        if (m_Claimant && name == std::string_view(m_ClaimedName.GetText())) {
+            m_LastFoundByName = false;
             return m_Claimant;
-        if (const CProperty* const property = m_ClassInfo.FindProperty(name))
+        }
+        if (const CProperty* const property = m_ClassInfo.FindProperty(name)) {
+            m_LastFoundByName = true;
             return property;
+        }
+        m_LastFoundByName = false;
         const CJString named(name.data(), static_cast<int>(name.size()));
         const CProperty* const claimant = m_ClassInfo.FindPropertyAcceptingName(named);
         if (claimant) {
@@ -147,9 +185,13 @@ public:
         }
         return claimant;
     }
+    // Whether the last property found was found by its own name, not as one that claims lines of another name
+    // (the elements of a list written one a line, which come many times by nature).
+    bool LastFoundByName() const { return m_LastFoundByName; }
 
 private:
     const CClassInfo& m_ClassInfo;
+    bool m_LastFoundByName = false;
     const CProperty* m_Claimant = nullptr;
     CJString m_ClaimedName;
 };
@@ -192,10 +234,39 @@ void CObject::WriteAscii(CObjectStream& stream, bool withHeader)
 
 bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
 {
+    return ReadAsciiBlock(stream, inlineMode ? EAsciiBlock::Inline : EAsciiBlock::Braced);
+}
+
+bool CObject::KnowsAsciiLine(std::string_view name) const
+{
+    const CClassInfo& classInfo = *GetClassInfo();
+    return classInfo.FindProperty(name) ||
+           classInfo.FindPropertyAcceptingName(CJString(name.data(), static_cast<int>(name.size())));
+}
+
+bool CObject::ReadAsciiOnAfterStrayBrace(CObjectStream& stream, std::string_view name, int32_t lineStart)
+{
+    if (!KnowsAsciiLine(name))
+        return false;
+    {
+        // Noted as met inside the object.
+        const CObjectNestingScope inside(stream, this);
+        stream.NoteLeftOutAt(CObjectStream::ELeftOut::StrayBrace, CJString(GetClassInfo()->GetName()),
+                             stream.GetLastClosedAt());
+    }
+    stream.ReturnTo(lineStart);
+    (void)ReadAsciiBlock(stream, EAsciiBlock::ReadOn);
+    if (!stream.HasFailed())
+        stream.SetLastClosed(this);
+    return true;
+}
+
+bool CObject::ReadAsciiBlock(CObjectStream& stream, EAsciiBlock block)
+{
     CPerformanceMonitorScope scope(g_ReadMonitor);
     NotifyLoadProgress();
     const CClassInfo* const classInfo = GetClassInfo();
-    const CObjectNestingScope nesting(stream);
+    const CObjectNestingScope nesting(stream, this);
     if (nesting.IsTooDeep()) {
         CJString report;
         report.Format("Found objects nested more than %d deep while parsing class \"%s\" in file \"%s\".",
@@ -203,11 +274,14 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
                       GetCurrentObjectFileName().GetEightBitForm().GetText());
         return ReportDamagedStructure(stream, report);
     }
+    const bool inlineMode = block == EAsciiBlock::Inline;
+    // A stream that reads what it can passes over what it cannot place, with a note, where others stop or ignore it.
+    const bool lenient = stream.ReadsWhatItCan();
     // Lines are read as views of the stream's bytes: nothing is copied until a property keeps a value.
     CJString lineStorage;
     std::string_view text;
 
-    if (!inlineMode) {
+    if (block == EAsciiBlock::Braced) {
         // A line that opens no block belongs to whoever reads on: a nested object written without its block keeps
         // its defaults and the owner's next property is still read.
         int32_t beforeLine = stream.GetPosition();
@@ -225,10 +299,12 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
                 return false;
             }
         }
+        if (lenient && text.size() > 1)
+            stream.NoteLeftOut(CObjectStream::ELeftOut::Line, CJString(text.data(), static_cast<int>(text.size())));
     }
 
     // "Object ID" counts only as the block's first line, or right after the table location line.
-    bool firstLine = true;
+    bool firstLine = block != EAsciiBlock::ReadOn;
     const CProperty* firstInlineProperty = nullptr;
     // The value as a string, for a property that needs one: kept across lines so that its block is reused; a reader
     // that keeps a value shares its block, and the next line then gets a block of its own.
@@ -237,6 +313,10 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
     const bool utf16 = stream.IsUtf16Text();
     CJString eightBitLine;
     CLinePropertyFinder finder(*classInfo);
+    // The properties read by their own names so far, for a stream that notes one given twice.
+    std::vector<const CProperty*> readByName;
+    constexpr size_t kNoIndent = std::string_view::npos;
+    size_t bodyIndent = kNoIndent;
     bool textEnded = false;
     for (;;) {
         std::string_view line;
@@ -249,19 +329,36 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
         if (utf16 && lineStorage.IsWide())
             line = GetEightBitLine(lineStorage, eightBitLine);
         text = SkipLineStart(line);
-        if (text.empty() || IsSeparatorLine(text))
+        // The line as its structure reads it; a value keeps its blanks until its property is known.
+        const std::string_view shape = lenient ? TrimLineEnd(text) : text;
+        if (shape.empty() || IsSeparatorLine(shape))
             continue;
-        if (text[0] == '}') {
+        CObject* const justClosed = lenient ? stream.TakeLastClosed() : nullptr;
+        if (shape[0] == '}') {
             if (inlineMode) {
                 stream.ReturnTo(position);
                 return true;
             }
-            // A closing line with anything after the brace is damage, read as an end of the data.
-            if (text.size() == 1)
+            // A closing line with anything after the brace is damage, read as an end of the data; a stream that reads
+            // what it can takes the brace and passes over the rest.
+            if (shape.size() == 1)
                 return true;
+            if (lenient) {
+                stream.NoteLeftOutAt(CObjectStream::ELeftOut::Line,
+                                     CJString(shape.data(), static_cast<int>(shape.size())), position);
+                return true;
+            }
             break;
         }
-        if (text[0] == '{') {
+        if (shape[0] == '{') {
+            if (lenient) {
+                // A block that no property opens: passed over whole.
+                stream.NoteLeftOutAt(CObjectStream::ELeftOut::Line,
+                                     CJString(shape.data(), static_cast<int>(shape.size())), position);
+                stream.ReturnTo(position);
+                SkipUnknownBlock(stream);
+                continue;
+            }
             CJString report;
             report.Format("Found unexpected '{' while parsing class \"%s\" in file \"%s\".  ReadCustomProperties was "
                           "likely overridden without calling through to the base class for unhandled properties.",
@@ -269,13 +366,29 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
             return ReportDamagedStructure(stream, report);
         }
         const size_t equals = FindEquals(text);
-        if (equals == std::string_view::npos)
+        const std::string_view lineName =
+            equals == std::string_view::npos ? std::string_view()
+            : lenient                        ? TrimLineEnd(text.substr(0, equals))
+                                             : text.substr(0, equals);
+        // A line of no name and value (a note, a hand merge's marks) has no place in any object.
+        if (equals == std::string_view::npos || (lenient && lineName.empty())) {
+            if (lenient)
+                stream.NoteLeftOutAt(CObjectStream::ELeftOut::Line,
+                                     CJString(shape.data(), static_cast<int>(shape.size())), position);
             continue;
-        const std::string_view lineName = text.substr(0, equals);
-        const std::string_view valueText = text.substr(equals + 1);
+        }
+        // How deep the block's own lines stand, from its first: a line of a name this object does not know that
+        // stands less deep than that is a line of an object around it.
+        const size_t indent = line.size() - text.size();
+        if (bodyIndent == kNoIndent)
+            bodyIndent = indent;
+        std::string_view valueText = text.substr(equals + 1);
         bool carryFirstLine = false;
 
-        if (firstLine && IsSamePropertyName(lineName, "Object ID")) {
+        if (justClosed && !classInfo->FindProperty(lineName) &&
+            justClosed->ReadAsciiOnAfterStrayBrace(stream, lineName, position)) {
+            // The object closed by a brace too many read on: its own lines come before any this object claims.
+        } else if (firstLine && IsSamePropertyName(lineName, "Object ID")) {
             value.AssignN(valueText.data(), static_cast<int>(valueText.size()));
             // An untracked stream keeps no identities; references to this one then stay as the file has them.
             (void)stream.GetReferenceTracker().RegisterLoaded(
@@ -289,12 +402,30 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
                     return true;
                 }
             }
+            if (lenient) {
+                if (!property->KeepsBlanksAtItsEnd())
+                    valueText = TrimLineEnd(valueText);
+                if (!inlineMode && finder.LastFoundByName()) {
+                    if (std::find(readByName.begin(), readByName.end(), property) != readByName.end())
+                        stream.NoteLeftOutAt(CObjectStream::ELeftOut::Repeated,
+                                             CJString(lineName.data(), static_cast<int>(lineName.size())), position);
+                    else
+                        readByName.push_back(property);
+                }
+            }
             property->ReadLine(this, &lineName, CLineValue(valueText, value), &stream, position);
             // A reader that took nothing and went back to its own line (an inline element that does not know the
             // line) would be handed the same line for ever: the line is skipped instead.
             if (stream.GetPosition() <= position)
                 stream.ReturnTo(next);
+        } else if (lenient && !inlineMode && indent < bodyIndent && IsLineOfAnObjectAround(stream, lineName)) {
+            // The block's closing brace is missing: it ends before the line, which its holder reads.
+            stream.NoteLeftOutAt(CObjectStream::ELeftOut::MissingBrace, CJString(classInfo->GetName()), position);
+            stream.ReturnTo(position);
+            return true;
         } else {
+            if (lenient)
+                valueText = TrimLineEnd(valueText);
             value.AssignN(valueText.data(), static_cast<int>(valueText.size()));
             const CJString name(lineName.data(), static_cast<int>(lineName.size()));
             CJString bareName = name;
@@ -324,8 +455,8 @@ bool CObject::ReadAsciiNoReset(CObjectStream& stream, bool inlineMode)
     }
 
     // A file cut short (a disk that filled, a copy that stopped) still holds what was written before the cut; a
-    // reader that reads past what it does not know keeps that much.
-    if (textEnded && stream.ReadsPastUnknownNames()) {
+    // reader that reads what it can keeps that much.
+    if (textEnded && lenient) {
         stream.NoteLeftOut(CObjectStream::ELeftOut::End, CJString(classInfo->GetName()));
         return true;
     }
@@ -339,8 +470,12 @@ bool CObject::ReadAscii(CObjectStream& stream)
 {
     BeforeRead();
     ResetToDefaults();
+    if (stream.ReadsWhatItCan() && !FindAsciiStart(stream))
+        return false;
     if (!ReadAsciiNoReset(stream, false))
         return false;
+    if (stream.ReadsWhatItCan())
+        ReadAsciiAfterItsEnd(stream);
     if (stream.IsTrackingReferences()) {
         AfterRead(nullptr);
     } else {
@@ -352,6 +487,56 @@ bool CObject::ReadAscii(CObjectStream& stream)
     return true;
 }
 
+bool CObject::FindAsciiStart(CObjectStream& stream)
+{
+    CJString lineStorage;
+    std::string_view text;
+    for (;;) {
+        int32_t start = 0;
+        if (!ReadNonBlankLine(stream, lineStorage, text, start))
+            return false;
+        const int32_t next = stream.GetPosition();
+        // Kept apart from the storage, which the look at the next line may take.
+        const CJString line(text.data(), static_cast<int>(text.size()));
+        bool opens = text[0] == '{';
+        if (!opens && GetClassInfoList().Find(text)) {
+            // A class's name counts where its block follows.
+            std::string_view following;
+            opens = ReadNonBlankLine(stream, lineStorage, following) && following[0] == '{';
+        }
+        if (opens) {
+            stream.ReturnTo(start);
+            return true;
+        }
+        stream.NoteLeftOutAt(CObjectStream::ELeftOut::Line, line, start);
+        stream.ReturnTo(next);
+    }
+}
+
+void CObject::ReadAsciiAfterItsEnd(CObjectStream& stream)
+{
+    CJString lineStorage;
+    std::string_view text;
+    stream.SetLastClosed(this);
+    for (;;) {
+        int32_t start = 0;
+        if (!ReadNonBlankLine(stream, lineStorage, text, start))
+            return;
+        CObject* const justClosed = stream.TakeLastClosed();
+        const size_t equals = FindEquals(text);
+        if (equals != std::string_view::npos && justClosed &&
+            justClosed->ReadAsciiOnAfterStrayBrace(stream, TrimLineEnd(text.substr(0, equals)), start)) {
+            if (stream.HasFailed())
+                return;
+            continue;
+        }
+        // Whatever follows (a second copy appended by a sync tool, say) is not read: it is named once, from its line.
+        stream.NoteLeftOutAt(CObjectStream::ELeftOut::AfterEnd, CJString(text.data(), static_cast<int>(text.size())),
+                             start);
+        return;
+    }
+}
+
 void CObject::ReadCustomProperties(const CJString& name, const CJString& value, CObjectStream& stream)
 {
     if (const CProperty* const property = GetDynamicPropertyRegistry()->Find(name)) {
@@ -359,7 +544,7 @@ void CObject::ReadCustomProperties(const CJString& name, const CJString& value, 
             property->FromText(EnsureDynamicValues().GetOrAdd(property), value, &stream);
         return;
     }
-    if (stream.ReadsPastUnknownNames())
+    if (stream.ReadsWhatItCan())
         stream.NoteLeftOut(CObjectStream::ELeftOut::Property, name);
     SkipUnknownBlock(stream);
 }

@@ -1,7 +1,7 @@
 #include "object/properties/BitProperty.h"
 
 #include "object/classes/Object.h"
-#include "object/forms/NumberText.h"
+#include "object/properties/FlagText.h"
 #include "object/streams/MessageBuffer.h"
 #include "object/streams/ObjectStream.h"
 
@@ -51,9 +51,9 @@ void CBitProperty::ToText(const void* object, CJString& out) const
     out = GetValue(object) ? "1" : "0";
 }
 
-void CBitProperty::FromText(void* object, const CJString& text, CObjectStream*) const
+void CBitProperty::FromText(void* object, const CJString& text, CObjectStream* stream) const
 {
-    SetValue(object, ParseInt32(text.GetEightBitForm().GetText(), nullptr, 10) != 0);
+    SetValue(object, ReadFlagText(text, m_Default, *this, stream));
 }
 
 bool CBitProperty::IsDefault(const void* object) const

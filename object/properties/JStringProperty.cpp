@@ -6,6 +6,7 @@
 #include "object/classes/Object.h"
 #include "object/dynamic/DynamicPropertyRegistry.h"
 #include "object/properties/LineValue.h"
+#include "object/streams/CurrentObjectFileNameScope.h"
 #include "object/streams/MessageBuffer.h"
 #include "object/streams/ObjectStream.h"
 
@@ -288,8 +289,17 @@ bool CJStringProperty::IsPastLongestRead(size_t characters) const
     return m_LongestRead > 0 && characters > static_cast<size_t>(m_LongestRead);
 }
 
-void CJStringProperty::RefuseLongValue(CObjectStream& stream) const
+void CJStringProperty::RefuseLongValue(CObjectStream& stream, bool inBlock) const
 {
+    // A stream that reads what it can leaves the text out alone, and the rest of its block with it.
+    if (stream.ReadsWhatItCan()) {
+        const auto scope = CCurrentObjectFileNameScope::Extending(GetNameString());
+        stream.NoteLeftOut(CObjectStream::ELeftOut::TooLong, GetNameString());
+        CJString line;
+        while (inBlock && stream.ReadLine(line) && !IsBlockEnd(line)) {
+        }
+        return;
+    }
     CJString error;
     error.Format("Found a \"%s\" of more than %d characters", GetName(), m_LongestRead);
     stream.SetErrorText(error);
@@ -300,21 +310,24 @@ void CJStringProperty::FromText(void* object, const CJString& text, CObjectStrea
     CJString value;
     if (!stream || text.CompareNoCase(kMultiLineMarker) != 0) {
         if (stream && IsPastLongestRead(static_cast<size_t>(text.GetLength()))) {
-            RefuseLongValue(*stream);
+            RefuseLongValue(*stream, false);
             return;
         }
         value = text;
     } else {
         CJString line;
-        // The "{" line; at the end of the data the loop below reads nothing either.
-        (void)stream->ReadLine(line);
+        // The "{" line; at the end of the data the loop below reads nothing either. A stream that reads what it can
+        // passes over blank lines before it.
+        bool opened = stream->ReadLine(line);
+        while (opened && stream->ReadsWhatItCan() && line.IsEmpty())
+            opened = stream->ReadLine(line);
         CBlockLines lines;
         while (stream->ReadLine(line) && !IsBlockEnd(line)) {
             lines.Add(line);
             // Refused as soon as it passes the limit: the rest of a block of millions of lines is never gathered,
             // nor even read, since the failed stream ends the read.
             if (IsPastLongestRead(lines.GetLength())) {
-                RefuseLongValue(*stream);
+                RefuseLongValue(*stream, true);
                 return;
             }
         }

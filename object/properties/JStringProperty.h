@@ -39,6 +39,7 @@ public:
     CJString GetStringValue(const CObject* object) const;
 
     CProperty* Clone() const override;
+    bool KeepsBlanksAtItsEnd() const override { return true; }
     void Copy(void* destination, const void* source, const CProperty& sourceProperty) const override;
     bool Compare(const void* a, const void* b, const CProperty& propertyOfB) const override;
     void Construct(void* object) const override;
@@ -63,8 +64,9 @@ private:
     void StoreRead(void* object, const CJString& text, CObjectStream* stream) const;
     void Translate(void* object) const;
     bool IsPastLongestRead(size_t characters) const;
-    // Fails the read with a report that names the property and the limit.
-    void RefuseLongValue(CObjectStream& stream) const;
+    // Fails the read with a report that names the property and the limit; a stream that reads what it can notes the
+    // text as left out instead and, for a text `inBlock`, passes over the rest of its block.
+    void RefuseLongValue(CObjectStream& stream, bool inBlock) const;
 
     bool m_Localized;
     CJString m_Default;

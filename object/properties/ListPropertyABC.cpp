@@ -102,7 +102,7 @@ int32_t CListPropertyABC::ResolveName(const void* object, const CJString& name, 
         return found;
     if (m_UseDefaultWhenMissing)
         return GetDefaultIndex(object, true);
-    if (stream && stream->ReadsPastUnknownNames()) {
+    if (stream && stream->ReadsWhatItCan()) {
         stream->NoteLeftOut(CObjectStream::ELeftOut::Entry, name);
         if (m_NamesItsObject)
             stream->LeaveOutObjectBeingRead();

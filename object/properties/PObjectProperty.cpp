@@ -30,7 +30,11 @@ void SkipObjectBlock(CObjectStream& stream)
 {
     const int32_t start = stream.GetPosition();
     CJString line;
-    if (!stream.ReadLine(line) || *SkipBlanks(line.GetText()) != '{') {
+    // A stream that reads what it can passes over blank lines before the block, as everywhere.
+    bool read = stream.ReadLine(line);
+    while (read && stream.ReadsWhatItCan() && *SkipBlanks(line.GetText()) == '\0')
+        read = stream.ReadLine(line);
+    if (!read || *SkipBlanks(line.GetText()) != '{') {
         stream.ReturnTo(start);
         return;
     }
@@ -245,7 +249,7 @@ CObject* CPObjectProperty::CreateNamed(const CLineValue& className, CObjectStrea
     if (!CheckClassForProperty(found ? CJString() : className.GetString(), found, *m_RequiredClass, *this, true,
                                false, stream)) {
         // A class another program wrote, read as the class this place holds: its block keeps what that class knows.
-        if (!found && stream && stream->ReadsPastUnknownNames() && !m_RequiredClass->IsAbstract())
+        if (!found && stream && stream->ReadsWhatItCan() && !m_RequiredClass->IsAbstract())
             return m_RequiredClass->Create(GetCreationArgumentA(), GetCreationArgumentB());
         return nullptr;
     }
@@ -259,10 +263,12 @@ void CPObjectProperty::ReadLine(void* object, const std::string_view* lineName, 
     // without a block of its own.
     const bool inlineMode = lineName && !HasName(*lineName);
     CObject*& member = MemberAs<CObject*>(object);
+    bool standsInForUnknownClass = false;
     if (!inlineMode && value.IsEmpty()) {
         Release(object);
         return;
     }
+    bool madeHere = false;
     if (inlineMode) {
         if (!member) {
             CObject* const created = m_RequiredClass->Create(GetCreationArgumentA(), GetCreationArgumentB());
@@ -270,6 +276,7 @@ void CPObjectProperty::ReadLine(void* object, const std::string_view* lineName, 
                 return;
             created->ResetToDefaults();
             member = created;
+            madeHere = true;
         }
     } else if (!member || !value.IsSameNoCase(member->GetClassInfo()->GetName())) {
         Release(object);
@@ -279,6 +286,9 @@ void CPObjectProperty::ReadLine(void* object, const std::string_view* lineName, 
                 SkipObjectBlock(*stream);
             return;
         }
+        // An object made for a class this program lacks stands in for what its block holds; without a block there
+        // is nothing of it to keep.
+        standsInForUnknownClass = !value.IsSameNoCase(member->GetClassInfo()->GetName());
     }
     if (!stream) {
         member->ResetToDefaults();
@@ -286,6 +296,7 @@ void CPObjectProperty::ReadLine(void* object, const std::string_view* lineName, 
     }
 
     CObject* const held = member;
+    bool readItsBlock = false;
     held->BeforeRead();
     held->ResetToDefaults();
     {
@@ -294,17 +305,31 @@ void CPObjectProperty::ReadLine(void* object, const std::string_view* lineName, 
             stream->ReturnTo(position);
             // A damaged block is reported by the reader and fails the stream, which the file's reader answers for.
             (void)held->ReadAsciiNoReset(*stream, true);
+            // A stream that reads what it can makes no object of a line that is none of its lines: the line is
+            // passed over.
+            if (madeHere && stream->ReadsWhatItCan() && stream->GetPosition() <= position) {
+                CJString line(lineName->data(), static_cast<int>(lineName->size()));
+                line.AppendChar('=');
+                line.Append(value.GetString());
+                stream->NoteLeftOutAt(CObjectStream::ELeftOut::Line, line, position);
+                Release(object);
+                return;
+            }
         } else {
-            (void)held->ReadAsciiNoReset(*stream, false);
+            readItsBlock = held->ReadAsciiNoReset(*stream, false);
         }
     }
-    if (stream->TakeObjectLeftOut()) {
+    if (stream->TakeObjectLeftOut() || (standsInForUnknownClass && !readItsBlock && !stream->HasFailed())) {
+        stream->ForgetLastClosed();
         Release(object);
         return;
     }
     if (stream->HasFailed())
         return;
     AfterRead(object, !stream->IsTrackingReferences());
+    // A closing brace too many may have ended the block early: the holder's reader reads on into the object kept.
+    if (readItsBlock && stream->ReadsWhatItCan())
+        stream->SetLastClosed(MemberAs<CObject*>(object));
 }
 
 bool CPObjectProperty::ShouldWrite(const void* object) const

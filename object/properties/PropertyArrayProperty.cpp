@@ -5,6 +5,7 @@
 #include "core/strings/StringRoutines.h"
 #include "core/timing/PerformanceMonitor.h"
 #include "object/classes/ClassInfo.h"
+#include "object/classes/Object.h"
 #include "object/classes/PropertyName.h"
 #include "object/forms/NumberText.h"
 #include "object/properties/LineValue.h"
@@ -17,6 +18,9 @@
 #include <cassert>
 #include <cstddef>
 #include <cstring>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -36,6 +40,24 @@ const char* SkipBlanks(const char* text)
     while (*text == ' ' || *text == '\t' || *text == '\r' || *text == '\n')
         ++text;
     return text;
+}
+
+// Whether the object that holds the list being read knows lines of the name.
+bool IsOwnersLine(const CObjectStream& stream, const CJString& name)
+{
+    const std::vector<const CObject*>& reading = stream.GetObjectsBeingRead();
+    if (reading.empty() || !reading.back())
+        return false;
+    return reading.back()->KnowsAsciiLine(std::string_view(name.GetText()));
+}
+
+size_t LengthWithoutBlanksAtTheEnd(const char* text)
+{
+    size_t length = std::strlen(text);
+    while (length > 0 && (text[length - 1] == ' ' || text[length - 1] == '\t' || text[length - 1] == '\r' ||
+                          text[length - 1] == '\n'))
+        --length;
+    return length;
 }
 
 // The smallest line that can stand for one element: a one-letter name, "=" and a line end.
@@ -338,7 +360,10 @@ void CPropertyArrayProperty::ReadLine(void* object, const std::string_view* line
     const uint32_t noted = stream->GetLeftOutCount();
     void* const element = GetElement(object, index);
     m_Element->ReadLine(element, lineName, value, stream, position);
-    if (IsElementLeftOut(element, *stream, noted))
+    // A line that made no element takes no place, even in a list that keeps the places of elements left out.
+    const auto* const pointer = dynamic_cast<const CPObjectProperty*>(m_Element);
+    const bool madeNothing = stream->ReadsWhatItCan() && pointer && !pointer->GetObject(element);
+    if (madeNothing || IsElementLeftOut(element, *stream, noted))
         SetCount(object, index);
 }
 
@@ -357,33 +382,72 @@ void CPropertyArrayProperty::ReadBlock(void* object, CObjectStream& stream) cons
 {
     if (!m_ItemNames)
         SetCount(object, 0);
+    // A stream that reads what it can passes over blank lines and blanks at a line's end, and notes each line of the
+    // block it passes over, where others end the block at a blank line and pass such lines by.
+    const bool lenient = stream.ReadsWhatItCan();
     CJString line;
     // The "{" line; at the end of the data the loop below reads nothing either.
-    (void)stream.ReadLine(line);
+    bool opened = stream.ReadLine(line);
+    while (opened && lenient && *SkipBlanks(line.GetText()) == '\0')
+        opened = stream.ReadLine(line);
     int32_t depth = 0;
     int32_t read = 0;
     // Reused line after line (an element that keeps a value shares its block, and the next line gets its own).
     CJString name;
     CJString value;
-    while (!stream.HasFailed() && stream.ReadLine(line)) {
-        if (line.IsEmpty())
+    const auto passOver = [&stream](const CJString& text, int32_t lineStart) {
+        stream.NoteLeftOutAt(CObjectStream::ELeftOut::Line, text, lineStart);
+    };
+    // The block of an element left out for its name is passed over with it, without a note of its own.
+    bool leftOutEntry = false;
+    constexpr size_t kNoIndent = static_cast<size_t>(-1);
+    size_t elementIndent = kNoIndent;
+    for (;;) {
+        const int32_t lineStart = stream.GetPosition();
+        if (stream.HasFailed() || !stream.ReadLine(line))
+            break;
+        if (line.IsEmpty() && !lenient)
             break;
         const char* const text = SkipBlanks(line.GetText());
+        // How much of the line its structure reads: a stream that reads what it can passes over blanks at its end.
+        const size_t shape = lenient ? LengthWithoutBlanksAtTheEnd(text) : std::strlen(text);
+        if (shape == 0 && lenient)
+            continue;
+        const auto shapeText = [text, shape] { return CJString(text, static_cast<int>(shape)); };
+        CObject* const justClosed = lenient ? stream.TakeLastClosed() : nullptr;
+        const bool afterLeftOutEntry = std::exchange(leftOutEntry, false);
         if (*text == '{') {
+            if (lenient && depth == 0 && !afterLeftOutEntry)
+                passOver(shapeText(), lineStart);
             ++depth;
             continue;
         }
         if (*text == '}') {
+            if (lenient && shape > 1)
+                passOver(shapeText(), lineStart);
             if (depth == 0)
                 break;
             --depth;
             continue;
         }
         const char* const equals = std::strchr(text, '=');
-        if (!equals)
+        if (!equals) {
+            if (lenient && depth == 0)
+                passOver(shapeText(), lineStart);
             continue;
+        }
+        // How deep the block's own lines stand, from its first: a line of a name the list does not know that stands
+        // less deep than that belongs to the object around the list.
+        const size_t indent = static_cast<size_t>(text - line.GetText());
+        if (depth == 0 && elementIndent == kNoIndent)
+            elementIndent = indent;
         name.AssignN(text, static_cast<int>(equals - text));
         value = equals + 1;
+        if (lenient) {
+            name.TrimRight();
+            if (!m_Element->KeepsBlanksAtItsEnd())
+                value.TrimRight();
+        }
         if (IsSamePropertyName(name, "Item Count") || IsSamePropertyName(name, "Array Count")) {
             // Named elements are one per item name, whatever the data says.
             if (m_ItemNames)
@@ -396,10 +460,11 @@ void CPropertyArrayProperty::ReadBlock(void* object, CObjectStream& stream) cons
             const int32_t index = m_ItemNames->Find(name, -1);
             if (index >= 0 && index < GetCount(object)) {
                 m_Element->FromText(GetElement(object, index), value, &stream);
-            } else if (depth == 0 && stream.ReadsPastUnknownNames()) {
+            } else if (depth == 0 && lenient) {
                 // An element under a name the list lacks is passed over, with its block.
                 const auto scope = CCurrentObjectFileNameScope::Extending(GetNameString());
                 stream.NoteLeftOut(CObjectStream::ELeftOut::Entry, name);
+                leftOutEntry = true;
             }
         } else if (m_Element->HasName(name)) {
             if (GetCount(object) <= read)
@@ -411,7 +476,21 @@ void CPropertyArrayProperty::ReadBlock(void* object, CObjectStream& stream) cons
                 // A left-out element's place takes the next one.
                 if (!IsElementLeftOut(element, stream, noted))
                     ++read;
+                else
+                    stream.ForgetLastClosed();
             }
+        } else if (!lenient || depth > 0) {
+            // Not an element of this list.
+        } else if (justClosed &&
+                   justClosed->ReadAsciiOnAfterStrayBrace(stream, std::string_view(name.GetText()), lineStart)) {
+            // The element closed by a brace too many read on.
+        } else if (indent < elementIndent && IsOwnersLine(stream, name)) {
+            // The block's closing brace is missing: it ends before the line, which the list's owner reads.
+            stream.NoteLeftOutAt(CObjectStream::ELeftOut::MissingBrace, GetNameString(), lineStart);
+            stream.ReturnTo(lineStart);
+            break;
+        } else {
+            passOver(shapeText(), lineStart);
         }
     }
     if (!m_ItemNames && read < GetCount(object))

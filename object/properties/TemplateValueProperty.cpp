@@ -165,28 +165,14 @@ int32_t CTemplateValueProperty<T, Converter>::FindLabel(const CJString& text) co
     return -1;
 }
 
-namespace {
-
-// Whether nothing but blanks follows where a number's text ended, and something came before.
-bool IsWholeNumber(const char* text, const char* end)
-{
-    if (end == text)
-        return false;
-    while (*end == ' ' || *end == '\t')
-        ++end;
-    return *end == '\0';
-}
-
-} // namespace
-
 template <class T, class Converter>
 void CTemplateValueProperty<T, Converter>::FromText(void* object, const CJString& text, CObjectStream* stream) const
 {
     const CJString eightBit = text.GetEightBitForm();
     const char* end = nullptr;
     T value = Converter::Parse(eightBit.GetText(), &end);
-    // Only a stream that reads past what it cannot use looks at what a number's text held beyond the number.
-    const bool noting = stream && stream->ReadsPastUnknownNames();
+    // Only a stream that reads what it can looks at what a number's text held beyond the number.
+    const bool noting = stream && stream->ReadsWhatItCan();
     bool usable = !noting || IsWholeNumber(eightBit.GetText(), end) || FindLabel(text) >= 0;
     if (!usable)
         value = m_Default;

@@ -1,12 +1,24 @@
 #include "object/streams/ObjectStream.h"
 
 #include "core/files/CurrentObjectFile.h"
+#include "core/files/EditedText.h"
 #include "core/files/FileBuf.h"
+#include "core/files/FileOpenFlags.h"
 #include "core/files/MemFileBuf.h"
 #include "object/streams/ObjectReferenceTracker.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <utility>
+
+namespace {
+
+// Far beyond any players' file the game writes (one compressed block holds 64 MiB of text): a larger text is read
+// from where it lies, as it is.
+constexpr uint32_t kLargestTextTakenIntoMemory = 256u * 1024 * 1024;
+
+} // namespace
 
 CObjectStream::CObjectStream() : m_Tracker(std::make_unique<CObjectReferenceTracker>()) {}
 
@@ -70,27 +82,95 @@ void CObjectStream::SetErrorText(const CJString& text)
     SetError(GetCurrentObjectFileName(), text);
 }
 
-void CObjectStream::NoteLeftOut(ELeftOut kind, const CJString& name)
+void CObjectStream::SetReadsWhatItCan(bool on)
 {
-    Note(SLeftOut{GetCurrentObjectFileName(), kind, name, CJString()});
+    m_ReadsWhatItCan = on;
+    if (on && IsOpen() && !(GetOpenFlags() & kOpenWrite) && GetPosition() == 0)
+        TakeTextAsEdited();
 }
 
-void CObjectStream::NoteValueChanged(const CJString& text, const CJString& readAs)
+void CObjectStream::TakeTextAsEdited()
 {
-    Note(SLeftOut{GetCurrentObjectFileName(), ELeftOut::Number, text, readAs});
+    const uint32_t size = GetSize();
+    if (size > kLargestTextTakenIntoMemory)
+        return;
+    std::string bytes(size, '\0');
+    if (Read(bytes.data(), size) != size) {
+        ReturnTo(0);
+        return;
+    }
+    std::optional<SReadableText> readable =
+        MakeEditedTextReadable(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    if (readable)
+        bytes = std::move(readable->m_Bytes);
+    // The text is read from memory from now on, so that every note can tell its line.
+    const uint32_t flags = GetOpenFlags();
+    const bool untracked = m_Tracker->IsUntracked();
+    auto block = std::make_unique_for_overwrite<uint8_t[]>(std::max<size_t>(bytes.size(), 1));
+    std::copy(bytes.begin(), bytes.end(), block.get());
+    AttachBuffer(std::make_unique<CMemFileBuf>(std::move(block), static_cast<uint32_t>(bytes.size())), flags);
+    StartTracker(flags, untracked);
+    if (readable && readable->m_ZeroBytes > 0) {
+        CJString count;
+        count.AppendInt(static_cast<int32_t>(readable->m_ZeroBytes));
+        Note(MakeNote(ELeftOut::ZeroBytes, count, CJString(), readable->m_FirstZeroLine));
+    }
+}
+
+int32_t CObjectStream::GetLineNumberAt(int32_t position) const
+{
+    const auto* const memory = dynamic_cast<const CMemFileBuf*>(GetBuffer());
+    if (!memory || !memory->GetData() || position < 0)
+        return 0;
+    return ::GetLineNumberAt(memory->GetData(), memory->GetSize(), static_cast<size_t>(position));
+}
+
+void CObjectStream::NoteLeftOut(ELeftOut kind, const CJString& name)
+{
+    // The line just read, which the position has passed.
+    NoteLeftOutAt(kind, name, std::max(GetPosition() - 1, 0));
+}
+
+void CObjectStream::NoteLeftOutAt(ELeftOut kind, const CJString& name, int32_t lineStart)
+{
+    Note(MakeNote(kind, name, CJString(), GetLineNumberAt(lineStart)));
+}
+
+void CObjectStream::NoteValueChanged(const CJString& text, const CJString& readAs, ELeftOut kind)
+{
+    Note(MakeNote(kind, text, readAs, GetLineNumberAt(std::max(GetPosition() - 1, 0))));
+}
+
+CObjectStream::SLeftOut CObjectStream::MakeNote(ELeftOut kind, const CJString& name, const CJString& readAs,
+                                                int32_t line) const
+{
+    SLeftOut note;
+    note.m_Where = GetCurrentObjectFileName();
+    note.m_Kind = kind;
+    note.m_Name = name;
+    note.m_ReadAs = readAs;
+    note.m_Line = line;
+    note.m_Within = m_ObjectsBeingRead;
+    return note;
 }
 
 void CObjectStream::Note(SLeftOut&& note)
 {
     // A file of nothing but unknown names notes each once, and no more of them than a report can use.
     constexpr size_t kMostNamesKept = 100;
-    // A number read as another value is no entry left out of its list.
-    if (note.m_Kind != ELeftOut::Number)
+    // A number or a flag read as another value is no entry left out of its list.
+    if (note.m_Kind != ELeftOut::Number && note.m_Kind != ELeftOut::FlagWord)
         ++m_LeftOutCount;
-    // Every object open when the text ends meets its end; the innermost, noted first, tells where the text stopped.
+    // A name is noted once wherever it stands; what a line holds, once for each line. Every object open when the
+    // text ends meets its end; the innermost, noted first, tells where the text stopped.
+    const bool onceEachLine = note.m_Kind == ELeftOut::Line || note.m_Kind == ELeftOut::Repeated ||
+                              note.m_Kind == ELeftOut::StrayBrace || note.m_Kind == ELeftOut::TooLong ||
+                              note.m_Kind == ELeftOut::MissingBrace;
     for (const SLeftOut& noted : m_LeftOut)
-        if (noted.m_Kind == note.m_Kind && (note.m_Kind == ELeftOut::End || (noted.m_Name.Compare(note.m_Name) == 0 &&
-                                                                            noted.m_Where.Compare(note.m_Where) == 0)))
+        if (noted.m_Kind == note.m_Kind &&
+            (note.m_Kind == ELeftOut::End ||
+             (noted.m_Name.Compare(note.m_Name) == 0 && noted.m_Where.Compare(note.m_Where) == 0 &&
+              (!onceEachLine || noted.m_Line == note.m_Line))))
             return;
     if (m_LeftOut.size() < kMostNamesKept)
         m_LeftOut.push_back(std::move(note));

@@ -3,12 +3,15 @@
 #include "core/files/File.h"
 #include "core/strings/JString.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
 class CMemFileBuf;
+class CObject;
 class CObjectReferenceTracker;
 
 // A file or memory block that object forms are written to and read from, with the state every form shares while one
@@ -47,14 +50,19 @@ public:
     // the content (the clipboard) must not end the program.
     bool IsQuiet() const { return m_Quiet; }
     void SetQuiet(bool on) { m_Quiet = on; }
-    // A stream that reads what it can (the players' file, which an older or newer build or other content may have
-    // written): a name the running program does not know - an entry its list lacks, a class, a property - does not
-    // fail the read. The reader notes it and goes on: a single choice takes its default, an entry of a list is left
-    // out, an object of an unknown class is read as the class its place holds (what that class knows of it is kept),
-    // an object of a class that does not fit is not made and its block is passed over, a property is passed over, and
-    // a number's text that holds no number takes the default.
-    void SetReadsPastUnknownNames(bool on) { m_ReadsPastUnknownNames = on; }
-    bool ReadsPastUnknownNames() const { return m_ReadsPastUnknownNames; }
+    // A stream that reads what it can (the players' file, which an older or newer build, other content, a text editor,
+    // a hand merge or a sync tool may have written): nothing it meets fails the read, and nothing is dropped or changed
+    // without a note. Turned on as the stream is opened for reading, it takes the whole text into memory as the
+    // reader reads it: a UTF-8 or UTF-16 mark's text as 8-bit text, zero bytes taken out. The reader then passes over
+    // blank lines and blanks at a line's end, and notes what it cannot use: a single choice of an unknown entry takes
+    // its default, an entry of a list is left out, an object of an unknown class is read as the class its place holds
+    // (what that class knows of it is kept), an object of a class that does not fit is not made and its block is
+    // passed over, a property is passed over, a number's text that holds no number takes the default, a flag written
+    // as a word is read as what the word says, a line it cannot place is passed over, a property given twice takes
+    // the later value, a text too long is left out, and the text after the outermost object's end is not read. A
+    // closing brace followed by more lines of the object it closed is passed over and the object read on.
+    void SetReadsWhatItCan(bool on);
+    bool ReadsWhatItCan() const { return m_ReadsWhatItCan; }
     enum class ELeftOut {
         // An entry its list lacks: a single choice takes its default, an entry of a list is left out.
         Entry,
@@ -66,8 +74,26 @@ public:
         Property,
         // A number's text that is no number the member can hold, read as another value.
         Number,
+        // A flag written as a word ("true", "no"), read as the flag the word means.
+        FlagWord,
         // The text ends inside the object named: what was read before the end is kept, the rest keeps its defaults.
         End,
+        // A line the reader cannot place (no name and value, text after a brace, a line between an array's
+        // elements): passed over. The name is the line's text.
+        Line,
+        // A property given a second time in one object: the later value is read in place of the first.
+        Repeated,
+        // A closing brace with more lines of the object it closed after it: passed over, and the object read on.
+        StrayBrace,
+        // A text longer than the property reads: left out, and the property keeps its default.
+        TooLong,
+        // Zero bytes in the text (a disk or a copy that wrote nothing there): taken out. The name is their count.
+        ZeroBytes,
+        // Text after the end of the outermost object (a second copy appended, say): not read.
+        AfterEnd,
+        // A block without its closing brace: a line that stands less deep than the block's own lines and belongs to
+        // an object around it ends it. The name is the class of the object ended.
+        MissingBrace,
     };
     struct SLeftOut {
         // Where it was met: the file and the properties that lead to it.
@@ -77,19 +103,40 @@ public:
         CJString m_Name;
         // For a number: the value it was read as.
         CJString m_ReadAs;
+        // The line of the text it was met on, counted from 1; 0 when the stream cannot tell.
+        int32_t m_Line = 0;
+        // The objects being read when it was met, the outermost first; only compared with objects kept after the
+        // read (which the stream's reader owns), never followed.
+        std::vector<const CObject*> m_Within;
     };
     void NoteLeftOut(ELeftOut kind, const CJString& name);
+    // The same, met on the line that starts at `lineStart` (a position as GetPosition gives it).
+    void NoteLeftOutAt(ELeftOut kind, const CJString& name, int32_t lineStart);
     // A number's text that is no number the member can hold, read as the value given.
-    void NoteValueChanged(const CJString& text, const CJString& readAs);
+    void NoteValueChanged(const CJString& text, const CJString& readAs, ELeftOut kind = ELeftOut::Number);
     // Every name noted so far, each once; past the first hundred only the count grows.
     const std::vector<SLeftOut>& GetLeftOut() const { return m_LeftOut; }
     // How many times a name was noted as left out, repeats counted: a reader that sees the count move while it read
-    // one value knows that value was left out. Numbers read as other values do not count.
+    // one value knows that value was left out. Numbers and flags read as other values do not count.
     uint32_t GetLeftOutCount() const { return m_LeftOutCount; }
     // A name that says what its whole object stands for (a purchase's upgrade) was not known: the object being read
     // is left out by whoever holds it, which takes the mark as the object's read ends.
     void LeaveOutObjectBeingRead() { m_ObjectLeftOut = true; }
     bool TakeObjectLeftOut() { return std::exchange(m_ObjectLeftOut, false); }
+    // The object whose block a stream that reads what it can closed last, kept by its holder: the reader of the next
+    // line takes it, and reads on into it when that line is one of its own after a closing brace too many. An object
+    // let go after its read is forgotten first.
+    void SetLastClosed(CObject* object)
+    {
+        m_LastClosed = object;
+        m_LastClosedAt = std::max(GetPosition() - 1, 0);
+    }
+    CObject* TakeLastClosed() { return std::exchange(m_LastClosed, nullptr); }
+    void ForgetLastClosed() { m_LastClosed = nullptr; }
+    // A position on the closing line of the object closed last.
+    int32_t GetLastClosedAt() const { return m_LastClosedAt; }
+    // The line of the text that holds the position, counted from 1; 0 when the text is not in memory.
+    int32_t GetLineNumberAt(int32_t position) const;
 
     bool GetWriteEveryProperty() const { return m_WriteEveryProperty; }
     void SetWriteEveryProperty(bool on) { m_WriteEveryProperty = on; }
@@ -100,12 +147,22 @@ public:
     // Objects read inside one another. The readers go no deeper than this, far deeper than any content nests, so
     // that damaged data cannot run the stack out. Enter answers false past it; every enter is matched by a leave.
     static constexpr int32_t kDeepestNesting = 256;
-    bool EnterNestedObject() { return ++m_Nesting <= kDeepestNesting; }
-    void LeaveNestedObject() { --m_Nesting; }
+    bool EnterNestedObject(const CObject* object)
+    {
+        m_ObjectsBeingRead.push_back(object);
+        return m_ObjectsBeingRead.size() <= static_cast<size_t>(kDeepestNesting);
+    }
+    void LeaveNestedObject() { m_ObjectsBeingRead.pop_back(); }
+    // The objects being read, the outermost first.
+    const std::vector<const CObject*>& GetObjectsBeingRead() const { return m_ObjectsBeingRead; }
 
 private:
     void StartTracker(uint32_t flags, bool untracked);
+    // A note of what is met where the reader stands: the file and properties, and the objects being read.
+    SLeftOut MakeNote(ELeftOut kind, const CJString& name, const CJString& readAs, int32_t line) const;
     void Note(SLeftOut&& note);
+    // Reads the whole text into memory as the reader of edited text reads it (see SetReadsWhatItCan).
+    void TakeTextAsEdited();
 
     std::unique_ptr<CObjectReferenceTracker> m_Tracker;
     bool m_ReferencesFinished = true;
@@ -115,17 +172,23 @@ private:
     CJString m_ErrorContext;
     CJString m_ErrorText;
     bool m_WriteEveryProperty = false;
-    bool m_ReadsPastUnknownNames = false;
+    bool m_ReadsWhatItCan = false;
     std::vector<SLeftOut> m_LeftOut;
     uint32_t m_LeftOutCount = 0;
     bool m_ObjectLeftOut = false;
-    int32_t m_Nesting = 0;
+    CObject* m_LastClosed = nullptr;
+    int32_t m_LastClosedAt = 0;
+    // The objects being read, the outermost first.
+    std::vector<const CObject*> m_ObjectsBeingRead;
 };
 
 // One level of object nesting on the stream while it lives.
 class CObjectNestingScope {
 public:
-    explicit CObjectNestingScope(CObjectStream& stream) : m_Stream(stream), m_TooDeep(!stream.EnterNestedObject()) {}
+    CObjectNestingScope(CObjectStream& stream, const CObject* object)
+        : m_Stream(stream), m_TooDeep(!stream.EnterNestedObject(object))
+    {
+    }
     ~CObjectNestingScope() { m_Stream.LeaveNestedObject(); }
     CObjectNestingScope(const CObjectNestingScope&) = delete;
     CObjectNestingScope& operator=(const CObjectNestingScope&) = delete;

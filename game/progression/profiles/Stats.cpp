@@ -22,6 +22,7 @@
 #include "platform/system/FileSystem.h"
 #include "platform/system/Process.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,9 +46,12 @@ void RegisterStats(CClassInfo* classInfo)
     // "Current Player" counts places in the list.
     players->SetKeepsPlaces(true);
     g_PlayersProperty = players;
-    classInfo->AddProperty(players);
+    // Written before the players, so that a file cut short (a disk that filled) still says who was playing.
     classInfo->AddProperty(new CUintProperty("Current Player", TATTERLY_MEMBER(CStats, m_CurrentPlayer),
-                                             kPropertyListed, 0, nullptr, 0, 0));
+                                             kPropertyListed, 0,
+                                             static_cast<CUintProperty::ChangeCallback>(&CStats::ReadCurrentPlayer),
+                                             0, 0));
+    classInfo->AddProperty(players);
 }
 
 std::unique_ptr<CStats>& Instance()
@@ -154,6 +158,80 @@ void ReportDamagedFile(const CJString& path, const CJString& kept)
     ShowMessage("Saved Players Not Read", text.GetText());
 }
 
+// A line passed over, as the report quotes it: long ones cut, so that one line of the report stays readable.
+CJString ShortenedLine(const CJString& line)
+{
+    constexpr int kLongestQuoted = 120;
+    if (line.GetLength() <= kLongestQuoted)
+        return line;
+    CJString shortened = line.Left(kLongestQuoted);
+    shortened.Append("...");
+    return shortened;
+}
+
+// "1st", "2nd", "3rd", "4th" and so on.
+CJString OrdinalOf(int32_t number)
+{
+    const int32_t lastTwo = number % 100;
+    const int32_t last = number % 10;
+    const char* suffix = "th";
+    if (lastTwo < 11 || lastTwo > 13)
+        suffix = last == 1 ? "st" : last == 2 ? "nd" : last == 3 ? "rd" : "th";
+    CJString text;
+    text.Format("%d%s", number, suffix);
+    return text;
+}
+
+bool HoldsAPlayer(const CStats& stats)
+{
+    for (int32_t i = 0; i < stats.GetPlayerCount(); ++i)
+        if (stats.GetPlayer(i))
+            return true;
+    return false;
+}
+
+// Whether the text ended before the objects it opened closed: a file cut short.
+bool EndsEarly(const CObjectStream& stream)
+{
+    for (const CObjectStream::SLeftOut& left : stream.GetLeftOut())
+        if (left.m_Kind == CObjectStream::ELeftOut::End)
+            return true;
+    return false;
+}
+
+// Where the makers find what was noted: the line, the player and the properties that lead to it.
+CJString DescribePlace(const CStats& stats, const CObjectStream::SLeftOut& left)
+{
+    CJString place;
+    if (left.m_Line > 0)
+        place.Format("line %d", left.m_Line);
+    for (int32_t i = 0; i < stats.GetPlayerCount(); ++i) {
+        const CPlayerStats* const player = stats.GetPlayer(i);
+        if (!player || std::find(left.m_Within.begin(), left.m_Within.end(), player) == left.m_Within.end())
+            continue;
+        if (place.IsNotEmpty())
+            place.Append(", ");
+        if (player->m_Name.IsEmpty())
+            place.AppendFormat("the player without a name, the %s", OrdinalOf(i + 1).GetText());
+        else
+            place.AppendFormat("the player \"%s\"", player->m_Name.GetEightBitForm().GetText());
+        break;
+    }
+    // The properties that lead to it, after the file's own name.
+    CJString where = left.m_Where.GetEightBitForm();
+    const CJString prefix(stats.GetPath().GetText(), ":");
+    if (where.Compare(stats.GetPath()) == 0)
+        where.Empty();
+    else if (where.Left(prefix.GetLength()).Compare(prefix) == 0)
+        where = where.Mid(prefix.GetLength());
+    if (where.IsNotEmpty()) {
+        if (place.IsNotEmpty())
+            place.Append(", ");
+        place.AppendFormat("in %s", where.GetText());
+    }
+    return place;
+}
+
 } // namespace
 
 TATTERLY_IMPLEMENT_CLASS_WITHOUT_PARENT(CStats, 1.0f, &RegisterStats)
@@ -192,44 +270,89 @@ bool CStats::Shutdown()
     return saved;
 }
 
+void CStats::ReadCurrentPlayer(uint32_t index)
+{
+    m_CurrentPlayer = index;
+    m_CurrentPlayerRead = true;
+}
+
 void CStats::ReportLeftOut(const CObjectStream& stream)
 {
     m_KeepFileBeforeSave = stream.GetLeftOutCount() > 0 || !stream.GetLeftOut().empty();
     using ELeftOut = CObjectStream::ELeftOut;
     for (const CObjectStream::SLeftOut& left : stream.GetLeftOut()) {
         const CJString name = left.m_Name.GetEightBitForm();
-        const CJString where = left.m_Where.GetEightBitForm();
+        const CJString place = DescribePlace(*this, left);
+        // Where it stands, in brackets after what is named.
+        CJString at;
+        if (place.IsNotEmpty())
+            at.Format(" (%s)", place.GetText());
         CJString text;
         text.Format("The players' file \"%s\" ", m_Path.GetText());
         switch (left.m_Kind) {
         case ELeftOut::Number:
-            text.AppendFormat("holds \"%s\" (%s), which is no number the game can use there: it is read as %s.",
-                              name.GetText(), where.GetText(), left.m_ReadAs.GetText());
+            text.AppendFormat("holds \"%s\"%s, which is no number the game can use there: it is read as %s.",
+                              name.GetText(), at.GetText(), left.m_ReadAs.GetText());
+            break;
+        case ELeftOut::FlagWord:
+            text.AppendFormat("holds the word \"%s\"%s where a flag is written as 1 or 0: it is read as %s.",
+                              name.GetText(), at.GetText(), left.m_ReadAs.GetText());
             break;
         case ELeftOut::UnknownClass:
-            text.AppendFormat("names the class \"%s\" (%s), which this game does not have: what the game knows of it "
+            text.AppendFormat("names the class \"%s\"%s, which this game does not have: what the game knows of it "
                               "is read.",
-                              name.GetText(), where.GetText());
+                              name.GetText(), at.GetText());
             break;
         case ELeftOut::ClassThatDoesNotFit:
-            text.AppendFormat("names the class \"%s\" (%s), which does not fit there: the players are read without "
+            text.AppendFormat("names the class \"%s\"%s, which does not fit there: the players are read without "
                               "it.",
-                              name.GetText(), where.GetText());
+                              name.GetText(), at.GetText());
             break;
         case ELeftOut::Entry:
-            text.AppendFormat("names the entry \"%s\" (%s), which this game does not have: a list is read without it "
+            text.AppendFormat("names the entry \"%s\"%s, which this game does not have: a list is read without it "
                               "and a choice of it takes its default.",
-                              name.GetText(), where.GetText());
+                              name.GetText(), at.GetText());
             break;
         case ELeftOut::Property:
-            text.AppendFormat("names the property \"%s\" (%s), which this game does not have: the players are read "
+            text.AppendFormat("names the property \"%s\"%s, which this game does not have: the players are read "
                               "without it.",
-                              name.GetText(), where.GetText());
+                              name.GetText(), at.GetText());
             break;
         case ELeftOut::End:
-            text.AppendFormat("ends inside a \"%s\" (%s), as a file cut short does: what it holds before its end is "
+            text.AppendFormat("ends inside a \"%s\"%s, as a file cut short does: what it holds before its end is "
                               "read, and the rest of that player takes its defaults.",
-                              name.GetText(), where.GetText());
+                              name.GetText(), at.GetText());
+            break;
+        case ELeftOut::Line:
+            text.AppendFormat("holds a line that is no part of a player%s: \"%s\" is passed over.", at.GetText(),
+                              ShortenedLine(name).GetText());
+            break;
+        case ELeftOut::Repeated:
+            text.AppendFormat("gives \"%s\" a second time%s: the second is read in place of the first.",
+                              name.GetText(), at.GetText());
+            break;
+        case ELeftOut::StrayBrace:
+            text.AppendFormat("closes a \"%s\" with a brace too many%s: the lines after the brace are read into "
+                              "it.",
+                              name.GetText(), at.GetText());
+            break;
+        case ELeftOut::TooLong:
+            text.AppendFormat("holds a \"%s\" longer than the game reads%s: it is read without it.", name.GetText(),
+                              at.GetText());
+            break;
+        case ELeftOut::ZeroBytes:
+            text.AppendFormat("holds %s zero bytes%s, as a disk or a copy that stopped may leave: they are passed "
+                              "over.",
+                              name.GetText(), at.GetText());
+            break;
+        case ELeftOut::MissingBrace:
+            text.AppendFormat("leaves a \"%s\" without its closing brace%s: it is read as ending there.",
+                              name.GetText(), at.GetText());
+            break;
+        case ELeftOut::AfterEnd:
+            text.AppendFormat("goes on after its end%s, as a second copy appended to it does: \"%s\" and what "
+                              "follows are not read.",
+                              at.GetText(), ShortenedLine(name).GetText());
             break;
         }
         ReportDataProblem(text);
@@ -246,22 +369,32 @@ bool CStats::Read()
         return true;
     }
     bool read = false;
+    bool currentPlayerLost = false;
     {
         CObjectStream stream;
         if (stream.Open(path, kStatsFileFlags | kOpenRead, true)) {
             // The file is the player's, not content: damage in it must not end the program. Another build or other
             // content may have written it, so a name this game does not know sets aside only what it names.
             stream.SetQuiet(true);
-            stream.SetReadsPastUnknownNames(true);
             const CCurrentObjectFileNameScope scope{m_Path};
+            stream.SetReadsWhatItCan(true);
+            m_CurrentPlayerRead = false;
             read = ReadAscii(stream) && !stream.HasFailed();
+            // Text that held no player at all, only what could not be read, is no players' file.
+            if (read && !stream.GetLeftOut().empty() && !HoldsAPlayer(*this))
+                read = false;
             if (read)
                 ReportLeftOut(stream);
+            currentPlayerLost = read && !m_CurrentPlayerRead && EndsEarly(stream);
             stream.CloseAfterReading();
         }
     }
     if (read) {
         std::vector<CJString> bounded = BringProfilesWithinRange(*this);
+        // An older build wrote "Current Player" after the players, where a cut takes it first.
+        if (currentPlayerLost && GetPlayerCount() > 1)
+            bounded.push_back(CJString("\"Current Player\" is not in it, as it ends before that line: the first "
+                                       "player is current"));
         // A current player beyond the players read (one left out, or a file of another build) gives way to the first.
         if (m_CurrentPlayer >= static_cast<uint32_t>(GetPlayerCount()) && GetPlayerCount() > 0) {
             CJString line;

@@ -89,6 +89,9 @@ public:
     int32_t GetCurrentPlayerIndex() const { return static_cast<int32_t>(m_CurrentPlayer); }
     const CJString& GetPath() const { return m_Path; }
 
+    // "Current Player" as the text reader sets it, which marks it read.
+    void ReadCurrentPlayer(uint32_t index);
+
     // Owned; entries may be null in a damaged file.
     CPropertyArray<CPlayerStats*> m_Players;
     uint32_t m_CurrentPlayer = 0;
@@ -103,4 +106,6 @@ private:
     CJString m_KeptCopyPath;
     bool m_KeepFileBeforeSave = false;
     bool m_Dirty = false;
+    // Whether the last read met "Current Player".
+    bool m_CurrentPlayerRead = false;
 };

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -250,13 +251,9 @@ TEST_F(StatsTest, ADamagedFileIsKeptAsideAndANewProfileStarts)
         {"a compressed block with no data", std::string("\x01\x20\x00\x00\x00\x40\x00\x00\x00zz", 11)},
         {"a block cut short", std::string("\x01\xff\xff", 3)},
         {"another class", "CGameState\r\n{\r\n}\r\n"},
-        {"a stray brace", "CStats\r\n{\r\n{\r\n}\r\n"},
-        {"an array without its block", "CStats\r\n{\r\nPlayers=1\r\nCPlayerStats\r\n{\r\nName=P\r\n}\r\n}\r\n"},
-        {"an unknown profile class", "CStats\r\n{\r\nPlayers=1\r\nCNoSuchProfile\r\n{\r\n}\r\n}\r\n"},
-        {"a name of 40,000 lines", StatsNamed("multi-line\r\n{\r\n" + Repeated("x\r\n", 40000) + "}")},
-        {"a name of 70,000 characters on one line", StatsNamed(std::string(70000, 'x'))},
-        {"a channel of 70,000 characters", StatsWith("Name=Kit\r\nChannel=" + std::string(70000, 'c') + "\r\n")},
-        {"a scrapbook line of 40,000 lines", StatsWithLotInfo("multi-line\r\n{\r\n" + Repeated("x\r\n", 40000) + "}")},
+        {"a block of no player", "CStats\r\n{\r\n{\r\n}\r\n"},
+        {"an unknown profile class without a block", "CStats\r\n{\r\nPlayers=1\r\nCNoSuchProfile\r\n{\r\n}\r\n}\r\n"},
+        {"text of no object", "Name=Ann\r\nChannel=Corvane\r\n"},
     };
     for (const Case& c : cases) {
         m_Content.Write("Stats.dat", c.bytes);
@@ -559,6 +556,287 @@ TEST_F(StatsTest, AFileCutShortKeepsWhatWasWrittenBeforeTheCut)
     }
 }
 
+// The text form as the game writes it, a line a step, each block's lines a tab deeper: Bob, who won the first of his
+// two days; Ann, the current player, who won the first three of her four, the fourth beginning with $1,925; and Cy,
+// who won none.
+std::vector<std::string> ThreePlayersLines()
+{
+    const auto day = [](bool won, int money) {
+        const std::string flag = won ? "1" : "0";
+        std::vector<std::string> lines = {"Stats For Level=CPlayerStatsForLevel", "{", "Has Been Played=" + flag,
+                                          "Has Been Completed=" + flag};
+        if (money > 0)
+            for (const std::string& line : {std::string("GameState Before Level Started=CGameState"),
+                                            std::string("{"), "Spendable Money=" + std::to_string(money),
+                                            std::string("}")})
+                lines.push_back(line);
+        lines.push_back("Times Completed=" + flag);
+        lines.push_back("}");
+        return lines;
+    };
+    const auto player = [](const std::string& name, const std::vector<std::vector<std::string>>& days) {
+        std::vector<std::string> lines = {"Player=CPlayerStats", "{", "Name=" + name, "Channel=Corvane",
+                                          "Mannequin Defaults Applied=1", "Stats For Level List=Array", "{",
+                                          "Item Count=" + std::to_string(days.size())};
+        for (const std::vector<std::string>& record : days)
+            lines.insert(lines.end(), record.begin(), record.end());
+        for (const char* line : {"}", "Is First Time Playing=0", "}"})
+            lines.push_back(line);
+        return lines;
+    };
+    std::vector<std::string> lines = {"CStats", "{", "Players=Array", "{", "Item Count=3"};
+    for (const std::vector<std::string>& block :
+         {player("Bob", {day(true, 0), day(false, 50)}),
+          player("Ann", {day(true, 0), day(true, 100), day(true, 200), day(false, 1925)}),
+          player("Cy", {day(false, 0)})})
+        lines.insert(lines.end(), block.begin(), block.end());
+    for (const char* line : {"}", "Current Player=1", "}"})
+        lines.push_back(line);
+    // Each line as deep as the braces before it.
+    int depth = 0;
+    for (std::string& line : lines) {
+        depth -= line == "}" ? 1 : 0;
+        line.insert(0, static_cast<size_t>(depth), '\t');
+        depth += line.ends_with("{") ? 1 : 0;
+    }
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines, const std::string& lineEnd = "\r\n")
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + lineEnd;
+    return text;
+}
+
+// The lines with `edit` applied to each line (answering the lines it stands for).
+std::string EachLine(const std::function<std::vector<std::string>(const std::string& line)>& edit)
+{
+    std::vector<std::string> edited;
+    for (const std::string& line : ThreePlayersLines())
+        for (const std::string& made : edit(line))
+            edited.push_back(made);
+    return Joined(edited);
+}
+
+// The lines with `added` put before the first line that holds `before` (after it when `after` says so).
+std::string WithLineAt(const std::string& before, const std::string& added, bool after = false)
+{
+    std::vector<std::string> lines = ThreePlayersLines();
+    auto at = std::find_if(lines.begin(), lines.end(),
+                           [&before](const std::string& line) { return line.find(before) != std::string::npos; });
+    lines.insert(after ? at + 1 : at, added);
+    return Joined(lines);
+}
+
+std::string Utf16(const std::string& text, bool bigEndian)
+{
+    std::string units = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char c : text) {
+        const std::string unit = {bigEndian ? '\0' : c, bigEndian ? c : '\0'};
+        units += unit;
+    }
+    return units;
+}
+
+// What a read made of the three players: each one's name and days won (a digit a day), Ann's money at her last day's
+// start (or -1), and the current player.
+std::string ReadAs(const CStats& stats)
+{
+    std::string read;
+    for (int32_t i = 0; i < stats.GetPlayerCount(); ++i) {
+        const CPlayerStats* const player = stats.GetPlayer(i);
+        if (!player) {
+            read += "(none) ";
+            continue;
+        }
+        read += std::string(player->m_Name.GetText()) + ":";
+        float money = -1.0f;
+        for (int32_t day = 0; day < player->GetLevelStatsCount(); ++day) {
+            const CPlayerStatsForLevel* const record = player->FindLevelStats(day);
+            read += record && record->HasBeenCompleted() ? "1" : "0";
+            if (record && record->GetStartGameState())
+                money = record->GetStartGameState()->m_SpendableMoney;
+        }
+        read += "$" + std::to_string(static_cast<int>(money)) + " ";
+    }
+    return read + "current " + std::to_string(stats.GetCurrentPlayerIndex());
+}
+
+const std::string kThreePlayersRead = "Bob:10$50 Ann:1110$1925 Cy:0$-1 current 1";
+
+// A players' file as a text editor of another system, a hand merge or a sync tool leaves it: each keeps every player,
+// day and the current player, or names what it loses on the makers' report and keeps the file as it was beside the
+// first save, once.
+TEST_F(StatsTest, AFileAsEditorsAndToolsLeaveItKeepsEveryPlayerOrNamesTheLossAndKeepsTheFile)
+{
+    const std::string whole = Joined(ThreePlayersLines());
+    const std::string annsDays = "Stats For Level List=Array";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        // What the read makes of it (see ReadAs).
+        std::string read;
+        // What the makers' report says of it; empty when the file reads whole, which keeps no copy.
+        std::string told;
+    } const cases[] = {
+        {"a UTF-8 mark", "\xEF\xBB\xBF" + whole, kThreePlayersRead, ""},
+        {"UTF-16 with its mark", Utf16(whole, false), kThreePlayersRead, ""},
+        {"UTF-16 big-endian with its mark", Utf16(whole, true), kThreePlayersRead, ""},
+        {"line feeds alone", Joined(ThreePlayersLines(), "\n"), kThreePlayersRead, ""},
+        {"carriage returns alone", Joined(ThreePlayersLines(), "\r"), kThreePlayersRead, ""},
+        {"blanks at the ends of the lines but the names'",
+         EachLine([](const std::string& line) {
+             return std::vector<std::string>{line.find("Name=") == std::string::npos ? line + " \t " : line};
+         }),
+         kThreePlayersRead, ""},
+        {"a name's blanks are its own",
+         EachLine([](const std::string& line) { return std::vector<std::string>{line + "  "}; }),
+         "Bob  :10$50 Ann  :1110$1925 Cy  :0$-1 current 1", ""},
+        {"a blank line before each player and each day",
+         EachLine([](const std::string& line) {
+             return line.find("=CPlayerStats") != std::string::npos ? std::vector<std::string>{"", line}
+                                                                   : std::vector<std::string>{line};
+         }),
+         kThreePlayersRead, ""},
+        {"a blank line after every line",
+         EachLine([](const std::string& line) { return std::vector<std::string>{line, ""}; }), kThreePlayersRead,
+         ""},
+        {"spaces for tabs", EachLine([](std::string line) {
+             for (size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t'))
+                 line.replace(tab, 1, "    ");
+             return std::vector<std::string>{line};
+         }),
+         kThreePlayersRead, ""},
+        {"a note above the first line", "My players, keep safe\r\n" + whole, kThreePlayersRead,
+         "(line 1): \"My players, keep safe\" is passed over"},
+        {"words after the closing braces", EachLine([](const std::string& line) {
+             return std::vector<std::string>{line.ends_with("}") ? line + " // end" : line};
+         }),
+         kThreePlayersRead, "\"} // end\" is passed over"},
+        {"a closing brace too many in a player", WithLineAt("Name=Ann", "\t\t}", true), kThreePlayersRead,
+         "closes a \"CPlayerStats\" with a brace too many (line 36, the player \"Ann\""},
+        {"a closing brace too many in a day", WithLineAt("Spendable Money=200", "\t\t\t\t\t}", true),
+         kThreePlayersRead, "closes a \"CPlayerStatsForLevel\" with a brace too many (line 65, the player \"Ann\""},
+        {"a day's start without its closing brace", [] {
+             std::vector<std::string> lines = ThreePlayersLines();
+             lines.erase(std::find(lines.begin(), lines.end(), "\t\t\t\t\t\tSpendable Money=100") + 1);
+             return Joined(lines);
+         }(),
+         kThreePlayersRead, "leaves a \"CGameState\" without its closing brace (line 54, the player \"Ann\""},
+        {"a flag written as a word", EachLine([](const std::string& line) {
+             const size_t won = line.find("Has Been Completed=1");
+             return std::vector<std::string>{won == std::string::npos ? line : line.substr(0, won) + "Has Been Completed=true"};
+         }),
+         kThreePlayersRead, "holds the word \"true\" (line 17, the player \"Bob\", in Player:Stats For Level:Has Been "
+                            "Completed) where a flag is written as 1 or 0: it is read as 1"},
+        {"zero bytes before a player", [&whole] {
+             std::string text = whole;
+             text.insert(text.find("\t\tPlayer=CPlayerStats\r\n\t\t{\r\n\t\t\tName=Ann"), std::string(16, '\0'));
+             return text;
+         }(),
+         kThreePlayersRead, "holds 16 zero bytes (line 33)"},
+        {"a hand merge's marks", [] {
+             std::vector<std::string> lines = ThreePlayersLines();
+             const auto name = std::find(lines.begin(), lines.end(), "\t\t\tName=Ann");
+             lines.insert(lines.insert(lines.insert(name + 1, "======="), "\t\t\tName=Annie") + 1, ">>>>>>> theirs");
+             lines.insert(std::find(lines.begin(), lines.end(), "\t\t\tName=Ann"), "<<<<<<< ours");
+             return Joined(lines);
+         }(),
+         "Bob:10$50 Annie:1110$1925 Cy:0$-1 current 1", "gives \"Name\" a second time (line 37, the player \"Annie\""},
+        {"the players' list given twice", WithLineAt("Current Player", "\tPlayers=Array\r\n\t{\r\n\t\tPlayer=CPlayerStats"
+                                                                        "\r\n\t\t{\r\n\t\t\tName=Dee\r\n\t\t}\r\n\t}"),
+         "Dee:$-1 current 0", "gives \"Players\" a second time (line 98)"},
+        {"a day's list given twice", [&annsDays] {
+             // A second list after Ann's own, of one day won.
+             std::vector<std::string> lines = ThreePlayersLines();
+             const auto cy = std::find(lines.begin(), lines.end(), "\t\t\tName=Cy");
+             lines.insert(cy - 3, {"\t\t\t" + annsDays, "\t\t\t{", "\t\t\t\tStats For Level=CPlayerStatsForLevel",
+                                   "\t\t\t\t{", "\t\t\t\t\tHas Been Completed=1", "\t\t\t\t}", "\t\t\t}"});
+             return Joined(lines);
+         }(),
+         "Bob:10$50 Ann:1$-1 Cy:0$-1 current 1", "gives \"Stats For Level List\" a second time (line 79, the player \"Ann\""},
+        {"a second copy appended", whole + whole, kThreePlayersRead, "goes on after its end (line 100)"},
+        {"a name longer than the game reads", [] {
+             std::string text = Joined(ThreePlayersLines());
+             text.insert(text.find("Name=Bob") + 5, std::string(70000, 'B'));
+             return text;
+         }(),
+         ":10$50 Ann:1110$1925 Cy:0$-1 current 1", "holds a \"Name\" longer than the game reads (line 8"},
+        {"cut short before the current player, as an older build wrote it", whole.substr(0, whole.find("\tCurrent")),
+         "Bob:10$50 Ann:1110$1925 Cy:0$-1 current 0", "\"Current Player\" is not in it"},
+    };
+    for (const Case& c : cases) {
+        for (const char* copy : {".kept", ".kept2", ".bad"})
+            std::filesystem::remove(Path() + copy);
+        m_Content.Write("Stats.dat", c.bytes);
+        CDataProblemRecorder reports;
+        const CServiceBinding<CDataProblemReporter> binding(GetDataProblemReporterService(), reports);
+        CStats stats(Path().c_str());
+        ASSERT_TRUE(stats.Read()) << c.what;
+        EXPECT_EQ(ReadAs(stats), c.read) << c.what;
+        std::string told;
+        for (const std::string& report : reports.m_Reports)
+            told += report + "\n";
+        if (c.told.empty())
+            EXPECT_EQ(told, "") << c.what;
+        else
+            EXPECT_NE(told.find(c.told), std::string::npos) << c.what << ":\n" << told;
+        // The first save keeps the file as it was when the read changed anything; a second keeps no more copies.
+        ASSERT_TRUE(stats.Save()) << c.what;
+        ASSERT_TRUE(stats.Save()) << c.what;
+        EXPECT_EQ(std::filesystem::exists(Path() + ".kept"), !c.told.empty()) << c.what;
+        if (!c.told.empty())
+            EXPECT_EQ(ReadWholeFile(Path() + ".kept"), c.bytes) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(Path() + ".kept2")) << c.what << ": a second save kept another copy";
+        // What was saved reads back as it was read, with nothing more to tell.
+        reports.m_Reports.clear();
+        CStats saved(Path().c_str());
+        ASSERT_TRUE(saved.Read()) << c.what;
+        EXPECT_EQ(ReadAs(saved), c.read) << c.what;
+        EXPECT_FALSE(saved.LeftSomethingOut()) << c.what;
+        EXPECT_TRUE(reports.m_Reports.empty()) << c.what << ": " << reports.m_Reports.front();
+    }
+}
+
+// A text longer than the game reads (a name, a channel, a scrapbook line) is left out alone: the player and her days
+// are kept, the loss is named and the file kept beside the save.
+TEST_F(StatsTest, ATextLongerThanTheGameReadsIsLeftOutAlone)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* property;
+    } const cases[] = {
+        {"a name of 40,000 lines", StatsNamed("multi-line\r\n{\r\n" + Repeated("x\r\n", 40000) + "}"), "Name"},
+        {"a name of 70,000 characters on one line", StatsNamed(std::string(70000, 'x')), "Name"},
+        {"a channel of 70,000 characters", StatsWith("Name=Kit\r\nChannel=" + std::string(70000, 'c') + "\r\n"),
+         "Channel"},
+        {"a scrapbook line of 40,000 lines",
+         StatsWithLotInfo("multi-line\r\n{\r\n" + Repeated("x\r\n", 40000) + "}"), "Lot Info"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(Path() + ".kept");
+        m_Content.Write("Stats.dat", c.bytes + "\r\n");
+        CDataProblemRecorder reports;
+        const CServiceBinding<CDataProblemReporter> binding(GetDataProblemReporterService(), reports);
+        CStats stats(Path().c_str());
+        ASSERT_TRUE(stats.Read()) << c.what;
+        ASSERT_EQ(stats.GetPlayerCount(), 1) << c.what;
+        const CPlayerStats& player = *stats.GetPlayer(0);
+        EXPECT_LE(player.m_Name.GetLength(), 3) << c.what;
+        EXPECT_LE(player.m_Channel.GetLength(), 7) << c.what;
+        EXPECT_EQ(player.GetLevelStatsCount() > 0, std::string(c.property) == "Lot Info") << c.what;
+        ASSERT_EQ(reports.m_Reports.size(), 1u) << c.what;
+        EXPECT_NE(reports.m_Reports[0].find(std::string("holds a \"") + c.property + "\" longer than the game reads"),
+                  std::string::npos)
+            << reports.m_Reports[0];
+        ASSERT_TRUE(stats.Save()) << c.what;
+        EXPECT_EQ(ReadWholeFile(Path() + ".kept"), c.bytes + "\r\n") << c.what;
+    }
+}
+
 TEST_F(StatsTest, WhatWasLeftOutIsToldToTheMakersOnceEach)
 {
     m_Content.Write("Stats.dat", TwoPlayersWith("Discovered Items=Array\r\n{\r\nItem Count=2\r\n"
@@ -571,9 +849,9 @@ TEST_F(StatsTest, WhatWasLeftOutIsToldToTheMakersOnceEach)
     stats.LoadOrCreate();
     ASSERT_TRUE(stats.Save());
     const std::vector<std::string> expected = {
-        "The players' file \"" + Path() + "\" names the entry \"Pirate Hat\" (" + Path() +
-            ":Player:Discovered Item), which this game does not have: a list is read without it and a choice "
-            "of it takes its default.",
+        "The players' file \"" + Path() +
+            "\" names the entry \"Pirate Hat\" (line 33, the player \"Ann\", in Player:Discovered Item), which this "
+            "game does not have: a list is read without it and a choice of it takes its default.",
         "The players' file \"" + Path() + "\": the player \"Ann\": \"Story Chapters Unlocked\" was 4294967295, read "
             "as 0.",
         "The players' file \"" + Path() + "\" as it was is kept as \"" + Path() +

@@ -7,15 +7,19 @@
 #include "core/localisation/LocalizationTable.h"
 #include "core/strings/JString.h"
 #include "object/classes/ClassInfo.h"
+#include "object/classes/NormalClassInfo.h"
 #include "object/dynamic/DynamicPropertyRegistry.h"
 #include "object/forms/ObjectFile.h"
+#include "object/properties/BoolProperty.h"
 #include "object/properties/JStringProperty.h"
+#include "object/properties/PObjectProperty.h"
 #include "object/properties/PropertyArrayProperty.h"
 #include "object/streams/ObjectStream.h"
 
 #include "platform/window/MessageBox.h"
 
 #include "support/MessageBoxAnswererScope.h"
+#include "support/TestClasses.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -382,6 +386,142 @@ TEST(TextForm, QuietReadsOfBadTextGiveNull)
     const char* const good = "CTestBase\r\n{\r\nReferenced Object List Location=0x7FFFFFFF\r\n}\r\n";
     EXPECT_EQ(GetClassInfoOfMemoryObject(good, static_cast<uint32_t>(std::strlen(good))), CTestBase::SGetClassInfo())
         << "a table position beyond the end is no table";
+}
+
+// A crate with a lid and boxes, for the reader of edited text.
+class CTestCrate : public CObject {
+    TATTERLY_DECLARE_CLASS(CTestCrate)
+
+public:
+    CTestCrate()
+    {
+        ConstructMembers();
+        ResetToDefaults();
+    }
+    ~CTestCrate() override { DestroyMembers(); }
+
+    CJString m_Label;
+    bool m_Sealed = false;
+    CTestBase* m_Lid = nullptr;
+    CPropertyArray<CTestBase*> m_Boxes;
+};
+
+void RegisterTestCrate(CClassInfo* classInfo)
+{
+    classInfo->AddProperty(new CJStringProperty("Label", TATTERLY_MEMBER(CTestCrate, m_Label), kPropertyListed,
+                                                nullptr, nullptr, 1));
+    classInfo->AddProperty(new CBoolProperty("Sealed", TATTERLY_MEMBER(CTestCrate, m_Sealed), kPropertyListed, false,
+                                             nullptr));
+    classInfo->AddProperty(new CPObjectProperty("Lid", TATTERLY_MEMBER(CTestCrate, m_Lid), CTestBase::SGetClassInfo(),
+                                                kPropertyListed, nullptr, nullptr));
+    auto* const box = new CPObjectProperty("Box", 0, static_cast<int32_t>(sizeof(CTestBase*)),
+                                           CTestBase::SGetClassInfo(), kPropertyListed, nullptr, nullptr);
+    classInfo->AddProperty(new CPropertyArrayProperty("Boxes", TATTERLY_MEMBER(CTestCrate, m_Boxes), "m_Boxes", true,
+                                                      box, kPropertyListed));
+}
+
+TATTERLY_IMPLEMENT_CLASS(CTestCrate, CObject, 1.0f, &RegisterTestCrate)
+
+const bool g_CrateRegistered = RegisterTestClasses({&CTestCrate::SGetClassInfo});
+
+// The crate as a text editor or a hand merge may leave it (each line a tab deeper per block, as written), read by a
+// stream that reads what it can; `read` says what the crate holds, `noted` the kind and name of each note.
+struct SEditedCrate {
+    std::string read;
+    std::string noted;
+};
+
+SEditedCrate ReadEditedCrate(const std::string& text)
+{
+    auto memory = std::make_unique<CMemFileBuf>();
+    EXPECT_EQ(memory->Write(text.data(), static_cast<uint32_t>(text.size())), text.size());
+    (void)memory->Seek(0);
+    CObjectStream stream;
+    EXPECT_TRUE(stream.OpenMemory(std::move(memory), kOpenRead, true));
+    stream.SetQuiet(true);
+    stream.SetReadsWhatItCan(true);
+    CTestCrate crate;
+    SEditedCrate edited;
+    if (!crate.ReadAscii(stream) || stream.HasFailed())
+        return {"not read", ""};
+    edited.read = std::string(crate.m_Label.GetText()) + (crate.m_Sealed ? " sealed" : " open");
+    edited.read += crate.m_Lid ? std::string(" lid ") + crate.m_Lid->m_Name.GetText() : std::string(" no lid");
+    for (int32_t i = 0; i < crate.m_Boxes.GetCount(); ++i)
+        edited.read += std::string(" box ") + (crate.m_Boxes[i] ? crate.m_Boxes[i]->m_Name.GetText() : "(none)") +
+                       "=" + std::to_string(crate.m_Boxes[i] ? crate.m_Boxes[i]->m_Count : 0);
+    static const char* const kinds[] = {"entry",   "class",      "misfit",   "property",  "number",
+                                        "flag",    "end",        "line",     "twice",     "stray brace",
+                                        "too long", "zero bytes", "after end", "missing brace"};
+    for (const CObjectStream::SLeftOut& left : stream.GetLeftOut())
+        edited.noted += std::string(kinds[static_cast<int>(left.m_Kind)]) + " \"" + left.m_Name.GetText() +
+                        "\" at " + std::to_string(left.m_Line) + "; ";
+    return edited;
+}
+
+std::string CrateText(const std::string& lidLines, const std::string& secondBoxLines, const std::string& more = "")
+{
+    return "CTestCrate\r\n{\r\n\tLabel=Hats\r\n\tLid=CTestBase\r\n\t{\r\n\t\tName=top\r\n" + lidLines +
+           "\t}\r\n\tBoxes=Array\r\n\t{\r\n\t\tBox=CTestBase\r\n\t\t{\r\n\t\t\tName=a\r\n\t\t\tCount=1\r\n\t\t}\r\n"
+           "\t\tBox=CTestBase\r\n\t\t{\r\n\t\t\tName=b\r\n" + secondBoxLines + "\t\t}\r\n\t}\r\n" + more + "}\r\n";
+}
+
+TEST(TextForm, AStreamThatReadsWhatItCanNotesWhatItPassesOverOrChangesAndReadsOn)
+{
+    const std::string whole = "Hats open lid top box a=1 box b=2";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string read;
+        std::string noted;
+    } const cases[] = {
+        {"the text as written", CrateText("", "\t\t\tCount=2\r\n"), whole, ""},
+        {"blank lines and blanks at the lines' ends",
+         "\r\nCTestCrate \r\n\r\n{\t\r\n\tLabel=Hats\r\n\r\n\tLid=CTestBase \r\n\r\n\t{\r\n\t\tName=top\r\n\t}  \r\n"
+         "\tBoxes=Array\r\n\r\n\t{\r\n\r\n\t\tBox=CTestBase\r\n\t\t{\r\n\t\t\tName=a\r\n\t\t\tCount=1 \r\n\t\t}\r\n\r\n"
+         "\t\tBox=CTestBase\t\r\n\t\t{\r\n\t\t\tName=b\r\n\t\t\tCount=2\r\n\t\t} \r\n\t}\r\n}\r\n",
+         whole, ""},
+        {"flags as words", CrateText("", "\t\t\tCount=2\r\n", "\tSealed=Yes\r\n"), "Hats sealed lid top box a=1 box b=2",
+         "flag \"Yes\" at 21; "},
+        {"a flag of no meaning", CrateText("", "\t\t\tCount=2\r\n", "\tSealed=maybe\r\n"), whole,
+         "number \"maybe\" at 21; "},
+        {"a line of no name and value", CrateText("just words\r\n", "\t\t\tCount=2\r\n"), whole,
+         "line \"just words\" at 7; "},
+        {"a hand merge's mark in a list", CrateText("", "=======\r\n\t\t\tCount=2\r\n"), whole, "line \"=======\" at 18; "},
+        {"a line between a list's elements", CrateText("", "\t\t\tCount=2\r\n", ""), whole, ""},
+        {"a property given twice", CrateText("\t\tName=lid\r\n", "\t\t\tCount=2\r\n"),
+         "Hats open lid lid box a=1 box b=2", "twice \"Name\" at 7; "},
+        {"a closing brace too many in an element",
+         CrateText("", "\t\t}\r\n\t\t\tCount=2\r\n"), whole, "stray brace \"CTestBase\" at 18; "},
+        {"a closing brace too many in the crate's lid",
+         CrateText("\t}\r\n\t\tCount=3\r\n", "\t\t\tCount=2\r\n"), "Hats open lid top box a=1 box b=2",
+         "stray brace \"CTestBase\" at 7; "},
+        {"a closing brace missing in an element",
+         "CTestCrate\r\n{\r\n\tLabel=Hats\r\n\tBoxes=Array\r\n\t{\r\n\t\tBox=CTestBase\r\n\t\t{\r\n\t\t\tName=a\r\n"
+         "\t\tBox=CTestBase\r\n\t\t{\r\n\t\t\tName=b\r\n\t\t}\r\n\t}\r\n\tSealed=1\r\n}\r\n",
+         "Hats sealed no lid box a=0 box b=0", "missing brace \"CTestBase\" at 9; "},
+        {"a closing brace missing after a list",
+         "CTestCrate\r\n{\r\n\tBoxes=Array\r\n\t{\r\n\t\tBox=CTestBase\r\n\t\t{\r\n\t\t\tName=a\r\n\t\t}\r\n"
+         "\tLabel=Hats\r\n}\r\n",
+         "Hats open no lid box a=0", "missing brace \"Boxes\" at 9; "},
+        {"text after the end", CrateText("", "\t\t\tCount=2\r\n") + "CTestCrate\r\n{\r\n}\r\n", whole,
+         "after end \"CTestCrate\" at 22; "},
+        {"a closing brace too many in the crate", CrateText("", "\t\t\tCount=2\r\n", "}\r\n\tSealed=1\r\n"),
+         "Hats sealed lid top box a=1 box b=2", "stray brace \"CTestCrate\" at 21; "},
+        {"text before the start", "a note\r\n" + CrateText("", "\t\t\tCount=2\r\n"), whole, "line \"a note\" at 1; "},
+        {"text after a brace", CrateText("", "\t\t\tCount=2\r\n\t\t} end\r\n\t\tBox=CTestBase\r\n\t\t{\r\n"),
+         whole + " box =0", "line \"} end\" at 19; "},
+        {"a zero byte", std::string("CTestCrate\r\n{\r\n\tLabel=H\0ats\r\n}\r\n", 32), "Hats open no lid",
+         "zero bytes \"1\" at 3; "},
+        {"cut short in an element", CrateText("", "").substr(0, CrateText("", "").find("\t\t}\r\n\t}")),
+         "Hats open lid top box a=1 box b=0", "end \"CTestBase\" at 17; "},
+    };
+    for (const Case& c : cases) {
+        const SEditedCrate edited = ReadEditedCrate(c.text);
+        EXPECT_EQ(edited.read, c.read) << c.what;
+        EXPECT_EQ(edited.noted, c.noted) << c.what;
+    }
+    // A reader of content keeps its own rules: a closing line with more after the brace is damage.
+    EXPECT_EQ(ReadText("CTestCrate\r\n{\r\nLabel=Hats\r\n} end\r\n"), nullptr);
 }
 
 TEST(TextFormDeathTest, ContentFilesKeepTheirFatalDataErrorReports)

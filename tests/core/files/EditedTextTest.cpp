@@ -1,0 +1,58 @@
+#include "core/files/EditedText.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+std::optional<SReadableText> Readable(const std::string& bytes)
+{
+    return MakeEditedTextReadable(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
+} // namespace
+
+TEST(EditedText, MarksAndZeroBytesGiveTheEightBitLinesTheGameWrites)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string readable;
+        uint32_t zeroBytes;
+        int32_t firstZeroLine;
+    } const cases[] = {
+        {"a UTF-8 mark", "\xEF\xBB\xBFName=Ann\r\n", "Name=Ann\r\n", 0, 0},
+        // "Zoë" from a text saved as Latin-1 and turned into UTF-8 by an editor.
+        {"UTF-8 beyond 7 bits", "\xEF\xBB\xBFName=Zo\xC3\xAB\nCount=2\n", "Name=Zo\xEB\nCount=2\n", 0, 0},
+        // A character beyond 8 bits in the value alone, as the writer encodes it.
+        {"UTF-8 beyond 8 bits", "\xEF\xBB\xBFName=\xE2\x98\x85", "Name=UNICODE-HEX<0526>", 0, 0},
+        {"UTF-16 little-endian", std::string("\xFF\xFEN\0=\0A\0\r\0\n\0", 12), "N=A\r\n", 0, 0},
+        {"UTF-16 big-endian", std::string("\xFE\xFF\0N\0=\0\xE9\0\n", 10), "N=\xE9\n", 0, 0},
+        {"UTF-16 beyond 8 bits", std::string("\xFF\xFEN\0=\0\x05\x26", 8), "N=UNICODE-HEX<0526>", 0, 0},
+        {"zero bytes on the third line", std::string("a\r\nb\nc\0\0d\re\0", 12), "a\r\nb\ncd\re", 3, 3},
+        {"UTF-16 zero units", std::string("\xFF\xFE\n\0\0\0x\0", 8), "\nx", 1, 2},
+    };
+    for (const Case& c : cases) {
+        const std::optional<SReadableText> text = Readable(c.bytes);
+        ASSERT_TRUE(text) << c.what;
+        EXPECT_EQ(text->m_Bytes, c.readable) << c.what;
+        EXPECT_EQ(text->m_ZeroBytes, c.zeroBytes) << c.what;
+        EXPECT_EQ(text->m_FirstZeroLine, c.firstZeroLine) << c.what;
+    }
+    EXPECT_FALSE(Readable("Name=Ann\r\n\xE9\r\n")) << "8-bit text reads as it is";
+    EXPECT_FALSE(Readable("")) << "nothing to read";
+}
+
+TEST(EditedText, EachKindOfLineEndEndsOneLine)
+{
+    const std::string text = "a\r\nb\nc\rd\r\n\r\ne";
+    struct Case {
+        size_t position;
+        int32_t line;
+    } const cases[] = {{0, 1}, {1, 1}, {2, 1}, {3, 2}, {5, 3}, {7, 4}, {10, 5}, {12, 6}, {100, 6}};
+    for (const Case& c : cases)
+        EXPECT_EQ(GetLineNumberAt(reinterpret_cast<const uint8_t*>(text.data()), text.size(), c.position), c.line)
+            << c.position;
+}
