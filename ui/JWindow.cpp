@@ -87,7 +87,10 @@ void CJWindow::Construct(CJWindow* parent)
 
 CJWindow::~CJWindow()
 {
-    GetJWindowDefaults().m_WindowsChanged = true;
+    CJWindowDefaults& defaults = GetJWindowDefaults();
+    defaults.m_WindowsChanged = true;
+    if (defaults.m_ChosenControl == this)
+        defaults.m_ChosenControl = nullptr;
     if (m_PlacementLoaded)
         SavePlacement(m_PlacementSection.GetText(), m_PlacementWithSize);
     while (m_FrontChild)
@@ -195,6 +198,9 @@ bool CJWindow::OnHotKey()
 void CJWindow::SetActive(bool active)
 {
     m_Active = active;
+    // A choice lasts while the focus stays: focus that comes back later (a dialog closing) was not chosen again.
+    if (!active && GetJWindowDefaults().m_ChosenControl == this)
+        GetJWindowDefaults().m_ChosenControl = nullptr;
     if (!active && m_CapturedButtons) {
         OnMouseCancel(m_CapturedButtons);
         m_CapturedButtons = 0;

@@ -147,13 +147,22 @@ public:
     // one, so no window answers and the base says false.
     virtual bool BroadcastToChildren(int32_t request, int32_t argument);
     virtual bool OnMouseWheel(int32_t notches, const CPoint& point);
-    // Whether a wheel turned at the point is meant for this value control (a combo box's list, a spin, a slider):
-    // the control has the keyboard's focus and the pointer on it, and the wheel is not still scrolling a window from
-    // where the pointer rests. A wheel that scrolls a page must not change the values the page brings under the
-    // pointer.
+    // Whether a wheel turned at the point is meant for this value control (a combo box's list, a spin, a slider, a
+    // one-row list): the player chose the control (see NoteFocusChosenByPress) and the focus is still in it, the
+    // pointer is on it, and the wheel is not still scrolling a window from where the pointer rests. A control that
+    // says no leaves the wheel to the window that scrolls, if any: a wheel meant for a page must not change the values
+    // the page shows, nor those it brings under the pointer.
     bool IsAimedAtByWheel(const CPoint& point) const;
     // Tells IsAimedAtByWheel that the wheel turned at the point scrolled a window.
     static void NoteWheelScrolled(const CPoint& point);
+    // The player's choices of a control, the one way a value control comes to take the wheel. After a press at the
+    // point has been handed on from this root: the control the press left the keyboard's focus in was chosen if the
+    // press was on it, and none was otherwise. The control of a window is the nearest tab stop from it up (a combo
+    // box for its list and its drop button), or the window itself when none is.
+    void NoteFocusChosenByPress(const CPoint& point);
+    // After the player moved the focus under this window by the keyboard (Tab, a hot key, a menu window's arrows) or
+    // chose in a control's pop-up: the control the focus is in was chosen.
+    void NoteFocusChosenByPlayer();
     virtual bool OnKey(int32_t key);
     virtual bool OnHotKeyChar(int32_t key);
     virtual bool OnHotKey();

@@ -8,6 +8,7 @@
 
 class CFont;
 class CFrame;
+class CJWindow;
 class CObjectFileArray;
 class CSkinTheme;
 
@@ -32,6 +33,10 @@ public:
     // scrolling rather than changing a value control that the scrolling brought under it.
     bool m_WheelScrolled = false;
     CRect::CPoint m_WheelScrollPoint;
+    // The control the player chose (pressed, or moved the keyboard's focus to), while the focus stays in it: the one
+    // value control the wheel may change. A focus that merely arrived (a window opening, a dialog closing) is not a
+    // choice.
+    const CJWindow* m_ChosenControl = nullptr;
     // Counts the windows made, so that the root can tell whether a press opened one.
     uint32_t m_WindowsMade = 0;
 

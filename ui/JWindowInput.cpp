@@ -36,6 +36,28 @@ bool LiesBehind(const CJWindow& window, const CJWindow& later)
     return false;
 }
 
+// The window holding the keyboard's focus under the window: the end of its path of active front children; null when
+// the window itself is not active.
+const CJWindow* FocusUnder(const CJWindow& window)
+{
+    if (!window.IsActive())
+        return nullptr;
+    const CJWindow* focus = &window;
+    while (focus->GetFrontChild() && focus->GetFrontChild()->IsActive())
+        focus = focus->GetFrontChild();
+    return focus;
+}
+
+// The control a window is part of, which the player chooses as a whole: the nearest tab stop from the window up, or
+// the window itself when none is.
+const CJWindow& ControlOf(const CJWindow& window)
+{
+    for (const CJWindow* control = &window; control; control = control->GetParent())
+        if (control->IsTabStop())
+            return *control;
+    return window;
+}
+
 } // namespace
 
 bool CJWindow::OnDoubleClick(int32_t button, const CPoint& point, bool& handled)
@@ -184,6 +206,8 @@ bool CJWindow::OnMouseWheel(int32_t notches, const CPoint& point)
 bool CJWindow::IsAimedAtByWheel(const CPoint& point) const
 {
     const CJWindowDefaults& defaults = GetJWindowDefaults();
+    if (!defaults.m_ChosenControl || defaults.m_ChosenControl != &ControlOf(*this))
+        return false;
     if (defaults.m_WheelScrolled && defaults.m_WheelScrollPoint.m_X == point.m_X &&
         defaults.m_WheelScrollPoint.m_Y == point.m_Y)
         return false;
@@ -200,6 +224,24 @@ void CJWindow::NoteWheelScrolled(const CPoint& point)
     CJWindowDefaults& defaults = GetJWindowDefaults();
     defaults.m_WheelScrolled = true;
     defaults.m_WheelScrollPoint = point;
+}
+
+void CJWindow::NoteFocusChosenByPress(const CPoint& point)
+{
+    const CJWindow* const focus = FocusUnder(*this);
+    const CJWindow* const control = focus ? &ControlOf(*focus) : nullptr;
+    CJWindowDefaults& defaults = GetJWindowDefaults();
+    defaults.m_ChosenControl = control && control->m_ScreenClipRect.Contains(point) ? control : nullptr;
+    // A choice aims the wheel anew, even where the pointer rested while the wheel scrolled a window.
+    defaults.m_WheelScrolled = false;
+}
+
+void CJWindow::NoteFocusChosenByPlayer()
+{
+    const CJWindow* const focus = FocusUnder(*this);
+    CJWindowDefaults& defaults = GetJWindowDefaults();
+    defaults.m_ChosenControl = focus ? &ControlOf(*focus) : nullptr;
+    defaults.m_WheelScrolled = false;
 }
 
 bool CJWindow::OnKey(int32_t key)
@@ -243,6 +285,7 @@ bool CJWindow::OnHotKeyChar(int32_t key)
                     if (IsShownInParents()) {
                         GetJWindowDefaults().m_ShowFocusFrames = true;
                         BringChildToFront(target);
+                        NoteFocusChosenByPlayer();
                     }
                     target->OnHotKey();
                     return true;
@@ -318,6 +361,7 @@ bool CJWindow::FocusNext()
         return false;
     GetJWindowDefaults().m_ShowFocusFrames = true;
     BringChildToFront(next);
+    NoteFocusChosenByPlayer();
     return true;
 }
 
@@ -328,6 +372,7 @@ bool CJWindow::FocusPrevious()
         return false;
     GetJWindowDefaults().m_ShowFocusFrames = true;
     BringChildToFront(previous);
+    NoteFocusChosenByPlayer();
     return true;
 }
 

@@ -72,8 +72,10 @@ bool CMenuWindow::OnKey(int32_t key)
     case TypedArrowRight: {
         const bool forward = key == TypedArrowDown || key == TypedArrowRight;
         CJWindow* const target = front ? (forward ? front->NextTabStop() : front->PreviousTabStop()) : nullptr;
-        if (target)
+        if (target) {
             BringChildToFront(target);
+            NoteFocusChosenByPlayer();
+        }
         return target != nullptr;
     }
     case TypedReturn:

@@ -280,6 +280,7 @@ void CScreenWindow::PressButton(int32_t button, const CPoint& point)
     m_CurrentButton = static_cast<uint32_t>(button);
     const uint32_t windowsMade = GetJWindowDefaults().m_WindowsMade;
     OnMouseDown(button, point);
+    NoteFocusChosenByPress(point);
     HoldBackToolTipIfAWindowOpened(windowsMade);
     UpdateCursorFromPointer();
 }

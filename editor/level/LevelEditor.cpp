@@ -424,10 +424,12 @@ CRect CLevelEditor::GetRubberBandRect() const
 
 bool CLevelEditor::OnMouseWheel(int32_t notches, const CPoint& point)
 {
-    // Over the floor the wheel is the tool's: the focused control of the palette or of a property window (a
-    // pop-up list would take it as a choice of another playfield) hears it only while the pointer is over it.
-    if (IsOverAWindow(point) && CJWindow::OnMouseWheel(notches, point))
+    // Over the floor the wheel is the tool's; over a window it is the windows' alone, so that a control the player
+    // has not chosen, which declines it, does not hand it on to the tool to turn the floor's selection.
+    if (IsOverAWindow(point)) {
+        CJWindow::OnMouseWheel(notches, point);
         return true;
+    }
     return m_CurrentTool && m_CurrentTool->OnMouseWheel(notches, point);
 }
 

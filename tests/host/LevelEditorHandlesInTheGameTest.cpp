@@ -1,13 +1,15 @@
 // The level editor's rotate-and-scale handles and wheel in the running game: a corner handle dragged to twice its
 // reach doubles the hat stand about the frame's centre, an edge handle scales it one way only, and Ctrl with the
-// wheel turns it five degrees a notch (with Shift, scales it), each drag or run of notches one undo step; with the
-// handles hidden by "X" only the wheel works.
+// wheel turns it five degrees a notch (with Shift, scales it), each drag or run of notches one undo step, but not
+// from over the palette; with the handles hidden by "X" only the wheel works.
 #include "core/input/TypedKey.h"
+#include "ui/controls/JComboBox.h"
 #include "ui/controls/JSpin.h"
 #include "game/framework/Game.h"
 #include "game/framework/playfield/CurrentPlayfield.h"
 #include "game/framework/sprites/Sprite.h"
 #include "editor/level/LevelEditor.h"
+#include "editor/level/LevelPalette.h"
 #include "editor/options/LevelEditorOptions.h"
 #include "editor/properties/PointPropertyEditor.h"
 #include "editor/tools/RotateAndScaleTool.h"
@@ -72,6 +74,12 @@ void DragHandleThere()
 void ReleaseHandle()
 {
     QueueRelease(g_Drag.m_To);
+}
+
+// Over the palette's playfield pop-up.
+CJWindow::CPoint PlayfieldChooser()
+{
+    return CentreOf(*EditorWindow().GetPalette()->GetPlayfieldChooser()->GetList());
 }
 
 void SelectHatStand()
@@ -186,6 +194,23 @@ TEST_F(LevelEditorHandlesInTheGame, ScalesWithTheCornerAndEdgeHandlesAndTurnsAnd
                     failures += "the wheel over the floor chose another playfield\n";
                 if (!failures.empty())
                     Finish(failures);
+                QueuePointerTo(PlayfieldChooser());
+                QueueCtrlKey(true);
+            },
+            // With Ctrl over the palette's playfield pop-up, which the player has not chosen: the wheel is the
+            // palette's, which leaves it unused, rather than the tool's under it.
+            [] { QueueWheelNotches(PlayfieldChooser(), 2); },
+            [] {
+                QueueCtrlKey(false);
+                std::string failures;
+                if (std::fabs(HatStand().GetAngle()) > 0.001f)
+                    failures += "Ctrl and the wheel over the palette turned the hat stand " +
+                                std::to_string(HatStand().GetAngle()) + " radians\n";
+                if (GetEditorPlayfieldIndex() != -1)
+                    failures += "the wheel over the palette's pop-up chose another playfield\n";
+                if (!failures.empty())
+                    Finish(failures);
+                QueuePointerTo(kOverTheFloor);
                 QueueTyped('x');
             },
             // "X" hides the handles: a press on a corner no longer scales, but Ctrl with the wheel still turns.

@@ -1,8 +1,14 @@
 #include "ui/JWindow.h"
 
 #include "core/input/TypedKey.h"
+#include "core/lists/DynamicList.h"
 #include "ui/controls/JButton.h"
+#include "ui/controls/JComboBox.h"
 #include "ui/controls/JEdit.h"
+#include "ui/controls/JListBox.h"
+#include "ui/controls/JPopUpListBox.h"
+#include "ui/controls/JSlider.h"
+#include "ui/controls/JSpin.h"
 #include "ui/controls/JStatic.h"
 #include "ui/JFrameWindow.h"
 
@@ -188,5 +194,238 @@ TEST_F(JWindowInputTest, TheDragThresholdHoldsMovesBackUntilTheSquaredDistanceIs
         EXPECT_EQ(window.DragDeltaPastThreshold(move.point, move.delta, out, 10), move.past) << move.point.m_X;
         EXPECT_EQ(out.m_X, move.out.m_X) << move.point.m_X;
         EXPECT_EQ(out.m_Y, move.out.m_Y) << move.point.m_X;
+    }
+}
+
+namespace {
+
+// The value controls that the wheel steps, each made in a pane and read as a text.
+enum class EValueControl { Combo, Spin, Slider, OneRowList };
+
+struct CValueControlKind {
+    EValueControl kind;
+    const char* name;
+};
+const CValueControlKind kValueControls[] = {
+    {EValueControl::Combo, "a combo box"},
+    {EValueControl::Spin, "a spin"},
+    {EValueControl::Slider, "a slider"},
+    {EValueControl::OneRowList, "a one-row list"},
+};
+
+// How the focus came to the control before the wheel turns over it.
+enum class EFocusWay { WindowOpened, Clicked, Tabbed, ShiftTabbed, ClickedThenOtherClicked, ClickedThenDialogClosed };
+
+struct CFocusWay {
+    EFocusWay way;
+    const char* name;
+    bool chosen;
+};
+const CFocusWay kFocusWays[] = {
+    {EFocusWay::WindowOpened, "focused by its window opening", false},
+    {EFocusWay::Clicked, "clicked", true},
+    {EFocusWay::Tabbed, "reached by Tab", true},
+    {EFocusWay::ShiftTabbed, "reached by Shift+Tab", true},
+    {EFocusWay::ClickedThenOtherClicked, "clicked, then another control clicked", false},
+    {EFocusWay::ClickedThenDialogClosed, "clicked, then focused again as a dialog over it closed", false},
+};
+
+class WheelChoiceTest : public ToolkitRootTest {
+protected:
+    WheelChoiceTest()
+    {
+        for (const char* name : {"Cotton", "Lace", "Linen"})
+            m_Fabrics.AddItem(name);
+    }
+
+    // A pane whose page scrolls, holding the control in front (so that its opening focuses it) and another tab stop
+    // below it; the pane opens on the root.
+    void OpenPane(EValueControl kind)
+    {
+        m_Pane = new CJWindow(nullptr);
+        m_Pane->SetRectXYWH(0, 0, 200, 100);
+        switch (kind) {
+        case EValueControl::Combo: {
+            auto* const combo = new CJComboBox(m_Pane, &m_Fabrics, 30, nullptr);
+            m_Control = combo;
+            m_Face = combo->GetList();
+            break;
+        }
+        case EValueControl::Spin: {
+            auto* const spin = new CJSpin(m_Pane);
+            m_Control = spin;
+            m_Face = spin->GetEdit();
+            break;
+        }
+        case EValueControl::Slider:
+            m_Control = m_Face = new CJSlider(m_Pane, 11, 1);
+            break;
+        case EValueControl::OneRowList: {
+            auto* const list = new CJListBox(m_Pane, &m_Fabrics, nullptr, 30, true);
+            list->SetVisibleRows(1);
+            m_Control = m_Face = list;
+            break;
+        }
+        }
+        m_Pane->AddChild(m_Control, CJWindow::PlaceAtOffsets, nullptr, 10, 10,
+                         CJWindow::LayoutPixelOffsets | CJWindow::LayoutNoGrowParent);
+        m_Other = new CStop("Other", CRect{120, 60, 170, 70});
+        m_Pane->AddChild(m_Other, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+        m_Pane->SetContentSize(200, 300);
+        m_Pane->EnableScrollBars(true);
+        m_Pane->BringChildToFront(m_Control);
+        SetValue(kind);
+        Add(m_Pane);
+    }
+
+    void SetValue(EValueControl kind)
+    {
+        switch (kind) {
+        case EValueControl::Combo: static_cast<CJComboBox*>(m_Control)->SelectItemByData(1, true); break;
+        case EValueControl::Spin: m_Control->SetText(CJString("10")); break;
+        case EValueControl::Slider: static_cast<CJSlider*>(m_Control)->SetValue(5, true); break;
+        case EValueControl::OneRowList: static_cast<CJListBox*>(m_Control)->SelectItemByData(1, true); break;
+        }
+    }
+
+    std::string Value() const
+    {
+        if (auto* const slider = dynamic_cast<CJSlider*>(m_Control))
+            return std::to_string(slider->GetValue());
+        if (auto* const combo = dynamic_cast<CJComboBox*>(m_Control)) {
+            CJString text;
+            return combo->GetSelectedText(text).GetText();
+        }
+        if (auto* const list = dynamic_cast<CJListBox*>(m_Control)) {
+            CJString text;
+            return list->GetSelectedText(text).GetText();
+        }
+        return m_Control->GetTextCStr();
+    }
+
+    static CPoint CentreOf(const CJWindow& window)
+    {
+        const CRect& rect = window.GetScreenRect();
+        return CPoint{(rect.m_Left + rect.m_Right) / 2, (rect.m_Top + rect.m_Bottom) / 2};
+    }
+    void ClickOn(const CJWindow& window)
+    {
+        const CPoint centre = CentreOf(window);
+        Click(centre.m_X, centre.m_Y);
+    }
+    void Tab(bool shift)
+    {
+        if (shift)
+            HoldKey(42);
+        Type(TypedTab);
+        LetGoKey(42);
+    }
+
+    void FocusBy(EFocusWay way)
+    {
+        switch (way) {
+        case EFocusWay::WindowOpened: break;
+        case EFocusWay::Clicked: ClickOn(*m_Face); break;
+        case EFocusWay::Tabbed:
+        case EFocusWay::ShiftTabbed:
+            // Away to the other tab stop and back.
+            Tab(way == EFocusWay::ShiftTabbed);
+            ASSERT_TRUE(m_Other->IsActive());
+            Tab(way == EFocusWay::ShiftTabbed);
+            break;
+        case EFocusWay::ClickedThenOtherClicked:
+            ClickOn(*m_Face);
+            ClickOn(*m_Other);
+            ASSERT_TRUE(m_Other->IsActive());
+            m_Pane->BringChildToFront(m_Control);
+            break;
+        case EFocusWay::ClickedThenDialogClosed: {
+            ClickOn(*m_Face);
+            auto* const dialog = new CJWindow(nullptr);
+            dialog->SetRectXYWH(50, 20, 100, 60);
+            dialog->AddChild(new CStop("OK", CRect{10, 10, 40, 20}));
+            m_Root->AddChildOnTop(dialog);
+            ASSERT_FALSE(m_Control->IsActive());
+            Type(TypedReturn);
+            dialog->Destroy();
+            break;
+        }
+        }
+    }
+
+    CDynamicList m_Fabrics;
+    CJWindow* m_Pane = nullptr;
+    CJWindow* m_Control = nullptr;
+    // Where the player points at the control: a combo box's row, a spin's number.
+    CJWindow* m_Face = nullptr;
+    CJWindow* m_Other = nullptr;
+};
+
+} // namespace
+
+// A value control takes the wheel only once the player chose it, by a click or by Tab, while the focus stays in it;
+// the focus its window gave it as it opened, or that came back to it as a dialog closed, is no choice. A control
+// that declines leaves the wheel to the page, which scrolls.
+TEST_F(WheelChoiceTest, AValueControlTakesTheWheelOnlyOnceThePlayerChoseIt)
+{
+    for (const CValueControlKind& control : kValueControls)
+        for (const CFocusWay& way : kFocusWays) {
+            const std::string what = std::string(control.name) + ", " + way.name;
+            OpenPane(control.kind);
+            FocusBy(way.way);
+            ASSERT_TRUE(m_Control->IsActive()) << what;
+            const std::string before = Value();
+            const CPoint face = CentreOf(*m_Face);
+            MoveTo(face.m_X, face.m_Y);
+            Wheel(-1.0f);
+            EXPECT_EQ(Value() != before, way.chosen)
+                << what << ": the value went from " << before << " to " << Value();
+            EXPECT_EQ(m_Pane->GetScrollY() == 0, way.chosen)
+                << what << ": the page scrolled to " << m_Pane->GetScrollY();
+            m_Pane->Destroy();
+        }
+}
+
+// A combo box's pop-up, opened by a click on its button: a choice in it, or Esc, gives the focus back to the combo
+// as chosen, and the wheel then steps it; a press elsewhere that cancels the pop-up chooses nothing, and the wheel
+// over the combo scrolls the page.
+TEST_F(WheelChoiceTest, AComboBoxIsChosenByWhatThePlayerDidInItsPopUp)
+{
+    enum class EEnd { RowClicked, Escape, PressElsewhere };
+    struct Case {
+        EEnd end;
+        const char* what;
+        bool chosen;
+    } const cases[] = {
+        {EEnd::RowClicked, "a row clicked", true},
+        {EEnd::Escape, "Esc", true},
+        {EEnd::PressElsewhere, "a press elsewhere", false},
+    };
+    for (const Case& c : cases) {
+        OpenPane(EValueControl::Combo);
+        auto* const combo = static_cast<CJComboBox*>(m_Control);
+        ClickOn(*combo->GetDropButton());
+        CJPopUpListBox* const popUp = combo->GetPopUp();
+        ASSERT_NE(popUp, nullptr) << c.what;
+        switch (c.end) {
+        case EEnd::RowClicked: {
+            // The first row: Cotton.
+            const CRect& list = popUp->GetScreenRect();
+            Click(list.m_Left + 10, list.m_Top + popUp->GetUnit() + popUp->GetRowHeight() / 2 - popUp->GetScroll());
+            EXPECT_EQ(Value(), "Cotton");
+            break;
+        }
+        case EEnd::Escape: Type(TypedEscape); break;
+        case EEnd::PressElsewhere: ClickOn(*m_Other); break;
+        }
+        ASSERT_EQ(combo->GetPopUp(), nullptr) << c.what;
+        ASSERT_TRUE(combo->IsActive()) << c.what;
+        const std::string before = Value();
+        const CPoint face = CentreOf(*m_Face);
+        MoveTo(face.m_X, face.m_Y);
+        Wheel(-1.0f);
+        EXPECT_EQ(Value() != before, c.chosen) << c.what << ": the value went from " << before << " to " << Value();
+        EXPECT_EQ(m_Pane->GetScrollY() == 0, c.chosen) << c.what;
+        m_Pane->Destroy();
     }
 }

@@ -60,8 +60,7 @@ void CJPopUpListBox::Choose()
 {
     CJComboBox* const owner = m_Owner;
     Destroy();
-    if (CJWindow* const parent = owner->GetParent())
-        parent->BringChildToFront(owner);
+    FocusOwnerAsChosen(*owner);
     owner->NotifyParent(ChildActivated);
 }
 
@@ -70,8 +69,16 @@ void CJPopUpListBox::Cancel()
     CJComboBox* const owner = m_Owner;
     Destroy();
     owner->GetList()->SelectItemByData(owner->GetSavedItem(), false);
-    if (CJWindow* const parent = owner->GetParent())
-        parent->BringChildToFront(owner);
+    FocusOwnerAsChosen(*owner);
+}
+
+void CJPopUpListBox::FocusOwnerAsChosen(CJComboBox& owner)
+{
+    if (CJWindow* const parent = owner.GetParent())
+        parent->BringChildToFront(&owner);
+    // The player was choosing in the combo's own list, which a press or a key on the combo opened: the combo is
+    // chosen. A press elsewhere that cancelled the pop-up makes its own choice once it has been handed on.
+    owner.NoteFocusChosenByPlayer();
 }
 
 bool CJPopUpListBox::OnMouseDown(int32_t button, const CPoint& point)

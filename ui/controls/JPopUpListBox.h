@@ -29,6 +29,8 @@ private:
     void Choose();
     // Closes and selects the combo's first selection again.
     void Cancel();
+    // Gives the focus back to the combo that the pop-up's choice was made for.
+    static void FocusOwnerAsChosen(CJComboBox& owner);
 
     CJComboBox* m_Owner;
     bool m_Expanding = false;

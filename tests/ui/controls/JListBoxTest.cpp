@@ -111,6 +111,7 @@ TEST_F(JListBoxTest, AOneRowListMovesItsSelectionWithTheWheel)
 {
     CJListBox* const list = MakeList({"Lace", "Linen", "Silk"}, 1);
     list->SetSelection(0, true);
+    Click(2, 2);
     list->OnMouseWheel(-1, CPoint{});
     EXPECT_EQ(SelectedListText(*list), "Linen");
     list->OnMouseWheel(1, CPoint{});
@@ -123,9 +124,9 @@ TEST_F(JListBoxTest, AOneRowListMovesItsSelectionWithTheWheel)
     delete tall;
 }
 
-// A one-row list is a combo box's value: the wheel changes it only when the player aims at it, with the keyboard's
-// focus on it and the pointer over it, and not while the wheel goes on scrolling a window from where the pointer
-// rests. Declined, the wheel goes on to the windows behind it.
+// A one-row list is a combo box's value: the wheel changes it only when the player aims at it, having chosen it,
+// with the keyboard's focus still on it and the pointer over it, and not while the wheel goes on scrolling a window
+// from where the pointer rests. Declined, the wheel goes on to the windows behind it.
 TEST_F(JListBoxTest, AOneRowListTakesTheWheelOnlyWhenAimedAt)
 {
     CJListBox* const list = MakeList({"Lace", "Linen", "Silk"}, 1);
@@ -134,6 +135,9 @@ TEST_F(JListBoxTest, AOneRowListTakesTheWheelOnlyWhenAimedAt)
     const CPoint on{shown.m_Left + 2, shown.m_Top + 2};
     const CPoint off{shown.m_Right + 5, shown.m_Top + 2};
     ASSERT_TRUE(list->IsActive());
+    EXPECT_FALSE(list->OnMouseWheel(-1, on)) << "focused, but not chosen";
+    Click(on.m_X, on.m_Y);
+    ASSERT_EQ(SelectedListText(*list), "Lace");
 
     EXPECT_FALSE(list->OnMouseWheel(-1, off)) << "the pointer elsewhere";
     CJWindow::NoteWheelScrolled(on);

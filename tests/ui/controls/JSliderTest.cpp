@@ -77,10 +77,12 @@ TEST_F(JSliderTest, KeysAndWheelStepWithinThePositions)
         EXPECT_EQ(slider->OnKey(c.key), c.taken) << c.key;
         EXPECT_EQ(slider->GetValue(), c.value) << c.key;
     }
-    // The wheel moves the slider only with the keyboard's focus on it and the pointer over it.
+    // The wheel moves the slider only once the player chose it, the focus still on it, and with the pointer over it.
     const CPoint over{20, 15};
     EXPECT_FALSE(slider->OnMouseWheel(2, over)) << "without the focus";
     m_Parent.SetActive(true);
+    EXPECT_FALSE(slider->OnMouseWheel(2, over)) << "focused, but not chosen";
+    m_Parent.NoteFocusChosenByPress(over);
     EXPECT_FALSE(slider->OnMouseWheel(2, CPoint{300, 15})) << "with the pointer elsewhere";
     EXPECT_EQ(slider->GetValue(), 0);
     EXPECT_TRUE(slider->OnMouseWheel(2, over));

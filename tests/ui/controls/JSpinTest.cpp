@@ -112,11 +112,13 @@ TEST_F(JSpinTest, TheWheelAndARightDragStepToo)
 {
     m_Spin->SetText(CJString("10"));
     m_Spin->m_Step = 2.0f;
-    // The wheel steps the spin only with the keyboard's focus on it and the pointer over it.
+    // The wheel steps the spin only once the player chose it, the focus still on it, and with the pointer over it.
     const CRect& shown = m_Spin->GetScreenRect();
     const CPoint over{shown.m_Left + 1, shown.m_Top + 1};
     EXPECT_FALSE(m_Spin->OnMouseWheel(1, over)) << "without the focus";
     m_Parent.SetActive(true);
+    EXPECT_FALSE(m_Spin->OnMouseWheel(1, over)) << "focused, but not chosen";
+    m_Parent.NoteFocusChosenByPress(over);
     EXPECT_FALSE(m_Spin->OnMouseWheel(1, CPoint{shown.m_Right + 5, shown.m_Top + 1})) << "with the pointer elsewhere";
     EXPECT_STREQ(m_Spin->GetTextCStr(), "10");
     EXPECT_TRUE(m_Spin->OnMouseWheel(1, over));
