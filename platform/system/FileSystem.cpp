@@ -96,6 +96,51 @@ bool IsReadOnlyFile(const std::string& resolved)
     return StatResolved(resolved, info) && !S_ISDIR(info.st_mode) && IsReadOnlyMode(info.st_mode);
 }
 
+// As many links as the system itself follows in one path before it calls them a loop.
+constexpr int kMostLinksFollowed = 40;
+
+// The text a symbolic link holds; false, with errno set, when it cannot be read.
+bool ReadLinkText(const std::string& link, std::string& text)
+{
+    std::vector<char> room(256);
+    for (;;) {
+        const ssize_t length = readlink(link.c_str(), room.data(), room.size());
+        if (length < 0)
+            return false;
+        // A text that fills the room may have been cut: read again with more. The system bounds a link's text.
+        if (static_cast<size_t>(length) < room.size()) {
+            text.assign(room.data(), static_cast<size_t>(length));
+            return true;
+        }
+        room.resize(room.size() * 2);
+    }
+}
+
+// FollowLinks on a resolved path; on failure empty, with the system's error in `error`. Only the last component is
+// followed: the system finds the folders on the way itself, and renaming within a linked folder renames in its target.
+std::string FollowResolvedLinks(const std::string& resolved, int& error)
+{
+    error = 0;
+    std::string current = resolved;
+    for (int followed = 0;; ++followed) {
+        struct stat info;
+        if (current.empty() || lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return current;
+        std::string text;
+        if (followed == kMostLinksFollowed)
+            error = ELOOP;
+        else if (!ReadLinkText(current, text))
+            error = errno;
+        else if (text.empty())
+            error = ENOENT;   // as the system answers for a link to nothing
+        if (error != 0)
+            return std::string();
+        // The link's text is the system's path, followed as the system follows it: spelled exactly, relative to the
+        // link's own folder. Finding it without case could choose another file than the one the link names.
+        current = text[0] == '/' ? text : JoinPath(ParentFolder(current), text);
+    }
+}
+
 // Creates a new file in the folder under a name nobody else uses (O_EXCL, so an existing file or link is never
 // opened), hidden from listings by its leading dot. Answers the descriptor, or -1.
 int CreateUniqueFile(const std::string& folder, const std::string& stem, std::string& createdPath)
@@ -375,6 +420,15 @@ bool RemoveFolder(const std::string& path)
     return !resolved.empty() && rmdir(resolved.c_str()) == 0;
 }
 
+std::string FollowLinks(const std::string& path, std::string* reason)
+{
+    int error = 0;
+    std::string target = FollowResolvedLinks(ResolvePath(path), error);
+    if (error != 0 && reason)
+        *reason = std::generic_category().message(error);
+    return target;
+}
+
 bool IsFolderWritable(const std::string& folder)
 {
     const std::string resolved = folder.empty() ? std::string(".") : ResolvePath(folder);
@@ -585,17 +639,29 @@ bool WriteFileAtomically(const std::string& path, const void* bytes, int64_t siz
     const std::string resolved = ResolvePath(path);
     if (resolved.empty() || resolved.back() == '/')
         return fail("the path names no file");
+    // A link (into a synchronised folder, say) stays: its target is replaced in the target's own folder, where the
+    // rename is atomic, and it keeps the target's permissions.
+    int linkError = 0;
+    const std::string target = FollowResolvedLinks(resolved, linkError);
+    if (linkError != 0)
+        return failWithError(linkError);
+    if (target.back() == '/')
+        return fail("the path names no file");
     struct stat old;
-    const bool replacing = StatResolved(resolved, old);
+    const bool replacing = StatResolved(target, old);
     if (replacing && S_ISDIR(old.st_mode))
         return failWithError(EISDIR);
     if (replacing && IsReadOnlyMode(old.st_mode))
         return fail("the file is read-only");
 
-    const std::string folder = ParentFolder(resolved);
-    RemoveStaleTemporaryFiles(folder, FileNamePart(resolved), false);
+    const std::string folder = ParentFolder(target);
+    struct stat folderInfo;
+    if (!replacing && target != resolved && stat(folder.c_str(), &folderInfo) != 0 &&
+        (errno == ENOENT || errno == ENOTDIR))
+        return fail("it is a link to \"" + target + "\", whose folder is missing");
+    RemoveStaleTemporaryFiles(folder, FileNamePart(target), false);
     std::string temporary;
-    const int fd = CreateUniqueFile(folder, FileNamePart(resolved), temporary);
+    const int fd = CreateUniqueFile(folder, FileNamePart(target), temporary);
     if (fd < 0)
         return failWithError(errno);
     int error = 0;
@@ -608,7 +674,7 @@ bool WriteFileAtomically(const std::string& path, const void* bytes, int64_t siz
         error = errno;
     if (!CloseChecked(fd) && error == 0)
         error = errno;
-    if (error == 0 && rename(temporary.c_str(), resolved.c_str()) != 0)
+    if (error == 0 && rename(temporary.c_str(), target.c_str()) != 0)
         error = errno;
     if (error != 0) {
         unlink(temporary.c_str());
