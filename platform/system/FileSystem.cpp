@@ -1,6 +1,7 @@
 #include "platform/system/FileSystem.h"
 
 #include "platform/system/NoCase.h"
+#include "platform/system/Process.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -116,29 +117,41 @@ bool ReadLinkText(const std::string& link, std::string& text)
     }
 }
 
-// FollowLinks on a resolved path; on failure empty, with the system's error in `error`. Only the last component is
-// followed: the system finds the folders on the way itself, and renaming within a linked folder renames in its target.
-std::string FollowResolvedLinks(const std::string& resolved, int& error)
+// FollowLinks on a resolved path; on failure empty, with the reason in words. Only the last component is followed:
+// the system finds the folders on the way itself, and renaming within a linked folder renames in its target.
+std::string FollowResolvedLinks(const std::string& resolved, std::string& reason)
 {
-    error = 0;
     std::string current = resolved;
     for (int followed = 0;; ++followed) {
         struct stat info;
         if (current.empty() || lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-            return current;
+            break;
         std::string text;
+        int error = 0;
         if (followed == kMostLinksFollowed)
             error = ELOOP;
         else if (!ReadLinkText(current, text))
             error = errno;
         else if (text.empty())
             error = ENOENT;   // as the system answers for a link to nothing
-        if (error != 0)
+        if (error != 0) {
+            reason = std::generic_category().message(error);
             return std::string();
+        }
         // The link's text is the system's path, followed as the system follows it: spelled exactly, relative to the
         // link's own folder. Finding it without case could choose another file than the one the link names.
-        current = text[0] == '/' ? text : JoinPath(ParentFolder(current), text);
+        const std::string folder = ParentFolder(current);
+        current = text[0] == '/' || folder == "." ? text : JoinPath(folder, text);
     }
+    // A dangling link is written where it points, which needs the folder there; the player is shown the whole path.
+    struct stat folder;
+    if (current != resolved && !current.empty() && lstat(current.c_str(), &folder) != 0 &&
+        stat(ParentFolder(current).c_str(), &folder) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        reason = "it is a link to \"" + (current[0] == '/' ? current : GetWorkingFolder() + "/" + current) +
+                 "\", whose folder is missing";
+        return std::string();
+    }
+    return current;
 }
 
 // Creates a new file in the folder under a name nobody else uses (O_EXCL, so an existing file or link is never
@@ -422,10 +435,10 @@ bool RemoveFolder(const std::string& path)
 
 std::string FollowLinks(const std::string& path, std::string* reason)
 {
-    int error = 0;
-    std::string target = FollowResolvedLinks(ResolvePath(path), error);
-    if (error != 0 && reason)
-        *reason = std::generic_category().message(error);
+    std::string failure;
+    std::string target = FollowResolvedLinks(ResolvePath(path), failure);
+    if (target.empty() && reason)
+        *reason = failure;
     return target;
 }
 
@@ -641,10 +654,10 @@ bool WriteFileAtomically(const std::string& path, const void* bytes, int64_t siz
         return fail("the path names no file");
     // A link (into a synchronised folder, say) stays: its target is replaced in the target's own folder, where the
     // rename is atomic, and it keeps the target's permissions.
-    int linkError = 0;
-    const std::string target = FollowResolvedLinks(resolved, linkError);
-    if (linkError != 0)
-        return failWithError(linkError);
+    std::string linkFailure;
+    const std::string target = FollowResolvedLinks(resolved, linkFailure);
+    if (target.empty())
+        return fail(linkFailure);
     if (target.back() == '/')
         return fail("the path names no file");
     struct stat old;
@@ -655,10 +668,6 @@ bool WriteFileAtomically(const std::string& path, const void* bytes, int64_t siz
         return fail("the file is read-only");
 
     const std::string folder = ParentFolder(target);
-    struct stat folderInfo;
-    if (!replacing && target != resolved && stat(folder.c_str(), &folderInfo) != 0 &&
-        (errno == ENOENT || errno == ENOTDIR))
-        return fail("it is a link to \"" + target + "\", whose folder is missing");
     RemoveStaleTemporaryFiles(folder, FileNamePart(target), false);
     std::string temporary;
     const int fd = CreateUniqueFile(folder, FileNamePart(target), temporary);

@@ -96,8 +96,9 @@ private:
 
 // The file a path stands for once a symbolic link in its place is followed to its final target, through a chain of
 // links, each relative one read against its own folder: the path itself (resolved) when it is no link, and where a
-// dangling link points when its target is missing. Empty, with the system's reason in `reason` when one is given, for
-// links that lead round in a loop or cannot be read.
+// dangling link points when its target is missing. Empty, with the reason in words in `reason` when one is given, for
+// links that lead round in a loop (the system's words) or cannot be read, and for a dangling link whose folder is
+// missing, where nothing could be written.
 std::string FollowLinks(const std::string& path, std::string* reason = nullptr);
 
 // Writes a whole file safely: the bytes go to a temporary file in the same folder, which is checked, flushed and
