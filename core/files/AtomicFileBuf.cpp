@@ -9,31 +9,49 @@
 
 namespace {
 
-CJString& LastWriteFailure()
+struct SWriteFailure {
+    CJString m_Reason;
+    bool m_PastSizeBound = false;
+};
+
+SWriteFailure& LastWriteFailure()
 {
-    static CJString failure;
+    static SWriteFailure failure;
     return failure;
 }
 
 // Answers null, so that a refusal says why in one line.
-std::nullptr_t Refuse(const char* why)
+std::nullptr_t Refuse(const CJString& why)
 {
-    LastWriteFailure() = why;
+    NoteWriteFailure(why);
     return nullptr;
 }
 
 } // namespace
 
-CJString TakeLastWriteFailure()
+CJString TakeLastWriteFailure(bool* pastSizeBound)
 {
-    return std::exchange(LastWriteFailure(), CJString());
+    SWriteFailure failure = std::exchange(LastWriteFailure(), SWriteFailure());
+    if (pastSizeBound)
+        *pastSizeBound = failure.m_PastSizeBound;
+    return failure.m_Reason;
+}
+
+void NoteWriteFailure(const CJString& why, bool pastSizeBound)
+{
+    LastWriteFailure() = SWriteFailure{why, pastSizeBound};
 }
 
 std::unique_ptr<CAtomicFileBuf> CAtomicFileBuf::Create(const char* resolvedPath)
 {
     if (!resolvedPath || !resolvedPath[0])
         return Refuse("the path names no file");
-    const platform::FileInfo info = platform::GetFileInfo(resolvedPath);
+    // A link is written through (platform::WriteFileAtomically), so the file it leads to is the one checked.
+    std::string linkFailure;
+    const std::string file = platform::FollowLinks(resolvedPath, &linkFailure);
+    if (file.empty())
+        return Refuse(linkFailure.c_str());
+    const platform::FileInfo info = platform::GetFileInfo(file);
     if (info.exists) {
         if (info.isFolder)
             return Refuse("a folder has its name");
@@ -41,8 +59,8 @@ std::unique_ptr<CAtomicFileBuf> CAtomicFileBuf::Create(const char* resolvedPath)
             return Refuse("the file is read-only");
     } else {
         CJString folder;
-        SplitPath(resolvedPath, &folder, nullptr);
-        if (folder.IsEmpty() && (resolvedPath[0] == '/' || resolvedPath[0] == '\\'))
+        SplitPath(file.c_str(), &folder, nullptr);
+        if (folder.IsEmpty() && (file[0] == '/' || file[0] == '\\'))
             folder = "/";
         if (folder.IsEmpty())
             folder = ".";
@@ -100,7 +118,7 @@ bool CAtomicFileBuf::Close()
     const bool written =
         !m_WriteFailed && platform::WriteFileAtomically(m_Path.GetText(), GetData(), GetSize(), &reason);
     if (!written)
-        LastWriteFailure() = reason.c_str();
+        NoteWriteFailure(reason.c_str());
     (void)CMemFileBuf::Close(); // only frees the memory, which cannot fail
     return written;
 }

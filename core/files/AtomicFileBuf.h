@@ -38,5 +38,10 @@ private:
 
 // Why the last file that could not be written was refused or not kept, in words for the player (such as "its folder
 // cannot be written to" or the system's "No space left on device"); empty when none failed since it was last taken.
-// Taking it clears it.
-CJString TakeLastWriteFailure();
+// Taking it clears it. `pastSizeBound`, when given, tells whether the file had grown past what its form can hold,
+// which no free space or permission mends: its writer may say in its own words what to leave out.
+CJString TakeLastWriteFailure(bool* pastSizeBound = nullptr);
+
+// Records why a file could not be written, for TakeLastWriteFailure, where a save fails before its bytes reach a
+// file of this kind.
+void NoteWriteFailure(const CJString& why, bool pastSizeBound = false);

@@ -2,6 +2,7 @@
 
 #include "core/archives/ArchiveRegistry.h"
 #include "core/archives/FileAppendedToZipArchiveFileBuf.h"
+#include "core/files/AtomicFileBuf.h"
 #include "core/files/DataPath.h"
 #include "core/files/FileBuf.h"
 #include "core/files/MemFileBuf.h"
@@ -144,9 +145,19 @@ bool CFile::Close()
 bool CFile::WriteCompressedTarget()
 {
     const CMemFileBuf* memory = static_cast<const CMemFileBuf*>(m_Buffer.get());
-    std::vector<uint8_t> block;
-    if (!BuildCompressedBlock(memory->GetData(), memory->GetSize(), kCompressedWriteLevel, block))
+    // The file is one block, which no reader takes past its bound: no free space or retry would mend this, so it is
+    // told apart for the writer to say what to leave out.
+    if (memory->GetSize() > kLargestExpandedBlock) {
+        CJString why;
+        why.Format("it has grown past what one file holds (%u MiB of text)", kLargestExpandedBlock >> 20);
+        NoteWriteFailure(why, true);
         return false;
+    }
+    std::vector<uint8_t> block;
+    if (!BuildCompressedBlock(memory->GetData(), memory->GetSize(), kCompressedWriteLevel, block)) {
+        NoteWriteFailure("there was not enough memory to compress it");
+        return false;
+    }
     // The target is a plain create: the old file is replaced only once the whole block is safely on the disk.
     CFile target;
     const uint32_t plainWrite = (m_Flags & ~(kOpenCompressed | kOpenRead | kOpenAppend)) | kOpenCreate;

@@ -1,6 +1,7 @@
 #include "platform/system/FileSystem.h"
 
 #include "platform/system/NoCase.h"
+#include "platform/system/Process.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -94,6 +95,63 @@ bool IsReadOnlyFile(const std::string& resolved)
 {
     struct stat info;
     return StatResolved(resolved, info) && !S_ISDIR(info.st_mode) && IsReadOnlyMode(info.st_mode);
+}
+
+// As many links as the system itself follows in one path before it calls them a loop.
+constexpr int kMostLinksFollowed = 40;
+
+// The text a symbolic link holds; false, with errno set, when it cannot be read.
+bool ReadLinkText(const std::string& link, std::string& text)
+{
+    std::vector<char> room(256);
+    for (;;) {
+        const ssize_t length = readlink(link.c_str(), room.data(), room.size());
+        if (length < 0)
+            return false;
+        // A text that fills the room may have been cut: read again with more. The system bounds a link's text.
+        if (static_cast<size_t>(length) < room.size()) {
+            text.assign(room.data(), static_cast<size_t>(length));
+            return true;
+        }
+        room.resize(room.size() * 2);
+    }
+}
+
+// FollowLinks on a resolved path; on failure empty, with the reason in words. Only the last component is followed:
+// the system finds the folders on the way itself, and renaming within a linked folder renames in its target.
+std::string FollowResolvedLinks(const std::string& resolved, std::string& reason)
+{
+    std::string current = resolved;
+    for (int followed = 0;; ++followed) {
+        struct stat info;
+        if (current.empty() || lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            break;
+        std::string text;
+        int error = 0;
+        if (followed == kMostLinksFollowed)
+            error = ELOOP;
+        else if (!ReadLinkText(current, text))
+            error = errno;
+        else if (text.empty())
+            error = ENOENT;   // as the system answers for a link to nothing
+        if (error != 0) {
+            reason = std::generic_category().message(error);
+            return std::string();
+        }
+        // The link's text is the system's path, followed as the system follows it: spelled exactly, relative to the
+        // link's own folder. Finding it without case could choose another file than the one the link names.
+        const std::string folder = ParentFolder(current);
+        current = text[0] == '/' || folder == "." ? text : JoinPath(folder, text);
+    }
+    // A dangling link is written where it points, which needs the folder there; the player is shown the whole path.
+    struct stat folder;
+    if (current != resolved && !current.empty() && lstat(current.c_str(), &folder) != 0 &&
+        stat(ParentFolder(current).c_str(), &folder) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        reason = "it is a link to \"" + (current[0] == '/' ? current : GetWorkingFolder() + "/" + current) +
+                 "\", whose folder is missing";
+        return std::string();
+    }
+    return current;
 }
 
 // Creates a new file in the folder under a name nobody else uses (O_EXCL, so an existing file or link is never
@@ -375,6 +433,15 @@ bool RemoveFolder(const std::string& path)
     return !resolved.empty() && rmdir(resolved.c_str()) == 0;
 }
 
+std::string FollowLinks(const std::string& path, std::string* reason)
+{
+    std::string failure;
+    std::string target = FollowResolvedLinks(ResolvePath(path), failure);
+    if (target.empty() && reason)
+        *reason = failure;
+    return target;
+}
+
 bool IsFolderWritable(const std::string& folder)
 {
     const std::string resolved = folder.empty() ? std::string(".") : ResolvePath(folder);
@@ -585,17 +652,25 @@ bool WriteFileAtomically(const std::string& path, const void* bytes, int64_t siz
     const std::string resolved = ResolvePath(path);
     if (resolved.empty() || resolved.back() == '/')
         return fail("the path names no file");
+    // A link (into a synchronised folder, say) stays: its target is replaced in the target's own folder, where the
+    // rename is atomic, and it keeps the target's permissions.
+    std::string linkFailure;
+    const std::string target = FollowResolvedLinks(resolved, linkFailure);
+    if (target.empty())
+        return fail(linkFailure);
+    if (target.back() == '/')
+        return fail("the path names no file");
     struct stat old;
-    const bool replacing = StatResolved(resolved, old);
+    const bool replacing = StatResolved(target, old);
     if (replacing && S_ISDIR(old.st_mode))
         return failWithError(EISDIR);
     if (replacing && IsReadOnlyMode(old.st_mode))
         return fail("the file is read-only");
 
-    const std::string folder = ParentFolder(resolved);
-    RemoveStaleTemporaryFiles(folder, FileNamePart(resolved), false);
+    const std::string folder = ParentFolder(target);
+    RemoveStaleTemporaryFiles(folder, FileNamePart(target), false);
     std::string temporary;
-    const int fd = CreateUniqueFile(folder, FileNamePart(resolved), temporary);
+    const int fd = CreateUniqueFile(folder, FileNamePart(target), temporary);
     if (fd < 0)
         return failWithError(errno);
     int error = 0;
@@ -608,7 +683,7 @@ bool WriteFileAtomically(const std::string& path, const void* bytes, int64_t siz
         error = errno;
     if (!CloseChecked(fd) && error == 0)
         error = errno;
-    if (error == 0 && rename(temporary.c_str(), resolved.c_str()) != 0)
+    if (error == 0 && rename(temporary.c_str(), target.c_str()) != 0)
         error = errno;
     if (error != 0) {
         unlink(temporary.c_str());

@@ -94,10 +94,18 @@ private:
     int m_Fd = -1;
 };
 
+// The file a path stands for once a symbolic link in its place is followed to its final target, through a chain of
+// links, each relative one read against its own folder: the path itself (resolved) when it is no link, and where a
+// dangling link points when its target is missing. Empty, with the reason in words in `reason` when one is given, for
+// links that lead round in a loop (the system's words) or cannot be read, and for a dangling link whose folder is
+// missing, where nothing could be written.
+std::string FollowLinks(const std::string& path, std::string* reason = nullptr);
+
 // Writes a whole file safely: the bytes go to a temporary file in the same folder, which is checked, flushed and
 // renamed over the target. On any failure (a read-only target included) the old file is left as it was and false is
 // answered, with the reason in words in `reason` when one is given (the system's own, such as "No space left on
-// device"). A replaced file keeps its permissions.
+// device"). A replaced file keeps its permissions. A path that is a symbolic link is written through it (FollowLinks):
+// the file it leads to is replaced in its own folder, and the link stays a link.
 [[nodiscard]]
 bool WriteFileAtomically(const std::string& path, const void* bytes, int64_t size, std::string* reason = nullptr);
 

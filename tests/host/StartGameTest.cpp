@@ -1,4 +1,6 @@
 // The shell end to end: StartGame on the headless back ends, driven by queued window messages and the test clock.
+#include "core/files/File.h"
+#include "core/files/FileOpenFlags.h"
 #include "core/services/SystemEvents.h"
 #include "graphics/blit/BlitNormal.h"
 #include "graphics/blit/BlitTypeList.h"
@@ -18,6 +20,7 @@
 #include "shell/MessagePump.h"
 #include "game/framework/services/ShopService.h"
 #include "game/progression/music/MusicPlayer.h"
+#include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/Stats.h"
 
 #include "support/SourceTree.h"
@@ -234,6 +237,36 @@ TEST_F(StartGameWithContent, TellsAtQuitThatTheStatisticsCouldNotBeSavedAndKeeps
                 "Progress Not Saved: Your progress could not be saved to \"Stats.dat\": File too large\\.  The "
                 "progress saved before is kept\\.");
     EXPECT_EQ(ReadWholeFile(m_Folder / "Stats.dat"), earlier);
+}
+
+// A players' file kept in another folder (a synchronised one, say) through a link: the save at quit replaces the
+// file the link leads to, and the link stays.
+TEST_F(StartGameWithContent, SavesThePlayersFileThroughALinkAtQuitAndTheLinkStays)
+{
+    const std::string earlier = "CStats\r\n{\r\nPlayers=Array\r\n{\r\nItem Count=1\r\nPlayer=CPlayerStats\r\n{\r\n"
+                                "Name=Linda\r\nChannel=Corvane\r\n}\r\n}\r\nCurrent Player=0\r\n}\r\n";
+    const TempFolder synced;
+    const std::string target = synced.Write("Profiles.dat", earlier);
+    std::filesystem::create_symlink(target, m_Folder / "Stats.dat");
+    EXPECT_EXIT(Play([] {
+                    // Loaded as in the test above, since the window closes before the first step of play.
+                    platform::QueueHeadlessProbe([] {
+                        GetShopService().Get().OpenLibraries();
+                        CStats::Get().GetCurrentPlayer()->m_Name = "Linda Saved";
+                    });
+                    platform::QueueHeadlessMessage(MakeMessage(platform::MessageKind::Close));
+                }),
+                testing::ExitedWithCode(0), "");
+
+    EXPECT_TRUE(std::filesystem::is_symlink(m_Folder / "Stats.dat"));
+    EXPECT_EQ(std::filesystem::read_symlink(m_Folder / "Stats.dat").string(), target);
+    EXPECT_EQ(FilesBelow(synced.Path()), std::set<std::string>{"Profiles.dat"}) << "a temporary file was left";
+    CFile saved;
+    ASSERT_TRUE(saved.Open(target.c_str(), kOpenCompressed | kOpenRead));
+    std::string text(saved.GetSize(), '\0');
+    text.resize(saved.Read(text.data(), static_cast<uint32_t>(text.size())));
+    EXPECT_NE(ReadWholeFile(target), earlier);
+    EXPECT_NE(text.find("Name=Linda Saved"), std::string::npos) << text.substr(0, 400);
 }
 
 TEST_F(StartGameWithContent, BuildsItsCachesInTheWorkingFolderAndWritesNothingIntoItsContent)

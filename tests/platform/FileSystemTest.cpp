@@ -33,6 +33,15 @@ std::set<std::string> AllNames(const std::filesystem::path& folder)
     return names;
 }
 
+// Every name below the folder, hidden ones included, by its path from there; a linked folder is not gone into.
+std::set<std::string> NamesBelow(const std::filesystem::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        names.insert(entry.path().lexically_relative(folder).string());
+    return names;
+}
+
 std::vector<std::string> Names(const std::vector<FolderEntry>& entries)
 {
     std::vector<std::string> names;
@@ -403,6 +412,104 @@ TEST(WriteFileAtomically, ReplacesTheFileWholeAndKeepsItsPermissions)
     EXPECT_EQ(PermissionBits(path), 0640);
     EXPECT_TRUE(WriteFileAtomically(temp / "Fresh.dat", "", 0));
     EXPECT_EQ(AllNames(temp.Path()), (std::set<std::string>{"Fresh.dat", "Stats.dat"}));
+}
+
+// A players' file linked into a synchronised folder: the save replaces the file the link leads to, in that file's
+// own folder, and the link stays as it was.
+TEST(WriteFileAtomically, WritesThroughALinkToItsFinalTargetAndTheLinkStays)
+{
+    struct Link {
+        const char* name;   // below the temporary folder
+        std::string text;   // "@" stands for the temporary folder
+    };
+    struct Case {
+        const char* what;
+        std::vector<Link> links;   // the first is the path written
+        const char* target;        // below the temporary folder; made with "old" and mode 0640 unless `dangling`
+        bool dangling;
+        std::set<std::string> left;   // every name below the temporary folder after the save
+    } const cases[] = {
+        {"an absolute link", {{"Game/Stats.dat", "@/Synced/Stats.dat"}}, "Synced/Stats.dat", false,
+         {"Game", "Game/Stats.dat", "Synced", "Synced/Stats.dat"}},
+        {"a relative link", {{"Game/Stats.dat", "../Synced/Stats.dat"}}, "Synced/Stats.dat", false,
+         {"Game", "Game/Stats.dat", "Synced", "Synced/Stats.dat"}},
+        {"a bare name beside it", {{"Game/Stats.dat", "Profiles.dat"}}, "Game/Profiles.dat", false,
+         {"Game", "Game/Stats.dat", "Game/Profiles.dat", "Synced"}},
+        {"a chain, each relative to its own folder",
+         {{"Game/Stats.dat", "Hop/Stats.dat"}, {"Game/Hop/Stats.dat", "../../Synced/Final.dat"}}, "Synced/Final.dat",
+         false, {"Game", "Game/Stats.dat", "Game/Hop", "Game/Hop/Stats.dat", "Synced", "Synced/Final.dat"}},
+        {"a link through a linked folder", {{"Game/Stats.dat", "../Mirror/Stats.dat"}, {"Mirror", "Synced"}},
+         "Synced/Stats.dat", false, {"Game", "Game/Stats.dat", "Mirror", "Synced", "Synced/Stats.dat"}},
+        {"a dangling link", {{"Game/Stats.dat", "../Synced/New.dat"}}, "Synced/New.dat", true,
+         {"Game", "Game/Stats.dat", "Synced", "Synced/New.dat"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder temp;
+        std::filesystem::create_directories(temp / "Synced");
+        const std::string target = temp / c.target;
+        if (!c.dangling) {
+            temp.Write(c.target, "old");
+            std::filesystem::permissions(target, std::filesystem::perms(0640));
+        }
+        std::vector<std::string> texts;
+        for (const Link& link : c.links) {
+            std::string text = link.text;
+            if (text[0] == '@')
+                text.replace(0, 1, temp.Path().string());
+            std::filesystem::create_directories(std::filesystem::path(temp / link.name).parent_path());
+            std::filesystem::create_symlink(text, temp / link.name);
+            texts.push_back(text);
+        }
+        const std::string path = temp / c.links[0].name;
+        EXPECT_EQ(std::filesystem::weakly_canonical(FollowLinks(path)), std::filesystem::weakly_canonical(target));
+
+        std::string reason;
+        EXPECT_TRUE(WriteFileAtomically(path, "new", 3, &reason)) << reason;
+        EXPECT_EQ(ReadWholeFile(target), "new");
+        if (!c.dangling)
+            EXPECT_EQ(PermissionBits(target), 0640);
+        for (size_t i = 0; i < c.links.size(); ++i) {
+            EXPECT_TRUE(std::filesystem::is_symlink(temp / c.links[i].name)) << c.links[i].name;
+            EXPECT_EQ(std::filesystem::read_symlink(temp / c.links[i].name).string(), texts[i]);
+        }
+        // No temporary file is left, beside the link or the target.
+        EXPECT_EQ(NamesBelow(temp.Path()), c.left);
+    }
+}
+
+TEST(WriteFileAtomically, ALinkThatCannotBeWrittenThroughSaysWhyAndChangesNothing)
+{
+    TempFolder temp;
+    temp.Write("Synced/Locked.dat", "kept");
+    ASSERT_TRUE(SetReadOnly(temp / "Synced/Locked.dat", true));
+    const struct Case {
+        const char* link;
+        std::string text;
+        std::string reason;
+    } cases[] = {
+        {"Loop.dat", "Loop.dat", "Too many levels of symbolic links"},
+        {"Ping.dat", "Pong.dat", "Too many levels of symbolic links"},
+        {"Pong.dat", "Ping.dat", "Too many levels of symbolic links"},
+        {"Lost.dat", "Gone/Stats.dat", "it is a link to \"" + (temp / "Gone/Stats.dat") + "\", whose folder is missing"},
+        {"Locked.dat", "Synced/Locked.dat", "the file is read-only"},
+        {"Folder.dat", "Synced", "Is a directory"},
+    };
+    for (const Case& c : cases)
+        std::filesystem::create_symlink(c.text, temp / c.link);
+    const std::set<std::string> before = AllNames(temp.Path());
+    for (const Case& c : cases) {
+        std::string reason;
+        EXPECT_FALSE(WriteFileAtomically(temp / c.link, "new", 3, &reason)) << c.link;
+        EXPECT_EQ(reason, c.reason) << c.link;
+        EXPECT_TRUE(std::filesystem::is_symlink(temp / c.link)) << c.link;
+    }
+    EXPECT_EQ(AllNames(temp.Path()), before);
+    EXPECT_EQ(AllNames(temp / "Synced"), std::set<std::string>{"Locked.dat"});
+    EXPECT_EQ(ReadWholeFile(temp / "Synced/Locked.dat"), "kept");
+    std::string reason;
+    EXPECT_EQ(FollowLinks(temp / "Ping.dat", &reason), "");
+    EXPECT_EQ(reason, "Too many levels of symbolic links");
 }
 
 // A save killed between its temporary file and the rename leaves the temporary file; the next save of the same file

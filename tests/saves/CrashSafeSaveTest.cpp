@@ -125,11 +125,29 @@ int CountTemporaryFiles(const std::string& path)
 // The old file is saved in this process; the new one by a child that runs to its end, which also counts the stops
 // of the save. Then for every stop: the old file put back, a child killed there, and the file on the disk checked.
 // A kill between a temporary file and its rename leaves the temporary file, which the next save removes: no more
-// than one is ever there, and none once a save ran to its end.
-void ExpectEveryCrashLeavesTheOldOrTheNewFile(const char* what, const std::string& path, const SaveOfGeneration& save)
+// than one is ever there, and none once a save ran to its end. With `link`, the save writes through that link to
+// `path`, in another folder: the link stays a link to it after every kill, and no temporary file is made beside it.
+void ExpectEveryCrashLeavesTheOldOrTheNewFile(const char* what, const std::string& path, const SaveOfGeneration& save,
+                                              const std::string& link = std::string())
 {
     SCOPED_TRACE(what);
     std::filesystem::remove(path);
+    const std::filesystem::path linkText = link.empty() ? std::filesystem::path() : std::filesystem::relative(
+                                                              path, std::filesystem::path(link).parent_path());
+    const auto expectTheLink = [&link, &linkText](int stop) {
+        if (link.empty())
+            return;
+        EXPECT_TRUE(std::filesystem::is_symlink(link)) << "killed at stop " << stop;
+        std::error_code error;
+        EXPECT_EQ(std::filesystem::read_symlink(link, error), linkText) << "killed at stop " << stop;
+        EXPECT_EQ(CountTemporaryFiles(link), 0) << "killed at stop " << stop;
+    };
+    if (!link.empty()) {
+        std::filesystem::remove(link);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::filesystem::create_directories(std::filesystem::path(link).parent_path());
+        std::filesystem::create_symlink(linkText, link);
+    }
     save(0);
     const std::string oldBytes = ReadWholeFile(path);
     ASSERT_FALSE(oldBytes.empty());
@@ -157,6 +175,7 @@ void ExpectEveryCrashLeavesTheOldOrTheNewFile(const char* what, const std::strin
         const int temporaryFiles = CountTemporaryFiles(path);
         EXPECT_LE(temporaryFiles, 1) << "killed at stop " << stop;
         leftTemporaryFiles += temporaryFiles;
+        expectTheLink(stop);
     }
     // The kills reached both sides of the rename, and the time between a temporary file and its rename.
     EXPECT_GT(keptOld, 0);
@@ -164,6 +183,7 @@ void ExpectEveryCrashLeavesTheOldOrTheNewFile(const char* what, const std::strin
     EXPECT_GT(leftTemporaryFiles, 0);
     save(1);
     EXPECT_EQ(CountTemporaryFiles(path), 0);
+    expectTheLink(whole.stopsSeen + 1);
 }
 
 void SaveStats(const std::string& path, int generation)
@@ -226,16 +246,21 @@ TEST_F(CrashSafeSave, EveryKillLeavesTheOldOrTheNewFileWhole)
     const std::string stats = m_Folder / "Stats.dat";
     const std::string object = m_Folder / "Player.txt";
     const std::string settings = m_Folder / "Tatterly.CFG";
+    // A players' file linked into another folder, as into a synchronised one.
+    const std::string linked = m_Folder / "Linked/Stats.dat";
+    const std::string synced = m_Folder / "Synced/Profiles.dat";
     const struct Case {
         const char* what;
         std::string path;
         SaveOfGeneration save;
+        std::string link;
     } cases[] = {
-        {"the statistics", stats, [&stats](int g) { SaveStats(stats, g); }},
-        {"an object file", object, [&object](int g) { SaveObjectFile(object, g); }},
-        {"the settings file", settings, [&settings](int g) { SaveSetting(settings, g); }},
-        {"a frame cache", (m_Folder.Path() / "Cache/Saves/Picture.Frame").string(), &SaveFrameCache},
+        {"the statistics", stats, [&stats](int g) { SaveStats(stats, g); }, ""},
+        {"the statistics through a link", synced, [&linked](int g) { SaveStats(linked, g); }, linked},
+        {"an object file", object, [&object](int g) { SaveObjectFile(object, g); }, ""},
+        {"the settings file", settings, [&settings](int g) { SaveSetting(settings, g); }, ""},
+        {"a frame cache", (m_Folder.Path() / "Cache/Saves/Picture.Frame").string(), &SaveFrameCache, ""},
     };
     for (const Case& c : cases)
-        ExpectEveryCrashLeavesTheOldOrTheNewFile(c.what, c.path, c.save);
+        ExpectEveryCrashLeavesTheOldOrTheNewFile(c.what, c.path, c.save, c.link);
 }

@@ -70,7 +70,13 @@ CJString ResolveStatsPath(const CJString& path)
 // before stays as it was.
 void ReportFailedSave(const CJString& path)
 {
-    CJString reason = TakeLastWriteFailure();
+    bool pastSizeBound = false;
+    CJString reason = TakeLastWriteFailure(&pastSizeBound);
+    // Only fewer players bring the file back within one compressed block; the figure is of players who have won
+    // every day (README tells how it was measured).
+    if (pastSizeBound)
+        reason = "the players' file has grown past what one file holds (about 3,400 players who have won every day).  "
+                 "Delete players in Change Player to make room";
     if (reason.IsEmpty())
         reason = "the file or its folder cannot be written to";
     CJString text;
@@ -93,8 +99,13 @@ CJString CopyName(const CJString& resolved, const char* suffix, int number)
 
 // Moves the damaged file to the first free damaged name, so that every damaged copy is kept and none replaces
 // another. Answers the name it was moved to, or an empty text when it could not be moved.
-CJString KeepDamagedFile(const CJString& resolved)
+CJString KeepDamagedFile(const CJString& path)
 {
+    // Through a link, the file it leads to is set aside in its own folder: the link stays, and the next save writes
+    // a new file where it points.
+    const CJString resolved(platform::FollowLinks(path.GetText()).c_str());
+    if (resolved.IsEmpty())
+        return CJString();
     for (int number = 1; number <= kMostCopies; ++number) {
         const CJString kept = CopyName(resolved, CStats::kDamagedSuffix, number);
         bool taken = false;
@@ -108,9 +119,13 @@ CJString KeepDamagedFile(const CJString& resolved)
 
 // Writes the file's bytes as they are to the first free kept name. True when they were kept, or when there is no
 // file to keep; `kept` then names the copy (empty for none).
-bool KeepFileAsItWas(const CJString& resolved, CJString& kept)
+bool KeepFileAsItWas(const CJString& path, CJString& kept)
 {
     kept.Empty();
+    // Beside the file a link leads to, so that putting the copy back over it leaves the link as it is. A link that
+    // leads nowhere has no file to keep; the save then says why it cannot write through it.
+    const std::string followed = platform::FollowLinks(path.GetText());
+    const CJString resolved = followed.empty() ? path : CJString(followed.c_str());
     platform::File file;
     if (!platform::FileExists(resolved.GetText()))
         return true;

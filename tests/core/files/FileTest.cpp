@@ -1,5 +1,6 @@
 #include "core/files/File.h"
 
+#include "core/files/AtomicFileBuf.h"
 #include "core/files/DataPath.h"
 #include "core/files/FileBuf.h"
 #include "core/files/MemFileBuf.h"
@@ -16,6 +17,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -554,15 +556,70 @@ TEST_F(FileTest, WritesCompressedBlocksAndReadsThemBack)
     EXPECT_EQ(ReadAll(file), "\x02plain");
 }
 
-TEST_F(FileTest, KeepsTheOldFileWhenACompressedWriteCannotBeStored)
+TEST_F(FileTest, KeepsTheOldFileWhenACompressedWriteCannotBeStoredAndSaysWhy)
 {
     const std::string path = Put("Stats.dat", "good data");
     ASSERT_TRUE(platform::SetReadOnly(path, true));
     CFile file;
     ASSERT_TRUE(file.Open("./Stats.dat", kOpenCompressed | kOpenCreate | kOpenWrite));
     file.Write("new", 3);
+    TakeLastWriteFailure();
     EXPECT_FALSE(file.Close());
     EXPECT_EQ(Get("Stats.dat"), "good data");
+    bool pastSizeBound = true;
+    EXPECT_STREQ(TakeLastWriteFailure(&pastSizeBound).GetText(), "the file is read-only");
+    EXPECT_FALSE(pastSizeBound);
+    ASSERT_TRUE(platform::SetReadOnly(path, false));
+
+    // One block holds its bound and not a byte more: past it the save is refused before any compression, and the
+    // reason says that the file has grown too large, apart from the failures that space or permission mend.
+    const std::vector<uint8_t> text(kLargestExpandedBlock + 1, 'x');
+    for (const uint32_t size : {kLargestExpandedBlock + 1, kLargestExpandedBlock}) {
+        ASSERT_TRUE(file.Open("./Stats.dat", kOpenCompressed | kOpenCreate | kOpenWrite));
+        ASSERT_EQ(file.Write(text.data(), size), size);
+        const bool fits = size <= kLargestExpandedBlock;
+        EXPECT_EQ(file.Close(), fits) << size;
+        pastSizeBound = fits;
+        const CJString reason = TakeLastWriteFailure(&pastSizeBound);
+        EXPECT_STREQ(reason.GetText(), fits ? "" : "it has grown past what one file holds (64 MiB of text)") << size;
+        EXPECT_EQ(pastSizeBound, !fits) << size;
+        if (!fits)
+            EXPECT_EQ(Get("Stats.dat"), "good data");
+    }
+    uint32_t size = 0;
+    ASSERT_TRUE(file.Open("./Stats.dat", kOpenRead));
+    EXPECT_NE(ReadZlibBlock(file, size), nullptr);
+    EXPECT_EQ(size, kLargestExpandedBlock);
+}
+
+// A file opened to be created is checked where a link in its place leads, and written there, the link kept.
+TEST_F(FileTest, CreatesAFileThroughALinkAndSaysWhyALinkLeadingNowhereCannotBeWritten)
+{
+    Put("Synced/Stats.dat", "old");
+    std::filesystem::create_symlink("Synced/Stats.dat", FullPath("Stats.dat"));
+    std::filesystem::create_symlink("Missing/Stats.dat", FullPath("Lost.dat"));
+    std::filesystem::create_symlink("Loop.dat", FullPath("Loop.dat"));
+    CFile file;
+    ASSERT_TRUE(file.Open("./Stats.dat", kOpenCompressed | kOpenCreate | kOpenWrite));
+    file.Write("new", 3);
+    ASSERT_TRUE(file.Close());
+    EXPECT_TRUE(std::filesystem::is_symlink(FullPath("Stats.dat")));
+    EXPECT_EQ(ReadOpenedFile("./Synced/Stats.dat", kOpenCompressed | kOpenRead), "new");
+
+    const struct Case {
+        const char* path;
+        std::string reason;
+    } cases[] = {
+        {"./Lost.dat",
+         "it is a link to \"" + std::filesystem::current_path().string() + "/Missing/Stats.dat\", whose folder is missing"},
+        {"./Loop.dat", "Too many levels of symbolic links"},
+    };
+    for (const Case& c : cases) {
+        TakeLastWriteFailure();
+        EXPECT_FALSE(file.Open(c.path, kOpenCreate | kOpenWrite)) << c.path;
+        EXPECT_EQ(TakeLastWriteFailure().GetText(), c.reason) << c.path;
+        EXPECT_TRUE(std::filesystem::is_symlink(FullPath(c.path))) << c.path;
+    }
 }
 
 TEST_F(FileTest, RefusesDamagedCompressedBlocks)

@@ -6,6 +6,7 @@
 #include "game/ProcessStatsScope.h"
 
 #include "core/files/DiskQueries.h"
+#include "core/memory/CompressedBlock.h"
 #include "core/services/DataProblemReports.h"
 #include "core/strings/JString.h"
 #include "game/progression/profiles/PlayerFigures.h"
@@ -495,6 +496,44 @@ TEST_F(StatsTest, AFileNamingWhatTheContentLacksKeepsEveryPlayerAndIsKeptAsItWas
     }
 }
 
+// A players' file linked from another folder (a synchronised one, say): the damaged file set aside and the file kept
+// as it was before a lossy save lie beside the file the link leads to, under its name, and the link stays a link
+// through which the saves write.
+TEST_F(StatsTest, WhatIsSetAsideOrKeptOfALinkedFileLiesBesideItsTargetAndTheLinkStays)
+{
+    const std::string target = m_Content.Write("Synced/Profiles.dat", "damaged statistics");
+    std::filesystem::create_symlink("Synced/Profiles.dat", Path());
+    const auto expectTheLinkAndOnlyIt = [this](const char* when) {
+        EXPECT_TRUE(std::filesystem::is_symlink(Path())) << when;
+        EXPECT_EQ(std::filesystem::read_symlink(Path()).string(), "Synced/Profiles.dat") << when;
+        for (const char* beside : {".bad", ".kept"})
+            EXPECT_FALSE(std::filesystem::exists(Path() + beside)) << when << ": " << beside << " beside the link";
+    };
+    {
+        CStats stats(Path().c_str());
+        stats.LoadOrCreate();
+        EXPECT_STREQ(stats.GetDamagedCopyPath().GetText(), (target + ".bad").c_str());
+        EXPECT_EQ(ReadWholeFile(target + ".bad"), "damaged statistics");
+        expectTheLinkAndOnlyIt("after the damaged file was set aside");
+        ASSERT_TRUE(stats.Save());
+        expectTheLinkAndOnlyIt("after the save");
+        EXPECT_EQ(ReadWholeFile(target)[0], '\1') << "the save is written where the link leads";
+    }
+
+    const std::string lossy =
+        TwoPlayersWith("Discovered Items=Array\r\n{\r\nItem Count=1\r\nDiscovered Item=Pirate Hat\r\n}\r\n");
+    m_Content.Write("Synced/Profiles.dat", lossy);
+    testing::internal::CaptureStderr();
+    CStats stats(Path().c_str());
+    stats.LoadOrCreate();
+    ASSERT_TRUE(stats.Save());
+    testing::internal::GetCapturedStderr();
+    EXPECT_STREQ(stats.GetKeptCopyPath().GetText(), (target + ".kept").c_str());
+    EXPECT_EQ(ReadWholeFile(target + ".kept"), lossy);
+    EXPECT_EQ(ReadWholeFile(target)[0], '\1');
+    expectTheLinkAndOnlyIt("after the lossy save");
+}
+
 TEST_F(StatsTest, APlayerOfAClassThisBuildLacksIsReadAsAPlayerAndOneThatDoesNotFitIsLeftOut)
 {
     std::string text = TwoPlayersWith("");
@@ -944,6 +983,27 @@ TEST_F(ProcessStatsTest, TheProcessStatisticsAreSavedAtShutdown)
     EXPECT_STREQ(CStats::Get().GetCurrentPlayer()->m_Name.GetText(), "Renamed");
     EXPECT_TRUE(CStats::Shutdown());
     EXPECT_TRUE(CStats::Shutdown()) << "nothing left to save";
+}
+
+// The file is one compressed block, whose text has a bound: a save past it is refused, and the box at quit says so in
+// the players' terms, with the file saved before kept.
+TEST_F(ProcessStatsTest, ASaveGrownPastWhatOneFileHoldsSaysSoAtQuitAndKeepsTheFileSavedBefore)
+{
+    m_Content.Write("Stats.dat", PlainStats({"Corvane"}, 0));
+    const std::string before = Bytes();
+    std::vector<std::string> boxes;
+    const MessageBoxAnswererScope answerer(
+        [&boxes](const std::string& caption, const std::string& text, platform::MessageBoxButtons) {
+            boxes.push_back(caption + ": " + text);
+            return platform::MessageBoxAnswer::Ok;
+        });
+    CStats::Get().GetCurrentPlayer()->m_Name = std::string(kLargestExpandedBlock, 'x').c_str();
+    EXPECT_FALSE(CStats::Shutdown());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Progress Not Saved: Your progress could not be saved to \"Stats.dat\": the players' file has "
+                        "grown past what one file holds (about 3,400 players who have won every day).  Delete "
+                        "players in Change Player to make room.  The progress saved before is kept.");
+    EXPECT_EQ(Bytes(), before);
 }
 
 TEST_F(ProcessStatsTest, TheCurrentProfileKeepsTheLevelsStartStateAndGivesItsFigures)
