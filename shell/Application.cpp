@@ -10,7 +10,6 @@
 #include "graphics/frames/screen/ScreenFrame.h"
 #include "shell/GameBase.h"
 #include "shell/GameWindow.h"
-#include "shell/ReportBeforeTheWindow.h"
 
 #include "platform/system/FileSystem.h"
 #include "platform/system/Process.h"
@@ -30,9 +29,9 @@ int RunGame(CHostStartupRecord* record, void (&startTheGame)())
     // The lock is held for the life of the process; the kernel drops it however the process ends.
     if (!platform::AcquireInstanceLock("Tatterly Running")) {
         // Before the game's window exists, and without reading the running copy's files.
-        ShowReportBeforeTheWindow("Program Already Running",
-                                  "This program is already running.  Switch to its window to go on playing: click "
-                                  "on it, or choose it in your desktop's list of open windows.");
+        ShowMessage("Program Already Running",
+                    "This program is already running.  Switch to its window to go on playing: click on it, or choose "
+                    "it in your desktop's list of open windows.");
         return -1;
     }
 

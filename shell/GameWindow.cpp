@@ -14,7 +14,6 @@
 #include "sound/SoundDevice.h"
 #include "shell/Application.h"
 #include "shell/GameBase.h"
-#include "shell/ReportBeforeTheWindow.h"
 
 #include "platform/system/Process.h"
 #include "platform/window/Window.h"
@@ -77,9 +76,8 @@ void CreateGameWindow(const void* module)
             text.Format("%s requires at least %i MB available hard drive space to run.\nYou only have %i MB "
                         "Available.\nPlease free up more space in order to run %s.",
                         baseName.c_str(), 200, static_cast<int>(freeBytes / 1000000), baseName.c_str());
-            // The game's window is not made yet, so the box is the one a refused second copy shows: the system's
-            // dialog, else a small window of the game's own; there is no game cursor to show for it and hide after.
-            ShowReportBeforeTheWindow("Insufficient Space", text.GetText());
+            // The game's window is not made yet: the box stands on the display by itself.
+            ShowMessage("Insufficient Space", text.GetText());
             platform::ExitProcess(-1);
         }
     }

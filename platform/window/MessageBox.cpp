@@ -43,8 +43,13 @@ bool ShowSystemMessageBox(const std::string& caption, const std::string& text, M
 {
     if (IsHeadless())
         return false;
-    const Window* owner = GetWindowIfBuilt();
-    return ShowSdlMessageBox(caption, text, buttons, owner ? owner->GetNativeHandle() : nullptr, answer);
+    // SDL places its dialog over the window it is given. The game's window before a style shows it is hidden at 1 x 1
+    // in the display's corner, and a dialog centred on that runs off the screen; a minimised one is nowhere to see.
+    // Without an owner SDL centres the dialog across the display, its top a third of the way down the room left, with
+    // or without a window manager.
+    const Window* const window = GetWindowIfBuilt();
+    const bool onScreen = window && window->IsShown() && !window->IsMinimised();
+    return ShowSdlMessageBox(caption, text, buttons, onScreen ? window->GetNativeHandle() : nullptr, answer);
 }
 
 void PrintMessageBox(const std::string& caption, const std::string& text)

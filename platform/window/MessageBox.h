@@ -4,8 +4,8 @@
 #include <string>
 
 // Modal message boxes, available before the window exists and after it is gone. The real back end shows a system
-// dialog over the game window; the headless one prints the caption and text to standard error and answers the
-// default button, unless a test installed its own answerer.
+// dialog over the game window while it shows, else in the middle of the display; the headless one prints the caption
+// and text to standard error and answers the default button, unless a test installed its own answerer.
 namespace platform {
 
 enum class MessageBoxButtons { Ok, OkCancel, YesNo, YesNoCancel };

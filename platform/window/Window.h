@@ -27,10 +27,16 @@ public:
 
     virtual bool IsMinimised() const = 0;
 
-    // Borderless and topmost over the whole display, or a captioned, minimisable window.
+    // Borderless and topmost over the whole display, or a captioned, minimisable window; either shows the window.
     virtual void SetFullScreenStyle() = 0;
     virtual void SetWindowedStyle() = 0;
     virtual bool IsFullScreenStyle() const = 0;
+    // Whether the window shows on the screen: a style shows it, and it is hidden from its creation until then.
+    virtual bool IsShown() const = 0;
+    // For a box of the game's own before a style is chosen: the window at the client size, centred on its display,
+    // shown and given the keyboard; Hide puts it back out of sight until a style shows it.
+    virtual void ShowCentred(int width, int height) = 0;
+    virtual void Hide() = 0;
     virtual void SetClientSize(int width, int height) = 0;
     virtual void GetClientSize(int& width, int& height) const = 0;
     virtual void MoveToOrigin() = 0;

@@ -1,11 +1,13 @@
 // A fatal report on the real window, under a virtual display of the test's own, with the content lacking the main
 // menu's layout: with the X core fonts SDL's dialog shows the report, narrower than the screen; without them the
 // game draws the report in its own window and writes it to standard error as well, and a click on its OK ends the
-// game as the dialog's button would. A game killed while SDL's dialog is up takes the dialog with it.
+// game as the dialog's button would. A game killed while SDL's dialog is up takes the dialog with it. The boxes a
+// start shows before the game's window is up stand whole and centred on the screen, with the fonts or without.
 #include "GameInAFork.h"
 #include "GameScenario.h"
 #include "PrivateXDisplay.h"
 
+#include "support/LockHolderProcess.h"
 #include "support/PngFile.h"
 
 #include <fcntl.h>
@@ -22,6 +24,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,16 +40,19 @@ uint32_t PixelAt(const std::vector<uint32_t>& screen, int x, int y)
     return screen[static_cast<size_t>(y) * PrivateXDisplay::kWidth + static_cast<size_t>(x)];
 }
 
-// The game's own box: its cream card across the middle of the screen, under a burgundy title bar and over a
-// burgundy OK; where that OK is, the first burgundy pixel up the middle column from the bottom.
+// The game's own box: its cream card across the middle of the screen (a quarter of a band there at least), under a
+// burgundy title bar and over a burgundy OK; where that OK is, the first burgundy pixel up the middle column from the
+// bottom.
 bool FindReportBox(const std::vector<uint32_t>& screen, int& okX, int& okY)
 {
     if (screen.empty())
         return false;
     const int middle = PrivateXDisplay::kWidth / 2;
+    // A band rather than a row, which a line of the text may cross.
     int card = 0;
-    for (int x = middle - 100; x < middle + 100; ++x)
-        card += PixelAt(screen, x, PrivateXDisplay::kHeight / 2) == kCard;
+    for (int y = PrivateXDisplay::kHeight / 2 - 10; y <= PrivateXDisplay::kHeight / 2 + 10; ++y)
+        for (int x = middle - 100; x < middle + 100; ++x)
+            card += PixelAt(screen, x, y) == kCard;
     int title = -1;
     for (int y = 0; y < PrivateXDisplay::kHeight && title < 0; ++y)
         if (PixelAt(screen, middle + 150, y) == kButtonFace)
@@ -56,7 +62,7 @@ bool FindReportBox(const std::vector<uint32_t>& screen, int& okX, int& okY)
         if (PixelAt(screen, middle - 30, y) == kButtonFace)
             okY = y - 5;
     okX = middle - 30;
-    return card > 50 && title >= 0 && okY > PrivateXDisplay::kHeight / 2;
+    return card > 1000 && title >= 0 && okY > PrivateXDisplay::kHeight / 2;
 }
 
 // SDL's dialog in its own colours: its background, and its text and button drawn on it.
@@ -82,6 +88,21 @@ bool FindSdlButton(const std::vector<uint32_t>& screen, const PrivateXDisplay::A
         if (PixelAt(screen, buttonX, y) == kDialogButton)
             buttonY = y - 3;
     return text > 100 && buttonY > top;
+}
+
+// Whether the area lies whole on the screen, with as much room on its left as on its right (a pixel either way), and
+// in the screen's upper middle: above it at least a quarter of the room the screen leaves it, and at most half (SDL
+// leaves a third above its dialog, the game's own window half).
+testing::AssertionResult StandsWholeAndCentred(const PrivateXDisplay::Area& area)
+{
+    const int left = area.x, right = PrivateXDisplay::kWidth - area.x - area.width;
+    const int above = area.y, room = PrivateXDisplay::kHeight - area.height;
+    if (left >= 0 && right >= 0 && above >= 0 && above <= room && std::abs(left - right) <= 1 && 4 * above >= room &&
+        2 * above <= room)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << area.width << " x " << area.height << " at " << area.x << ", " << area.y
+                                       << " on the screen of " << PrivateXDisplay::kWidth << " x "
+                                       << PrivateXDisplay::kHeight;
 }
 
 size_t CountOf(const std::string& text, const std::string& part)
@@ -147,8 +168,16 @@ protected:
             close(m_Errors);
     }
 
-    void StartOn(const PrivateXDisplay& display)
+    void StartOn(const PrivateXDisplay& display) { StartOn(display, m_Host); }
+
+    // The game of the host, whose folder is the working folder.
+    void StartOn(const PrivateXDisplay& display, FakeHost& host)
     {
+        if (m_Errors >= 0)
+            close(m_Errors);
+        m_Errors = -1;
+        m_ErrorText.clear();
+        m_ErrorsEnded = false;
         int errors[2];
         ASSERT_EQ(pipe(errors), 0);
         m_Child = fork();
@@ -163,7 +192,7 @@ protected:
             platform::ChooseWindowBackEnd(false);
             platform::SetFreeDiskBytesOverride(uint64_t{1} << 40);
             platform::UseRealClock();
-            StartAndExitWithResult(m_Host.Record());
+            StartAndExitWithResult(host.Record());
         }
         close(errors[1]);
         m_Errors = errors[0];
@@ -174,9 +203,15 @@ protected:
     bool StartAndWaitForSdlsDialog(PrivateXDisplay& display, PrivateXDisplay::Area& dialog)
     {
         StartOn(display);
+        return WaitForWindow(display, kCaption, dialog);
+    }
+
+    // Waits for the game's window of the name; false, with the game ended, when it does not show.
+    bool WaitForWindow(PrivateXDisplay& display, const std::string& name, PrivateXDisplay::Area& window)
+    {
         if (m_Child <= 0)
             return false;
-        if (display.WaitForWindowNamed(kCaption, 240, dialog))
+        if (display.WaitForWindowNamed(name, 240, window))
             return true;
         WaitForEnd(0);
         return false;
@@ -226,6 +261,37 @@ protected:
     bool m_ErrorsEnded = false;
     int m_Errors = -1;
     pid_t m_Child = -1;
+};
+
+// The boxes a start shows before the game's window is up: a second copy's, refused before it makes a window, and
+// that of a working folder the game cannot write, once its window is made but still hidden, 1 x 1 in the corner.
+struct BoxBeforeTheWindow {
+    const char* what;
+    bool secondCopy;           // else the working folder cannot be written
+    const char* caption;       // of the box, and of SDL's dialog showing it
+    const char* gameWindow;    // the name of the game's window that shows its own box
+    int exitCode;
+};
+const BoxBeforeTheWindow kBoxesBeforeTheWindow[] = {
+    {"a second copy", true, "Program Already Running", "Program Already Running", 100},
+    {"a folder the game cannot write", false, "Error", "Tatterly", 101},
+};
+
+class BoxBeforeTheWindowOnTheRealWindow : public ReportBoxOnTheRealWindow {
+protected:
+    // Starts the game on the display as the case has it. Nobody may create files in /proc/self, not even root.
+    void StartBefore(const PrivateXDisplay& display, const BoxBeforeTheWindow& box)
+    {
+        m_OtherCopy.reset();
+        if (box.secondCopy) {
+            m_OtherCopy.emplace("Tatterly Running");
+            ASSERT_TRUE(m_OtherCopy->TookTheLock());
+        }
+        StartOn(display, box.secondCopy ? m_Host : m_UnwritableHost);
+    }
+
+    std::optional<LockHolderProcess> m_OtherCopy;
+    FakeHost m_UnwritableHost{"/proc/self"};
 };
 
 } // namespace
@@ -312,4 +378,60 @@ TEST_F(ReportBoxOnTheRealWindow, AGameKilledWithSdlsDialogUpTakesTheDialogWithIt
     }
     EXPECT_TRUE(display.WaitUntilNoWindowShows(5)) << "a window of the killed game is still on the screen";
     prctl(PR_SET_CHILD_SUBREAPER, 0);
+}
+
+TEST_F(BoxBeforeTheWindowOnTheRealWindow, SdlsDialogStandsWholeAndCentredOnTheScreenAndItsButtonEndsTheStart)
+{
+    for (const BoxBeforeTheWindow& box : kBoxesBeforeTheWindow) {
+        SCOPED_TRACE(box.what);
+        PrivateXDisplay display(PrivateXDisplay::Fonts::Core);
+        if (display.GetName().empty())
+            GTEST_SKIP() << display.GetFailure();
+        StartBefore(display, box);
+        PrivateXDisplay::Area dialog;
+        ASSERT_TRUE(WaitForWindow(display, box.caption, dialog)) << NoSdlsDialog();
+        EXPECT_TRUE(StandsWholeAndCentred(dialog));
+
+        std::vector<uint32_t> screen;
+        int buttonX = 0, buttonY = 0;
+        for (int look = 0; look < 1000 && !FindSdlButton(screen, dialog, buttonX, buttonY); ++look)
+            screen = display.Capture();
+        if (!screen.empty()) {
+            EXPECT_TRUE(WritePngFile(TestOutputFolder() / (std::string("before-the-window-sdl-") + box.caption + ".png"),
+                                     screen.data(), PrivateXDisplay::kWidth, PrivateXDisplay::kHeight));
+        }
+        ASSERT_TRUE(FindSdlButton(screen, dialog, buttonX, buttonY)) << "SDL's dialog shows no text or button";
+        display.Click(buttonX, buttonY);
+        EXPECT_EQ(WaitForEnd(120), box.exitCode) << m_ErrorText;
+    }
+}
+
+TEST_F(BoxBeforeTheWindowOnTheRealWindow, WithoutTheXCoreFontsTheGamesOwnBoxStandsCentredOnTheScreenAndItsOkEndsTheStart)
+{
+    for (const BoxBeforeTheWindow& box : kBoxesBeforeTheWindow) {
+        SCOPED_TRACE(box.what);
+        PrivateXDisplay display(PrivateXDisplay::Fonts::BuiltInOnly);
+        if (display.GetName().empty())
+            GTEST_SKIP() << display.GetFailure();
+        StartBefore(display, box);
+        PrivateXDisplay::Area window;
+        ASSERT_TRUE(WaitForWindow(display, box.gameWindow, window))
+            << "the game's window never showed; the game wrote:\n" << m_ErrorText;
+        EXPECT_TRUE(StandsWholeAndCentred(window));
+        ASSERT_TRUE(ReadErrorsUntil(std::string(box.caption) + ": ", 240))
+            << "the box did not reach standard error; the game wrote:\n" << m_ErrorText;
+
+        std::vector<uint32_t> screen;
+        int okX = 0, okY = 0;
+        for (int look = 0; look < 1000 && !FindReportBox(screen, okX, okY); ++look)
+            screen = display.Capture();
+        if (!screen.empty()) {
+            EXPECT_TRUE(WritePngFile(TestOutputFolder() / (std::string("before-the-window-own-") + box.caption + ".png"),
+                                     screen.data(), PrivateXDisplay::kWidth, PrivateXDisplay::kHeight));
+        }
+        ASSERT_TRUE(FindReportBox(screen, okX, okY)) << "the screen shows no report box";
+        display.Click(okX, okY);
+        EXPECT_EQ(WaitForEnd(120), box.exitCode) << m_ErrorText;
+        EXPECT_EQ(CountOf(m_ErrorText, std::string(box.caption) + ": "), 1u) << m_ErrorText;
+    }
 }

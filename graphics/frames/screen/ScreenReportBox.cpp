@@ -27,6 +27,10 @@ constexpr uint32_t kButtonPressed = 0xFF4E141Du;
 // How long the wait for an answer rests between looks at the window, in milliseconds.
 constexpr uint32_t kRestMs = 10;
 
+// The window shown for a box alone: room for the widest box the layout makes, and small enough for any display.
+constexpr int kOwnWindowWidth = 640;
+constexpr int kOwnWindowHeight = 480;
+
 uint32_t Dimmed(uint32_t pixel)
 {
     uint32_t dimmed = 0xFF000000u;
@@ -218,19 +222,51 @@ void CReportBoxInWindow::WaitForAnswer()
     }
 }
 
+CScreenReportBox::CScreenReportBox() = default;
+CScreenReportBox::~CScreenReportBox() = default;
+
 bool CScreenReportBox::Open(const char* caption, const char* text)
 {
     if (platform::IsHeadless())
         return false;
+    const std::string captionOrEmpty = caption ? caption : "";
+    const std::string textOrEmpty = text ? text : "";
     platform::GpuDevice* const device = GetScreenFrame().GetDevice();
     platform::Window* const window = platform::GetWindowIfBuilt();
-    if (!device || !device->IsCreated() || !window || !window->IsCreated())
+    if (device && device->IsCreated() && window && window->IsCreated()) {
+        auto box = std::make_unique<CReportBoxInWindow>(*window, *device);
+        if (!box->Open(captionOrEmpty, textOrEmpty))
+            return false;
+        m_Box = std::move(box);
+        return true;
+    }
+    platform::Window& ownWindow = platform::GetWindow();
+    // A window shown without a device lost it to a fault of the screen (no display mode took): the box is left to
+    // standard error rather than drawn in the game's window shrunk under it.
+    if (ownWindow.IsCreated() && ownWindow.IsShown())
         return false;
-    auto box = std::make_unique<CReportBoxInWindow>(*window, *device);
-    if (!box->Open(caption ? caption : "", text ? text : ""))
+    return OpenInAWindowOfItsOwn(ownWindow, captionOrEmpty, textOrEmpty);
+}
+
+bool CScreenReportBox::OpenInAWindowOfItsOwn(platform::Window& window, const std::string& caption,
+                                             const std::string& text)
+{
+    if (!window.IsCreated() && !window.Create(caption, std::string()))
         return false;
-    m_Box = std::move(box);
-    return true;
+    window.ShowCentred(kOwnWindowWidth, kOwnWindowHeight);
+    std::unique_ptr<platform::GpuDevice> device = platform::CreateGpuDevice();
+    std::string error;
+    if (device && device->Create(window, kOwnWindowWidth, kOwnWindowHeight, false, error)) {
+        device->BeginScene();
+        auto box = std::make_unique<CReportBoxInWindow>(window, *device);
+        if (box->Open(caption, text)) {
+            m_OwnDevice = std::move(device);
+            m_Box = std::move(box);
+            return true;
+        }
+    }
+    window.Hide();
+    return false;
 }
 
 void CScreenReportBox::WaitForAnswer()
@@ -239,6 +275,10 @@ void CScreenReportBox::WaitForAnswer()
         return;
     m_Box->WaitForAnswer();
     m_Box.reset();
+    if (m_OwnDevice) {
+        m_OwnDevice.reset();
+        platform::GetWindow().Hide();
+    }
 }
 
 CScreenReportBox& GetScreenReportBox()

@@ -49,14 +49,26 @@ private:
     bool m_OkPressed = false;
 };
 
-// The box on the game's screen: the screen frame's device and the game window, on the real back ends only. Headless
+// The box on the game's screen: the screen frame's device and the game window, on the real back ends only. Before a
+// style has shown the game's window (a start refused or stopped early), the window shows for the box alone, small and
+// centred on the display, with a drawing device of the box's own, and hides again once the box is answered. Headless
 // runs answer every box through standard error and the tests' answerer instead.
 class CScreenReportBox final : public CWindowReportBox {
 public:
+    CScreenReportBox();
+    ~CScreenReportBox() override;
+    CScreenReportBox(const CScreenReportBox&) = delete;
+    CScreenReportBox& operator=(const CScreenReportBox&) = delete;
+
     [[nodiscard]] bool Open(const char* caption, const char* text) override;
     void WaitForAnswer() override;
 
 private:
+    // The window shown for the box alone; false, with the window hidden again, when no device could draw in it.
+    [[nodiscard]] bool OpenInAWindowOfItsOwn(platform::Window& window, const std::string& caption,
+                                             const std::string& text);
+
+    std::unique_ptr<platform::GpuDevice> m_OwnDevice;   // while the box stands in a window of its own
     std::unique_ptr<CReportBoxInWindow> m_Box;
 };
 

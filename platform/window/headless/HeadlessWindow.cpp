@@ -31,6 +31,13 @@ void HeadlessWindow::SetClientSize(int width, int height)
     m_ClientHeight = height;
 }
 
+void HeadlessWindow::ShowCentred(int width, int height)
+{
+    m_FullScreen = false;
+    SetClientSize(width, height);
+    m_Shown = true;
+}
+
 void HeadlessWindow::GetClientSize(int& width, int& height) const
 {
     if (m_FullScreen) {

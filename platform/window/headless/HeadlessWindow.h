@@ -24,9 +24,20 @@ public:
 
     bool IsMinimised() const override { return m_Minimised; }
 
-    void SetFullScreenStyle() override { m_FullScreen = true; }
-    void SetWindowedStyle() override { m_FullScreen = false; }
+    void SetFullScreenStyle() override
+    {
+        m_FullScreen = true;
+        m_Shown = true;
+    }
+    void SetWindowedStyle() override
+    {
+        m_FullScreen = false;
+        m_Shown = true;
+    }
     bool IsFullScreenStyle() const override { return m_FullScreen; }
+    bool IsShown() const override { return m_Shown; }
+    void ShowCentred(int width, int height) override;
+    void Hide() override { m_Shown = false; }
     void SetClientSize(int width, int height) override;
     // Full screen covers the display, as the real window does.
     void GetClientSize(int& width, int& height) const override;
@@ -56,6 +67,7 @@ private:
     bool m_Created = false;
     bool m_Minimised = false;
     bool m_FullScreen = false;
+    bool m_Shown = false;
     int m_ClientWidth = 0, m_ClientHeight = 0;
     bool m_CursorShown = true;
     bool m_CursorClipped = false;

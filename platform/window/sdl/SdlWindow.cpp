@@ -120,6 +120,33 @@ void SdlWindow::SetWindowedStyle()
     TakeInputFocus();
 }
 
+bool SdlWindow::IsShown() const
+{
+    return m_Window && (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_SHOWN) != 0;
+}
+
+void SdlWindow::ShowCentred(int width, int height)
+{
+    if (!m_Window)
+        return;
+    if (m_FullScreen) {
+        SDL_SetWindowFullscreen(m_Window, 0);
+        m_FullScreen = false;
+    }
+    SetClientSize(width, height);
+    // Placed by the window itself, so that it stands in the middle without a window manager too.
+    const int display = DisplayIndex();
+    SDL_SetWindowPosition(m_Window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    SDL_ShowWindow(m_Window);
+    TakeInputFocus();
+}
+
+void SdlWindow::Hide()
+{
+    if (m_Window)
+        SDL_HideWindow(m_Window);
+}
+
 void SdlWindow::TakeInputFocus()
 {
     // A switch is the player's own doing, in this window: the window keeps the keyboard afterwards. A window manager

@@ -31,6 +31,9 @@ public:
     void SetFullScreenStyle() override;
     void SetWindowedStyle() override;
     bool IsFullScreenStyle() const override { return m_FullScreen; }
+    bool IsShown() const override;
+    void ShowCentred(int width, int height) override;
+    void Hide() override;
     void SetClientSize(int width, int height) override;
     void GetClientSize(int& width, int& height) const override;
     void MoveToOrigin() override;
@@ -52,7 +55,8 @@ private:
     // with the window object.
     [[nodiscard]] bool StartVideo() const;
     int DisplayIndex() const;
-    // Raises the shown window and gives it the keyboard, after each switch between full screen and a window.
+    // Raises the shown window and gives it the keyboard, after each switch between full screen and a window, and when
+    // a box shows it.
     void TakeInputFocus();
 
     SDL_Window* m_Window = nullptr;
