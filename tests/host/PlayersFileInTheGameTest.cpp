@@ -639,3 +639,166 @@ TEST_F(PlayersFileNamingWhatTheGameLacks, AFileCutShortKeepsThePlayersAndDaysWri
     EXPECT_EQ(ReadWholeFile(m_Folder.Path() / "Stats.dat.kept"), cut);
     EXPECT_FALSE(std::filesystem::exists(m_Folder.Path() / "Stats.dat.bad"));
 }
+
+// 3. The file as people and tools edit it.
+namespace {
+
+// Ann's lines of both players' files below: she keeps her money, so that a day lost shows.
+std::string TwoPlayersAsWritten()
+{
+    return TwoPlayers("Mannequin 2 Mood=1\r\n",
+                      [](int32_t day) { return StartState("Spendable Money=" + std::to_string(100 * day) + "\r\n"); });
+}
+
+// Every "\r\n" of the text as `lineEnd`, each line through `edit` first.
+std::string EditedLines(const std::string& text, const std::function<std::string(const std::string& line)>& edit,
+                        const std::string& lineEnd = "\r\n")
+{
+    std::string edited;
+    for (size_t start = 0, end = text.find("\r\n"); end != std::string::npos;
+         start = end + 2, end = text.find("\r\n", start))
+        edited += edit(text.substr(start, end - start)) + lineEnd;
+    return edited;
+}
+
+std::string Utf16WithItsMark(const std::string& text)
+{
+    std::string units = "\xFF\xFE";
+    for (const char c : text) {
+        units += c;
+        units += '\0';
+    }
+    return units;
+}
+
+// One edit of the file, what the makers' report says of it (empty: nothing, and no copy is kept), and what Bob and
+// Ann keep beyond what every edit keeps (a text of what is wrong, empty when all is kept).
+struct SEditedFileCase {
+    const char* m_Name;
+    std::string (*m_File)();
+    const char* m_Told;
+    std::string (*m_Kept)(const CStats& stats);
+};
+
+void PrintTo(const SEditedFileCase& c, std::ostream* out)
+{
+    *out << c.m_Name;
+}
+
+// Bob with his two days, and Ann, the current player, with her five and each day's money.
+std::string EveryPlayerDayAndTheCurrentPlayer(const CStats& stats)
+{
+    SUnknownNameCase whole{};
+    whole.m_Kept = [](const CPlayerStats&) { return std::string(); };
+    return PlayersAndDaysKept(stats, whole);
+}
+
+const SEditedFileCase kEditedFileCases[] = {
+    // Saved as UTF-16 by an editor of another system, with a blank line before each player and blanks after the
+    // lines: read whole, with nothing to tell.
+    {"AnEditorOfAnotherSystem",
+     [] {
+         return Utf16WithItsMark(EditedLines(TwoPlayersAsWritten(), [](const std::string& line) {
+             if (line.starts_with("Player="))
+                 return "\r\n" + line;
+             return line.starts_with("Name=") ? line : line + "  ";
+         }));
+     },
+     "", &EveryPlayerDayAndTheCurrentPlayer},
+    // A UTF-8 mark, line feeds alone, a closing brace too many in Ann and a flag written as a word: all read, each
+    // named, the file kept.
+    {"AHandEditInUtf8",
+     [] {
+         std::string text = "\xEF\xBB\xBF" + EditedLines(TwoPlayersAsWritten(), [](const std::string& line) {
+             return line == "Name=Ann" ? line + "\n}" : line == "Has Been Completed=1" ? "Has Been Completed=true" : line;
+         }, "\n");
+         return text;
+     },
+     "closes a \"CPlayerStats\" with a brace too many", &EveryPlayerDayAndTheCurrentPlayer},
+    // A hand merge's marks around Ann's name from both sides: the later is read, and each mark named.
+    {"AHandMerge",
+     [] {
+         std::string text = TwoPlayersAsWritten();
+         text.replace(text.find("Name=Ann\r\n"), 10, "<<<<<<< ours\r\nName=Ann\r\n=======\r\nName=Anna\r\n>>>>>>> theirs\r\n");
+         return text;
+     },
+     "holds a line that is no part of a player (line",
+     [](const CStats& stats) {
+         return stats.GetPlayerCount() == 2 && stats.GetPlayer(1)->m_Name.Compare("Anna") == 0 &&
+                        stats.GetCurrentPlayerIndex() == 1 && stats.GetPlayer(1)->GetLastCompletedLevel() == kAnnsDaysWon - 1
+                    ? std::string()
+                    : std::string("Anna is not the current player with her days\n");
+     }},
+    // A sync tool's work: zero bytes where it stopped before Ann, and a second copy appended after the end.
+    {"ASyncToolsCopy",
+     [] {
+         std::string text = TwoPlayersAsWritten();
+         text.insert(text.find("Player=CPlayerStats\r\n{\r\nName=Ann"), std::string(64, '\0'));
+         return text + TwoPlayersAsWritten();
+     },
+     "goes on after its end", &EveryPlayerDayAndTheCurrentPlayer},
+    // A name longer than the game reads, pasted into Bob's: only the name is left out.
+    {"ANameTooLong",
+     [] {
+         std::string text = TwoPlayersAsWritten();
+         text.insert(text.find("Name=Bob") + 5, std::string(70000, 'B'));
+         return text;
+     },
+     "holds a \"Name\" longer than the game reads",
+     [](const CStats& stats) {
+         return stats.GetPlayerCount() == 2 && stats.GetPlayer(0)->m_Name.IsEmpty() &&
+                        stats.GetPlayer(0)->GetLastCompletedLevel() == 0 && stats.GetCurrentPlayerIndex() == 1
+                    ? std::string()
+                    : std::string("Bob lost more than his name, or Ann is not current\n");
+     }},
+};
+
+class PlayersFileAsPeopleAndToolsEditIt : public GameScenarioTest,
+                                          public testing::WithParamInterface<SEditedFileCase> {};
+
+} // namespace
+
+// Each edited file is read by the game as it starts: the main menu shows every player, day and the current player
+// (or what the case says is lost, named), the map's save keeps the file as it was beside its own when anything was
+// named, and what it saved reads back whole.
+TEST_P(PlayersFileAsPeopleAndToolsEditIt, KeepsEveryPlayerOrNamesTheLossAndKeepsTheFileAsItWas)
+{
+    static SEditedFileCase c;
+    c = GetParam();
+    const std::string written = c.m_File();
+    m_Folder.Write("Stats.dat", written);
+    const bool told = c.m_Told[0] != '\0';
+    EXPECT_EXIT(
+        {
+            RecordBoxes();
+            Play(MenuMapMenuMap(
+                [] {
+                    const std::string failures = BoxesShown() + c.m_Kept(CStats::Get());
+                    if (!failures.empty())
+                        Finish(failures);
+                },
+                                [] {
+                                    std::string failures = BoxesShown();
+                                    CStats saved(CStats::kFileName);
+                                    if (!saved.Read() || saved.LeftSomethingOut())
+                                        failures += "the file saved does not read back whole\n";
+                                    else
+                                        failures += c.m_Kept(saved);
+                                    Finish(failures);
+                                }));
+        },
+        testing::ExitedWithCode(0),
+        told ? testing::Matcher<const std::string&>(HoldsEach(std::vector<std::string>{
+                   std::string("Data problem: The players' file \"Stats.dat\" ") + c.m_Told,
+                   "is kept as \"Stats.dat.kept\"", "all held"}))
+             : testing::Matcher<const std::string&>(
+                   testing::AllOf(testing::HasSubstr("all held"), testing::Not(testing::HasSubstr("The players' file")))));
+    EXPECT_EQ(std::filesystem::exists(m_Folder.Path() / "Stats.dat.kept"), told);
+    if (told)
+        EXPECT_EQ(ReadWholeFile(m_Folder.Path() / "Stats.dat.kept"), written);
+    EXPECT_FALSE(std::filesystem::exists(m_Folder.Path() / "Stats.dat.kept2"));
+    EXPECT_FALSE(std::filesystem::exists(m_Folder.Path() / "Stats.dat.bad"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachEdit, PlayersFileAsPeopleAndToolsEditIt, testing::ValuesIn(kEditedFileCases),
+                         [](const testing::TestParamInfo<SEditedFileCase>& info) { return info.param.m_Name; });

@@ -837,6 +837,12 @@ TEST_F(StatsTest, AFileAsEditorsAndToolsLeaveItKeepsEveryPlayerOrNamesTheLossAnd
         EXPECT_FALSE(saved.LeftSomethingOut()) << c.what;
         EXPECT_TRUE(reports.m_Reports.empty()) << c.what << ": " << reports.m_Reports.front();
     }
+    // A channel names the installation its players belong to: blanks after it do not hide them from it.
+    m_Content.Write("Stats.dat", EachLine([](const std::string& line) { return std::vector<std::string>{line + " "}; }));
+    CStats stats(Path().c_str());
+    stats.LoadOrCreate();
+    EXPECT_EQ(stats.GetPlayerCount(), 3) << "no new player for the running channel";
+    EXPECT_EQ(stats.GetCurrentPlayerIndex(), 1);
 }
 
 // A text longer than the game reads (a name, a channel, a scrapbook line) is left out alone: the player and her days
