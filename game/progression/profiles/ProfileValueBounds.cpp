@@ -102,7 +102,8 @@ void BoundSelectedLevel(CPlayerStats& player, CRangeLog& log)
 // The last story chapter the player can have been told: the game opens a chapter as a day that tells it is won, and
 // the story's last with the ending told to a player who perfected the standard days. Chapter 0 is the one told
 // first; those after it are the ones the browser offers. Without a level set nothing says which day tells which
-// chapter, and the story's length alone bounds the count.
+// chapter, and the story's length alone bounds the count. (The level set read here names sequences and sounds: the
+// game reads the players' file once it has opened those libraries, as its loading screen shows.)
 uint32_t LastChapterOpened(const CPlayerStats& player)
 {
     const auto chapters = static_cast<uint32_t>(GetStoryChapterArray()->GetCount());
