@@ -1,6 +1,6 @@
 // The savings in the running game: whatever road leads into a day (the level editor's arrow, the town map, the
-// store, a day played again from its end or from the map), the net worth the map counts gains what the day's end
-// said went into the savings; a missed day's end says that nothing goes in.
+// store, F7's look, a day played again from its end or from the map), the net worth the map counts gains what the
+// day's end said went into the savings.
 #include "core/input/TypedKey.h"
 #include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/FrameOverlayTextOverlay.h"
@@ -150,9 +150,9 @@ using SavingsInTheGame = GameScenarioTest;
 } // namespace
 
 // A new Kids mode player moves on to the second day with the level editor's arrow and begins it there, then wins the
-// first day from the map, the second, the third through the store, the third again from its end's Play Again, and
-// the first again once the days after it were played: after each the map's net worth has gained what the day's end
-// told, topped up or not.
+// first day from the map, the second (with a look at it in F7), the third through the store, the third again from
+// its end's Play Again, and the first again once the days after it were played: after each the map's net worth has
+// gained what the day's end told, topped up or not.
 TEST_F(SavingsInTheGame, TheNetWorthGainsWhatEachDaysEndToldOnEveryRoadIntoADay)
 {
     std::vector<CScenario::CStep> steps = IntoTheFirstLevel("Kids Mode");
@@ -196,6 +196,19 @@ TEST_F(SavingsInTheGame, TheNetWorthGainsWhatEachDaysEndToldOnEveryRoadIntoADay)
     steps = Then(steps, EndTheDay(0.6f));
     steps = Then(steps, OnToTheMap());
     steps = Then(steps, FromTheMapInto(1));
+    // A look at the day in the editor over it changes nothing of the day.
+    steps = Then(steps, {
+        [] { QueueTyped(TypedF7); },
+        [] {
+            EditorWindow();
+            QueueTyped(TypedF7);
+        },
+        [] {},
+        [] {
+            StepExpect(!CLevelEditor::IsOpen() && CLevelOptions::GetCurrent() && !StepFront(),
+                       "the day did not go on after a look in F7");
+        },
+    });
     steps = Then(steps, EndTheDay(1.3f));
     steps = Then(steps, OnToTheMap());
     steps = Then(steps, FromTheMapInto(2));
