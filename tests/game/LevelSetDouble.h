@@ -2,6 +2,7 @@
 
 #include "game/shop/services/LevelSetService.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +13,7 @@ public:
     struct SLevel {
         bool m_HasReturnsStation = false;
         bool m_IsLastStandardLevel = false;
+        int32_t m_EndOfLevelStoryChapter = 0;
     };
 
     CLevelSetDouble() : m_Binding(GetLevelSetService(), *this) {}
@@ -22,6 +24,12 @@ public:
     int32_t GetFirstTutorialLevel() const override { return m_FirstTutorialLevel; }
     bool IsLastStandardLevel(int32_t level) const override { return m_Levels.at(level).m_IsLastStandardLevel; }
     bool HasReturnsStation(int32_t level) const override { return m_Levels.at(level).m_HasReturnsStation; }
+    int32_t GetEndOfLevelStoryChapter(int32_t level) const override
+    {
+        if (level < 0 || level >= GetLevelCount())
+            return -1;
+        return m_Levels[static_cast<std::size_t>(level)].m_EndOfLevelStoryChapter;
+    }
     bool GetPlayerFigures(const CLevelOptions& level, CLevelPlayerFigures& figures) const override
     {
         m_FiguresAskedFor = &level;

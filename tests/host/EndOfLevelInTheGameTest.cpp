@@ -189,6 +189,13 @@ std::vector<CScenario::CStep> TheVerdictSteps(bool won)
             const std::string title = ShownTextOf("Result");
             if (title != (won ? "GOAL REACHED!" : "GOAL MISSED"))
                 failures += "the title reads \"" + title + "\"\n";
+            // A day short of its goal banks none of its takings, whatever share of them Help and the map speak of.
+            const std::string goal =
+                "Goal: $" + std::to_string(std::lround(CLevelOptions::GetCurrent()->m_RequiredRevenue));
+            if (ShownTextOf("Goal") != (won ? goal : goal + ". A missed day adds nothing to your savings."))
+                failures += "the goal's line reads \"" + ShownTextOf("Goal") + "\"\n";
+            if (!ShownTextOf("Savings").empty())
+                failures += "the screen tells savings: \"" + ShownTextOf("Savings") + "\"\n";
             const int gold = CountGoldInTheTitle();
             if (gold < g_GoldBeforeTheVerdict + 1500)
                 failures += "the title does not show in sequins: " + std::to_string(g_GoldBeforeTheVerdict) +
@@ -335,7 +342,7 @@ TEST_F(EndOfLevelInTheGame, CountsTheMoneyUpBringsTheCustomersInByRowsAndShowsTh
 }
 
 // A won day's screen says so under a title of gold sequins that springs up once the money has counted past the
-// goal; a day short of its goal says that it was missed.
+// goal; a day short of its goal says that it was missed, and that nothing of it goes into the savings.
 TEST_F(EndOfLevelInTheGame, SaysTheGoalWasReachedAndCelebratesTheWin)
 {
     std::vector<CScenario::CStep> steps = IntoTheDay("Opening Day");

@@ -153,13 +153,20 @@ TEST_F(HelpWindowInTheGame, PagesOnAndBackAndReturnsToTheOptionsMenu)
         const std::string shown = HelpPageShown(FrontHelp());
         StepExpect(shown.find("%s[") == std::string::npos, "the money page left a figure as written");
         for (const char* figure : {"with 4 hearts", "coin is worth $5 ", "super coin $25;", "the first reward, $60,",
-                                   "the second, $150.", "50% of each day's takings goes into your savings"})
+                                   "the second, $150.", "50% of a won day's takings goes into your savings",
+                                   "in Kids Mode at least that share of the day's goal", "a missed day adds nothing"})
             StepExpect(shown.find(figure) != std::string::npos,
                        (std::string("the money page does not say \"") + figure + "\"").c_str());
         StepExpect(StepChild("Back A Page") && StepChild("Next Page"), "the money page lacks a way on or back");
     });
     turnTo("The Store", [] {
         StepExpect(FrontHelp().GetPage() == 5 && !StepChild("Next Page"), "the last page offers a next one");
+        // What the store does with a purchase sold back: its full price, at any store after the one it was bought in.
+        const std::string shown = HelpPageShown(FrontHelp());
+        for (const char* words : {"sells back for the full price you paid, in this store or any later one",
+                                  "A gift of the store does not sell"})
+            StepExpect(shown.find(words) != std::string::npos,
+                       (std::string("the store's page does not say \"") + words + "\"").c_str());
         StepPress("Back A Page");
     });
     const std::vector<CScenario::CStep> back = {

@@ -358,12 +358,13 @@ void PrintTo(const SEdgeCase& c, std::ostream* out)
     *out << c.m_Name;
 }
 
-// The most money a profile keeps; the furthest day Ann may choose is the fifth, the one after her last won.
+// The most money a profile keeps; the furthest day Ann may choose is the fifth, the one after her last won, and the
+// days she won tell no chapter after the intro.
 constexpr float kMostMoney = 9999999.0f;
 const SEdgeCase kEdgeCases[] = {
     {"Zero", "0", "0", 0, 0, 0.0f},
-    {"Largest", "4294967295", "3.4e38", kAnnsDaysWon, 2, kMostMoney},
-    {"MinusOne", "-1", "-1", kAnnsDaysWon, 2, 0.0f},
+    {"Largest", "4294967295", "3.4e38", kAnnsDaysWon, 0, kMostMoney},
+    {"MinusOne", "-1", "-1", kAnnsDaysWon, 0, 0.0f},
     {"NotANumber", "nan", "nan", 0, 0, 0.0f},
     {"Infinite", "inf", "inf", 0, 0, kMostMoney},
 };
@@ -507,10 +508,9 @@ TEST_P(PlayersFileAtItsEdges, EveryScreenThatShowsTheNumbersShowsThemSane)
                 [] {
                     const auto* const story = dynamic_cast<CStoryWindow*>(StepFront());
                     StepExpect(story && story->IsBrowser(), "the map's story did not open");
-                    // Each chapter unlocked, and no more than the content has.
+                    // The intro and each chapter unlocked; nothing to choose with the intro alone.
                     const int32_t offered = ChapterButtons(*story);
-                    StepExpect(offered >= static_cast<int32_t>(c.m_Chapters) &&
-                                   offered <= static_cast<int32_t>(GetStoryChapterArray()->GetCount()),
+                    StepExpect(offered == (c.m_Chapters > 0 ? static_cast<int32_t>(c.m_Chapters) + 1 : 0),
                                ("the story offers " + std::to_string(offered) + " chapters").c_str());
                     GetStoryWindow()->RequestClose();
                 },

@@ -8,9 +8,11 @@
 #include "graphics/frames/screen/ScreenFrame.h"
 #include "graphics/frames/sequences/DefaultFrameList.h"
 #include "graphics/frames/sequences/Sequence.h"
+#include "graphics/frames/sequences/SequenceList.h"
 #include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
 #include "sound/FileList.h"
+#include "sound/audio/AudioList.h"
 #include "sound/Sound.h"
 #include "sound/SoundDevice.h"
 #include "sound/video/TheoraPlayer.h"
@@ -219,10 +221,12 @@ TEST_F(StartGameWithContent, TellsAtQuitThatTheStatisticsCouldNotBeSavedAndKeeps
                                 "Name=" + name + "\r\nChannel=Corvane\r\n}\r\n}\r\nCurrent Player=0\r\n}\r\n";
     m_Folder.Write("Stats.dat", earlier);
     EXPECT_EXIT(Play([] {
-                    // The statistics load on the first step of play; the window closes before that, while the game
-                    // starts, so they are loaded here, after the libraries their profiles name, which the game
-                    // would open a little later.
+                    // The statistics load as the game's loading screen first shows; the window closes before that,
+                    // while the game starts, so they are loaded here, after the libraries their profiles and the
+                    // level set they are read against name, which the game would open a little later.
                     platform::QueueHeadlessProbe([] {
+                        GetSequenceList().Open("Sequences", "Resources", 0);
+                        GetAudioList()->Open("Audio", "Resources", 0);
                         GetShopService().Get().OpenLibraries();
                         CStats::Get();
                     });

@@ -31,6 +31,7 @@
 #include "game/progression/store/ShoppingScreen.h"
 #include "game/progression/upgrades/Upgrade.h"
 #include "game/progression/upgrades/UpgradeSlot.h"
+#include "game/progression/worldmap/WorldMapWindow.h"
 
 #include "FirstLevelSteps.h"
 #include "StoreSteps.h"
@@ -763,6 +764,53 @@ TEST_F(StoreInTheGame, AGameQuitInTheStoreComesBackWithWhatWasBoughtAndPaid)
                     },
                 }),
                 testing::ExitedWithCode(0), "all held");
+}
+
+// What was bought in one day's store sells back for its full price in a later day's store, as Help says.
+TEST_F(StoreInTheGame, APurchaseSellsBackForItsFullPriceInALaterDaysStore)
+{
+    static float spendable = 0.0f;
+    std::vector<CScenario::CStep> steps = IntoTheStore();
+    steps = Then(steps, {
+        [] { PressStation("Fitting Room"); },
+        StepRelease,
+        [] { StepPress("Buy"); },
+        StepRelease,
+        [] { StepPress("Open The Shop"); },
+        StepRelease,
+        [] {},
+    });
+    steps = Then(steps, WinTheDay());
+    steps = Then(steps, {
+        [] { StepPress("Continue"); },
+        StepRelease,
+        [] {},
+        [] {
+            auto* const map = dynamic_cast<CWorldMapWindow*>(StepFront());
+            CJButton* const next = map ? map->GetLevelButton(LevelIndexNamed(kStoreDay) + 1) : nullptr;
+            StepExpect(next != nullptr, "the day's end did not lead to the map's button of the next day");
+            g_StepClick = CentreOf(*next);
+            QueuePress(g_StepClick);
+        },
+        StepRelease,
+        [] {},
+        [] {
+            OpenStore();
+            spendable = CGameState::Get().m_SpendableMoney;
+            StepPress("Sell");
+        },
+        StepRelease,
+        [] { StepPress("Sell for $80"); },
+        StepRelease,
+        [] {},
+        [] {
+            StepExpect(CGameState::Get().m_SpendableMoney == spendable + 80.0f &&
+                           !CGameState::Get().HasPurchase(UpgradeNamed("Velvet Curtain"), 0),
+                       "the curtain bought a day before did not sell back for its price");
+            Finish("");
+        },
+    });
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
 }
 
 // With the fitting room's picture gone from the content the station draws nothing, as a sequence without frames

@@ -329,7 +329,7 @@ TEST_F(WorldMapInTheGame, AfterARestartTheMapChoosesTheDayAfterTheOneWon)
             const auto* const meaning = dynamic_cast<const CFrameOverlayTextOverlay*>(
                 GetRules().GetLevelSelectLayout()->FindOverlay("NetWorthMeaning", &substitutions, nullptr));
             const std::string said = meaning ? substitutions.Apply(meaning->m_Text.GetTranslated()).GetText() : "";
-            StepExpect(said == "Your savings (50% of each day's takings) and the price of what you bought",
+            StepExpect(said == "Your savings (50% of each won day's takings) and the price of what you bought",
                        ("under the net worth the map says \"" + said + "\"").c_str());
             SaveScreenshot("world-map-net-worth");
         },

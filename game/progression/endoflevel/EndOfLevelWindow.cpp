@@ -496,7 +496,6 @@ void CEndOfLevelWindow::AddSubstitutions(CTextSubstitutionList& substitutions) c
     const float master = level ? level->m_MasterGoal : 0.0f;
     const CCountedMoney money = GetCountedMoney();
     const int32_t total = money.m_Total;
-    const CRules& rules = GetRules();
 
     // What the scripts have reached: the counting starts once "SalesFraction" is set (an unset one reads 0) and is
     // done when "BonusFraction" reaches 1.
@@ -529,12 +528,10 @@ void CEndOfLevelWindow::AddSubstitutions(CTextSubstitutionList& substitutions) c
     substitutions.AddBool("%s[FlashingNewItems]", IsFlashingNewItems());
     substitutions.AddBool("%s[NewItemsAreHidden]", m_NewItemsHidden);
     const bool kidsMode = player && player->IsKidsMode();
-    float earned = state.m_Revenue * rules.m_SpendableProfit;
-    bool kidsBonus = false;
-    if (kidsMode && required > state.m_Revenue) {
-        earned = required * rules.m_SpendableProfit;
-        kidsBonus = true;
-    }
+    // What the day put into the savings, as banked: a day short of its goal puts in nothing, but in Kids mode, where
+    // it is won all the same and topped up to the goal's share.
+    const float earned = m_Won ? state.GetSavingsOfCompletedLevel() : 0.0f;
+    const bool kidsBonus = m_Won && kidsMode && required > state.m_Revenue;
 
     // Kids mode has no goal to meet: the layout tells its day in other words than the goal's.
     substitutions.AddBool("%s[MustMeetGoal]", !kidsMode);

@@ -44,6 +44,11 @@ public:
         const CLevelOptions* const entry = Find(level);
         return entry && entry->HasReturnsStation();
     }
+    int32_t GetEndOfLevelStoryChapter(int32_t level) const override
+    {
+        const CLevelOptions* const entry = Find(level);
+        return entry ? entry->m_EndOfLevelStoryChapter : -1;
+    }
     // The level's figures come from the player's record of the level being played.
     bool GetPlayerFigures(const CLevelOptions&, CLevelPlayerFigures& figures) const override
     {

@@ -16,10 +16,12 @@
 #include "game/shop/goods/Item.h"
 #include "game/shop/services/LevelSetService.h"
 #include "game/progression/profiles/PlayerStatsForLevel.h"
-#include "game/progression/profiles/Stats.h"
 #include "game/progression/profiles/ProfileTextLimit.h"
+#include "game/progression/profiles/ProfileValueBounds.h"
+#include "game/progression/profiles/Stats.h"
 #include "game/progression/state/GameState.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -208,10 +210,21 @@ CPlayerStatsForLevel* CPlayerStats::FindLevelStats(int32_t level) const
     return m_pStatsForLevel[level];
 }
 
-void CPlayerStats::RecordLevelCompleted(int32_t level, const CGameState& state)
+void CPlayerStats::RecordLevelCompleted(int32_t level, const CGameState& state, float savings)
 {
-    if (CPlayerStatsForLevel* const next = GetLevelStats(level + 1); next && !next->HasBeenPlayed())
+    // The savings reach the money of every day after this one, whichever road led into it: a day played again from
+    // its own start state, or one the level editor moved the player to, ends before days that have start states of
+    // their own, which keep their purchases and gain the savings. The next day without one starts from the state
+    // this day ended in, its savings in it.
+    CPlayerStatsForLevel* const next = GetLevelStats(level + 1);
+    const bool handedOn = next && !next->GetStartGameState();
+    if (handedOn)
         next->SetStartGameState(state);
+    for (int32_t later = level + (handedOn ? 2 : 1); later < GetLevelStatsCount(); ++later) {
+        const CPlayerStatsForLevel* const record = FindLevelStats(later);
+        if (CGameState* const start = record ? record->GetStartGameState() : nullptr)
+            start->m_SpendableMoney = std::min(start->m_SpendableMoney + savings, kMostProfileMoney);
+    }
     if (CPlayerStatsForLevel* const record = GetLevelStats(level)) {
         ++record->m_TimesCompleted;
         record->m_HasBeenCompleted = true;

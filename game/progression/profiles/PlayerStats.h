@@ -37,9 +37,9 @@ public:
     // Null beyond the records the profile has.
     CPlayerStatsForLevel* FindLevelStats(int32_t level) const;
 
-    // The next level's start state becomes a clone of the state unless that level was played; then this level
-    // counts one more completion.
-    void RecordLevelCompleted(int32_t level, const CGameState& state);
+    // The next level without a start state gets a clone of the state; every later level's start state gains the
+    // savings (dollars) the level banked; then this level counts one more completion.
+    void RecordLevelCompleted(int32_t level, const CGameState& state, float savings);
     void RecordTutorialLevelCompleted(int32_t level);
     // The last of the leading completed levels, below the first tutorial level; -1 when level 0 is not completed.
     int32_t GetLastCompletedLevel() const;

@@ -1,6 +1,7 @@
 #include "game/progression/profiles/ProfileValueBounds.h"
 
 #include "game/shop/customers/Customer.h"
+#include "game/shop/services/LevelSetService.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/PlayerStatsForLevel.h"
 #include "game/progression/profiles/Stats.h"
@@ -98,15 +99,33 @@ void BoundSelectedLevel(CPlayerStats& player, CRangeLog& log)
     log.Unsigned("Selected Level", player.m_SelectedLevel, static_cast<uint32_t>(level));
 }
 
+// The last story chapter the player can have been told: the game opens a chapter as a day that tells it is won, and
+// the story's last with the ending told to a player who perfected the standard days. Chapter 0 is the one told
+// first; those after it are the ones the browser offers. Without a level set nothing says which day tells which
+// chapter, and the story's length alone bounds the count. (The level set read here names sequences and sounds: the
+// game reads the players' file once it has opened those libraries, as its loading screen shows.)
+uint32_t LastChapterOpened(const CPlayerStats& player)
+{
+    const auto chapters = static_cast<uint32_t>(GetStoryChapterArray()->GetCount());
+    const uint32_t last = chapters > 0 ? chapters - 1 : 0;
+    const CLevelSetService& levels = GetLevelSetService().Get();
+    if (levels.GetLevelCount() == 0 || player.m_HasSeenAlternateEnding)
+        return last;
+    int32_t opened = 0;
+    for (int32_t level = 0; level < levels.GetLevelCount(); ++level)
+        if (const CPlayerStatsForLevel* const record = player.FindLevelStats(level);
+            record && record->HasBeenCompleted())
+            opened = std::max(opened, levels.GetEndOfLevelStoryChapter(level));
+    return std::min(static_cast<uint32_t>(opened), last);
+}
+
 void BoundPlayer(CPlayerStats& player, CRangeLog& log)
 {
     CJString owner;
     owner.Format("the player \"%s\"", player.m_Name.GetEightBitForm().GetText());
     log.SetOwner(owner);
-    const auto chapters = static_cast<uint32_t>(GetStoryChapterArray()->GetCount());
-    // Chapter 0 is the one told first; those unlocked after it are the ones the browser offers.
     log.Unsigned("Story Chapters Unlocked", player.m_StoryChaptersUnlocked,
-                 std::min(player.m_StoryChaptersUnlocked, chapters > 0 ? chapters - 1 : 0));
+                 std::min(player.m_StoryChaptersUnlocked, LastChapterOpened(player)));
     BoundSelectedLevel(player, log);
     // The profile dialog offers the two difficulties; any other reads as the standard one, as it is named.
     if (player.m_Difficulty != CPlayerStats::kKidsDifficulty && player.m_Difficulty != CPlayerStats::kStandardDifficulty)

@@ -144,9 +144,18 @@ void CGameState::StoreAsLevelStartState() const
         CStats::Get().StoreLevelStartState(std::unique_ptr<CGameState>(static_cast<CGameState*>(clone.release())));
 }
 
-void CGameState::BankSpendableMoney()
+float CGameState::GetSavingsOfCompletedLevel() const
 {
-    m_SpendableMoney += GetRules().m_SpendableProfit * std::max(m_Revenue, GetCurrentLevelFigures().m_RequiredRevenue);
+    // Whole dollars, rounded as the screens round money, so that the savings the player is told add up to the money
+    // she has, day after day.
+    return std::round(GetRules().m_SpendableProfit * std::max(m_Revenue, GetCurrentLevelFigures().m_RequiredRevenue));
+}
+
+float CGameState::BankSpendableMoney()
+{
+    const float savings = GetSavingsOfCompletedLevel();
+    m_SpendableMoney += savings;
+    return savings;
 }
 
 float CGameState::GetAverageHearts() const

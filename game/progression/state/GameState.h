@@ -43,9 +43,12 @@ public:
     // Hands a clone to the statistics as the current level's start state.
     void StoreAsLevelStartState() const;
     void AddRevenue(float amount) { m_Revenue += amount; }
-    // Spendable money grows by the rules' spendable profit of the larger of revenue and the level's required
-    // revenue. Once per completed level.
-    void BankSpendableMoney();
+    // What a completed level puts into the spendable money: the rules' spendable profit of the larger of revenue and
+    // the level's required revenue (a Kids mode level is completed whatever its revenue), in whole dollars, as the
+    // end-of-level screen tells it.
+    float GetSavingsOfCompletedLevel() const;
+    // Spendable money grows by the savings of the completed level, which it answers. Once per completed level.
+    float BankSpendableMoney();
     void AddBonus(float amount) { m_BonusTotal += amount; }
     float GetBonusTotal() const { return m_BonusTotal; }
     // The hearts of a customer who paid.

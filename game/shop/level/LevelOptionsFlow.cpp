@@ -259,7 +259,7 @@ void CLevelOptions::EndLevel()
         (player && player->IsKidsMode()) || state.m_Revenue >= m_RequiredRevenue;
     const int32_t level = GetLevelSetService().Get().GetCurrentLevelIndex();
     if (complete) {
-        state.BankSpendableMoney();
+        const float savings = state.BankSpendableMoney();
         if (player) {
             // A tutorial that leads the campaign is its first day: what it banked is the next day's to start from,
             // as after any other day, so that the money the day's end showed is the money the player has.
@@ -268,7 +268,7 @@ void CLevelOptions::EndLevel()
             if (m_IsTutorialLevel && !leadsTheCampaign)
                 player->RecordTutorialLevelCompleted(level);
             else
-                player->RecordLevelCompleted(level, state);
+                player->RecordLevelCompleted(level, state, savings);
         }
     } else if (CPlayerStatsForLevel* const record = stats.GetCurrentLevelStats()) {
         record->RecordFailure();

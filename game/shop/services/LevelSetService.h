@@ -33,6 +33,9 @@ public:
     virtual bool IsLastStandardLevel(int32_t level) const = 0;
     // Whether the level's shop floor has a returns station.
     virtual bool HasReturnsStation(int32_t level) const = 0;
+    // The story chapter the level tells once it is won, its "End of Level Story Chapter"; -1 for a level the set
+    // does not have.
+    virtual int32_t GetEndOfLevelStoryChapter(int32_t level) const = 0;
     // The current player's figures for the level, read from the player's record of it; false, leaving the figures
     // as they were, when there is no player.
     virtual bool GetPlayerFigures(const CLevelOptions& level, CLevelPlayerFigures& figures) const = 0;
@@ -48,6 +51,7 @@ public:
     int32_t GetFirstTutorialLevel() const override { return -1; }
     bool IsLastStandardLevel(int32_t) const override { return false; }
     bool HasReturnsStation(int32_t) const override { return false; }
+    int32_t GetEndOfLevelStoryChapter(int32_t) const override { return -1; }
     bool GetPlayerFigures(const CLevelOptions&, CLevelPlayerFigures&) const override { return false; }
 };
 

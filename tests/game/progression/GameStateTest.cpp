@@ -314,18 +314,21 @@ TEST_F(GameStateTest, NetWorthCountsAssistantsAtTheirAssistantTier)
     EXPECT_EQ(m_State->GetNetWorth(), 850.0f);
 }
 
+// In whole dollars, as the day's end tells them, so that what it told adds up to the money the player has.
 TEST_F(GameStateTest, BanksTheSpendableProfitOfRevenueOrAtLeastTheGoal)
 {
     struct Case {
         float profit, revenue, required, spendable;
-    } const cases[] = {{0.1f, 300, 500, 60}, {0.1f, 800, 500, 90}, {0.5f, 0, 0, 10}};
+    } const cases[] = {{0.1f, 300, 500, 60},     {0.1f, 800, 500, 90},      {0.5f, 0, 0, 10},
+                       {0.5f, 195.5f, 150, 108}, {0.5f, 120.5f, 150, 85},   {0.5f, 151, 150, 86},
+                       {0.5f, 152.5f, 150, 86}};
     for (const Case& c : cases) {
         m_Rules.Get().m_SpendableProfit = c.profit;
         Level().m_RequiredRevenue = c.required;
         CGameState state;
         state.m_SpendableMoney = 10.0f;
         state.AddRevenue(c.revenue);
-        state.BankSpendableMoney();
+        EXPECT_FLOAT_EQ(state.BankSpendableMoney(), c.spendable - 10.0f) << c.revenue << " of " << c.required;
         EXPECT_FLOAT_EQ(state.m_SpendableMoney, c.spendable) << c.revenue << " of " << c.required;
     }
 }

@@ -5,6 +5,7 @@
 #include "game/LevelSetDouble.h"
 
 #include "game/progression/profiles/PlayerStatsForLevel.h"
+#include "game/progression/profiles/ProfileValueBounds.h"
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/state/GameState.h"
 
@@ -199,27 +200,50 @@ TEST_F(PlayerProfileTest, LevelRecordsGrowOnDemandAndMarkTheStatisticsChanged)
     EXPECT_TRUE(m_Stats.IsDirty());
 }
 
-TEST_F(PlayerProfileTest, CompletingALevelHandsItsStateToTheNextLevelUntilThatIsPlayed)
+// The first completion hands its state on to the next level; every completion after it (a level played again, or
+// one the level editor moved the player past) adds its savings to the start states the later levels have, which keep
+// their purchases, so that nothing the end of a level told goes missing.
+TEST_F(PlayerProfileTest, CompletingALevelHandsItsStateOnAndItsSavingsToEveryLaterLevel)
 {
     CPlayerStats* const player = m_Stats.CreatePlayer();
     CGameState state;
     state.ResetToDefaults();
     state.m_SpendableMoney = 100.0f;
-    player->RecordLevelCompleted(0, state);
-    state.m_SpendableMoney = 300.0f;
-    player->RecordLevelCompleted(0, state);
+    player->RecordLevelCompleted(0, state, 60.0f);
     const CPlayerStatsForLevel* const first = player->GetLevelStats(0);
     EXPECT_TRUE(first->HasBeenCompleted());
-    EXPECT_EQ(first->m_TimesCompleted, 2u);
     ASSERT_NE(player->GetLevelStats(1)->GetStartGameState(), nullptr);
-    EXPECT_FLOAT_EQ(player->GetLevelStats(1)->GetStartGameState()->m_SpendableMoney, 300.0f);
+    EXPECT_FLOAT_EQ(player->GetLevelStats(1)->GetStartGameState()->m_SpendableMoney, 100.0f);
     EXPECT_NE(player->GetLevelStats(1)->GetStartGameState(), &state) << "a clone";
 
-    // Once the next level was played, its start state stays.
+    // Played again, before the next level or after it, the level adds what it saved.
+    state.m_SpendableMoney = 300.0f;
+    player->RecordLevelCompleted(0, state, 70.0f);
+    EXPECT_FLOAT_EQ(player->GetLevelStats(1)->GetStartGameState()->m_SpendableMoney, 170.0f);
     player->GetLevelStats(1)->TakeStartGameState();
-    state.m_SpendableMoney = 900.0f;
-    player->RecordLevelCompleted(0, state);
-    EXPECT_FLOAT_EQ(player->GetLevelStats(1)->GetStartGameState()->m_SpendableMoney, 300.0f);
+    player->RecordLevelCompleted(0, state, 80.0f);
+    EXPECT_EQ(first->m_TimesCompleted, 3u);
+    EXPECT_FLOAT_EQ(player->GetLevelStats(1)->GetStartGameState()->m_SpendableMoney, 250.0f);
+
+    // A level the editor moved the player to was played from no start state of its own, past a level not won yet:
+    // that level's win hands the next one its state, and its savings reach the levels beyond, up to the bound of
+    // the money a profile keeps.
+    CPlayerStats* const moved = m_Stats.CreatePlayer();
+    state.m_SpendableMoney = 10.0f;
+    moved->GetLevelStats(1)->SetStartGameState(state);
+    state.m_SpendableMoney = 40.0f;
+    moved->GetLevelStats(3)->TakeStartGameState();
+    moved->RecordLevelCompleted(3, state, 40.0f);
+    moved->GetLevelStats(5)->SetStartGameState(state);
+    moved->GetLevelStats(5)->GetStartGameState()->m_SpendableMoney = kMostProfileMoney - 1.0f;
+    state.m_SpendableMoney = 25.0f;
+    moved->RecordLevelCompleted(2, state, 25.0f);
+    struct Case { int32_t level; float money; } const later[] = {{3, 25.0f}, {4, 65.0f}, {5, kMostProfileMoney}};
+    for (const Case& c : later) {
+        ASSERT_NE(moved->GetLevelStats(c.level)->GetStartGameState(), nullptr) << c.level;
+        EXPECT_FLOAT_EQ(moved->GetLevelStats(c.level)->GetStartGameState()->m_SpendableMoney, c.money) << c.level;
+    }
+    EXPECT_FLOAT_EQ(moved->GetLevelStats(1)->GetStartGameState()->m_SpendableMoney, 10.0f) << "an earlier level";
 
     // A tutorial after the standard levels is marked on the map at once; one that leads the campaign is left for
     // the map to mark, as a day is. Neither hands a state on.

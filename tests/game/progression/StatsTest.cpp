@@ -16,6 +16,7 @@
 #include "game/progression/state/GameState.h"
 #include "game/progression/state/PurchasedUpgradeInfo.h"
 #include "game/progression/state/SlotState.h"
+#include "game/progression/story/StoryChapter.h"
 #include "game/progression/tutorials/TutorialHistory.h"
 
 #include "platform/window/MessageBox.h"
@@ -114,7 +115,7 @@ TEST_F(StatsTest, SavedStatisticsAreOneCompressedBlockThatReadsBackWhole)
     CGameState state;
     state.ResetToDefaults();
     state.m_SpendableMoney = 75.0f;
-    player.RecordLevelCompleted(0, state);
+    player.RecordLevelCompleted(0, state, 75.0f);
     player.GetLevelStats(0)->SetMasterGoalAchieved();
     CTutorialHistory::ForPlayer(&player)->Add(Content::Tutorial("Intro"));
     auto* const bob = new CPlayerStats;
@@ -970,6 +971,93 @@ TEST_F(StatsTest, TheChosenDayIsOneThePlayerMayPlay)
     CStats stats(Path().c_str());
     stats.LoadOrCreate();
     EXPECT_EQ(stats.GetPlayer(1)->m_SelectedLevel, 0u);
+}
+
+namespace {
+
+// A plain statistics file of one profile who won the first days of five, with the chapter count given.
+std::string StatsOfDaysWon(int daysWon, const std::string& chapters, const std::string& lines = "")
+{
+    std::string days;
+    for (int day = 0; day < 5; ++day)
+        days += std::string("Stats For Level=CPlayerStatsForLevel\r\n{\r\nHas Been Played=1\r\nHas Been Completed=") +
+                (day < daysWon ? "1" : "0") + "\r\n}\r\n";
+    return StatsWith("Name=Ann\r\nChannel=Corvane\r\nMannequin Defaults Applied=1\r\nStory Chapters Unlocked=" +
+                     chapters + "\r\n" + lines + "Stats For Level List=Array\r\n{\r\nItem Count=5\r\n" + days +
+                     "}\r\n");
+}
+
+// Four chapters of the story in the content for the life of the object.
+class FourChapters {
+public:
+    explicit FourChapters(const Content& content)
+    {
+        for (const char* name : {"1 Intro", "2 Fair", "3 Ball", "4 Ending"})
+            content.Write(std::string("Resources/") + name + ".Chapter.txt", "CStoryChapter\r\n{\r\n}\r\n");
+        GetStoryChapterArray()->Open(nullptr, "Resources", 0);
+    }
+    ~FourChapters()
+    {
+        GetStoryChapterArray()->ClearEntries();
+        GetStoryChapterArray()->Open(nullptr, "Resources", 0);
+    }
+    FourChapters(const FourChapters&) = delete;
+    FourChapters& operator=(const FourChapters&) = delete;
+};
+
+} // namespace
+
+// A chapter count past what the player has reached reads as the chapters her won days have told (the second day
+// tells the fair, the fourth the ball), so that the story's browser offers none of a day she has not won; the makers'
+// report names the change.
+TEST_F(StatsTest, TheStoryChaptersAreThoseTheDaysWonHaveTold)
+{
+    const FourChapters chapters(m_Content);
+    CLevelSetDouble levelSet;
+    levelSet.m_Levels.resize(5);
+    levelSet.m_Levels[1].m_EndOfLevelStoryChapter = 1;
+    levelSet.m_Levels[3].m_EndOfLevelStoryChapter = 2;
+    struct Case { int daysWon; const char* stored; uint32_t read; } const cases[] = {
+        {0, "3", 0}, {1, "3", 0}, {2, "3", 1}, {3, "4294967295", 1}, {4, "3", 2}, {5, "3", 2},
+        {5, "1", 1}, {4, "0", 0},
+    };
+    for (const Case& c : cases) {
+        m_Content.Write("Stats.dat", StatsOfDaysWon(c.daysWon, c.stored));
+        CStats stats(Path().c_str());
+        stats.LoadOrCreate();
+        EXPECT_EQ(stats.GetCurrentPlayer()->m_StoryChaptersUnlocked, c.read)
+            << c.daysWon << " days won, " << c.stored << " chapters stored";
+    }
+
+    // The ending told to a player who perfected the days opens the last chapter, whichever day tells it.
+    m_Content.Write("Stats.dat", StatsOfDaysWon(5, "3", "Has Seen Alternate Ending=1\r\n"));
+    CDataProblemRecorder reports;
+    const CServiceBinding<CDataProblemReporter> binding(GetDataProblemReporterService(), reports);
+    {
+        CStats stats(Path().c_str());
+        stats.LoadOrCreate();
+        EXPECT_EQ(stats.GetCurrentPlayer()->m_StoryChaptersUnlocked, 3u);
+    }
+    EXPECT_TRUE(reports.m_Reports.empty());
+
+    m_Content.Write("Stats.dat", StatsOfDaysWon(1, "3"));
+    CStats stats(Path().c_str());
+    stats.LoadOrCreate();
+    ASSERT_EQ(reports.m_Reports.size(), 1u);
+    EXPECT_EQ(reports.m_Reports[0], "The players' file \"" + Path() + "\": the player \"Ann\": \"Story Chapters "
+                                    "Unlocked\" was 3, read as 0.");
+}
+
+// Without a level set nothing says which day tells which chapter: the story's length alone bounds the count.
+TEST_F(StatsTest, WithoutALevelSetTheStorysLengthBoundsItsChapters)
+{
+    const FourChapters chapters(m_Content);
+    for (const char* stored : {"2", "3", "7"}) {
+        m_Content.Write("Stats.dat", StatsOfDaysWon(0, stored));
+        CStats stats(Path().c_str());
+        stats.LoadOrCreate();
+        EXPECT_EQ(stats.GetCurrentPlayer()->m_StoryChaptersUnlocked, std::min(std::stoul(stored), 3ul)) << stored;
+    }
 }
 
 // The process's statistics live in the working folder, which the test points at its own folder.
