@@ -255,6 +255,8 @@ TEST_F(StartGameWithContent, SavesThePlayersFileThroughALinkAtQuitAndTheLinkStay
     EXPECT_EXIT(Play([] {
                     // Loaded as in the test above, since the window closes before the first step of play.
                     platform::QueueHeadlessProbe([] {
+                        GetSequenceList().Open("Sequences", "Resources", 0);
+                        GetAudioList()->Open("Audio", "Resources", 0);
                         GetShopService().Get().OpenLibraries();
                         CStats::Get().GetCurrentPlayer()->m_Name = "Linda Saved";
                     });
