@@ -288,7 +288,8 @@ void CPObjectProperty::ReadLine(void* object, const std::string_view* lineName, 
         }
         // An object made for a class this program lacks stands in for what its block holds; without a block there
         // is nothing of it to keep.
-        standsInForUnknownClass = !value.IsSameNoCase(member->GetClassInfo()->GetName());
+        standsInForUnknownClass = stream && stream->ReadsWhatItCan() &&
+                                  !value.IsSameNoCase(member->GetClassInfo()->GetName());
     }
     if (!stream) {
         member->ResetToDefaults();

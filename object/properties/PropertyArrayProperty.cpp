@@ -361,8 +361,9 @@ void CPropertyArrayProperty::ReadLine(void* object, const std::string_view* line
     void* const element = GetElement(object, index);
     m_Element->ReadLine(element, lineName, value, stream, position);
     // A line that made no element takes no place, even in a list that keeps the places of elements left out.
-    const auto* const pointer = dynamic_cast<const CPObjectProperty*>(m_Element);
-    const bool madeNothing = stream->ReadsWhatItCan() && pointer && !pointer->GetObject(element);
+    const auto* const pointer =
+        stream->ReadsWhatItCan() ? dynamic_cast<const CPObjectProperty*>(m_Element) : nullptr;
+    const bool madeNothing = pointer && !pointer->GetObject(element);
     if (madeNothing || IsElementLeftOut(element, *stream, noted))
         SetCount(object, index);
 }
@@ -409,9 +410,10 @@ void CPropertyArrayProperty::ReadBlock(void* object, CObjectStream& stream) cons
         if (line.IsEmpty() && !lenient)
             break;
         const char* const text = SkipBlanks(line.GetText());
-        // How much of the line its structure reads: a stream that reads what it can passes over blanks at its end.
-        const size_t shape = lenient ? LengthWithoutBlanksAtTheEnd(text) : std::strlen(text);
-        if (shape == 0 && lenient)
+        // How much of the line its structure reads, for a stream that reads what it can: it passes over blanks at a
+        // line's end, and over blank lines.
+        const size_t shape = lenient ? LengthWithoutBlanksAtTheEnd(text) : 0;
+        if (lenient && shape == 0)
             continue;
         const auto shapeText = [text, shape] { return CJString(text, static_cast<int>(shape)); };
         CObject* const justClosed = lenient ? stream.TakeLastClosed() : nullptr;
@@ -439,7 +441,7 @@ void CPropertyArrayProperty::ReadBlock(void* object, CObjectStream& stream) cons
         // How deep the block's own lines stand, from its first: a line of a name the list does not know that stands
         // less deep than that belongs to the object around the list.
         const size_t indent = static_cast<size_t>(text - line.GetText());
-        if (depth == 0 && elementIndent == kNoIndent)
+        if (lenient && depth == 0 && elementIndent == kNoIndent)
             elementIndent = indent;
         name.AssignN(text, static_cast<int>(equals - text));
         value = equals + 1;

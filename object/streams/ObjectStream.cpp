@@ -8,6 +8,7 @@
 #include "object/streams/ObjectReferenceTracker.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cerrno>
 #include <optional>
 #include <utility>
@@ -84,6 +85,8 @@ void CObjectStream::SetErrorText(const CJString& text)
 
 void CObjectStream::SetReadsWhatItCan(bool on)
 {
+    // Set before the read: the objects being read are kept from their first.
+    assert(m_Nesting == 0);
     m_ReadsWhatItCan = on;
     if (on && IsOpen() && !(GetOpenFlags() & kOpenWrite) && GetPosition() == 0)
         TakeTextAsEdited();

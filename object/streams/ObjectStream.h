@@ -149,11 +149,18 @@ public:
     static constexpr int32_t kDeepestNesting = 256;
     bool EnterNestedObject(const CObject* object)
     {
-        m_ObjectsBeingRead.push_back(object);
-        return m_ObjectsBeingRead.size() <= static_cast<size_t>(kDeepestNesting);
+        // Only a stream that reads what it can keeps the objects, for its notes: other reads pay nothing for them.
+        if (m_ReadsWhatItCan)
+            m_ObjectsBeingRead.push_back(object);
+        return ++m_Nesting <= kDeepestNesting;
     }
-    void LeaveNestedObject() { m_ObjectsBeingRead.pop_back(); }
-    // The objects being read, the outermost first.
+    void LeaveNestedObject()
+    {
+        if (m_ReadsWhatItCan)
+            m_ObjectsBeingRead.pop_back();
+        --m_Nesting;
+    }
+    // For a stream that reads what it can: the objects being read, the outermost first.
     const std::vector<const CObject*>& GetObjectsBeingRead() const { return m_ObjectsBeingRead; }
 
 private:
@@ -178,7 +185,8 @@ private:
     bool m_ObjectLeftOut = false;
     CObject* m_LastClosed = nullptr;
     int32_t m_LastClosedAt = 0;
-    // The objects being read, the outermost first.
+    int32_t m_Nesting = 0;
+    // The objects being read, the outermost first (kept while the stream reads what it can).
     std::vector<const CObject*> m_ObjectsBeingRead;
 };
 
