@@ -72,7 +72,7 @@ SReadableText FromUtf16(const uint8_t* data, size_t size, bool bigEndian)
     return text;
 }
 
-// 8-bit text, after a UTF-8 mark when `utf8` says so: each line with bytes beyond 7 bits is then decoded.
+// 8-bit text, or UTF-8 when `utf8` says so: each line with bytes beyond 7 bits is then decoded.
 SReadableText FromEightBit(const uint8_t* data, size_t size, bool utf8)
 {
     SReadableText text;
@@ -88,7 +88,7 @@ SReadableText FromEightBit(const uint8_t* data, size_t size, bool utf8)
         line.clear();
         beyondSevenBits = false;
     };
-    for (size_t at = utf8 ? 3 : 0; at < size; ++at) {
+    for (size_t at = 0; at < size; ++at) {
         const uint8_t byte = data[at];
         if (byte == 0) {
             counter.Zero(text);
@@ -105,6 +105,32 @@ SReadableText FromEightBit(const uint8_t* data, size_t size, bool utf8)
     return text;
 }
 
+// Whether 8-bit text without a mark was saved as UTF-8: it has characters beyond 7 bits, and every byte beyond 7 bits
+// is part of a whole UTF-8 sequence. The game writes such characters as single bytes, which never pair up that way
+// but in names no one gives ("Ã©"), so an editor that saved the text as UTF-8 is the one that wrote them.
+bool IsUtf8WithoutMark(const uint8_t* data, size_t size)
+{
+    bool beyondSevenBits = false;
+    for (size_t at = 0; at < size;) {
+        const uint8_t lead = data[at];
+        if (lead < 0x80) {
+            ++at;
+            continue;
+        }
+        const size_t follow = lead >= 0xC2 && lead <= 0xDF ? 1 : lead >= 0xE0 && lead <= 0xEF ? 2
+                              : lead >= 0xF0 && lead <= 0xF4                                 ? 3
+                                                                                             : 0;
+        if (follow == 0 || size - at <= follow)
+            return false;
+        for (size_t i = 1; i <= follow; ++i)
+            if ((data[at + i] & 0xC0) != 0x80)
+                return false;
+        beyondSevenBits = true;
+        at += follow + 1;
+    }
+    return beyondSevenBits;
+}
+
 } // namespace
 
 std::optional<SReadableText> MakeEditedTextReadable(const uint8_t* data, size_t size)
@@ -115,10 +141,13 @@ std::optional<SReadableText> MakeEditedTextReadable(const uint8_t* data, size_t 
         return FromUtf16(data, size, false);
     if (size >= 2 && data[0] == 0xFE && data[1] == 0xFF)
         return FromUtf16(data, size, true);
-    const bool utf8 = size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF;
-    if (!utf8 && std::find(data, data + size, 0) == data + size)
+    if (size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF)
+        return FromEightBit(data + 3, size - 3, true);
+    if (IsUtf8WithoutMark(data, size))
+        return FromEightBit(data, size, true);
+    if (std::find(data, data + size, 0) == data + size)
         return std::nullopt;
-    return FromEightBit(data, size, utf8);
+    return FromEightBit(data, size, false);
 }
 
 CJString GetEightBitFormOfLine(const CJString& line)

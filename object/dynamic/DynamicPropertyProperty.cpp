@@ -4,10 +4,12 @@
 #include "object/classes/Object.h"
 #include "object/dynamic/DynamicPropertyRegistry.h"
 #include "object/dynamic/DynamicPropertyValues.h"
+#include "object/forms/EditedLine.h"
 #include "object/streams/MessageBuffer.h"
 #include "object/streams/ObjectStream.h"
 
 #include <cstring>
+#include <string_view>
 
 CDynamicPropertyProperty::CDynamicPropertyProperty(const char* displayName, int32_t memberOffset, int32_t valueSize,
                                                    int32_t kind)
@@ -93,19 +95,46 @@ void CDynamicPropertyProperty::FromText(void* object, const CJString& text, CObj
         return;
     CObject* const owner = AsObject(object);
     const CDynamicPropertyRegistry* const registry = owner->GetDynamicPropertyRegistry();
+    // A stream that reads what it can passes over blank lines and the blanks after a line, reads on into an object a
+    // closing brace too many ended, and notes each line it cannot place.
+    const bool lenient = stream->ReadsWhatItCan();
     CJString line;
     // The "{" line; at the end of the data the loop below reads nothing either.
-    (void)stream->ReadLine(line);
-    while (!stream->HasFailed() && stream->ReadLine(line)) {
-        const char* const start = SkipWhitespace(line.GetText());
-        if (*start == '}')
+    bool opened = stream->ReadLine(line);
+    while (opened && lenient && *SkipWhitespace(line.GetText()) == '\0')
+        opened = stream->ReadLine(line);
+    for (;;) {
+        const int32_t lineStart = stream->GetPosition();
+        if (stream->HasFailed() || !stream->ReadLine(line))
             break;
-        const char* const equals = std::strchr(start, '=');
-        if (!equals)
+        const char* const start = SkipWhitespace(line.GetText());
+        const std::string_view shape = lenient ? TrimLineEnd(start) : std::string_view(start);
+        if (lenient && shape.empty())
             continue;
-        const CJString name(start, static_cast<int>(equals - start));
-        const CJString value(equals + 1);
-        if (CProperty* const property = registry ? registry->Find(name) : nullptr)
+        CObject* const justClosed = lenient ? stream->TakeLastClosed() : nullptr;
+        const char* const equals = std::strchr(start, '=');
+        if (*start == '}' || !equals || (lenient && equals == start)) {
+            if (lenient && (*start != '}' || shape.size() > 1))
+                stream->NoteLeftOutAt(CObjectStream::ELeftOut::Line,
+                                      CJString(shape.data(), static_cast<int>(shape.size())), lineStart);
+            if (*start == '}')
+                break;
+            continue;
+        }
+        std::string_view nameText(start, static_cast<size_t>(equals - start));
+        std::string_view valueText(equals + 1);
+        if (lenient)
+            nameText = TrimLineEnd(nameText);
+        const CJString name(nameText.data(), static_cast<int>(nameText.size()));
+        CProperty* const property = registry ? registry->Find(name) : nullptr;
+        if (lenient) {
+            if (!property && justClosed && justClosed->ReadAsciiOnAfterStrayBrace(*stream, nameText, lineStart))
+                continue;
+            valueText = property ? ValueWithoutBlanksAfterIt(*stream, *property, valueText, lineStart)
+                                 : TrimLineEnd(valueText);
+        }
+        const CJString value(valueText.data(), static_cast<int>(valueText.size()));
+        if (property)
             property->FromText(values->GetOrAdd(property), value, stream);
         else
             owner->ReadCustomProperties(name, value, *stream);

@@ -15,6 +15,7 @@
 #include "object/classes/PropertyName.h"
 #include "object/dynamic/DynamicPropertyRegistry.h"
 #include "object/dynamic/DynamicPropertyValues.h"
+#include "object/forms/EditedLine.h"
 #include "object/forms/NumberText.h"
 #include "object/forms/ObjectFile.h"
 #include "object/pointers/GenericTypedCObjectPointer.h"
@@ -61,16 +62,6 @@ std::string_view GetEightBitLine(const CJString& wide, CJString& eightBit)
 {
     eightBit = GetEightBitFormOfLine(wide);
     return {eightBit.GetText(), static_cast<size_t>(eightBit.GetLength())};
-}
-
-// Blanks at a line's end, which a hand edit or a text editor may leave: a stream that reads what it can reads the
-// line without them, but for the value of a property that keeps its text as written.
-std::string_view TrimLineEnd(std::string_view text)
-{
-    size_t end = text.size();
-    while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t' || text[end - 1] == '\r' || text[end - 1] == '\n'))
-        --end;
-    return text.substr(0, end);
 }
 
 bool IsSeparatorLine(std::string_view text)
@@ -403,8 +394,7 @@ bool CObject::ReadAsciiBlock(CObjectStream& stream, EAsciiBlock block)
                 }
             }
             if (lenient) {
-                if (!property->KeepsBlanksAtItsEnd())
-                    valueText = TrimLineEnd(valueText);
+                valueText = ValueWithoutBlanksAfterIt(stream, *property, valueText, position);
                 if (!inlineMode && finder.LastFoundByName()) {
                     if (std::find(readByName.begin(), readByName.end(), property) != readByName.end())
                         stream.NoteLeftOutAt(CObjectStream::ELeftOut::Repeated,
@@ -424,8 +414,12 @@ bool CObject::ReadAsciiBlock(CObjectStream& stream, EAsciiBlock block)
             stream.ReturnTo(position);
             return true;
         } else {
-            if (lenient)
-                valueText = TrimLineEnd(valueText);
+            if (lenient) {
+                const CProperty* const dynamic = GetDynamicPropertyRegistry()->Find(
+                    CJString(lineName.data(), static_cast<int>(lineName.size())));
+                valueText = dynamic ? ValueWithoutBlanksAfterIt(stream, *dynamic, valueText, position)
+                                    : TrimLineEnd(valueText);
+            }
             value.AssignN(valueText.data(), static_cast<int>(valueText.size()));
             const CJString name(lineName.data(), static_cast<int>(lineName.size()));
             CJString bareName = name;

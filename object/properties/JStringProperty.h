@@ -39,10 +39,7 @@ public:
     CJString GetStringValue(const CObject* object) const;
 
     CProperty* Clone() const override;
-    bool KeepsBlanksAtItsEnd() const override { return m_KeepsBlanksAtItsEnd; }
-    // For a text that names something (a channel, a key) rather than one a person wrote: blanks after it are an
-    // editor's, and a reader of edited text passes them over.
-    void SetKeepsBlanksAtItsEnd(bool keeps) { m_KeepsBlanksAtItsEnd = keeps; }
+    bool IsText() const override { return true; }
     void Copy(void* destination, const void* source, const CProperty& sourceProperty) const override;
     bool Compare(const void* a, const void* b, const CProperty& propertyOfB) const override;
     void Construct(void* object) const override;
@@ -75,7 +72,6 @@ private:
     CJString m_Default;
     int32_t m_MaximumLines;
     int32_t m_LongestRead = 0;
-    bool m_KeepsBlanksAtItsEnd = true;
     bool m_MultiLine;
     ChangeCallback m_Callback;
 };

@@ -165,9 +165,9 @@ public:
     // where the line starts. Kinds that read blocks of lines override it; the base hands the value to FromText.
     virtual void ReadLine(void* object, const std::string_view* lineName, const CLineValue& value,
                           CObjectStream* stream, int32_t position) const;
-    // Whether blanks at the end of the value's text belong to the value (a text), where a reader of edited text
-    // would otherwise pass them over as a text editor's leavings.
-    virtual bool KeepsBlanksAtItsEnd() const { return false; }
+    // Whether the value is a text, every character of which was written by someone: a reader of edited text that
+    // passes over the blanks after it notes that it did.
+    virtual bool IsText() const { return false; }
     // False when the value need not be written at all.
     virtual bool ShouldWrite(const void* object) const;
     virtual bool IsDefault(const void* object) const;

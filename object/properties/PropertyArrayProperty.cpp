@@ -7,6 +7,7 @@
 #include "object/classes/ClassInfo.h"
 #include "object/classes/Object.h"
 #include "object/classes/PropertyName.h"
+#include "object/forms/EditedLine.h"
 #include "object/forms/NumberText.h"
 #include "object/properties/LineValue.h"
 #include "object/properties/PObjectProperty.h"
@@ -49,15 +50,6 @@ bool IsOwnersLine(const CObjectStream& stream, const CJString& name)
     if (reading.empty() || !reading.back())
         return false;
     return reading.back()->KnowsAsciiLine(std::string_view(name.GetText()));
-}
-
-size_t LengthWithoutBlanksAtTheEnd(const char* text)
-{
-    size_t length = std::strlen(text);
-    while (length > 0 && (text[length - 1] == ' ' || text[length - 1] == '\t' || text[length - 1] == '\r' ||
-                          text[length - 1] == '\n'))
-        --length;
-    return length;
 }
 
 // The smallest line that can stand for one element: a one-letter name, "=" and a line end.
@@ -412,7 +404,7 @@ void CPropertyArrayProperty::ReadBlock(void* object, CObjectStream& stream) cons
         const char* const text = SkipBlanks(line.GetText());
         // How much of the line its structure reads, for a stream that reads what it can: it passes over blanks at a
         // line's end, and over blank lines.
-        const size_t shape = lenient ? LengthWithoutBlanksAtTheEnd(text) : 0;
+        const size_t shape = lenient ? TrimLineEnd(text).size() : 0;
         if (lenient && shape == 0)
             continue;
         const auto shapeText = [text, shape] { return CJString(text, static_cast<int>(shape)); };
@@ -447,8 +439,8 @@ void CPropertyArrayProperty::ReadBlock(void* object, CObjectStream& stream) cons
         value = equals + 1;
         if (lenient) {
             name.TrimRight();
-            if (!m_Element->KeepsBlanksAtItsEnd())
-                value.TrimRight();
+            value.SetLength(static_cast<int>(
+                ValueWithoutBlanksAfterIt(stream, *m_Element, std::string_view(value.GetText()), lineStart).size()));
         }
         if (IsSamePropertyName(name, "Item Count") || IsSamePropertyName(name, "Array Count")) {
             // Named elements are one per item name, whatever the data says.

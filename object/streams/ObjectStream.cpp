@@ -166,9 +166,8 @@ void CObjectStream::Note(SLeftOut&& note)
         ++m_LeftOutCount;
     // A name is noted once wherever it stands; what a line holds, once for each line. Every object open when the
     // text ends meets its end; the innermost, noted first, tells where the text stopped.
-    const bool onceEachLine = note.m_Kind == ELeftOut::Line || note.m_Kind == ELeftOut::Repeated ||
-                              note.m_Kind == ELeftOut::StrayBrace || note.m_Kind == ELeftOut::TooLong ||
-                              note.m_Kind == ELeftOut::MissingBrace;
+    const bool onceEachLine = note.m_Kind != ELeftOut::Entry && note.m_Kind != ELeftOut::UnknownClass &&
+                              note.m_Kind != ELeftOut::ClassThatDoesNotFit && note.m_Kind != ELeftOut::Property;
     for (const SLeftOut& noted : m_LeftOut)
         if (noted.m_Kind == note.m_Kind &&
             (note.m_Kind == ELeftOut::End ||

@@ -91,6 +91,8 @@ public:
         ZeroBytes,
         // Text after the end of the outermost object (a second copy appended, say): not read.
         AfterEnd,
+        // A text with blanks after it, which a text editor may have left: read without them. The name is the text.
+        Blanks,
         // A block without its closing brace: a line that stands less deep than the block's own lines and belongs to
         // an object around it ends it. The name is the class of the object ended.
         MissingBrace,

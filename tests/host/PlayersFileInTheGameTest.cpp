@@ -701,7 +701,8 @@ const SEditedFileCase kEditedFileCases[] = {
          return Utf16WithItsMark(EditedLines(TwoPlayersAsWritten(), [](const std::string& line) {
              if (line.starts_with("Player="))
                  return "\r\n" + line;
-             return line.starts_with("Name=") ? line : line + "  ";
+             // A text's blanks would be its own characters, read without them and named.
+             return line.starts_with("Name=") || line.starts_with("Channel=") ? line : line + "  ";
          }));
      },
      "", &EveryPlayerDayAndTheCurrentPlayer},

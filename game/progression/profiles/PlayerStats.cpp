@@ -77,8 +77,6 @@ void RegisterPlayerStats(CClassInfo* classInfo)
     auto* const channel = new CJStringProperty("Channel", TATTERLY_MEMBER(CPlayerStats, m_Channel), kPropertyListed,
                                                nullptr, nullptr, 1);
     channel->SetLongestRead(kLongestProfileTextRead);
-    // The channel names the installation the player belongs to, so blanks an editor left after it must not hide her.
-    channel->SetKeepsBlanksAtItsEnd(false);
     classInfo->AddProperty(channel);
     classInfo->AddProperty(NewUint("Difficulty", TATTERLY_MEMBER(CPlayerStats, m_Difficulty), 2));
     classInfo->AddProperty(NewUint("Selected Level", TATTERLY_MEMBER(CPlayerStats, m_SelectedLevel)));

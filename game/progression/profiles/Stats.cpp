@@ -205,6 +205,27 @@ bool HoldsAPlayer(const CStats& stats)
     return false;
 }
 
+// A player written twice (a hand merge that took both sides) is kept twice, and named, so that the maker may delete
+// one in Change Player.
+void NameEachPlayerGivenTwice(const CStats& stats, std::vector<CJString>& lines)
+{
+    for (int32_t i = 0; i < stats.GetPlayerCount(); ++i)
+        for (int32_t j = i + 1; j < stats.GetPlayerCount(); ++j) {
+            const CPlayerStats* const first = stats.GetPlayer(i);
+            const CPlayerStats* const second = stats.GetPlayer(j);
+            if (!first || !second || first->m_Name.IsEmpty() || first->m_ID != second->m_ID ||
+                first->m_Name.Compare(second->m_Name) != 0 ||
+                first->m_Channel.Compare(second->m_Channel) != 0)
+                continue;
+            CJString line;
+            line.Format("the player \"%s\" is given twice, the %s and the %s (ID %u): both are kept",
+                        first->m_Name.GetEightBitForm().GetText(), OrdinalOf(i + 1).GetText(),
+                        OrdinalOf(j + 1).GetText(), first->m_ID);
+            lines.push_back(line);
+            break;
+        }
+}
+
 // Whether the text ended before the objects it opened closed: a file cut short.
 bool EndsEarly(const CObjectStream& stream)
 {
@@ -360,6 +381,11 @@ void CStats::ReportLeftOut(const CObjectStream& stream)
                               "over.",
                               name.GetText(), at.GetText());
             break;
+        case ELeftOut::Blanks:
+            text.AppendFormat("holds blanks after the text \"%s\"%s, as a text editor may leave them: it is read "
+                              "without them.",
+                              name.GetText(), at.GetText());
+            break;
         case ELeftOut::MissingBrace:
             text.AppendFormat("leaves a \"%s\" without its closing brace%s: it is read as ending there.",
                               name.GetText(), at.GetText());
@@ -384,7 +410,8 @@ bool CStats::Read()
         return true;
     }
     bool read = false;
-    bool currentPlayerLost = false;
+    bool currentPlayerMissing = false;
+    bool cutShort = false;
     {
         CObjectStream stream;
         if (stream.Open(path, kStatsFileFlags | kOpenRead, true)) {
@@ -400,30 +427,35 @@ bool CStats::Read()
                 read = false;
             if (read)
                 ReportLeftOut(stream);
-            currentPlayerLost = read && !m_CurrentPlayerRead && EndsEarly(stream);
+            currentPlayerMissing = read && !m_CurrentPlayerRead;
+            cutShort = read && EndsEarly(stream);
             stream.CloseAfterReading();
         }
     }
     if (read) {
         std::vector<CJString> bounded = BringProfilesWithinRange(*this);
-        // An older build wrote "Current Player" after the players, where a cut takes it first.
-        if (currentPlayerLost && GetPlayerCount() > 1)
-            bounded.push_back(CJString("\"Current Player\" is not in it, as it ends before that line: the first "
-                                       "player is current"));
+        // Which of several players was playing is lost with the line: an older build wrote it after the players,
+        // where a cut takes it first, and a hand edit may take it out.
+        if (currentPlayerMissing && GetPlayerCount() > 1)
+            bounded.push_back(CJString(cutShort ? "\"Current Player\" is not in it, as it ends before that line: the "
+                                                  "first player is current"
+                                                : "it holds no \"Current Player\": the first player is current"));
         // A current player beyond the players read (one left out, or a file of another build) gives way to the first.
         if (m_CurrentPlayer >= static_cast<uint32_t>(GetPlayerCount()) && GetPlayerCount() > 0) {
             CJString line;
-            line.Format("\"Current Player\" was %u, one past the %d players read: read as 0", m_CurrentPlayer,
-                        GetPlayerCount());
+            line.Format("\"Current Player\" was %u, but it holds %d player%s: read as 0", m_CurrentPlayer,
+                        GetPlayerCount(), GetPlayerCount() == 1 ? "" : "s");
             bounded.push_back(line);
             m_CurrentPlayer = 0;
         }
+        m_KeepFileBeforeSave = m_KeepFileBeforeSave || !bounded.empty();
+        // Nothing is lost with a player written twice: both are kept, so the file needs no copy kept beside it.
+        NameEachPlayerGivenTwice(*this, bounded);
         for (const CJString& line : bounded) {
             CJString text;
             text.Format("The players' file \"%s\": %s.", m_Path.GetText(), line.GetText());
             ReportDataProblem(text);
         }
-        m_KeepFileBeforeSave = m_KeepFileBeforeSave || !bounded.empty();
         return true;
     }
     ResetToDefaults();

@@ -41,7 +41,12 @@ TEST(EditedText, MarksAndZeroBytesGiveTheEightBitLinesTheGameWrites)
         EXPECT_EQ(text->m_ZeroBytes, c.zeroBytes) << c.what;
         EXPECT_EQ(text->m_FirstZeroLine, c.firstZeroLine) << c.what;
     }
-    EXPECT_FALSE(Readable("Name=Ann\r\n\xE9\r\n")) << "8-bit text reads as it is";
+    // UTF-8 without a mark, as most editors save it: the game's own 8-bit text never pairs its bytes up so.
+    const std::optional<SReadableText> unmarked = Readable("Name=Zo\xC3\xAB\r\nName=Chlo\xC3\xA9\r\n");
+    ASSERT_TRUE(unmarked);
+    EXPECT_EQ(unmarked->m_Bytes, "Name=Zo\xEB\r\nName=Chlo\xE9\r\n");
+    for (const char* eightBit : {"Name=Chlo\xE9\r\n", "Name=\xC3 \xA9\r\n", "Name=Zo\xC3", "Name=Ann\r\n"})
+        EXPECT_FALSE(Readable(eightBit)) << eightBit << " reads as the 8-bit text it is";
     EXPECT_FALSE(Readable("")) << "nothing to read";
 }
 

@@ -726,14 +726,27 @@ TEST_F(StatsTest, AFileAsEditorsAndToolsLeaveItKeepsEveryPlayerOrNamesTheLossAnd
         {"UTF-16 big-endian with its mark", Utf16(whole, true), kThreePlayersRead, ""},
         {"line feeds alone", Joined(ThreePlayersLines(), "\n"), kThreePlayersRead, ""},
         {"carriage returns alone", Joined(ThreePlayersLines(), "\r"), kThreePlayersRead, ""},
-        {"blanks at the ends of the lines but the names'",
+        {"blanks at the ends of the lines but the texts'",
          EachLine([](const std::string& line) {
-             return std::vector<std::string>{line.find("Name=") == std::string::npos ? line + " \t " : line};
+             const bool text = line.find("Name=") != std::string::npos || line.find("Channel=") != std::string::npos;
+             return std::vector<std::string>{text ? line : line + " \t "};
          }),
          kThreePlayersRead, ""},
-        {"a name's blanks are its own",
-         EachLine([](const std::string& line) { return std::vector<std::string>{line + "  "}; }),
-         "Bob  :10$50 Ann  :1110$1925 Cy  :0$-1 current 1", ""},
+        {"blanks after the names too",
+         EachLine([](const std::string& line) { return std::vector<std::string>{line + "  "}; }), kThreePlayersRead,
+         "holds blanks after the text \"Ann\" (line 35, the player \"Ann\", in Player:Name)"},
+        {"UTF-8 without a mark", [] {
+             std::string text = Joined(ThreePlayersLines());
+             text.replace(text.find("Name=Cy"), 7, "Name=Zo\xC3\xAB");
+             return text;
+         }(),
+         "Bob:10$50 Ann:1110$1925 Zo\xEB:0$-1 current 1", ""},
+        {"the current player's line taken out", [] {
+             std::vector<std::string> lines = ThreePlayersLines();
+             lines.erase(std::find(lines.begin(), lines.end(), "\tCurrent Player=1"));
+             return Joined(lines);
+         }(),
+         "Bob:10$50 Ann:1110$1925 Cy:0$-1 current 0", "it holds no \"Current Player\": the first player is current"},
         {"a blank line before each player and each day",
          EachLine([](const std::string& line) {
              return line.find("=CPlayerStats") != std::string::npos ? std::vector<std::string>{"", line}
@@ -846,6 +859,34 @@ TEST_F(StatsTest, AFileAsEditorsAndToolsLeaveItKeepsEveryPlayerOrNamesTheLossAnd
     EXPECT_EQ(stats.GetCurrentPlayerIndex(), 1);
 }
 
+// A player written twice (a hand merge that took both sides) is kept twice, each time the file is read, and named so
+// that one may be deleted; nothing being lost, no copy of the file is kept.
+TEST_F(StatsTest, APlayerWrittenTwiceIsKeptTwiceAndNamed)
+{
+    // Cy's lines, with the ID the game gives every player, from "Player=" two before her name to the end of the
+    // players, once more after them.
+    std::vector<std::string> lines = ThreePlayersLines();
+    const auto name = lines.insert(std::find(lines.begin(), lines.end(), "\t\t\tName=Cy") + 1, "\t\t\tID=7") - 1;
+    const std::vector<std::string> cy(name - 2, lines.end() - 3);
+    lines.insert(lines.end() - 3, cy.begin(), cy.end());
+    m_Content.Write("Stats.dat", Joined(lines));
+    for (int start = 1; start <= 2; ++start) {
+        CDataProblemRecorder reports;
+        const CServiceBinding<CDataProblemReporter> binding(GetDataProblemReporterService(), reports);
+        CStats stats(Path().c_str());
+        ASSERT_TRUE(stats.Read()) << start;
+        EXPECT_EQ(ReadAs(stats), "Bob:10$50 Ann:1110$1925 Cy:0$-1 Cy:0$-1 current 1") << start;
+        ASSERT_EQ(reports.m_Reports.size(), 1u) << start;
+        EXPECT_NE(reports.m_Reports[0].find("the player \"Cy\" is given twice, the 3rd and the 4th (ID 7): both are "
+                                            "kept"),
+                  std::string::npos)
+            << reports.m_Reports[0];
+        EXPECT_FALSE(stats.LeftSomethingOut()) << start;
+        ASSERT_TRUE(stats.Save()) << start;
+    }
+    EXPECT_FALSE(std::filesystem::exists(Path() + ".kept"));
+}
+
 // A text longer than the game reads (a name, a channel, a scrapbook line) is left out alone: the player and her days
 // are kept, the loss is named and the file kept beside the save.
 TEST_F(StatsTest, ATextLongerThanTheGameReadsIsLeftOutAlone)
@@ -949,7 +990,7 @@ TEST_F(StatsTest, EveryNumberIsReadWithinWhatTheGameCanUse)
     stats.LoadOrCreate();
     EXPECT_EQ(stats.GetCurrentPlayerIndex(), 0);
     ASSERT_EQ(reports.m_Reports.size(), 1u);
-    EXPECT_NE(reports.m_Reports[0].find("\"Current Player\" was 7, one past the 2 players read: read as 0"),
+    EXPECT_NE(reports.m_Reports[0].find("\"Current Player\" was 7, but it holds 2 players: read as 0"),
               std::string::npos)
         << reports.m_Reports[0];
 }
