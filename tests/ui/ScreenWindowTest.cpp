@@ -124,13 +124,18 @@ TEST_F(ScreenWindowTest, HandsEachPressMoveReleaseWheelAndKeyToTheWindowThatMust
          {{'m', 90, 80}, {'q', 20, 20}}, {"B press", "B release"}, "B"},
         {"the second press of a double click is a double click", false, {{'m', 20, 20}, {'c'}, {'u'}},
          {"A double"}, "A"},
-        {"the active window takes the wheel wherever it turns", false, {{'m', 90, 80}, {'w'}}, {"A wheel"}, "A"},
-        {"the raised window is the active one", false, {{'m', 90, 80}, {'d'}, {'u'}, {'m', 20, 20}, {'w'}, {'k'}},
-         {"B press", "B release", "B wheel", "B key"}, "B"},
+        {"the wheel goes to the window under the pointer, not to the active one", false, {{'m', 90, 80}, {'w'}},
+         {"B wheel"}, "A"},
+        {"where A covers B, A takes the wheel", false, {{'m', 50, 50}, {'w'}}, {"A wheel"}, "A"},
+        {"the wheel where no window is, over a disabled window or a hidden one, goes nowhere", false,
+         {{'m', 180, 90}, {'w'}, {'m', 130, 20}, {'w'}, {'m', 130, 70}, {'w'}}, {}, "A"},
+        {"the raised window takes the keys, and the wheel still goes where the pointer is", false,
+         {{'m', 90, 80}, {'d'}, {'u'}, {'m', 20, 20}, {'w'}, {'k'}}, {"B press", "B release", "A wheel", "B key"}, "B"},
         {"keys go to the active window", false, {{'k'}}, {"A key"}, "A"},
         {"a modal window takes presses anywhere", true, {{'m', 20, 20}, {'d'}, {'u'}}, {"M press", "M release"}, "M"},
-        {"behind a modal window nothing gets the wheel or keys", true, {{'m', 20, 20}, {'w'}, {'k'}},
-         {"M wheel", "M key"}, "M"},
+        {"behind a modal window nothing gets the wheel, and keys go to the modal one", true,
+         {{'m', 20, 20}, {'w'}, {'k'}}, {"M key"}, "M"},
+        {"the wheel over a modal window is its", true, {{'m', 160, 15}, {'w'}}, {"M wheel"}, "M"},
     };
     for (const Case& c : cases) {
         ResetInput();
