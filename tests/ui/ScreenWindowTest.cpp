@@ -2,6 +2,7 @@
 
 #include "core/input/TypedKey.h"
 #include "ui/controls/JButton.h"
+#include "ui/controls/JStatic.h"
 #include "ui/CursorTable.h"
 #include "ui/JFrameWindow.h"
 
@@ -311,6 +312,49 @@ TEST_F(ScreenWindowTest, AToolTipGoesWhenItsControlsPressOpensAnotherWindow)
     MoveTo(161, 80);
     EXPECT_EQ(std::string(m_Root->GetToolTipText().GetText()), "Select Level / Level Sorter")
         << "the pointer moved on the control";
+}
+
+// A property window's page of labels, each with its tip: the wheel scrolls the label under the pointer away, and its
+// tip goes with it, to show again only when the pointer moves, for the label then under it. A wheel no window takes
+// leaves the tip.
+TEST_F(ScreenWindowTest, AToolTipGoesWhenTheWheelScrollsItsControlFromUnderThePointer)
+{
+    auto* const page = Add(new CJWindow(nullptr));
+    page->SetRect(CRect{0, 0, 120, 100});
+    std::vector<CJStatic*> labels;
+    for (int i = 0; i < 20; ++i) {
+        auto* const label = new CJStatic(page, CJString(("Row " + std::to_string(i)).c_str()));
+        label->SetToolTip(CJString(("Tip of row " + std::to_string(i)).c_str()), 0, 0);
+        page->AddChild(label, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+        label->SetRectXYWH(10, 10 + 20 * i, 60, 12);
+        labels.push_back(label);
+    }
+    page->SetContentSize(120, 420);
+    page->EnableScrollBars(true);
+    auto* const button = Add(new CJButton(nullptr, "Hem"));
+    button->SetRect(CRect{150, 10, 190, 30});
+    button->SetToolTip(CJString("Takes up the hem"), 1);
+
+    MoveTo(20, 15);
+    ASSERT_EQ(std::string(m_Root->GetToolTipText().GetText()), "Tip of row 0");
+    Wheel(-1.0f);
+    ASSERT_GT(page->GetScrollY(), 0);
+    ASSERT_FALSE(labels[0]->GetScreenClipRect().Contains(CPoint{20, 15}));
+    EXPECT_TRUE(m_Root->GetToolTipText().IsEmpty()) << "the tip stayed after its label scrolled away";
+    Step();
+    EXPECT_TRUE(m_Root->GetToolTipText().IsEmpty()) << "the tip came back with the pointer still";
+    MoveTo(21, 15);
+    std::string under;
+    for (const CJStatic* const label : labels)
+        if (label->GetScreenClipRect().Contains(CPoint{21, 15}))
+            under = "Tip of row " + std::string(label->GetTextCStr()).substr(4);
+    ASSERT_FALSE(under.empty()) << "the page scrolled to " << page->GetScrollY() << ", a gap under the pointer";
+    EXPECT_EQ(std::string(m_Root->GetToolTipText().GetText()), under) << "the pointer moved";
+
+    MoveTo(160, 20);
+    ASSERT_EQ(std::string(m_Root->GetToolTipText().GetText()), "Takes up the hem");
+    Wheel(-1.0f);
+    EXPECT_EQ(std::string(m_Root->GetToolTipText().GetText()), "Takes up the hem") << "a wheel nothing took";
 }
 
 // A window as small as the New Player dialog: the tip of its top control would fall, under the cursor, over the
