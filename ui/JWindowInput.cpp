@@ -185,14 +185,18 @@ bool CJWindow::OnMouseMove(const CPoint& point, const CPoint& delta, int32_t& cu
 
 bool CJWindow::OnMouseWheel(int32_t notches, const CPoint& point)
 {
+    // Only the frontmost child under the pointer is offered the wheel: it covers the windows behind it there, and a
+    // window the pointer is not over (the active one among them) is not what the player turns the wheel at. What it
+    // declines falls to this window's own scrolling, then to the windows it lies in.
     for (CJWindow* child = m_FrontChild; child; child = child->m_NextSibling) {
-        const bool modal = child->m_Modal;
-        if (child->m_Visible && child->m_Enabled && (child->m_ScreenClipRect.Contains(point) || child->m_Active)) {
-            if (child->OnMouseWheel(notches, point))
+        if (child->m_Visible && child->m_ScreenClipRect.Contains(point)) {
+            if (child->m_Enabled && child->OnMouseWheel(notches, point))
                 return true;
-        }
-        if (modal)
             break;
+        }
+        // A modal window holds the wheel back from everything behind it, this window's page too.
+        if (child->m_Modal)
+            return false;
     }
     if (m_Scroll && m_Scroll->m_ScrollingEnabled) {
         if (m_Scroll->m_VerticalBar && m_Scroll->m_VerticalBar->OnMouseWheel(notches, point))

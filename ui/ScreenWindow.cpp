@@ -151,7 +151,7 @@ bool CScreenWindow::Update(float dt)
         // A pointer placed without an event (a capture cancelled, a window warping it) is followed too.
         TrackMouseMove();
         if (const int32_t notches = GetMouseState().TakeWheelNotches())
-            OnMouseWheel(notches, GetPointer());
+            TurnWheel(notches);
         DispatchHeldButtons();
     } else {
         m_MouseEvents.ForgetPendingEvents();
@@ -224,6 +224,18 @@ void CScreenWindow::DispatchMouseEvents()
             break;
         }
     }
+}
+
+void CScreenWindow::TurnWheel(int32_t notches)
+{
+    if (!OnMouseWheel(notches, GetPointer()))
+        return;
+    // What the wheel scrolled or stepped moved under a pointer at rest, the thing a tip was shown for among them (a
+    // list goes on scrolling over the next updates): the tip goes, and no other shows until the pointer moves. No
+    // move is made up for it: a move over the level editor's floor closes its undo step, and a run of notches is
+    // one step.
+    ClearToolTip();
+    m_ToolTipHeldBack = true;
 }
 
 void CScreenWindow::DispatchHeldButtons()

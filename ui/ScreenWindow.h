@@ -93,6 +93,8 @@ private:
     void PressButton(int32_t button, const CPoint& point);
     void ReleaseButton(int32_t button, const CPoint& point);
     void DoubleClickButton(int32_t button, const CPoint& point);
+    // The wheel's notches at the pointer, to the window under it.
+    void TurnWheel(int32_t notches);
     // After a press, a release or a double click: when its handling made a window (a press that opened another
     // window), the tip of the control pressed goes, and stays away until the pointer moves.
     void HoldBackToolTipIfAWindowOpened(uint32_t windowsMadeBefore);

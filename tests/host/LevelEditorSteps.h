@@ -41,9 +41,11 @@ inline std::string FloorLayerOrder(const char* layer)
     return names;
 }
 
-// Wheel notches at a point of the screen, positive away from the player.
+// Wheel notches at a point of the screen, positive away from the player. The wheel acts where the pointer is, so the
+// pointer goes there first, as a real window reports the moves that brought it there before the turn.
 inline void QueueWheelNotches(const CJWindow::CPoint& point, int notches)
 {
+    QueuePointerTo(point);
     platform::Message wheel = MakePointerMessage(platform::MessageKind::Wheel, point.m_X, point.m_Y);
     wheel.wheelDelta = notches * 120;
     platform::QueueHeadlessMessage(wheel);

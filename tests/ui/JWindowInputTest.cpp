@@ -429,3 +429,119 @@ TEST_F(WheelChoiceTest, AComboBoxIsChosenByWhatThePlayerDidInItsPopUp)
         m_Pane->Destroy();
     }
 }
+
+namespace {
+
+// A browser behind a property window, as the level editor shows them: the browser holds a type box (a combo box)
+// above a list of many rows that scrolls; the property window, in front and over the list's right part, holds a page
+// that fits, with a combo box of its own. Neither combo box has been chosen.
+class WheelTargetTest : public ToolkitRootTest {
+protected:
+    WheelTargetTest()
+    {
+        for (int i = 0; i < 30; ++i)
+            m_Costumes.AddItem(("Costume " + std::to_string(i)).c_str());
+        for (const char* name : {"Cotton", "Lace", "Linen"})
+            m_Fabrics.AddItem(name);
+        constexpr uint32_t kAtPixels = CJWindow::LayoutPixelOffsets | CJWindow::LayoutNoGrowParent;
+
+        m_Properties = new CJWindow(nullptr);
+        m_Properties->SetRectXYWH(70, 30, 110, 60);
+        m_Page = new CJWindow(nullptr);
+        m_Page->SetRectXYWH(0, 0, 110, 60);
+        m_Properties->AddChild(m_Page, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+        m_PageCombo = new CJComboBox(m_Page, &m_Fabrics, 20, nullptr);
+        m_Page->AddChild(m_PageCombo, CJWindow::PlaceAtOffsets, nullptr, 10, 10, kAtPixels);
+        m_Page->SetContentSize(110, 60);
+        m_Page->EnableScrollBars(true);
+        Add(m_Properties);
+
+        m_Browser = new CJWindow(nullptr);
+        m_Browser->SetRectXYWH(0, 0, 150, 95);
+        m_TypeBox = new CJComboBox(m_Browser, &m_Fabrics, 20, nullptr);
+        m_Browser->AddChild(m_TypeBox, CJWindow::PlaceAtOffsets, nullptr, 4, 4, kAtPixels);
+        m_List = new CJListBox(m_Browser, &m_Costumes, nullptr, 60, false);
+        m_Browser->AddChild(m_List, CJWindow::PlaceAtOffsets, nullptr, 4, 24, kAtPixels);
+        m_List->SetRectXYWH(4, 24, 140, 66);
+        Add(m_Browser);
+
+        m_PageCombo->SelectItemByData(1, true);
+        m_TypeBox->SelectItemByData(1, true);
+    }
+
+    static CPoint CentreOf(const CJWindow& window)
+    {
+        const CRect& rect = window.GetScreenRect();
+        return CPoint{(rect.m_Left + rect.m_Right) / 2, (rect.m_Top + rect.m_Bottom) / 2};
+    }
+    static std::string Choice(CJComboBox& combo)
+    {
+        CJString text;
+        return combo.GetSelectedText(text).GetText();
+    }
+
+    CDynamicList m_Costumes;
+    CDynamicList m_Fabrics;
+    CJWindow* m_Properties = nullptr;
+    CJWindow* m_Page = nullptr;
+    CJComboBox* m_PageCombo = nullptr;
+    CJWindow* m_Browser = nullptr;
+    CJComboBox* m_TypeBox = nullptr;
+    CJListBox* m_List = nullptr;
+};
+
+} // namespace
+
+// The wheel goes to the frontmost window under the pointer and the windows it lies in: a window covered there, or
+// one the pointer is not over, gets none of it, even with the keyboard's focus; what the window under the pointer
+// does not use is lost. Only the list, turned at where nothing covers it, scrolls.
+TEST_F(WheelTargetTest, TheWheelReachesOnlyTheFrontmostWindowUnderThePointerAndItsParents)
+{
+    enum class EAt { PageBlank, PageCombo, TypeBox, List, BareScreen };
+    struct Case {
+        const char* what;
+        bool listFocused; // the list clicked first: its browser comes to the front, the list holds the focus
+        EAt at;
+        bool listScrolls;
+    } const cases[] = {
+        {"a bare part of the property window's page that fits, over the list", false, EAt::PageBlank, false},
+        {"the property window's combo box, over the list", false, EAt::PageCombo, false},
+        {"the browser's type box, above the list that holds the focus", true, EAt::TypeBox, false},
+        {"the bare screen, the list holding the focus", true, EAt::BareScreen, false},
+        {"the list where nothing covers it", false, EAt::List, true},
+    };
+    for (const Case& c : cases) {
+        ResetInput();
+        m_Root->SetActive(true);
+        if (c.listFocused) {
+            const CPoint row{m_List->GetScreenRect().m_Left + 10, m_List->GetScreenRect().m_Top + 5};
+            Click(row.m_X, row.m_Y);
+            ASSERT_TRUE(m_List->IsActive()) << c.what;
+            ASSERT_EQ(m_Root->GetFrontChild(), m_Browser) << c.what;
+        }
+        ASSERT_GT(m_List->GetRowCount(), m_List->GetVisibleRows()) << "the list has rows to scroll to";
+        ASSERT_EQ(m_Page->GetVerticalScrollBar(), nullptr) << "the page fits";
+        const CRect& page = m_Page->GetScreenRect();
+        const CRect& list = m_List->GetScreenRect();
+        CPoint at{};
+        switch (c.at) {
+        case EAt::PageBlank: at = CPoint{page.m_Left + 15, page.m_Bottom - 10}; break;
+        case EAt::PageCombo: at = CentreOf(*m_PageCombo->GetList()); break;
+        case EAt::TypeBox: at = CentreOf(*m_TypeBox->GetList()); break;
+        case EAt::List: at = CPoint{list.m_Left + 10, list.m_Top + 10}; break;
+        case EAt::BareScreen: at = CPoint{195, 95}; break;
+        }
+        if (c.at == EAt::PageBlank || c.at == EAt::PageCombo)
+            ASSERT_TRUE(list.Contains(at)) << c.what << ": the list lies behind the point";
+        MoveTo(at.m_X, at.m_Y);
+        const int32_t scroll = m_List->GetTargetScroll();
+        Wheel(-1.0f);
+        Wheel(-1.0f);
+        EXPECT_EQ(m_List->GetTargetScroll() != scroll, c.listScrolls)
+            << c.what << ": the list's scroll went from " << scroll << " to " << m_List->GetTargetScroll();
+        EXPECT_EQ(Choice(*m_PageCombo), "Lace") << c.what;
+        EXPECT_EQ(Choice(*m_TypeBox), "Lace") << c.what;
+        m_List->ScrollTo(0);
+        m_Root->BringChildToFront(m_Properties);
+    }
+}

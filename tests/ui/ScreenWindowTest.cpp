@@ -2,6 +2,7 @@
 
 #include "core/input/TypedKey.h"
 #include "ui/controls/JButton.h"
+#include "ui/controls/JStatic.h"
 #include "ui/CursorTable.h"
 #include "ui/JFrameWindow.h"
 
@@ -124,13 +125,18 @@ TEST_F(ScreenWindowTest, HandsEachPressMoveReleaseWheelAndKeyToTheWindowThatMust
          {{'m', 90, 80}, {'q', 20, 20}}, {"B press", "B release"}, "B"},
         {"the second press of a double click is a double click", false, {{'m', 20, 20}, {'c'}, {'u'}},
          {"A double"}, "A"},
-        {"the active window takes the wheel wherever it turns", false, {{'m', 90, 80}, {'w'}}, {"A wheel"}, "A"},
-        {"the raised window is the active one", false, {{'m', 90, 80}, {'d'}, {'u'}, {'m', 20, 20}, {'w'}, {'k'}},
-         {"B press", "B release", "B wheel", "B key"}, "B"},
+        {"the wheel goes to the window under the pointer, not to the active one", false, {{'m', 90, 80}, {'w'}},
+         {"B wheel"}, "A"},
+        {"where A covers B, A takes the wheel", false, {{'m', 50, 50}, {'w'}}, {"A wheel"}, "A"},
+        {"the wheel where no window is, over a disabled window or a hidden one, goes nowhere", false,
+         {{'m', 180, 90}, {'w'}, {'m', 130, 20}, {'w'}, {'m', 130, 70}, {'w'}}, {}, "A"},
+        {"the raised window takes the keys, and the wheel still goes where the pointer is", false,
+         {{'m', 90, 80}, {'d'}, {'u'}, {'m', 20, 20}, {'w'}, {'k'}}, {"B press", "B release", "A wheel", "B key"}, "B"},
         {"keys go to the active window", false, {{'k'}}, {"A key"}, "A"},
         {"a modal window takes presses anywhere", true, {{'m', 20, 20}, {'d'}, {'u'}}, {"M press", "M release"}, "M"},
-        {"behind a modal window nothing gets the wheel or keys", true, {{'m', 20, 20}, {'w'}, {'k'}},
-         {"M wheel", "M key"}, "M"},
+        {"behind a modal window nothing gets the wheel, and keys go to the modal one", true,
+         {{'m', 20, 20}, {'w'}, {'k'}}, {"M key"}, "M"},
+        {"the wheel over a modal window is its", true, {{'m', 160, 15}, {'w'}}, {"M wheel"}, "M"},
     };
     for (const Case& c : cases) {
         ResetInput();
@@ -306,6 +312,49 @@ TEST_F(ScreenWindowTest, AToolTipGoesWhenItsControlsPressOpensAnotherWindow)
     MoveTo(161, 80);
     EXPECT_EQ(std::string(m_Root->GetToolTipText().GetText()), "Select Level / Level Sorter")
         << "the pointer moved on the control";
+}
+
+// A property window's page of labels, each with its tip: the wheel scrolls the label under the pointer away, and its
+// tip goes with it, to show again only when the pointer moves, for the label then under it. A wheel no window takes
+// leaves the tip.
+TEST_F(ScreenWindowTest, AToolTipGoesWhenTheWheelScrollsItsControlFromUnderThePointer)
+{
+    auto* const page = Add(new CJWindow(nullptr));
+    page->SetRect(CRect{0, 0, 120, 100});
+    std::vector<CJStatic*> labels;
+    for (int i = 0; i < 20; ++i) {
+        auto* const label = new CJStatic(page, CJString(("Row " + std::to_string(i)).c_str()));
+        label->SetToolTip(CJString(("Tip of row " + std::to_string(i)).c_str()), 0, 0);
+        page->AddChild(label, CJWindow::PlaceKeepRect, nullptr, 0, 0, CJWindow::LayoutNoGrowParent);
+        label->SetRectXYWH(10, 10 + 20 * i, 60, 12);
+        labels.push_back(label);
+    }
+    page->SetContentSize(120, 420);
+    page->EnableScrollBars(true);
+    auto* const button = Add(new CJButton(nullptr, "Hem"));
+    button->SetRect(CRect{150, 10, 190, 30});
+    button->SetToolTip(CJString("Takes up the hem"), 1);
+
+    MoveTo(20, 15);
+    ASSERT_EQ(std::string(m_Root->GetToolTipText().GetText()), "Tip of row 0");
+    Wheel(-1.0f);
+    ASSERT_GT(page->GetScrollY(), 0);
+    ASSERT_FALSE(labels[0]->GetScreenClipRect().Contains(CPoint{20, 15}));
+    EXPECT_TRUE(m_Root->GetToolTipText().IsEmpty()) << "the tip stayed after its label scrolled away";
+    Step();
+    EXPECT_TRUE(m_Root->GetToolTipText().IsEmpty()) << "the tip came back with the pointer still";
+    MoveTo(21, 15);
+    std::string under;
+    for (const CJStatic* const label : labels)
+        if (label->GetScreenClipRect().Contains(CPoint{21, 15}))
+            under = "Tip of row " + std::string(label->GetTextCStr()).substr(4);
+    ASSERT_FALSE(under.empty()) << "the page scrolled to " << page->GetScrollY() << ", a gap under the pointer";
+    EXPECT_EQ(std::string(m_Root->GetToolTipText().GetText()), under) << "the pointer moved";
+
+    MoveTo(160, 20);
+    ASSERT_EQ(std::string(m_Root->GetToolTipText().GetText()), "Takes up the hem");
+    Wheel(-1.0f);
+    EXPECT_EQ(std::string(m_Root->GetToolTipText().GetText()), "Takes up the hem") << "a wheel nothing took";
 }
 
 // A window as small as the New Player dialog: the tip of its top control would fall, under the cursor, over the

@@ -162,6 +162,23 @@ bool CJComboBox::OnKey(int32_t key)
     }
 }
 
+bool CJComboBox::OnMouseWheel(int32_t notches, const CPoint& point)
+{
+    // A pop-up menu's entry is only ever picked from its list; stepping the row would run or show an entry nobody
+    // picked.
+    if (m_PressOpens)
+        return false;
+    const int32_t before = m_List->GetSelection();
+    const CJWindowPointer combo(this);
+    if (!CJWindow::OnMouseWheel(notches, point))
+        return false;
+    // The parent acts on the value the row now shows as it acts on a choice in the pop-up, so that what the combo
+    // names is what is in use. The parent's answer to the step may have taken the combo away.
+    if (combo.Get() && m_List->GetSelection() != before)
+        NotifyParent(ChildActivated);
+    return true;
+}
+
 int32_t CJComboBox::OnChildCommand(CJWindow* child, int32_t code)
 {
     if (child && child == m_PopUp.Get()) {

@@ -26,6 +26,9 @@ public:
     // A click of the drop button opens the pop-up.
     bool OnMouseUp(int32_t button, const CPoint& point) override;
     bool OnKey(int32_t key) override;
+    // A step of the wheel over the chosen combo's row is a choice, as one made in the pop-up: the parent hears code
+    // 1 and then code 0. A pop-up menu takes no wheel.
+    bool OnMouseWheel(int32_t notches, const CPoint& point) override;
     // The list's codes reach the parent from the combo; the pop-up's selection is followed.
     int32_t OnChildCommand(CJWindow* child, int32_t code) override;
     // The list is always the one brought forward.

@@ -151,6 +151,52 @@ TEST_F(JComboBoxTest, APopUpMenuOpensWhenItsRowIsPressed)
     Release();
 }
 
+// The wheel over a combo the player chose steps its choice, and the parent hears the step as it hears a choice made
+// in the pop-up: the change of selection, then code 0, on which the palette and the property windows act. A notch
+// past the last entry changes nothing and tells nothing; a pop-up menu, whose entries are only ever picked from its
+// list, leaves the wheel alone.
+TEST_F(JComboBoxTest, AWheelStepIsToldToTheParentAsAChoiceInThePopUpIs)
+{
+    CJComboBox* const combo = MakeCombo(10);
+    const CPoint button = CentreOf(*combo->GetDropButton());
+    Click(button.m_X, button.m_Y);
+    CJPopUpListBox* const popUp = combo->GetPopUp();
+    ASSERT_NE(popUp, nullptr);
+    const int32_t rowHeight = popUp->GetRowHeight();
+    // The fourth row: Silk.
+    const CRect& list = popUp->GetScreenRect();
+    Click(list.m_Left + 10, list.m_Top + popUp->GetUnit() + 3 * rowHeight + rowHeight / 2 - popUp->GetScroll());
+    ASSERT_EQ(SelectedText(*combo), "Silk");
+    const std::vector<int32_t> choiceInThePopUp = m_Parent->m_Codes;
+    EXPECT_EQ(choiceInThePopUp, (std::vector<int32_t>{1, 0}));
+
+    const CPoint row = CentreOf(*combo->GetList());
+    MoveTo(row.m_X, row.m_Y);
+    m_Parent->m_Codes.clear();
+    Wheel(-1.0f);
+    EXPECT_EQ(SelectedText(*combo), "Velvet");
+    EXPECT_EQ(m_Parent->m_Codes, choiceInThePopUp) << "a step of the wheel";
+    m_Parent->m_Codes.clear();
+    Wheel(-1.0f);
+    EXPECT_EQ(SelectedText(*combo), "Velvet");
+    EXPECT_EQ(m_Parent->m_Codes, std::vector<int32_t>{}) << "a notch past the last entry";
+
+    auto* const menu = new CJPopUpMenu(m_Parent, &m_Fabrics, 30, nullptr);
+    m_Parent->AddChild(menu, CJWindow::PlaceAtOffsets, nullptr, 10, 40, CJWindow::LayoutPixelOffsets);
+    menu->SelectItemByData(m_Fabrics.Find("Linen", -1), true);
+    const CPoint menuRow = CentreOf(*menu->GetList());
+    Click(menuRow.m_X, menuRow.m_Y);
+    ASSERT_NE(menu->GetPopUp(), nullptr);
+    // Enter picks the entry the menu opened on: the menu is chosen, as far as the wheel is concerned.
+    Type(TypedReturn);
+    ASSERT_EQ(menu->GetPopUp(), nullptr);
+    MoveTo(menuRow.m_X, menuRow.m_Y);
+    m_Parent->m_Codes.clear();
+    Wheel(-1.0f);
+    EXPECT_EQ(SelectedText(*menu), "Linen") << "the wheel stepped a pop-up menu";
+    EXPECT_EQ(m_Parent->m_Codes, std::vector<int32_t>{}) << "the wheel over a pop-up menu";
+}
+
 TEST_F(JComboBoxTest, DrawsTheRowTheSelectionAndTheDropButton)
 {
     CTinyFont font;
