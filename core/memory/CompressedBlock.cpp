@@ -154,3 +154,38 @@ std::unique_ptr<uint8_t[]> ReadZlibBlock(CFile& file, uint32_t& size)
         return nullptr;
     return UncompressBlock(stream.get(), streamSize, rawSize, size);
 }
+
+std::vector<uint8_t> ExpandDamagedBlockAsFarAsItGoes(const uint8_t* data, size_t size)
+{
+    std::vector<uint8_t> expanded;
+    if (!data || size <= kCompressedBlockHeaderSize || data[0] != 1)
+        return expanded;
+    const int32_t streamSize = static_cast<int32_t>(ReadLittleEndian32(data + 1));
+    const int32_t rawSize = static_cast<int32_t>(ReadLittleEndian32(data + 5));
+    if (streamSize <= 0 || rawSize <= 0 ||
+        !IsBelievableExpansion(static_cast<uint64_t>(streamSize), static_cast<uint64_t>(rawSize)))
+        return expanded;
+    expanded.resize(static_cast<size_t>(rawSize));
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return {};
+    // What of the stream the data still holds; past a cut there is nothing more. A run of zero bytes is no part of a
+    // compressed stream but bytes a disk or a copy never wrote: the stream is read as cut there, since what a decoder
+    // would make of them (and of what follows, which its state no longer fits) is no text that was written.
+    constexpr size_t kZerosNeverCompressed = 8;
+    const uint8_t* const start = data + kCompressedBlockHeaderSize;
+    const uint8_t* const end = start + std::min<size_t>(size - kCompressedBlockHeaderSize, streamSize);
+    static const uint8_t kZeros[kZerosNeverCompressed] = {};
+    const uint8_t* const zeros = std::search(start, end, kZeros, kZeros + kZerosNeverCompressed);
+    stream.next_in = const_cast<Bytef*>(start);
+    stream.avail_in = static_cast<uInt>(zeros - start);
+    stream.next_out = expanded.data();
+    stream.avail_out = static_cast<uInt>(expanded.size());
+    // Each call expands as far as the data allows; a damaged stream stops with an error after what came before it.
+    int result = Z_OK;
+    while (result == Z_OK && stream.avail_in > 0 && stream.avail_out > 0)
+        result = inflate(&stream, Z_SYNC_FLUSH);
+    expanded.resize(stream.total_out);
+    inflateEnd(&stream);
+    return expanded;
+}

@@ -39,3 +39,8 @@ std::unique_ptr<uint8_t[]> UncompressBlock(const uint8_t* stream, uint32_t strea
 // is not 1, a size is negative or larger than the data or kLargestExpandedBlock allows, or the stream is damaged. Nothing after the flag
 // byte is read when the flag is wrong.
 std::unique_ptr<uint8_t[]> ReadZlibBlock(CFile& file, uint32_t& size);
+
+// For a block whose stream is cut short or damaged (a disk that filled, a copy that stopped, bytes written over):
+// the bytes its stream expands to before the damage, as zlib's streaming inflate gives them. Nothing when the data
+// does not begin as such a block (the flag 1 and sizes a block may claim), or when nothing comes out.
+std::vector<uint8_t> ExpandDamagedBlockAsFarAsItGoes(const uint8_t* data, size_t size);

@@ -5,6 +5,7 @@
 #include "core/files/FileBuf.h"
 #include "core/files/FileOpenFlags.h"
 #include "core/files/MemFileBuf.h"
+#include "core/memory/CompressedBlock.h"
 #include "object/streams/ObjectReferenceTracker.h"
 
 #include <algorithm>
@@ -102,6 +103,12 @@ void CObjectStream::TakeTextAsEdited()
         ReturnTo(0);
         return;
     }
+    // A compressed file whose block could not be expanded whole (cut short, or written over) still holds the text
+    // its stream gives before the damage.
+    const std::vector<uint8_t> expanded =
+        ExpandDamagedBlockAsFarAsItGoes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    if (!expanded.empty())
+        bytes.assign(expanded.begin(), expanded.end());
     std::optional<SReadableText> readable =
         MakeEditedTextReadable(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     if (readable)
@@ -113,6 +120,11 @@ void CObjectStream::TakeTextAsEdited()
     std::copy(bytes.begin(), bytes.end(), block.get());
     AttachBuffer(std::make_unique<CMemFileBuf>(std::move(block), static_cast<uint32_t>(bytes.size())), flags);
     StartTracker(flags, untracked);
+    if (!expanded.empty()) {
+        CJString count;
+        count.AppendInt(static_cast<int32_t>(expanded.size()));
+        Note(MakeNote(ELeftOut::DamagedBlock, count, CJString(), 0));
+    }
     if (readable && readable->m_ZeroBytes > 0) {
         CJString count;
         count.AppendInt(static_cast<int32_t>(readable->m_ZeroBytes));

@@ -53,7 +53,8 @@ public:
     // A stream that reads what it can (the players' file, which an older or newer build, other content, a text editor,
     // a hand merge or a sync tool may have written): nothing it meets fails the read, and nothing is dropped or changed
     // without a note. Turned on as the stream is opened for reading, it takes the whole text into memory as the
-    // reader reads it: a UTF-8 or UTF-16 mark's text as 8-bit text, zero bytes taken out. The reader then passes over
+    // reader reads it: a compressed block that cannot be expanded whole as far as it expands, the text after a UTF-8
+    // or UTF-16 mark (or UTF-8 without one) as 8-bit text, zero bytes taken out. The reader then passes over
     // blank lines and blanks at a line's end, and notes what it cannot use: a single choice of an unknown entry takes
     // its default, an entry of a list is left out, an object of an unknown class is read as the class its place holds
     // (what that class knows of it is kept), an object of a class that does not fit is not made and its block is
@@ -91,6 +92,9 @@ public:
         ZeroBytes,
         // Text after the end of the outermost object (a second copy appended, say): not read.
         AfterEnd,
+        // A compressed file whose block is cut short or damaged: the text its stream gives before the damage is read.
+        // The name is how many characters that is.
+        DamagedBlock,
         // A text with blanks after it, which a text editor may have left: read without them. The name is the text.
         Blanks,
         // A block without its closing brace: a line that stands less deep than the block's own lines and belongs to

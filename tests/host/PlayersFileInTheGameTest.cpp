@@ -803,3 +803,43 @@ TEST_P(PlayersFileAsPeopleAndToolsEditIt, KeepsEveryPlayerOrNamesTheLossAndKeeps
 
 INSTANTIATE_TEST_SUITE_P(EachEdit, PlayersFileAsPeopleAndToolsEditIt, testing::ValuesIn(kEditedFileCases),
                          [](const testing::TestParamInfo<SEditedFileCase>& info) { return info.param.m_Name; });
+
+// 4. A file the game cannot write.
+namespace {
+
+class PlayersFileThatCannotBeSaved : public GameScenarioTest {};
+
+} // namespace
+
+// A players' file linked into a folder that is gone: the first save of the session (the new player's) fails and a
+// box says so at once, with the reason and that the game goes on and tries again; later saves of the session fail
+// without another box, and nothing claims a progress saved before.
+TEST_F(PlayersFileThatCannotBeSaved, TheFirstFailedSaveOfTheSessionIsToldAtOnceAndOnlyOnce)
+{
+    std::filesystem::create_symlink(m_Folder.Path() / "gone" / "Stats.dat", m_Folder.Path() / "Stats.dat");
+    EXPECT_EXIT(
+        {
+            RecordBoxes();
+            Play(Then(IntoTheIntroStory(), {
+                                               [] { StepPress("Skip The Story"); },
+                                               StepRelease,
+                                               [] {},
+                                               [] {
+                                                   // The day's start saves the players again.
+                                                   (void)CStats::Get().SaveIfDirty();
+                                                   CStats::Get().SetDirty();
+                                                   (void)CStats::Get().Save();
+                                                   const bool told =
+                                                       g_Boxes.size() == 1 &&
+                                                       g_Boxes[0].starts_with("Progress Not Saved: Your progress could "
+                                                                              "not be saved") &&
+                                                       g_Boxes[0].find("whose folder is missing") != std::string::npos &&
+                                                       g_Boxes[0].find("The game goes on") != std::string::npos &&
+                                                       g_Boxes[0].find("saved before") == std::string::npos;
+                                                   Finish(told ? "" : BoxesShown() + "not the one box told\n");
+                                               },
+                                           }));
+        },
+        testing::ExitedWithCode(0),
+        HoldsEach(std::vector<std::string>{"Could not save the players' progress in \"Stats.dat\"", "all held"}));
+}

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -68,10 +69,16 @@ CJString ResolveStatsPath(const CJString& path)
 
 // At quit a failed save is the player's last chance to hear that this play's progress is lost; the file saved
 // before stays as it was.
-void ReportFailedSave(const CJString& path)
+// During play, the first failed save of the run is told at once (the game tries again at each chance, and at quit),
+// so that a player whose folder cannot be written does not play a whole session before hearing it; the reason is
+// left for the makers' report of the save that failed.
+void ReportFailedSave(const CJString& path, bool atQuit)
 {
     bool pastSizeBound = false;
-    CJString reason = TakeLastWriteFailure(&pastSizeBound);
+    const CJString written = TakeLastWriteFailure(&pastSizeBound);
+    if (!atQuit)
+        NoteWriteFailure(written, pastSizeBound);
+    CJString reason = written;
     // Only fewer players bring the file back within one compressed block; the figure is of players who have won
     // every day (README tells how it was measured).
     if (pastSizeBound)
@@ -80,8 +87,12 @@ void ReportFailedSave(const CJString& path)
     if (reason.IsEmpty())
         reason = "the file or its folder cannot be written to";
     CJString text;
-    text.Format("Your progress could not be saved to \"%s\": %s.  The progress saved before is kept.",
-                path.GetText(), reason.GetText());
+    text.Format("Your progress could not be saved to \"%s\": %s.", path.GetText(), reason.GetText());
+    if (!atQuit)
+        text.Append("  The game goes on, tries again as you play, and tells you at quit if it still cannot.");
+    // Nothing was saved before when there is no file yet.
+    if (platform::FileExists(platform::FollowLinks(path.GetText()).c_str()))
+        text.Append("  The progress saved before is kept.");
     ShowMessage("Progress Not Saved", text.GetText());
 }
 
@@ -297,11 +308,12 @@ bool CStats::Shutdown()
     std::unique_ptr<CStats>& stats = Instance();
     if (!stats)
         return true;
-    // Only this save's failure is told.
+    // Only this save's failure is told, once, below.
     TakeLastWriteFailure();
+    stats->m_SaveFailureTold = true;
     const bool saved = stats->Save();
     if (!saved)
-        ReportFailedSave(ResolveStatsPath(stats->m_Path));
+        ReportFailedSave(ResolveStatsPath(stats->m_Path), true);
     stats.reset();
     return saved;
 }
@@ -389,6 +401,11 @@ void CStats::ReportLeftOut(const CObjectStream& stream)
         case ELeftOut::MissingBrace:
             text.AppendFormat("leaves a \"%s\" without its closing brace%s: it is read as ending there.",
                               name.GetText(), at.GetText());
+            break;
+        case ELeftOut::DamagedBlock:
+            text.AppendFormat("is compressed, and damaged after its first %s characters (as a disk that filled or a "
+                              "copy that stopped leaves it): what comes before is read.",
+                              name.GetText());
             break;
         case ELeftOut::AfterEnd:
             text.AppendFormat("goes on after its end%s, as a second copy appended to it does: \"%s\" and what "
@@ -486,6 +503,15 @@ void CStats::LoadOrCreate()
 }
 
 bool CStats::Save()
+{
+    if (SaveNow())
+        return true;
+    if (!std::exchange(m_SaveFailureTold, true))
+        ReportFailedSave(ResolveStatsPath(m_Path), false);
+    return false;
+}
+
+bool CStats::SaveNow()
 {
     const CJString resolved = ResolveStatsPath(m_Path);
     // What the file held beyond these statistics is kept with the file as it was before anything replaces it; the

@@ -58,7 +58,8 @@ public:
     // file is told to the player in a box, with where it was kept.
     void LoadOrCreate();
     // Writes the file; the changed flag clears only when the write succeeded. False when the file or its folder
-    // cannot be written or any step of the write failed (the old file then stays as it was).
+    // cannot be written or any step of the write failed (the old file then stays as it was); the first such failure
+    // of the run is told to the player in a box.
     [[nodiscard]] bool Save();
     // Saves only when something changed; true when nothing needed saving.
     [[nodiscard]] bool SaveIfDirty();
@@ -97,6 +98,7 @@ public:
     uint32_t m_CurrentPlayer = 0;
 
 private:
+    [[nodiscard]] bool SaveNow();
     void AdoptPlayers();
     // Tells the makers' report each name the read passed by, and marks the file to keep.
     void ReportLeftOut(const CObjectStream& stream);
@@ -108,4 +110,6 @@ private:
     bool m_Dirty = false;
     // Whether the last read met "Current Player".
     bool m_CurrentPlayerRead = false;
+    // Whether a failed save was told to the player already: once a run, and at quit.
+    bool m_SaveFailureTold = false;
 };

@@ -159,3 +159,31 @@ TEST(CompressedBlock, ReadsAsZlibsUncompressDoes)
         EXPECT_EQ(ours, ExpandWithZlib(c.stream.data(), c.stream.size(), c.rawSize));
     }
 }
+
+// A block cut short or written over with zeros expands as far as its stream is whole; data that does not begin as a
+// block gives nothing.
+TEST(CompressedBlock, ADamagedBlockExpandsAsFarAsItsStreamIsWhole)
+{
+    std::string text;
+    for (int32_t line = 0; line < 4000; ++line)
+        text += "Line " + std::to_string(line) + " of the text, with words that come round again\r\n";
+    std::vector<uint8_t> block;
+    ASSERT_TRUE(BuildCompressedBlock(text.data(), static_cast<uint32_t>(text.size()), 9, block));
+    const auto expand = [](const std::vector<uint8_t>& bytes) {
+        const std::vector<uint8_t> expanded = ExpandDamagedBlockAsFarAsItGoes(bytes.data(), bytes.size());
+        return std::string(expanded.begin(), expanded.end());
+    };
+    EXPECT_EQ(expand(block), text) << "a whole block";
+    std::vector<uint8_t> cut(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(block.size() / 2));
+    const std::string fromCut = expand(cut);
+    EXPECT_GT(fromCut.size(), text.size() / 4);
+    EXPECT_EQ(fromCut, text.substr(0, fromCut.size())) << "a block cut in half";
+    std::vector<uint8_t> zeroed = block;
+    std::fill(zeroed.begin() + static_cast<std::ptrdiff_t>(block.size() / 2),
+              zeroed.begin() + static_cast<std::ptrdiff_t>(block.size() / 2 + 64), 0);
+    const std::string fromZeroed = expand(zeroed);
+    EXPECT_GT(fromZeroed.size(), text.size() / 4);
+    EXPECT_EQ(fromZeroed, text.substr(0, fromZeroed.size())) << "nothing made of the zeros or what follows them";
+    for (const std::string& notABlock : {std::string("CStats\r\n{\r\n"), std::string("\x01\xff\xff", 3), std::string()})
+        EXPECT_EQ(expand(std::vector<uint8_t>(notABlock.begin(), notABlock.end())), "") << notABlock;
+}

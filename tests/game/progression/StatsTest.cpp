@@ -887,6 +887,38 @@ TEST_F(StatsTest, APlayerWrittenTwiceIsKeptTwiceAndNamed)
     EXPECT_FALSE(std::filesystem::exists(Path() + ".kept"));
 }
 
+// The game's own compressed file cut short or written over with zeros keeps every player written before the damage:
+// the block is expanded as far as its stream is whole, the damage named, the file kept beside the save.
+TEST_F(StatsTest, ACompressedFileCutShortOrWrittenOverKeepsThePlayersBeforeTheDamage)
+{
+    m_Content.Write("Stats.dat", Joined(ThreePlayersLines()));
+    {
+        CStats written(Path().c_str());
+        ASSERT_TRUE(written.Read());
+        ASSERT_TRUE(written.Save());
+    }
+    const std::string compressed = ReadWholeFile(Path());
+    ASSERT_EQ(compressed[0], '\x01') << "one compressed block";
+    std::string zeroed = compressed;
+    zeroed.replace(zeroed.size() * 9 / 10, 16, std::string(16, '\0'));
+    for (const std::string& damaged : {compressed.substr(0, compressed.size() * 9 / 10), zeroed}) {
+        std::filesystem::remove(Path() + ".kept");
+        m_Content.Write("Stats.dat", damaged);
+        CDataProblemRecorder reports;
+        const CServiceBinding<CDataProblemReporter> binding(GetDataProblemReporterService(), reports);
+        CStats stats(Path().c_str());
+        ASSERT_TRUE(stats.Read());
+        // Bob, written first, is whole; Ann, written next, keeps what came before the damage.
+        EXPECT_TRUE(ReadAs(stats).starts_with("Bob:10$50 Ann:")) << ReadAs(stats);
+        EXPECT_EQ(stats.GetCurrentPlayerIndex(), 1) << "written before the players";
+        ASSERT_FALSE(reports.m_Reports.empty());
+        EXPECT_NE(reports.m_Reports[0].find("is compressed, and damaged after its first"), std::string::npos)
+            << reports.m_Reports[0];
+        ASSERT_TRUE(stats.Save());
+        EXPECT_EQ(ReadWholeFile(Path() + ".kept"), damaged);
+    }
+}
+
 // A text longer than the game reads (a name, a channel, a scrapbook line) is left out alone: the player and her days
 // are kept, the loss is named and the file kept beside the save.
 TEST_F(StatsTest, ATextLongerThanTheGameReadsIsLeftOutAlone)

@@ -449,9 +449,10 @@ SEditedCrate ReadEditedCrate(const std::string& text)
     for (int32_t i = 0; i < crate.m_Boxes.GetCount(); ++i)
         edited.read += std::string(" box ") + (crate.m_Boxes[i] ? crate.m_Boxes[i]->m_Name.GetText() : "(none)") +
                        "=" + std::to_string(crate.m_Boxes[i] ? crate.m_Boxes[i]->m_Count : 0);
-    static const char* const kinds[] = {"entry",   "class",      "misfit",   "property",  "number",
-                                        "flag",    "end",        "line",     "twice",     "stray brace",
-                                        "too long", "zero bytes", "after end", "missing brace"};
+    static const char* const kinds[] = {"entry",     "class",         "misfit",   "property", "number",
+                                        "flag",      "end",           "line",     "twice",    "stray brace",
+                                        "too long",  "zero bytes",    "after end", "damaged", "blanks",
+                                        "missing brace"};
     for (const CObjectStream::SLeftOut& left : stream.GetLeftOut())
         edited.noted += std::string(kinds[static_cast<int>(left.m_Kind)]) + " \"" + left.m_Name.GetText() +
                         "\" at " + std::to_string(left.m_Line) + "; ";
