@@ -228,6 +228,9 @@ TEST_F(StartGameWithContent, ShowsTheClosingSignAndRingsTheBellAsTheDaysLastCust
                         Once([] {
                             CLevelOptions& level = *CLevelOptions::GetCurrent();
                             level.m_Customers = static_cast<uint32_t>(level.m_CustomersSpawned) + 1;
+                            // The last one comes as soon as a chair lets her in, rather than after the day's gap
+                            // between customers: a dozen seconds of play with the station's game drawn over the floor.
+                            level.m_SecondsUntilNextCustomerSpawns = 0.0f;
                             StartStationGame(SeatPatron("Fitting Room", "Princess"));
                             ListenToTheGame();
                         }),
