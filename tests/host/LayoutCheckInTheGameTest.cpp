@@ -161,8 +161,8 @@ TEST_F(LayoutCheckInTheGame, TheMenusOptionsAndHelpFitTheirBoxes)
     std::vector<CScenario::CStep> steps = {
         [] {
             InstallLayoutProbes();
-            // The longest name a player may type, so the welcome line shows at its widest.
-            CStats::Get().GetCurrentPlayer()->m_Name = CJString("Maximilianaaa");
+            // The longest name a player may type, of the widest letter, so the welcome line shows at its widest.
+            CStats::Get().GetCurrentPlayer()->m_Name = CJString("WWWWWWWWWWWWW");
         },
         [] {},
         Check("the main menu"),
@@ -201,7 +201,7 @@ TEST_F(LayoutCheckInTheGame, ThePlayersWindowsTheDayThePauseMenuTheStoreAndTheMa
     steps = Then(steps, Press("Save"));
     steps.push_back(Check("the box asking for a name"));
     steps = Then(steps, Key(TypedReturn));
-    steps = Then(steps, {[] { QueueTypedText("Maximilianaaa"); }, [] {}, [] {}});
+    steps = Then(steps, {[] { QueueTypedText("WWWWWWWWWWWWW"); }, [] {}, [] {}});
     steps = Then(steps, Press("Save"));
     steps.push_back(Check("the intro story"));
     steps = Then(steps, Press("Skip The Story"));

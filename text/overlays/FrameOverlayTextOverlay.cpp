@@ -107,6 +107,12 @@ void CFrameOverlayTextOverlay::GetDescription(CJString& out, const char* remove)
     DescribeAs(out, remove, m_Text.GetSource());
 }
 
+int32_t CFrameOverlayTextOverlay::GetFirstLineWidth() const
+{
+    const int64_t width = int64_t{ToPixels(m_Width)} - ToPixels(m_InitialLeftMargin) - ToPixels(m_InitialRightMargin);
+    return static_cast<int32_t>(std::max<int64_t>(width, std::numeric_limits<int32_t>::min()));
+}
+
 void CFrameOverlayTextOverlay::Offset(int32_t dx, int32_t dy)
 {
     m_HotSpot.m_X += dx;

@@ -27,6 +27,9 @@ public:
     // The largest of six bisection steps between 0.0001 and 1 at which the text, rewrapped to the width over the
     // scale, fits the box's height once scaled; 0.0001 when none does.
     float FindFitScale(const CJString& text, CFont& font);
+    // The width a paragraph's first line has in the box: the box's width less the first line's margins. A line stays
+    // one line while its text is narrower than this.
+    int32_t GetFirstLineWidth() const;
 
     // An index into the font list; 0 takes the layout's "Text Font".
     int32_t m_Font = 0;

@@ -118,6 +118,9 @@ public:
     // Sorts all rows again (the header's command).
     void SortAllRows();
 
+    // The width the row's text may take before the list cuts it: from where the text starts to the scroll bar (or
+    // the border), less a pixel as on its left.
+    int32_t GetRowTextRoom(int32_t row);
     int32_t GetRowCount() const { return static_cast<int32_t>(m_Rows.size()); }
     const SRow& GetRow(int32_t row) const { return m_Rows[static_cast<size_t>(row)]; }
     int32_t FindRowOfItem(int32_t item) const;

@@ -119,6 +119,11 @@ int32_t CJListBox::GetTextX(int32_t row)
     return GetBorder() + 1 + (GetRow(row).m_Depth + m_FirstLineLevel) * GetIndentWidth() + icon;
 }
 
+int32_t CJListBox::GetRowTextRoom(int32_t row)
+{
+    return GetRowRight() - GetBorder() - 1 - GetTextX(row);
+}
+
 void CJListBox::DrawList(CFrameInterface* frame, bool raised)
 {
     const CDimmedDrawingScope dimming(!IsEnabled() || IsDimmed());

@@ -4,6 +4,8 @@
 #include "object/commands/Command.h"
 #include "object/commands/ObjectFunctionCommand.h"
 #include "graphics/frames/frame/Frame.h"
+#include "text/fonts/Font.h"
+#include "text/fonts/TextCut.h"
 #include "text/overlays/TextSubstitutionList.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JListBox.h"
@@ -69,6 +71,22 @@ int32_t NextDayNumber(int32_t completed)
     return next + 1;
 }
 
+// What a player's row tells after the name: the day the player plays next and the money, a player's who has not
+// played yet too (day 1, nothing earned), since a bare name would read as a profile the list failed to describe.
+CJString DayAndMoney(const CPlayerStats& player)
+{
+    CJString money;
+    money.SetIntGrouped(static_cast<int32_t>(std::lround(player.GetNetWorth())));
+    CJString day;
+    day.Format(" %d - $", NextDayNumber(player.GetLastCompletedLevel()));
+    CJString tail(" (");
+    tail += g_DayWord.GetString();
+    tail += day;
+    tail += money;
+    tail += ")";
+    return tail;
+}
+
 } // namespace
 
 CChangePlayerWindow::CChangePlayerWindow(CJWindow* parent, CCommand* completion)
@@ -132,21 +150,30 @@ void CChangePlayerWindow::FillList()
         const CPlayerStats* const player = stats.GetPlayer(i);
         if (!player || player->m_Channel.Compare(GetChannelName()) != 0)
             continue;
-        // Every row tells the day the player plays next and the money, a player who has not played yet's too
-        // (day 1, nothing earned): a bare name would read as a profile the list failed to describe.
         CJString row = player->m_Name;
-        CJString money;
-        money.SetIntGrouped(static_cast<int32_t>(std::lround(player->GetNetWorth())));
-        CJString day;
-        day.Format(" %d - $", NextDayNumber(player->GetLastCompletedLevel()));
-        row += " (";
-        row += g_DayWord.GetString();
-        row += day;
-        row += money;
-        row += ")";
+        row += DayAndMoney(*player);
         m_Rows.AddEntry(row, static_cast<unsigned int>(i));
     }
     m_List->SetList(&m_Rows, nullptr);
+    // A players' file may hold a name of any length: one too long for its row ends in "...", so that the row still
+    // tells the day and the money. The rows are measured once the list shows them, and with them the scroll bar
+    // that takes its room from them.
+    if (CFont* const font = m_List->GetFont()) {
+        bool shortened = false;
+        for (int32_t row = 1; row < static_cast<int32_t>(m_Rows.GetCount()); ++row) {
+            CDynamicList::CEntry* const entry = m_Rows.GetEntry(row);
+            const int32_t room = m_List->GetRowTextRoom(row);
+            if (font->GetStringWidth(entry->m_Name) <= room)
+                continue;
+            const CPlayerStats& player = *stats.GetPlayer(static_cast<int32_t>(entry->m_Value));
+            const CJString tail = DayAndMoney(player);
+            entry->m_Name = FitTextToWidth(*font, player.m_Name, "...", room - font->GetStringWidth(tail));
+            entry->m_Name += tail;
+            shortened = true;
+        }
+        if (shortened)
+            m_List->SetList(&m_Rows, nullptr);
+    }
     SelectCurrentRow();
 }
 
@@ -246,8 +273,12 @@ void CChangePlayerWindow::Delete()
         AddModalWindow(NewBoardMessageBox(g_AddFirstTitle, g_AddFirstText), PlaceCentred);
         return;
     }
+    // A name of any length from a players' file takes half a line of the box at most, so that the question around
+    // it still reads.
+    const CJString& whole = stats.GetPlayer(profile)->m_Name;
+    CFont* const font = GetFont();
     CTextSubstitutionList name;
-    name.AddString("%s[PlayerName]", stats.GetPlayer(profile)->m_Name, 0);
+    name.AddString("%s[PlayerName]", font ? FitTextToWidth(*font, whole, "...", kBoardMessageWidth / 2) : whole, 0);
     const CJString text = name.Apply(g_DeleteText);
     CJMessageBox* const box = NewBoardMessageBox(g_DeleteTitle, text, &g_CancelButton.GetString());
     box->SetMovable(false);

@@ -5,6 +5,7 @@
 #include "core/system/SystemServices.h"
 #include "object/commands/FunctionCommand.h"
 #include "object/commands/ObjectFunctionCommand.h"
+#include "text/overlays/TextBoxFit.h"
 #include "text/overlays/TextSubstitutionList.h"
 #include "ui/controls/JButton.h"
 #include "ui/JMessageBox.h"
@@ -113,7 +114,6 @@ void CMainMenuWindow::Draw(CFrameInterface* frame)
 void CMainMenuWindow::AddScreenSubstitutions(CTextSubstitutionList& substitutions) const
 {
     const CPlayerStats* const player = CStats::Get().GetCurrentPlayer();
-    substitutions.AddString("%s[PlayerName]", player ? player->m_Name : CJString(), 0);
     // A player named but not yet in the shop is greeted, not welcomed back.
     substitutions.AddBool("%s[PlayerHasPlayed]", player && player->HasPlayedAnyLevel());
     substitutions.AddString("%s[Channel]", GetChannelName(), 0);
@@ -122,6 +122,13 @@ void CMainMenuWindow::AddScreenSubstitutions(CTextSubstitutionList& substitution
     // The key's spelling is part of the layouts.
     substitutions.AddString("%s[VerionNumber]", version, 0);
     substitutions.AddBool("%s[DressUpUIShowing]", GetDressUpSubject() != nullptr);
+    // Last, so that the greeting it fits is the one the others choose, and so that no entry reads a token in a name.
+    // A players' file may hold a name of any length: it ends in "..." where the greeting's box has no more room.
+    const CJString name = player ? player->m_Name : CJString();
+    substitutions.AddString("%s[PlayerName]",
+                            FitValueToTextBox(GetLayoutAt(GetRules().m_MainMenuOverlay), "Welcome", "%s[PlayerName]",
+                                              name, substitutions),
+                            0);
 }
 
 void CMainMenuWindow::AddReadableRects(std::vector<CRect>& rects) const

@@ -4,6 +4,7 @@
 #include "core/services/DataProblemReports.h"
 #include "core/system/SystemServices.h"
 #include "object/commands/Command.h"
+#include "text/fonts/Font.h"
 #include "ui/controls/JButton.h"
 #include "ui/controls/JEdit.h"
 #include "ui/controls/JRadioButton.h"
@@ -14,6 +15,8 @@
 #include "game/progression/menus/MenuScreen.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/Stats.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -57,8 +60,17 @@ CPlayerProfileDialog::CPlayerProfileDialog(CJWindow* parent, const CJString& tit
     m_NameEdit->m_MaximumLength = kMaximumNameLength;
     // A name is one line of plain text: the file keeps it whatever it holds, and no key can break it in two.
     m_NameEdit->SetEnterInsertsLineBreak(false);
+    // Wide enough for the longest name of the widest letter with the caret after it, so that a name shows whole as
+    // it is typed; sized before it joins the dialog, which would otherwise grow to the edit's first width, that of
+    // the name it holds (a players' file may hold one of any length, which the edit then scrolls).
+    int32_t editWidth = kNameEditWidth;
+    if (CFont* const font = m_NameEdit->GetFont()) {
+        CJString widest;
+        widest.AssignRepeated('W', kMaximumNameLength);
+        editWidth = std::max(editWidth, font->GetStringWidth(widest) + 2 * m_NameEdit->GetBevelWidth() + 3);
+    }
+    m_NameEdit->SetWidth(editWidth);
     AddChild(m_NameEdit, PlaceRightOfCentredPrevious);
-    m_NameEdit->SetWidth(kNameEditWidth);
     auto* const modeLabel = new CJStatic(this, g_PlayMode.GetString());
     AddChild(modeLabel, PlaceBelowRightAligned, nameLabel);
     m_KidsMode = new CJRadioButton(this, g_KidsMode.GetString());

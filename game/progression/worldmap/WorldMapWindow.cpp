@@ -10,6 +10,7 @@
 #include "graphics/frames/sequences/Sequence.h"
 #include "sound/audio/AudioList.h"
 #include "text/overlays/FrameOverlayLookups.h"
+#include "text/overlays/TextBoxFit.h"
 #include "text/overlays/TextSubstitutionList.h"
 #include "ui/controls/JButton.h"
 #include "game/framework/Game.h"
@@ -416,7 +417,6 @@ void CWorldMapWindow::AddScreenSubstitutions(CTextSubstitutionList& substitution
     substitutions.AddInt("%s[NetWorth]", player ? static_cast<int32_t>(std::lround(player->GetNetWorth())) : 0);
     // The worth is not the takings: it says what share of them the player keeps.
     substitutions.AddInt("%s[SpendablePercent]", GetSpendableProfitPercent());
-    substitutions.AddString("%s[PlayerName]", player ? player->m_Name : CJString(), 0);
     AddCardSubstitutions(substitutions);
     for (int32_t beam = 1; beam <= 6; ++beam) {
         CJString token;
@@ -425,4 +425,11 @@ void CWorldMapWindow::AddScreenSubstitutions(CTextSubstitutionList& substitution
     }
     const bool replay = IsCompleted(m_Selected) && m_NewLevel < 0;
     substitutions.AddString("%s[PlayButtonText]", replay ? g_Replay.GetString() : g_Play.GetString(), 0);
+    // Last, so that no entry reads a token in a name; a name of any length from a players' file ends in "..." where
+    // the heading's box has no more room.
+    const CJString name = player ? player->m_Name : CJString();
+    substitutions.AddString("%s[PlayerName]",
+                            FitValueToTextBox(GetLayoutAt(GetRules().m_LevelSelectMenuFrameOverlay), "Player",
+                                              "%s[PlayerName]", name, substitutions),
+                            0);
 }
