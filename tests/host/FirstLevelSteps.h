@@ -56,6 +56,22 @@ inline void StepRelease()
     QueueRelease(g_StepClick);
 }
 
+// Presses the captioned button when a window of the class is in front; the release follows only such a press.
+inline bool g_StepPressed = false;
+template <class T>
+void PressWhenFront(const char* caption)
+{
+    g_StepPressed = dynamic_cast<T*>(StepFront()) != nullptr;
+    if (g_StepPressed)
+        StepPress(caption);
+}
+
+inline void ReleaseWhenPressed()
+{
+    if (g_StepPressed)
+        StepRelease();
+}
+
 inline void StepExpect(bool held, const char* what)
 {
     if (held)

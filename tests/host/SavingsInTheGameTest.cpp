@@ -75,22 +75,6 @@ std::vector<CScenario::CStep> EndTheDay(float shareOfTheGoal)
     };
 }
 
-// Presses the captioned button when a window of the class is in front; the release follows only such a press.
-bool g_Pressed = false;
-template <class T>
-void PressWhenFront(const char* caption)
-{
-    g_Pressed = dynamic_cast<T*>(StepFront()) != nullptr;
-    if (g_Pressed)
-        StepPress(caption);
-}
-
-void ReleaseWhenPressed()
-{
-    if (g_Pressed)
-        StepRelease();
-}
-
 // From the day's end on to the town map, past a chapter of the story the day may tell; the map's net worth is what
 // the days' ends told.
 std::vector<CScenario::CStep> OnToTheMap()
@@ -140,8 +124,8 @@ void PressStartDayOverWhenAsked()
 {
     auto* const box = FindInTree<CJMessageBox>(CScreenWindow::Get());
     CJWindow* const button = box ? FindByText(box, "Start Day Over") : nullptr;
-    g_Pressed = button != nullptr;
-    if (g_Pressed)
+    g_StepPressed = button != nullptr;
+    if (g_StepPressed)
         PressEditorAt(CentreOf(*button));
 }
 
@@ -168,7 +152,7 @@ TEST_F(SavingsInTheGame, TheNetWorthGainsWhatEachDaysEndToldOnEveryRoadIntoADay)
         },
         [] { PressStartDayOverWhenAsked(); },
         [] {
-            if (g_Pressed)
+            if (g_StepPressed)
                 ReleaseEditorPress();
         },
         [] {},

@@ -47,22 +47,6 @@ void RunFrames(int frames)
         GetGame()->Update(1.0f / 60.0f);
 }
 
-// Presses the captioned button when a window of the class is in front; the release follows only such a press.
-bool g_Pressed = false;
-template <class T>
-void PressWhenFront(const char* caption)
-{
-    g_Pressed = dynamic_cast<T*>(StepFront()) != nullptr;
-    if (g_Pressed)
-        StepPress(caption);
-}
-
-void ReleaseWhenPressed()
-{
-    if (g_Pressed)
-        StepRelease();
-}
-
 using WorldMapInTheGame = GameScenarioTest;
 
 } // namespace

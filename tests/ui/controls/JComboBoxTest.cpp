@@ -54,6 +54,21 @@ protected:
         return combo;
     }
 
+    // Opens the combo's pop-up with a click on its button and clicks the pop-up's fourth row, Silk; false where no
+    // pop-up opened.
+    bool ClickTheFourthRowOfItsPopUp(CJComboBox& combo)
+    {
+        const CPoint button = CentreOf(*combo.GetDropButton());
+        Click(button.m_X, button.m_Y);
+        CJPopUpListBox* const popUp = combo.GetPopUp();
+        if (!popUp)
+            return false;
+        const int32_t rowHeight = popUp->GetRowHeight();
+        const CRect& list = popUp->GetScreenRect();
+        Click(list.m_Left + 10, list.m_Top + popUp->GetUnit() + 3 * rowHeight + rowHeight / 2 - popUp->GetScroll());
+        return true;
+    }
+
     CDynamicList m_Fabrics;
     CRecordingParentWindow* m_Parent = nullptr;
 };
@@ -82,18 +97,12 @@ TEST_F(JComboBoxTest, ThePopUpOpensUnderTheComboItsArrowsMoveTheComboAndEscapePu
 TEST_F(JComboBoxTest, AClickOnTheButtonOpensAClickOnARowChoosesAndAClickOutsideCancels)
 {
     CJComboBox* const combo = MakeCombo(10);
-    const CPoint button = CentreOf(*combo->GetDropButton());
-    Click(button.m_X, button.m_Y);
-    CJPopUpListBox* const popUp = combo->GetPopUp();
-    ASSERT_NE(popUp, nullptr);
-    const int32_t rowHeight = popUp->GetRowHeight();
-    const CRect& list = popUp->GetScreenRect();
-    // The fourth row: Silk.
-    Click(list.m_Left + 10, list.m_Top + popUp->GetUnit() + 3 * rowHeight + rowHeight / 2 - popUp->GetScroll());
+    ASSERT_TRUE(ClickTheFourthRowOfItsPopUp(*combo));
     EXPECT_EQ(combo->GetPopUp(), nullptr);
     EXPECT_EQ(SelectedText(*combo), "Silk");
     EXPECT_EQ(m_Parent->m_Codes.back(), 0) << "a choice tells the parent code 0";
 
+    const CPoint button = CentreOf(*combo->GetDropButton());
     Click(button.m_X, button.m_Y);
     ASSERT_NE(combo->GetPopUp(), nullptr);
     Type(TypedArrowUp);
@@ -158,14 +167,7 @@ TEST_F(JComboBoxTest, APopUpMenuOpensWhenItsRowIsPressed)
 TEST_F(JComboBoxTest, AWheelStepIsToldToTheParentAsAChoiceInThePopUpIs)
 {
     CJComboBox* const combo = MakeCombo(10);
-    const CPoint button = CentreOf(*combo->GetDropButton());
-    Click(button.m_X, button.m_Y);
-    CJPopUpListBox* const popUp = combo->GetPopUp();
-    ASSERT_NE(popUp, nullptr);
-    const int32_t rowHeight = popUp->GetRowHeight();
-    // The fourth row: Silk.
-    const CRect& list = popUp->GetScreenRect();
-    Click(list.m_Left + 10, list.m_Top + popUp->GetUnit() + 3 * rowHeight + rowHeight / 2 - popUp->GetScroll());
+    ASSERT_TRUE(ClickTheFourthRowOfItsPopUp(*combo));
     ASSERT_EQ(SelectedText(*combo), "Silk");
     const std::vector<int32_t> choiceInThePopUp = m_Parent->m_Codes;
     EXPECT_EQ(choiceInThePopUp, (std::vector<int32_t>{1, 0}));
