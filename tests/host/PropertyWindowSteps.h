@@ -24,6 +24,24 @@
 
 #include <string>
 
+// Types the name of the combo box's first entry other than the one it shows, as a player types on a combo box to
+// find an entry; the entry it should bring.
+inline std::string TypeTheNameOfAnotherEntry(CJComboBox& combo)
+{
+    CJString text;
+    const std::string shown = combo.GetSelectedText(text).GetText();
+    CJListBox& list = *combo.GetList();
+    for (int32_t row = 0; row < list.GetRowCount(); ++row) {
+        const std::string name = list.GetRowText(text, row).GetText();
+        if (!name.empty() && name != shown) {
+            QueueTypedText(name.c_str());
+            return name;
+        }
+    }
+    Finish("the combo box holds no entry but " + shown + "\n");
+    return "";
+}
+
 inline CObjectEditor& OpenPropertyWindow()
 {
     CObjectEditor* const editor = CObjectEditor::GetCurrent();

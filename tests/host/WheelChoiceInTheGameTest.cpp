@@ -1,7 +1,7 @@
 // The wheel in a property window whose page fits, in the running game: the Board window theme's window opens with
 // the focus on one of its rows, and the wheel over its font's combo box, which the player has not chosen, changes
 // nothing, so closing the window leaves the theme's file as it was; once the player has clicked the combo, the wheel
-// steps its choice and closing the window saves it.
+// steps its choice, a font's name typed on it chooses that font, and closing the window saves the last.
 #include "core/input/TypedKey.h"
 #include "object/libraries/ObjectFileLibrary.h"
 #include "ui/controls/JComboBox.h"
@@ -146,9 +146,14 @@ TEST_F(WheelChoiceInTheGame, TheWheelChangesAPropertyWindowsComboOnlyOnceThePlay
                             [] {
                                 if (FontChoice() == g_ChoiceBefore)
                                     Finish("the wheel over the clicked combo box left it at " + g_ChoiceBefore + "\n");
-                                g_ChoiceBefore = FontChoice();
-                                CloseThePropertyWindow();
+                                g_ChoiceBefore = TypeTheNameOfAnotherEntry(FontCombo());
                             },
+                            [] {
+                                if (FontChoice() != g_ChoiceBefore)
+                                    Finish("a name typed on the combo box turned it to " + FontChoice() +
+                                           ", not to " + g_ChoiceBefore + "\n");
+                            },
+                            [] { CloseThePropertyWindow(); },
                             ReleaseEditorPress,
                             [] {
                                 // The combo shows a font by its name, which the file writes with its folder.

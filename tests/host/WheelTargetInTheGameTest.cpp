@@ -2,7 +2,8 @@
 // page fits, open over the Asset Dependency Browser: the wheel over a bare part of the page, or over the browser's
 // type box that nobody chose, leaves the browser's element list where it was, though the list holds the browser's
 // focus; over the list itself, where nothing covers it, the wheel scrolls it. The palette's playfield box, clicked,
-// steps to the next playfield with a notch of the wheel, and the floor shown is the one the box then names.
+// steps to the next playfield with a notch of the wheel, and to the playfield whose name is typed on it, and the floor
+// shown is the one the box then names.
 #include "core/input/TypedKey.h"
 #include "ui/controls/JComboBox.h"
 #include "ui/controls/JListBox.h"
@@ -140,6 +141,18 @@ std::string ChoiceNamedBy(CJComboBox& combo)
     return combo.GetSelectedText(text).GetText();
 }
 
+// The floor the palette's playfield box names is the one the editor has loaded and shows.
+void CheckTheEditorShowsWhatTheBoxNames()
+{
+    const int32_t named = PlayfieldBox().GetSelectedItem();
+    CPlayfield* const shown = GetCurrentPlayfield();
+    if (GetEditorPlayfieldIndex() != named || !shown || shown != GetPlayfieldLibrary()->GetAt(named))
+        Finish("the box names " + ChoiceNamedBy(PlayfieldBox()) + " while the editor shows playfield " +
+               std::to_string(GetEditorPlayfieldIndex()) + "\n");
+}
+
+std::string g_TypedChoice;
+
 } // namespace
 
 using WheelTargetInTheGame = GameScenarioTest;
@@ -197,14 +210,15 @@ TEST_F(WheelTargetInTheGame, APropertyWindowWhosePageFitsKeepsTheWheelFromTheBro
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
 }
 
-TEST_F(WheelTargetInTheGame, ANotchOverThePalettesClickedBoxLoadsWhatTheBoxThenNames)
+TEST_F(WheelTargetInTheGame, ANotchOrANameTypedOnThePalettesClickedBoxLoadsWhatTheBoxThenNames)
 {
     EXPECT_EXIT(Play({
                     [] {
                         GetGame()->StartFirstLevel();
                         QueueTyped(TypedF6);
                     },
-                    // A click on the box's row chooses it; a notch of the wheel there then steps it.
+                    // A click on the box's row chooses it; a notch of the wheel there then steps it, and a floor's
+                    // name typed on it moves it to that floor.
                     [] { PressEditorAt(CentreOf(*PlayfieldBox().GetList())); },
                     ReleaseEditorPress,
                     [] {
@@ -212,15 +226,16 @@ TEST_F(WheelTargetInTheGame, ANotchOverThePalettesClickedBoxLoadsWhatTheBoxThenN
                         QueueWheelNotches(CentreOf(*PlayfieldBox().GetList()), -1);
                     },
                     [] {
-                        const int32_t named = PlayfieldBox().GetSelectedItem();
-                        if (named == g_BoxItemBefore)
+                        if (PlayfieldBox().GetSelectedItem() == g_BoxItemBefore)
                             Finish("a notch over the clicked box left it at " + ChoiceNamedBy(PlayfieldBox()) + "\n");
-                        CPlayfield* const shown = GetCurrentPlayfield();
-                        if (GetEditorPlayfieldIndex() != named || !shown ||
-                            shown != GetPlayfieldLibrary()->GetAt(named))
-                            Finish("the box names " + ChoiceNamedBy(PlayfieldBox()) +
-                                   " while the editor shows playfield " + std::to_string(GetEditorPlayfieldIndex()) +
-                                   "\n");
+                        CheckTheEditorShowsWhatTheBoxNames();
+                        g_TypedChoice = TypeTheNameOfAnotherEntry(PlayfieldBox());
+                    },
+                    [] {
+                        if (ChoiceNamedBy(PlayfieldBox()) != g_TypedChoice)
+                            Finish("the name typed on the box turned it to " + ChoiceNamedBy(PlayfieldBox()) +
+                                   ", not to " + g_TypedChoice + "\n");
+                        CheckTheEditorShowsWhatTheBoxNames();
                         Finish("");
                     },
                 }),

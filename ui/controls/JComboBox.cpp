@@ -8,6 +8,7 @@
 #include "ui/controls/JListBox.h"
 #include "ui/controls/JPopUpListBox.h"
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -158,7 +159,11 @@ bool CJComboBox::OnKey(int32_t key)
         }
         return CJWindow::OnKey(key);
     default:
-        return CJWindow::OnKey(key);
+        // A letter typed on the closed combo moves its row to an entry of that letter. A pop-up menu's row is no
+        // value in use: the parent hears only its selection.
+        if (m_PressOpens)
+            return CJWindow::OnKey(key);
+        return ToldAsAChoice([&] { return CJWindow::OnKey(key); });
     }
 }
 
@@ -168,15 +173,19 @@ bool CJComboBox::OnMouseWheel(int32_t notches, const CPoint& point)
     // picked.
     if (m_PressOpens)
         return false;
+    return ToldAsAChoice([&] { return CJWindow::OnMouseWheel(notches, point); });
+}
+
+bool CJComboBox::ToldAsAChoice(const std::function<bool()>& handle)
+{
     const int32_t before = m_List->GetSelection();
     const CJWindowPointer combo(this);
-    if (!CJWindow::OnMouseWheel(notches, point))
-        return false;
+    const bool taken = handle();
     // The parent acts on the value the row now shows as it acts on a choice in the pop-up, so that what the combo
-    // names is what is in use. The parent's answer to the step may have taken the combo away.
-    if (combo.Get() && m_List->GetSelection() != before)
+    // names is what is in use. The parent's answer to the move may have taken the combo away.
+    if (taken && combo.Get() && m_List->GetSelection() != before)
         NotifyParent(ChildActivated);
-    return true;
+    return taken;
 }
 
 int32_t CJComboBox::OnChildCommand(CJWindow* child, int32_t code)

@@ -4,6 +4,7 @@
 #include "ui/JWindowPointer.h"
 
 #include <cstdint>
+#include <functional>
 
 class CJButton;
 class CJListBox;
@@ -25,6 +26,7 @@ public:
     bool OnMouseDown(int32_t button, const CPoint& point) override;
     // A click of the drop button opens the pop-up.
     bool OnMouseUp(int32_t button, const CPoint& point) override;
+    // A letter typed on the closed combo moves its row as a choice in the pop-up does.
     bool OnKey(int32_t key) override;
     // A step of the wheel over the chosen combo's row is a choice, as one made in the pop-up: the parent hears code
     // 1 and then code 0. A pop-up menu takes no wheel.
@@ -65,6 +67,9 @@ public:
 
 private:
     void Construct();
+    // Runs a handler of the row's input; a row it moved is told to the parent as a choice in the pop-up (code 0
+    // after the selection's code 1).
+    bool ToldAsAChoice(const std::function<bool()>& handle);
 
     CJListBox* m_List = nullptr;
     CJWindowPointer m_PopUp;

@@ -160,11 +160,11 @@ TEST_F(JComboBoxTest, APopUpMenuOpensWhenItsRowIsPressed)
     Release();
 }
 
-// The wheel over a combo the player chose steps its choice, and the parent hears the step as it hears a choice made
-// in the pop-up: the change of selection, then code 0, on which the palette and the property windows act. A notch
-// past the last entry changes nothing and tells nothing; a pop-up menu, whose entries are only ever picked from its
-// list, leaves the wheel alone.
-TEST_F(JComboBoxTest, AWheelStepIsToldToTheParentAsAChoiceInThePopUpIs)
+// The wheel over a combo the player chose steps its choice, and a letter typed on it moves it to an entry of that
+// letter; the parent hears either as it hears a choice made in the pop-up: the change of selection, then code 0, on
+// which the palette and the property windows act. A notch past the last entry changes nothing and tells nothing; a
+// pop-up menu, whose entries are only ever picked from its list, leaves the wheel alone.
+TEST_F(JComboBoxTest, AWheelStepOrATypedLetterIsToldToTheParentAsAChoiceInThePopUpIs)
 {
     CJComboBox* const combo = MakeCombo(10);
     ASSERT_TRUE(ClickTheFourthRowOfItsPopUp(*combo));
@@ -182,6 +182,10 @@ TEST_F(JComboBoxTest, AWheelStepIsToldToTheParentAsAChoiceInThePopUpIs)
     Wheel(-1.0f);
     EXPECT_EQ(SelectedText(*combo), "Velvet");
     EXPECT_EQ(m_Parent->m_Codes, std::vector<int32_t>{}) << "a notch past the last entry";
+    m_Parent->m_Codes.clear();
+    Type('c');
+    EXPECT_EQ(SelectedText(*combo), "Cotton");
+    EXPECT_EQ(m_Parent->m_Codes, choiceInThePopUp) << "a typed letter";
 
     auto* const menu = new CJPopUpMenu(m_Parent, &m_Fabrics, 30, nullptr);
     m_Parent->AddChild(menu, CJWindow::PlaceAtOffsets, nullptr, 10, 40, CJWindow::LayoutPixelOffsets);
