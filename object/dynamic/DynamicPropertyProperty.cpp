@@ -100,9 +100,7 @@ void CDynamicPropertyProperty::FromText(void* object, const CJString& text, CObj
     const bool lenient = stream->ReadsWhatItCan();
     CJString line;
     // The "{" line; at the end of the data the loop below reads nothing either.
-    bool opened = stream->ReadLine(line);
-    while (opened && lenient && *SkipWhitespace(line.GetText()) == '\0')
-        opened = stream->ReadLine(line);
+    (void)ReadLinePastBlankLines(*stream, line);
     for (;;) {
         const int32_t lineStart = stream->GetPosition();
         if (stream->HasFailed() || !stream->ReadLine(line))

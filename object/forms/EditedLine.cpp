@@ -13,6 +13,14 @@ std::string_view TrimLineEnd(std::string_view text)
     return text.substr(0, end);
 }
 
+bool ReadLinePastBlankLines(CObjectStream& stream, CJString& line)
+{
+    bool read = stream.ReadLine(line);
+    while (read && stream.ReadsWhatItCan() && TrimLineEnd(line.GetText()).empty())
+        read = stream.ReadLine(line);
+    return read;
+}
+
 std::string_view ValueWithoutBlanksAfterIt(CObjectStream& stream, const CProperty& property, std::string_view value,
                                            int32_t lineStart)
 {

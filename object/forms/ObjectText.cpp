@@ -108,19 +108,13 @@ void SkipUnknownBlock(CObjectStream& stream)
     const int32_t start = stream.GetPosition();
     CJString line;
     // A stream that reads what it can passes over blank lines before the block, as everywhere.
-    const auto readLine = [&stream, &line] {
-        bool read = stream.ReadLine(line);
-        while (read && stream.ReadsWhatItCan() && SkipLineStart(line.GetText()).empty())
-            read = stream.ReadLine(line);
-        return read;
-    };
-    if (!readLine()) {
+    if (!ReadLinePastBlankLines(stream, line)) {
         stream.ReturnTo(start);
         return;
     }
     std::string_view text = SkipLineStart(line.GetText());
     if (text.starts_with('C') && text.find('=') == std::string_view::npos) {
-        if (!readLine()) {
+        if (!ReadLinePastBlankLines(stream, line)) {
             stream.ReturnTo(start);
             return;
         }

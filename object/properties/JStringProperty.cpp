@@ -5,6 +5,7 @@
 #include "core/strings/StringRoutines.h"
 #include "object/classes/Object.h"
 #include "object/dynamic/DynamicPropertyRegistry.h"
+#include "object/forms/EditedLine.h"
 #include "object/properties/LineValue.h"
 #include "object/streams/CurrentObjectFileNameScope.h"
 #include "object/streams/MessageBuffer.h"
@@ -318,9 +319,7 @@ void CJStringProperty::FromText(void* object, const CJString& text, CObjectStrea
         CJString line;
         // The "{" line; at the end of the data the loop below reads nothing either. A stream that reads what it can
         // passes over blank lines before it.
-        bool opened = stream->ReadLine(line);
-        while (opened && stream->ReadsWhatItCan() && line.IsEmpty())
-            opened = stream->ReadLine(line);
+        (void)ReadLinePastBlankLines(*stream, line);
         CBlockLines lines;
         while (stream->ReadLine(line) && !IsBlockEnd(line)) {
             lines.Add(line);

@@ -6,6 +6,7 @@
 #include "object/classes/ClassInfoList.h"
 #include "object/classes/Object.h"
 #include "object/dynamic/DynamicPropertyValues.h"
+#include "object/forms/EditedLine.h"
 #include "object/forms/NestedObjectText.h"
 #include "object/forms/ObjectFile.h"
 #include "object/pointers/GenericTypedCObjectPointer.h"
@@ -31,10 +32,7 @@ void SkipObjectBlock(CObjectStream& stream)
     const int32_t start = stream.GetPosition();
     CJString line;
     // A stream that reads what it can passes over blank lines before the block, as everywhere.
-    bool read = stream.ReadLine(line);
-    while (read && stream.ReadsWhatItCan() && *SkipBlanks(line.GetText()) == '\0')
-        read = stream.ReadLine(line);
-    if (!read || *SkipBlanks(line.GetText()) != '{') {
+    if (!ReadLinePastBlankLines(stream, line) || *SkipBlanks(line.GetText()) != '{') {
         stream.ReturnTo(start);
         return;
     }

@@ -380,9 +380,7 @@ void CPropertyArrayProperty::ReadBlock(void* object, CObjectStream& stream) cons
     const bool lenient = stream.ReadsWhatItCan();
     CJString line;
     // The "{" line; at the end of the data the loop below reads nothing either.
-    bool opened = stream.ReadLine(line);
-    while (opened && lenient && *SkipBlanks(line.GetText()) == '\0')
-        opened = stream.ReadLine(line);
+    (void)ReadLinePastBlankLines(stream, line);
     int32_t depth = 0;
     int32_t read = 0;
     // Reused line after line (an element that keeps a value shares its block, and the next line gets its own).
