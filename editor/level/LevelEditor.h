@@ -144,6 +144,10 @@ public:
 
 private:
     explicit CLevelEditor(ELevelEditorMode mode);
+    // Whether the keys that take sprites off the floor (Delete, Cut) are the floor's: the player's last choice of a
+    // control was on the floor or the palette, not in a window over it (a browser, a property window, the sorter),
+    // whose keys act on what it shows or on nothing.
+    bool FloorHoldsTheKeys() const;
     void BuildLevelPalette();
     void OnSelectionChanged();
     // The selection ordered by where its sprites stand: front first (the top layer, then each layer's index 0) or

@@ -9,11 +9,13 @@
 #include "graphics/frames/frame/BlitXParams.h"
 #include "graphics/frames/proxies/OffsetRotateScaleProxyFrame.h"
 #include "core/input/MouseState.h"
+#include "ui/JWindowDefaults.h"
 #include "game/framework/paths/MapGridTile.h"
 #include "game/framework/playfield/Playfield.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/shop/level/CurrentLevel.h"
 #include "game/shop/level/LevelOptions.h"
+#include "editor/level/LevelPalette.h"
 #include "editor/objects/ObjectEditor.h"
 #include "editor/options/LevelEditorOptions.h"
 #include "editor/selection/SelectedObjects.h"
@@ -386,7 +388,7 @@ bool CLevelEditor::Cut(bool doIt)
         return m_CurrentTool->Cut(doIt);
     if (CJWindow::Cut(doIt))
         return true;
-    if (!Copy(doIt))
+    if (!FloorHoldsTheKeys() || !Copy(doIt))
         return false;
     if (doIt)
         DeleteSelection();
@@ -412,9 +414,24 @@ bool CLevelEditor::Delete(bool doIt)
         return m_CurrentTool->Delete(doIt);
     if (CJWindow::Delete(doIt))
         return true;
+    if (!FloorHoldsTheKeys())
+        return false;
     if (doIt)
         DeleteSelection();
     return true;
+}
+
+bool CLevelEditor::FloorHoldsTheKeys() const
+{
+    const CJWindow* const chosen = GetJWindowDefaults().m_ChosenControl;
+    // A press on the floor chooses no control.
+    if (!chosen || chosen == this)
+        return true;
+    for (const CJWindow* window = chosen; window; window = window->GetParent())
+        if (window->GetParent() == this)
+            return window == static_cast<const CJWindow*>(m_Palette);
+    // A window of the screen beside the editor (an image browser).
+    return false;
 }
 
 void CLevelEditor::PasteSelection()

@@ -713,3 +713,42 @@ TEST_F(LevelEditorInTheGame, StepsThroughLevelsHidesLayersPaintsTheGridAndReorde
         }),
         testing::ExitedWithCode(0), "all held");
 }
+
+// Delete typed while the level sorter holds the keys (a row of it clicked) is the sorter's, which takes no Delete: the
+// dress form selected on the floor behind it stays. Once the floor is pressed again, Delete takes the dress form away.
+TEST_F(LevelEditorInTheGame, DeleteTypedInAWindowOverTheFloorLeavesTheFloorsSelection)
+{
+    EXPECT_EXIT(
+        Play({
+            [] {
+                GetGame()->StartFirstLevel();
+                QueueTyped(TypedF6);
+            },
+            [] { PressEditorAt(kDressForm); },
+            ReleaseEditorPress,
+            [] {
+                if (!EditorWindow().IsSelected(&FloorSprite("Dress Form")))
+                    Finish("the press did not select the dress form\n");
+                PressEditorCentreOf(EditorWindow().GetPalette()->GetLevelButton(), "level button");
+            },
+            ReleaseEditorPress,
+            [] { PressEditorCentreOf(LevelSorterOnScreen().GetList(), "sorter's list"); },
+            ReleaseEditorPress,
+            [] { QueueTyped(TypedDelete); },
+            [] {
+                if (!GetCurrentPlayfield()->FindSpriteByName("Dress Form"))
+                    Finish("Delete typed in the level sorter took the dress form off the floor\n");
+                PressEditorCentreOf(LevelSorterOnScreen().GetCloseButton(), "close button on the sorter");
+            },
+            ReleaseEditorPress,
+            [] { PressEditorAt(kDressForm); },
+            ReleaseEditorPress,
+            [] { QueueTyped(TypedDelete); },
+            [] {
+                if (GetCurrentPlayfield()->FindSpriteByName("Dress Form"))
+                    Finish("Delete typed after a press on the floor left the selected dress form\n");
+                Finish("");
+            },
+        }),
+        testing::ExitedWithCode(0), "all held");
+}
