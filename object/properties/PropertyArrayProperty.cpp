@@ -393,6 +393,10 @@ void CPropertyArrayProperty::ReadBlock(void* object, CObjectStream& stream) cons
     bool leftOutEntry = false;
     constexpr size_t kNoIndent = static_cast<size_t>(-1);
     size_t elementIndent = kNoIndent;
+    // For a stream that reads what it can: the count the block gives, and how many entries it holds, since an entry
+    // given twice or taken out moves every later one to another place.
+    int32_t declared = -1;
+    int32_t entries = 0;
     for (;;) {
         const int32_t lineStart = stream.GetPosition();
         if (stream.HasFailed() || !stream.ReadLine(line))
@@ -445,7 +449,7 @@ void CPropertyArrayProperty::ReadBlock(void* object, CObjectStream& stream) cons
             if (m_ItemNames)
                 continue;
             // Only a count the rest of the data could fill is made ahead; elements beyond it grow the array.
-            const int32_t declared = ParseInt32(value.GetText(), nullptr, 10);
+            declared = ParseInt32(value.GetText(), nullptr, 10);
             const int64_t possible = stream.GetBytesLeft() / kSmallestElementLine + 1;
             SetCount(object, static_cast<int32_t>(std::min<int64_t>(std::max(declared, 0), possible)));
         } else if (m_ItemNames) {
@@ -459,6 +463,7 @@ void CPropertyArrayProperty::ReadBlock(void* object, CObjectStream& stream) cons
                 leftOutEntry = true;
             }
         } else if (m_Element->HasName(name)) {
+            ++entries;
             if (GetCount(object) <= read)
                 SetCount(object, read + 1);
             if (GetCount(object) > read) {
@@ -487,6 +492,16 @@ void CPropertyArrayProperty::ReadBlock(void* object, CObjectStream& stream) cons
     }
     if (!m_ItemNames && read < GetCount(object))
         SetCount(object, read);
+    // A list the text ends inside is told as a cut, not as a count.
+    if (lenient && !m_ItemNames && declared >= 0 && entries != declared && !stream.HasFailed() &&
+        stream.GetBytesLeft() > 0) {
+        const auto scope = CCurrentObjectFileNameScope::Extending(GetNameString());
+        CJString held;
+        held.AppendInt(entries);
+        CJString said;
+        said.AppendInt(declared);
+        stream.NoteValueChanged(held, said, CObjectStream::ELeftOut::CountDiffers);
+    }
 }
 
 bool CPropertyArrayProperty::ShouldWrite(const void* object) const

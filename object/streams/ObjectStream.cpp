@@ -107,8 +107,16 @@ void CObjectStream::TakeTextAsEdited()
     // its stream gives before the damage.
     const std::vector<uint8_t> expanded =
         ExpandDamagedBlockAsFarAsItGoes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    if (!expanded.empty())
+    // A block that expands to its whole length and still fails its check was written over somewhere: what it
+    // expands to is damaged where, nothing tells.
+    bool expandedWhole = false;
+    if (!expanded.empty()) {
+        uint32_t rawSize = 0;
+        for (int i = 3; i >= 0; --i)
+            rawSize = (rawSize << 8) | static_cast<uint8_t>(bytes[static_cast<size_t>(5 + i)]);
+        expandedWhole = expanded.size() == rawSize;
         bytes.assign(expanded.begin(), expanded.end());
+    }
     std::optional<SReadableText> readable =
         MakeEditedTextReadable(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     if (readable)
@@ -123,7 +131,7 @@ void CObjectStream::TakeTextAsEdited()
     if (!expanded.empty()) {
         CJString count;
         count.AppendInt(static_cast<int32_t>(expanded.size()));
-        Note(MakeNote(ELeftOut::DamagedBlock, count, CJString(), 0));
+        Note(MakeNote(ELeftOut::DamagedBlock, count, CJString(expandedWhole ? "whole" : ""), 0));
     }
     if (readable && readable->m_ZeroBytes > 0) {
         CJString count;
@@ -173,8 +181,8 @@ void CObjectStream::Note(SLeftOut&& note)
 {
     // A file of nothing but unknown names notes each once, and no more of them than a report can use.
     constexpr size_t kMostNamesKept = 100;
-    // A number or a flag read as another value is no entry left out of its list.
-    if (note.m_Kind != ELeftOut::Number && note.m_Kind != ELeftOut::FlagWord)
+    // A number or a flag read as another value, or a list's count, is no entry left out of its list.
+    if (note.m_Kind != ELeftOut::Number && note.m_Kind != ELeftOut::FlagWord && note.m_Kind != ELeftOut::CountDiffers)
         ++m_LeftOutCount;
     // A name is noted once wherever it stands; what a line holds, once for each line. Every object open when the
     // text ends meets its end; the innermost, noted first, tells where the text stopped.

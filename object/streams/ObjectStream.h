@@ -93,13 +93,17 @@ public:
         // Text after the end of the outermost object (a second copy appended, say): not read.
         AfterEnd,
         // A compressed file whose block is cut short or damaged: the text its stream gives before the damage is read.
-        // The name is how many characters that is.
+        // The name is how many characters that is; read as "whole" when the block expands to its whole length and
+        // fails only its check, which leaves where the damage lies unknown.
         DamagedBlock,
         // A text with blanks after it, which a text editor may have left: read without them. The name is the text.
         Blanks,
         // A block without its closing brace: a line that stands less deep than the block's own lines and belongs to
         // an object around it ends it. The name is the class of the object ended.
         MissingBrace,
+        // A list holding another number of entries than its count says (an entry given twice by a hand merge, or
+        // one taken out): every entry is read as it stands. The name is how many it holds, read as its count.
+        CountDiffers,
     };
     struct SLeftOut {
         // Where it was met: the file and the properties that lead to it.
@@ -123,7 +127,8 @@ public:
     // Every name noted so far, each once; past the first hundred only the count grows.
     const std::vector<SLeftOut>& GetLeftOut() const { return m_LeftOut; }
     // How many times a name was noted as left out, repeats counted: a reader that sees the count move while it read
-    // one value knows that value was left out. Numbers and flags read as other values do not count.
+    // one value knows that value was left out. Numbers and flags read as other values, and lists read with another
+    // count, do not count.
     uint32_t GetLeftOutCount() const { return m_LeftOutCount; }
     // A name that says what its whole object stands for (a purchase's upgrade) was not known: the object being read
     // is left out by whoever holds it, which takes the mark as the object's read ends.

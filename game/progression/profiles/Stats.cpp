@@ -402,10 +402,21 @@ void CStats::ReportLeftOut(const CObjectStream& stream)
             text.AppendFormat("leaves a \"%s\" without its closing brace%s: it is read as ending there.",
                               name.GetText(), at.GetText());
             break;
+        case ELeftOut::CountDiffers:
+            text.AppendFormat("holds %s entries%s where its count says %s, as a hand merge that gave one twice or a "
+                              "hand that took one out leaves it: each is read in the place it stands.",
+                              name.GetText(), at.GetText(), left.m_ReadAs.GetText());
+            break;
         case ELeftOut::DamagedBlock:
-            text.AppendFormat("is compressed, and damaged after its first %s characters (as a disk that filled or a "
-                              "copy that stopped leaves it): what comes before is read.",
-                              name.GetText());
+            if (left.m_ReadAs.IsNotEmpty())
+                text.AppendFormat("is compressed, and fails its check though it expands to all its %s characters (as "
+                                  "bytes written over leave it): they may be damaged anywhere, and are read as far "
+                                  "as they make sense.",
+                                  name.GetText());
+            else
+                text.AppendFormat("is compressed, and damaged after its first %s characters (as a disk that filled "
+                                  "or a copy that stopped leaves it): what comes before is read.",
+                                  name.GetText());
             break;
         case ELeftOut::AfterEnd:
             text.AppendFormat("goes on after its end%s, as a second copy appended to it does: \"%s\" and what "

@@ -810,6 +810,18 @@ TEST_F(StatsTest, AFileAsEditorsAndToolsLeaveItKeepsEveryPlayerOrNamesTheLossAnd
              return Joined(lines);
          }(),
          "Bob:10$50 Ann:1$-1 Cy:0$-1 current 1", "gives \"Stats For Level List\" a second time (line 79, the player \"Ann\""},
+        {"one of a player's days given twice", [] {
+             // Ann's first day once more after itself, as a hand merge that took both sides leaves it: every later
+             // day moves a place on.
+             std::vector<std::string> lines = ThreePlayersLines();
+             const auto first = std::find(std::find(lines.begin(), lines.end(), "\t\t\tName=Ann"), lines.end(),
+                                          "\t\t\t\tStats For Level=CPlayerStatsForLevel");
+             const std::vector<std::string> day(first, first + 6);
+             lines.insert(first + 6, day.begin(), day.end());
+             return Joined(lines);
+         }(),
+         "Bob:10$50 Ann:11110$1925 Cy:0$-1 current 1",
+         "holds 5 entries (line 83, the player \"Ann\", in Player:Stats For Level List) where its count says 4"},
         {"a second copy appended", whole + whole, kThreePlayersRead, "goes on after its end (line 100)"},
         {"a name longer than the game reads", [] {
              std::string text = Joined(ThreePlayersLines());
@@ -860,7 +872,8 @@ TEST_F(StatsTest, AFileAsEditorsAndToolsLeaveItKeepsEveryPlayerOrNamesTheLossAnd
 }
 
 // A player written twice (a hand merge that took both sides) is kept twice, each time the file is read, and named so
-// that one may be deleted; nothing being lost, no copy of the file is kept.
+// that one may be deleted. The first read also names the list's count, which a player given twice above the current
+// one would have moved, and keeps the file as it was; the file saved then says its count.
 TEST_F(StatsTest, APlayerWrittenTwiceIsKeptTwiceAndNamed)
 {
     // Cy's lines, with the ID the game gives every player, from "Player=" two before her name to the end of the
@@ -876,15 +889,19 @@ TEST_F(StatsTest, APlayerWrittenTwiceIsKeptTwiceAndNamed)
         CStats stats(Path().c_str());
         ASSERT_TRUE(stats.Read()) << start;
         EXPECT_EQ(ReadAs(stats), "Bob:10$50 Ann:1110$1925 Cy:0$-1 Cy:0$-1 current 1") << start;
-        ASSERT_EQ(reports.m_Reports.size(), 1u) << start;
-        EXPECT_NE(reports.m_Reports[0].find("the player \"Cy\" is given twice, the 3rd and the 4th (ID 7): both are "
-                                            "kept"),
+        const bool first = start == 1;
+        ASSERT_EQ(reports.m_Reports.size(), first ? 2u : 1u) << start;
+        EXPECT_NE(reports.m_Reports.back().find("the player \"Cy\" is given twice, the 3rd and the 4th (ID 7): both "
+                                                "are kept"),
                   std::string::npos)
-            << reports.m_Reports[0];
-        EXPECT_FALSE(stats.LeftSomethingOut()) << start;
+            << reports.m_Reports.back();
+        if (first)
+            EXPECT_NE(reports.m_Reports[0].find("holds 4 entries"), std::string::npos) << reports.m_Reports[0];
+        EXPECT_EQ(stats.LeftSomethingOut(), first) << start;
         ASSERT_TRUE(stats.Save()) << start;
     }
-    EXPECT_FALSE(std::filesystem::exists(Path() + ".kept"));
+    EXPECT_TRUE(std::filesystem::exists(Path() + ".kept"));
+    EXPECT_FALSE(std::filesystem::exists(Path() + ".kept2"));
 }
 
 // The game's own compressed file cut short or written over with zeros keeps every player written before the damage:
@@ -917,6 +934,19 @@ TEST_F(StatsTest, ACompressedFileCutShortOrWrittenOverKeepsThePlayersBeforeTheDa
         ASSERT_TRUE(stats.Save());
         EXPECT_EQ(ReadWholeFile(Path() + ".kept"), damaged);
     }
+    // A byte of the stream's check written over: the text expands whole, and the note says the damage may lie
+    // anywhere rather than after the whole text.
+    std::string checkWrittenOver = compressed;
+    checkWrittenOver.back() = static_cast<char>(checkWrittenOver.back() ^ 0x5A);
+    m_Content.Write("Stats.dat", checkWrittenOver);
+    CDataProblemRecorder reports;
+    const CServiceBinding<CDataProblemReporter> binding(GetDataProblemReporterService(), reports);
+    CStats stats(Path().c_str());
+    ASSERT_TRUE(stats.Read());
+    EXPECT_EQ(ReadAs(stats), kThreePlayersRead);
+    ASSERT_FALSE(reports.m_Reports.empty());
+    EXPECT_NE(reports.m_Reports[0].find("fails its check though it expands to all its"), std::string::npos)
+        << reports.m_Reports[0];
 }
 
 // A text longer than the game reads (a name, a channel, a scrapbook line) is left out alone: the player and her days
