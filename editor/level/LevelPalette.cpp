@@ -59,10 +59,7 @@ CLevelPalette::CLevelPalette(CLevelEditor& editor) : CJToolPalette(&editor, CJTo
 
     m_PlayfieldChooser = new CJComboBox(this, GetPlayfieldLibrary(), kChooserWidth, nullptr);
     AddChild(m_PlayfieldChooser, PlaceBelowPrevious);
-    if (const CLevelOptions* const level = GetCurrentLevel())
-        m_PlayfieldChooser->SelectItemByData(GetEditorPlayfieldIndex() >= 0 ? GetEditorPlayfieldIndex()
-                                                                           : level->m_LocationPlayfield,
-                                             true);
+    ShowThePlayfieldShown();
     m_GameStateChooser = new CJComboBox(this, GetGameStateArray(), kChooserWidth, nullptr);
     AddChild(m_GameStateChooser, PlaceBelowPrevious);
     m_GameStateChooser->SelectItemByData(CLevelEditor::GetGameStateChoice(), true);
@@ -209,6 +206,18 @@ CJImageCheckBox* CLevelPalette::GetLayerBox(int32_t layer, int32_t column) const
     return column == 0 ? row.m_View : row.m_Edit;
 }
 
+void CLevelPalette::ShowThePlayfieldShown()
+{
+    // The floor the editor shows: the one chosen in the box, else the current day's own, whichever road changed it
+    // (a day stepped to, the sorter). Left alone while the box's pop-up is open, where the player is choosing.
+    const CLevelOptions* const level = GetCurrentLevel();
+    const int32_t shown = GetEditorPlayfieldIndex() >= 0 ? GetEditorPlayfieldIndex()
+                          : level                        ? level->m_LocationPlayfield
+                                                         : -1;
+    if (shown >= 0 && !m_PlayfieldChooser->GetPopUp() && m_PlayfieldChooser->GetSelectedItem() != shown)
+        m_PlayfieldChooser->SelectItemByData(shown, true);
+}
+
 bool CLevelPalette::Update(float dt)
 {
     if (CurrentLayers() != m_BuiltFor)
@@ -219,6 +228,7 @@ bool CLevelPalette::Update(float dt)
                 m_LayerRows[static_cast<size_t>(i)].m_View->SetChecked(layer->IsVisible() ? 1 : 0);
                 m_LayerRows[static_cast<size_t>(i)].m_Edit->SetChecked(layer->IsSelectable() ? 1 : 0);
             }
+    ShowThePlayfieldShown();
     const std::string number = std::to_string(GetCurrentLevelIndex() + 1);
     if (m_LevelButton->GetText().Compare(number.c_str()) != 0)
         m_LevelButton->SetText(CJString(number.c_str()));

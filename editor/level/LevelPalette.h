@@ -44,6 +44,8 @@ private:
     };
 
     void BuildLayerList();
+    // Has the playfield box name the floor the editor shows.
+    void ShowThePlayfieldShown();
     // Lines the layer rows up in columns and widens the pop-ups to the rows' width.
     void AlignLayerRows();
     void ClearLayerList();

@@ -752,3 +752,38 @@ TEST_F(LevelEditorInTheGame, DeleteTypedInAWindowOverTheFloorLeavesTheFloorsSele
         }),
         testing::ExitedWithCode(0), "all held");
 }
+
+// The palette's playfield box names the floor the editor shows as the arrows step from day to day, the third day's
+// floor being another than the first two's.
+TEST_F(LevelEditorInTheGame, ThePlayfieldBoxNamesTheFloorOfTheDayTheArrowsStepTo)
+{
+    const auto pressNext = [] { PressEditorCentreOf(FindByText(EditorWindow().GetPalette(), ">"), "\">\""); };
+    const auto checkTheBox = [] {
+        CJComboBox& box = *EditorWindow().GetPalette()->GetPlayfieldChooser();
+        const int32_t named = box.GetSelectedItem();
+        if (named < 0 || GetPlayfieldLibrary()->GetAt(named) != GetCurrentPlayfield())
+            Finish("on day " + std::to_string(GetCurrentLevelIndex() + 1) + " the box names playfield " +
+                   std::to_string(named) + ", not the floor shown\n");
+    };
+    EXPECT_EXIT(Play({
+                    [] {
+                        GetGame()->StartFirstLevel();
+                        QueueTyped(TypedF6);
+                    },
+                    pressNext,
+                    ReleaseEditorPress,
+                    [checkTheBox, pressNext] {
+                        checkTheBox();
+                        pressNext();
+                    },
+                    ReleaseEditorPress,
+                    [checkTheBox] {
+                        if (GetCurrentLevelIndex() != 2 ||
+                            GetCurrentLevel()->m_LocationPlayfield == GetLevelSet().GetLevel(0)->m_LocationPlayfield)
+                            Finish("the third day does not stand on another floor than the first\n");
+                        checkTheBox();
+                        Finish("");
+                    },
+                }),
+                testing::ExitedWithCode(0), "all held");
+}
