@@ -8,7 +8,11 @@
 #include "object/streams/MessageBuffer.h"
 #include "object/streams/ObjectStream.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <type_traits>
 
 void CStringIntConverter::ToText(int32_t value, CJString& out)
 {
@@ -50,6 +54,25 @@ float CStringFloatConverter::Parse(const char* text, const char** end)
 {
     return ParseFloat(text, end);
 }
+
+namespace {
+
+// Whether a whole number's text names a number beyond what an integer member can hold, which its parser held at the
+// limit. An unsigned member reads a negative number as "%u" does (modulo 2^32), so only a number past its top is.
+template <class T>
+bool IsPastTheType(const char* text)
+{
+    if constexpr (!std::is_integral_v<T> || std::is_same_v<T, bool>) {
+        return false;
+    } else {
+        const double written = std::strtod(text, nullptr);
+        if (written > static_cast<double>(std::numeric_limits<T>::max()))
+            return true;
+        return std::is_signed_v<T> && written < static_cast<double>(std::numeric_limits<T>::min());
+    }
+}
+
+} // namespace
 
 template <class T, class Converter>
 CTemplateValueProperty<T, Converter>::CTemplateValueProperty(const char* displayName, const char* units,
@@ -176,6 +199,9 @@ void CTemplateValueProperty<T, Converter>::FromText(void* object, const CJString
     bool usable = !noting || IsWholeNumber(eightBit.GetText(), end) || FindLabel(text) >= 0;
     if (!usable)
         value = m_Default;
+    else if (noting && IsPastTheType<T>(eightBit.GetText()))
+        // A whole number too large for the member is held at the member's limit, which is no number written.
+        usable = false;
     if (HasRange()) {
         bool named = false;
         if constexpr (Converter::kHasNamedValues) {

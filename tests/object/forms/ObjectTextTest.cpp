@@ -452,7 +452,7 @@ SEditedCrate ReadEditedCrate(const std::string& text)
     static const char* const kinds[] = {"entry",     "class",         "misfit",   "property", "number",
                                         "flag",      "end",           "line",     "twice",    "stray brace",
                                         "too long",  "zero bytes",    "after end", "damaged", "blanks",
-                                        "missing brace"};
+                                        "missing brace", "count"};
     for (const CObjectStream::SLeftOut& left : stream.GetLeftOut())
         edited.noted += std::string(kinds[static_cast<int>(left.m_Kind)]) + " \"" + left.m_Name.GetText() +
                         "\" at " + std::to_string(left.m_Line) + "; ";
@@ -485,6 +485,14 @@ TEST(TextForm, AStreamThatReadsWhatItCanNotesWhatItPassesOverOrChangesAndReadsOn
          "flag \"Yes\" at 21; "},
         {"a flag of no meaning", CrateText("", "\t\t\tCount=2\r\n", "\tSealed=maybe\r\n"), whole,
          "number \"maybe\" at 21; "},
+        {"a number past what its member holds", CrateText("", "\t\t\tCount=99999999999\r\n"),
+         "Hats open lid top box a=1 box b=2147483647", "number \"99999999999\" at 18; "},
+        {"a list's count other than its elements", [] {
+             std::string text = CrateText("", "\t\t\tCount=2\r\n");
+             text.insert(text.find("\t\tBox=CTestBase"), "\t\tItem Count=3\r\n");
+             return text;
+         }(),
+         whole, "count \"2\" at 21; "},
         {"a line of no name and value", CrateText("just words\r\n", "\t\t\tCount=2\r\n"), whole,
          "line \"just words\" at 7; "},
         {"a hand merge's mark in a list", CrateText("", "=======\r\n\t\t\tCount=2\r\n"), whole, "line \"=======\" at 18; "},
