@@ -10,12 +10,17 @@
 #include "RealScreen.h"
 
 #include "XWindowSize.h"
+#include "support/TempFolder.h"
 #include "support/TestClockScope.h"
+#include "support/UnservedXDisplay.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -288,4 +293,68 @@ TEST_F(SdlWindowTest, CoversTheDisplayWithoutAWindowManager)
     EXPECT_EQ(width, displayWidth);
     EXPECT_EQ(height, displayHeight);
     window.SetWindowedStyle();
+}
+
+// Where the real window's video starts, each start in a fresh process: on the driver SDL_VIDEODRIVER names, else on
+// X11 at the display DISPLAY names, else on the first of SDL's drivers that shows a window on a screen. A start that
+// cannot show the window there makes none and says why on standard error, where SDL left to itself would fall
+// through to its offscreen driver and the game would run on with no window anywhere.
+TEST(SdlWindowVideoTest, StartsWhereThePlayerAskedOrMakesNoWindowAndSaysWhy)
+{
+    const UnservedXDisplay notRunning;
+    ASSERT_FALSE(notRunning.GetName().empty());
+    const char* const running = std::getenv("DISPLAY");
+    std::error_code ignored;
+    // On a machine with a graphics card SDL may take the console for a start that names no display.
+    const bool consoleMayShow = std::filesystem::exists("/dev/dri", ignored);
+    // No Wayland compositor to be found either.
+    const TempFolder runtimeFolder;
+
+    struct Case {
+        const char* what;
+        const char* named;     // SDL_VIDEODRIVER, or null
+        std::string display;   // DISPLAY, or empty
+        const char* driver;    // the driver the window is made on, or null for none
+        const char* said;      // on standard error when none
+    };
+    const Case cases[] = {
+        {"DISPLAY names a display that is not running", nullptr, notRunning.GetName(), nullptr,
+         "The game's window cannot be shown: the X display \":[0-9]+\" that DISPLAY names could not be reached"},
+        {"no display is named", nullptr, "", nullptr,
+         "The game's window cannot be shown: DISPLAY names no X display, .*only its \"offscreen\" video driver, "
+         "which shows nothing"},
+        {"the driver named cannot start", "x11", notRunning.GetName(), nullptr,
+         "The game's window cannot be shown: the video driver \"x11\" that SDL_VIDEODRIVER names did not start"},
+        {"the driver named shows nothing", "offscreen", notRunning.GetName(), "offscreen", ""},
+        {"DISPLAY names the running display", nullptr, running ? running : "", "x11", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.driver && std::strcmp(c.driver, "x11") == 0 && c.display.empty())
+            continue;   // no X server for this run
+        if (!c.named && c.display.empty() && consoleMayShow)
+            continue;
+        const std::string expected = c.driver ? std::string("made on ") + c.driver : c.said;
+        EXPECT_EXIT(
+            {
+                if (c.named)
+                    setenv("SDL_VIDEODRIVER", c.named, 1);
+                else
+                    unsetenv("SDL_VIDEODRIVER");
+                if (c.display.empty())
+                    unsetenv("DISPLAY");
+                else
+                    setenv("DISPLAY", c.display.c_str(), 1);
+                unsetenv("WAYLAND_DISPLAY");
+                setenv("XDG_RUNTIME_DIR", runtimeFolder.Path().c_str(), 1);
+                SdlWindow window;
+                if (!window.Create("Tatterly", "")) {
+                    std::fprintf(stderr, "no window\n");
+                    std::exit(1);
+                }
+                std::fprintf(stderr, "made on %s\n", SDL_GetCurrentVideoDriver());
+                std::exit(0);
+            },
+            testing::ExitedWithCode(c.driver ? 0 : 1), expected);
+    }
 }

@@ -3,8 +3,65 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace platform {
+namespace {
+
+// SDL's video drivers that make windows on no screen at all: a test or a server names them, a player never does.
+bool ShowsNothing(const std::string& driver)
+{
+    for (const char* const unseen : {"offscreen", "dummy", "evdev"})
+        if (SDL_strcasecmp(driver.c_str(), unseen) == 0)
+            return true;
+    return false;
+}
+
+void SayWhyNoWindow(const std::string& why)
+{
+    std::fprintf(stderr, "The game's window cannot be shown: %s\n", why.c_str());
+    std::fflush(stderr);
+}
+
+// SDL left to choose tries its drivers in turn and ends on its offscreen one, which makes windows nobody sees: a game
+// whose X display refused it (a server too busy, or not there) would run on with no window anywhere and not a word.
+// So video starts on the driver the player names in SDL_VIDEODRIVER, else on X11 when DISPLAY names a display, else
+// on the first of SDL's order that shows a window on a screen (Wayland, the console); where it cannot, it says why.
+bool StartVideoWhereAsked()
+{
+    if (const char* const named = SDL_GetHint(SDL_HINT_VIDEODRIVER); named && *named) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+            return true;
+        SayWhyNoWindow(std::string("the video driver \"") + named + "\" that SDL_VIDEODRIVER names did not start (" +
+                       SDL_GetError() + ").");
+        return false;
+    }
+    if (const char* const display = std::getenv("DISPLAY"); display && *display) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        const std::string error = started ? std::string() : SDL_GetError();
+        // Asked for this start alone: a later start reads the environment afresh.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
+        if (!started)
+            SayWhyNoWindow(std::string("the X display \"") + display + "\" that DISPLAY names could not be reached (" +
+                           error + "). Start the game where that display runs, or set DISPLAY to one that does.");
+        return started;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        SayWhyNoWindow(std::string("no display could be reached (") + SDL_GetError() + ").");
+        return false;
+    }
+    const std::string chosen = SDL_GetCurrentVideoDriver();
+    if (!ShowsNothing(chosen))
+        return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SayWhyNoWindow("DISPLAY names no X display, and no other screen could be reached (SDL found only its \"" + chosen +
+                   "\" video driver, which shows nothing). Start the game on a desktop, or set DISPLAY to an X display.");
+    return false;
+}
+
+} // namespace
 
 SdlWindow::~SdlWindow()
 {
@@ -18,15 +75,15 @@ bool SdlWindow::StartVideo() const
 {
     if (m_VideoStarted)
         return true;
+    // Said once: a box about the failure may ask for a window again.
+    if (m_VideoFailed)
+        return false;
     // Interrupts and terminations end the process as they end any other program; SDL would otherwise turn them
     // into quit events that nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
-        return false;
-    }
-    m_VideoStarted = true;
-    return true;
+    m_VideoStarted = StartVideoWhereAsked();
+    m_VideoFailed = !m_VideoStarted;
+    return m_VideoStarted;
 }
 
 bool SdlWindow::Create(const std::string& title, const std::string& iconPath)

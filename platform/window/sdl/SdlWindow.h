@@ -51,8 +51,8 @@ public:
     TestMessageQueue& GetTestQueue() { return m_TestQueue; }
 
 private:
-    // SDL's video is started on first need (the display size may be asked before the window exists) and stopped
-    // with the window object.
+    // SDL's video is started on first need (the display size may be asked before the window exists), on the display
+    // the player asked for, and stopped with the window object. A start that failed is not tried again.
     [[nodiscard]] bool StartVideo() const;
     int DisplayIndex() const;
     // Raises the shown window and gives it the keyboard, after each switch between full screen and a window, and when
@@ -61,6 +61,7 @@ private:
 
     SDL_Window* m_Window = nullptr;
     mutable bool m_VideoStarted = false;
+    mutable bool m_VideoFailed = false;
     bool m_FullScreen = false;
     SdlEventTranslator m_Translator;
     std::deque<Message> m_Pending;
