@@ -189,13 +189,18 @@ std::vector<CScenario::CStep> TheVerdictSteps(bool won)
             const std::string title = ShownTextOf("Result");
             if (title != (won ? "GOAL REACHED!" : "GOAL MISSED"))
                 failures += "the title reads \"" + title + "\"\n";
-            // A day short of its goal banks none of its takings, whatever share of them Help and the map speak of.
-            const std::string goal =
-                "Goal: $" + std::to_string(std::lround(CLevelOptions::GetCurrent()->m_RequiredRevenue));
+            // A day short of its goal banks none of its takings, whatever share of them Help and the map speak of;
+            // a won day says under its goal what goes into the savings.
+            const float required = CLevelOptions::GetCurrent()->m_RequiredRevenue;
+            const std::string goal = "Goal: $" + std::to_string(std::lround(required));
             if (ShownTextOf("Goal") != (won ? goal : goal + ". A missed day adds nothing to your savings."))
                 failures += "the goal's line reads \"" + ShownTextOf("Goal") + "\"\n";
-            if (!ShownTextOf("Savings").empty())
-                failures += "the screen tells savings: \"" + ShownTextOf("Savings") + "\"\n";
+            const std::string savings =
+                won ? "Into your savings: $" +
+                          std::to_string(std::lround(CGameState::Get().m_Revenue * GetRules().m_SpendableProfit))
+                    : "";
+            if (ShownTextOf("Savings") != savings)
+                failures += "the savings read \"" + ShownTextOf("Savings") + "\", not \"" + savings + "\"\n";
             const int gold = CountGoldInTheTitle();
             if (gold < g_GoldBeforeTheVerdict + 1500)
                 failures += "the title does not show in sequins: " + std::to_string(g_GoldBeforeTheVerdict) +
@@ -371,3 +376,4 @@ TEST_F(EndOfLevelInTheGame, TellsAKidsModeDayWithoutAGoal)
         EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held") << paying << " customers paid";
     }
 }
+

@@ -115,7 +115,7 @@ TEST_F(StatsTest, SavedStatisticsAreOneCompressedBlockThatReadsBackWhole)
     CGameState state;
     state.ResetToDefaults();
     state.m_SpendableMoney = 75.0f;
-    player.RecordLevelCompleted(0, state, 75.0f);
+    player.RecordLevelCompleted(0, state);
     player.GetLevelStats(0)->SetMasterGoalAchieved();
     CTutorialHistory::ForPlayer(&player)->Add(Content::Tutorial("Intro"));
     auto* const bob = new CPlayerStats;
