@@ -145,7 +145,7 @@ CEndOfLevelWindow::CEndOfLevelWindow(bool won)
     // The scripts tell a master's day by "GotMaster".
     if (const CLevelOptions* const level = CLevelOptions::GetCurrent()) {
         CExpressionValue gotMaster;
-        gotMaster.SetInt(CGameState::Get().m_Revenue >= level->m_MasterGoal ? 1 : 0);
+        gotMaster.SetInt(level->ReachesMasterGoal(CGameState::Get().m_Revenue) ? 1 : 0);
         SetLocalVariable(m_ScriptSprite.get(), CJString("GotMaster"), gotMaster);
     }
     BuildButtons();
@@ -546,9 +546,15 @@ void CEndOfLevelWindow::AddSubstitutions(CTextSubstitutionList& substitutions) c
     substitutions.AddInt("%s[EarnedSpendable]", Nearest(earned));
     substitutions.AddString("%s[LevelName]", level ? level->m_DisplayName : CJString(), 0);
     substitutions.AddInt("%s[ExpertGoalScore]", Nearest(expert));
-    substitutions.AddBool("%s[GotExpert]", total >= expert);
-    substitutions.AddBool("%s[ShowExpertStarComplete]", total >= expert);
-    substitutions.AddBool("%s[GotMaster]", total >= master);
+    // The day's stars are the ones its record keeps for the map, judged by the same rule on the day's takings; each
+    // shows once the counting has come to its goal (or is done, its rounding aside).
+    const bool countingDone = ReadScriptVariable(*m_ScriptSprite, "BonusFraction").AsFloat() >= 1.0f;
+    const auto countedTo = [&](float goal) { return countingDone || static_cast<float>(total) >= goal; };
+    const bool gotExpert = level && level->ReachesExpertGoal(state.m_Revenue) && countedTo(expert);
+    const bool gotMaster = level && level->ReachesMasterGoal(state.m_Revenue) && countedTo(master);
+    substitutions.AddBool("%s[GotExpert]", gotExpert);
+    substitutions.AddBool("%s[ShowExpertStarComplete]", gotExpert);
+    substitutions.AddBool("%s[GotMaster]", gotMaster);
     substitutions.AddInt("%s[TotalRevenue]", total);
     substitutions.AddInt("%s[GoalScore]", Nearest(required));
     substitutions.AddInt("%s[Decade]", level ? level->m_Period + 1 : 1);

@@ -161,14 +161,14 @@ void CLevelOptions::Update(float dt, bool paused)
                           rules.m_MasterGoalAchievedSequencePos);
     }
 
-    if (m_ExpertGoal <= state.m_Revenue || m_MasterGoal <= state.m_Revenue) {
+    if (ReachesExpertGoal(state.m_Revenue) || ReachesMasterGoal(state.m_Revenue)) {
         CStats& stats = CStats::Get();
         if (CPlayerStatsForLevel* const record = stats.GetCurrentLevelStats()) {
-            if (m_ExpertGoal <= state.m_Revenue && !record->IsExpertGoalAchieved()) {
+            if (ReachesExpertGoal(state.m_Revenue) && !record->IsExpertGoalAchieved()) {
                 record->SetExpertGoalAchieved();
                 stats.SetDirty();
             }
-            if (m_MasterGoal <= state.m_Revenue && !record->IsMasterGoalAchieved()) {
+            if (ReachesMasterGoal(state.m_Revenue) && !record->IsMasterGoalAchieved()) {
                 record->SetMasterGoalAchieved();
                 stats.SetDirty();
             }
