@@ -9,6 +9,7 @@
 #include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/FrameOverlayTextOverlay.h"
 #include "text/overlays/TextSubstitutionList.h"
+#include "ui/controls/JButton.h"
 #include "game/framework/Game.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/shop/customers/Customer.h"
@@ -17,10 +18,17 @@
 #include "game/shop/goods/Item.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/progression/endoflevel/EndOfLevelWindow.h"
+#include "game/progression/profiles/PlayerStats.h"
+#include "game/progression/profiles/PlayerStatsForLevel.h"
+#include "game/progression/profiles/Stats.h"
+#include "game/progression/store/ShoppingScreen.h"
+#include "game/progression/worldmap/FrameOverlayStarOverlay.h"
+#include "game/progression/worldmap/WorldMapWindow.h"
 #include "game/progression/menus/MenuScreen.h"
 #include "game/progression/rules/Rules.h"
 #include "game/progression/state/GameState.h"
 
+#include "CampaignDays.h"
 #include "FirstLevelSteps.h"
 #include "GameScenario.h"
 
@@ -189,13 +197,18 @@ std::vector<CScenario::CStep> TheVerdictSteps(bool won)
             const std::string title = ShownTextOf("Result");
             if (title != (won ? "GOAL REACHED!" : "GOAL MISSED"))
                 failures += "the title reads \"" + title + "\"\n";
-            // A day short of its goal banks none of its takings, whatever share of them Help and the map speak of.
-            const std::string goal =
-                "Goal: $" + std::to_string(std::lround(CLevelOptions::GetCurrent()->m_RequiredRevenue));
+            // A day short of its goal banks none of its takings, whatever share of them Help and the map speak of;
+            // a won day says under its goal what goes into the savings.
+            const float required = CLevelOptions::GetCurrent()->m_RequiredRevenue;
+            const std::string goal = "Goal: $" + std::to_string(std::lround(required));
             if (ShownTextOf("Goal") != (won ? goal : goal + ". A missed day adds nothing to your savings."))
                 failures += "the goal's line reads \"" + ShownTextOf("Goal") + "\"\n";
-            if (!ShownTextOf("Savings").empty())
-                failures += "the screen tells savings: \"" + ShownTextOf("Savings") + "\"\n";
+            const std::string savings =
+                won ? "Into your savings: $" +
+                          std::to_string(std::lround(CGameState::Get().m_Revenue * GetRules().m_SpendableProfit))
+                    : "";
+            if (ShownTextOf("Savings") != savings)
+                failures += "the savings read \"" + ShownTextOf("Savings") + "\", not \"" + savings + "\"\n";
             const int gold = CountGoldInTheTitle();
             if (gold < g_GoldBeforeTheVerdict + 1500)
                 failures += "the title does not show in sequins: " + std::to_string(g_GoldBeforeTheVerdict) +
@@ -257,6 +270,134 @@ std::vector<CScenario::CStep> TheKidsDaySteps(int paying)
             Finish(failures);
         },
     };
+}
+
+// Whether the display shows a star's gold at the point: the middle of a star the board or the map draws there.
+bool ShowsAStarAt(int x, int y)
+{
+    const uint32_t colour = ShownPixel(x, y);
+    const int r = static_cast<int>(colour >> 16 & 0xFFu), g = static_cast<int>(colour >> 8 & 0xFFu),
+              b = static_cast<int>(colour & 0xFFu);
+    return std::abs(r - 240) < 30 && std::abs(g - 201) < 30 && std::abs(b - 102) < 40;
+}
+
+// The stars the end of the day shows beside its title: the day's own, then one for each goal beyond it.
+int CountTheBoardsStars()
+{
+    int stars = 0;
+    for (const int x : {736, 764, 792})
+        stars += ShowsAStarAt(x, 150);
+    return stars;
+}
+
+// The stars the town map shows under the day's button.
+int CountTheMapsStars(int32_t day)
+{
+    const CFrameOverlayOptions& layout = *GetRules().GetLevelSelectLayout();
+    for (int32_t i = 0; i < layout.GetOverlayCount(); ++i)
+        if (const auto* const stars = dynamic_cast<const CFrameOverlayStarOverlay*>(layout.GetOverlay(i));
+            stars && stars->m_LevelIndex == static_cast<uint32_t>(day)) {
+            const int x = stars->m_Position[0], y = stars->m_Position[1];
+            return int{ShowsAStarAt(x, y)} +
+                   int{ShowsAStarAt(x + stars->m_ExpertOffset[0], y + stars->m_ExpertOffset[1])} +
+                   int{ShowsAStarAt(x + stars->m_MasterOffset[0], y + stars->m_MasterOffset[1])};
+        }
+    Finish("the map has no stars for the day\n");
+}
+
+// Takings a day ends with, and the stars they earn.
+struct SStarsCase {
+    float m_Takings;
+    int m_Stars;
+};
+int g_BoardsStars = 0;
+
+// The day in play ends with exactly those takings, once its record keeps no goal reached by an earlier play; the
+// money is counted up and the title has sprung up with its stars.
+std::vector<CScenario::CStep> EndTheDayWithTakings(float takings)
+{
+    return {
+        [takings] {
+            CPlayerStatsForLevel* const record = CStats::Get().GetCurrentLevelStats();
+            record->m_ExpertGoalAchieved = record->m_MasterGoalAchieved = false;
+            CLevelOptions& level = *CLevelOptions::GetCurrent();
+            CGameState::Get().AddRevenue(takings);
+            level.m_CustomersSpawned = static_cast<int32_t>(level.m_Customers);
+            SendTheCustomersHome();
+            for (int i = 0; i < 3000 && !GetEndOfLevelWindow(); ++i)
+                RunGameFrames(1);
+            StepExpect(GetEndOfLevelWindow() != nullptr, "the day showed no end-of-level screen");
+            for (int i = 0; i < 100 && Shown("%s[DoneCountingMoney]") != "1"; ++i)
+                RunGameFrames(60);
+            RunGameFrames(300);
+            QueuePointerTo(CJWindow::CPoint{1020, 760});
+        },
+        [] {},
+    };
+}
+
+// The day again from the map: its store, then Open The Shop.
+std::vector<CScenario::CStep> TheDayAgainFromTheMap()
+{
+    return {
+        [] {
+            auto* const map = FrontWindowAs<CWorldMapWindow>("the town map");
+            CJButton* const button = map->GetLevelButton(LevelIndexNamed("Dress Rehearsal"));
+            StepExpect(button != nullptr, "the map has no button for the day");
+            g_StepClick = CentreOf(*button);
+            QueuePress(g_StepClick);
+        },
+        StepRelease,
+        [] {},
+        [] { PressWhenFront<CShoppingScreen>("Open The Shop"); },
+        ReleaseWhenPressed,
+        [] {},
+    };
+}
+
+// The stars the day's end shows, then those the map shows for the day and those its record keeps: each the count
+// the goals give the takings.
+std::vector<CScenario::CStep> TheStarsAgree(size_t which, SStarsCase c)
+{
+    return {
+        [which] {
+            g_BoardsStars = CountTheBoardsStars();
+            SaveScreenshot(("stars-board-" + std::to_string(which)).c_str());
+            StepPress("Continue");
+        },
+        StepRelease,
+        [] { QueuePointerTo(CJWindow::CPoint{1020, 760}); },
+        [] {},
+        [which, c] {
+            FrontWindowAs<CWorldMapWindow>("the town map after the day");
+            const int32_t day = LevelIndexNamed("Dress Rehearsal");
+            const int map = CountTheMapsStars(day);
+            const CPlayerStatsForLevel* const record = CStats::Get().GetCurrentPlayer()->FindLevelStats(day);
+            const int kept = int{record->HasBeenCompleted()} + int{record->IsExpertGoalAchieved()} +
+                             int{record->IsMasterGoalAchieved()};
+            SaveScreenshot(("stars-map-" + std::to_string(which)).c_str());
+            StepExpect(g_BoardsStars == c.m_Stars && map == c.m_Stars && kept == c.m_Stars,
+                       ("takings of $" + std::to_string(std::lround(c.m_Takings)) + ": the day's end shows " +
+                        std::to_string(g_BoardsStars) + " stars, the map " + std::to_string(map) +
+                        ", the record keeps " + std::to_string(kept) + ", where the goals give " +
+                        std::to_string(c.m_Stars))
+                           .c_str());
+        },
+    };
+}
+
+// The day played with each case's takings in turn, from its first play on.
+std::vector<CScenario::CStep> TheStarsSteps(const std::vector<SStarsCase>& cases)
+{
+    std::vector<CScenario::CStep> steps;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        if (i > 0)
+            steps = Then(steps, TheDayAgainFromTheMap());
+        steps = Then(steps, EndTheDayWithTakings(cases[i].m_Takings));
+        steps = Then(steps, TheStarsAgree(i, cases[i]));
+    }
+    steps.push_back([] { Finish(""); });
+    return steps;
 }
 
 using EndOfLevelInTheGame = GameScenarioTest;
@@ -369,5 +510,36 @@ TEST_F(EndOfLevelInTheGame, TellsAKidsModeDayWithoutAGoal)
         for (CScenario::CStep& step : TheKidsDaySteps(paying))
             steps.push_back(std::move(step));
         EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held") << paying << " customers paid";
+    }
+}
+
+// The stars of a won day (Dress Rehearsal: goal $605, expert $830, master $990) are counted by one rule on the end of
+// the day and on the map, the takings that come to a goal, a dollar short of each goal and at it (takings are whole
+// dollars, as prices and tips come): a standard day short of its goal has none; a Kids Mode day is won whatever its
+// takings.
+TEST_F(EndOfLevelInTheGame, TheWonDaysStarsAreTheMapsAtEachSideOfTheGoals)
+{
+    struct SMode {
+        const char* m_Mode;
+        std::vector<SStarsCase> m_Cases;
+    };
+    const SMode modes[] = {
+        {nullptr, {{604.0f, 0}, {605.0f, 1}, {829.0f, 1}, {830.0f, 2}, {989.0f, 2}, {990.0f, 3}}},
+        {"Kids Mode", {{400.0f, 1}, {829.0f, 1}, {830.0f, 2}, {989.0f, 2}, {990.0f, 3}}},
+    };
+    for (const SMode& mode : modes) {
+        std::filesystem::remove(m_Folder.Path() / "Stats.dat");
+        std::vector<CScenario::CStep> steps = IntoTheDay("Dress Rehearsal", mode.m_Mode);
+        // The days before it count as won, so that the map leads into it again.
+        steps.push_back([] {
+            for (int32_t day = 0; day < LevelIndexNamed("Dress Rehearsal"); ++day) {
+                CPlayerStatsForLevel* const record = CStats::Get().GetCurrentPlayer()->GetLevelStats(day);
+                record->m_HasBeenCompleted = true;
+                record->MarkOnWorldMap();
+            }
+        });
+        steps = Then(steps, TheStarsSteps(mode.m_Cases));
+        EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held")
+            << (mode.m_Mode ? mode.m_Mode : "Standard Mode");
     }
 }

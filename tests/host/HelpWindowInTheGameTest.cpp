@@ -154,7 +154,9 @@ TEST_F(HelpWindowInTheGame, PagesOnAndBackAndReturnsToTheOptionsMenu)
         StepExpect(shown.find("%s[") == std::string::npos, "the money page left a figure as written");
         for (const char* figure : {"with 4 hearts", "coin is worth $5 ", "super coin $25;", "the first reward, $60,",
                                    "the second, $150.", "50% of a won day's takings goes into your savings",
-                                   "in Kids Mode at least that share of the day's goal", "a missed day adds nothing"})
+                                   "in Kids Mode at least that share of the day's goal", "a missed day adds nothing",
+                                   "before the next day is played puts its share in place of its earlier one",
+                                   "won after, it adds nothing"})
             StepExpect(shown.find(figure) != std::string::npos,
                        (std::string("the money page does not say \"") + figure + "\"").c_str());
         StepExpect(StepChild("Back A Page") && StepChild("Next Page"), "the money page lacks a way on or back");

@@ -6,11 +6,14 @@
 #include "game/framework/services/LevelFlowService.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/progression/levels/LevelSet.h"
+#include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/PlayerStatsForLevel.h"
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/state/GameState.h"
 
 #include "GameInAFork.h"
+
+#include <gmock/gmock.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -85,6 +88,39 @@ void ChooseEachStartingState()
     platform::QueueHeadlessMessage(MakeMessage(platform::MessageKind::Close));
 }
 
+// A day played without a start state of its own (the level editor's arrows lead to one never begun) starts from the
+// nearest earlier day's and keeps it as its own; from "Initial" when no earlier day has one; the main menu's floor
+// only reads the day's record. The fourth day, each time with the second day's record holding $45 or nothing.
+void ChooseTheStartOfADayWithoutOne()
+{
+    const struct Case {
+        const char* what;
+        bool earlier;
+        ELevelRun run;
+        float money;
+        float kept;
+    } cases[] = {
+        {"a day without a start state starts from the nearest earlier day's", true, ELevelRun::PlayedDay, 45.0f, 45.0f},
+        {"a day without a start state nor one before it starts from \"Initial\"", false, ELevelRun::PlayedDay, 0.0f,
+         0.0f},
+        {"the menu's floor leaves a day without a start state as it was", true, ELevelRun::MenuFloor, 0.0f, -1.0f},
+    };
+    CPlayerStats& player = *CStats::Get().GetCurrentPlayer();
+    for (const Case& c : cases) {
+        for (int32_t day = 0; day < 4; ++day)
+            player.GetLevelStats(day)->AdoptStartGameState(day == 1 && c.earlier ? StateWithMoney(45.0f) : nullptr);
+        GetLevelFlowService().Get().SetCurrentLevelIndex(3);
+        CGameState::Get().m_SpendableMoney = 999.0f;
+        GetLevelFlowService().Get().ChooseStartingGameState(false, c.run);
+        const float money = CGameState::Get().m_SpendableMoney;
+        const CGameState* const kept = player.GetLevelStats(3)->GetStartGameState();
+        const float keptMoney = kept ? kept->m_SpendableMoney : -1.0f;
+        std::fprintf(stderr, "%s: $%g, keeps $%g%s\n", c.what, money, keptMoney,
+                     money == c.money && keptMoney == c.kept ? "" : " (wrong)");
+    }
+    platform::QueueHeadlessMessage(MakeMessage(platform::MessageKind::Close));
+}
+
 // Runs the action once, in the first pass of the game's pump after start-up.
 void QueueActionAfterStartUp(void (*action)())
 {
@@ -109,6 +145,15 @@ TEST_F(StartGameWithContent, ChoosesTheGameStateALevelStartsFrom)
                 "^(.|\n)*\"Initial\": \\$0\n(.|\n)*record's state: \\$45\n(.|\n)*comes first: \\$77\n(.|\n)*"
                 "tutorial(.|\n)*\"Initial\": \\$0\n(.|\n)*after the editor: \\$120\n(.|\n)*leaves the record's state: "
                 "\\$45\n(.|\n)*outside its restart: \\$45\n");
+}
+
+TEST_F(StartGameWithContent, ChoosesTheStartOfADayWithoutOneFromTheNearestEarlierDay)
+{
+    EXPECT_EXIT(Play([] { QueueActionAfterStartUp(&ChooseTheStartOfADayWithoutOne); }), testing::ExitedWithCode(0),
+                testing::AllOf(testing::HasSubstr("nearest earlier day's: $45, keeps $45\n"),
+                               testing::HasSubstr("\"Initial\": $0, keeps $0\n"),
+                               testing::HasSubstr("as it was: $0, keeps $-1\n"),
+                               testing::Not(testing::HasSubstr("(wrong)"))));
 }
 
 // A level set the game cannot play is the clear bad-data report, never a crash: a level index past the set, and a

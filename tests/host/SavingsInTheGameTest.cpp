@@ -1,216 +1,221 @@
-// The savings in the running game: whatever road leads into a day (the level editor's arrow, the town map, the
-// store, F7's look, a day played again from its end or from the map), the net worth the map counts gains what the
-// day's end said went into the savings.
-#include "core/input/TypedKey.h"
-#include "text/overlays/FrameOverlayOptions.h"
-#include "text/overlays/FrameOverlayTextOverlay.h"
-#include "text/overlays/TextSubstitutionList.h"
-#include "ui/JMessageBox.h"
-#include "ui/controls/JButton.h"
-#include "game/framework/Game.h"
-#include "game/shop/level/LevelOptions.h"
-#include "game/progression/endoflevel/EndOfLevelWindow.h"
-#include "game/progression/levels/CurrentLevelIndex.h"
-#include "game/progression/menus/MainMenuWindow.h"
-#include "game/progression/menus/MenuScreen.h"
-#include "game/progression/profiles/PlayerStats.h"
-#include "game/progression/profiles/PlayerStatsForLevel.h"
-#include "game/progression/profiles/Stats.h"
-#include "game/progression/rules/Rules.h"
+// The savings in the running game, on every road into a day: the town map, the store with its purchases, sales and
+// Back, a day's Play Again, a day played again from the map before and after the next one, the level editor's arrows
+// forward and back, F7's look, and a game ended in the store. After each, the map's net worth, Change Player's money
+// and the next day's store agree with what the days' ends said reached the savings, less what was paid for what is
+// held; and what was bought on the way is in that store.
+#include "object/libraries/ObjectArrayTemplate.h"
 #include "game/progression/state/GameState.h"
-#include "game/progression/store/ShoppingScreen.h"
-#include "game/progression/story/StoryWindow.h"
-#include "game/progression/worldmap/WorldMapWindow.h"
-#include "editor/level/LevelEditor.h"
 
-#include "EditorMenuSteps.h"
-#include "FirstLevelSteps.h"
-#include "GameScenario.h"
+#include "SavingsSteps.h"
 
 #include <cmath>
-#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
-// What the day's end has said went into the savings, day after day.
-int g_Told = 0;
-
-// The text the end-of-level screen shows under the name, with the screen's substitutions: the branch its conditions
-// take. Empty when it shows no text of that name.
-std::string EndOfLevelText(const char* name)
+// The book starts from the money of the "Initial" game state, which a new player begins with; every day's end is
+// measured for a text that spills its box.
+void OpenTheBook()
 {
-    CTextSubstitutionList substitutions;
-    GetEndOfLevelWindow()->AddSubstitutions(substitutions);
-    CRect::CPoint offset{0, 0};
-    const auto* const text = dynamic_cast<const CFrameOverlayTextOverlay*>(
-        CMenuScreen::GetLayoutAt(GetRules().m_EndOfLevelOverlay).FindOverlay(name, &substitutions, &offset));
-    return text ? substitutions.Apply(text->m_Text.GetSource()).GetText() : "";
+    InstallLayoutProbes();
+    g_MeasureTheDaysEnd = true;
+    CObjectArrayTemplate<CGameState>& states = *GetGameStateArray();
+    const int32_t initial = states.Find("Initial", -1);
+    StepExpect(initial >= 0, "the content has no \"Initial\" game state");
+    g_Book = CSavingsBook();
+    g_Book.m_Start = static_cast<int>(std::lround(states.GetAt(initial)->m_SpendableMoney));
 }
 
-// The day in play ends with its customers having paid that share of its goal (a Kids mode day short of it is topped
-// up); the step after it reads what its end says went into the savings.
-std::vector<CScenario::CStep> EndTheDay(float shareOfTheGoal)
+// The money and purchases of the road as the book stood at a day, which a day the arrows lead to begins with.
+int g_MoneyThen = 0;
+std::map<std::string, int> g_BoughtThen;
+
+void NoteTheSavingsNow()
 {
-    return {
-        [shareOfTheGoal] {
-            CLevelOptions* const level = CLevelOptions::GetCurrent();
-            StepExpect(level != nullptr && !GetEndOfLevelWindow(), "no day is in play");
-            // Takings of whole and half dollars, as tips make them, so that the share saved is not whole.
-            CGameState::Get().AddRevenue(std::floor(level->m_RequiredRevenue * shareOfTheGoal) + 0.5f);
-            level->m_CustomersSpawned = static_cast<int32_t>(level->m_Customers);
-            SendTheCustomersHome();
-            for (int i = 0; i < 3000 && !GetEndOfLevelWindow(); ++i)
-                GetGame()->Update(1.0f / 60.0f);
-            StepExpect(GetEndOfLevelWindow() != nullptr, "the day showed no end-of-level screen");
-        },
-        [] {
-            const std::string savings = EndOfLevelText("Savings");
-            const std::string::size_type dollar = savings.find('$');
-            StepExpect(savings.rfind("Into your savings: $", 0) == 0 && dollar != std::string::npos,
-                       ("the day's end says \"" + savings + "\" of the savings").c_str());
-            g_Told += std::atoi(savings.c_str() + dollar + 1);
-        },
-    };
+    g_MoneyThen = g_Book.Money();
+    g_BoughtThen = g_Book.m_Bought;
 }
 
-// From the day's end on to the town map, past a chapter of the story the day may tell; the map's net worth is what
-// the days' ends told.
-std::vector<CScenario::CStep> OnToTheMap()
+// The day in play began with that money to spend and those purchases.
+void TheDayBeganWith(int money, const std::map<std::string, int>& bought)
+{
+    const CGameState& state = CGameState::Get();
+    StepExpect(std::lround(state.m_SpendableMoney) == money,
+               ("day " + std::to_string(GetCurrentLevelIndex() + 1) + " began with $" +
+                std::to_string(std::lround(state.m_SpendableMoney)) + " where the days' ends told $" +
+                std::to_string(money))
+                   .c_str());
+    for (const auto& [name, price] : bought)
+        StepExpect(HoldsUpgrade(state, name), ("the day began without the " + name + " bought on the way").c_str());
+}
+
+// The day in play began with the book's money and purchases.
+CScenario::CStep TheDayBeganWithTheSavings()
+{
+    return [] { TheDayBeganWith(g_Book.Money(), g_Book.m_Bought); };
+}
+
+std::vector<CScenario::CStep> BackToTheMap()
 {
     return {
-        [] { StepPress("Continue"); },
+        [] { StepPress("Back"); },
         StepRelease,
         [] {},
-        [] { PressWhenFront<CStoryWindow>("Skip The Story"); },
-        ReleaseWhenPressed,
-        [] {},
-        [] {
-            FrontWindowAs<CWorldMapWindow>("the town map after the day");
-            const float worth = CStats::Get().GetCurrentPlayer()->GetNetWorth();
-            StepExpect(std::lround(worth) == g_Told, ("the map counts a net worth of " + std::to_string(worth) +
-                                                      " where the days' ends told $" + std::to_string(g_Told))
-                                                         .c_str());
-        },
+        [] { FrontWindowAs<CWorldMapWindow>("the town map after the store's Back"); },
     };
-}
-
-// The map's button of the day (its index) is clicked; a day after the first two opens the store first, whose Open
-// The Shop begins it.
-std::vector<CScenario::CStep> FromTheMapInto(int32_t day)
-{
-    return {
-        [day] {
-            CJButton* const button = FrontWindowAs<CWorldMapWindow>("the town map")->GetLevelButton(day);
-            StepExpect(button != nullptr, "the map has no button for the day");
-            g_StepClick = CentreOf(*button);
-            QueuePress(g_StepClick);
-        },
-        StepRelease,
-        [] {},
-        [] { PressWhenFront<CShoppingScreen>("Open The Shop"); },
-        ReleaseWhenPressed,
-        [] {},
-        [day] {
-            StepExpect(GetCurrentLevelIndex() == day && CLevelOptions::GetCurrent() && !StepFront(),
-                       "the map's button did not begin the day");
-        },
-    };
-}
-
-// The question the level editor puts before it starts a day over, when it puts one.
-void PressStartDayOverWhenAsked()
-{
-    auto* const box = FindInTree<CJMessageBox>(CScreenWindow::Get());
-    CJWindow* const button = box ? FindByText(box, "Start Day Over") : nullptr;
-    g_StepPressed = button != nullptr;
-    if (g_StepPressed)
-        PressEditorAt(CentreOf(*button));
 }
 
 using SavingsInTheGame = GameScenarioTest;
 
 } // namespace
 
-// A new Kids mode player moves on to the second day with the level editor's arrow and begins it there, then wins the
-// first day from the map, the second (with a look at it in F7), the third through the store, the third again from
-// its end's Play Again, and the first again once the days after it were played: after each the map's net worth has
-// gained what the day's end told, topped up or not.
-TEST_F(SavingsInTheGame, TheNetWorthGainsWhatEachDaysEndToldOnEveryRoadIntoADay)
+// In order, a day's win hands its savings on; won again before the next day is played (its end's Play Again, with a
+// purchase in its store) it puts its share in place of the earlier one, and what it bought reaches the next day; won
+// again after the next day was played (the first day twice from the map, the third with a sale in its store) it adds
+// nothing, and what its store changed stays with it. A sale and the store's Back keep what they changed; a game ended
+// in the store comes back with what was bought there; and F7's look changes nothing.
+TEST_F(SavingsInTheGame, ADayWonAgainBeforeTheNextTakesThePlaceOfItsEarlierShareAndAfterItAddsNothing)
 {
     std::vector<CScenario::CStep> steps = IntoTheFirstLevel("Kids Mode");
-    steps = Then(steps, {
-        [] { QueueTyped(TypedF6); },
-        [] {
-            PressEditorCentreOf(FindByText(EditorWindow().GetPalette(), ">"), "the palette's arrow to the next day");
-        },
-        ReleaseEditorPress,
-        [] {
-            StepExpect(GetCurrentLevelIndex() == 1, "the editor's arrow did not move on to the second day");
-            QueueTyped(TypedF6);
-        },
-        [] { PressStartDayOverWhenAsked(); },
-        [] {
-            if (g_StepPressed)
-                ReleaseEditorPress();
-        },
-        [] {},
-        [] {
-            StepExpect(!CLevelEditor::IsOpen() && GetCurrentLevelIndex() == 1 && CLevelOptions::GetCurrent(),
-                       "leaving the editor did not begin the second day");
-            const CPlayerStatsForLevel* const second = CStats::Get().GetCurrentPlayer()->FindLevelStats(1);
-            StepExpect(second && second->HasBeenPlayed() && !second->GetStartGameState(),
-                       "the second day begun from the editor is not played from the game's start money");
-        },
+    steps.push_back(OpenTheBook);
+    steps = Then(steps, WinTheDayTelling(EDaySavings::Added, 0.9f));
+    steps = Then(steps, OnToTheMap());
+    steps = Then(steps, TheSavingsAgree());
+    steps = Then(steps, WinTheDayTelling(EDaySavings::Added, 1.3f));
+    steps = Then(steps, OnToTheMap());
+    steps = Then(steps, TheSavingsAgree());
+    steps = Then(steps, BackToTheMap());
+    for (int again = 0; again < 2; ++again) {
+        steps = Then(steps, FromTheMapInto(0));
+        steps = Then(steps, WinTheDayTelling(EDaySavings::NotReached, 1.5f));
+        steps = Then(steps, OnToTheMap());
+    }
+    steps = Then(steps, TheSavingsAgree());
+    steps = Then(steps, BuyAt("Fitting Room"));
+    steps = Then(steps, OpenTheShop());
+    steps = Then(steps, WinTheDayTelling(EDaySavings::Added));
+    steps = Then(steps, PlayAgain());
+    steps = Then(steps, BuyAt("Cookie Plate"));
+    steps = Then(steps, OpenTheShop());
+    steps = Then(steps, WinTheDayTelling(EDaySavings::InPlaceOfEarlier, 1.1f));
+    steps = Then(steps, OnToTheMap());
+    steps = Then(steps, TheSavingsAgree());
+    steps = Then(steps, BackToTheMap());
+    steps = Then(steps, FromTheMapInto(2));
+    steps = Then(steps, SellAt("Fitting Room", "Velvet Curtain", false));
+    steps = Then(steps, OpenTheShop());
+    steps = Then(steps, WinTheDayTelling(EDaySavings::NotReached, 1.4f));
+    steps = Then(steps, OnToTheMap());
+    steps = Then(steps, TheSavingsAgree());
+    steps = Then(steps, SellAt("Fitting Room", "Velvet Curtain"));
+    steps = Then(steps, BackToTheMap());
+    steps = Then(steps, TheSavingsAgree());
+    steps = Then(steps, BuyAt("Gramophone"));
+    // The game ends here as a closed window or a lost power ends it: nothing more is saved.
+    steps.push_back([] {
+        g_Book.Save();
+        Finish("");
     });
-    // The second day begun there was played from the start money of the game: winning the first hands it the first
-    // day's savings all the same.
-    steps = Then(steps, {
-        [] { QueueTyped(TypedEscape); },
-        [] { StepPress("Close Shop"); },
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+
+    steps = {
+        [] { g_Book.Load(); },
+        [] { StepPress("Play"); },
         StepRelease,
         [] {},
-        [] {},
-        [] { PressWhenFront<CMainMenuWindow>("Play"); },
-        ReleaseWhenPressed,
-        [] {},
-    });
-    steps = Then(steps, FromTheMapInto(0));
-    steps = Then(steps, EndTheDay(0.6f));
+    };
+    steps = Then(steps, TheSavingsAgree());
+    steps = Then(steps, OpenTheShop());
+    steps = Then(steps, {
+                            [] { QueueTyped(TypedF7); },
+                            [] {
+                                EditorWindow();
+                                QueueTyped(TypedF7);
+                            },
+                            [] {},
+                            [] {
+                                StepExpect(!CLevelEditor::IsOpen() && CLevelOptions::GetCurrent() && !StepFront(),
+                                           "the day did not go on after a look in F7");
+                            },
+                        });
+    steps = Then(steps, WinTheDayTelling(EDaySavings::Added));
+    steps = Then(steps, OnToTheMap());
+    steps = Then(steps, TheSavingsAgree());
+    steps.push_back([] { Finish(""); });
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
+
+// The level editor's arrow from the third day's store (after a purchase there) to the fifth, a day never begun: it
+// begins with the money and purchases the player has, and its win reaches the savings. The arrow back from the sixth
+// day's store to the fourth, never begun either, begins it from the third day's start, the nearest earlier day that
+// has one; its win, behind a day won already, adds nothing.
+TEST_F(SavingsInTheGame, TheLevelEditorsArrowsBeginADayWithTheSavingsAndPurchasesThePlayerHas)
+{
+    std::vector<CScenario::CStep> steps = IntoTheFirstLevel("Kids Mode");
+    steps.push_back(OpenTheBook);
+    steps = Then(steps, WinTheDayTelling(EDaySavings::Added, 1.43f));
     steps = Then(steps, OnToTheMap());
     steps = Then(steps, FromTheMapInto(1));
-    // A look at the day in the editor over it changes nothing of the day.
-    steps = Then(steps, {
-        [] { QueueTyped(TypedF7); },
-        [] {
-            EditorWindow();
-            QueueTyped(TypedF7);
-        },
-        [] {},
-        [] {
-            StepExpect(!CLevelEditor::IsOpen() && CLevelOptions::GetCurrent() && !StepFront(),
-                       "the day did not go on after a look in F7");
-        },
-    });
-    steps = Then(steps, EndTheDay(1.3f));
+    steps = Then(steps, WinTheDayTelling(EDaySavings::Added, 1.41f));
     steps = Then(steps, OnToTheMap());
-    steps = Then(steps, FromTheMapInto(2));
-    steps = Then(steps, EndTheDay(0.8f));
-    steps = Then(steps, {
-        [] { StepPress("Play Again"); },
-        StepRelease,
-        [] {},
-        [] { PressWhenFront<CShoppingScreen>("Open The Shop"); },
-        ReleaseWhenPressed,
-        [] {},
-        [] { StepExpect(GetCurrentLevelIndex() == 2 && !StepFront(), "Play Again did not begin the day again"); },
-    });
-    steps = Then(steps, EndTheDay(1.1f));
+    steps = Then(steps, TheSavingsAgree());
+    steps = Then(steps, BuyAt("Cookie Plate"));
+    steps.push_back(NoteTheSavingsNow);
+    steps = Then(steps, ArrowTo(4));
+    steps.push_back(TheDayBeganWithTheSavings());
+    steps = Then(steps, WinTheDayTelling(EDaySavings::Added, 1.32f));
     steps = Then(steps, OnToTheMap());
-    steps = Then(steps, FromTheMapInto(0));
-    steps = Then(steps, EndTheDay(1.5f));
+    steps = Then(steps, TheSavingsAgree());
+    steps = Then(steps, ArrowTo(3));
+    steps.push_back([] { TheDayBeganWith(g_MoneyThen, g_BoughtThen); });
+    steps = Then(steps, WinTheDayTelling(EDaySavings::NotReached));
     steps = Then(steps, OnToTheMap());
+    steps = Then(steps, TheSavingsAgree());
+    steps.push_back([] { Finish(""); });
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
+
+// A standard player wins the first day, moves on from the second with the arrow and wins the third; the second, won
+// afterwards from the map, adds nothing.
+TEST_F(SavingsInTheGame, ADayWonAfterALaterDayWasPlayedAddsNothingOnTheArrowsRoadsToo)
+{
+    std::vector<CScenario::CStep> steps = IntoTheFirstLevel();
+    steps.push_back(OpenTheBook);
+    steps = Then(steps, WinTheDayTelling(EDaySavings::Added));
+    steps = Then(steps, OnToTheMap());
+    steps = Then(steps, FromTheMapInto(1));
+    steps = Then(steps, ArrowTo(2));
+    steps.push_back(TheDayBeganWithTheSavings());
+    steps = Then(steps, WinTheDayTelling(EDaySavings::Added, 1.4f));
+    steps = Then(steps, OnToTheMap());
+    steps = Then(steps, TheSavingsAgree());
+    steps = Then(steps, BackToTheMap());
+    steps = Then(steps, FromTheMapInto(1));
+    steps = Then(steps, WinTheDayTelling(EDaySavings::NotReached, 1.3f));
+    steps = Then(steps, OnToTheMap());
+    steps = Then(steps, TheSavingsAgree());
+    steps.push_back([] { Finish(""); });
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}
+
+// The arrow from the first day to the second begins the second from the money the game starts with, and back to the
+// first: its win, after the second day was played, adds nothing, and the second day goes on from what it began with.
+TEST_F(SavingsInTheGame, AnArrowFromTheFirstDayToTheSecondAndBackLeavesTheSecondItsOwnStart)
+{
+    std::vector<CScenario::CStep> steps = IntoTheFirstLevel();
+    steps.push_back(OpenTheBook);
+    steps = Then(steps, ArrowTo(1));
+    steps.push_back(TheDayBeganWithTheSavings());
+    steps = Then(steps, ArrowTo(0));
+    steps = Then(steps, WinTheDayTelling(EDaySavings::NotReached));
+    steps = Then(steps, OnToTheMap());
+    steps = Then(steps, TheSavingsAgree());
+    steps.push_back(TheDayBeganWithTheSavings());
+    steps = Then(steps, WinTheDayTelling(EDaySavings::Added));
+    steps = Then(steps, OnToTheMap());
+    steps = Then(steps, TheSavingsAgree());
     steps.push_back([] { Finish(""); });
     EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
 }

@@ -70,25 +70,6 @@ int32_t SlotNamed(const char* name)
     return GetUpgradeSlotArray()->Find(name, -1);
 }
 
-CShoppingUpgradeButton& PlaceButtonOn(const char* name)
-{
-    auto* const button = dynamic_cast<CShoppingUpgradeButton*>(FloorSprite(name).GetAI());
-    if (!button)
-        Finish(std::string("the store put no button on ") + name + "\n");
-    return *button;
-}
-
-// The middle of the station's drawn picture, on the screen (the floor shares the screen's coordinates).
-CJWindow::CPoint MiddleOfRect(const char* name)
-{
-    return MiddleOfPlace(PlaceButtonOn(name));
-}
-
-void PressStation(const char* name)
-{
-    g_StepClick = MiddleOfRect(name);
-    QueuePress(g_StepClick);
-}
 
 // The colour the display shows where the place's state layout lands: its marker "Corner" on the station's origin.
 uint32_t StateMarkColour(const char* name)
@@ -99,17 +80,6 @@ uint32_t StateMarkColour(const char* name)
 
 uint32_t g_MarkBefore = 0;
 
-// Whether a "Sell" button stands under the station: its left edge at the station's drawn left plus the slot's
-// offset.
-bool HasSellButtonUnder(const char* name)
-{
-    const int32_t left = static_cast<int32_t>(FloorSprite(name).GetPosition().m_X) +
-                         PlaceButtonOn(name).GetSpriteBounds().m_Left + 15;
-    for (CJWindow* child = StepFront()->GetFrontChild(); child; child = child->GetNextSibling())
-        if (child->GetText().Compare("Sell") == 0 && child->GetScreenRect().m_Left == left)
-            return true;
-    return false;
-}
 
 // What the store's panel shows in its text of that name, with the tokens the store draws it with; empty when the
 // panel shows no such text.

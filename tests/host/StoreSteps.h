@@ -10,6 +10,7 @@
 #include "FirstLevelSteps.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The day the store opens over: its floor is the whole shop's.
@@ -46,4 +47,37 @@ inline CJWindow::CPoint MiddleOf(const CRect& box)
 inline CJWindow::CPoint MiddleOfPlace(CShoppingUpgradeButton& button)
 {
     return MiddleOf(OnTheScreen(*button.GetOwner(), button.GetSpriteBounds()));
+}
+
+// The store's button on the station of that scripting name; a step without one fails.
+inline CShoppingUpgradeButton& PlaceButtonOn(const char* name)
+{
+    auto* const button = dynamic_cast<CShoppingUpgradeButton*>(FloorSprite(name).GetAI());
+    if (!button)
+        Finish(std::string("the store put no button on ") + name + "\n");
+    return *button;
+}
+
+// The middle of the station's drawn picture, on the screen (the floor shares the screen's coordinates).
+inline CJWindow::CPoint MiddleOfRect(const char* name)
+{
+    return MiddleOfPlace(PlaceButtonOn(name));
+}
+
+inline void PressStation(const char* name)
+{
+    g_StepClick = MiddleOfRect(name);
+    QueuePress(g_StepClick);
+}
+
+// Whether a "Sell" button stands under the station: its left edge at the station's drawn left plus the slot's
+// offset.
+inline bool HasSellButtonUnder(const char* name)
+{
+    const int32_t left = static_cast<int32_t>(FloorSprite(name).GetPosition().m_X) +
+                         PlaceButtonOn(name).GetSpriteBounds().m_Left + 15;
+    for (CJWindow* child = StepFront()->GetFrontChild(); child; child = child->GetNextSibling())
+        if (child->GetText().Compare("Sell") == 0 && child->GetScreenRect().m_Left == left)
+            return true;
+    return false;
 }

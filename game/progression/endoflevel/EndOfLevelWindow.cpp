@@ -23,6 +23,7 @@
 #include "game/shop/customers/HiddenItems.h"
 #include "game/shop/level/LevelOptions.h"
 #include "game/shop/level/LevelPlayStats.h"
+#include "game/shop/level/LevelRun.h"
 #include "game/shop/periods/Period.h"
 #include "game/shop/returns/ReturnsGame.h"
 #include "game/progression/advice/Advice.h"
@@ -34,6 +35,7 @@
 #include "game/progression/endoflevel/FrameOverlayCustomerRow.h"
 #include "game/progression/menus/GameScreenOpening.h"
 #include "game/progression/music/MusicPlayer.h"
+#include "game/progression/profiles/DaySavings.h"
 #include "game/progression/profiles/PlayerStats.h"
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/rules/Rules.h"
@@ -143,7 +145,7 @@ CEndOfLevelWindow::CEndOfLevelWindow(bool won)
     // The scripts tell a master's day by "GotMaster".
     if (const CLevelOptions* const level = CLevelOptions::GetCurrent()) {
         CExpressionValue gotMaster;
-        gotMaster.SetInt(CGameState::Get().m_Revenue >= level->m_MasterGoal ? 1 : 0);
+        gotMaster.SetInt(level->ReachesMasterGoal(CGameState::Get().m_Revenue) ? 1 : 0);
         SetLocalVariable(m_ScriptSprite.get(), CJString("GotMaster"), gotMaster);
     }
     BuildButtons();
@@ -529,9 +531,14 @@ void CEndOfLevelWindow::AddSubstitutions(CTextSubstitutionList& substitutions) c
     substitutions.AddBool("%s[NewItemsAreHidden]", m_NewItemsHidden);
     const bool kidsMode = player && player->IsKidsMode();
     // What the day put into the savings, as banked: a day short of its goal puts in nothing, but in Kids mode, where
-    // it is won all the same and topped up to the goal's share.
+    // it is won all the same and topped up to the goal's share. A day won again puts its share in place of what its
+    // earlier win put there, and one won after a later day was played puts in nothing.
     const float earned = m_Won ? state.GetSavingsOfCompletedLevel() : 0.0f;
     const bool kidsBonus = m_Won && kidsMode && required > state.m_Revenue;
+    const CLevelRun* const run = level ? level->FindRun() : nullptr;
+    const EDaySavings daySavings = run ? run->GetDaySavings() : EDaySavings::Added;
+    substitutions.AddBool("%s[SavingsInPlaceOfEarlier]", m_Won && daySavings == EDaySavings::InPlaceOfEarlier);
+    substitutions.AddBool("%s[SavingsNotReached]", m_Won && daySavings == EDaySavings::NotReached);
 
     // Kids mode has no goal to meet: the layout tells its day in other words than the goal's.
     substitutions.AddBool("%s[MustMeetGoal]", !kidsMode);
@@ -539,9 +546,15 @@ void CEndOfLevelWindow::AddSubstitutions(CTextSubstitutionList& substitutions) c
     substitutions.AddInt("%s[EarnedSpendable]", Nearest(earned));
     substitutions.AddString("%s[LevelName]", level ? level->m_DisplayName : CJString(), 0);
     substitutions.AddInt("%s[ExpertGoalScore]", Nearest(expert));
-    substitutions.AddBool("%s[GotExpert]", total >= expert);
-    substitutions.AddBool("%s[ShowExpertStarComplete]", total >= expert);
-    substitutions.AddBool("%s[GotMaster]", total >= master);
+    // The day's stars are the ones its record keeps for the map, judged by the same rule on the day's takings; each
+    // shows once the counting has come to its goal (or is done, its rounding aside).
+    const bool countingDone = ReadScriptVariable(*m_ScriptSprite, "BonusFraction").AsFloat() >= 1.0f;
+    const auto countedTo = [&](float goal) { return countingDone || static_cast<float>(total) >= goal; };
+    const bool gotExpert = level && level->ReachesExpertGoal(state.m_Revenue) && countedTo(expert);
+    const bool gotMaster = level && level->ReachesMasterGoal(state.m_Revenue) && countedTo(master);
+    substitutions.AddBool("%s[GotExpert]", gotExpert);
+    substitutions.AddBool("%s[ShowExpertStarComplete]", gotExpert);
+    substitutions.AddBool("%s[GotMaster]", gotMaster);
     substitutions.AddInt("%s[TotalRevenue]", total);
     substitutions.AddInt("%s[GoalScore]", Nearest(required));
     substitutions.AddInt("%s[Decade]", level ? level->m_Period + 1 : 1);

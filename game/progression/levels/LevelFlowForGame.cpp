@@ -52,6 +52,19 @@ CPlayerStatsForLevel* FindPlayersRecord(int32_t index)
     return player ? player->FindLevelStats(index) : nullptr;
 }
 
+// A day played without a start state of its own (one the level editor's arrows moved the player to) starts from
+// the nearest earlier day's, the state the player's road has reached, or the "Initial" one when no earlier day has
+// one; the record keeps it as its own, so that the day's win and its store go on from what the player has.
+const CGameState& AdoptNearestEarlierStartState(int32_t index, CPlayerStatsForLevel& record)
+{
+    const CGameState* nearest = nullptr;
+    for (int32_t earlier = index - 1; earlier >= 0 && !nearest; --earlier)
+        if (const CPlayerStatsForLevel* const found = FindPlayersRecord(earlier))
+            nearest = found->GetStartGameState();
+    record.SetStartGameState(nearest ? *nearest : GetInitialGameState());
+    return *record.GetStartGameState();
+}
+
 class CLevelFlowForGame final : public CLevelFlowService {
 public:
     // Only a level that was begun runs: the level set's entries are the designers' definitions, and running one
@@ -105,6 +118,8 @@ public:
             state = GetGameStateArray()->GetAt(editorChoice);
         } else if (record) {
             state = played ? record->TakeStartGameState() : record->GetStartGameState();
+            if (!state && played)
+                state = &AdoptNearestEarlierStartState(index, *record);
         }
         CGameState::Get().ResetFrom(state ? *state : GetInitialGameState());
     }

@@ -17,11 +17,9 @@
 #include "game/shop/services/LevelSetService.h"
 #include "game/progression/profiles/PlayerStatsForLevel.h"
 #include "game/progression/profiles/ProfileTextLimit.h"
-#include "game/progression/profiles/ProfileValueBounds.h"
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/state/GameState.h"
 
-#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -208,26 +206,27 @@ CPlayerStatsForLevel* CPlayerStats::FindLevelStats(int32_t level) const
     return m_pStatsForLevel[level];
 }
 
-void CPlayerStats::RecordLevelCompleted(int32_t level, const CGameState& state, float savings)
+EDaySavings CPlayerStats::RecordLevelCompleted(int32_t level, const CGameState& state)
 {
-    // The savings reach the money of every day after this one, whichever road led into it: a day played again from
-    // its own start state, or one the level editor moved the player to, ends before days that have start states of
-    // their own, which keep their purchases and gain the savings. The next day without one starts from the state
-    // this day ended in, its savings in it.
+    // A level played again starts from the state it was first started with (its purchases since), so its win is
+    // handed on only while the next level has not been played: in place of the earlier win's. Once a level after
+    // this one is won, the map counts that level's state, which this one's never reaches.
+    const bool laterLevelWon = GetFurthestCompletedLevel() > level;
+    CPlayerStatsForLevel* const record = GetLevelStats(level);
+    const bool wonBefore = record && record->HasBeenCompleted();
     CPlayerStatsForLevel* const next = GetLevelStats(level + 1);
-    const bool handedOn = next && !next->GetStartGameState();
+    const bool handedOn = next && !next->HasBeenPlayed();
+    const bool inPlaceOfEarlier = handedOn && wonBefore && next->GetStartGameState();
     if (handedOn)
         next->SetStartGameState(state);
-    for (int32_t later = level + (handedOn ? 2 : 1); later < GetLevelStatsCount(); ++later) {
-        const CPlayerStatsForLevel* const record = FindLevelStats(later);
-        if (CGameState* const start = record ? record->GetStartGameState() : nullptr)
-            start->m_SpendableMoney = std::min(start->m_SpendableMoney + savings, kMostProfileMoney);
-    }
-    if (CPlayerStatsForLevel* const record = GetLevelStats(level)) {
+    if (record) {
         ++record->m_TimesCompleted;
         record->m_HasBeenCompleted = true;
     }
     MarkChanged();
+    if (!handedOn || laterLevelWon)
+        return EDaySavings::NotReached;
+    return inPlaceOfEarlier ? EDaySavings::InPlaceOfEarlier : EDaySavings::Added;
 }
 
 void CPlayerStats::RecordTutorialLevelCompleted(int32_t level)
@@ -275,12 +274,25 @@ bool CPlayerStats::HasPlayedAnyLevel() const
     return false;
 }
 
+int32_t CPlayerStats::GetFurthestCompletedLevel() const
+{
+    // Without a tutorial level (-1) the bound is the largest unsigned value, so no bound applies.
+    const auto firstTutorial = static_cast<uint32_t>(GetLevelSetService().Get().GetFirstTutorialLevel());
+    for (int32_t level = m_pStatsForLevel.GetCount() - 1; level >= 0; --level)
+        if (static_cast<uint32_t>(level) < firstTutorial && m_pStatsForLevel[level] &&
+            m_pStatsForLevel[level]->HasBeenCompleted())
+            return level;
+    return -1;
+}
+
 float CPlayerStats::GetNetWorth() const
 {
-    const int32_t last = GetLastCompletedLevel();
-    if (last < 0)
+    // The state the furthest level won handed on, which holds everything won on the road to it: in play from the
+    // map the level after the last of the leading completed levels.
+    const int32_t furthest = GetFurthestCompletedLevel();
+    if (furthest < 0)
         return 0.0f;
-    const CPlayerStatsForLevel* const next = FindLevelStats(last + 1);
+    const CPlayerStatsForLevel* const next = FindLevelStats(furthest + 1);
     const CGameState* const state = next ? next->GetStartGameState() : nullptr;
     return state ? state->GetNetWorth() : 0.0f;
 }

@@ -4,6 +4,7 @@
 #include "object/classes/NormalClassInfo.h"
 #include "object/classes/Object.h"
 #include "object/properties/PropertyArrayProperty.h"
+#include "game/progression/profiles/DaySavings.h"
 
 #include <cstdint>
 #include <vector>
@@ -37,17 +38,22 @@ public:
     // Null beyond the records the profile has.
     CPlayerStatsForLevel* FindLevelStats(int32_t level) const;
 
-    // The next level without a start state gets a clone of the state; every later level's start state gains the
-    // savings (dollars) the level banked; then this level counts one more completion.
-    void RecordLevelCompleted(int32_t level, const CGameState& state, float savings);
+    // Until the next level is played, its start state becomes a clone of the state the level ended in (the savings
+    // banked in it); then this level counts one more completion. Answers what that did for the savings the map
+    // counts: they grew, the state took the place of an earlier win's, or nothing reached them (the next level was
+    // played, or a level after this one is won already).
+    EDaySavings RecordLevelCompleted(int32_t level, const CGameState& state);
     void RecordTutorialLevelCompleted(int32_t level);
     // The last of the leading completed levels, below the first tutorial level; -1 when level 0 is not completed.
     int32_t GetLastCompletedLevel() const;
+    // The furthest completed level below the first tutorial level, whatever lies before it; -1 when none is. In
+    // play from the map it is the last completed level; the level editor's arrows may win a level past one not won.
+    int32_t GetFurthestCompletedLevel() const;
     // Whether the player may begin the level: the first, or one whose level before it was completed.
     bool MayPlayLevel(int32_t level) const;
     // Whether the player has begun any level: one who has not is new to the shop, however long ago it was named.
     bool HasPlayedAnyLevel() const;
-    // The net worth of the start state of the level after the last completed one; 0 without one.
+    // The net worth of the start state of the level after the furthest completed one; 0 without one.
     float GetNetWorth() const;
     int32_t CountStars() const;
     int32_t CountGoldRewards() const;

@@ -105,4 +105,5 @@ void CPlayerStatsForLevel::SetStartGameState(const CGameState& state)
 void CPlayerStatsForLevel::AdoptStartGameState(CGameState* state)
 {
     ReplaceOwned(m_GameStateBeforeLevelStarted, state);
+    MarkChanged();
 }

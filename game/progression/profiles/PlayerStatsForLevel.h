@@ -39,9 +39,9 @@ public:
     // Marks the record played; the start state (may be null) stays the record's.
     CGameState* TakeStartGameState();
     void RecordFailure();
-    // Replaces the start state with a clone of the state.
+    // Replaces the start state with a clone of the state, which marks the statistics changed.
     void SetStartGameState(const CGameState& state);
-    // Takes the state over as the start state (null clears it); the old one is deleted.
+    // Takes the state over as the start state (null clears it); the old one is deleted. Marks the statistics changed.
     void AdoptStartGameState(CGameState* state);
     CGameState* GetStartGameState() const { return m_GameStateBeforeLevelStarted; }
 

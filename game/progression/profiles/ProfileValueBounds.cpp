@@ -8,6 +8,7 @@
 #include "game/progression/state/GameState.h"
 #include "game/progression/state/PurchasedUpgradeInfo.h"
 #include "game/progression/story/StoryChapter.h"
+#include "game/progression/story/StoryOptions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,11 +100,13 @@ void BoundSelectedLevel(CPlayerStats& player, CRangeLog& log)
     log.Unsigned("Selected Level", player.m_SelectedLevel, static_cast<uint32_t>(level));
 }
 
-// The last story chapter the player can have been told: the game opens a chapter as a day that tells it is won, and
-// the story's last with the ending told to a player who perfected the standard days. Chapter 0 is the one told
-// first; those after it are the ones the browser offers. Without a level set nothing says which day tells which
-// chapter, and the story's length alone bounds the count. (The level set read here names sequences and sounds: the
-// game reads the players' file once it has opened those libraries, as its loading screen shows.)
+// The last story chapter the player can have been told: the game opens the intro's chapter (before the first day,
+// and in the map's browser), a day's chapter at its end, won or lost, and the story's last with the ending told to a
+// player who perfected the standard days. A day that ended was played (a win or a loss counts it too, for a day the
+// level editor began from a chosen state). Chapter 0 is the one told first; those after it are the ones the browser
+// offers. Without a level set nothing says which day tells which chapter, and the story's length alone bounds the
+// count. (The level set read here names sequences and sounds: the game reads the players' file once it has opened
+// those libraries, as its loading screen shows.)
 uint32_t LastChapterOpened(const CPlayerStats& player)
 {
     const auto chapters = static_cast<uint32_t>(GetStoryChapterArray()->GetCount());
@@ -111,12 +114,13 @@ uint32_t LastChapterOpened(const CPlayerStats& player)
     const CLevelSetService& levels = GetLevelSetService().Get();
     if (levels.GetLevelCount() == 0 || player.m_HasSeenAlternateEnding)
         return last;
-    int32_t opened = 0;
+    const CStoryOptions* const options = FindStoryOptions();
+    int32_t opened = options ? options->m_IntroStoryChapter : 0;
     for (int32_t level = 0; level < levels.GetLevelCount(); ++level)
         if (const CPlayerStatsForLevel* const record = player.FindLevelStats(level);
-            record && record->HasBeenCompleted())
+            record && (record->HasBeenPlayed() || record->HasBeenCompleted() || record->m_TimesFailed > 0))
             opened = std::max(opened, levels.GetEndOfLevelStoryChapter(level));
-    return std::min(static_cast<uint32_t>(opened), last);
+    return std::min(static_cast<uint32_t>(std::max(opened, 0)), last);
 }
 
 void BoundPlayer(CPlayerStats& player, CRangeLog& log)

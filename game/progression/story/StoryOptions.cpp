@@ -3,6 +3,7 @@
 #include "object/classes/ClassInfo.h"
 #include "object/properties/ListProperty.h"
 #include "text/overlays/FrameOverlayOptionsList.h"
+#include "object/libraries/GeneralObjectArray.h"
 #include "game/framework/GeneralObject.h"
 #include "game/progression/story/StoryChapter.h"
 
@@ -25,4 +26,9 @@ CStoryOptions& GetStoryOptions()
 {
     int32_t index = -1;
     return FindGeneralObject<CStoryOptions>("Story Options", index);
+}
+
+const CStoryOptions* FindStoryOptions()
+{
+    return GetGeneralObjectArray()->Find("Story Options", -1) >= 0 ? &GetStoryOptions() : nullptr;
 }

@@ -25,3 +25,5 @@ public:
 };
 
 CStoryOptions& GetStoryOptions();
+// The same, or null for content without one (where GetStoryOptions reports the content's fault).
+const CStoryOptions* FindStoryOptions();

@@ -62,6 +62,10 @@ public:
     const CLevelRun* FindRun() const { return m_Run.get(); }
     CLevelRun* FindRun() { return m_Run.get(); }
 
+    // The stars takings earn beyond the day's own: the day's record and the end of the day judge them by this one
+    // rule, takings that come to the goal.
+    bool ReachesExpertGoal(float takings) const { return m_ExpertGoal <= takings; }
+    bool ReachesMasterGoal(float takings) const { return m_MasterGoal <= takings; }
     void AddToRevenueCountUp(float amount) { m_RevenueToCountUp += amount; }
     float GetRevenueToCountUp() const { return m_RevenueToCountUp; }
     // Hearts between the two initial-hearts bounds, in steps of one half (logic generator).

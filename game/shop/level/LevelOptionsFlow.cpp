@@ -18,6 +18,7 @@
 #include "game/framework/services/GameScreensService.h"
 #include "game/framework/sprites/Sprite.h"
 #include "game/shop/level/LevelPlayStats.h"
+#include "game/shop/level/LevelRun.h"
 #include "game/shop/microgames/MicroGame.h"
 #include "game/shop/returns/ReturnsGame.h"
 #include "game/shop/services/LevelSetService.h"
@@ -160,14 +161,14 @@ void CLevelOptions::Update(float dt, bool paused)
                           rules.m_MasterGoalAchievedSequencePos);
     }
 
-    if (m_ExpertGoal <= state.m_Revenue || m_MasterGoal <= state.m_Revenue) {
+    if (ReachesExpertGoal(state.m_Revenue) || ReachesMasterGoal(state.m_Revenue)) {
         CStats& stats = CStats::Get();
         if (CPlayerStatsForLevel* const record = stats.GetCurrentLevelStats()) {
-            if (m_ExpertGoal <= state.m_Revenue && !record->IsExpertGoalAchieved()) {
+            if (ReachesExpertGoal(state.m_Revenue) && !record->IsExpertGoalAchieved()) {
                 record->SetExpertGoalAchieved();
                 stats.SetDirty();
             }
-            if (m_MasterGoal <= state.m_Revenue && !record->IsMasterGoalAchieved()) {
+            if (ReachesMasterGoal(state.m_Revenue) && !record->IsMasterGoalAchieved()) {
                 record->SetMasterGoalAchieved();
                 stats.SetDirty();
             }
@@ -259,7 +260,7 @@ void CLevelOptions::EndLevel()
         (player && player->IsKidsMode()) || state.m_Revenue >= m_RequiredRevenue;
     const int32_t level = GetLevelSetService().Get().GetCurrentLevelIndex();
     if (complete) {
-        const float savings = state.BankSpendableMoney();
+        state.BankSpendableMoney();
         if (player) {
             // A tutorial that leads the campaign is its first day: what it banked is the next day's to start from,
             // as after any other day, so that the money the day's end showed is the money the player has.
@@ -268,7 +269,7 @@ void CLevelOptions::EndLevel()
             if (m_IsTutorialLevel && !leadsTheCampaign)
                 player->RecordTutorialLevelCompleted(level);
             else
-                player->RecordLevelCompleted(level, state, savings);
+                GetRun().SetDaySavings(player->RecordLevelCompleted(level, state));
         }
     } else if (CPlayerStatsForLevel* const record = stats.GetCurrentLevelStats()) {
         record->RecordFailure();

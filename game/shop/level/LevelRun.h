@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/shop/tiles/PowerUpDeck.h"
+#include "game/progression/profiles/DaySavings.h"
 
 #include <cstdint>
 #include <vector>
@@ -29,6 +30,10 @@ public:
     void SetFirstReturnRewardAchieved() { m_FirstReturnRewardAchieved = true; }
     void SetSecondReturnRewardAchieved() { m_SecondReturnRewardAchieved = true; }
 
+    // What the level's win did for the player's savings, as its end recorded it; the end-of-level screen tells it.
+    EDaySavings GetDaySavings() const { return m_DaySavings; }
+    void SetDaySavings(EDaySavings savings) { m_DaySavings = savings; }
+
     // The debug mode's requests: end the level at once (a failure too when asked), and serve every customer perfectly.
     // The end of the level drops them.
     bool IsFinishRequested() const { return m_FinishRequested; }
@@ -45,6 +50,7 @@ private:
     const CCustomer* m_LastPerfectlyServed = nullptr;
     bool m_FirstReturnRewardAchieved = false;
     bool m_SecondReturnRewardAchieved = false;
+    EDaySavings m_DaySavings = EDaySavings::Added;
     bool m_FinishRequested = false;
     bool m_FailRequested = false;
     bool m_PerfectPlayRequested = false;

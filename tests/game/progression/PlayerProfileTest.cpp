@@ -5,12 +5,12 @@
 #include "game/LevelSetDouble.h"
 
 #include "game/progression/profiles/PlayerStatsForLevel.h"
-#include "game/progression/profiles/ProfileValueBounds.h"
 #include "game/progression/profiles/Stats.h"
 #include "game/progression/state/GameState.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -200,50 +200,53 @@ TEST_F(PlayerProfileTest, LevelRecordsGrowOnDemandAndMarkTheStatisticsChanged)
     EXPECT_TRUE(m_Stats.IsDirty());
 }
 
-// The first completion hands its state on to the next level; every completion after it (a level played again, or
-// one the level editor moved the player past) adds its savings to the start states the later levels have, which keep
-// their purchases, so that nothing the end of a level told goes missing.
-TEST_F(PlayerProfileTest, CompletingALevelHandsItsStateOnAndItsSavingsToEveryLaterLevel)
+// A level's win hands the state it ended in on to the next level until that level is played: won again before, it
+// puts its state there in place of the earlier win's; won again after, it leaves the next level's start as it was.
+// What the win did for the savings the map counts comes back with it.
+TEST_F(PlayerProfileTest, CompletingALevelHandsItsStateToTheNextLevelUntilThatIsPlayed)
 {
     CPlayerStats* const player = m_Stats.CreatePlayer();
     CGameState state;
     state.ResetToDefaults();
-    state.m_SpendableMoney = 100.0f;
-    player->RecordLevelCompleted(0, state, 60.0f);
+    struct Case {
+        float money;
+        bool nextPlayed;
+        EDaySavings savings;
+        float nextMoney;
+    } const cases[] = {
+        {100.0f, false, EDaySavings::Added, 100.0f},
+        {300.0f, false, EDaySavings::InPlaceOfEarlier, 300.0f},
+        {900.0f, true, EDaySavings::NotReached, 300.0f},
+        {700.0f, true, EDaySavings::NotReached, 300.0f},
+    };
+    for (const Case& c : cases) {
+        state.m_SpendableMoney = c.money;
+        if (c.nextPlayed)
+            player->GetLevelStats(1)->TakeStartGameState();
+        Clean(m_Stats);
+        EXPECT_EQ(player->RecordLevelCompleted(0, state), c.savings) << c.money;
+        EXPECT_TRUE(m_Stats.IsDirty());
+        const CGameState* const next = player->GetLevelStats(1)->GetStartGameState();
+        ASSERT_NE(next, nullptr) << c.money;
+        EXPECT_NE(next, &state) << "a clone";
+        EXPECT_FLOAT_EQ(next->m_SpendableMoney, c.nextMoney) << c.money;
+    }
     const CPlayerStatsForLevel* const first = player->GetLevelStats(0);
     EXPECT_TRUE(first->HasBeenCompleted());
-    ASSERT_NE(player->GetLevelStats(1)->GetStartGameState(), nullptr);
-    EXPECT_FLOAT_EQ(player->GetLevelStats(1)->GetStartGameState()->m_SpendableMoney, 100.0f);
-    EXPECT_NE(player->GetLevelStats(1)->GetStartGameState(), &state) << "a clone";
+    EXPECT_EQ(first->m_TimesCompleted, 4u);
 
-    // Played again, before the next level or after it, the level adds what it saved.
-    state.m_SpendableMoney = 300.0f;
-    player->RecordLevelCompleted(0, state, 70.0f);
-    EXPECT_FLOAT_EQ(player->GetLevelStats(1)->GetStartGameState()->m_SpendableMoney, 170.0f);
-    player->GetLevelStats(1)->TakeStartGameState();
-    player->RecordLevelCompleted(0, state, 80.0f);
-    EXPECT_EQ(first->m_TimesCompleted, 3u);
-    EXPECT_FLOAT_EQ(player->GetLevelStats(1)->GetStartGameState()->m_SpendableMoney, 250.0f);
-
-    // A level the editor moved the player to was played from no start state of its own, past a level not won yet:
-    // that level's win hands the next one its state, and its savings reach the levels beyond, up to the bound of
-    // the money a profile keeps.
+    // The level editor's arrows won a level past two not won: a win behind it hands its state on to a next level not
+    // played, but the map counts the state of the furthest level won, which it never reaches.
     CPlayerStats* const moved = m_Stats.CreatePlayer();
-    state.m_SpendableMoney = 10.0f;
-    moved->GetLevelStats(1)->SetStartGameState(state);
     state.m_SpendableMoney = 40.0f;
     moved->GetLevelStats(3)->TakeStartGameState();
-    moved->RecordLevelCompleted(3, state, 40.0f);
-    moved->GetLevelStats(5)->SetStartGameState(state);
-    moved->GetLevelStats(5)->GetStartGameState()->m_SpendableMoney = kMostProfileMoney - 1.0f;
+    EXPECT_EQ(moved->RecordLevelCompleted(3, state), EDaySavings::Added);
     state.m_SpendableMoney = 25.0f;
-    moved->RecordLevelCompleted(2, state, 25.0f);
-    struct Case { int32_t level; float money; } const later[] = {{3, 25.0f}, {4, 65.0f}, {5, kMostProfileMoney}};
-    for (const Case& c : later) {
-        ASSERT_NE(moved->GetLevelStats(c.level)->GetStartGameState(), nullptr) << c.level;
-        EXPECT_FLOAT_EQ(moved->GetLevelStats(c.level)->GetStartGameState()->m_SpendableMoney, c.money) << c.level;
-    }
-    EXPECT_FLOAT_EQ(moved->GetLevelStats(1)->GetStartGameState()->m_SpendableMoney, 10.0f) << "an earlier level";
+    EXPECT_EQ(moved->RecordLevelCompleted(1, state), EDaySavings::NotReached);
+    ASSERT_NE(moved->GetLevelStats(2)->GetStartGameState(), nullptr);
+    EXPECT_FLOAT_EQ(moved->GetLevelStats(2)->GetStartGameState()->m_SpendableMoney, 25.0f);
+    EXPECT_FLOAT_EQ(moved->GetLevelStats(4)->GetStartGameState()->m_SpendableMoney, 40.0f);
+    EXPECT_FLOAT_EQ(moved->GetNetWorth(), 40.0f);
 
     // A tutorial after the standard levels is marked on the map at once; one that leads the campaign is left for
     // the map to mark, as a day is. Neither hands a state on.
@@ -290,7 +293,7 @@ TEST_F(PlayerProfileTest, TheLastCompletedLevelEndsAtTheFirstGapOrTutorialLevel)
     }
 }
 
-TEST_F(PlayerProfileTest, NetWorthIsThatOfTheStartStateAfterTheLastCompletedLevel)
+TEST_F(PlayerProfileTest, NetWorthIsThatOfTheStartStateAfterTheFurthestCompletedLevel)
 {
     CPlayerStats player;
     EXPECT_FLOAT_EQ(player.GetNetWorth(), 0.0f);
@@ -305,6 +308,22 @@ TEST_F(PlayerProfileTest, NetWorthIsThatOfTheStartStateAfterTheLastCompletedLeve
     player.GetLevelStats(2)->SetStartGameState(state);
     player.GetLevelStats(1)->SetStartGameState(CGameState());
     EXPECT_FLOAT_EQ(player.GetNetWorth(), 250.0f);
+
+    // A level won past one not won (the level editor's arrows lead there): the map counts the state after it, up to
+    // the first tutorial level that follows the standard ones.
+    state.m_SpendableMoney = 610.0f;
+    player.GetLevelStats(4)->m_HasBeenCompleted = true;
+    player.GetLevelStats(5)->SetStartGameState(state);
+    struct Case { int32_t firstTutorial; int32_t furthest; float worth; } const cases[] = {
+        {-1, 4, 610.0f}, {4, 1, 250.0f}, {2, 1, 250.0f}, {0, -1, 0.0f},
+    };
+    CLevelSetDouble levelSet;
+    for (const Case& c : cases) {
+        levelSet.m_FirstTutorialLevel = c.firstTutorial;
+        EXPECT_EQ(player.GetFurthestCompletedLevel(), c.furthest) << c.firstTutorial;
+        EXPECT_FLOAT_EQ(player.GetNetWorth(), c.worth) << c.firstTutorial;
+        EXPECT_EQ(player.GetLastCompletedLevel(), std::min(c.furthest, 1)) << c.firstTutorial;
+    }
 }
 
 TEST_F(PlayerProfileTest, StarsAndGoldRewardsCountTheRecordsFlags)

@@ -115,7 +115,7 @@ TEST_F(StatsTest, SavedStatisticsAreOneCompressedBlockThatReadsBackWhole)
     CGameState state;
     state.ResetToDefaults();
     state.m_SpendableMoney = 75.0f;
-    player.RecordLevelCompleted(0, state, 75.0f);
+    player.RecordLevelCompleted(0, state);
     player.GetLevelStats(0)->SetMasterGoalAchieved();
     CTutorialHistory::ForPlayer(&player)->Add(Content::Tutorial("Intro"));
     auto* const bob = new CPlayerStats;
@@ -1078,13 +1078,17 @@ TEST_F(StatsTest, TheChosenDayIsOneThePlayerMayPlay)
 
 namespace {
 
-// A plain statistics file of one profile who won the first days of five, with the chapter count given.
-std::string StatsOfDaysWon(int daysWon, const std::string& chapters, const std::string& lines = "")
+// A plain statistics file of one profile who played the first days of five and won the first of those, with the
+// chapter count given; a day may instead show only its losses (one the level editor began from a state chosen in
+// its palette, which leaves the day unmarked).
+std::string StatsOfDaysPlayed(int daysPlayed, int daysWon, const std::string& chapters, const std::string& lines = "",
+                              int dayOnlyLost = -1)
 {
     std::string days;
     for (int day = 0; day < 5; ++day)
-        days += std::string("Stats For Level=CPlayerStatsForLevel\r\n{\r\nHas Been Played=1\r\nHas Been Completed=") +
-                (day < daysWon ? "1" : "0") + "\r\n}\r\n";
+        days += std::string("Stats For Level=CPlayerStatsForLevel\r\n{\r\nHas Been Played=") +
+                (day < daysPlayed ? "1" : "0") + "\r\nHas Been Completed=" + (day < daysWon ? "1" : "0") +
+                (day == dayOnlyLost ? "\r\nTimes Failed=1" : "") + "\r\n}\r\n";
     return StatsWith("Name=Ann\r\nChannel=Corvane\r\nMannequin Defaults Applied=1\r\nStory Chapters Unlocked=" +
                      chapters + "\r\n" + lines + "Stats For Level List=Array\r\n{\r\nItem Count=5\r\n" + days +
                      "}\r\n");
@@ -1110,30 +1114,33 @@ public:
 
 } // namespace
 
-// A chapter count past what the player has reached reads as the chapters her won days have told (the second day
-// tells the fair, the fourth the ball), so that the story's browser offers none of a day she has not won; the makers'
-// report names the change.
-TEST_F(StatsTest, TheStoryChaptersAreThoseTheDaysWonHaveTold)
+// A chapter count past what the player has reached reads as the chapters her days played have told (the second day
+// tells the fair, the fourth the ball), won or lost, as the end of a day tells its chapter either way; so the
+// story's browser offers none of a day she has not reached, and never takes back one she was told. The makers' report
+// names the change.
+TEST_F(StatsTest, TheStoryChaptersAreThoseTheDaysPlayedHaveTold)
 {
     const FourChapters chapters(m_Content);
     CLevelSetDouble levelSet;
     levelSet.m_Levels.resize(5);
     levelSet.m_Levels[1].m_EndOfLevelStoryChapter = 1;
     levelSet.m_Levels[3].m_EndOfLevelStoryChapter = 2;
-    struct Case { int daysWon; const char* stored; uint32_t read; } const cases[] = {
-        {0, "3", 0}, {1, "3", 0}, {2, "3", 1}, {3, "4294967295", 1}, {4, "3", 2}, {5, "3", 2},
-        {5, "1", 1}, {4, "0", 0},
+    struct Case { int daysPlayed; int daysWon; int dayOnlyLost; const char* stored; uint32_t read; } const cases[] = {
+        {0, 0, -1, "3", 0}, {1, 1, -1, "3", 0}, {2, 2, -1, "3", 1}, {2, 1, -1, "1", 1}, {2, 1, -1, "3", 1},
+        {4, 0, -1, "4294967295", 2}, {3, 3, -1, "4294967295", 1}, {5, 5, -1, "1", 1}, {4, 4, -1, "0", 0},
+        {0, 0, 1, "1", 1}, {0, 0, 3, "3", 2},
     };
     for (const Case& c : cases) {
-        m_Content.Write("Stats.dat", StatsOfDaysWon(c.daysWon, c.stored));
+        m_Content.Write("Stats.dat", StatsOfDaysPlayed(c.daysPlayed, c.daysWon, c.stored, "", c.dayOnlyLost));
         CStats stats(Path().c_str());
         stats.LoadOrCreate();
         EXPECT_EQ(stats.GetCurrentPlayer()->m_StoryChaptersUnlocked, c.read)
-            << c.daysWon << " days won, " << c.stored << " chapters stored";
+            << c.daysPlayed << " days played, " << c.daysWon << " won, day " << c.dayOnlyLost << " only lost, "
+            << c.stored << " chapters stored";
     }
 
     // The ending told to a player who perfected the days opens the last chapter, whichever day tells it.
-    m_Content.Write("Stats.dat", StatsOfDaysWon(5, "3", "Has Seen Alternate Ending=1\r\n"));
+    m_Content.Write("Stats.dat", StatsOfDaysPlayed(5, 5, "3", "Has Seen Alternate Ending=1\r\n"));
     CDataProblemRecorder reports;
     const CServiceBinding<CDataProblemReporter> binding(GetDataProblemReporterService(), reports);
     {
@@ -1143,7 +1150,7 @@ TEST_F(StatsTest, TheStoryChaptersAreThoseTheDaysWonHaveTold)
     }
     EXPECT_TRUE(reports.m_Reports.empty());
 
-    m_Content.Write("Stats.dat", StatsOfDaysWon(1, "3"));
+    m_Content.Write("Stats.dat", StatsOfDaysPlayed(1, 1, "3"));
     CStats stats(Path().c_str());
     stats.LoadOrCreate();
     ASSERT_EQ(reports.m_Reports.size(), 1u);
@@ -1156,7 +1163,7 @@ TEST_F(StatsTest, WithoutALevelSetTheStorysLengthBoundsItsChapters)
 {
     const FourChapters chapters(m_Content);
     for (const char* stored : {"2", "3", "7"}) {
-        m_Content.Write("Stats.dat", StatsOfDaysWon(0, stored));
+        m_Content.Write("Stats.dat", StatsOfDaysPlayed(0, 0, stored));
         CStats stats(Path().c_str());
         stats.LoadOrCreate();
         EXPECT_EQ(stats.GetCurrentPlayer()->m_StoryChaptersUnlocked, std::min(std::stoul(stored), 3ul)) << stored;
