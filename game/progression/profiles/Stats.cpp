@@ -6,6 +6,7 @@
 #include "core/files/FileOpenFlags.h"
 #include "core/memory/OwnedPointer.h"
 #include "core/services/DataProblemReports.h"
+#include "core/strings/Utf8Text.h"
 #include "core/system/SystemServices.h"
 #include "object/classes/ClassInfo.h"
 #include "object/properties/PObjectProperty.h"
@@ -184,6 +185,13 @@ void ReportDamagedFile(const CJString& path, const CJString& kept)
     ShowMessage("Saved Players Not Read", text.GetText());
 }
 
+// A text of the file as the report quotes it: in UTF-8, which every character can be written in and the report is
+// read in.
+CJString ReportedText(const CJString& text)
+{
+    return CJString(Utf8FromJString(text).c_str());
+}
+
 // A line passed over, as the report quotes it: long ones cut, so that one line of the report stays readable.
 CJString ShortenedLine(const CJString& line)
 {
@@ -230,7 +238,7 @@ void NameEachPlayerGivenTwice(const CStats& stats, std::vector<CJString>& lines)
                 continue;
             CJString line;
             line.Format("the player \"%s\" is given twice, the %s and the %s (ID %u): both are kept",
-                        first->m_Name.GetEightBitForm().GetText(), OrdinalOf(i + 1).GetText(),
+                        ReportedText(first->m_Name).GetText(), OrdinalOf(i + 1).GetText(),
                         OrdinalOf(j + 1).GetText(), first->m_ID);
             lines.push_back(line);
             break;
@@ -261,7 +269,7 @@ CJString DescribePlace(const CStats& stats, const CObjectStream::SLeftOut& left)
         if (player->m_Name.IsEmpty())
             place.AppendFormat("the player without a name, the %s", OrdinalOf(i + 1).GetText());
         else
-            place.AppendFormat("the player \"%s\"", player->m_Name.GetEightBitForm().GetText());
+            place.AppendFormat("the player \"%s\"", ReportedText(player->m_Name).GetText());
         break;
     }
     // The properties that lead to it, after the file's own name.
@@ -326,10 +334,15 @@ void CStats::ReadCurrentPlayer(uint32_t index)
 
 void CStats::ReportLeftOut(const CObjectStream& stream)
 {
-    m_KeepFileBeforeSave = stream.GetLeftOutCount() > 0 || !stream.GetLeftOut().empty();
     using ELeftOut = CObjectStream::ELeftOut;
+    // A character no font draws is kept as written: nothing to keep the file for.
+    m_KeepFileBeforeSave = stream.GetLeftOutCount() > 0 ||
+                           std::any_of(stream.GetLeftOut().begin(), stream.GetLeftOut().end(),
+                                       [](const CObjectStream::SLeftOut& left) {
+                                           return left.m_Kind != ELeftOut::CharacterNotDrawn;
+                                       });
     for (const CObjectStream::SLeftOut& left : stream.GetLeftOut()) {
-        const CJString name = left.m_Name.GetEightBitForm();
+        const CJString name = ReportedText(left.m_Name);
         const CJString place = DescribePlace(*this, left);
         // Where it stands, in brackets after what is named.
         CJString at;
@@ -417,6 +430,11 @@ void CStats::ReportLeftOut(const CObjectStream& stream)
                 text.AppendFormat("is compressed, and damaged after its first %s characters (as a disk that filled "
                                   "or a copy that stopped leaves it): what comes before is read.",
                                   name.GetText());
+            break;
+        case ELeftOut::CharacterNotDrawn:
+            text.AppendFormat("holds the text \"%s\"%s, whose character %s no font of the game draws: the text is "
+                              "kept as written, and shows a mark in that character's place.",
+                              name.GetText(), at.GetText(), left.m_ReadAs.GetText());
             break;
         case ELeftOut::AfterEnd:
             text.AppendFormat("goes on after its end%s, as a second copy appended to it does: \"%s\" and what "
