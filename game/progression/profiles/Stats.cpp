@@ -73,13 +73,19 @@ CJString ResolveStatsPath(const CJString& path)
 // During play, the first failed save of the run is told at once (the game tries again at each chance, and at quit),
 // so that a player whose folder cannot be written does not play a whole session before hearing it; the reason is
 // left for the makers' report of the save that failed.
-void ReportFailedSave(const CJString& path, bool atQuit)
+// A file this login could not read is not written over at all: `unreadable` is the system's reason, which the box
+// gives in place of a failed write's.
+void ReportFailedSave(const CJString& path, bool atQuit, const CJString& unreadable)
 {
     bool pastSizeBound = false;
     const CJString written = TakeLastWriteFailure(&pastSizeBound);
-    if (!atQuit)
+    if (!atQuit && unreadable.IsEmpty())
         NoteWriteFailure(written, pastSizeBound);
     CJString reason = written;
+    if (unreadable.IsNotEmpty())
+        reason.Format("the file there could not be read as the game started (%s), and the game writes no players over "
+                      "a file it could not read",
+                      unreadable.GetText());
     // Only fewer players bring the file back within one compressed block; the figure is of players who have won
     // every day (README tells how it was measured).
     if (pastSizeBound)
@@ -183,6 +189,35 @@ void ReportDamagedFile(const CJString& path, const CJString& kept)
                     "moved aside.  The game goes on without the players it held.",
                     FullPathOf(path).GetText());
     ShowMessage("Saved Players Not Read", text.GetText());
+}
+
+// Once, as the statistics load: the file is another login's, or kept from this one. It stays as it is, and so do the
+// players it holds, for the login that may read it.
+void ReportUnreadableFile(const CJString& path, const CJString& reason)
+{
+    CJString text;
+    text.Format("The saved players could not be read from \"%s\": %s.  The file is left as it is, and the game goes on "
+                "without the players it holds and saves none over it.  To play them, start the game under the login "
+                "the file belongs to, or let this login read it.",
+                FullPathOf(path).GetText(), reason.GetText());
+    ShowMessage("Saved Players Not Read", text.GetText());
+}
+
+// Before a save writes over the file that another program changed since the game read or saved it (a sync tool, say,
+// or a copy of the game elsewhere that shares the file through a link): what that program wrote is kept, and the
+// player told where.
+void ReportChangedFile(const CJString& path, const CJString& kept)
+{
+    CJString note;
+    note.Format("The players' file \"%s\" was changed by another program since the game read or saved it: it is kept "
+                "as \"%s\", and this save writes the game's players over it.",
+                path.GetText(), kept.GetText());
+    ReportDataProblem(note);
+    CJString text;
+    text.Format("Another program changed the players' file \"%s\" while the game ran (a program that synchronises "
+                "folders, say).  What it wrote is kept as \"%s\", and the game saved its own players in its place.",
+                FullPathOf(path).GetText(), FullPathOf(kept).GetText());
+    ShowMessage("Players' File Changed", text.GetText());
 }
 
 // A text of the file as the report quotes it: in UTF-8, which every character can be written in and the report is
@@ -321,7 +356,7 @@ bool CStats::Shutdown()
     stats->m_SaveFailureTold = true;
     const bool saved = stats->Save();
     if (!saved)
-        ReportFailedSave(ResolveStatsPath(stats->m_Path), true);
+        ReportFailedSave(ResolveStatsPath(stats->m_Path), true, stats->m_UnreadableReason);
     stats.reset();
     return saved;
 }
@@ -450,6 +485,14 @@ bool CStats::Read()
 {
     m_DamagedCopyPath = CJString();
     m_KeepFileBeforeSave = false;
+    m_FileLastSeen.Take(ResolveStatsPath(m_Path).GetText());
+    // Another login's file, which this one may not read, is no damage: it stays where it is, and no save replaces it.
+    if (std::string reason; !platform::MayReadFile(ResolveStatsPath(m_Path).GetText(), &reason)) {
+        m_UnreadableReason = reason.c_str();
+        ResetToDefaults();
+        return false;
+    }
+    m_UnreadableReason.Empty();
     const char* const path = m_Path.GetText();
     if (!DiskPathExists(path, kStatsFileFlags | GetImplicitOpenFlags(path, kStatsFileFlags))) {
         ResetToDefaults();
@@ -518,8 +561,15 @@ void CStats::AdoptPlayers()
 
 void CStats::LoadOrCreate()
 {
-    if (!Read())
-        ReportDamagedFile(ResolveStatsPath(m_Path), m_DamagedCopyPath);
+    if (!Read()) {
+        if (m_UnreadableReason.IsEmpty()) {
+            ReportDamagedFile(ResolveStatsPath(m_Path), m_DamagedCopyPath);
+        } else {
+            ReportUnreadableFile(ResolveStatsPath(m_Path), m_UnreadableReason);
+            // The box says that nothing is saved over the file; the save at quit tells it again.
+            m_SaveFailureTold = true;
+        }
+    }
     AdoptPlayers();
     const CJString& channel = GetChannelName();
     const CPlayerStats* const current = GetCurrentPlayer();
@@ -536,13 +586,29 @@ bool CStats::Save()
     if (SaveNow())
         return true;
     if (!std::exchange(m_SaveFailureTold, true))
-        ReportFailedSave(ResolveStatsPath(m_Path), false);
+        ReportFailedSave(ResolveStatsPath(m_Path), false, m_UnreadableReason);
     return false;
 }
 
 bool CStats::SaveNow()
 {
+    // What this login could not read may hold another login's players.
+    if (m_UnreadableReason.IsNotEmpty())
+        return false;
     const CJString resolved = ResolveStatsPath(m_Path);
+    if (m_FileLastSeen.HasChanged(resolved.GetText())) {
+        // What another program wrote since the game read or saved the file is kept as it is now, before this save
+        // replaces it. It stands for the copy kept of a file read without something it held, which is gone already.
+        CJString kept;
+        if (!KeepFileAsItWas(resolved, kept))
+            return false;
+        m_KeptCopyPath = kept;
+        m_KeepFileBeforeSave = false;
+        // Kept once: a save that fails below does not keep it again.
+        m_FileLastSeen.Take(resolved.GetText());
+        if (kept.IsNotEmpty())
+            ReportChangedFile(m_Path, kept);
+    }
     // What the file held beyond these statistics is kept with the file as it was before anything replaces it; the
     // save waits until that copy is made.
     if (m_KeepFileBeforeSave) {
@@ -562,6 +628,7 @@ bool CStats::SaveNow()
         (void)SetReadOnly(resolved.GetText(), false);
     if (!SaveToFile(m_Path.GetText(), kStatsFileFlags))
         return false;
+    m_FileLastSeen.Take(resolved.GetText());
     m_Dirty = false;
     return true;
 }
