@@ -135,7 +135,7 @@ TEST_F(SharedPlayersFileInTheGame, AnotherLoginsFileIsNeitherMovedNorWrittenOver
             testing::HasSubstr("held before the quit"),
             testing::HasSubstr("Progress Not Saved: Your progress could not be saved to \"Stats.dat\": the file "
                                "there could not be read as the game started (Permission denied), and the game writes "
-                               "no players over a file it could not read.")));
+                               "no players over a file it could not read.  The file there is left as it is.")));
     struct stat info;
     ASSERT_EQ(stat(file.c_str(), &info), 0);
     EXPECT_EQ(info.st_uid, root ? kOtherLogin : getuid()) << "the file was replaced";
@@ -363,7 +363,7 @@ TEST_P(OtherProgramInTheGame, WhatItWroteIsKeptBesideTheFileAndThePlayerTold)
                                "game's players over it."),
             testing::HasSubstr("Players' File Changed: Another program changed the players' file \"" + folder +
                                "/Stats.dat\" while the game ran (a program that synchronises folders, say).  What it "
-                               "wrote is kept as \"" + folder + "/Stats.dat.kept\", and the game saved its own "
+                               "wrote is kept as \"" + folder + "/Stats.dat.kept\", and the game saves its own "
                                "players in its place."),
             testing::Not(testing::HasSubstr("the box came before")), testing::Not(testing::HasSubstr("Not Saved"))));
     EXPECT_EQ(PlayersFilesIn(m_Folder.Path()), (std::set<std::string>{"Stats.dat", "Stats.dat.kept"}));

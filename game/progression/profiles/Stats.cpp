@@ -97,8 +97,11 @@ void ReportFailedSave(const CJString& path, bool atQuit, const CJString& unreada
     text.Format("Your progress could not be saved to \"%s\": %s.", path.GetText(), reason.GetText());
     if (!atQuit)
         text.Append("  The game goes on, tries again as you play, and tells you at quit if it still cannot.");
-    // Nothing was saved before when there is no file yet.
-    if (platform::FileExists(platform::FollowLinks(path.GetText()).c_str()))
+    // Nothing was saved before when there is no file yet; a file that could not be read holds no progress of this
+    // run's player.
+    if (unreadable.IsNotEmpty())
+        text.Append("  The file there is left as it is.");
+    else if (platform::FileExists(platform::FollowLinks(path.GetText()).c_str()))
         text.Append("  The progress saved before is kept.");
     ShowMessage("Progress Not Saved", text.GetText());
 }
@@ -215,7 +218,7 @@ void ReportChangedFile(const CJString& path, const CJString& kept)
     ReportDataProblem(note);
     CJString text;
     text.Format("Another program changed the players' file \"%s\" while the game ran (a program that synchronises "
-                "folders, say).  What it wrote is kept as \"%s\", and the game saved its own players in its place.",
+                "folders, say).  What it wrote is kept as \"%s\", and the game saves its own players in its place.",
                 FullPathOf(path).GetText(), FullPathOf(kept).GetText());
     ShowMessage("Players' File Changed", text.GetText());
 }
@@ -421,7 +424,7 @@ void CStats::ReportLeftOut(const CObjectStream& stream)
             break;
         case ELeftOut::Line:
             text.AppendFormat("holds a line that is no part of a player%s: \"%s\" is passed over.", at.GetText(),
-                              ShortenedLine(name).GetText());
+                              ReportedText(ShortenedLine(left.m_Name)).GetText());
             break;
         case ELeftOut::Repeated:
             text.AppendFormat("gives \"%s\" a second time%s: the second is read in place of the first.",
@@ -474,7 +477,7 @@ void CStats::ReportLeftOut(const CObjectStream& stream)
         case ELeftOut::AfterEnd:
             text.AppendFormat("goes on after its end%s, as a second copy appended to it does: \"%s\" and what "
                               "follows are not read.",
-                              at.GetText(), ShortenedLine(name).GetText());
+                              at.GetText(), ReportedText(ShortenedLine(left.m_Name)).GetText());
             break;
         }
         ReportDataProblem(text);
