@@ -14,20 +14,43 @@
 #include "platform/system/FileSystem.h"
 #include "platform/system/Process.h"
 
+#include <string>
+
 CApplication& GetApplication()
 {
     static CApplication application;
     return application;
 }
 
-int RunGame(CHostStartupRecord* record, void (&startTheGame)())
+namespace {
+
+// The folder that holds the file the game saves its players in, beside its executable: where a link in its place leads,
+// if it does.
+std::string FolderOfPlayersFile(const void* module, const char* playersFile)
+{
+    const std::string folder = platform::GetModuleFolder(module);
+    if (folder.empty() || !playersFile)
+        return folder;
+    const std::string file = platform::FollowLinks(folder + "/" + playersFile);
+    const size_t separator = file.find_last_of('/');
+    if (separator == std::string::npos)
+        return folder;
+    return separator == 0 ? std::string("/") : file.substr(0, separator);
+}
+
+} // namespace
+
+int RunGame(CHostStartupRecord* record, void (&startTheGame)(), const char* playersFile)
 {
     SetHostStartupRecord(record);
     const void* module = GetHostModule();
     SetCommandLineText(platform::GetCommandLine().c_str());
 
-    // The lock is held for the life of the process; the kernel drops it however the process ends.
-    if (!platform::AcquireInstanceLock("Tatterly Running")) {
+    // The locks are held for the life of the process; the kernel drops them however the process ends. The named one
+    // is each login's own; the folder of the players' file is locked too, so that two logins that share it do not
+    // both play and save over each other's players.
+    if (!platform::AcquireInstanceLock("Tatterly Running") ||
+        !platform::AcquireFolderLock(FolderOfPlayersFile(module, playersFile))) {
         // Before the game's window exists, and without reading the running copy's files.
         ShowMessage("Program Already Running",
                     "This program is already running.  Switch to its window to go on playing: click on it, or choose "

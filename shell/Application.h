@@ -15,8 +15,9 @@ struct CApplication {
 };
 CApplication& GetApplication();
 
-// The start-up sequence and the main loop behind the library's export: refuses a second instance (-1), makes the
+// The start-up sequence and the main loop behind the library's export: refuses a second instance (-1), of this login
+// or of any that shares the folder of the game's players' file `playersFile` (a name in the host's folder), makes the
 // window, tests that the host's folder is writable (0), starts the game through `startTheGame` inside quiet loading
 // and then runs the game until it quits; it never returns then. The composition root calls it once every service
 // is bound.
-int RunGame(CHostStartupRecord* record, void (&startTheGame)());
+int RunGame(CHostStartupRecord* record, void (&startTheGame)(), const char* playersFile);

@@ -72,8 +72,12 @@ SReadableText FromUtf16(const uint8_t* data, size_t size, bool bigEndian)
     return text;
 }
 
-// 8-bit text, or UTF-8 when `utf8` says so: each line with bytes beyond 7 bits is then decoded.
-SReadableText FromEightBit(const uint8_t* data, size_t size, bool utf8)
+// 8-bit text, each line of which decides for itself whether it is UTF-8: a line that is UTF-8 through and through is
+// decoded, and any other stays the 8-bit text it is, every byte one character. A hand merge or a tool may put lines
+// the game wrote (single bytes beyond 7 bits) beside lines an editor saved in UTF-8, with or without its mark, and the
+// game's own single bytes never pair up as UTF-8 does but in names no one gives ("Ã©"). A line that is not UTF-8 thus
+// keeps every byte, and nothing in it ends a text early. Nothing when nothing changed.
+std::optional<SReadableText> FromEightBit(const uint8_t* data, size_t size, bool changed)
 {
     SReadableText text;
     text.m_Bytes.reserve(size);
@@ -81,10 +85,13 @@ SReadableText FromEightBit(const uint8_t* data, size_t size, bool utf8)
     std::string line;
     bool beyondSevenBits = false;
     const auto endLine = [&] {
-        if (beyondSevenBits)
-            AppendLine(JStringFromUtf8(line.c_str()), text.m_Bytes);
-        else
+        const std::optional<CJString> decoded = beyondSevenBits ? JStringFromWholeUtf8(line) : std::nullopt;
+        if (decoded) {
+            AppendLine(*decoded, text.m_Bytes);
+            changed = true;
+        } else {
             text.m_Bytes += line;
+        }
         line.clear();
         beyondSevenBits = false;
     };
@@ -92,43 +99,20 @@ SReadableText FromEightBit(const uint8_t* data, size_t size, bool utf8)
         const uint8_t byte = data[at];
         if (byte == 0) {
             counter.Zero(text);
+            changed = true;
         } else if (IsLineEnd(byte)) {
             endLine();
             text.m_Bytes.push_back(static_cast<char>(byte));
         } else {
             line.push_back(static_cast<char>(byte));
-            beyondSevenBits = beyondSevenBits || (utf8 && byte >= 0x80);
+            beyondSevenBits = beyondSevenBits || byte >= 0x80;
         }
         counter.Passed(byte, at + 1 < size ? data[at + 1] : 0);
     }
     endLine();
+    if (!changed)
+        return std::nullopt;
     return text;
-}
-
-// Whether 8-bit text without a mark was saved as UTF-8: it has characters beyond 7 bits, and every byte beyond 7 bits
-// is part of a whole UTF-8 sequence. The game writes such characters as single bytes, which never pair up that way
-// but in names no one gives ("Ã©"), so an editor that saved the text as UTF-8 is the one that wrote them.
-bool IsUtf8WithoutMark(const uint8_t* data, size_t size)
-{
-    bool beyondSevenBits = false;
-    for (size_t at = 0; at < size;) {
-        const uint8_t lead = data[at];
-        if (lead < 0x80) {
-            ++at;
-            continue;
-        }
-        const size_t follow = lead >= 0xC2 && lead <= 0xDF ? 1 : lead >= 0xE0 && lead <= 0xEF ? 2
-                              : lead >= 0xF0 && lead <= 0xF4                                 ? 3
-                                                                                             : 0;
-        if (follow == 0 || size - at <= follow)
-            return false;
-        for (size_t i = 1; i <= follow; ++i)
-            if ((data[at + i] & 0xC0) != 0x80)
-                return false;
-        beyondSevenBits = true;
-        at += follow + 1;
-    }
-    return beyondSevenBits;
 }
 
 } // namespace
@@ -143,9 +127,8 @@ std::optional<SReadableText> MakeEditedTextReadable(const uint8_t* data, size_t 
         return FromUtf16(data, size, true);
     if (size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF)
         return FromEightBit(data + 3, size - 3, true);
-    if (IsUtf8WithoutMark(data, size))
-        return FromEightBit(data, size, true);
-    if (std::find(data, data + size, 0) == data + size)
+    // Most files are 7-bit text without a zero byte, which reads as it is.
+    if (std::all_of(data, data + size, [](uint8_t byte) { return byte != 0 && byte < 0x80; }))
         return std::nullopt;
     return FromEightBit(data, size, false);
 }

@@ -3,6 +3,7 @@
 #include "core/system/HostStartupRecord.h"
 #include "shell/Application.h"
 #include "game/framework/StartTheGame.h"
+#include "game/progression/profiles/Stats.h"
 #include "host/start/AllClasses.h"
 #include "host/start/ServiceBindings.h"
 
@@ -10,5 +11,5 @@ extern "C" int StartGame(CHostStartupRecord* record)
 {
     RegisterAllClasses();
     BindServices();
-    return RunGame(record, StartTheGame);
+    return RunGame(record, StartTheGame, CStats::kFileName);
 }

@@ -3,6 +3,7 @@
 #include "core/localisation/LocalizationTable.h"
 #include "core/localisation/LocalizedString.h"
 #include "core/strings/StringRoutines.h"
+#include "core/strings/Utf8Text.h"
 #include "object/classes/Object.h"
 #include "object/dynamic/DynamicPropertyRegistry.h"
 #include "object/forms/EditedLine.h"
@@ -306,6 +307,18 @@ void CJStringProperty::RefuseLongValue(CObjectStream& stream, bool inBlock) cons
     stream.SetErrorText(error);
 }
 
+void CJStringProperty::NoteCharacterNotDrawn(CObjectStream& stream, const CJString& value) const
+{
+    // The text is kept as written, so that it is saved back the same; where it shows, that character cannot.
+    const uint32_t code = FindCharacterBeyondTheFonts(value);
+    if (code == 0)
+        return;
+    const auto scope = CCurrentObjectFileNameScope::Extending(GetNameString());
+    CJString readAs;
+    readAs.Format("U+%04X", code);
+    stream.NoteValueChanged(value, readAs, CObjectStream::ELeftOut::CharacterNotDrawn);
+}
+
 void CJStringProperty::FromText(void* object, const CJString& text, CObjectStream* stream) const
 {
     CJString value;
@@ -335,6 +348,8 @@ void CJStringProperty::FromText(void* object, const CJString& text, CObjectStrea
     value.DecodeUnicodeHex(CJString::EDecodedText::kNarrowWhenEightBit);
     if (value.IsWide() && value.IsEightBit())
         value.MakeNarrow();
+    if (stream && stream->ReadsWhatItCan())
+        NoteCharacterNotDrawn(*stream, value);
     StoreRead(object, value, stream);
 }
 

@@ -67,6 +67,8 @@ private:
     // Fails the read with a report that names the property and the limit; a stream that reads what it can notes the
     // text as left out instead and, for a text `inBlock`, passes over the rest of its block.
     void RefuseLongValue(CObjectStream& stream, bool inBlock) const;
+    // Notes a text read that holds a character no font of the game draws.
+    void NoteCharacterNotDrawn(CObjectStream& stream, const CJString& value) const;
 
     bool m_Localized;
     CJString m_Default;

@@ -181,8 +181,10 @@ void CObjectStream::Note(SLeftOut&& note)
 {
     // A file of nothing but unknown names notes each once, and no more of them than a report can use.
     constexpr size_t kMostNamesKept = 100;
-    // A number or a flag read as another value, or a list's count, is no entry left out of its list.
-    if (note.m_Kind != ELeftOut::Number && note.m_Kind != ELeftOut::FlagWord && note.m_Kind != ELeftOut::CountDiffers)
+    // A number or a flag read as another value, a list's count, or a character kept that no font draws, is no entry
+    // left out of its list.
+    if (note.m_Kind != ELeftOut::Number && note.m_Kind != ELeftOut::FlagWord && note.m_Kind != ELeftOut::CountDiffers &&
+        note.m_Kind != ELeftOut::CharacterNotDrawn)
         ++m_LeftOutCount;
     // A name is noted once wherever it stands; what a line holds, once for each line. Every object open when the
     // text ends meets its end; the innermost, noted first, tells where the text stopped.

@@ -104,6 +104,9 @@ public:
         // A list holding another number of entries than its count says (an entry given twice by a hand merge, or
         // one taken out): every entry is read as it stands. The name is how many it holds, read as its count.
         CountDiffers,
+        // A text holding a character that no font of the game draws (an emoji): kept as written. The name is the
+        // text, read as the character's code ("U+1F600").
+        CharacterNotDrawn,
     };
     struct SLeftOut {
         // Where it was met: the file and the properties that lead to it.

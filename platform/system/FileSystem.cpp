@@ -638,6 +638,28 @@ bool File::Flush()
     return m_Fd >= 0 && fsync(m_Fd) == 0;
 }
 
+bool MayReadFile(const std::string& path, std::string* reason)
+{
+    const std::string resolved = ResolvePath(path);
+    if (resolved.empty())
+        return true;
+    // Without waiting: a named pipe opens at once so.
+    int fd;
+    do {
+        fd = open(resolved.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd >= 0) {
+        close(fd);
+        return true;
+    }
+    const int error = errno;
+    if (error != EACCES && error != EPERM)
+        return true;
+    if (reason)
+        *reason = std::generic_category().message(error);
+    return false;
+}
+
 bool WriteFileAtomically(const std::string& path, const void* bytes, int64_t size, std::string* reason)
 {
     const auto fail = [reason](const std::string& why) {

@@ -94,6 +94,11 @@ private:
     int m_Fd = -1;
 };
 
+// Whether the system lets this process read the file: false only when it refuses for want of permission (another
+// login's file, say), with the system's reason in words in `reason` when one is given ("Permission denied"). A missing
+// file, or one that is no regular file, counts as readable here: whoever reads it finds out what it is.
+bool MayReadFile(const std::string& path, std::string* reason = nullptr);
+
 // The file a path stands for once a symbolic link in its place is followed to its final target, through a chain of
 // links, each relative one read against its own folder: the path itself (resolved) when it is no link, and where a
 // dangling link points when its target is missing. Empty, with the reason in words in `reason` when one is given, for

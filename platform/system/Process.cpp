@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
@@ -180,6 +181,29 @@ bool AcquireInstanceLock(const std::string& name)
             return false;
     }
     DebugOutput("The instance lock \"" + name + "\" could not be made; starting without it.");
+    return true;
+}
+
+bool AcquireFolderLock(const std::string& folder)
+{
+    const std::string resolved = ResolvePath(folder.empty() ? std::string(".") : folder);
+    // Never closed: the lock lasts while the descriptor is open.
+    const int fd = open(resolved.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        DebugOutput("The lock of the folder \"" + folder + "\" could not be made; starting without it.");
+        return true;
+    }
+    int result;
+    do {
+        result = flock(fd, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    if (result == 0)
+        return true;
+    const int error = errno;
+    close(fd);
+    if (error == EWOULDBLOCK)
+        return false;
+    DebugOutput("The lock of the folder \"" + folder + "\" could not be made; starting without it.");
     return true;
 }
 

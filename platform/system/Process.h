@@ -27,6 +27,13 @@ std::string GetWorkingFolder();
 // file can be made at all, nobody can hold the lock either: the answer is true, so the program still starts.
 bool AcquireInstanceLock(const std::string& name);
 
+// Takes the lock of a folder for the life of the process: an advisory lock (flock) on the folder itself, which every
+// login that may read the folder takes alike, so that it holds where two logins share a folder (which the named lock,
+// one per login, does not). Answers false when another holder has it, a second call of this process for the same
+// folder included. Programs the process starts do not hold it; a child it forks without starting a program shares it.
+// When the folder cannot be opened or locked at all, nobody can hold it either: the answer is true.
+bool AcquireFolderLock(const std::string& folder);
+
 // Free bytes for an unprivileged user on the volume holding the path; a failed query answers `fallback`.
 uint64_t GetFreeDiskBytes(const std::string& path, uint64_t fallback);
 // Tests set what GetFreeDiskBytes answers; nullopt returns to the real query.

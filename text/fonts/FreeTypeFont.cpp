@@ -198,7 +198,14 @@ bool CFreeTypeFont::RenderGlyph(CFreeTypeGlyphRequest& request, uint32_t code, c
     const FT_Face face = m_File->m_Face;
     if (const FT_Error error = FT_Select_Charmap(face, FT_ENCODING_UNICODE))
         ShowFreeTypeError("Invalid charmap.\n", error);
-    const FT_UInt index = FT_Get_Char_Index(face, code & 0xFFFF);
+    // A character beyond U+FFFF comes as two UTF-16 units, neither of which is a character: the first draws as the
+    // replacement character, one mark where the character stands, and the second as nothing.
+    uint32_t character = code & 0xFFFF;
+    if (character >= 0xDC00 && character <= 0xDFFF)
+        return false;
+    if (character >= 0xD800 && character <= 0xDBFF)
+        character = 0xFFFD;
+    const FT_UInt index = FT_Get_Char_Index(face, character);
     if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP))
         return false;
     FT_Glyph glyph = nullptr;

@@ -6,6 +6,7 @@
 #include "core/files/FileOpenFlags.h"
 #include "core/memory/OwnedPointer.h"
 #include "core/services/DataProblemReports.h"
+#include "core/strings/Utf8Text.h"
 #include "core/system/SystemServices.h"
 #include "object/classes/ClassInfo.h"
 #include "object/properties/PObjectProperty.h"
@@ -72,13 +73,19 @@ CJString ResolveStatsPath(const CJString& path)
 // During play, the first failed save of the run is told at once (the game tries again at each chance, and at quit),
 // so that a player whose folder cannot be written does not play a whole session before hearing it; the reason is
 // left for the makers' report of the save that failed.
-void ReportFailedSave(const CJString& path, bool atQuit)
+// A file this login could not read is not written over at all: `unreadable` is the system's reason, which the box
+// gives in place of a failed write's.
+void ReportFailedSave(const CJString& path, bool atQuit, const CJString& unreadable)
 {
     bool pastSizeBound = false;
     const CJString written = TakeLastWriteFailure(&pastSizeBound);
-    if (!atQuit)
+    if (!atQuit && unreadable.IsEmpty())
         NoteWriteFailure(written, pastSizeBound);
     CJString reason = written;
+    if (unreadable.IsNotEmpty())
+        reason.Format("the file there could not be read as the game started (%s), and the game writes no players over "
+                      "a file it could not read",
+                      unreadable.GetText());
     // Only fewer players bring the file back within one compressed block; the figure is of players who have won
     // every day (README tells how it was measured).
     if (pastSizeBound)
@@ -90,8 +97,11 @@ void ReportFailedSave(const CJString& path, bool atQuit)
     text.Format("Your progress could not be saved to \"%s\": %s.", path.GetText(), reason.GetText());
     if (!atQuit)
         text.Append("  The game goes on, tries again as you play, and tells you at quit if it still cannot.");
-    // Nothing was saved before when there is no file yet.
-    if (platform::FileExists(platform::FollowLinks(path.GetText()).c_str()))
+    // Nothing was saved before when there is no file yet; a file that could not be read holds no progress of this
+    // run's player.
+    if (unreadable.IsNotEmpty())
+        text.Append("  The file there is left as it is.");
+    else if (platform::FileExists(platform::FollowLinks(path.GetText()).c_str()))
         text.Append("  The progress saved before is kept.");
     ShowMessage("Progress Not Saved", text.GetText());
 }
@@ -184,6 +194,42 @@ void ReportDamagedFile(const CJString& path, const CJString& kept)
     ShowMessage("Saved Players Not Read", text.GetText());
 }
 
+// Once, as the statistics load: the file is another login's, or kept from this one. It stays as it is, and so do the
+// players it holds, for the login that may read it.
+void ReportUnreadableFile(const CJString& path, const CJString& reason)
+{
+    CJString text;
+    text.Format("The saved players could not be read from \"%s\": %s.  The file is left as it is, and the game goes on "
+                "without the players it holds and saves none over it.  To play them, start the game under the login "
+                "the file belongs to, or let this login read it.",
+                FullPathOf(path).GetText(), reason.GetText());
+    ShowMessage("Saved Players Not Read", text.GetText());
+}
+
+// Before a save writes over the file that another program changed since the game read or saved it (a sync tool, say,
+// or a copy of the game elsewhere that shares the file through a link): what that program wrote is kept, and the
+// player told where.
+void ReportChangedFile(const CJString& path, const CJString& kept)
+{
+    CJString note;
+    note.Format("The players' file \"%s\" was changed by another program since the game read or saved it: it is kept "
+                "as \"%s\", and this save writes the game's players over it.",
+                path.GetText(), kept.GetText());
+    ReportDataProblem(note);
+    CJString text;
+    text.Format("Another program changed the players' file \"%s\" while the game ran (a program that synchronises "
+                "folders, say).  What it wrote is kept as \"%s\", and the game saves its own players in its place.",
+                FullPathOf(path).GetText(), FullPathOf(kept).GetText());
+    ShowMessage("Players' File Changed", text.GetText());
+}
+
+// A text of the file as the report quotes it: in UTF-8, which every character can be written in and the report is
+// read in.
+CJString ReportedText(const CJString& text)
+{
+    return CJString(Utf8FromJString(text).c_str());
+}
+
 // A line passed over, as the report quotes it: long ones cut, so that one line of the report stays readable.
 CJString ShortenedLine(const CJString& line)
 {
@@ -230,7 +276,7 @@ void NameEachPlayerGivenTwice(const CStats& stats, std::vector<CJString>& lines)
                 continue;
             CJString line;
             line.Format("the player \"%s\" is given twice, the %s and the %s (ID %u): both are kept",
-                        first->m_Name.GetEightBitForm().GetText(), OrdinalOf(i + 1).GetText(),
+                        ReportedText(first->m_Name).GetText(), OrdinalOf(i + 1).GetText(),
                         OrdinalOf(j + 1).GetText(), first->m_ID);
             lines.push_back(line);
             break;
@@ -261,7 +307,7 @@ CJString DescribePlace(const CStats& stats, const CObjectStream::SLeftOut& left)
         if (player->m_Name.IsEmpty())
             place.AppendFormat("the player without a name, the %s", OrdinalOf(i + 1).GetText());
         else
-            place.AppendFormat("the player \"%s\"", player->m_Name.GetEightBitForm().GetText());
+            place.AppendFormat("the player \"%s\"", ReportedText(player->m_Name).GetText());
         break;
     }
     // The properties that lead to it, after the file's own name.
@@ -313,7 +359,7 @@ bool CStats::Shutdown()
     stats->m_SaveFailureTold = true;
     const bool saved = stats->Save();
     if (!saved)
-        ReportFailedSave(ResolveStatsPath(stats->m_Path), true);
+        ReportFailedSave(ResolveStatsPath(stats->m_Path), true, stats->m_UnreadableReason);
     stats.reset();
     return saved;
 }
@@ -326,10 +372,15 @@ void CStats::ReadCurrentPlayer(uint32_t index)
 
 void CStats::ReportLeftOut(const CObjectStream& stream)
 {
-    m_KeepFileBeforeSave = stream.GetLeftOutCount() > 0 || !stream.GetLeftOut().empty();
     using ELeftOut = CObjectStream::ELeftOut;
+    // A character no font draws is kept as written: nothing to keep the file for.
+    m_KeepFileBeforeSave = stream.GetLeftOutCount() > 0 ||
+                           std::any_of(stream.GetLeftOut().begin(), stream.GetLeftOut().end(),
+                                       [](const CObjectStream::SLeftOut& left) {
+                                           return left.m_Kind != ELeftOut::CharacterNotDrawn;
+                                       });
     for (const CObjectStream::SLeftOut& left : stream.GetLeftOut()) {
-        const CJString name = left.m_Name.GetEightBitForm();
+        const CJString name = ReportedText(left.m_Name);
         const CJString place = DescribePlace(*this, left);
         // Where it stands, in brackets after what is named.
         CJString at;
@@ -373,7 +424,7 @@ void CStats::ReportLeftOut(const CObjectStream& stream)
             break;
         case ELeftOut::Line:
             text.AppendFormat("holds a line that is no part of a player%s: \"%s\" is passed over.", at.GetText(),
-                              ShortenedLine(name).GetText());
+                              ReportedText(ShortenedLine(left.m_Name)).GetText());
             break;
         case ELeftOut::Repeated:
             text.AppendFormat("gives \"%s\" a second time%s: the second is read in place of the first.",
@@ -418,10 +469,15 @@ void CStats::ReportLeftOut(const CObjectStream& stream)
                                   "or a copy that stopped leaves it): what comes before is read.",
                                   name.GetText());
             break;
+        case ELeftOut::CharacterNotDrawn:
+            text.AppendFormat("holds the text \"%s\"%s, whose character %s no font of the game draws: the text is "
+                              "kept as written, and shows a mark in that character's place.",
+                              name.GetText(), at.GetText(), left.m_ReadAs.GetText());
+            break;
         case ELeftOut::AfterEnd:
             text.AppendFormat("goes on after its end%s, as a second copy appended to it does: \"%s\" and what "
                               "follows are not read.",
-                              at.GetText(), ShortenedLine(name).GetText());
+                              at.GetText(), ReportedText(ShortenedLine(left.m_Name)).GetText());
             break;
         }
         ReportDataProblem(text);
@@ -432,6 +488,14 @@ bool CStats::Read()
 {
     m_DamagedCopyPath = CJString();
     m_KeepFileBeforeSave = false;
+    m_FileLastSeen.Take(ResolveStatsPath(m_Path).GetText());
+    // Another login's file, which this one may not read, is no damage: it stays where it is, and no save replaces it.
+    if (std::string reason; !platform::MayReadFile(ResolveStatsPath(m_Path).GetText(), &reason)) {
+        m_UnreadableReason = reason.c_str();
+        ResetToDefaults();
+        return false;
+    }
+    m_UnreadableReason.Empty();
     const char* const path = m_Path.GetText();
     if (!DiskPathExists(path, kStatsFileFlags | GetImplicitOpenFlags(path, kStatsFileFlags))) {
         ResetToDefaults();
@@ -500,8 +564,15 @@ void CStats::AdoptPlayers()
 
 void CStats::LoadOrCreate()
 {
-    if (!Read())
-        ReportDamagedFile(ResolveStatsPath(m_Path), m_DamagedCopyPath);
+    if (!Read()) {
+        if (m_UnreadableReason.IsEmpty()) {
+            ReportDamagedFile(ResolveStatsPath(m_Path), m_DamagedCopyPath);
+        } else {
+            ReportUnreadableFile(ResolveStatsPath(m_Path), m_UnreadableReason);
+            // The box says that nothing is saved over the file; the save at quit tells it again.
+            m_SaveFailureTold = true;
+        }
+    }
     AdoptPlayers();
     const CJString& channel = GetChannelName();
     const CPlayerStats* const current = GetCurrentPlayer();
@@ -518,13 +589,29 @@ bool CStats::Save()
     if (SaveNow())
         return true;
     if (!std::exchange(m_SaveFailureTold, true))
-        ReportFailedSave(ResolveStatsPath(m_Path), false);
+        ReportFailedSave(ResolveStatsPath(m_Path), false, m_UnreadableReason);
     return false;
 }
 
 bool CStats::SaveNow()
 {
+    // What this login could not read may hold another login's players.
+    if (m_UnreadableReason.IsNotEmpty())
+        return false;
     const CJString resolved = ResolveStatsPath(m_Path);
+    if (m_FileLastSeen.HasChanged(resolved.GetText())) {
+        // What another program wrote since the game read or saved the file is kept as it is now, before this save
+        // replaces it. It stands for the copy kept of a file read without something it held, which is gone already.
+        CJString kept;
+        if (!KeepFileAsItWas(resolved, kept))
+            return false;
+        m_KeptCopyPath = kept;
+        m_KeepFileBeforeSave = false;
+        // Kept once: a save that fails below does not keep it again.
+        m_FileLastSeen.Take(resolved.GetText());
+        if (kept.IsNotEmpty())
+            ReportChangedFile(m_Path, kept);
+    }
     // What the file held beyond these statistics is kept with the file as it was before anything replaces it; the
     // save waits until that copy is made.
     if (m_KeepFileBeforeSave) {
@@ -544,6 +631,7 @@ bool CStats::SaveNow()
         (void)SetReadOnly(resolved.GetText(), false);
     if (!SaveToFile(m_Path.GetText(), kStatsFileFlags))
         return false;
+    m_FileLastSeen.Take(resolved.GetText());
     m_Dirty = false;
     return true;
 }

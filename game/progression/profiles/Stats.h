@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/files/FileLastSeen.h"
 #include "core/strings/JString.h"
 #include "object/classes/NormalClassInfo.h"
 #include "object/classes/Object.h"
@@ -54,12 +55,16 @@ public:
     const CJString& GetKeptCopyPath() const { return m_KeptCopyPath; }
     // Where the last Read kept the damaged file it moved aside; empty when it found none or could not move it.
     const CJString& GetDamagedCopyPath() const { return m_DamagedCopyPath; }
+    // Why the last Read could not read the file, in the system's words, when this login may not read it (another
+    // login's file); empty when it could. Such a file is left where it is, and no save writes over it.
+    const CJString& GetUnreadableReason() const { return m_UnreadableReason; }
     // Reads the file, keeps a current profile of the running channel, and creates one when there is none. A damaged
     // file is told to the player in a box, with where it was kept.
     void LoadOrCreate();
     // Writes the file; the changed flag clears only when the write succeeded. False when the file or its folder
-    // cannot be written or any step of the write failed (the old file then stays as it was); the first such failure
-    // of the run is told to the player in a box.
+    // cannot be written or any step of the write failed (the old file then stays as it was), and for a file this login
+    // could not read; the first such failure of the run is told to the player in a box. A file that another program
+    // changed since the game read or saved it is kept as it is now under the kept name first, and the player told.
     [[nodiscard]] bool Save();
     // Saves only when something changed; true when nothing needed saving.
     [[nodiscard]] bool SaveIfDirty();
@@ -106,6 +111,9 @@ private:
     CJString m_Path;
     CJString m_DamagedCopyPath;
     CJString m_KeptCopyPath;
+    CJString m_UnreadableReason;
+    // The file as the game last read or saved it.
+    CFileLastSeen m_FileLastSeen;
     bool m_KeepFileBeforeSave = false;
     bool m_Dirty = false;
     // Whether the last read met "Current Player".

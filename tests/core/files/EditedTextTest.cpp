@@ -50,6 +50,30 @@ TEST(EditedText, MarksAndZeroBytesGiveTheEightBitLinesTheGameWrites)
     EXPECT_FALSE(Readable("")) << "nothing to read";
 }
 
+// A hand merge or a tool puts lines the game wrote beside lines an editor saved in UTF-8: each line is read as what it
+// is, whatever the other lines are and whether the file has a UTF-8 mark, and a line that is no UTF-8 keeps every byte.
+TEST(EditedText, EachLineIsReadAsUtf8OnlyWhereItIsUtf8ThroughAndThrough)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string readable;
+    } const cases[] = {
+        {"the game's 8-bit line above a UTF-8 one", "Name=Zo\xEB\r\nName=Ren\xC3\xA9" "e\r\n",
+         "Name=Zo\xEB\r\nName=Ren\xE9" "e\r\n"},
+        {"the same after a UTF-8 mark", "\xEF\xBB\xBFName=Zo\xEB\nName=Ren\xC3\xA9" "e\n",
+         "Name=Zo\xEB\nName=Ren\xE9" "e\n"},
+        {"an overlong zero after a UTF-8 mark", "\xEF\xBB\xBFName=An\xC0\x80na\rX=\xC3\xA9",
+         "Name=An\xC0\x80na\rX=\xE9"},
+        {"a character beyond U+FFFF", "Name=Ann\xF0\x9F\x98\x80\n", "Name=UNICODE-HEX<41006E006E003DD800DE>\n"},
+    };
+    for (const Case& c : cases) {
+        const std::optional<SReadableText> text = Readable(c.bytes);
+        ASSERT_TRUE(text) << c.what;
+        EXPECT_EQ(text->m_Bytes, c.readable) << c.what;
+    }
+}
+
 TEST(EditedText, EachKindOfLineEndEndsOneLine)
 {
     const std::string text = "a\r\nb\nc\rd\r\n\r\ne";
