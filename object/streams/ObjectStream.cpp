@@ -4,6 +4,7 @@
 #include "core/files/EditedText.h"
 #include "core/files/FileBuf.h"
 #include "core/files/FileOpenFlags.h"
+#include "core/files/LineIndex.h"
 #include "core/files/MemFileBuf.h"
 #include "core/memory/CompressedBlock.h"
 #include "object/streams/ObjectReferenceTracker.h"
@@ -145,7 +146,10 @@ int32_t CObjectStream::GetLineNumberAt(int32_t position) const
     const auto* const memory = dynamic_cast<const CMemFileBuf*>(GetBuffer());
     if (!memory || !memory->GetData() || position < 0)
         return 0;
-    return ::GetLineNumberAt(memory->GetData(), memory->GetSize(), static_cast<size_t>(position));
+    // Counted once for the text: every note asks.
+    if (!m_Lines.Counts(memory->GetData(), memory->GetSize()))
+        m_Lines = CLineIndex(memory->GetData(), memory->GetSize());
+    return m_Lines.GetLineNumberAt(static_cast<size_t>(position));
 }
 
 void CObjectStream::NoteLeftOut(ELeftOut kind, const CJString& name)
