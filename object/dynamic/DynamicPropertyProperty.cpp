@@ -89,8 +89,10 @@ void CDynamicPropertyProperty::FromText(void* object, const CJString& text, CObj
 {
     Destroy(object);
     // A formatter may open the block at the end of the count's line ("Dynamic Properties=2 {").
-    std::string_view count(text.GetText());
-    const bool openedOnItsLine = stream && stream->ReadsWhatItCan() && !text.IsWide() && TakeOpeningBraceAtItsEnd(count);
+    std::string_view count;
+    if (!text.IsWide())
+        count = text.GetText();
+    const bool openedOnItsLine = stream && stream->ReadsWhatItCan() && TakeOpeningBraceAtItsEnd(count);
     if ((openedOnItsLine ? CJString(count.data(), static_cast<int>(count.size())) : text).ToInt() == 0)
         return;
     CDynamicPropertyValues* const values = new CDynamicPropertyValues;
@@ -118,22 +120,29 @@ void CDynamicPropertyProperty::FromText(void* object, const CJString& text, CObj
         if (lenient && shape.empty())
             continue;
         CObject* const justClosed = lenient ? stream->TakeLastClosed() : nullptr;
-        const char* const equals = std::strchr(start, '=');
-        if (*start == '}' || !equals || (lenient && equals == start)) {
-            if (lenient && (*start != '}' || shape.size() > 1) && *start != '{')
+        const size_t indent = static_cast<size_t>(start - line.GetText());
+        if (lenient && *start == '{') {
+            // A brace that opens nothing: passed over, and the lines after it read as the block's own.
+            if (shape.size() > 1)
                 stream->NoteLeftOutAt(CObjectStream::ELeftOut::Line,
                                       CJString(shape.data(), static_cast<int>(shape.size())), lineStart);
-            if (lenient && *start == '{') {
-                // A brace that opens nothing: passed over, and the lines after it read as the block's own.
-                if (shape.size() > 1)
-                    stream->NoteLeftOutAt(CObjectStream::ELeftOut::Line,
-                                          CJString(shape.data(), static_cast<int>(shape.size())), lineStart);
-                stream->NoteLeftOutAt(CObjectStream::ELeftOut::OpeningBrace, GetNameString(), lineStart);
-                edited.PassOverOpeningBrace(static_cast<size_t>(start - line.GetText()));
+            stream->NoteLeftOutAt(CObjectStream::ELeftOut::OpeningBrace, GetNameString(), lineStart);
+            edited.PassOverOpeningBrace(indent);
+            continue;
+        }
+        if (*start == '}') {
+            if (lenient && shape.size() > 1)
+                stream->NoteLeftOutAt(CObjectStream::ELeftOut::Line,
+                                      CJString(shape.data(), static_cast<int>(shape.size())), lineStart);
+            if (lenient && edited.ClosesWhatNothingOpened(indent))
                 continue;
-            }
-            if (*start == '}' && !(lenient && edited.ClosesWhatNothingOpened(static_cast<size_t>(start - line.GetText()))))
-                break;
+            break;
+        }
+        const char* const equals = std::strchr(start, '=');
+        if (!equals || (lenient && equals == start)) {
+            if (lenient)
+                stream->NoteLeftOutAt(CObjectStream::ELeftOut::Line,
+                                      CJString(shape.data(), static_cast<int>(shape.size())), lineStart);
             continue;
         }
         std::string_view nameText(start, static_cast<size_t>(equals - start));
@@ -145,7 +154,7 @@ void CDynamicPropertyProperty::FromText(void* object, const CJString& text, CObj
         if (lenient) {
             if (!property && justClosed && justClosed->ReadAsciiOnAfterStrayBrace(*stream, nameText, lineStart))
                 continue;
-            if (!property && edited.EndsBefore(nameText, static_cast<size_t>(start - line.GetText()))) {
+            if (!property && edited.EndsBefore(nameText, indent)) {
                 // The block's closing brace is missing: it ends before the line, which an object around it reads.
                 if (!edited.MetOpeningBraceOfNothing())
                     stream->NoteLeftOutAt(CObjectStream::ELeftOut::MissingBrace, GetNameString(), lineStart);

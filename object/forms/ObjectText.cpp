@@ -361,10 +361,10 @@ bool CObject::ReadAsciiBlock(CObjectStream& stream, EAsciiBlock block)
                 stream.ReturnTo(beforeLine);
                 return false;
             }
-            if (lenient && text.size() > 1)
-                stream.NoteLeftOut(CObjectStream::ELeftOut::Line,
-                                   CJString(text.data(), static_cast<int>(text.size())));
         }
+        // Words after the opening brace are passed over.
+        if (lenient && text[0] == '{' && text.size() > 1)
+            stream.NoteLeftOut(CObjectStream::ELeftOut::Line, CJString(text.data(), static_cast<int>(text.size())));
     }
 
     CEditedBlock edited(stream, CEditedBlock::EHolder::Object, openIndent);

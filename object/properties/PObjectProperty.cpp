@@ -282,6 +282,12 @@ bool CPObjectProperty::ReadWithoutItsStart(void* object, CObjectStream& stream, 
         stream.ReturnTo(lineStart);
         (void)made->ReadAsciiBody(stream);
     }
+    // An object whose name for what it stands for is unknown is left out, as any other.
+    if (stream.TakeObjectLeftOut()) {
+        stream.ForgetLastClosed();
+        Release(object);
+        return true;
+    }
     if (stream.HasFailed())
         return true;
     AfterRead(object, !stream.IsTrackingReferences());

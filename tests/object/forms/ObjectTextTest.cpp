@@ -617,6 +617,11 @@ TEST(TextForm, AStreamThatReadsWhatItCanNotesWhatItPassesOverOrChangesAndReadsOn
          "zero bytes \"1\" at 3; "},
         {"cut short in an element", CrateText("", "").substr(0, CrateText("", "").find("\t\t}\r\n\t}")),
          "Hats open lid top box a=1 box b=0", "end \"CTestBase\" at 17; "},
+        {"words after an opening brace", [] {
+             std::string text = CrateText("", "\t\t\tCount=2\r\n");
+             return text.replace(text.find("\t{\r\n\t\tName=top"), 4, "\t{ lid\r\n");
+         }(),
+         whole, "line \"{ lid\" at 5; "},
         {"shelves as written", ShelvesText(true), shelves, ""},
         {"a shelf's list and the shelf without their closing braces, its last line cut with them",
          ShelvesText(true, [](auto& lines) { TakeOutWithItsNeighbours(lines, "\t\t\tLabel=top"); }),
