@@ -13,6 +13,7 @@
 #include <cassert>
 #include <cerrno>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace {
@@ -160,11 +161,20 @@ void CObjectStream::NoteLeftOut(ELeftOut kind, const CJString& name)
 
 void CObjectStream::NoteLeftOutAt(ELeftOut kind, const CJString& name, int32_t lineStart)
 {
+    // Past the notes kept only the count grows: nothing of the note is looked for.
+    if (IsFullOfNotes()) {
+        CountNote(kind);
+        return;
+    }
     Note(MakeNote(kind, name, CJString(), GetLineNumberAt(lineStart)));
 }
 
 void CObjectStream::NoteValueChanged(const CJString& text, const CJString& readAs, ELeftOut kind)
 {
+    if (IsFullOfNotes()) {
+        CountNote(kind);
+        return;
+    }
     Note(MakeNote(kind, text, readAs, GetLineNumberAt(std::max(GetPosition() - 1, 0))));
 }
 
@@ -181,24 +191,39 @@ CObjectStream::SLeftOut CObjectStream::MakeNote(ELeftOut kind, const CJString& n
     return note;
 }
 
+bool CObjectStream::IsFullOfNotes() const
+{
+    return m_LeftOut.size() >= kMostNotesKept;
+}
+
+void CObjectStream::CountNote(ELeftOut kind)
+{
+    // A number or a flag read as another value, or a list's count, is no entry left out of its list.
+    if (kind != ELeftOut::Number && kind != ELeftOut::FlagWord && kind != ELeftOut::CountDiffers)
+        ++m_LeftOutCount;
+}
+
 void CObjectStream::Note(SLeftOut&& note)
 {
-    // A file of nothing but unknown names notes each once, and no more of them than a report can use.
-    constexpr size_t kMostNamesKept = 100;
-    // A number or a flag read as another value, or a list's count, is no entry left out of its list.
-    if (note.m_Kind != ELeftOut::Number && note.m_Kind != ELeftOut::FlagWord && note.m_Kind != ELeftOut::CountDiffers)
-        ++m_LeftOutCount;
+    CountNote(note.m_Kind);
+    if (IsFullOfNotes())
+        return;
     // A name is noted once wherever it stands; what a line holds, once for each line. Every object open when the
-    // text ends meets its end; the innermost, noted first, tells where the text stopped.
+    // text ends meets its end; the innermost, noted first, tells where the text stopped. The notes kept are found by
+    // what tells them apart, in one step whatever their number.
     const bool onceEachLine = note.m_Kind != ELeftOut::Entry && note.m_Kind != ELeftOut::UnknownClass &&
                               note.m_Kind != ELeftOut::ClassThatDoesNotFit && note.m_Kind != ELeftOut::Property;
-    for (const SLeftOut& noted : m_LeftOut)
-        if (noted.m_Kind == note.m_Kind &&
-            (note.m_Kind == ELeftOut::End ||
-             (noted.m_Name.Compare(note.m_Name) == 0 && noted.m_Where.Compare(note.m_Where) == 0 &&
-              (!onceEachLine || noted.m_Line == note.m_Line))))
-            return;
-    if (m_LeftOut.size() < kMostNamesKept)
+    std::string key(1, static_cast<char>(note.m_Kind));
+    if (note.m_Kind != ELeftOut::End) {
+        for (const CJString* const text : {&note.m_Name, &note.m_Where}) {
+            const CJString form = text->GetEightBitForm();
+            key.append(form.GetText(), static_cast<size_t>(form.GetLength()));
+            key += '\0';
+        }
+        if (onceEachLine)
+            key += std::to_string(note.m_Line);
+    }
+    if (m_NoteKeys.insert(std::move(key)).second)
         m_LeftOut.push_back(std::move(note));
 }
 

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -209,7 +211,12 @@ private:
     void StartTracker(uint32_t flags, bool untracked);
     // A note of what is met where the reader stands: the file and properties, and the objects being read.
     SLeftOut MakeNote(ELeftOut kind, const CJString& name, const CJString& readAs, int32_t line) const;
+    // Counts the note, and keeps it unless it was kept already or the notes kept are as many as a report can use.
     void Note(SLeftOut&& note);
+    // A file of nothing but unknown names notes each once, and no more of them than a report can use.
+    static constexpr size_t kMostNotesKept = 100;
+    bool IsFullOfNotes() const;
+    void CountNote(ELeftOut kind);
     // Reads the whole text into memory as the reader of edited text reads it (see SetReadsWhatItCan).
     void TakeTextAsEdited();
 
@@ -223,6 +230,8 @@ private:
     bool m_WriteEveryProperty = false;
     bool m_ReadsWhatItCan = false;
     std::vector<SLeftOut> m_LeftOut;
+    // What tells each note kept from the others.
+    std::unordered_set<std::string> m_NoteKeys;
     uint32_t m_LeftOutCount = 0;
     bool m_ObjectLeftOut = false;
     CObject* m_LastClosed = nullptr;
