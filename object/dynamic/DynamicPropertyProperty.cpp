@@ -6,6 +6,7 @@
 #include "object/dynamic/DynamicPropertyValues.h"
 #include "object/forms/EditedBlock.h"
 #include "object/forms/EditedLine.h"
+#include "object/properties/LineValue.h"
 #include "object/streams/MessageBuffer.h"
 #include "object/streams/ObjectStream.h"
 
@@ -87,13 +88,21 @@ void CDynamicPropertyProperty::ToText(const void* object, CJString& out) const
 
 void CDynamicPropertyProperty::FromText(void* object, const CJString& text, CObjectStream* stream) const
 {
-    Destroy(object);
+    ReadValues(object, text, stream, false);
+}
+
+void CDynamicPropertyProperty::ReadLine(void* object, const std::string_view*, const CLineValue& value,
+                                        CObjectStream* stream, int32_t) const
+{
     // A formatter may open the block at the end of the count's line ("Dynamic Properties=2 {").
-    std::string_view count;
-    if (!text.IsWide())
-        count = text.GetText();
-    const bool openedOnItsLine = stream && stream->ReadsWhatItCan() && TakeOpeningBraceAtItsEnd(count);
-    if ((openedOnItsLine ? CJString(count.data(), static_cast<int>(count.size())) : text).ToInt() == 0)
+    ReadValues(object, value.GetString(), stream, value.OpensBlock());
+}
+
+void CDynamicPropertyProperty::ReadValues(void* object, const CJString& text, CObjectStream* stream,
+                                          bool openedOnItsLine) const
+{
+    Destroy(object);
+    if (text.ToInt() == 0)
         return;
     CDynamicPropertyValues* const values = new CDynamicPropertyValues;
     SetValues(object, values);
@@ -164,8 +173,12 @@ void CDynamicPropertyProperty::FromText(void* object, const CJString& text, CObj
             valueText = property ? ValueWithoutBlanksAfterIt(*stream, *property, valueText, lineStart)
                                  : TrimLineEnd(valueText);
         }
+        // A formatter may open the value's block at the end of its line.
+        const bool opensBlock = lenient && property && TakeOpeningBraceOfItsBlock(*property, valueText);
         const CJString value(valueText.data(), static_cast<int>(valueText.size()));
-        if (property)
+        if (opensBlock)
+            property->ReadLine(values->GetOrAdd(property), &nameText, CLineValue(value, true), stream, lineStart);
+        else if (property)
             property->FromText(values->GetOrAdd(property), value, stream);
         else
             owner->ReadCustomProperties(name, value, *stream);

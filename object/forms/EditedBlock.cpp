@@ -22,10 +22,11 @@ bool CEditedBlock::EndsBefore(std::string_view name, size_t indent) const
 
 bool CEditedBlock::ClosesWhatNothingOpened(size_t indent)
 {
-    if (m_OpenedByNothing.empty())
+    if (m_OpenedByNothing == 0)
         return false;
-    if (m_OpenIndent != kNoIndent && indent == m_OpenIndent && m_OpenedByNothing.back() != indent)
+    const int32_t last = m_OpenedByNothing - 1;
+    if (m_OpenIndent != kNoIndent && indent == m_OpenIndent && last < kIndentsKept && m_Indents[last] != indent)
         return false;
-    m_OpenedByNothing.pop_back();
+    --m_OpenedByNothing;
     return true;
 }

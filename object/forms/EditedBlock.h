@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 class CObjectStream;
 
@@ -40,7 +39,9 @@ public:
     // An opening brace that opens nothing, standing `indent` deep: the lines after it are the block's own.
     void PassOverOpeningBrace(size_t indent)
     {
-        m_OpenedByNothing.push_back(indent);
+        if (m_OpenedByNothing < kIndentsKept)
+            m_Indents[m_OpenedByNothing] = indent;
+        ++m_OpenedByNothing;
         m_MetOpenedByNothing = true;
     }
     // At a closing brace standing `indent` deep: true when it closes a level that an opening brace of nothing opened,
@@ -55,7 +56,11 @@ private:
     const CObjectStream& m_Stream;
     const EHolder m_Holder;
     const size_t m_OpenIndent;
-    // How deep each opening brace of nothing not closed yet stands, the last met last.
-    std::vector<size_t> m_OpenedByNothing;
+    // How many opening braces of nothing are not closed yet, and how deep the first of them stand, the last met last
+    // (more than a few lone braces in one block pair in turn). Every block of every read has one of these, so it
+    // holds them without the heap.
+    static constexpr int32_t kIndentsKept = 4;
+    int32_t m_OpenedByNothing = 0;
+    size_t m_Indents[kIndentsKept];
     bool m_MetOpenedByNothing = false;
 };

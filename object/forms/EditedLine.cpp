@@ -53,3 +53,8 @@ bool TakeOpeningBraceAtItsEnd(std::string_view& value)
     value = before;
     return true;
 }
+
+bool TakeOpeningBraceOfItsBlock(const CProperty& property, std::string_view& value)
+{
+    return !property.IsText() && TakeOpeningBraceAtItsEnd(value);
+}

@@ -31,3 +31,7 @@ void SplitEditedLine(std::string_view text, size_t equals, std::string_view& nam
 // the line before, "Player=CPlayerStats {"): true, and the value without the brace and the blanks before it. False,
 // the value unchanged, for any other value, and for a brace alone.
 bool TakeOpeningBraceAtItsEnd(std::string_view& value);
+
+// The same for the value of a property whose value may open a block (an object, a list, the dynamic properties): a
+// text's brace is its own.
+bool TakeOpeningBraceOfItsBlock(const CProperty& property, std::string_view& value);

@@ -341,7 +341,7 @@ bool CObject::ReadAsciiBlock(CObjectStream& stream, EAsciiBlock block)
         // its defaults and the owner's next property is still read.
         int32_t beforeLine = stream.GetPosition();
         int32_t start = 0;
-        if (!ReadNonBlankLine(stream, lineStorage, text, start, &openIndent))
+        if (!ReadNonBlankLine(stream, lineStorage, text, start, lenient ? &openIndent : nullptr))
             return false;
         bool opened = text[0] == '{';
         if (!opened) {
@@ -357,7 +357,7 @@ bool CObject::ReadAsciiBlock(CObjectStream& stream, EAsciiBlock block)
         }
         if (!opened) {
             beforeLine = stream.GetPosition();
-            if (!ReadNonBlankLine(stream, lineStorage, text, start, &openIndent) || text[0] != '{') {
+            if (!ReadNonBlankLine(stream, lineStorage, text, start, lenient ? &openIndent : nullptr) || text[0] != '{') {
                 stream.ReturnTo(beforeLine);
                 return false;
             }
@@ -385,7 +385,7 @@ bool CObject::ReadAsciiBlock(CObjectStream& stream, EAsciiBlock block)
         readByName = stream.GetReadByName(this);
     // Where the block ends, a stream that reads what it can keeps what it read for a line after its end.
     const auto ended = [&stream, &readByName, this, lenient] {
-        if (lenient)
+        if (lenient) [[unlikely]]
             stream.SetReadByName(this, std::move(readByName));
         return true;
     };
@@ -478,8 +478,11 @@ bool CObject::ReadAsciiBlock(CObjectStream& stream, EAsciiBlock block)
                     return true;
                 }
             }
+            // A formatter may open the value's block at the end of its line ("Player=CPlayerStats {").
+            bool opensBlock = false;
             if (lenient) {
                 valueText = ValueWithoutBlanksAfterIt(stream, *property, valueText, position);
+                opensBlock = TakeOpeningBraceOfItsBlock(*property, valueText);
                 if (!inlineMode && finder.LastFoundByName()) {
                     if (std::find(readByName.begin(), readByName.end(), property) != readByName.end()) {
                         stream.NoteLeftOutAt(CObjectStream::ELeftOut::Repeated,
@@ -493,7 +496,7 @@ bool CObject::ReadAsciiBlock(CObjectStream& stream, EAsciiBlock block)
                     }
                 }
             }
-            property->ReadLine(this, &lineName, CLineValue(valueText, value), &stream, position);
+            property->ReadLine(this, &lineName, CLineValue(valueText, value, opensBlock), &stream, position);
             // A reader that took nothing and went back to its own line (an inline element that does not know the
             // line) would be handed the same line for ever: the line is skipped instead.
             if (stream.GetPosition() <= position)

@@ -295,19 +295,14 @@ bool CPObjectProperty::ReadWithoutItsStart(void* object, CObjectStream& stream, 
     return true;
 }
 
-void CPObjectProperty::ReadLine(void* object, const std::string_view* lineName, const CLineValue& lineValue,
+void CPObjectProperty::ReadLine(void* object, const std::string_view* lineName, const CLineValue& value,
                                 CObjectStream* stream, int32_t position) const
 {
     // The reader reached this property through AcceptsName: the line is the first one of an object written
     // without a block of its own.
     const bool inlineMode = lineName && !HasName(*lineName);
     // A formatter may open the object's block at the end of its line ("Player=CPlayerStats {").
-    std::string_view className;
-    CJString classNameStorage;
-    const bool openedOnItsLine = stream && stream->ReadsWhatItCan() && !inlineMode && lineValue.GetView(className) &&
-                                 TakeOpeningBraceAtItsEnd(className);
-    const CLineValue named(className, classNameStorage);
-    const CLineValue& value = openedOnItsLine ? named : lineValue;
+    const bool openedOnItsLine = value.OpensBlock();
     CObject*& member = MemberAs<CObject*>(object);
     bool standsInForUnknownClass = false;
     if (!inlineMode && value.IsEmpty()) {

@@ -324,18 +324,10 @@ void CPropertyArrayProperty::ReadLine(void* object, const std::string_view* line
         SetCountFromText(object, value.GetString());
         return;
     }
-    if (!lineName || HasName(*lineName)) {
-        if (value.IsSameNoCase("Array")) {
-            ReadBlock(object, *stream, false, position);
-            return;
-        }
+    if ((!lineName || HasName(*lineName)) && value.IsSameNoCase("Array")) {
         // A formatter may open the block at the end of the list's line ("Array {").
-        std::string_view view;
-        if (stream->ReadsWhatItCan() && value.GetView(view) && TakeOpeningBraceAtItsEnd(view) &&
-            IsSamePropertyName(view, "Array")) {
-            ReadBlock(object, *stream, true, position);
-            return;
-        }
+        ReadBlock(object, *stream, value.OpensBlock(), position);
+        return;
     }
     // A line of one element written in the object's own body (found through AcceptsName). Named elements are
     // exactly one per item name: such a line sets the element it names.
@@ -495,12 +487,15 @@ void CPropertyArrayProperty::ReadBlock(void* object, CObjectStream& stream, bool
             continue;
         }
         const size_t indent = static_cast<size_t>(text - line.GetText());
+        bool elementOpensBlock = false;
         if (lenient) {
             std::string_view nameView;
             std::string_view valueView;
             SplitEditedLine(text, static_cast<size_t>(equals - text), nameView, valueView);
             name.AssignN(nameView.data(), static_cast<int>(nameView.size()));
             valueView = ValueWithoutBlanksAfterIt(stream, *m_Element, valueView, lineStart);
+            // A formatter may open an element's block at the end of its line ("Player=CPlayerStats {").
+            elementOpensBlock = TakeOpeningBraceOfItsBlock(*m_Element, valueView);
             value.AssignN(valueView.data(), static_cast<int>(valueView.size()));
         } else {
             name.AssignN(text, static_cast<int>(equals - text));
@@ -533,7 +528,12 @@ void CPropertyArrayProperty::ReadBlock(void* object, CObjectStream& stream, bool
             if (GetCount(object) > read) {
                 const uint32_t noted = stream.GetLeftOutCount();
                 void* const element = GetElement(object, read);
-                m_Element->FromText(element, value, &stream);
+                if (elementOpensBlock) {
+                    const std::string_view elementName(name.GetText());
+                    m_Element->ReadLine(element, &elementName, CLineValue(value, true), &stream, lineStart);
+                } else {
+                    m_Element->FromText(element, value, &stream);
+                }
                 // A left-out element's place takes the next one.
                 if (!IsElementLeftOut(element, stream, noted))
                     ++read;

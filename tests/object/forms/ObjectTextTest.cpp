@@ -686,6 +686,9 @@ TEST(TextForm, AStreamThatReadsWhatItCanNotesWhatItPassesOverOrChangesAndReadsOn
                  }
          }),
          shelves, ""},
+        {"the dynamic properties' block opened at the end of its line",
+         CrateText("", "\t\t\tCount=2\r\n").replace(15, 0, "\tDynamic Properties=1 {\r\n\t\tComment=odd\r\n\t}\r\n"),
+         whole + " comment odd", ""},
         {"the dynamic properties' block without its closing brace",
          CrateText("", "\t\t\tCount=2\r\n").replace(15, 0, "\tDynamic Properties=1\r\n\t{\r\n\t\tComment=odd\r\n"),
          whole + " comment odd", "missing brace \"Dynamic Properties\" at 6; "},
