@@ -1,5 +1,6 @@
 #include "core/files/EditedText.h"
 
+#include "core/files/LineIndex.h"
 #include "core/strings/Utf8Text.h"
 
 #include <algorithm>
@@ -146,10 +147,5 @@ CJString GetEightBitFormOfLine(const CJString& line)
 
 int32_t GetLineNumberAt(const uint8_t* data, size_t size, size_t position)
 {
-    int32_t line = 1;
-    const size_t end = std::min(position, size);
-    for (size_t at = 0; at < end; ++at)
-        if (data[at] == '\n' || (data[at] == '\r' && (at + 1 >= size || data[at + 1] != '\n')))
-            ++line;
-    return line;
+    return CLineIndex(data, size).GetLineNumberAt(position);
 }

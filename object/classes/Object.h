@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 class CClassInfo;
 class CDynamicPropertyRegistry;
@@ -122,7 +123,12 @@ public:
     // text around the object does not know, right after the object's closing brace: when the line is one of the
     // object's own, the brace was one too many. It is noted, and the object is read on from that line to its own
     // closing brace; the answer is then true.
+    // A line of a property the object read already before that brace is no line of its own: the brace stands.
     bool ReadAsciiOnAfterStrayBrace(CObjectStream& stream, std::string_view name, int32_t lineStart);
+    // For a stream that reads what it can: reads the object's lines from the stream's position to its closing brace,
+    // where its opening brace stood at the end of the line before (as a formatter leaves it) or is lost with its
+    // class's line (as a merge may leave it).
+    [[nodiscard]] bool ReadAsciiBody(CObjectStream& stream);
     // Resets the object and reads it. A stream that reads what it can first passes over any lines before the
     // object's class name or its block, and afterwards reads on where a closing brace too many ended the object,
     // noting what follows its end.
@@ -151,11 +157,15 @@ private:
         Inline,
         // From the line after a closing brace too many to the object's own closing brace.
         ReadOn,
+        // From the line after the opening brace, which the line before held or lost, to the closing brace.
+        Body,
+        // One line of the object's own (and what it opens) that stands outside its block.
+        OneLine,
     };
     [[nodiscard]] bool ReadAsciiBlock(CObjectStream& stream, EAsciiBlock block);
-    // A stream that reads what it can: passes over the lines before the object's class name or block, noting each;
-    // false when the text holds neither.
-    [[nodiscard]] bool FindAsciiStart(CObjectStream& stream);
+    // A stream that reads what it can: passes over the lines before the object's class name or block, noting each
+    // but the object's own, whose places it gives in `linesAbove`; false when the text holds neither.
+    [[nodiscard]] bool FindAsciiStart(CObjectStream& stream, std::vector<int32_t>& linesAbove);
     // A stream that reads what it can, after the object's closing brace: reads on where the brace was one too many,
     // and notes any other text that follows.
     void ReadAsciiAfterItsEnd(CObjectStream& stream);

@@ -4,7 +4,9 @@
 #include "object/classes/Object.h"
 #include "object/dynamic/DynamicPropertyRegistry.h"
 #include "object/dynamic/DynamicPropertyValues.h"
+#include "object/forms/EditedBlock.h"
 #include "object/forms/EditedLine.h"
+#include "object/properties/LineValue.h"
 #include "object/streams/MessageBuffer.h"
 #include "object/streams/ObjectStream.h"
 
@@ -86,6 +88,19 @@ void CDynamicPropertyProperty::ToText(const void* object, CJString& out) const
 
 void CDynamicPropertyProperty::FromText(void* object, const CJString& text, CObjectStream* stream) const
 {
+    ReadValues(object, text, stream, false);
+}
+
+void CDynamicPropertyProperty::ReadLine(void* object, const std::string_view*, const CLineValue& value,
+                                        CObjectStream* stream, int32_t) const
+{
+    // A formatter may open the block at the end of the count's line ("Dynamic Properties=2 {").
+    ReadValues(object, value.GetString(), stream, value.OpensBlock());
+}
+
+void CDynamicPropertyProperty::ReadValues(void* object, const CJString& text, CObjectStream* stream,
+                                          bool openedOnItsLine) const
+{
     Destroy(object);
     if (text.ToInt() == 0)
         return;
@@ -95,12 +110,16 @@ void CDynamicPropertyProperty::FromText(void* object, const CJString& text, CObj
         return;
     CObject* const owner = AsObject(object);
     const CDynamicPropertyRegistry* const registry = owner->GetDynamicPropertyRegistry();
-    // A stream that reads what it can passes over blank lines and the blanks after a line, reads on into an object a
-    // closing brace too many ended, and notes each line it cannot place.
+    // A stream that reads what it can passes over blank lines and the blanks after a line, notes each line it cannot
+    // place, and ends the block where a brace is missing or is one too many by the rule of every block
+    // (CEditedBlock).
     const bool lenient = stream->ReadsWhatItCan();
     CJString line;
+    size_t openIndent = CEditedBlock::kNoIndent;
     // The "{" line; at the end of the data the loop below reads nothing either.
-    (void)ReadLinePastBlankLines(*stream, line);
+    if (!openedOnItsLine && ReadLinePastBlankLines(*stream, line))
+        openIndent = static_cast<size_t>(SkipWhitespace(line.GetText()) - line.GetText());
+    CEditedBlock edited(*stream, CEditedBlock::EHolder::Property, openIndent);
     for (;;) {
         const int32_t lineStart = stream->GetPosition();
         if (stream->HasFailed() || !stream->ReadLine(line))
@@ -110,29 +129,56 @@ void CDynamicPropertyProperty::FromText(void* object, const CJString& text, CObj
         if (lenient && shape.empty())
             continue;
         CObject* const justClosed = lenient ? stream->TakeLastClosed() : nullptr;
-        const char* const equals = std::strchr(start, '=');
-        if (*start == '}' || !equals || (lenient && equals == start)) {
-            if (lenient && (*start != '}' || shape.size() > 1))
+        const size_t indent = static_cast<size_t>(start - line.GetText());
+        if (lenient && *start == '{') {
+            // A brace that opens nothing: passed over, and the lines after it read as the block's own.
+            if (shape.size() > 1)
                 stream->NoteLeftOutAt(CObjectStream::ELeftOut::Line,
                                       CJString(shape.data(), static_cast<int>(shape.size())), lineStart);
-            if (*start == '}')
-                break;
+            stream->NoteLeftOutAt(CObjectStream::ELeftOut::OpeningBrace, GetNameString(), lineStart);
+            edited.PassOverOpeningBrace(indent);
+            continue;
+        }
+        if (*start == '}') {
+            if (lenient && shape.size() > 1)
+                stream->NoteLeftOutAt(CObjectStream::ELeftOut::Line,
+                                      CJString(shape.data(), static_cast<int>(shape.size())), lineStart);
+            if (lenient && edited.ClosesWhatNothingOpened(indent))
+                continue;
+            break;
+        }
+        const char* const equals = std::strchr(start, '=');
+        if (!equals || (lenient && equals == start)) {
+            if (lenient)
+                stream->NoteLeftOutAt(CObjectStream::ELeftOut::Line,
+                                      CJString(shape.data(), static_cast<int>(shape.size())), lineStart);
             continue;
         }
         std::string_view nameText(start, static_cast<size_t>(equals - start));
         std::string_view valueText(equals + 1);
         if (lenient)
-            nameText = TrimLineEnd(nameText);
+            SplitEditedLine(start, static_cast<size_t>(equals - start), nameText, valueText);
         const CJString name(nameText.data(), static_cast<int>(nameText.size()));
         CProperty* const property = registry ? registry->Find(name) : nullptr;
         if (lenient) {
             if (!property && justClosed && justClosed->ReadAsciiOnAfterStrayBrace(*stream, nameText, lineStart))
                 continue;
+            if (!property && edited.EndsBefore(nameText, indent)) {
+                // The block's closing brace is missing: it ends before the line, which an object around it reads.
+                if (!edited.MetOpeningBraceOfNothing())
+                    stream->NoteLeftOutAt(CObjectStream::ELeftOut::MissingBrace, GetNameString(), lineStart);
+                stream->ReturnTo(lineStart);
+                break;
+            }
             valueText = property ? ValueWithoutBlanksAfterIt(*stream, *property, valueText, lineStart)
                                  : TrimLineEnd(valueText);
         }
+        // A formatter may open the value's block at the end of its line.
+        const bool opensBlock = lenient && property && TakeOpeningBraceOfItsBlock(*property, valueText);
         const CJString value(valueText.data(), static_cast<int>(valueText.size()));
-        if (property)
+        if (opensBlock)
+            property->ReadLine(values->GetOrAdd(property), &nameText, CLineValue(value, true), stream, lineStart);
+        else if (property)
             property->FromText(values->GetOrAdd(property), value, stream);
         else
             owner->ReadCustomProperties(name, value, *stream);

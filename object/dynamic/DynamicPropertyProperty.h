@@ -3,6 +3,7 @@
 #include "object/properties/Property.h"
 
 #include <cstdint>
+#include <string_view>
 
 class CDynamicPropertyValues;
 
@@ -24,6 +25,9 @@ public:
     void AfterRead(void* object, bool withHandle) const override;
     void ToText(const void* object, CJString& out) const override;
     void FromText(void* object, const CJString& text, CObjectStream* stream) const override;
+    // As FromText, where the line may also have opened the values' block (a formatter's "Dynamic Properties=2 {").
+    void ReadLine(void* object, const std::string_view* lineName, const CLineValue& value, CObjectStream* stream,
+                  int32_t position) const override;
     bool ShouldWrite(const void* object) const override;
     bool IsDefault(const void* object) const override;
     void WriteText(const void* object, CFile& file) const override;
@@ -37,6 +41,8 @@ public:
 
 private:
     static int32_t CountValues(const CDynamicPropertyValues* values);
+    // The count's text and, unless the count's line opened it, the block on the lines after it.
+    void ReadValues(void* object, const CJString& text, CObjectStream* stream, bool openedOnItsLine) const;
     CDynamicPropertyValues* GetValues(const void* object) const
     {
         return MemberAs<CDynamicPropertyValues*>(object);

@@ -32,3 +32,29 @@ std::string_view ValueWithoutBlanksAfterIt(CObjectStream& stream, const CPropert
     }
     return trimmed;
 }
+
+void SplitEditedLine(std::string_view text, size_t equals, std::string_view& name, std::string_view& value)
+{
+    const std::string_view written = text.substr(0, equals);
+    name = TrimLineEnd(written);
+    value = text.substr(equals + 1);
+    if (name.size() != written.size() && !value.empty() && (value[0] == ' ' || value[0] == '\t'))
+        value.remove_prefix(1);
+}
+
+bool TakeOpeningBraceAtItsEnd(std::string_view& value)
+{
+    const std::string_view trimmed = TrimLineEnd(value);
+    if (trimmed.size() < 2 || trimmed.back() != '{')
+        return false;
+    const std::string_view before = TrimLineEnd(trimmed.substr(0, trimmed.size() - 1));
+    if (before.empty())
+        return false;
+    value = before;
+    return true;
+}
+
+bool TakeOpeningBraceOfItsBlock(const CProperty& property, std::string_view& value)
+{
+    return !property.IsText() && TakeOpeningBraceAtItsEnd(value);
+}

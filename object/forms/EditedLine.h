@@ -21,3 +21,17 @@ std::string_view TrimLineEnd(std::string_view text);
 // read without them is noted (as the line starting at `lineStart`), since the text changed.
 std::string_view ValueWithoutBlanksAfterIt(CObjectStream& stream, const CProperty& property, std::string_view value,
                                            int32_t lineStart);
+
+// The name and the value of a line whose "=" stands at `equals`, as a stream that reads what it can takes them: the
+// name without blanks after it, and where blanks stood there, the value without the one blank that follows the "="
+// (a formatter's "Name = Value"; a value's own blanks after a bare "=" are its own).
+void SplitEditedLine(std::string_view text, size_t equals, std::string_view& name, std::string_view& value);
+
+// A value that ends with the opening brace of the block it names (a formatter that opens each block at the end of
+// the line before, "Player=CPlayerStats {"): true, and the value without the brace and the blanks before it. False,
+// the value unchanged, for any other value, and for a brace alone.
+bool TakeOpeningBraceAtItsEnd(std::string_view& value);
+
+// The same for the value of a property whose value may open a block (an object, a list, the dynamic properties): a
+// text's brace is its own.
+bool TakeOpeningBraceOfItsBlock(const CProperty& property, std::string_view& value);

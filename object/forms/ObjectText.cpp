@@ -15,12 +15,14 @@
 #include "object/classes/PropertyName.h"
 #include "object/dynamic/DynamicPropertyRegistry.h"
 #include "object/dynamic/DynamicPropertyValues.h"
+#include "object/forms/EditedBlock.h"
 #include "object/forms/EditedLine.h"
 #include "object/forms/NumberText.h"
 #include "object/forms/ObjectFile.h"
 #include "object/pointers/GenericTypedCObjectPointer.h"
 #include "object/properties/LineValue.h"
 #include "object/properties/Property.h"
+#include "object/properties/PropertyArrayProperty.h"
 #include "object/streams/CurrentObjectFileNameScope.h"
 #include "object/streams/ObjectReferenceTracker.h"
 #include "object/streams/ObjectStream.h"
@@ -70,13 +72,16 @@ bool IsSeparatorLine(std::string_view text)
 }
 
 // The next line that holds something, from its first character (to its last for a stream that reads what it can),
-// and where it starts; false at the end of the data.
-bool ReadNonBlankLine(CObjectStream& stream, CJString& storage, std::string_view& text, int32_t& start)
+// where it starts, and how deep it stands when asked; false at the end of the data.
+bool ReadNonBlankLine(CObjectStream& stream, CJString& storage, std::string_view& text, int32_t& start,
+                      size_t* indent = nullptr)
 {
     std::string_view line;
     int32_t next = 0;
     while (stream.ReadLineView(line, storage, start, next)) {
         text = SkipLineStart(line);
+        if (indent)
+            *indent = line.size() - text.size();
         if (stream.ReadsWhatItCan())
             text = TrimLineEnd(text);
         if (!text.empty())
@@ -89,16 +94,6 @@ bool ReadNonBlankLine(CObjectStream& stream, CJString& storage, std::string_view
 {
     int32_t start = 0;
     return ReadNonBlankLine(stream, storage, text, start);
-}
-
-// Whether an object that holds the one being read (not that one itself) knows lines of the name.
-bool IsLineOfAnObjectAround(const CObjectStream& stream, std::string_view name)
-{
-    const std::vector<const CObject*>& reading = stream.GetObjectsBeingRead();
-    for (size_t i = 0; i + 1 < reading.size(); ++i)
-        if (reading[i] && reading[i]->KnowsAsciiLine(name))
-            return true;
-    return false;
 }
 
 // The unknown property's value is ignored; a block that follows it (after a class-name line or directly) is
@@ -130,6 +125,68 @@ void SkipUnknownBlock(CObjectStream& stream)
             ++depth;
         else if (text.starts_with('}'))
             --depth;
+    }
+}
+
+// Passes over the block of a line above the object's start: the block its line opened, or the one that follows it.
+void PassOverBlockAfter(CObjectStream& stream, bool openedOnItsLine)
+{
+    if (!openedOnItsLine) {
+        SkipUnknownBlock(stream);
+        return;
+    }
+    CJString line;
+    for (int32_t depth = 1; depth > 0 && stream.ReadLine(line);) {
+        const std::string_view text = SkipLineStart(line.GetText());
+        if (text.starts_with('{'))
+            ++depth;
+        else if (text.starts_with('}'))
+            --depth;
+    }
+}
+
+// For a stream that reads what it can: passes over the lines before the object's class name or block, noting each
+// but, when `linesAbove` is given, lines of the object's own, whose places it gives there; false when the text holds
+// neither.
+bool FindStartOfObject(CObjectStream& stream, const CObject& object, std::vector<int32_t>* linesAbove)
+{
+    CJString lineStorage;
+    std::string_view text;
+    for (;;) {
+        int32_t start = 0;
+        if (!ReadNonBlankLine(stream, lineStorage, text, start))
+            return false;
+        const int32_t next = stream.GetPosition();
+        // Kept apart from the storage, which the look at the next line may take.
+        const CJString line(text.data(), static_cast<int>(text.size()));
+        bool opens = text[0] == '{';
+        std::string_view className = text;
+        if (!opens && TakeOpeningBraceAtItsEnd(className) && GetClassInfoList().Find(className)) {
+            // A formatter may open the block at the end of the class's line.
+            opens = true;
+        } else if (!opens && GetClassInfoList().Find(text)) {
+            // A class's name counts where its block follows.
+            std::string_view following;
+            opens = ReadNonBlankLine(stream, lineStorage, following) && following[0] == '{';
+        }
+        if (opens) {
+            stream.ReturnTo(start);
+            return true;
+        }
+        // A line of the object's own, with its block, is read into it once its start is found.
+        const size_t equals = FindEquals(line.GetText());
+        if (linesAbove && equals != std::string_view::npos) {
+            std::string_view name;
+            std::string_view value;
+            SplitEditedLine(line.GetText(), equals, name, value);
+            if (!name.empty() && object.KnowsAsciiLine(name)) {
+                linesAbove->push_back(start);
+                PassOverBlockAfter(stream, TakeOpeningBraceAtItsEnd(value));
+                continue;
+            }
+        }
+        stream.NoteLeftOutAt(CObjectStream::ELeftOut::Line, line, start);
+        stream.ReturnTo(next);
     }
 }
 
@@ -233,6 +290,12 @@ bool CObject::ReadAsciiOnAfterStrayBrace(CObjectStream& stream, std::string_view
 {
     if (!KnowsAsciiLine(name))
         return false;
+    // A property it has read already starts another object whose first lines are lost: the brace was its own.
+    if (const CProperty* const property = GetClassInfo()->FindProperty(name)) {
+        const std::vector<const CProperty*> read = stream.GetReadByName(this);
+        if (std::find(read.begin(), read.end(), property) != read.end())
+            return false;
+    }
     {
         // Noted as met inside the object.
         const CObjectNestingScope inside(stream, this);
@@ -244,6 +307,11 @@ bool CObject::ReadAsciiOnAfterStrayBrace(CObjectStream& stream, std::string_view
     if (!stream.HasFailed())
         stream.SetLastClosed(this);
     return true;
+}
+
+bool CObject::ReadAsciiBody(CObjectStream& stream)
+{
+    return ReadAsciiBlock(stream, EAsciiBlock::Body);
 }
 
 bool CObject::ReadAsciiBlock(CObjectStream& stream, EAsciiBlock block)
@@ -265,29 +333,41 @@ bool CObject::ReadAsciiBlock(CObjectStream& stream, EAsciiBlock block)
     // Lines are read as views of the stream's bytes: nothing is copied until a property keeps a value.
     CJString lineStorage;
     std::string_view text;
+    // How deep the block's opening brace stands, where the block has one of its own line.
+    size_t openIndent = CEditedBlock::kNoIndent;
 
     if (block == EAsciiBlock::Braced) {
         // A line that opens no block belongs to whoever reads on: a nested object written without its block keeps
         // its defaults and the owner's next property is still read.
         int32_t beforeLine = stream.GetPosition();
-        if (!ReadNonBlankLine(stream, lineStorage, text))
+        int32_t start = 0;
+        if (!ReadNonBlankLine(stream, lineStorage, text, start, lenient ? &openIndent : nullptr))
             return false;
-        if (text[0] != '{') {
-            const CClassInfo* const named = GetClassInfoList().Find(text);
+        bool opened = text[0] == '{';
+        if (!opened) {
+            // A formatter may open the block at the end of the class's line.
+            std::string_view className = text;
+            opened = lenient && TakeOpeningBraceAtItsEnd(className);
+            const CClassInfo* const named = GetClassInfoList().Find(className);
             if (!named || !classInfo->IsDerivedFrom(named)) {
                 stream.ReturnTo(beforeLine);
                 return false;
             }
+            openIndent = CEditedBlock::kNoIndent;
+        }
+        if (!opened) {
             beforeLine = stream.GetPosition();
-            if (!ReadNonBlankLine(stream, lineStorage, text) || text[0] != '{') {
+            if (!ReadNonBlankLine(stream, lineStorage, text, start, lenient ? &openIndent : nullptr) || text[0] != '{') {
                 stream.ReturnTo(beforeLine);
                 return false;
             }
         }
-        if (lenient && text.size() > 1)
+        // Words after the opening brace are passed over.
+        if (lenient && text[0] == '{' && text.size() > 1)
             stream.NoteLeftOut(CObjectStream::ELeftOut::Line, CJString(text.data(), static_cast<int>(text.size())));
     }
 
+    CEditedBlock edited(stream, CEditedBlock::EHolder::Object, openIndent);
     // "Object ID" counts only as the block's first line, or right after the table location line.
     bool firstLine = block != EAsciiBlock::ReadOn;
     const CProperty* firstInlineProperty = nullptr;
@@ -298,10 +378,17 @@ bool CObject::ReadAsciiBlock(CObjectStream& stream, EAsciiBlock block)
     const bool utf16 = stream.IsUtf16Text();
     CJString eightBitLine;
     CLinePropertyFinder finder(*classInfo);
-    // The properties read by their own names so far, for a stream that notes one given twice.
+    // The properties read by their own names so far, for a stream that notes one given twice; an object read on
+    // after a closing brace too many goes on from those it read before it.
     std::vector<const CProperty*> readByName;
-    constexpr size_t kNoIndent = std::string_view::npos;
-    size_t bodyIndent = kNoIndent;
+    if (lenient && block == EAsciiBlock::ReadOn)
+        readByName = stream.GetReadByName(this);
+    // Where the block ends, a stream that reads what it can keeps what it read for a line after its end.
+    const auto ended = [&stream, &readByName, this, lenient] {
+        if (lenient) [[unlikely]]
+            stream.SetReadByName(this, std::move(readByName));
+        return true;
+    };
     bool textEnded = false;
     for (;;) {
         std::string_view line;
@@ -326,22 +413,23 @@ bool CObject::ReadAsciiBlock(CObjectStream& stream, EAsciiBlock block)
             }
             // A closing line with anything after the brace is damage, read as an end of the data; a stream that reads
             // what it can takes the brace and passes over the rest.
-            if (shape.size() == 1)
-                return true;
-            if (lenient) {
+            if (lenient && shape.size() > 1)
                 stream.NoteLeftOutAt(CObjectStream::ELeftOut::Line,
                                      CJString(shape.data(), static_cast<int>(shape.size())), position);
-                return true;
-            }
+            if (lenient && edited.ClosesWhatNothingOpened(line.size() - text.size()))
+                continue;
+            if (shape.size() == 1 || lenient)
+                return ended();
             break;
         }
         if (shape[0] == '{') {
             if (lenient) {
-                // A block that no property opens: passed over whole.
-                stream.NoteLeftOutAt(CObjectStream::ELeftOut::Line,
-                                     CJString(shape.data(), static_cast<int>(shape.size())), position);
-                stream.ReturnTo(position);
-                SkipUnknownBlock(stream);
+                // A brace that no property opens: passed over, and the lines after it read as the object's own.
+                if (shape.size() > 1)
+                    stream.NoteLeftOutAt(CObjectStream::ELeftOut::Line,
+                                         CJString(shape.data(), static_cast<int>(shape.size())), position);
+                stream.NoteLeftOutAt(CObjectStream::ELeftOut::OpeningBrace, CJString(classInfo->GetName()), position);
+                edited.PassOverOpeningBrace(line.size() - text.size());
                 continue;
             }
             CJString report;
@@ -351,23 +439,26 @@ bool CObject::ReadAsciiBlock(CObjectStream& stream, EAsciiBlock block)
             return ReportDamagedStructure(stream, report);
         }
         const size_t equals = FindEquals(text);
-        const std::string_view lineName =
-            equals == std::string_view::npos ? std::string_view()
-            : lenient                        ? TrimLineEnd(text.substr(0, equals))
-                                             : text.substr(0, equals);
+        std::string_view lineName;
+        std::string_view valueText;
+        if (equals != std::string_view::npos) {
+            if (lenient) {
+                SplitEditedLine(text, equals, lineName, valueText);
+            } else {
+                lineName = text.substr(0, equals);
+                valueText = text.substr(equals + 1);
+            }
+        }
         // A line of no name and value (a note, a hand merge's marks) has no place in any object.
         if (equals == std::string_view::npos || (lenient && lineName.empty())) {
             if (lenient)
                 stream.NoteLeftOutAt(CObjectStream::ELeftOut::Line,
                                      CJString(shape.data(), static_cast<int>(shape.size())), position);
+            if (block == EAsciiBlock::OneLine)
+                return true;
             continue;
         }
-        // How deep the block's own lines stand, from its first: a line of a name this object does not know that
-        // stands less deep than that is a line of an object around it.
         const size_t indent = line.size() - text.size();
-        if (bodyIndent == kNoIndent)
-            bodyIndent = indent;
-        std::string_view valueText = text.substr(equals + 1);
         bool carryFirstLine = false;
 
         if (justClosed && !classInfo->FindProperty(lineName) &&
@@ -387,26 +478,36 @@ bool CObject::ReadAsciiBlock(CObjectStream& stream, EAsciiBlock block)
                     return true;
                 }
             }
+            // A formatter may open the value's block at the end of its line ("Player=CPlayerStats {").
+            bool opensBlock = false;
             if (lenient) {
                 valueText = ValueWithoutBlanksAfterIt(stream, *property, valueText, position);
+                opensBlock = TakeOpeningBraceOfItsBlock(*property, valueText);
                 if (!inlineMode && finder.LastFoundByName()) {
-                    if (std::find(readByName.begin(), readByName.end(), property) != readByName.end())
+                    if (std::find(readByName.begin(), readByName.end(), property) != readByName.end()) {
                         stream.NoteLeftOutAt(CObjectStream::ELeftOut::Repeated,
                                              CJString(lineName.data(), static_cast<int>(lineName.size())), position);
-                    else
+                        // The later value is read in place of the first: a list given again starts empty, where a
+                        // list keeps entries that stood outside its block.
+                        if (dynamic_cast<const CPropertyArrayProperty*>(property))
+                            property->Reset(this);
+                    } else {
                         readByName.push_back(property);
+                    }
                 }
             }
-            property->ReadLine(this, &lineName, CLineValue(valueText, value), &stream, position);
+            property->ReadLine(this, &lineName, CLineValue(valueText, value, opensBlock), &stream, position);
             // A reader that took nothing and went back to its own line (an inline element that does not know the
             // line) would be handed the same line for ever: the line is skipped instead.
             if (stream.GetPosition() <= position)
                 stream.ReturnTo(next);
-        } else if (lenient && !inlineMode && indent < bodyIndent && IsLineOfAnObjectAround(stream, lineName)) {
-            // The block's closing brace is missing: it ends before the line, which its holder reads.
-            stream.NoteLeftOutAt(CObjectStream::ELeftOut::MissingBrace, CJString(classInfo->GetName()), position);
+        } else if (lenient && !inlineMode && edited.EndsBefore(lineName, indent)) {
+            // The block's closing brace is missing: it ends before the line, which an object around it reads. Where
+            // an opening brace of nothing was passed over, the braces are one out by that, which its note names.
+            if (!edited.MetOpeningBraceOfNothing())
+                stream.NoteLeftOutAt(CObjectStream::ELeftOut::MissingBrace, CJString(classInfo->GetName()), position);
             stream.ReturnTo(position);
-            return true;
+            return ended();
         } else {
             if (lenient) {
                 const CProperty* const dynamic = GetDynamicPropertyRegistry()->Find(
@@ -439,6 +540,8 @@ bool CObject::ReadAsciiBlock(CObjectStream& stream, EAsciiBlock block)
         }
         if (stream.HasFailed())
             return false;
+        if (block == EAsciiBlock::OneLine)
+            return true;
         firstLine = carryFirstLine;
     }
 
@@ -446,7 +549,7 @@ bool CObject::ReadAsciiBlock(CObjectStream& stream, EAsciiBlock block)
     // reader that reads what it can keeps that much.
     if (textEnded && lenient) {
         stream.NoteLeftOut(CObjectStream::ELeftOut::End, CJString(classInfo->GetName()));
-        return true;
+        return ended();
     }
     CJString error("Corrupt file missing closing '}' in ");
     error.Append(classInfo->GetName());
@@ -458,8 +561,21 @@ bool CObject::ReadAscii(CObjectStream& stream)
 {
     BeforeRead();
     ResetToDefaults();
-    if (stream.ReadsWhatItCan() && !FindAsciiStart(stream))
-        return false;
+    if (stream.ReadsWhatItCan()) {
+        std::vector<int32_t> linesAbove;
+        if (!FindAsciiStart(stream, linesAbove))
+            return false;
+        // Lines of the object above its first line (a block a merge pasted there, or a tool moved) are read into it
+        // first, where what its block gives later comes in place of them, or, for a list, after them.
+        const int32_t start = stream.GetPosition();
+        for (const int32_t above : linesAbove) {
+            stream.ReturnTo(above);
+            if (!ReadAsciiBlock(stream, EAsciiBlock::OneLine) || stream.HasFailed())
+                return false;
+        }
+        stream.ForgetLastClosed();
+        stream.ReturnTo(start);
+    }
     if (!ReadAsciiNoReset(stream, false))
         return false;
     if (stream.ReadsWhatItCan())
@@ -475,30 +591,18 @@ bool CObject::ReadAscii(CObjectStream& stream)
     return true;
 }
 
-bool CObject::FindAsciiStart(CObjectStream& stream)
+bool CObject::FindAsciiStart(CObjectStream& stream, std::vector<int32_t>& linesAbove)
 {
-    CJString lineStorage;
-    std::string_view text;
-    for (;;) {
-        int32_t start = 0;
-        if (!ReadNonBlankLine(stream, lineStorage, text, start))
-            return false;
-        const int32_t next = stream.GetPosition();
-        // Kept apart from the storage, which the look at the next line may take.
-        const CJString line(text.data(), static_cast<int>(text.size()));
-        bool opens = text[0] == '{';
-        if (!opens && GetClassInfoList().Find(text)) {
-            // A class's name counts where its block follows.
-            std::string_view following;
-            opens = ReadNonBlankLine(stream, lineStorage, following) && following[0] == '{';
-        }
-        if (opens) {
-            stream.ReturnTo(start);
-            return true;
-        }
-        stream.NoteLeftOutAt(CObjectStream::ELeftOut::Line, line, start);
-        stream.ReturnTo(next);
-    }
+    const int32_t first = stream.GetPosition();
+    if (FindStartOfObject(stream, *this, &linesAbove))
+        return true;
+    if (linesAbove.empty())
+        return false;
+    // A block passed over with a line of the object's own held the start (its braces do not pair): the lines above
+    // are read as any other line before the start.
+    linesAbove.clear();
+    stream.ReturnTo(first);
+    return FindStartOfObject(stream, *this, nullptr);
 }
 
 void CObject::ReadAsciiAfterItsEnd(CObjectStream& stream)

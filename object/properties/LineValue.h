@@ -10,10 +10,15 @@
 // that only looks at the value, such as one that names the class of the object it holds, makes none.
 class CLineValue {
 public:
-    // A value read from a line: 8-bit text holding no zero byte. `storage` outlives this value.
-    CLineValue(std::string_view text, CJString& storage) : m_View(text), m_Storage(&storage) {}
+    // A value read from a line: 8-bit text holding no zero byte. `storage` outlives this value. `opensBlock` says that
+    // the line also opened the block that follows the value (a formatter's "Player=CPlayerStats {", whose brace a
+    // reader of edited text took off the value), so that no line of its own opens it.
+    CLineValue(std::string_view text, CJString& storage, bool opensBlock = false)
+        : m_View(text), m_Storage(&storage), m_OpensBlock(opensBlock)
+    {
+    }
     // A value already held as a string (the editor's, the clipboard's, or one handed on).
-    explicit CLineValue(const CJString& text) : m_Text(&text) {}
+    explicit CLineValue(const CJString& text, bool opensBlock = false) : m_Text(&text), m_OpensBlock(opensBlock) {}
     CLineValue(const CLineValue&) = delete;
     CLineValue& operator=(const CLineValue&) = delete;
 
@@ -38,6 +43,7 @@ public:
         return true;
     }
     bool IsEmpty() const { return m_Text ? m_Text->IsEmpty() : m_View.empty(); }
+    bool OpensBlock() const { return m_OpensBlock; }
     // Whether the value reads as the text without regard to case, as strings compare; a view makes no string.
     bool IsSameNoCase(const char* text) const
     {
@@ -51,4 +57,5 @@ private:
     std::string_view m_View;
     CJString* m_Storage = nullptr;
     mutable const CJString* m_Text = nullptr;
+    bool m_OpensBlock = false;
 };

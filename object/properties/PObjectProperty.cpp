@@ -26,13 +26,14 @@ const char* SkipBlanks(const char* text)
     return text;
 }
 
-// The block of an object that could not be made: skipped whole when the next line opens one, else left unread.
-void SkipObjectBlock(CObjectStream& stream)
+// The block of an object that could not be made: skipped whole when the next line opens one (or the object's line
+// did), else left unread.
+void SkipObjectBlock(CObjectStream& stream, bool openedOnItsLine)
 {
     const int32_t start = stream.GetPosition();
     CJString line;
     // A stream that reads what it can passes over blank lines before the block, as everywhere.
-    if (!ReadLinePastBlankLines(stream, line) || *SkipBlanks(line.GetText()) != '{') {
+    if (!openedOnItsLine && (!ReadLinePastBlankLines(stream, line) || *SkipBlanks(line.GetText()) != '{')) {
         stream.ReturnTo(start);
         return;
     }
@@ -254,12 +255,54 @@ CObject* CPObjectProperty::CreateNamed(const CLineValue& className, CObjectStrea
     return found->Create(GetCreationArgumentA(), GetCreationArgumentB());
 }
 
+bool CPObjectProperty::IsLineOfItsClass(std::string_view name) const
+{
+    return !m_RequiredClass->IsAbstract() &&
+           (m_RequiredClass->FindProperty(name) ||
+            m_RequiredClass->FindPropertyAcceptingName(CJString(name.data(), static_cast<int>(name.size()))));
+}
+
+bool CPObjectProperty::ReadWithoutItsStart(void* object, CObjectStream& stream, int32_t lineStart) const
+{
+    Release(object);
+    CObject* const made = m_RequiredClass->Create(GetCreationArgumentA(), GetCreationArgumentB());
+    if (!made)
+        return false;
+    MemberAs<CObject*>(object) = made;
+    made->BeforeRead();
+    made->ResetToDefaults();
+    {
+        const auto scope = CCurrentObjectFileNameScope::Extending(GetNameString());
+        {
+            // Noted as met inside the object, which its note then names.
+            const CObjectNestingScope inside(stream, made);
+            stream.NoteLeftOutAt(CObjectStream::ELeftOut::EntryWithoutItsStart,
+                                 CJString(m_RequiredClass->GetName()), lineStart);
+        }
+        stream.ReturnTo(lineStart);
+        (void)made->ReadAsciiBody(stream);
+    }
+    // An object whose name for what it stands for is unknown is left out, as any other.
+    if (stream.TakeObjectLeftOut()) {
+        stream.ForgetLastClosed();
+        Release(object);
+        return true;
+    }
+    if (stream.HasFailed())
+        return true;
+    AfterRead(object, !stream.IsTrackingReferences());
+    stream.SetLastClosed(made);
+    return true;
+}
+
 void CPObjectProperty::ReadLine(void* object, const std::string_view* lineName, const CLineValue& value,
                                 CObjectStream* stream, int32_t position) const
 {
     // The reader reached this property through AcceptsName: the line is the first one of an object written
     // without a block of its own.
     const bool inlineMode = lineName && !HasName(*lineName);
+    // A formatter may open the object's block at the end of its line ("Player=CPlayerStats {").
+    const bool openedOnItsLine = value.OpensBlock();
     CObject*& member = MemberAs<CObject*>(object);
     bool standsInForUnknownClass = false;
     if (!inlineMode && value.IsEmpty()) {
@@ -281,7 +324,7 @@ void CPObjectProperty::ReadLine(void* object, const std::string_view* lineName, 
         member = CreateNamed(value, stream);
         if (!member) {
             if (stream && !stream->HasFailed())
-                SkipObjectBlock(*stream);
+                SkipObjectBlock(*stream, openedOnItsLine);
             return;
         }
         // An object made for a class this program lacks stands in for what its block holds; without a block there
@@ -315,7 +358,7 @@ void CPObjectProperty::ReadLine(void* object, const std::string_view* lineName, 
                 return;
             }
         } else {
-            readItsBlock = held->ReadAsciiNoReset(*stream, false);
+            readItsBlock = openedOnItsLine ? held->ReadAsciiBody(*stream) : held->ReadAsciiNoReset(*stream, false);
         }
     }
     if (stream->TakeObjectLeftOut() || (standsInForUnknownClass && !readItsBlock && !stream->HasFailed())) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 class CMemFileBuf;
 
@@ -80,6 +81,13 @@ public:
     void WriteDelta(const void* object, CMessageBuffer& buffer, const void* reference) const override;
     void ReadDelta(void* object, CMessageBuffer& buffer) const override;
     bool AcceptsName(const CJString& name) const override;
+    // For a stream that reads what it can: whether lines of the name are those of an object of the required class,
+    // which this property can make.
+    bool IsLineOfItsClass(std::string_view name) const;
+    // For a stream that reads what it can, at such a line, where an object's class line and opening brace are lost (a
+    // merge may lose them): makes an object of the required class and reads it from that line to its closing brace,
+    // noting it. False, the member left empty, where no object could be made.
+    bool ReadWithoutItsStart(void* object, CObjectStream& stream, int32_t lineStart) const;
     void Preload(void* object) const override;
     void Visit(void* object, CObjectVisitor& visitor) const override;
 

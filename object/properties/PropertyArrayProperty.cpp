@@ -7,6 +7,7 @@
 #include "object/classes/ClassInfo.h"
 #include "object/classes/Object.h"
 #include "object/classes/PropertyName.h"
+#include "object/forms/EditedBlock.h"
 #include "object/forms/EditedLine.h"
 #include "object/forms/NumberText.h"
 #include "object/properties/LineValue.h"
@@ -41,15 +42,6 @@ const char* SkipBlanks(const char* text)
     while (*text == ' ' || *text == '\t' || *text == '\r' || *text == '\n')
         ++text;
     return text;
-}
-
-// Whether the object that holds the list being read knows lines of the name.
-bool IsOwnersLine(const CObjectStream& stream, const CJString& name)
-{
-    const std::vector<const CObject*>& reading = stream.GetObjectsBeingRead();
-    if (reading.empty() || !reading.back())
-        return false;
-    return reading.back()->KnowsAsciiLine(std::string_view(name.GetText()));
 }
 
 // The smallest line that can stand for one element: a one-letter name, "=" and a line end.
@@ -333,7 +325,8 @@ void CPropertyArrayProperty::ReadLine(void* object, const std::string_view* line
         return;
     }
     if ((!lineName || HasName(*lineName)) && value.IsSameNoCase("Array")) {
-        ReadBlock(object, *stream);
+        // A formatter may open the block at the end of the list's line ("Array {").
+        ReadBlock(object, *stream, value.OpensBlock(), position);
         return;
     }
     // A line of one element written in the object's own body (found through AcceptsName). Named elements are
@@ -371,28 +364,70 @@ bool CPropertyArrayProperty::IsElementLeftOut(const void* element, const CObject
     return pointer && !pointer->GetObject(element);
 }
 
-void CPropertyArrayProperty::ReadBlock(void* object, CObjectStream& stream) const
+bool CPropertyArrayProperty::ReadEntryWithoutItsStart(void* object, int32_t index, CObjectStream& stream,
+                                                      std::string_view name, int32_t lineStart) const
 {
-    if (!m_ItemNames)
-        SetCount(object, 0);
-    // A stream that reads what it can passes over blank lines and blanks at a line's end, and notes each line of the
-    // block it passes over, where others end the block at a blank line and pass such lines by.
+    const auto* const pointer = dynamic_cast<const CPObjectProperty*>(m_Element);
+    if (!pointer || !pointer->IsLineOfItsClass(name))
+        return false;
+    if (GetCount(object) <= index)
+        SetCount(object, index + 1);
+    if (GetCount(object) <= index)
+        return false;
+    if (!pointer->ReadWithoutItsStart(GetElement(object, index), stream, lineStart)) {
+        SetCount(object, index);
+        return false;
+    }
+    return true;
+}
+
+void CPropertyArrayProperty::PutEntriesFromOutsideLast(void* object, int32_t outside, int32_t count,
+                                                       CObjectStream& stream, int32_t listLine) const
+{
+    char* const storage = StorageOf(object);
+    // Elements move as their bytes: a turn of the run moves each whole.
+    std::rotate(storage, storage + static_cast<ptrdiff_t>(outside) * m_Stride,
+                storage + static_cast<ptrdiff_t>(count) * m_Stride);
+    const auto* const pointer = dynamic_cast<const CPObjectProperty*>(m_Element);
+    const auto scope = CCurrentObjectFileNameScope::Extending(GetNameString());
+    for (int32_t i = count - outside; i < count; ++i) {
+        // Noted as met inside the entry, which its note then names.
+        const CObject* const entry = pointer ? pointer->GetObject(GetElement(object, i)) : nullptr;
+        const CObjectNestingScope inside(stream, entry);
+        stream.NoteLeftOutAt(CObjectStream::ELeftOut::EntryOutsideItsList, GetNameString(), listLine);
+    }
+}
+
+void CPropertyArrayProperty::ReadBlock(void* object, CObjectStream& stream, bool openedOnItsLine,
+                                       int32_t listLine) const
+{
+    // A stream that reads what it can passes over blank lines and blanks at a line's end, notes each line of the
+    // block it passes over, where others end the block at a blank line and pass such lines by, and ends the block
+    // where a brace is missing or is one too many by the rule of every block (CEditedBlock).
     const bool lenient = stream.ReadsWhatItCan();
+    // Entries such a stream read before the block, from lines of the list outside it (a player's block pasted above
+    // the list's line), are kept after those of the block, whose places its count and every index into it count.
+    const int32_t outside = lenient && !m_ItemNames ? GetCount(object) : 0;
+    if (!m_ItemNames && !lenient)
+        SetCount(object, 0);
     CJString line;
+    size_t openIndent = CEditedBlock::kNoIndent;
     // The "{" line; at the end of the data the loop below reads nothing either.
-    (void)ReadLinePastBlankLines(stream, line);
+    if (!openedOnItsLine && ReadLinePastBlankLines(stream, line))
+        openIndent = static_cast<size_t>(SkipBlanks(line.GetText()) - line.GetText());
+    CEditedBlock edited(stream, CEditedBlock::EHolder::Property, openIndent);
     int32_t depth = 0;
-    int32_t read = 0;
+    int32_t read = outside;
     // Reused line after line (an element that keeps a value shares its block, and the next line gets its own).
     CJString name;
     CJString value;
     const auto passOver = [&stream](const CJString& text, int32_t lineStart) {
         stream.NoteLeftOutAt(CObjectStream::ELeftOut::Line, text, lineStart);
     };
-    // The block of an element left out for its name is passed over with it, without a note of its own.
-    bool leftOutEntry = false;
-    constexpr size_t kNoIndent = static_cast<size_t>(-1);
-    size_t elementIndent = kNoIndent;
+    // A block after a line passed over, or after an element left out for its name, is passed over whole with it,
+    // without a note of its own; `passing` counts how deep in it the reader stands.
+    bool passedOver = false;
+    int32_t passing = 0;
     // For a stream that reads what it can: the count the block gives, and how many entries it holds, since an entry
     // given twice or taken out moves every later one to another place.
     int32_t declared = -1;
@@ -411,16 +446,33 @@ void CPropertyArrayProperty::ReadBlock(void* object, CObjectStream& stream) cons
             continue;
         const auto shapeText = [text, shape] { return CJString(text, static_cast<int>(shape)); };
         CObject* const justClosed = lenient ? stream.TakeLastClosed() : nullptr;
-        const bool afterLeftOutEntry = std::exchange(leftOutEntry, false);
+        const bool afterPassedOver = std::exchange(passedOver, false);
+        if (passing > 0) {
+            passing += *text == '{' ? 1 : *text == '}' ? -1 : 0;
+            continue;
+        }
         if (*text == '{') {
-            if (lenient && depth == 0 && !afterLeftOutEntry)
-                passOver(shapeText(), lineStart);
-            ++depth;
+            if (!lenient) {
+                ++depth;
+            } else if (afterPassedOver) {
+                passing = 1;
+            } else {
+                // A brace that opens nothing: passed over, and the lines after it read as the list's own.
+                if (shape > 1)
+                    passOver(shapeText(), lineStart);
+                stream.NoteLeftOutAt(CObjectStream::ELeftOut::OpeningBrace, GetNameString(), lineStart);
+                edited.PassOverOpeningBrace(static_cast<size_t>(text - line.GetText()));
+            }
             continue;
         }
         if (*text == '}') {
-            if (lenient && shape > 1)
-                passOver(shapeText(), lineStart);
+            if (lenient) {
+                if (shape > 1)
+                    passOver(shapeText(), lineStart);
+                if (edited.ClosesWhatNothingOpened(static_cast<size_t>(text - line.GetText())))
+                    continue;
+                break;
+            }
             if (depth == 0)
                 break;
             --depth;
@@ -428,39 +480,46 @@ void CPropertyArrayProperty::ReadBlock(void* object, CObjectStream& stream) cons
         }
         const char* const equals = std::strchr(text, '=');
         if (!equals) {
-            if (lenient && depth == 0)
+            if (lenient) {
                 passOver(shapeText(), lineStart);
+                passedOver = true;
+            }
             continue;
         }
-        // How deep the block's own lines stand, from its first: a line of a name the list does not know that stands
-        // less deep than that belongs to the object around the list.
         const size_t indent = static_cast<size_t>(text - line.GetText());
-        if (lenient && depth == 0 && elementIndent == kNoIndent)
-            elementIndent = indent;
-        name.AssignN(text, static_cast<int>(equals - text));
-        value = equals + 1;
+        bool elementOpensBlock = false;
         if (lenient) {
-            name.TrimRight();
-            value.SetLength(static_cast<int>(
-                ValueWithoutBlanksAfterIt(stream, *m_Element, std::string_view(value.GetText()), lineStart).size()));
+            std::string_view nameView;
+            std::string_view valueView;
+            SplitEditedLine(text, static_cast<size_t>(equals - text), nameView, valueView);
+            name.AssignN(nameView.data(), static_cast<int>(nameView.size()));
+            valueView = ValueWithoutBlanksAfterIt(stream, *m_Element, valueView, lineStart);
+            // A formatter may open an element's block at the end of its line ("Player=CPlayerStats {").
+            elementOpensBlock = TakeOpeningBraceOfItsBlock(*m_Element, valueView);
+            value.AssignN(valueView.data(), static_cast<int>(valueView.size()));
+        } else {
+            name.AssignN(text, static_cast<int>(equals - text));
+            value = equals + 1;
         }
         if (IsSamePropertyName(name, "Item Count") || IsSamePropertyName(name, "Array Count")) {
             // Named elements are one per item name, whatever the data says.
             if (m_ItemNames)
                 continue;
-            // Only a count the rest of the data could fill is made ahead; elements beyond it grow the array.
+            // Only a count the rest of the data could fill is made ahead; elements beyond it grow the array. A
+            // stream that reads what it can never cuts the entries read already for a count after them.
             declared = ParseInt32(value.GetText(), nullptr, 10);
             const int64_t possible = stream.GetBytesLeft() / kSmallestElementLine + 1;
-            SetCount(object, static_cast<int32_t>(std::min<int64_t>(std::max(declared, 0), possible)));
+            const int32_t ahead = static_cast<int32_t>(std::min<int64_t>(std::max(declared, 0), possible));
+            SetCount(object, lenient ? std::max(read, outside + ahead) : ahead);
         } else if (m_ItemNames) {
             const int32_t index = m_ItemNames->Find(name, -1);
             if (index >= 0 && index < GetCount(object)) {
                 m_Element->FromText(GetElement(object, index), value, &stream);
-            } else if (depth == 0 && lenient) {
+            } else if (lenient) {
                 // An element under a name the list lacks is passed over, with its block.
                 const auto scope = CCurrentObjectFileNameScope::Extending(GetNameString());
                 stream.NoteLeftOut(CObjectStream::ELeftOut::Entry, name);
-                leftOutEntry = true;
+                passedOver = true;
             }
         } else if (m_Element->HasName(name)) {
             ++entries;
@@ -469,29 +528,42 @@ void CPropertyArrayProperty::ReadBlock(void* object, CObjectStream& stream) cons
             if (GetCount(object) > read) {
                 const uint32_t noted = stream.GetLeftOutCount();
                 void* const element = GetElement(object, read);
-                m_Element->FromText(element, value, &stream);
+                if (elementOpensBlock) {
+                    const std::string_view elementName(name.GetText());
+                    m_Element->ReadLine(element, &elementName, CLineValue(value, true), &stream, lineStart);
+                } else {
+                    m_Element->FromText(element, value, &stream);
+                }
                 // A left-out element's place takes the next one.
                 if (!IsElementLeftOut(element, stream, noted))
                     ++read;
                 else
                     stream.ForgetLastClosed();
             }
-        } else if (!lenient || depth > 0) {
+        } else if (!lenient) {
             // Not an element of this list.
         } else if (justClosed &&
                    justClosed->ReadAsciiOnAfterStrayBrace(stream, std::string_view(name.GetText()), lineStart)) {
             // The element closed by a brace too many read on.
-        } else if (indent < elementIndent && IsOwnersLine(stream, name)) {
-            // The block's closing brace is missing: it ends before the line, which the list's owner reads.
-            stream.NoteLeftOutAt(CObjectStream::ELeftOut::MissingBrace, GetNameString(), lineStart);
+        } else if (edited.EndsBefore(std::string_view(name.GetText()), indent)) {
+            // The block's closing brace is missing: it ends before the line, which an object around it reads.
+            if (!edited.MetOpeningBraceOfNothing())
+                stream.NoteLeftOutAt(CObjectStream::ELeftOut::MissingBrace, GetNameString(), lineStart);
             stream.ReturnTo(lineStart);
             break;
+        } else if (ReadEntryWithoutItsStart(object, read, stream, std::string_view(name.GetText()), lineStart)) {
+            // An entry whose first lines a merge lost.
+            ++entries;
+            ++read;
         } else {
             passOver(shapeText(), lineStart);
+            passedOver = true;
         }
     }
     if (!m_ItemNames && read < GetCount(object))
         SetCount(object, read);
+    if (outside > 0)
+        PutEntriesFromOutsideLast(object, outside, GetCount(object), stream, listLine);
     // A list the text ends inside is told as a cut, not as a count.
     if (lenient && !m_ItemNames && declared >= 0 && entries != declared && !stream.HasFailed() &&
         stream.GetBytesLeft() > 0) {

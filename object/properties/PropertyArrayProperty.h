@@ -3,6 +3,7 @@
 #include "object/properties/Property.h"
 
 #include <cstdint>
+#include <string_view>
 
 class CVirtualArray;
 
@@ -100,7 +101,17 @@ private:
     char* AllocStorage(int32_t capacity) const;
     void FreeStorage(char* storage, int32_t capacity) const;
     void BuildElement(char* element) const;
-    void ReadBlock(void* object, CObjectStream& stream) const;
+    // The list's block, from its opening brace (or the line after it, where the brace stood at the end of the
+    // list's line) to its closing brace. `listLine` is where the list's line starts.
+    void ReadBlock(void* object, CObjectStream& stream, bool openedOnItsLine, int32_t listLine) const;
+    // For a stream that reads what it can, at a line of the class the list's objects are of, where an entry starts:
+    // the lines of an entry whose first lines a merge lost, read as the entry at `index`. False for another line.
+    bool ReadEntryWithoutItsStart(void* object, int32_t index, CObjectStream& stream, std::string_view name,
+                                  int32_t lineStart) const;
+    // The first `outside` of the `count` entries, read from lines outside the list's block, put after the block's,
+    // each noted as standing outside the list (whose line starts at `listLine`).
+    void PutEntriesFromOutsideLast(void* object, int32_t outside, int32_t count, CObjectStream& stream,
+                                   int32_t listLine) const;
     // The most elements an array may hold: the storage stays addressable in 32 bits.
     int32_t GetElementLimit() const;
     // Whether the element just read goes, where a stream that reads past unknown names noted one while it read it

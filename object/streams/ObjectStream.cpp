@@ -4,6 +4,7 @@
 #include "core/files/EditedText.h"
 #include "core/files/FileBuf.h"
 #include "core/files/FileOpenFlags.h"
+#include "core/files/LineIndex.h"
 #include "core/files/MemFileBuf.h"
 #include "core/memory/CompressedBlock.h"
 #include "object/streams/ObjectReferenceTracker.h"
@@ -12,6 +13,7 @@
 #include <cassert>
 #include <cerrno>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace {
@@ -145,7 +147,10 @@ int32_t CObjectStream::GetLineNumberAt(int32_t position) const
     const auto* const memory = dynamic_cast<const CMemFileBuf*>(GetBuffer());
     if (!memory || !memory->GetData() || position < 0)
         return 0;
-    return ::GetLineNumberAt(memory->GetData(), memory->GetSize(), static_cast<size_t>(position));
+    // Counted once for the text: every note asks.
+    if (!m_Lines.Counts(memory->GetData(), memory->GetSize()))
+        m_Lines = CLineIndex(memory->GetData(), memory->GetSize());
+    return m_Lines.GetLineNumberAt(static_cast<size_t>(position));
 }
 
 void CObjectStream::NoteLeftOut(ELeftOut kind, const CJString& name)
@@ -156,11 +161,20 @@ void CObjectStream::NoteLeftOut(ELeftOut kind, const CJString& name)
 
 void CObjectStream::NoteLeftOutAt(ELeftOut kind, const CJString& name, int32_t lineStart)
 {
+    // Past the notes kept only the count grows: nothing of the note is looked for.
+    if (IsFullOfNotes()) {
+        CountNote(kind);
+        return;
+    }
     Note(MakeNote(kind, name, CJString(), GetLineNumberAt(lineStart)));
 }
 
 void CObjectStream::NoteValueChanged(const CJString& text, const CJString& readAs, ELeftOut kind)
 {
+    if (IsFullOfNotes()) {
+        CountNote(kind);
+        return;
+    }
     Note(MakeNote(kind, text, readAs, GetLineNumberAt(std::max(GetPosition() - 1, 0))));
 }
 
@@ -177,26 +191,41 @@ CObjectStream::SLeftOut CObjectStream::MakeNote(ELeftOut kind, const CJString& n
     return note;
 }
 
-void CObjectStream::Note(SLeftOut&& note)
+bool CObjectStream::IsFullOfNotes() const
 {
-    // A file of nothing but unknown names notes each once, and no more of them than a report can use.
-    constexpr size_t kMostNamesKept = 100;
+    return m_LeftOut.size() >= kMostNotesKept;
+}
+
+void CObjectStream::CountNote(ELeftOut kind)
+{
     // A number or a flag read as another value, a list's count, or a character kept that no font draws, is no entry
     // left out of its list.
-    if (note.m_Kind != ELeftOut::Number && note.m_Kind != ELeftOut::FlagWord && note.m_Kind != ELeftOut::CountDiffers &&
-        note.m_Kind != ELeftOut::CharacterNotDrawn)
+    if (kind != ELeftOut::Number && kind != ELeftOut::FlagWord && kind != ELeftOut::CountDiffers &&
+        kind != ELeftOut::CharacterNotDrawn)
         ++m_LeftOutCount;
+}
+
+void CObjectStream::Note(SLeftOut&& note)
+{
+    CountNote(note.m_Kind);
+    if (IsFullOfNotes())
+        return;
     // A name is noted once wherever it stands; what a line holds, once for each line. Every object open when the
-    // text ends meets its end; the innermost, noted first, tells where the text stopped.
+    // text ends meets its end; the innermost, noted first, tells where the text stopped. The notes kept are found by
+    // what tells them apart, in one step whatever their number.
     const bool onceEachLine = note.m_Kind != ELeftOut::Entry && note.m_Kind != ELeftOut::UnknownClass &&
                               note.m_Kind != ELeftOut::ClassThatDoesNotFit && note.m_Kind != ELeftOut::Property;
-    for (const SLeftOut& noted : m_LeftOut)
-        if (noted.m_Kind == note.m_Kind &&
-            (note.m_Kind == ELeftOut::End ||
-             (noted.m_Name.Compare(note.m_Name) == 0 && noted.m_Where.Compare(note.m_Where) == 0 &&
-              (!onceEachLine || noted.m_Line == note.m_Line))))
-            return;
-    if (m_LeftOut.size() < kMostNamesKept)
+    std::string key(1, static_cast<char>(note.m_Kind));
+    if (note.m_Kind != ELeftOut::End) {
+        for (const CJString* const text : {&note.m_Name, &note.m_Where}) {
+            const CJString form = text->GetEightBitForm();
+            key.append(form.GetText(), static_cast<size_t>(form.GetLength()));
+            key += '\0';
+        }
+        if (onceEachLine)
+            key += std::to_string(note.m_Line);
+    }
+    if (m_NoteKeys.insert(std::move(key)).second)
         m_LeftOut.push_back(std::move(note));
 }
 

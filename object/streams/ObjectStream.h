@@ -1,18 +1,22 @@
 #pragma once
 
 #include "core/files/File.h"
+#include "core/files/LineIndex.h"
 #include "core/strings/JString.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 class CMemFileBuf;
 class CObject;
 class CObjectReferenceTracker;
+class CProperty;
 
 // A file or memory block that object forms are written to and read from, with the state every form shares while one
 // file is processed: whether identities of objects are tracked, the error state, the skip-defaults, quiet and
@@ -61,7 +65,10 @@ public:
     // passed over, a property is passed over, a number's text that holds no number takes the default, a flag written
     // as a word is read as what the word says, a line it cannot place is passed over, a property given twice takes
     // the later value, a text too long is left out, and the text after the outermost object's end is not read. A
-    // closing brace followed by more lines of the object it closed is passed over and the object read on.
+    // brace missing or one too many is read by the one rule of every block (object/forms/EditedBlock.h); lines of
+    // the outermost object above its first line, and entries of a list outside its block, are read after the
+    // entries of the block; blanks around "=" and an opening brace at the end of the line that names its block are
+    // read as a formatter means them.
     void SetReadsWhatItCan(bool on);
     bool ReadsWhatItCan() const { return m_ReadsWhatItCan; }
     enum class ELeftOut {
@@ -107,6 +114,15 @@ public:
         // A text holding a character that no font of the game draws (an emoji): kept as written. The name is the
         // text, read as the character's code ("U+1F600").
         CharacterNotDrawn,
+        // An opening brace that opens nothing (a lone "{", or one more level of braces): passed over, and the lines
+        // after it read as the block's own. The name is the class of the object, or the list, it stands in.
+        OpeningBrace,
+        // The lines of an entry of a list without its first ones (its class's line and opening brace, which a merge
+        // may lose): read as an entry of the class the list holds. The name is that class.
+        EntryWithoutItsStart,
+        // An entry of a list that stands outside the list's block (above it, or above the first line of the
+        // text): read after the entries of the block. The name is the list's.
+        EntryOutsideItsList,
     };
     struct SLeftOut {
         // Where it was met: the file and the properties that lead to it.
@@ -146,9 +162,26 @@ public:
         m_LastClosedAt = std::max(GetPosition() - 1, 0);
     }
     CObject* TakeLastClosed() { return std::exchange(m_LastClosed, nullptr); }
-    void ForgetLastClosed() { m_LastClosed = nullptr; }
+    void ForgetLastClosed()
+    {
+        m_LastClosed = nullptr;
+        m_ReadByNameOf = nullptr;
+    }
     // A position on the closing line of the object closed last.
     int32_t GetLastClosedAt() const { return m_LastClosedAt; }
+    // The properties an object read by their own names before its block ended, kept for the object whose block
+    // ended last: a line after its closing brace reads on into it only where the object has not read that line's
+    // property, since a merge that lost the next object's first lines leaves lines it has read already.
+    void SetReadByName(const CObject* object, std::vector<const CProperty*> properties)
+    {
+        m_ReadByNameOf = object;
+        m_ReadByName = std::move(properties);
+    }
+    // What the object read by name, when its block ended last; empty otherwise.
+    std::vector<const CProperty*> GetReadByName(const CObject* object) const
+    {
+        return object == m_ReadByNameOf ? m_ReadByName : std::vector<const CProperty*>();
+    }
     // The line of the text that holds the position, counted from 1; 0 when the text is not in memory.
     int32_t GetLineNumberAt(int32_t position) const;
 
@@ -181,7 +214,12 @@ private:
     void StartTracker(uint32_t flags, bool untracked);
     // A note of what is met where the reader stands: the file and properties, and the objects being read.
     SLeftOut MakeNote(ELeftOut kind, const CJString& name, const CJString& readAs, int32_t line) const;
+    // Counts the note, and keeps it unless it was kept already or the notes kept are as many as a report can use.
     void Note(SLeftOut&& note);
+    // A file of nothing but unknown names notes each once, and no more of them than a report can use.
+    static constexpr size_t kMostNotesKept = 100;
+    bool IsFullOfNotes() const;
+    void CountNote(ELeftOut kind);
     // Reads the whole text into memory as the reader of edited text reads it (see SetReadsWhatItCan).
     void TakeTextAsEdited();
 
@@ -195,13 +233,19 @@ private:
     bool m_WriteEveryProperty = false;
     bool m_ReadsWhatItCan = false;
     std::vector<SLeftOut> m_LeftOut;
+    // What tells each note kept from the others.
+    std::unordered_set<std::string> m_NoteKeys;
     uint32_t m_LeftOutCount = 0;
     bool m_ObjectLeftOut = false;
     CObject* m_LastClosed = nullptr;
     int32_t m_LastClosedAt = 0;
+    const CObject* m_ReadByNameOf = nullptr;
+    std::vector<const CProperty*> m_ReadByName;
     int32_t m_Nesting = 0;
     // The objects being read, the outermost first (kept while the stream reads what it can).
     std::vector<const CObject*> m_ObjectsBeingRead;
+    // The lines of the text in memory, counted at the first note.
+    mutable CLineIndex m_Lines;
 };
 
 // One level of object nesting on the stream while it lives.

@@ -738,6 +738,35 @@ const SEditedFileCase kEditedFileCases[] = {
          return text + TwoPlayersAsWritten();
      },
      "goes on after its end", &EveryPlayerDayAndTheCurrentPlayer},
+    // A merge that lost the first two lines of Ann's block: she is read from her name on, after Bob, who keeps his
+    // own, and stays the current player.
+    {"AMergeThatLostAPlayersFirstLines",
+     [] {
+         std::string text = TwoPlayersAsWritten();
+         const std::string lost = "Player=CPlayerStats\r\n{\r\n";
+         return text.erase(text.find(lost + "Name=Ann"), lost.size());
+     },
+     "holds the lines of a \"CPlayerStats\" without its first lines", &EveryPlayerDayAndTheCurrentPlayer},
+    // A merge that lost the closing braces of Bob's days and of Bob: Ann's line ends both, and her days stay hers.
+    {"AMergeThatLostTwoClosingBraces",
+     [] {
+         std::string text = TwoPlayersAsWritten();
+         return text.erase(text.find("}\r\n}\r\nPlayer=CPlayerStats\r\n{\r\nName=Ann"), 6);
+     },
+     "leaves a \"Stats For Level List\" without its closing brace", &EveryPlayerDayAndTheCurrentPlayer},
+    // A formatter's layout: blanks around each "=", and each block opened at the end of the line that names it. It
+    // reads whole, with nothing to tell.
+    {"AFormattersLayout",
+     [] {
+         std::string text = EditedLines(TwoPlayersAsWritten(), [](std::string line) {
+             const size_t equals = line.find('=');
+             return equals == std::string::npos ? line : line.replace(equals, 1, " = ");
+         });
+         for (size_t brace = text.find("\r\n{\r\n"); brace != std::string::npos; brace = text.find("\r\n{\r\n"))
+             text.replace(brace, 3, " {");
+         return text;
+     },
+     "", &EveryPlayerDayAndTheCurrentPlayer},
     // A name longer than the game reads, pasted into Bob's: only the name is left out.
     {"ANameTooLong",
      [] {

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -263,24 +264,37 @@ bool HoldsAPlayer(const CStats& stats)
 }
 
 // A player written twice (a hand merge that took both sides) is kept twice, and named, so that the maker may delete
-// one in Change Player.
+// one in Change Player. Each is named with the one before it of the same name, ID and channel, found by those in one
+// pass: a file of many players is not compared pair by pair.
 void NameEachPlayerGivenTwice(const CStats& stats, std::vector<CJString>& lines)
 {
-    for (int32_t i = 0; i < stats.GetPlayerCount(); ++i)
-        for (int32_t j = i + 1; j < stats.GetPlayerCount(); ++j) {
-            const CPlayerStats* const first = stats.GetPlayer(i);
-            const CPlayerStats* const second = stats.GetPlayer(j);
-            if (!first || !second || first->m_Name.IsEmpty() || first->m_ID != second->m_ID ||
-                first->m_Name.Compare(second->m_Name) != 0 ||
-                first->m_Channel.Compare(second->m_Channel) != 0)
-                continue;
-            CJString line;
-            line.Format("the player \"%s\" is given twice, the %s and the %s (ID %u): both are kept",
-                        ReportedText(first->m_Name).GetText(), OrdinalOf(i + 1).GetText(),
-                        OrdinalOf(j + 1).GetText(), first->m_ID);
-            lines.push_back(line);
-            break;
-        }
+    std::unordered_map<std::string, int32_t> lastOfItsKind;
+    // The earlier of each pair and the line naming the pair, told in the order of the earlier.
+    std::vector<std::pair<int32_t, CJString>> pairs;
+    for (int32_t i = 0; i < stats.GetPlayerCount(); ++i) {
+        const CPlayerStats* const player = stats.GetPlayer(i);
+        if (!player || player->m_Name.IsEmpty())
+            continue;
+        // Two texts are the same where their UTF-8 forms are, which hold every character, 8-bit or wide, in one way.
+        std::string key = Utf8FromJString(player->m_Name);
+        key += '\0';
+        key += Utf8FromJString(player->m_Channel);
+        key += '\0';
+        key += std::to_string(player->m_ID);
+        const auto [found, first] = lastOfItsKind.try_emplace(std::move(key), i);
+        if (first)
+            continue;
+        CJString line;
+        line.Format("the player \"%s\" is given twice, the %s and the %s (ID %u): both are kept",
+                    ReportedText(player->m_Name).GetText(),
+                    OrdinalOf(found->second + 1).GetText(), OrdinalOf(i + 1).GetText(), player->m_ID);
+        pairs.emplace_back(found->second, line);
+        found->second = i;
+    }
+    std::stable_sort(pairs.begin(), pairs.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& pair : pairs)
+        lines.push_back(std::move(pair.second));
 }
 
 // Whether the text ended before the objects it opened closed: a file cut short.
@@ -457,6 +471,21 @@ void CStats::ReportLeftOut(const CObjectStream& stream)
             text.AppendFormat("holds %s entries%s where its count says %s, as a hand merge that gave one twice or a "
                               "hand that took one out leaves it: each is read in the place it stands.",
                               name.GetText(), at.GetText(), left.m_ReadAs.GetText());
+            break;
+        case ELeftOut::OpeningBrace:
+            text.AppendFormat("holds an opening brace that opens nothing in a \"%s\"%s: it is passed over, and the "
+                              "lines after it are read as that \"%s\"'s own.",
+                              name.GetText(), at.GetText(), name.GetText());
+            break;
+        case ELeftOut::EntryWithoutItsStart:
+            text.AppendFormat("holds the lines of a \"%s\" without its first lines%s, as a merge that lost them "
+                              "leaves it: they are read as one.",
+                              name.GetText(), at.GetText());
+            break;
+        case ELeftOut::EntryOutsideItsList:
+            text.AppendFormat("holds an entry of \"%s\" outside its list%s, as a merge or a tool that moved it "
+                              "leaves it: it is read after the entries of the list.",
+                              name.GetText(), at.GetText());
             break;
         case ELeftOut::DamagedBlock:
             if (left.m_ReadAs.IsNotEmpty())

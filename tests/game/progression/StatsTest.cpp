@@ -831,6 +831,101 @@ TEST_F(StatsTest, AFileAsEditorsAndToolsLeaveItKeepsEveryPlayerOrNamesTheLossAnd
          ":10$50 Ann:1110$1925 Cy:0$-1 current 1", "holds a \"Name\" longer than the game reads (line 8"},
         {"cut short before the current player, as an older build wrote it", whole.substr(0, whole.find("\tCurrent")),
          "Bob:10$50 Ann:1110$1925 Cy:0$-1 current 0", "\"Current Player\" is not in it"},
+        {"a player's last three lines cut: her list's closing brace, her last line and her own", [] {
+             std::vector<std::string> lines = ThreePlayersLines();
+             const auto last = std::find(lines.begin(), lines.end(), "\t\t\tIs First Time Playing=0");
+             lines.erase(last - 1, last + 2);
+             return Joined(lines);
+         }(),
+         kThreePlayersRead,
+         "leaves a \"Stats For Level List\" without its closing brace (line 30, the player \"Bob\", in Player)"},
+        {"a player whose class line and opening brace a merge lost", [] {
+             std::vector<std::string> lines = ThreePlayersLines();
+             const auto name = std::find(lines.begin(), lines.end(), "\t\t\tName=Ann");
+             lines.erase(name - 2, name);
+             return Joined(lines);
+         }(),
+         kThreePlayersRead,
+         "holds the lines of a \"CPlayerStats\" without its first lines (line 33, the player \"Ann\", in Player)"},
+        {"a player's block above the players' list, its count that of the rest", [] {
+             std::vector<std::string> lines = ThreePlayersLines();
+             const auto cy = std::find(lines.begin(), lines.end(), "\t\t\tName=Cy") - 2;
+             std::vector<std::string> block(cy, lines.end() - 3);
+             lines.erase(cy, lines.end() - 3);
+             for (std::string& line : block)
+                 line.erase(0, 1);
+             lines.insert(std::find(lines.begin(), lines.end(), "\tPlayers=Array"), block.begin(), block.end());
+             *std::find(lines.begin(), lines.end(), "\t\tItem Count=3") = "\t\tItem Count=2";
+             return Joined(lines);
+         }(),
+         kThreePlayersRead,
+         "holds an entry of \"Players\" outside its list (line 20, the player \"Cy\", in Players)"},
+        {"a lone opening brace in a player", WithLineAt("Name=Ann", "\t\t\t{", true), kThreePlayersRead,
+         "holds an opening brace that opens nothing in a \"CPlayerStats\" (line 36, the player \"Ann\", in Player)"},
+        {"one more level of braces in a player", [] {
+             std::vector<std::string> lines = ThreePlayersLines();
+             const auto name = std::find(lines.begin(), lines.end(), "\t\t\tName=Ann");
+             lines.insert(name, "\t\t{");
+             const auto last =
+                 std::find(std::find(lines.begin(), lines.end(), "\t\t\tName=Ann"), lines.end(), "\t\t}");
+             lines.insert(last, "\t\t}");
+             return Joined(lines);
+         }(),
+         kThreePlayersRead,
+         "holds an opening brace that opens nothing in a \"CPlayerStats\" (line 35, the player \"Ann\", in Player)"},
+        {"the players' count after them, as one side of a merge left it", [] {
+             std::vector<std::string> lines = ThreePlayersLines();
+             lines.erase(std::find(lines.begin(), lines.end(), "\t\tItem Count=3"));
+             lines.insert(std::find(lines.begin(), lines.end(), "\tCurrent Player=1") - 1, "\t\tItem Count=2");
+             return Joined(lines);
+         }(),
+         kThreePlayersRead, "holds 3 entries (line 97, in Players) where its count says 2"},
+        {"a count in a block passed over among the players", [] {
+             std::vector<std::string> lines = ThreePlayersLines();
+             lines.insert(std::find(lines.begin(), lines.end(), "\t\t\tName=Cy") - 2,
+                          {"\t\tRetired=Array", "\t\t{", "\t\t\tItem Count=0", "\t\t}"});
+             return Joined(lines);
+         }(),
+         kThreePlayersRead, "(line 80): \"Retired=Array\" is passed over"},
+        {"a player's closing brace missing, without indentation", [] {
+             std::vector<std::string> lines = ThreePlayersLines();
+             const auto name = std::find(lines.begin(), lines.end(), "\t\t\tName=Cy");
+             lines.erase(name - 3);
+             for (std::string& line : lines)
+                 line.erase(0, line.find_first_not_of('\t'));
+             return Joined(lines);
+         }(),
+         kThreePlayersRead, "leaves a \"CPlayerStats\" without its closing brace (line 79, the player \"Ann\", in Player)"},
+        {"blanks around every equals sign", EachLine([](std::string line) {
+             const size_t equals = line.find('=');
+             return std::vector<std::string>{equals == std::string::npos ? line : line.replace(equals, 1, " = ")};
+         }),
+         kThreePlayersRead, ""},
+        {"blanks around one name's equals sign", WithLineAt("Name=Cy", "\t\t\tName = Cy").replace(
+                                                     whole.find("\t\t\tName=Cy") + 13, 11, ""),
+         kThreePlayersRead, ""},
+        {"every block opened at the end of the line before", [] {
+             std::vector<std::string> lines = ThreePlayersLines();
+             for (auto line = lines.begin() + 1; line != lines.end();)
+                 if (line->ends_with("{")) {
+                     *(line - 1) += " {";
+                     line = lines.erase(line);
+                 } else {
+                     ++line;
+                 }
+             return Joined(lines);
+         }(),
+         kThreePlayersRead, ""},
+        {"a player's block above the first line", [] {
+             std::vector<std::string> lines = ThreePlayersLines();
+             const auto cy = std::find(lines.begin(), lines.end(), "\t\t\tName=Cy") - 2;
+             std::vector<std::string> block(cy, lines.end() - 3);
+             lines.erase(cy, lines.end() - 3);
+             lines.insert(lines.begin(), block.begin(), block.end());
+             return Joined(lines);
+         }(),
+         kThreePlayersRead,
+         "holds an entry of \"Players\" outside its list (line 20, the player \"Cy\", in Players)"},
     };
     for (const Case& c : cases) {
         for (const char* copy : {".kept", ".kept2", ".bad"})

@@ -24,7 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -388,7 +390,35 @@ TEST(TextForm, QuietReadsOfBadTextGiveNull)
         << "a table position beyond the end is no table";
 }
 
-// A crate with a lid and boxes, for the reader of edited text.
+// A shelf of boxes in a crate, for the reader of edited text: a list inside an object inside a list.
+class CTestShelf : public CObject {
+    TATTERLY_DECLARE_CLASS(CTestShelf)
+
+public:
+    CTestShelf()
+    {
+        ConstructMembers();
+        ResetToDefaults();
+    }
+    ~CTestShelf() override { DestroyMembers(); }
+
+    CJString m_Label;
+    CPropertyArray<CTestBase*> m_Boxes;
+};
+
+void RegisterTestShelf(CClassInfo* classInfo)
+{
+    classInfo->AddProperty(new CJStringProperty("Label", TATTERLY_MEMBER(CTestShelf, m_Label), kPropertyListed,
+                                                nullptr, nullptr, 1));
+    auto* const box = new CPObjectProperty("Box", 0, static_cast<int32_t>(sizeof(CTestBase*)),
+                                           CTestBase::SGetClassInfo(), kPropertyListed, nullptr, nullptr);
+    classInfo->AddProperty(new CPropertyArrayProperty("Boxes", TATTERLY_MEMBER(CTestShelf, m_Boxes), "m_Boxes", true,
+                                                      box, kPropertyListed));
+}
+
+TATTERLY_IMPLEMENT_CLASS(CTestShelf, CObject, 1.0f, &RegisterTestShelf)
+
+// A crate with a lid, boxes and shelves of boxes, for the reader of edited text.
 class CTestCrate : public CObject {
     TATTERLY_DECLARE_CLASS(CTestCrate)
 
@@ -404,6 +434,7 @@ public:
     bool m_Sealed = false;
     CTestBase* m_Lid = nullptr;
     CPropertyArray<CTestBase*> m_Boxes;
+    CPropertyArray<CTestShelf*> m_Shelves;
 };
 
 void RegisterTestCrate(CClassInfo* classInfo)
@@ -418,11 +449,24 @@ void RegisterTestCrate(CClassInfo* classInfo)
                                            CTestBase::SGetClassInfo(), kPropertyListed, nullptr, nullptr);
     classInfo->AddProperty(new CPropertyArrayProperty("Boxes", TATTERLY_MEMBER(CTestCrate, m_Boxes), "m_Boxes", true,
                                                       box, kPropertyListed));
+    auto* const shelf = new CPObjectProperty("Shelf", 0, static_cast<int32_t>(sizeof(CTestShelf*)),
+                                             CTestShelf::SGetClassInfo(), kPropertyListed, nullptr, nullptr);
+    classInfo->AddProperty(new CPropertyArrayProperty("Shelves", TATTERLY_MEMBER(CTestCrate, m_Shelves), "m_Shelves",
+                                                      true, shelf, kPropertyListed));
 }
 
 TATTERLY_IMPLEMENT_CLASS(CTestCrate, CObject, 1.0f, &RegisterTestCrate)
 
-const bool g_CrateRegistered = RegisterTestClasses({&CTestCrate::SGetClassInfo});
+const bool g_CrateRegistered = RegisterTestClasses({&CTestShelf::SGetClassInfo, &CTestCrate::SGetClassInfo});
+
+std::string BoxesRead(const CPropertyArray<CTestBase*>& boxes)
+{
+    std::string read;
+    for (int32_t i = 0; i < boxes.GetCount(); ++i)
+        read += std::string(" box ") + (boxes[i] ? boxes[i]->m_Name.GetText() : "(none)") + "=" +
+                std::to_string(boxes[i] ? boxes[i]->m_Count : 0);
+    return read;
+}
 
 // The crate as a text editor or a hand merge may leave it (each line a tab deeper per block, as written), read by a
 // stream that reads what it can; `read` says what the crate holds, `noted` the kind and name of each note.
@@ -446,13 +490,17 @@ SEditedCrate ReadEditedCrate(const std::string& text)
         return {"not read", ""};
     edited.read = std::string(crate.m_Label.GetText()) + (crate.m_Sealed ? " sealed" : " open");
     edited.read += crate.m_Lid ? std::string(" lid ") + crate.m_Lid->m_Name.GetText() : std::string(" no lid");
-    for (int32_t i = 0; i < crate.m_Boxes.GetCount(); ++i)
-        edited.read += std::string(" box ") + (crate.m_Boxes[i] ? crate.m_Boxes[i]->m_Name.GetText() : "(none)") +
-                       "=" + std::to_string(crate.m_Boxes[i] ? crate.m_Boxes[i]->m_Count : 0);
+    edited.read += BoxesRead(crate.m_Boxes);
+    for (int32_t i = 0; i < crate.m_Shelves.GetCount(); ++i)
+        edited.read += crate.m_Shelves[i] ? std::string(" shelf ") + crate.m_Shelves[i]->m_Label.GetText() + " [" +
+                                                BoxesRead(crate.m_Shelves[i]->m_Boxes) + " ]"
+                                          : std::string(" shelf (none)");
+    if (crate.HasDynamicValue(&CommentProperty()))
+        edited.read += std::string(" comment ") + CommentOf(crate).GetText();
     static const char* const kinds[] = {"entry",     "class",         "misfit",   "property", "number",
                                         "flag",      "end",           "line",     "twice",    "stray brace",
                                         "too long",  "zero bytes",    "after end", "damaged", "blanks",
-                                        "missing brace", "count"};
+                                        "missing brace", "count", "opening brace", "no start", "outside"};
     for (const CObjectStream::SLeftOut& left : stream.GetLeftOut())
         edited.noted += std::string(kinds[static_cast<int>(left.m_Kind)]) + " \"" + left.m_Name.GetText() +
                         "\" at " + std::to_string(left.m_Line) + "; ";
@@ -466,9 +514,55 @@ std::string CrateText(const std::string& lidLines, const std::string& secondBoxL
            "\t\tBox=CTestBase\r\n\t\t{\r\n\t\t\tName=b\r\n" + secondBoxLines + "\t\t}\r\n\t}\r\n" + more + "}\r\n";
 }
 
+// A crate of two shelves, the first of boxes a and b, the second of box c, each shelf's label its last line; with
+// `indented`, each line a tab deeper per block. `edit` may change the lines first.
+std::string ShelvesText(bool indented,
+                        const std::function<void(std::vector<std::string>& lines)>& edit = [](auto&) {})
+{
+    std::vector<std::string> lines = {"CTestCrate", "{", "Label=Hats", "Shelves=Array", "{", "Item Count=2"};
+    for (const auto& [label, boxes] : {std::pair<std::string, std::string>{"top", "ab"}, {"low", "c"}}) {
+        for (const char* line : {"Shelf=CTestShelf", "{", "Boxes=Array", "{"})
+            lines.emplace_back(line);
+        for (const char box : boxes)
+            for (const std::string& line : {std::string("Box=CTestBase"), std::string("{"), "Name=" + std::string(1, box),
+                                            "Count=" + std::to_string(box - 'a' + 1), std::string("}")})
+                lines.push_back(line);
+        for (const std::string& line : {std::string("}"), "Label=" + label, std::string("}")})
+            lines.push_back(line);
+    }
+    lines.emplace_back("}");
+    lines.emplace_back("}");
+    int depth = 0;
+    for (std::string& line : lines) {
+        depth -= line == "}" ? 1 : 0;
+        if (indented)
+            line.insert(0, static_cast<size_t>(depth), '\t');
+        depth += line.ends_with("{") ? 1 : 0;
+    }
+    edit(lines);
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+// The line `around` with the lines before and after it, taken out.
+void TakeOutWithItsNeighbours(std::vector<std::string>& lines, const std::string& around)
+{
+    const auto at = std::find(lines.begin(), lines.end(), around);
+    lines.erase(at - 1, at + 2);
+}
+
+// The line put before the line `before`.
+void PutIn(std::vector<std::string>& lines, const std::string& before, const std::string& line)
+{
+    lines.insert(std::find(lines.begin(), lines.end(), before), line);
+}
+
 TEST(TextForm, AStreamThatReadsWhatItCanNotesWhatItPassesOverOrChangesAndReadsOn)
 {
     const std::string whole = "Hats open lid top box a=1 box b=2";
+    const std::string shelves = "Hats open no lid shelf top [ box a=1 box b=2 ] shelf low [ box c=3 ]";
     struct Case {
         const char* what;
         std::string text;
@@ -523,6 +617,81 @@ TEST(TextForm, AStreamThatReadsWhatItCanNotesWhatItPassesOverOrChangesAndReadsOn
          "zero bytes \"1\" at 3; "},
         {"cut short in an element", CrateText("", "").substr(0, CrateText("", "").find("\t\t}\r\n\t}")),
          "Hats open lid top box a=1 box b=0", "end \"CTestBase\" at 17; "},
+        {"words after an opening brace", [] {
+             std::string text = CrateText("", "\t\t\tCount=2\r\n");
+             return text.replace(text.find("\t{\r\n\t\tName=top"), 4, "\t{ lid\r\n");
+         }(),
+         whole, "line \"{ lid\" at 5; "},
+        {"shelves as written", ShelvesText(true), shelves, ""},
+        {"a shelf's list and the shelf without their closing braces, its last line cut with them",
+         ShelvesText(true, [](auto& lines) { TakeOutWithItsNeighbours(lines, "\t\t\tLabel=top"); }),
+         "Hats open no lid shelf  [ box a=1 box b=2 ] shelf low [ box c=3 ]",
+         "missing brace \"Boxes\" at 21; missing brace \"CTestShelf\" at 21; "},
+        {"the same without indentation",
+         ShelvesText(false, [](auto& lines) { TakeOutWithItsNeighbours(lines, "Label=top"); }),
+         "Hats open no lid shelf  [ box a=1 box b=2 ] shelf low [ box c=3 ]",
+         "missing brace \"Boxes\" at 21; missing brace \"CTestShelf\" at 21; "},
+        {"a box whose class line and opening brace a merge lost",
+         CrateText("", "\t\t\tCount=2\r\n").replace(CrateText("", "").find("\t\tBox=CTestBase\r\n\t\t{\r\n\t\t\tName=b"),
+                                                       std::string("\t\tBox=CTestBase\r\n\t\t{\r\n").size(), ""),
+         whole, "no start \"CTestBase\" at 15; "},
+        {"a box above the list's line", [] {
+             std::string text = CrateText("", "\t\t\tCount=2\r\n");
+             return text.insert(text.find("\tBoxes=Array"), "\tBox=CTestBase\r\n\t{\r\n\t\tName=c\r\n\t\tCount=3\r\n\t}\r\n");
+         }(),
+         whole + " box c=3", "outside \"Boxes\" at 13; "},
+        {"a box above the first line", "Box=CTestBase\r\n{\r\n\tName=c\r\n\tCount=3\r\n}\r\n" +
+                                           CrateText("", "\t\t\tCount=2\r\n"),
+         whole + " box c=3", "outside \"Boxes\" at 13; "},
+        {"a lone opening brace in a box", CrateText("", "\t\t\t{\r\n\t\t\tCount=2\r\n"), whole,
+         "opening brace \"CTestBase\" at 18; "},
+        {"a lone opening brace in the last shelf",
+         ShelvesText(true, [](auto& lines) { PutIn(lines, "\t\t\tLabel=low", "\t\t\t{"); }), shelves,
+         "opening brace \"CTestShelf\" at 34; "},
+        {"a lone opening brace in the first shelf, without indentation",
+         ShelvesText(false, [](auto& lines) { PutIn(lines, "Label=top", "{"); }), shelves,
+         "opening brace \"CTestShelf\" at 22; "},
+        {"a line of the crate's among the lid's own lines", CrateText("\t\tLabel=odd\r\n", "\t\t\tCount=2\r\n"), whole,
+         "property \"Label\" at 7; "},
+        {"one more level of braces in the lid", CrateText("\t\t{\r\n\t\tCount=4\r\n\t\t}\r\n", "\t\t\tCount=2\r\n"),
+         whole, "opening brace \"CTestBase\" at 7; "},
+        {"a list's count after its entries", [] {
+             std::string text = CrateText("", "\t\t\tCount=2\r\n");
+             return text.insert(text.find("\t}\r\n}"), "\t\tItem Count=1\r\n");
+         }(),
+         whole, "count \"2\" at 21; "},
+        {"a list's count in a block passed over", [] {
+             std::string text = CrateText("", "\t\t\tCount=2\r\n");
+             return text.insert(text.find("\t\tBox=CTestBase\r\n\t\t{\r\n\t\t\tName=b"),
+                                "\t\tRack=Array\r\n\t\t{\r\n\t\t\tItem Count=0\r\n\t\t\tBox=CTestBase\r\n\t\t\t{\r\n"
+                                "\t\t\t}\r\n\t\t}\r\n");
+         }(),
+         whole, "line \"Rack=Array\" at 15; "},
+        {"blanks around the equals signs", [] {
+             std::string text = ShelvesText(true);
+             for (size_t at = text.find('='); at != std::string::npos; at = text.find('=', at + 3))
+                 text.replace(at, 1, " = ");
+             return text;
+         }(),
+         shelves, ""},
+        {"one line with blanks around its equals sign", CrateText("", "\t\t\tCount=2\r\n").replace(16, 6, "Label = "),
+         whole, ""},
+        {"each block opened at the end of the line before", ShelvesText(true, [](auto& lines) {
+             for (auto line = lines.begin() + 1; line != lines.end();)
+                 if (line->ends_with("{")) {
+                     *(line - 1) += " {";
+                     line = lines.erase(line);
+                 } else {
+                     ++line;
+                 }
+         }),
+         shelves, ""},
+        {"the dynamic properties' block opened at the end of its line",
+         CrateText("", "\t\t\tCount=2\r\n").replace(15, 0, "\tDynamic Properties=1 {\r\n\t\tComment=odd\r\n\t}\r\n"),
+         whole + " comment odd", ""},
+        {"the dynamic properties' block without its closing brace",
+         CrateText("", "\t\t\tCount=2\r\n").replace(15, 0, "\tDynamic Properties=1\r\n\t{\r\n\t\tComment=odd\r\n"),
+         whole + " comment odd", "missing brace \"Dynamic Properties\" at 6; "},
     };
     for (const Case& c : cases) {
         const SEditedCrate edited = ReadEditedCrate(c.text);
