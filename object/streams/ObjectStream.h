@@ -111,9 +111,6 @@ public:
         // A list holding another number of entries than its count says (an entry given twice by a hand merge, or
         // one taken out): every entry is read as it stands. The name is how many it holds, read as its count.
         CountDiffers,
-        // A text holding a character that no font of the game draws (an emoji): kept as written. The name is the
-        // text, read as the character's code ("U+1F600").
-        CharacterNotDrawn,
         // An opening brace that opens nothing (a lone "{", or one more level of braces): passed over, and the lines
         // after it read as the block's own. The name is the class of the object, or the list, it stands in.
         OpeningBrace,
@@ -123,6 +120,9 @@ public:
         // An entry of a list that stands outside the list's block (above it, or above the first line of the
         // text): read after the entries of the block. The name is the list's.
         EntryOutsideItsList,
+        // A text holding a character that no font of the game draws (an emoji): kept as written. The name is the
+        // text, read as the character's code ("U+1F600").
+        CharacterNotDrawn,
     };
     struct SLeftOut {
         // Where it was met: the file and the properties that lead to it.

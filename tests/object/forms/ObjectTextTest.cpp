@@ -500,7 +500,8 @@ SEditedCrate ReadEditedCrate(const std::string& text)
     static const char* const kinds[] = {"entry",     "class",         "misfit",   "property", "number",
                                         "flag",      "end",           "line",     "twice",    "stray brace",
                                         "too long",  "zero bytes",    "after end", "damaged", "blanks",
-                                        "missing brace", "count", "opening brace", "no start", "outside"};
+                                        "missing brace", "count", "opening brace", "no start", "outside",
+                                        "not drawn"};
     for (const CObjectStream::SLeftOut& left : stream.GetLeftOut())
         edited.noted += std::string(kinds[static_cast<int>(left.m_Kind)]) + " \"" + left.m_Name.GetText() +
                         "\" at " + std::to_string(left.m_Line) + "; ";
