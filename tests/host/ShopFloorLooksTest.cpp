@@ -13,6 +13,7 @@
 #include "game/shop/customers/CustomerArrival.h"
 #include "game/shop/customers/CustomerOptions.h"
 #include "game/shop/customers/CustomerStyleSheetArray.h"
+#include "game/shop/stations/StationOptions.h"
 #include "game/shop/workers/PlayerCharacterUpgrade.h"
 #include "game/shop/workers/WorkerStyleSheet.h"
 #include "game/progression/hud/TipsOptions.h"
@@ -24,6 +25,7 @@
 #include "MicroGamePlay.h"
 #include "ShownPicture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -334,6 +336,69 @@ TEST_F(StartGameWithContent, LeavesAFadingGhostTrailBehindAFastShopkeeper)
                 testing::ExitedWithCode(0),
                 "at plain speed the shopkeeper leaves no trail\n(.|\n)*at double speed three fading ghosts follow the "
                 "shopkeeper\n(.|\n)*the play is over");
+}
+
+namespace {
+
+// The ink of the number on a queue tag: which pixels of the box round the tag's middle, inside its cream disc, are
+// drawn far darker than the cream (a pale number on the cream shows none).
+std::vector<bool> TagInk(const CFPoint& middle)
+{
+    std::vector<bool> ink;
+    for (int dy = -6; dy <= 6; ++dy)
+        for (int dx = -6; dx <= 6; ++dx) {
+            const uint32_t c = PresentedPixel(static_cast<int>(std::lround(middle.m_X)) + dx,
+                                              static_cast<int>(std::lround(middle.m_Y)) + dy);
+            ink.push_back(((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF) < 420);
+        }
+    return ink;
+}
+
+} // namespace
+
+// Each station queued for the shopkeeper wears a tag with its place in her queue: while she walks to the first of the
+// fitting room, the hair chair and the make-up table, the three tags show their numbers in dark ink on the tag's
+// cream, each number its own.
+TEST_F(StartGameWithContent, NumbersTheTagOfEachStationQueuedForTheShopkeeper)
+{
+    EXPECT_EXIT(Play([] {
+                    static const char* const kQueued[] = {"Fitting Room", "Hair Chair", "Make-Up Table"};
+                    RunSteps({
+                        BeginLevelNamed("Dress Rehearsal"),
+                        Once([] {
+                            CLevelOptions::GetCurrent()->m_CustomerSpawningDisabled = true;
+                            QueueClickOn(StationOfType(kQueued[0]));
+                        }),
+                        Settle(2),
+                        Once([] { QueueClickOn(StationOfType(kQueued[1])); }),
+                        Settle(2),
+                        Once([] { QueueClickOn(StationOfType(kQueued[2])); }),
+                        Settle(2),
+                        Once([] {
+                            const CPlayerCharacter& player = *FindPlayerCharacter();
+                            if (player.m_PlayerCharacterState != CPlayerCharacter::kMovingToStation ||
+                                player.GetQueue().size() != 3)
+                                FailGame("the shopkeeper is not walking to the first of three queued stations");
+                            const CStationOptions& options = *GetStationOptions();
+                            std::vector<std::vector<bool>> inks;
+                            for (const char* type : kQueued) {
+                                const CFPoint at = StationOfType(type).GetOwner()->GetPosition();
+                                const std::vector<bool> ink = TagInk(
+                                    {at.m_X + options.m_QueueOffset[0], at.m_Y + options.m_QueueOffset[1]});
+                                if (std::count(ink.begin(), ink.end(), true) < 8)
+                                    FailGame(std::string("the queue tag of the ") + type + " shows no number");
+                                for (const std::vector<bool>& other : inks)
+                                    if (other == ink)
+                                        FailGame(std::string("the queue tag of the ") + type +
+                                                 " shows the number of another");
+                                inks.push_back(ink);
+                            }
+                            SaveScreenshot("queue tags");
+                            Say("each queued station's tag shows its number");
+                        }),
+                    });
+                }),
+                testing::ExitedWithCode(0), "each queued station's tag shows its number\n(.|\n)*the play is over");
 }
 
 // With the editor's options on, each station shows a blue circle where its customer stands and a green one where
