@@ -283,6 +283,26 @@ std::string OverlapsOnTheFloor(const std::vector<SShown>& shown)
     return overlaps;
 }
 
+// Each tag of a place (its offer's tag, its Sell button) that hides more than half of the place's own picture, which
+// the player must see to know what the tag offers or sells.
+std::string TagsHidingTheirPlace(const std::vector<SShown>& shown)
+{
+    std::string hiding;
+    for (const SShown& tag : shown) {
+        if (!tag.m_Tag || !tag.m_Sprite)
+            continue;
+        for (const SShown& picture : shown) {
+            CRect common;
+            if (picture.m_Tag || picture.m_Sprite != tag.m_Sprite || !common.Intersect(tag.m_Box, picture.m_Box))
+                continue;
+            const int64_t area = int64_t{picture.m_Box.GetWidth()} * picture.m_Box.GetHeight();
+            if (2 * int64_t{common.GetWidth()} * common.GetHeight() > area)
+                hiding += " " + tag.m_Name + " hides " + picture.m_Name + ";";
+        }
+    }
+    return hiding;
+}
+
 // A thing standing on the store's floor, by the box its picture covers on the screen, and whether it is a worker.
 struct SFloorPicture {
     std::string m_Name;
@@ -633,7 +653,8 @@ TEST_F(StoreInTheGame, PressesOnTheFloorChooseOffersByPictureOrTagAndLeaveTheSho
 }
 
 // On every day's floor the store opens over, the stations' pictures (each also with its offer shown), the tags of
-// their offers and, once bought, their "Sell" buttons stand clear of each other and of the floor's other stations:
+// their offers and, once bought, their "Sell" buttons stand clear of each other and of the floor's other stations, and
+// no tag hides the most of its own station (the cookie plate's Sell button stands beside the small plate):
 // the music box clear of the make-up table's mirror, the gramophone's tag of the measuring mirror, the laundry's
 // assistant of the washing machine. Each offer's hover window stands by its own place, over no tag or button and
 // over none of the other workers (the second assistant's by her, not under the first one's feet; the music box's
@@ -653,14 +674,15 @@ TEST_F(StoreInTheGame, OnEveryDaysFloorThePicturesTagsAndHoverWindowsStandClearO
             if (const std::string faults = HoverWindowsAwayFromTheirPlaces(store); !faults.empty())
                 g_Overlaps += day + ":" + faults + "\n";
             const std::vector<SShown> shown = ShownOnTheFloor(store);
-            if (const std::string overlaps = OverlapsOnTheFloor(shown); !overlaps.empty())
+            if (const std::string overlaps = OverlapsOnTheFloor(shown) + TagsHidingTheirPlace(shown); !overlaps.empty())
                 g_Overlaps += day + ":" + overlaps + "\n";
             StepExpect(shown.size() > 10, "the store shows too little to look at");
             BuyEveryOffer(store);
             std::vector<SShown> bought = ShownOnTheFloor(store);
             const size_t before = bought.size();
             AddSellButtons(bought);
-            if (const std::string overlaps = OverlapsOnTheFloor(bought); !overlaps.empty())
+            if (const std::string overlaps = OverlapsOnTheFloor(bought) + TagsHidingTheirPlace(bought);
+                !overlaps.empty())
                 g_Overlaps += day + ", every offer bought:" + overlaps + "\n";
             StepExpect(bought.size() > before, "buying every offer showed no Sell button");
             if (GetLevelSet().GetLevel(level)->m_IsLastStandardLevel) {
