@@ -4,6 +4,7 @@
 #include "graphics/frames/frame/BlitXParams.h"
 #include "graphics/frames/proxies/GetBoundsProxyFrame.h"
 #include "graphics/frames/sequences/SequenceList.h"
+#include "text/overlays/FrameOverlayDrawParams.h"
 #include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/FrameOverlayTextOverlay.h"
 #include "text/overlays/TextSubstitutionList.h"
@@ -301,6 +302,29 @@ std::string TagsHidingTheirPlace(const std::vector<SShown>& shown)
         }
     }
     return hiding;
+}
+
+// The panel standing over the washing machine, where the floor has one: the machine stands in the floor's top right
+// corner, which the panel leaves clear for it; empty when it does.
+std::string PanelOverTheWashingMachine(CShoppingScreen& store)
+{
+    const CSprite* const machine = GetCurrentPlayfield()->FindSpriteByName("Washing Machine");
+    if (!machine || !machine->HasFlags(SpriteVisible) || machine->HasFlags(SpriteDeleted))
+        return "";
+    CGetBoundsProxyFrame bounds;
+    const_cast<CSprite*>(machine)->Draw(bounds);
+    CTextSubstitutionList substitutions;
+    store.AddPanelSubstitutions(substitutions);
+    CFrameOverlayDrawParams params;
+    params.m_pSubstitutions = &substitutions;
+    std::vector<CRect> panel;
+    CMenuScreen::GetLayoutAt(GetRules().m_ShoppingOverlay).MeasureOverlays(params, panel);
+    for (const CRect& part : panel) {
+        CRect common;
+        if (common.Intersect(part, bounds.GetBounds()))
+            return " the store's panel stands over the washing machine;";
+    }
+    return "";
 }
 
 // A thing standing on the store's floor, by the box its picture covers on the screen, and whether it is a worker.
@@ -654,7 +678,8 @@ TEST_F(StoreInTheGame, PressesOnTheFloorChooseOffersByPictureOrTagAndLeaveTheSho
 
 // On every day's floor the store opens over, the stations' pictures (each also with its offer shown), the tags of
 // their offers and, once bought, their "Sell" buttons stand clear of each other and of the floor's other stations, and
-// no tag hides the most of its own station (the cookie plate's Sell button stands beside the small plate):
+// no tag hides the most of its own station (the cookie plate's Sell button stands beside the small plate); the
+// store's panel leaves the washing machine in the floor's top right corner whole:
 // the music box clear of the make-up table's mirror, the gramophone's tag of the measuring mirror, the laundry's
 // assistant of the washing machine. Each offer's hover window stands by its own place, over no tag or button and
 // over none of the other workers (the second assistant's by her, not under the first one's feet; the music box's
@@ -674,7 +699,9 @@ TEST_F(StoreInTheGame, OnEveryDaysFloorThePicturesTagsAndHoverWindowsStandClearO
             if (const std::string faults = HoverWindowsAwayFromTheirPlaces(store); !faults.empty())
                 g_Overlaps += day + ":" + faults + "\n";
             const std::vector<SShown> shown = ShownOnTheFloor(store);
-            if (const std::string overlaps = OverlapsOnTheFloor(shown) + TagsHidingTheirPlace(shown); !overlaps.empty())
+            if (const std::string overlaps =
+                    OverlapsOnTheFloor(shown) + TagsHidingTheirPlace(shown) + PanelOverTheWashingMachine(store);
+                !overlaps.empty())
                 g_Overlaps += day + ":" + overlaps + "\n";
             StepExpect(shown.size() > 10, "the store shows too little to look at");
             BuyEveryOffer(store);
