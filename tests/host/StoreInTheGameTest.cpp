@@ -35,6 +35,7 @@
 #include "game/progression/worldmap/WorldMapWindow.h"
 
 #include "FirstLevelSteps.h"
+#include "ScreenLayoutCheck.h"
 #include "StoreSteps.h"
 
 #include <gmock/gmock.h>
@@ -480,7 +481,7 @@ TEST_F(StoreInTheGame, ThePlayerBuysSellsBackIsRefusedWhatCostsTooMuchAndOpensTh
             StepExpect(selected.m_Slot == SlotNamed("Sewing Table") && selected.m_Instance == 1,
                        "a press on the station did not select its place");
             // An offer for a station has no assistant to retrain.
-            StepExpect(!StepChild("Retrain ") && StepChild("Buy"), "a station's offer offers retraining");
+            StepExpect(!StepChild("Move ") && StepChild("Buy"), "a station's offer offers retraining");
             StepExpect(StepChild("X")->IsEnabled(), "the close box cannot put the chosen offer away");
             StepPress("Buy");
         },
@@ -758,8 +759,8 @@ TEST_F(StoreInTheGame, AnAssistantIsBoughtByTierMarkedToMoveAndRetrainedForNothi
             StepExpect(PlaceButtonOn("Make-Up Assistant").GetStateLayout() ==
                            GetRules().m_ShoppingMoveAssistantOverlay,
                        "the make-up table's assistant offer is not marked as a move");
-            StepExpect(StepChild("Retrain Hair Assistant") != nullptr, "the store offers no retraining by name");
-            StepPress("Retrain Hair Assistant");
+            StepExpect(StepChild("Move Hair Assistant") != nullptr, "the store offers no retraining by name");
+            StepPress("Move Hair Assistant");
         },
         StepRelease,
         [] {},
@@ -910,12 +911,15 @@ TEST_F(StoreInTheGame, RetrainingOffersOnlyTheAssistantsHiredAndTheOlderOfTwoSay
 {
     // The day from which a second assistant may be hired.
     std::vector<CScenario::CStep> steps = IntoTheDay("Harbour Festival");
-    steps.push_back([] { QueueTypedText("pimraVont"); });
+    steps.push_back([] {
+        InstallLayoutProbes();
+        QueueTypedText("pimraVont");
+    });
     steps.push_back([] { QueueTypedText("velkoMuth"); });
     steps.push_back([] {});
     const auto hasRetrain = [] {
         for (CJWindow* child = StepFront()->GetFrontChild(); child; child = child->GetNextSibling())
-            if (std::string(child->GetText().GetText()).rfind("Retrain", 0) == 0)
+            if (std::string(child->GetText().GetText()).rfind("Move ", 0) == 0)
                 return true;
         return false;
     };
@@ -935,7 +939,7 @@ TEST_F(StoreInTheGame, RetrainingOffersOnlyTheAssistantsHiredAndTheOlderOfTwoSay
         [] { PressStation("Make-Up Assistant"); },
         StepRelease,
         [] {
-            StepExpect(StepChild("Retrain Hair Assistant") && !StepChild("Retrain "),
+            StepExpect(StepChild("Move Hair Assistant") && !StepChild("Move "),
                        "the make-up table does not offer to retrain the one assistant by name");
             StepPress("Buy");
         },
@@ -949,8 +953,11 @@ TEST_F(StoreInTheGame, RetrainingOffersOnlyTheAssistantsHiredAndTheOlderOfTwoSay
         },
         StepRelease,
         [] {
-            StepExpect(StepChild("Retrain Hair Assistant") && StepChild("Retrain Make-Up Assistant"),
+            StepExpect(StepChild("Move Hair Assistant") && StepChild("Move Make-Up Assistant"),
                        "the laundry does not offer to retrain both assistants by name");
+            // Both names stand whole on their buttons, in the panel's row beside the offer.
+            const std::string faults = CheckScreenLayout("the store, both assistants to retrain");
+            StepExpect(faults.empty(), faults.c_str());
             StepPress("X");
         },
         StepRelease,
