@@ -201,9 +201,10 @@ shows_options() {
     count_plaques "Options Menu Overlay" AudioOptions DisplayOptions Help Credits Done -ge 3
 }
 
-# The store's Open The Shop plaque, looked at left of its long caption.
+# The store's Open The Shop plaque, looked at left of its long caption, which fills the narrow plaque but for its ends
+# (is_plaque looks 60 pixels left of the point it is given: 78 left of the plaque's middle).
 shows_store() {
-    is_plaque $((store_open_x - 40)) $((store_open_y - 12))
+    is_plaque $((store_open_x - 18)) $((store_open_y - 12))
 }
 
 # Leaves the end of a day for the map, paging through a story that comes between. The map's Story and Play plaques

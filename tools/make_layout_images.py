@@ -10,6 +10,9 @@
   data/Resources/-Small Menu Button/        the same plaque, its hover and its pressed look at 130 x 40, for the
   data/Resources/-Small Menu Button Hover/  rows of several buttons a window holds (Select, Edit, Delete, Cancel)
   data/Resources/-Small Menu Button Pressed/
+  data/Resources/-Store Button/             the same plaque, its hover and its pressed look at 196 x 52, for the
+  data/Resources/-Store Button Hover/       store's panel, whose four buttons share a row that leaves the floor's
+  data/Resources/-Store Button Pressed/     top right corner (the washing machine) clear
   data/Resources/-Wardrobe Tab/             a smaller plaque for a tab of the dress-up wardrobe, 140 x 40, hung on
                                             its middle, as the tab draws its title there
   data/Resources/-Panel.TGA                 the plaque behind the HUD's figures, 320 x 96
@@ -356,6 +359,9 @@ def main():
     write_corner_sequence("Small Menu Button", 130, 40, plaque(130, 40, (96, 24, 36), DARK_GOLD))
     write_corner_sequence("Small Menu Button Hover", 130, 40, lit_rim(130, 40))
     write_corner_sequence("Small Menu Button Pressed", 130, 40, plaque(130, 40, (70, 16, 26), GOLD))
+    write_corner_sequence("Store Button", 196, 52, plaque(196, 52, (96, 24, 36), DARK_GOLD))
+    write_corner_sequence("Store Button Hover", 196, 52, lit_rim(196, 52))
+    write_corner_sequence("Store Button Pressed", 196, 52, plaque(196, 52, (70, 16, 26), GOLD))
     write_one_image_sequence(OUT, "Wardrobe Tab", 140, 40, plaque(140, 40, (96, 24, 36), DARK_GOLD), True)
     write_corner_sequence("MenuScreen_Slider", 200, 12, bar(200, 12, False))
     write_corner_sequence("MenuScreen_SliderBar", 12, 26, slider_tab(12, 26))

@@ -19,8 +19,10 @@ that no picture or tag covers another on any floor.
 Every floor, the first days' too, gets the path grid the shopkeeper walks by (the playfield's "MapGrid"): tiles of 32
 pixels, the back wall and the feet of the furniture standing on the floor impassable (the fabric bolts, the sewing
 tables, the measuring mirror or the dress form, the hat stand, the cash register's counter and the bases of the
-stations along the wall), so that she walks round them. The program checks that every station's worker spot stays
-walkable and within her reach. Run it after changing the first days' floor, so that every day keeps one shop:
+stations along the wall) and the floor where a customer stands to pay at the register and behind her (the shopkeeper
+is drawn over the customers, so she walks round a paying customer rather than over her), so that she walks round them.
+The program checks that every station's worker spot stays walkable and within her reach. Run it after changing the
+first days' floor, so that every day keeps one shop:
   python3 tools/make_level_floors.py
 """
 import pathlib
@@ -91,6 +93,10 @@ FEET = {
     "Hair Chair": (-50, 70, 50, 100),
     "Make-Up Table": (-70, 60, 70, 90),
 }
+# Where a customer stands to pay at the cash register and the floor behind her, relative to the register's place
+# (its "Customer Stand Offset" -120,0; a customer's picture reaches 85 pixels above that spot and 65 below it, 30 to
+# each side): the shopkeeper, whose picture would be drawn over hers wherever her feet stood there, walks round it.
+BEHIND_THE_PAYING_CUSTOMER = (-180, -85, -60, 65)
 # Where the shopkeeper stands to work at each station type ("Worker Stand Offset" of Resources/*.StationType.txt).
 WORKER_SPOTS = {
     "Fitting Room": (-95, 110), "Hair Chair": (-80, 100), "Make-Up Table": (80, 110), "Measuring Mirror": (110, 90),
@@ -127,9 +133,11 @@ def path_grid(text):
             if row * TILE + TILE // 2 < FLOOR_TOP:
                 blocked.add((column, row))
     floor = sprites(text)
-    for _, picture, _, x, y in floor:
-        if picture in FEET:
-            left, top, right, bottom = FEET[picture]
+    for _, picture, station, x, y in floor:
+        areas = [FEET[picture]] if picture in FEET else []
+        if station == "Cash Register":
+            areas.append(BEHIND_THE_PAYING_CUSTOMER)
+        for left, top, right, bottom in areas:
             for column in range(COLUMNS):
                 for row in range(ROWS):
                     cx, cy = column * TILE + TILE // 2, row * TILE + TILE // 2

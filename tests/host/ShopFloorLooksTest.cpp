@@ -13,6 +13,8 @@
 #include "game/shop/customers/CustomerArrival.h"
 #include "game/shop/customers/CustomerOptions.h"
 #include "game/shop/customers/CustomerStyleSheetArray.h"
+#include "game/shop/stations/StationOptions.h"
+#include "graphics/frames/proxies/GetBoundsProxyFrame.h"
 #include "game/shop/workers/PlayerCharacterUpgrade.h"
 #include "game/shop/workers/WorkerStyleSheet.h"
 #include "game/progression/hud/TipsOptions.h"
@@ -24,8 +26,10 @@
 #include "MicroGamePlay.h"
 #include "ShownPicture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -336,6 +340,144 @@ TEST_F(StartGameWithContent, LeavesAFadingGhostTrailBehindAFastShopkeeper)
                 "shopkeeper\n(.|\n)*the play is over");
 }
 
+namespace {
+
+// The ink of the number on a queue tag: which pixels of the box round the tag's middle, inside its cream disc, are
+// drawn far darker than the cream (a pale number on the cream shows none).
+std::vector<bool> TagInk(const CFPoint& middle)
+{
+    std::vector<bool> ink;
+    for (int dy = -6; dy <= 6; ++dy)
+        for (int dx = -6; dx <= 6; ++dx) {
+            const uint32_t c = PresentedPixel(static_cast<int>(std::lround(middle.m_X)) + dx,
+                                              static_cast<int>(std::lround(middle.m_Y)) + dy);
+            ink.push_back(((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF) < 420);
+        }
+    return ink;
+}
+
+} // namespace
+
+// Each station queued for the shopkeeper wears a tag with its place in her queue: while she walks to the first of the
+// fitting room, the hair chair and the make-up table, the three tags show their numbers in dark ink on the tag's
+// cream, each number its own.
+TEST_F(StartGameWithContent, NumbersTheTagOfEachStationQueuedForTheShopkeeper)
+{
+    EXPECT_EXIT(Play([] {
+                    static const char* const kQueued[] = {"Fitting Room", "Hair Chair", "Make-Up Table"};
+                    RunSteps({
+                        BeginLevelNamed("Dress Rehearsal"),
+                        Once([] {
+                            CLevelOptions::GetCurrent()->m_CustomerSpawningDisabled = true;
+                            QueueClickOn(StationOfType(kQueued[0]));
+                        }),
+                        Settle(2),
+                        Once([] { QueueClickOn(StationOfType(kQueued[1])); }),
+                        Settle(2),
+                        Once([] { QueueClickOn(StationOfType(kQueued[2])); }),
+                        Settle(2),
+                        Once([] {
+                            const CPlayerCharacter& player = *FindPlayerCharacter();
+                            if (player.m_PlayerCharacterState != CPlayerCharacter::kMovingToStation ||
+                                player.GetQueue().size() != 3)
+                                FailGame("the shopkeeper is not walking to the first of three queued stations");
+                            const CStationOptions& options = *GetStationOptions();
+                            std::vector<std::vector<bool>> inks;
+                            for (const char* type : kQueued) {
+                                const CFPoint at = StationOfType(type).GetOwner()->GetPosition();
+                                const std::vector<bool> ink = TagInk(
+                                    {at.m_X + options.m_QueueOffset[0], at.m_Y + options.m_QueueOffset[1]});
+                                if (std::count(ink.begin(), ink.end(), true) < 8)
+                                    FailGame(std::string("the queue tag of the ") + type + " shows no number");
+                                for (const std::vector<bool>& other : inks)
+                                    if (other == ink)
+                                        FailGame(std::string("the queue tag of the ") + type +
+                                                 " shows the number of another");
+                                inks.push_back(ink);
+                            }
+                            SaveScreenshot("queue tags");
+                            Say("each queued station's tag shows its number");
+                        }),
+                    });
+                }),
+                testing::ExitedWithCode(0), "each queued station's tag shows its number\n(.|\n)*the play is over");
+}
+
+namespace {
+
+// What the sprite draws on the floor (its picture, and a customer's hearts), as a box on the screen.
+CRect DrawnBox(CSprite& sprite)
+{
+    CGetBoundsProxyFrame bounds;
+    sprite.Draw(bounds);
+    return bounds.GetBounds();
+}
+
+// A customer who has paid for nothing yet stands at the register, waiting for the shopkeeper to take her money.
+CCustomer* CustomerAtTheRegister()
+{
+    CStation& till = StationOfType("Cash Register");
+    auto* const sprite = new CSprite;
+    auto* const customer = new CCustomer;
+    customer->ResetToDefaults();
+    sprite->AddAI(customer);
+    customer->m_CustomerStyleSheet = EntryNamed(*GetCustomerStyleSheetArray(), "Matilda");
+    customer->SetCharacterWanted(EntryNamed(*GetCharacterArray(), "Princess"));
+    customer->m_WantsToGoToStation = till.m_StationType;
+    customer->m_Hearts = 5.0f;
+    CLevelOptions::GetCurrent()->GetPlayfield()->AddSpriteToLayer(sprite, "Customers");
+    if (!till.AcceptCustomer(customer, 0.0f))
+        FailGame("the register refuses the customer");
+    return customer;
+}
+
+} // namespace
+
+// The shopkeeper walks to the customer waiting at the register from each station along the wall: wherever her feet
+// stand behind the customer's (further up the floor), she is drawn nowhere over the customer; she walks round her.
+TEST_F(StartGameWithContent, WalksTheShopkeeperRoundTheCustomerWaitingAtTheRegister)
+{
+    EXPECT_EXIT(Play([] {
+                    static CCustomer* s_Paying = nullptr;
+                    std::vector<CStep> steps = {
+                        BeginLevelNamed("Dress Rehearsal"),
+                        Once([] { CLevelOptions::GetCurrent()->m_CustomerSpawningDisabled = true; }),
+                    };
+                    for (const char* from : {"Fitting Room", "Hair Chair", "Make-Up Table"}) {
+                        // The shopkeeper is sent to the empty station, and stands where she works at it.
+                        steps.push_back(Once([from] { QueueClickOn(StationOfType(from)); }));
+                        steps.push_back(Settle(2));
+                        steps.push_back([] {
+                            const CPlayerCharacter& player = *FindPlayerCharacter();
+                            return player.m_PlayerCharacterState == CPlayerCharacter::kIdle && player.GetQueue().empty();
+                        });
+                        steps.push_back(Once([] { s_Paying = CustomerAtTheRegister(); }));
+                        steps.push_back(Settle(2));
+                        steps.push_back(Once([] { QueueClickOn(StationOfType("Cash Register")); }));
+                        steps.push_back([from] {
+                            CPlayerCharacter& player = *FindPlayerCharacter();
+                            if (player.m_PlayerCharacterState >= CPlayerCharacter::kAtStationWaitingToStartWork)
+                                return true;
+                            const CRect walker = DrawnBox(*player.GetOwner());
+                            const CRect paying = DrawnBox(*s_Paying->GetOwner());
+                            CRect common;
+                            if (walker.m_Bottom < paying.m_Bottom && common.Intersect(walker, paying)) {
+                                SaveScreenshot((std::string("from the ") + from).c_str());
+                                FailGame(std::string("walking from the ") + from +
+                                         ", the shopkeeper is drawn over the customer at the register from behind her");
+                            }
+                            return false;
+                        });
+                        steps.push_back([] { return s_Paying->HasCheckedOut(); });
+                        steps.push_back(Once([from] { Say((std::string("from the ") + from + ", round her").c_str()); }));
+                    }
+                    RunSteps(std::move(steps));
+                }),
+                testing::ExitedWithCode(0),
+                "from the Fitting Room, round her\n(.|\n)*from the Hair Chair, round her\n(.|\n)*from the Make-Up Table, "
+                "round her\n(.|\n)*the play is over");
+}
+
 // With the editor's options on, each station shows a blue circle where its customer stands and a green one where
 // its worker stands, the first station of a type a red one at its group pacifier's place, and the shopkeeper a
 // green one at its feet; in play, and in the editor with the options off, none.
@@ -395,10 +537,10 @@ TEST_F(StartGameWithContent, MarksWhereCustomersAndWorkersStandWhileTheLevelEdit
                 testing::ExitedWithCode(0), "the editor marks the stand spots\n(.|\n)*the play is over");
 }
 
-// Markers over a customer are never hidden by another customer: the hearts of the customer on the lower waiting chair
-// hang over the legs of the one seated above her, and they show over those legs although the floor draws the
-// customer above last (she came in first).
-TEST_F(StartGameWithContent, ShowsTheHeartsOfTheLowerWaitingCustomerOverTheOneAbove)
+// Two customers waiting on the chairs keep clear of each other: the hearts and the wish bubble over the one on the
+// lower chair stand over nothing the one on the upper chair draws (her figure, her hearts, her bubble), and the upper
+// one's over nothing of the lower one's; every heart of each shows its red.
+TEST_F(StartGameWithContent, StandsTheWaitingCustomersHeartsAndBubblesClearOfEachOther)
 {
     EXPECT_EXIT(Play([] {
                     static CCustomer* s_Upper = nullptr;
@@ -418,38 +560,62 @@ TEST_F(StartGameWithContent, ShowsTheHeartsOfTheLowerWaitingCustomerOverTheOneAb
                                     return false;
                             return true;
                         },
+                        // The longest rows of hearts a customer can have.
+                        Once([] {
+                            for (CCustomer* customer : {s_Upper, s_Lower})
+                                customer->AddHearts(10.0f, false);
+                        }),
+                        [] {
+                            for (const CCustomer* customer : {s_Upper, s_Lower})
+                                if (customer->GetDisplayedHearts() <
+                                    static_cast<float>(GetCustomerOptions()->m_MaxNumberOfCustomerHearts) - 0.5f)
+                                    return false;
+                            return true;
+                        },
                         Settle(3),
                         Once([] {
-                            const CFPoint upper = s_Upper->GetOwner()->GetPosition();
-                            const CFPoint lower = s_Lower->GetOwner()->GetPosition();
-                            if (!(upper.m_Y < lower.m_Y))
+                            if (!(s_Upper->GetOwner()->GetPosition().m_Y < s_Lower->GetOwner()->GetPosition().m_Y))
                                 FailGame("the first customer does not sit on the upper chair");
                             const CCustomerOptions& options = *GetCustomerOptions();
-                            int covered = 0;
-                            for (int i = 0; static_cast<float>(i + 1) <= s_Lower->GetDisplayedHearts(); ++i) {
-                                const float x = lower.m_X + options.m_FirstHeartOffset[0] +
-                                                static_cast<float>(i) * options.m_OffsetBetweenHearts[0];
-                                const float y = lower.m_Y + options.m_FirstHeartOffset[1] +
-                                                static_cast<float>(i) * options.m_OffsetBetweenHearts[1];
-                                if (!s_Upper->GetOwner()->HitTestPoint(x, y, 0))
-                                    continue;
-                                ++covered;
-                                bool shown = false;
-                                for (int dy = -1; dy <= 1; ++dy)
-                                    for (int dx = -1; dx <= 1; ++dx)
-                                        shown = shown || IsHeartRed(PresentedPixel(static_cast<int>(x) + dx,
-                                                                                   static_cast<int>(y) + dy));
-                                if (!shown)
-                                    FailGame("heart " + std::to_string(i + 1) +
-                                             " of the lower customer is hidden behind the one above");
+                            for (const auto& [customer, other, name] :
+                                 {std::tuple{s_Lower, s_Upper, "lower"}, std::tuple{s_Upper, s_Lower, "upper"}}) {
+                                const CFPoint at = customer->GetOwner()->GetPosition();
+                                for (int i = 0; static_cast<float>(i + 1) <= customer->GetDisplayedHearts(); ++i) {
+                                    const float x = at.m_X + options.m_FirstHeartOffset[0] +
+                                                    static_cast<float>(i) * options.m_OffsetBetweenHearts[0];
+                                    const float y = at.m_Y + options.m_FirstHeartOffset[1] +
+                                                    static_cast<float>(i) * options.m_OffsetBetweenHearts[1];
+                                    bool shown = false;
+                                    for (int dy = -3; dy <= 3; dy += 3)
+                                        for (int dx = -3; dx <= 3; dx += 3) {
+                                            if (other->GetOwner()->HitTestPoint(x + static_cast<float>(dx),
+                                                                                y + static_cast<float>(dy), 0))
+                                                FailGame(std::string("heart ") + std::to_string(i + 1) + " of the " +
+                                                         name + " customer stands over the other");
+                                            shown = shown || IsHeartRed(PresentedPixel(static_cast<int>(x) + dx,
+                                                                                       static_cast<int>(y) + dy));
+                                        }
+                                    if (!shown)
+                                        FailGame(std::string("heart ") + std::to_string(i + 1) + " of the " + name +
+                                                 " customer does not show");
+                                }
+                                // The bubble, round the wish offset.
+                                const float bx = at.m_X + options.m_WantToGoToOffset[0];
+                                const float by = at.m_Y + options.m_WantToGoToOffset[1];
+                                for (int dy = -14; dy <= 14; dy += 4)
+                                    for (int dx = -14; dx <= 14; dx += 4)
+                                        if (other->GetOwner()->HitTestPoint(bx + static_cast<float>(dx),
+                                                                            by + static_cast<float>(dy), 0))
+                                            FailGame(std::string("the wish bubble of the ") + name +
+                                                     " customer stands over the other");
                             }
-                            if (covered == 0)
-                                FailGame("no heart of the lower customer lies over the one above");
-                            Say("the lower customer's hearts show over the one above");
+                            SaveScreenshot("two customers waiting");
+                            Say("the waiting customers' hearts and bubbles stand clear of each other");
                         }),
                     });
                 }),
-                testing::ExitedWithCode(0), "the lower customer's hearts show over the one above\n(.|\n)*the play is over");
+                testing::ExitedWithCode(0),
+                "the waiting customers' hearts and bubbles stand clear of each other\n(.|\n)*the play is over");
 }
 
 // A waiting customer's wish bubble stands clear of her row of hearts, the longest row too: every heart shows its red,

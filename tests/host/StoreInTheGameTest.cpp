@@ -4,6 +4,7 @@
 #include "graphics/frames/frame/BlitXParams.h"
 #include "graphics/frames/proxies/GetBoundsProxyFrame.h"
 #include "graphics/frames/sequences/SequenceList.h"
+#include "text/overlays/FrameOverlayDrawParams.h"
 #include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/FrameOverlayTextOverlay.h"
 #include "text/overlays/TextSubstitutionList.h"
@@ -34,6 +35,7 @@
 #include "game/progression/worldmap/WorldMapWindow.h"
 
 #include "FirstLevelSteps.h"
+#include "ScreenLayoutCheck.h"
 #include "StoreSteps.h"
 
 #include <gmock/gmock.h>
@@ -253,6 +255,49 @@ std::string OverlapsOnTheFloor(const std::vector<SShown>& shown)
     return overlaps;
 }
 
+// Each tag of a place (its offer's tag, its Sell button) that hides more than half of the place's own picture, which
+// the player must see to know what the tag offers or sells.
+std::string TagsHidingTheirPlace(const std::vector<SShown>& shown)
+{
+    std::string hiding;
+    for (const SShown& tag : shown) {
+        if (!tag.m_Tag || !tag.m_Sprite)
+            continue;
+        for (const SShown& picture : shown) {
+            CRect common;
+            if (picture.m_Tag || picture.m_Sprite != tag.m_Sprite || !common.Intersect(tag.m_Box, picture.m_Box))
+                continue;
+            const int64_t area = int64_t{picture.m_Box.GetWidth()} * picture.m_Box.GetHeight();
+            if (2 * int64_t{common.GetWidth()} * common.GetHeight() > area)
+                hiding += " " + tag.m_Name + " hides " + picture.m_Name + ";";
+        }
+    }
+    return hiding;
+}
+
+// The panel standing over the washing machine, where the floor has one: the machine stands in the floor's top right
+// corner, which the panel leaves clear for it; empty when it does.
+std::string PanelOverTheWashingMachine(CShoppingScreen& store)
+{
+    const CSprite* const machine = GetCurrentPlayfield()->FindSpriteByName("Washing Machine");
+    if (!machine || !machine->HasFlags(SpriteVisible) || machine->HasFlags(SpriteDeleted))
+        return "";
+    CGetBoundsProxyFrame bounds;
+    const_cast<CSprite*>(machine)->Draw(bounds);
+    CTextSubstitutionList substitutions;
+    store.AddPanelSubstitutions(substitutions);
+    CFrameOverlayDrawParams params;
+    params.m_pSubstitutions = &substitutions;
+    std::vector<CRect> panel;
+    CMenuScreen::GetLayoutAt(GetRules().m_ShoppingOverlay).MeasureOverlays(params, panel);
+    for (const CRect& part : panel) {
+        CRect common;
+        if (common.Intersect(part, bounds.GetBounds()))
+            return " the store's panel stands over the washing machine;";
+    }
+    return "";
+}
+
 // A thing standing on the store's floor, by the box its picture covers on the screen, and whether it is a worker.
 struct SFloorPicture {
     std::string m_Name;
@@ -406,7 +451,7 @@ TEST_F(StoreInTheGame, ThePlayerBuysSellsBackIsRefusedWhatCostsTooMuchAndOpensTh
             StepExpect(selected.m_Slot == SlotNamed("Sewing Table") && selected.m_Instance == 1,
                        "a press on the station did not select its place");
             // An offer for a station has no assistant to retrain.
-            StepExpect(!StepChild("Retrain ") && StepChild("Buy"), "a station's offer offers retraining");
+            StepExpect(!StepChild("Move ") && StepChild("Buy"), "a station's offer offers retraining");
             StepExpect(StepChild("X")->IsEnabled(), "the close box cannot put the chosen offer away");
             StepPress("Buy");
         },
@@ -603,7 +648,9 @@ TEST_F(StoreInTheGame, PressesOnTheFloorChooseOffersByPictureOrTagAndLeaveTheSho
 }
 
 // On every day's floor the store opens over, the stations' pictures (each also with its offer shown), the tags of
-// their offers and, once bought, their "Sell" buttons stand clear of each other and of the floor's other stations:
+// their offers and, once bought, their "Sell" buttons stand clear of each other and of the floor's other stations, and
+// no tag hides the most of its own station (the cookie plate's Sell button stands beside the small plate); the
+// store's panel leaves the washing machine in the floor's top right corner whole:
 // the music box clear of the make-up table's mirror, the gramophone's tag of the measuring mirror, the laundry's
 // assistant of the washing machine. Each offer's hover window stands by its own place, over no tag or button and
 // over none of the other workers (the second assistant's by her, not under the first one's feet; the music box's
@@ -623,14 +670,17 @@ TEST_F(StoreInTheGame, OnEveryDaysFloorThePicturesTagsAndHoverWindowsStandClearO
             if (const std::string faults = HoverWindowsAwayFromTheirPlaces(store); !faults.empty())
                 g_Overlaps += day + ":" + faults + "\n";
             const std::vector<SShown> shown = ShownOnTheFloor(store);
-            if (const std::string overlaps = OverlapsOnTheFloor(shown); !overlaps.empty())
+            if (const std::string overlaps =
+                    OverlapsOnTheFloor(shown) + TagsHidingTheirPlace(shown) + PanelOverTheWashingMachine(store);
+                !overlaps.empty())
                 g_Overlaps += day + ":" + overlaps + "\n";
             StepExpect(shown.size() > 10, "the store shows too little to look at");
             BuyEveryOffer(store);
             std::vector<SShown> bought = ShownOnTheFloor(store);
             const size_t before = bought.size();
             AddSellButtons(bought);
-            if (const std::string overlaps = OverlapsOnTheFloor(bought); !overlaps.empty())
+            if (const std::string overlaps = OverlapsOnTheFloor(bought) + TagsHidingTheirPlace(bought);
+                !overlaps.empty())
                 g_Overlaps += day + ", every offer bought:" + overlaps + "\n";
             StepExpect(bought.size() > before, "buying every offer showed no Sell button");
             if (GetLevelSet().GetLevel(level)->m_IsLastStandardLevel) {
@@ -679,8 +729,8 @@ TEST_F(StoreInTheGame, AnAssistantIsBoughtByTierMarkedToMoveAndRetrainedForNothi
             StepExpect(PlaceButtonOn("Make-Up Assistant").GetStateLayout() ==
                            GetRules().m_ShoppingMoveAssistantOverlay,
                        "the make-up table's assistant offer is not marked as a move");
-            StepExpect(StepChild("Retrain Hair Assistant") != nullptr, "the store offers no retraining by name");
-            StepPress("Retrain Hair Assistant");
+            StepExpect(StepChild("Move Hair Assistant") != nullptr, "the store offers no retraining by name");
+            StepPress("Move Hair Assistant");
         },
         StepRelease,
         [] {},
@@ -831,12 +881,15 @@ TEST_F(StoreInTheGame, RetrainingOffersOnlyTheAssistantsHiredAndTheOlderOfTwoSay
 {
     // The day from which a second assistant may be hired.
     std::vector<CScenario::CStep> steps = IntoTheDay("Harbour Festival");
-    steps.push_back([] { QueueTypedText("pimraVont"); });
+    steps.push_back([] {
+        InstallLayoutProbes();
+        QueueTypedText("pimraVont");
+    });
     steps.push_back([] { QueueTypedText("velkoMuth"); });
     steps.push_back([] {});
     const auto hasRetrain = [] {
         for (CJWindow* child = StepFront()->GetFrontChild(); child; child = child->GetNextSibling())
-            if (std::string(child->GetText().GetText()).rfind("Retrain", 0) == 0)
+            if (std::string(child->GetText().GetText()).rfind("Move ", 0) == 0)
                 return true;
         return false;
     };
@@ -856,7 +909,7 @@ TEST_F(StoreInTheGame, RetrainingOffersOnlyTheAssistantsHiredAndTheOlderOfTwoSay
         [] { PressStation("Make-Up Assistant"); },
         StepRelease,
         [] {
-            StepExpect(StepChild("Retrain Hair Assistant") && !StepChild("Retrain "),
+            StepExpect(StepChild("Move Hair Assistant") && !StepChild("Move "),
                        "the make-up table does not offer to retrain the one assistant by name");
             StepPress("Buy");
         },
@@ -870,8 +923,11 @@ TEST_F(StoreInTheGame, RetrainingOffersOnlyTheAssistantsHiredAndTheOlderOfTwoSay
         },
         StepRelease,
         [] {
-            StepExpect(StepChild("Retrain Hair Assistant") && StepChild("Retrain Make-Up Assistant"),
+            StepExpect(StepChild("Move Hair Assistant") && StepChild("Move Make-Up Assistant"),
                        "the laundry does not offer to retrain both assistants by name");
+            // Both names stand whole on their buttons, in the panel's row beside the offer.
+            const std::string faults = CheckScreenLayout("the store, both assistants to retrain");
+            StepExpect(faults.empty(), faults.c_str());
             StepPress("X");
         },
         StepRelease,

@@ -349,3 +349,63 @@ TEST_F(WorldMapInTheGame, AfterARestartTheMapChoosesTheDayAfterTheOneWon)
                 }),
                 testing::ExitedWithCode(0), "all held");
 }
+
+// Whichever won day the pointer rests on, on either town's ring, its tip stands clear of that day's stars, which it
+// tells of: the three places under the button (the star of the day and those of its goals, earned or glowing) stay
+// in view beside the tip.
+TEST_F(WorldMapInTheGame, ARestingPointersTipStandsClearOfTheStarsItTellsOf)
+{
+    static std::string failures;
+    // The word makes a profile that has won every day; Play shows its map.
+    std::vector<CScenario::CStep> steps = {
+        [] { QueueTypedText("vixtorpanemulq"); }, [] {}, [] {}, [] { StepPress("Play"); }, StepRelease, [] {}, [] {},
+    };
+    for (const char* day : {"First Fitting", "Rainy Wednesday", "Dress Rehearsal", "Busy Saturday", "Carnival Eve",
+                            "Grand Ball"}) {
+        steps = Then(steps, {
+            [day] {
+                const CWorldMapWindow* const map = FrontWindowAs<CWorldMapWindow>("the map of every day won");
+                const CJButton* const button = map->GetLevelButton(LevelIndexNamed(day));
+                StepExpect(button != nullptr, "the map has no button for the day");
+                QueuePointerTo(CentreOf(*button));
+            },
+            // The rules' delay passes with the pointer at rest.
+            [] { RunFrames(70); },
+            [] {},
+            [day] {
+                const int32_t level = LevelIndexNamed(day);
+                if (CScreenWindow::Get()->GetToolTipText().Compare(DescribeLevelForMap(level)) != 0) {
+                    failures += std::string(day) + ": the tip telling its stars did not show\n";
+                    return;
+                }
+                const CRect tip = CScreenWindow::Get()->GetToolTipBounds();
+                const int32_t sequence = GetSequenceList().Find("WorldMap_Star", -1);
+                CFrame* const star = sequence > 0 ? GetSequenceList().GetAt(sequence)->GetFrame(0) : nullptr;
+                CFrameOverlayOptions* const layout = GetRules().GetLevelSelectLayout();
+                for (int32_t i = 0; star && layout && i < layout->GetOverlayCount(); ++i) {
+                    const auto* const stars = dynamic_cast<const CFrameOverlayStarOverlay*>(layout->GetOverlay(i));
+                    if (!stars || static_cast<int32_t>(stars->m_LevelIndex) != level)
+                        continue;
+                    const int32_t places[3][2] = {
+                        {stars->m_Position[0], stars->m_Position[1]},
+                        {stars->m_Position[0] + stars->m_ExpertOffset[0], stars->m_Position[1] + stars->m_ExpertOffset[1]},
+                        {stars->m_Position[0] + stars->m_MasterOffset[0], stars->m_Position[1] + stars->m_MasterOffset[1]},
+                    };
+                    for (const auto& place : places) {
+                        const CRect shown{place[0] + star->GetLeft(), place[1] + star->GetTop(),
+                                          place[0] + star->GetLeft() + star->GetWidth(),
+                                          place[1] + star->GetTop() + star->GetHeight()};
+                        if (tip.m_Left < shown.m_Right && shown.m_Left < tip.m_Right && tip.m_Top < shown.m_Bottom &&
+                            shown.m_Top < tip.m_Bottom) {
+                            failures += std::string(day) + ": the tip covers a star it tells of\n";
+                            SaveScreenshot((std::string("tip over the stars of ") + day).c_str());
+                            break;
+                        }
+                    }
+                }
+            },
+        });
+    }
+    steps.push_back([] { Finish(failures); });
+    EXPECT_EXIT(Play(std::move(steps)), testing::ExitedWithCode(0), "all held");
+}

@@ -6,10 +6,13 @@
 #include "graphics/blit/BlitTrans.h"
 #include "graphics/blit/BlitTypeList.h"
 #include "graphics/frames/frame/Frame.h"
+#include "graphics/frames/proxies/GetBoundsProxyFrame.h"
 #include "graphics/frames/sequences/FrameList.h"
 #include "graphics/frames/sequences/Sequence.h"
 #include "sound/audio/AudioList.h"
+#include "text/overlays/FrameOverlayDrawParams.h"
 #include "text/overlays/FrameOverlayLookups.h"
+#include "text/overlays/FrameOverlayOptions.h"
 #include "text/overlays/TextBoxFit.h"
 #include "text/overlays/TextSubstitutionList.h"
 #include "ui/controls/JButton.h"
@@ -24,6 +27,7 @@
 #include "game/progression/rules/Rules.h"
 #include "game/progression/story/StoryOptions.h"
 #include "game/progression/story/StoryWindow.h"
+#include "game/progression/worldmap/FrameOverlayStarOverlay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -407,6 +411,39 @@ void CWorldMapWindow::Draw(CFrameInterface* frame)
         const CRect& rect = unlocked->GetRect();
         frame->BlitAt(*picture, (rect.m_Left + rect.m_Right) / 2, (rect.m_Top + rect.m_Bottom) / 2,
                       GetBlitTypeFromIndex(*effect));
+    }
+}
+
+void CWorldMapWindow::AddReadableRects(std::vector<CRect>& rects) const
+{
+    const CJButton* const button = GetLevelButton(m_Hovered);
+    if (!button)
+        return;
+    // What the day's stars draw while it is hovered: the glow on all three places and the stars earned. The part of
+    // them that reaches into the day's button (its corners, round the circle it shows) is the button's: a tip leaves
+    // the rest clear, as it stands beside the button anyway.
+    const CRect& own = button->GetScreenRect();
+    const CFrameOverlayOptions& layout = GetLayoutAt(GetRules().m_LevelSelectMenuFrameOverlay);
+    const CRect& screen = GetScreenRect();
+    for (int32_t i = 0; i < layout.GetOverlayCount(); ++i) {
+        auto* const stars = dynamic_cast<CFrameOverlayStarOverlay*>(layout.GetOverlay(i));
+        if (!stars || static_cast<int32_t>(stars->m_LevelIndex) != m_Hovered)
+            continue;
+        CGetBoundsProxyFrame measure;
+        CFrameOverlayDrawParams params;
+        params.m_pTarget = &measure;
+        stars->Draw(params);
+        CRect drawn = measure.GetBounds();
+        if (drawn.IsEmpty())
+            continue;
+        drawn.Offset(screen.m_Left, screen.m_Top);
+        if (drawn.m_Left < own.m_Right && own.m_Left < drawn.m_Right) {
+            if (drawn.m_Top < own.m_Bottom && own.m_Bottom < drawn.m_Bottom)
+                drawn.m_Top = own.m_Bottom;
+            else if (drawn.m_Top < own.m_Top && own.m_Top < drawn.m_Bottom)
+                drawn.m_Bottom = own.m_Top;
+        }
+        rects.push_back(drawn);
     }
 }
 

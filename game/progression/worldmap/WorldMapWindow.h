@@ -18,6 +18,8 @@ public:
     bool Update(float dt) override;
     void Draw(CFrameInterface* frame) override;
     void SetActive(bool active) override;
+    // The hovered day's star places, which its tip tells of and so stands clear of.
+    void AddReadableRects(std::vector<CRect>& rects) const override;
 
     // A click starts the level at once, when it is unlocked.
     void OnLevelButtonClicked(int32_t level);
