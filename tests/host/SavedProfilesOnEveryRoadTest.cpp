@@ -182,7 +182,7 @@ std::vector<CScenario::CStep> EveryRoad(bool kids)
                                   [] { PressStation("Make-Up Assistant"); },
                                   StepRelease,
                                   [] {},
-                                  [] { StepPress("Retrain Hair Assistant"); },
+                                  [] { StepPress("Move Hair Assistant"); },
                                   StepRelease,
                                   [] {},
                               });
